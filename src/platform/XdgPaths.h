@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace vanrik {
+
+// The per-user folders that stand in for the Windows application-data folders.
+class XdgPaths
+{
+public:
+    // $XDG_DATA_HOME/vanrik (default ~/.local/share/vanrik); created on demand.
+    static QString dataFolder();
+    // $XDG_CONFIG_HOME/vanrik (default ~/.config/vanrik).
+    static QString configFolder();
+    // A sub-folder of the data folder, created on demand.
+    static QString dataSubFolder(const QString& name);
+};
+
+} // namespace vanrik

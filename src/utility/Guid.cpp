@@ -1,0 +1,129 @@
+#include "utility/Guid.h"
+
+#include "utility/Errors.h"
+
+#include <QHashFunctions>
+#include <QRandomGenerator>
+
+namespace vanrik {
+
+namespace {
+constexpr char kHex[] = "0123456789abcdef";
+
+int hexValue(QChar c) noexcept
+{
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9') return u - '0';
+    if (u >= 'a' && u <= 'f') return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F') return u - 'A' + 10;
+    return -1;
+}
+
+// Text order of the bytes: the first three groups are stored little-endian.
+constexpr int kTextOrder[16] = {3, 2, 1, 0, 5, 4, 7, 6, 8, 9, 10, 11, 12, 13, 14, 15};
+} // namespace
+
+Guid Guid::newGuid()
+{
+    Bytes b;
+    auto* gen = QRandomGenerator::system();
+    for (auto& x : b)
+        x = static_cast<std::uint8_t>(gen->bounded(256));
+    b[7] = static_cast<std::uint8_t>((b[7] & 0x0F) | 0x40); // version 4 (high byte of group 3)
+    b[8] = static_cast<std::uint8_t>((b[8] & 0x3F) | 0x80); // variant
+    return Guid(b);
+}
+
+std::optional<Guid> Guid::tryParse(const QString& input) noexcept
+{
+    QString text = input.trimmed();
+    if (text.size() == 38 && ((text.front() == u'{' && text.back() == u'}') || (text.front() == u'(' && text.back() == u')')))
+        text = text.mid(1, 36);
+    QString digits;
+    if (text.size() == 36) {
+        if (text[8] != u'-' || text[13] != u'-' || text[18] != u'-' || text[23] != u'-')
+            return std::nullopt;
+        digits = text;
+        digits.remove(u'-');
+    } else if (text.size() == 32) {
+        digits = text;
+    } else {
+        return std::nullopt;
+    }
+    if (digits.size() != 32)
+        return std::nullopt;
+    Bytes b{};
+    for (int i = 0; i < 16; ++i) {
+        const int hi = hexValue(digits[2 * i]);
+        const int lo = hexValue(digits[2 * i + 1]);
+        if (hi < 0 || lo < 0)
+            return std::nullopt;
+        b[kTextOrder[i]] = static_cast<std::uint8_t>(hi * 16 + lo);
+    }
+    return Guid(b);
+}
+
+Guid Guid::parse(const QString& text)
+{
+    if (auto g = tryParse(text))
+        return *g;
+    throw FormatError(QStringLiteral("Unrecognized Guid format."));
+}
+
+Guid Guid::fromByteArray(const QByteArray& bytes)
+{
+    if (bytes.size() != 16)
+        throw ArgumentError(QStringLiteral("Byte array for Guid must be exactly 16 bytes long."));
+    Bytes b;
+    for (int i = 0; i < 16; ++i)
+        b[i] = static_cast<std::uint8_t>(bytes[i]);
+    return Guid(b);
+}
+
+QByteArray Guid::toByteArray() const
+{
+    return QByteArray(reinterpret_cast<const char*>(m_bytes.data()), 16);
+}
+
+QString Guid::toStringN() const
+{
+    QString s(32, Qt::Uninitialized);
+    for (int i = 0; i < 16; ++i) {
+        const auto v = m_bytes[kTextOrder[i]];
+        s[2 * i] = QLatin1Char(kHex[v >> 4]);
+        s[2 * i + 1] = QLatin1Char(kHex[v & 15]);
+    }
+    return s;
+}
+
+QString Guid::toString() const
+{
+    const QString n = toStringN();
+    return n.left(8) + u'-' + n.mid(8, 4) + u'-' + n.mid(12, 4) + u'-' + n.mid(16, 4) + u'-' + n.mid(20);
+}
+
+bool Guid::isEmpty() const noexcept
+{
+    for (auto b : m_bytes)
+        if (b != 0)
+            return false;
+    return true;
+}
+
+int Guid::compare(const Guid& a, const Guid& b) noexcept
+{
+    for (int i = 0; i < 16; ++i) {
+        const auto x = a.m_bytes[kTextOrder[i]];
+        const auto y = b.m_bytes[kTextOrder[i]];
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return 0;
+}
+
+std::size_t qHash(const Guid& g, std::size_t seed) noexcept
+{
+    return ::qHashBits(g.bytes().data(), 16, seed);
+}
+
+} // namespace vanrik

@@ -1,0 +1,52 @@
+#include "utility/ManualDelay.h"
+
+#include "utility/Errors.h"
+
+#include <QCoroFuture>
+
+namespace vanrik {
+
+QCoro::Task<void> ManualDelay::delay(std::chrono::milliseconds duration, std::stop_token stop)
+{
+    auto promise = std::make_shared<QPromise<void>>();
+    QFuture<void> future = promise->future();
+    promise->start();
+    {
+        std::lock_guard lock(m_mutex);
+        if (duration.count() <= 0) {
+            promise->finish();
+        } else {
+            m_pending.push_back({m_now + duration, promise});
+        }
+    }
+    co_await future;
+    if (stop.stop_requested())
+        throw OperationCanceledError(QStringLiteral("The operation was canceled."));
+}
+
+void ManualDelay::advance(std::chrono::milliseconds by)
+{
+    std::vector<std::shared_ptr<QPromise<void>>> due;
+    {
+        std::lock_guard lock(m_mutex);
+        m_now += by;
+        for (auto it = m_pending.begin(); it != m_pending.end();) {
+            if (it->due <= m_now) {
+                due.push_back(it->promise);
+                it = m_pending.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    for (auto& p : due)
+        p->finish();
+}
+
+std::size_t ManualDelay::pendingCount() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_pending.size();
+}
+
+} // namespace vanrik
