@@ -141,3 +141,18 @@ TEST(ManualContext, QueuesUntilRun)
     EXPECT_EQ(ctx.runAll(), 2);
     EXPECT_EQ(runs, 2);
 }
+
+#include "utility/MemoryLogger.h"
+
+TEST(LogTemplate, FillsPlaceholdersInOrder)
+{
+    EXPECT_EQ(formatLogTemplate(QStringLiteral("Opening Project: CreateNew: {CreateNew}, Path: {Path}"),
+                                {true, QStringLiteral("/a b")}),
+              QStringLiteral("Opening Project: CreateNew: True, Path: /a b"));
+    EXPECT_EQ(formatLogTemplate(QStringLiteral("{{x}} {A} {B}"), {1}), QStringLiteral("{x} 1 {B}"));
+    MemoryLogger log(LogLevel::Information);
+    log.LogDebug(QStringLiteral("hidden"));
+    log.LogWarning(QStringLiteral("took {Ms}ms"), {12});
+    ASSERT_EQ(log.entries().size(), 1u);
+    EXPECT_EQ(log.entries()[0].message, QStringLiteral("took 12ms"));
+}
