@@ -83,9 +83,14 @@ QString JsonElement::integerTypeName(std::size_t size, bool isSigned)
     }
 }
 
+void JsonElement::fail(const QString& message) const
+{
+    throw FormatError(message + QStringLiteral(" Path: ") + path() + u'.');
+}
+
 void JsonElement::failConvert(QStringView typeName) const
 {
-    throw FormatError(QStringLiteral("The JSON value could not be converted to %1. Path: %2.").arg(typeName, path()));
+    fail(QStringLiteral("The JSON value could not be converted to %1.").arg(typeName));
 }
 
 void JsonElement::failMissingKeys(QStringView typeName, const QStringList& keys) const

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -117,6 +118,8 @@ public:
     std::string_view rawNumber() const;
 
     // Failures, all FormatError with this value's path unless said otherwise.
+    // `message` followed by " Path: $.x.".
+    [[noreturn]] void fail(const QString& message) const;
     [[noreturn]] void failConvert(QStringView typeName) const;
     // A required key (of a type rebuilt through its constructor) was absent.
     [[noreturn]] void failMissingKeys(QStringView typeName, const QStringList& keys) const;
@@ -166,20 +169,32 @@ public:
     class iterator
     {
     public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = JsonElement;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = JsonElement;
+        iterator() = default;
         JsonElement operator*() const { return JsonElement(m_data, m_data->items[m_pos]); }
         iterator& operator++()
         {
             ++m_pos;
             return *this;
         }
+        iterator operator++(int)
+        {
+            iterator old = *this;
+            ++m_pos;
+            return old;
+        }
         bool operator!=(const iterator& o) const noexcept { return m_pos != o.m_pos; }
         bool operator==(const iterator& o) const noexcept { return m_pos == o.m_pos; }
 
     private:
         friend class ItemRange;
-        iterator(const std::shared_ptr<const JsonData>& data, std::uint32_t pos) : m_data(data), m_pos(pos) {}
-        const std::shared_ptr<const JsonData>& m_data;
-        std::uint32_t m_pos;
+        iterator(std::shared_ptr<const JsonData> data, std::uint32_t pos) : m_data(std::move(data)), m_pos(pos) {}
+        std::shared_ptr<const JsonData> m_data;
+        std::uint32_t m_pos = 0;
     };
     iterator begin() const { return iterator(m_data, m_first); }
     iterator end() const { return iterator(m_data, m_first + m_count); }
@@ -200,6 +215,12 @@ public:
     class iterator
     {
     public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = Member;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = Member;
+        iterator() = default;
         Member operator*() const
         {
             const auto& m = m_data->members[m_pos];
@@ -210,14 +231,20 @@ public:
             ++m_pos;
             return *this;
         }
+        iterator operator++(int)
+        {
+            iterator old = *this;
+            ++m_pos;
+            return old;
+        }
         bool operator!=(const iterator& o) const noexcept { return m_pos != o.m_pos; }
         bool operator==(const iterator& o) const noexcept { return m_pos == o.m_pos; }
 
     private:
         friend class MemberRange;
-        iterator(const std::shared_ptr<const JsonData>& data, std::uint32_t pos) : m_data(data), m_pos(pos) {}
-        const std::shared_ptr<const JsonData>& m_data;
-        std::uint32_t m_pos;
+        iterator(std::shared_ptr<const JsonData> data, std::uint32_t pos) : m_data(std::move(data)), m_pos(pos) {}
+        std::shared_ptr<const JsonData> m_data;
+        std::uint32_t m_pos = 0;
     };
     iterator begin() const { return iterator(m_data, m_first); }
     iterator end() const { return iterator(m_data, m_first + m_count); }

@@ -6,7 +6,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace vanrik {
 
@@ -103,10 +105,12 @@ void JsonWriter::reserve(std::size_t extra)
     std::size_t cap = m_capacity ? m_capacity * 2 : 4096;
     while (cap < m_size + extra)
         cap *= 2;
-    std::unique_ptr<char[]> bigger(new char[cap]);
-    if (m_size)
-        std::memcpy(bigger.get(), m_data.get(), m_size);
-    m_data = std::move(bigger);
+    // realloc can move large blocks by remapping pages instead of copying them.
+    char* bigger = static_cast<char*>(std::realloc(m_data.get(), cap));
+    if (!bigger)
+        throw std::bad_alloc();
+    m_data.release();
+    m_data.reset(bigger);
     m_capacity = cap;
 }
 
@@ -207,9 +211,7 @@ void JsonWriter::writeBool(bool value)
     VANRIK_AFTER_VALUE()
 }
 
-void JsonWriter::writeNumber(std::int32_t value) { writeNumber(std::int64_t(value)); }
-
-void JsonWriter::writeNumber(std::int64_t value)
+void JsonWriter::writeSigned(std::int64_t value)
 {
     beforeValue();
     reserve(24);
@@ -217,7 +219,7 @@ void JsonWriter::writeNumber(std::int64_t value)
     VANRIK_AFTER_VALUE()
 }
 
-void JsonWriter::writeNumber(std::uint64_t value)
+void JsonWriter::writeUnsigned(std::uint64_t value)
 {
     beforeValue();
     reserve(24);
@@ -289,8 +291,23 @@ void JsonWriter::putQuotedAscii(std::string_view s)
 
 void JsonWriter::writeGuid(const Guid& value)
 {
+    // The "D" form straight from the bytes: the first three groups are stored little-endian.
+    static constexpr int kTextOrder[16] = {3, 2, 1, 0, 5, 4, 7, 6, 8, 9, 10, 11, 12, 13, 14, 15};
+    static constexpr char kHexLower[] = "0123456789abcdef";
     beforeValue();
-    putQuotedAscii(value.toString().toStdString());
+    reserve(38);
+    char* o = m_data.get() + m_size;
+    *o++ = '"';
+    const auto& b = value.bytes();
+    for (int i = 0; i < 16; ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10)
+            *o++ = '-';
+        const std::uint8_t x = b[std::size_t(kTextOrder[i])];
+        *o++ = kHexLower[x >> 4];
+        *o++ = kHexLower[x & 0xF];
+    }
+    *o++ = '"';
+    m_size += 38;
     VANRIK_AFTER_VALUE()
 }
 

@@ -10,10 +10,12 @@
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace vanrik {
 
@@ -59,10 +61,16 @@ public:
 
     void writeNull();
     void writeBool(bool value);
-    void writeNumber(std::int32_t value);
-    void writeNumber(std::int64_t value);
-    void writeNumber(std::uint8_t value) { writeNumber(std::int32_t(value)); }
-    void writeNumber(std::uint64_t value);
+    // Any integer type (int, qint64, std::int64_t, quint8, ...).
+    template <typename T>
+        requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
+    void writeNumber(T value)
+    {
+        if constexpr (std::is_signed_v<T>)
+            writeSigned(std::int64_t(value));
+        else
+            writeUnsigned(std::uint64_t(value));
+    }
     void writeNumber(float value);
     void writeNumber(double value);
     void writeString(QStringView value);
@@ -77,7 +85,7 @@ public:
     // A JSON value read earlier, written back as it was read (untyped values).
     void writeElement(const JsonElement& element);
 
-    // Nullable values: null or the value.
+    // Nullable values (numbers, enumerations in their number encoding, booleans, identifiers, dates): null or the value.
     template <typename T>
     void writeOptional(const std::optional<T>& value)
     {
@@ -98,15 +106,26 @@ public:
     static std::string escape(QStringView text);
 
 private:
-    void writeValue(bool v) { writeBool(v); }
-    void writeValue(std::int32_t v) { writeNumber(v); }
-    void writeValue(std::int64_t v) { writeNumber(v); }
-    void writeValue(std::uint8_t v) { writeNumber(v); }
-    void writeValue(float v) { writeNumber(v); }
-    void writeValue(double v) { writeNumber(v); }
-    void writeValue(const Guid& v) { writeGuid(v); }
-    void writeValue(const DateTime& v) { writeDateTime(v); }
-    void writeValue(const DateTimeOffset& v) { writeDateTimeOffset(v); }
+    template <typename T>
+    void writeValue(const T& v)
+    {
+        if constexpr (std::is_same_v<T, bool>)
+            writeBool(v);
+        else if constexpr (std::is_arithmetic_v<T>)
+            writeNumber(v);
+        else if constexpr (std::is_enum_v<T>)
+            writeNumber(static_cast<std::underlying_type_t<T>>(v));
+        else if constexpr (std::is_same_v<T, Guid>)
+            writeGuid(v);
+        else if constexpr (std::is_same_v<T, DateTime>)
+            writeDateTime(v);
+        else if constexpr (std::is_same_v<T, DateTimeOffset>)
+            writeDateTimeOffset(v);
+        else
+            writeString(v);
+    }
+    void writeSigned(std::int64_t value);
+    void writeUnsigned(std::uint64_t value);
 
     void beforeValue();
     void start(char bracket, bool object);
@@ -121,7 +140,11 @@ private:
     void putEscaped(QStringView text);
     void putQuotedAscii(std::string_view s);
 
-    std::unique_ptr<char[]> m_data;
+    struct Free
+    {
+        void operator()(char* p) const noexcept { std::free(p); }
+    };
+    std::unique_ptr<char[], Free> m_data;
     std::size_t m_size = 0;
     std::size_t m_capacity = 0;
     int m_depth = 0;

@@ -56,7 +56,7 @@ TEST(JsonWriter, WritesTheExactBytes)
         {"[-9223372036854775808,9223372036854775807,255,18446744073709551615,true,false,null]",
          [](JsonWriter& w) {
              w.writeStartArray();
-             w.writeNumber(std::numeric_limits<std::int64_t>::min());
+             w.writeNumber(std::numeric_limits<qint64>::min());
              w.writeNumber(std::numeric_limits<std::int64_t>::max());
              w.writeNumber(std::uint8_t(255));
              w.writeNumber(std::numeric_limits<std::uint64_t>::max());
@@ -73,7 +73,7 @@ TEST(JsonWriter, WritesTheExactBytes)
              w.writeGuid(guid);
              w.writeBase64(QByteArray("\x01\x02\x03\xFF"));
              w.writeOptional(std::optional<std::int32_t>());
-             w.writeOptional(std::optional<std::int32_t>(5));
+             w.writeOptional(std::optional<qint64>(5));
              w.writeEndArray();
          }},
         {R"({"a":[1,{"b":[]}],"c":{}})",
