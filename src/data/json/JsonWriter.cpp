@@ -90,6 +90,12 @@ char* escapeInto(char* o, QStringView text)
 JsonWriter::JsonWriter() = default;
 JsonWriter::~JsonWriter() = default;
 
+void JsonWriter::failNullMember(QStringView member, QStringView typeName)
+{
+    throw FormatError(QStringLiteral("The property or field '%1' on type '%2' doesn't allow getting null values.")
+                          .arg(member, typeName));
+}
+
 std::string JsonWriter::escape(QStringView text)
 {
     std::string out(std::size_t(text.size()) * 6, '\0');

@@ -102,6 +102,9 @@ public:
     // Depth of open objects and arrays.
     int depth() const noexcept { return m_depth; }
 
+    // For write functions that check declared nullability: a null in a member that admits none (FormatError).
+    [[noreturn]] static void failNullMember(QStringView member, QStringView typeName);
+
     // The escaped form of a text as it appears between the quotes.
     static std::string escape(QStringView text);
 

@@ -114,6 +114,7 @@ TEST(JsonWriter, RefusesWhatCannotBeWritten)
     JsonWriter o;
     o.writeStartObject();
     EXPECT_THROW(o.writeNumber(1), InvalidOperationError); // a value without its key
+    EXPECT_THROW(JsonWriter::failNullMember(u"Name", u"Actortype"), FormatError);
 }
 
 TEST(JsonWriter, NestsUpTo64Levels)
