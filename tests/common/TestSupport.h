@@ -4,14 +4,45 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QByteArray>
+#include <exception>
+#include <optional>
 
 namespace vanrik::test {
 
-// Runs a coroutine to completion on the calling thread's event loop.
+namespace detail {
 template <typename T>
-decltype(auto) runSync(QCoro::Task<T>&& task)
+QCoro::Task<std::optional<T>> catching(QCoro::Task<T> task, std::exception_ptr* failure)
 {
-    return QCoro::waitFor(std::move(task));
+    try {
+        co_return co_await std::move(task);
+    } catch (...) {
+        *failure = std::current_exception();
+    }
+    co_return std::nullopt;
+}
+
+inline QCoro::Task<bool> catching(QCoro::Task<void> task, std::exception_ptr* failure)
+{
+    try {
+        co_await std::move(task);
+    } catch (...) {
+        *failure = std::current_exception();
+    }
+    co_return true;
+}
+} // namespace detail
+
+// Runs a coroutine to completion on the calling thread's event loop. A failure of the task is
+// raised here (QCoro's waitFor alone would never return when the task throws).
+template <typename T>
+T runSync(QCoro::Task<T>&& task)
+{
+    std::exception_ptr failure;
+    auto result = QCoro::waitFor(detail::catching(std::move(task), &failure));
+    if (failure)
+        std::rethrow_exception(failure);
+    if constexpr (!std::is_void_v<T>)
+        return std::move(*result);
 }
 
 // A temporary folder that also stands in for the XDG folders while it lives.
