@@ -11,38 +11,42 @@ namespace vanrik::test {
 
 namespace detail {
 template <typename T>
-QCoro::Task<std::optional<T>> catching(QCoro::Task<T> task, std::exception_ptr* failure)
+QCoro::Task<void> captureOutcome(QCoro::Task<T> task, std::optional<T>& result, std::exception_ptr& error)
 {
     try {
-        co_return co_await std::move(task);
+        result.emplace(co_await std::move(task));
     } catch (...) {
-        *failure = std::current_exception();
+        error = std::current_exception();
     }
-    co_return std::nullopt;
 }
 
-inline QCoro::Task<bool> catching(QCoro::Task<void> task, std::exception_ptr* failure)
+inline QCoro::Task<void> captureOutcome(QCoro::Task<void> task, std::exception_ptr& error)
 {
     try {
         co_await std::move(task);
     } catch (...) {
-        *failure = std::current_exception();
+        error = std::current_exception();
     }
-    co_return true;
 }
 } // namespace detail
 
-// Runs a coroutine to completion on the calling thread's event loop. A failure of the task is
-// raised here (QCoro's waitFor alone would never return when the task throws).
+// Runs a coroutine to completion on the calling thread's event loop. A failure of the coroutine is
+// rethrown here (waiting on a failed task directly would never leave the loop).
 template <typename T>
 T runSync(QCoro::Task<T>&& task)
 {
-    std::exception_ptr failure;
-    auto result = QCoro::waitFor(detail::catching(std::move(task), &failure));
-    if (failure)
-        std::rethrow_exception(failure);
-    if constexpr (!std::is_void_v<T>)
+    std::exception_ptr error;
+    if constexpr (std::is_void_v<T>) {
+        QCoro::waitFor(detail::captureOutcome(std::move(task), error));
+        if (error)
+            std::rethrow_exception(error);
+    } else {
+        std::optional<T> result;
+        QCoro::waitFor(detail::captureOutcome(std::move(task), result, error));
+        if (error)
+            std::rethrow_exception(error);
         return std::move(*result);
+    }
 }
 
 // A temporary folder that also stands in for the XDG folders while it lives.

@@ -31,6 +31,13 @@ std::optional<DecodedTile> ImageLoader::DecodeTileData(const QByteArray& tile)
     return DecodedTile {width, height, std::move(pixels), 0};
 }
 
+std::optional<DecodedTile> ImageLoader::DecodeTileData(const VanrikImagePtr& tile)
+{
+    if (!tile)
+        return std::nullopt;
+    return DecodeTileData(tile->RawData());
+}
+
 QImage ImageLoader::CreateBitmapFromTile(const DecodedTile& tile)
 {
     if (tile.Width <= 0 || tile.Height <= 0)

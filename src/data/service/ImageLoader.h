@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/model/VanrikImage.h"
 #include "data/service/DecodedTile.h"
 
 #include <QByteArray>
@@ -17,6 +18,8 @@ public:
     // width x height x 4. A damaged LZ4 block is not reported: the pixels keep what was decoded
     // and zeros elsewhere. Free of side effects; callable on any thread.
     static std::optional<DecodedTile> DecodeTileData(const QByteArray& tile);
+    // The same for a tile image; null for no image.
+    static std::optional<DecodedTile> DecodeTileData(const VanrikImagePtr& tile);
 
     // A bitmap of the tile's pixels, copied unchanged. Throws ArgumentOutOfRangeError when the
     // pixel buffer is shorter than Offset + Width x Height x 4.

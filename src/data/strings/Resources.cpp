@@ -56,6 +56,10 @@ const Entry kEntries[] = {
      u"Coupler Location: {0} ({1}), "},
     {u"PlanElementFormatters_ConnectionDetails", u"ASP: {0}, Steuergruppe: {1}, Koppelpunkt: {2}",
      u"ASP: {0}, Control Group: {1}, Coupling Point: {2}"},
+
+    // Floors.
+    {u"Floor_Drawer", u"Schublade", u"Drawer"},
+    {u"Floor_UnknownType", u"Unbekannter Geschoss-Typ", u"Unknown Floor Type"},
 };
 
 const QHash<QStringView, const Entry*>& table()
