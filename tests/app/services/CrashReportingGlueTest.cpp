@@ -1,5 +1,8 @@
 #include "app/services/LocalSecretManager.h"
+#include "app/services/InactiveCrashReportingClient.h"
 #include "app/services/SentryDiagnosticLogger.h"
+#include "app/services/TelemetryService.h"
+#include "utility/Errors.h"
 #include "common/TestSupport.h"
 #include "utility/MemoryLogger.h"
 
@@ -57,4 +60,42 @@ TEST(LocalSecretManagerTest, ValuesComeFromTheInstallationFileOnly)
     f.write("{ not json");
     f.close();
     EXPECT_EQ(LocalSecretManager(path).Fetch().Channel, QStringLiteral("internal"));
+}
+
+namespace {
+struct Policies final : IPolicySettingsService
+{
+    bool crashReporting = true;
+    bool IsTelemetryEnabled() const override { return true; }
+    bool IsCrashReportingEnabled() const override { return crashReporting; }
+    bool IsUserNotificationChannelEnabled() const override { return true; }
+    bool IsWebAutoLoginEnabled() const override { return true; }
+    bool IsNewsFeedEnabled() const override { return true; }
+    bool AreReleaseNotesEnabled() const override { return true; }
+    bool IsAutomaticUpdateCheckEnabled() const override { return true; }
+    bool IsUpdateCheckEnabled() const override { return true; }
+    bool IsAutoMaximizeAndHideButtonsEnabled() const override { return false; }
+    NText SupportMessage() const override { return std::nullopt; }
+    bool PreferCustomUriSchemeForOAuth() const override { return false; }
+    bool AnyPolicyEnabled() const override { return !crashReporting; }
+};
+} // namespace
+
+TEST(TelemetryServiceTest, TracksUnlessThePolicyForbids)
+{
+    auto log = std::make_shared<MemoryLogger>();
+    auto policies = std::make_shared<Policies>();
+    TelemetryService telemetry(log, policies, std::make_shared<InactiveCrashReportingClient>());
+    const auto failure = std::make_exception_ptr(IOError(QStringLiteral("disk full")));
+
+    telemetry.TrackException(failure);
+    ASSERT_EQ(log->entries().size(), 1u);
+    EXPECT_EQ(log->entries()[0].level, LogLevel::Critical);
+    EXPECT_EQ(log->entries()[0].message,
+              QStringLiteral("Exception tracked in telemetry with id: 00000000000000000000000000000000"));
+    EXPECT_EQ(log->entries()[0].error, QStringLiteral("disk full"));
+
+    policies->crashReporting = false;
+    telemetry.TrackException(failure);
+    EXPECT_EQ(log->entries().size(), 1u);
 }
