@@ -5,12 +5,12 @@
 
 namespace vanrik {
 
-void DetectorTypeEnumConverter::Write(JsonWriter& writer, DetectorType value)
+void DetectorTypeEnumConverter::write(JsonWriter& writer, DetectorType value)
 {
     writer.writeString(EnumExtensions::GetStringValue(value));
 }
 
-DetectorType DetectorTypeEnumConverter::Read(const JsonElement& element)
+DetectorType DetectorTypeEnumConverter::read(const JsonElement& element)
 {
     if (element.isNull())
         throw ArgumentNullError(QStringLiteral("reader"));

@@ -11,9 +11,9 @@ class DetectorTypeEnumConverter
 {
 public:
     // A number that names no member is written as "".
-    static void Write(JsonWriter& writer, DetectorType value);
+    static void write(JsonWriter& writer, DetectorType value);
     // JSON null: ArgumentNullError("reader"); not a string: FormatError; an unknown text: AM.
-    static DetectorType Read(const JsonElement& element);
+    static DetectorType read(const JsonElement& element);
 };
 
 } // namespace vanrik

@@ -33,7 +33,7 @@ constexpr QStringView kType = u"IconMetaData";
 
 } // namespace
 
-void IconMetaDataContract::Write(JsonWriter& w, const IconMetaData& v)
+void IconMetaDataContract::write(JsonWriter& w, const IconMetaData& v)
 {
     const Keys& k = keys();
     w.writeStartObject();
@@ -54,25 +54,25 @@ void IconMetaDataContract::Write(JsonWriter& w, const IconMetaData& v)
     w.writePropertyName(k.IsBorderLessImageEnabled);
     w.writeBool(v.IsBorderLessImageEnabled);
     w.writePropertyName(k.BorderColor);
-    VanrikColorContract::WriteNullable(w, v.BorderColor);
+    VanrikColorContract::writeNullable(w, v.BorderColor);
     w.writePropertyName(k.BackgroundColor);
-    VanrikColorContract::WriteNullable(w, v.BackgroundColor);
+    VanrikColorContract::writeNullable(w, v.BackgroundColor);
     w.writePropertyName(k.ForegroundColor);
-    VanrikColorContract::WriteNullable(w, v.ForegroundColor);
+    VanrikColorContract::writeNullable(w, v.ForegroundColor);
     w.writePropertyName(k.OriginalPictogram);
-    VanrikImageContract::Write(w, v.OriginalPictogram);
+    VanrikImageContract::write(w, v.OriginalPictogram);
     w.writeEndObject();
 }
 
-void IconMetaDataContract::WriteNullable(JsonWriter& writer, const std::optional<IconMetaData>& value)
+void IconMetaDataContract::writeNullable(JsonWriter& writer, const std::optional<IconMetaData>& value)
 {
     if (value)
-        Write(writer, *value);
+        write(writer, *value);
     else
         writer.writeNull();
 }
 
-IconMetaData IconMetaDataContract::Read(const JsonElement& element)
+IconMetaData IconMetaDataContract::read(const JsonElement& element)
 {
     if (element.kind() != JsonKind::Object)
         element.failConvert(kType);
@@ -96,22 +96,22 @@ IconMetaData IconMetaDataContract::Read(const JsonElement& element)
         else if (m.is(u"IsBorderLessImageEnabled"))
             v.IsBorderLessImageEnabled = e.getBool();
         else if (m.is(u"BorderColor"))
-            v.BorderColor = VanrikColorContract::ReadNullable(e);
+            v.BorderColor = VanrikColorContract::readNullable(e);
         else if (m.is(u"BackgroundColor"))
-            v.BackgroundColor = VanrikColorContract::ReadNullable(e);
+            v.BackgroundColor = VanrikColorContract::readNullable(e);
         else if (m.is(u"ForegroundColor"))
-            v.ForegroundColor = VanrikColorContract::ReadNullable(e);
+            v.ForegroundColor = VanrikColorContract::readNullable(e);
         else if (m.is(u"OriginalPictogram"))
-            v.OriginalPictogram = VanrikImageContract::Read(e);
+            v.OriginalPictogram = VanrikImageContract::read(e);
     }
     return v;
 }
 
-std::optional<IconMetaData> IconMetaDataContract::ReadNullable(const JsonElement& element)
+std::optional<IconMetaData> IconMetaDataContract::readNullable(const JsonElement& element)
 {
     if (element.isNull())
         return std::nullopt;
-    return Read(element);
+    return read(element);
 }
 
 } // namespace vanrik

@@ -13,11 +13,11 @@ namespace vanrik {
 class IconMetaDataContract
 {
 public:
-    static void Write(JsonWriter& writer, const IconMetaData& value);
-    static void WriteNullable(JsonWriter& writer, const std::optional<IconMetaData>& value);
+    static void write(JsonWriter& writer, const IconMetaData& value);
+    static void writeNullable(JsonWriter& writer, const std::optional<IconMetaData>& value);
     // Starts from the initial values; keys of exact case set their member, others are skipped.
-    static IconMetaData Read(const JsonElement& element);
-    static std::optional<IconMetaData> ReadNullable(const JsonElement& element);
+    static IconMetaData read(const JsonElement& element);
+    static std::optional<IconMetaData> readNullable(const JsonElement& element);
 };
 
 } // namespace vanrik

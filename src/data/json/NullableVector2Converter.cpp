@@ -5,7 +5,7 @@
 
 namespace vanrik {
 
-void NullableVector2Converter::Write(JsonWriter& writer, const std::optional<QVector2D>& value)
+void NullableVector2Converter::write(JsonWriter& writer, const std::optional<QVector2D>& value)
 {
     if (!value) {
         writer.writeNull();
@@ -15,7 +15,7 @@ void NullableVector2Converter::Write(JsonWriter& writer, const std::optional<QVe
     writer.writeString(DotNetFormat::formatSingle(value->x()) + u';' + DotNetFormat::formatSingle(value->y()));
 }
 
-std::optional<QVector2D> NullableVector2Converter::Read(const JsonElement& element)
+std::optional<QVector2D> NullableVector2Converter::read(const JsonElement& element)
 {
     if (element.kind() != JsonKind::String)
         return std::nullopt;

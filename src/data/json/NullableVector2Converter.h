@@ -12,10 +12,10 @@ namespace vanrik {
 class NullableVector2Converter
 {
 public:
-    static void Write(JsonWriter& writer, const std::optional<QVector2D>& value);
+    static void write(JsonWriter& writer, const std::optional<QVector2D>& value);
     // null, a value that is not a string, the empty string, or not exactly two parts: absent. A part that is no
     // number: FormatError.
-    static std::optional<QVector2D> Read(const JsonElement& element);
+    static std::optional<QVector2D> read(const JsonElement& element);
 };
 
 } // namespace vanrik

@@ -27,7 +27,7 @@ const JsonKey& keyB()
 
 } // namespace
 
-void VanrikColorContract::Write(JsonWriter& writer, const VanrikColor& value)
+void VanrikColorContract::write(JsonWriter& writer, const VanrikColor& value)
 {
     writer.writeStartObject();
     writer.writePropertyName(keyA());
@@ -41,15 +41,15 @@ void VanrikColorContract::Write(JsonWriter& writer, const VanrikColor& value)
     writer.writeEndObject();
 }
 
-void VanrikColorContract::WriteNullable(JsonWriter& writer, const std::optional<VanrikColor>& value)
+void VanrikColorContract::writeNullable(JsonWriter& writer, const std::optional<VanrikColor>& value)
 {
     if (value)
-        Write(writer, *value);
+        write(writer, *value);
     else
         writer.writeNull();
 }
 
-VanrikColor VanrikColorContract::Read(const JsonElement& element)
+VanrikColor VanrikColorContract::read(const JsonElement& element)
 {
     if (element.kind() != JsonKind::Object)
         element.failConvert(u"VanrikColor");
@@ -67,11 +67,11 @@ VanrikColor VanrikColorContract::Read(const JsonElement& element)
     return color;
 }
 
-std::optional<VanrikColor> VanrikColorContract::ReadNullable(const JsonElement& element)
+std::optional<VanrikColor> VanrikColorContract::readNullable(const JsonElement& element)
 {
     if (element.isNull())
         return std::nullopt;
-    return Read(element);
+    return read(element);
 }
 
 } // namespace vanrik

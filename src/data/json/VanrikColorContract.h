@@ -12,12 +12,12 @@ namespace vanrik {
 class VanrikColorContract
 {
 public:
-    static void Write(JsonWriter& writer, const VanrikColor& value);
-    static void WriteNullable(JsonWriter& writer, const std::optional<VanrikColor>& value);
+    static void write(JsonWriter& writer, const VanrikColor& value);
+    static void writeNullable(JsonWriter& writer, const std::optional<VanrikColor>& value);
     // Starts from all channels 0; each of the four keys (exact case) sets its channel, others are skipped.
     // null, a channel outside 0..255 or not an integer: FormatError with the path.
-    static VanrikColor Read(const JsonElement& element);
-    static std::optional<VanrikColor> ReadNullable(const JsonElement& element);
+    static VanrikColor read(const JsonElement& element);
+    static std::optional<VanrikColor> readNullable(const JsonElement& element);
 };
 
 } // namespace vanrik

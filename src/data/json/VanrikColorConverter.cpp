@@ -6,7 +6,7 @@
 
 namespace vanrik {
 
-void VanrikColorConverter::Write(JsonWriter& writer, const VanrikColor& value)
+void VanrikColorConverter::write(JsonWriter& writer, const VanrikColor& value)
 {
     writer.writeString(QStringLiteral("#%1%2%3%4")
                            .arg(value.A, 2, 16, QLatin1Char('0'))
@@ -16,7 +16,7 @@ void VanrikColorConverter::Write(JsonWriter& writer, const VanrikColor& value)
                            .toUpper());
 }
 
-VanrikColor VanrikColorConverter::Read(const JsonElement& element)
+VanrikColor VanrikColorConverter::read(const JsonElement& element)
 {
     if (element.isNull())
         throw ArgumentNullError(QStringLiteral("reader"));

@@ -10,10 +10,10 @@ namespace vanrik {
 class VanrikColorConverter
 {
 public:
-    static void Write(JsonWriter& writer, const VanrikColor& value);
+    static void write(JsonWriter& writer, const VanrikColor& value);
     // JSON null: ArgumentNullError("reader"); not a string: FormatError; length other than 9 or 7:
     // ArgumentError "Not a color String."; no "#" and eight hex digits: InvalidOperationError "not a color string".
-    static VanrikColor Read(const JsonElement& element);
+    static VanrikColor read(const JsonElement& element);
 };
 
 } // namespace vanrik

@@ -2,7 +2,7 @@
 
 namespace vanrik {
 
-void VanrikImageContract::Write(JsonWriter& writer, const VanrikImagePtr& value)
+void VanrikImageContract::write(JsonWriter& writer, const VanrikImagePtr& value)
 {
     if (!value) {
         writer.writeNull();
@@ -15,7 +15,7 @@ void VanrikImageContract::Write(JsonWriter& writer, const VanrikImagePtr& value)
     writer.writeEndObject();
 }
 
-VanrikImagePtr VanrikImageContract::Read(const JsonElement& element)
+VanrikImagePtr VanrikImageContract::read(const JsonElement& element)
 {
     if (element.isNull())
         return nullptr;

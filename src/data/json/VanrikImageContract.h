@@ -10,10 +10,10 @@ namespace vanrik {
 class VanrikImageContract
 {
 public:
-    static void Write(JsonWriter& writer, const VanrikImagePtr& value);
+    static void write(JsonWriter& writer, const VanrikImagePtr& value);
     // null gives no image, and so does an object without "RawData": an image without data could never be
     // written again. "RawData": null, or text that is not Base64: FormatError.
-    static VanrikImagePtr Read(const JsonElement& element);
+    static VanrikImagePtr read(const JsonElement& element);
 };
 
 } // namespace vanrik

@@ -5,12 +5,12 @@
 
 namespace vanrik {
 
-void WiringTypeEnumConverter::Write(JsonWriter& writer, WiringType value)
+void WiringTypeEnumConverter::write(JsonWriter& writer, WiringType value)
 {
     writer.writeString(EnumExtensions::GetStringValue(value));
 }
 
-WiringType WiringTypeEnumConverter::Read(const JsonElement& element)
+WiringType WiringTypeEnumConverter::read(const JsonElement& element)
 {
     if (element.isNull())
         throw ArgumentNullError(QStringLiteral("reader"));

@@ -11,9 +11,9 @@ class WiringTypeEnumConverter
 {
 public:
     // A number that names no member is written as "".
-    static void Write(JsonWriter& writer, WiringType value);
+    static void write(JsonWriter& writer, WiringType value);
     // JSON null: ArgumentNullError("reader"); not a string: FormatError; an unknown text: NotSpecified.
-    static WiringType Read(const JsonElement& element);
+    static WiringType read(const JsonElement& element);
 };
 
 } // namespace vanrik

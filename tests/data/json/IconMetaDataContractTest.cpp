@@ -12,11 +12,11 @@ namespace {
 QString write(const IconMetaData& v)
 {
     JsonWriter w;
-    IconMetaDataContract::Write(w, v);
+    IconMetaDataContract::write(w, v);
     return w.toString();
 }
 
-IconMetaData read(const char* json) { return IconMetaDataContract::Read(JsonDocument::parse(json).root()); }
+IconMetaData read(const char* json) { return IconMetaDataContract::read(JsonDocument::parse(json).root()); }
 
 } // namespace
 
@@ -71,10 +71,10 @@ TEST(IconMetaDataContractTest, EmptyImageObjectIsNoImage)
     EXPECT_EQ(v.OriginalPictogram, nullptr);
     EXPECT_NO_THROW(write(v));
 
-    const auto empty = VanrikImageContract::Read(JsonDocument::parse(R"({"RawData":""})").root());
+    const auto empty = VanrikImageContract::read(JsonDocument::parse(R"({"RawData":""})").root());
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty->RawData().size(), 0);
     JsonWriter w;
-    VanrikImageContract::Write(w, empty);
+    VanrikImageContract::write(w, empty);
     EXPECT_EQ(w.toString(), QStringLiteral(R"({"RawData":""})"));
 }

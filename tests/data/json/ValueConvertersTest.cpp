@@ -26,10 +26,10 @@ QString written(F&& write)
 
 TEST(ValueConvertersTest, ColorTextIsAlphaFirst)
 {
-    const auto color = VanrikColorConverter::Read(parse(R"("#80FF0000")"));
+    const auto color = VanrikColorConverter::read(parse(R"("#80FF0000")"));
     EXPECT_EQ(color, VanrikColor(255, 0, 0, 128));
-    EXPECT_EQ(written([&](JsonWriter& w) { VanrikColorConverter::Write(w, color); }), QStringLiteral(R"("#80FF0000")"));
-    EXPECT_EQ(VanrikColorConverter::Read(parse(R"("#80ff0000")")), color);
+    EXPECT_EQ(written([&](JsonWriter& w) { VanrikColorConverter::write(w, color); }), QStringLiteral(R"("#80FF0000")"));
+    EXPECT_EQ(VanrikColorConverter::read(parse(R"("#80ff0000")")), color);
 
     struct Case { const char* json; const char* message; };
     const Case failures[] = {
@@ -41,21 +41,21 @@ TEST(ValueConvertersTest, ColorTextIsAlphaFirst)
     };
     for (const auto& k : failures) {
         try {
-            VanrikColorConverter::Read(parse(k.json));
+            VanrikColorConverter::read(parse(k.json));
             ADD_FAILURE() << k.json;
         } catch (const VanrikError& e) {
             EXPECT_EQ(e.message(), QString::fromLatin1(k.message)) << k.json;
         }
     }
-    EXPECT_THROW(VanrikColorConverter::Read(parse(R"("#FF0000")")), InvalidOperationError);
-    EXPECT_THROW(VanrikColorConverter::Read(parse(R"("#FF000")")), ArgumentError);
+    EXPECT_THROW(VanrikColorConverter::read(parse(R"("#FF0000")")), InvalidOperationError);
+    EXPECT_THROW(VanrikColorConverter::read(parse(R"("#FF000")")), ArgumentError);
     try {
-        VanrikColorConverter::Read(parse("null"));
+        VanrikColorConverter::read(parse("null"));
         ADD_FAILURE();
     } catch (const ArgumentNullError& e) {
         EXPECT_EQ(e.paramName(), QStringLiteral("reader"));
     }
-    EXPECT_THROW(VanrikColorConverter::Read(parse("5")), FormatError);
+    EXPECT_THROW(VanrikColorConverter::read(parse("5")), FormatError);
 }
 
 TEST(ValueConvertersTest, EnumTexts)
@@ -64,14 +64,14 @@ TEST(ValueConvertersTest, EnumTexts)
     const WCase wiring[] = {{R"("UEW2")", WiringType::UEW2}, {R"("uew2")", WiringType::NotSpecified},
                             {R"("")", WiringType::NotSpecified}, {R"("UEW4")", WiringType::NotSpecified}};
     for (const auto& k : wiring)
-        EXPECT_EQ(WiringTypeEnumConverter::Read(parse(k.json)), k.expected) << k.json;
-    EXPECT_THROW(WiringTypeEnumConverter::Read(parse("2")), FormatError);
-    EXPECT_THROW(WiringTypeEnumConverter::Read(parse("null")), ArgumentNullError);
-    EXPECT_EQ(written([](JsonWriter& w) { WiringTypeEnumConverter::Write(w, WiringType(7)); }), QStringLiteral(R"("")"));
+        EXPECT_EQ(WiringTypeEnumConverter::read(parse(k.json)), k.expected) << k.json;
+    EXPECT_THROW(WiringTypeEnumConverter::read(parse("2")), FormatError);
+    EXPECT_THROW(WiringTypeEnumConverter::read(parse("null")), ArgumentNullError);
+    EXPECT_EQ(written([](JsonWriter& w) { WiringTypeEnumConverter::write(w, WiringType(7)); }), QStringLiteral(R"("")"));
 
-    EXPECT_EQ(DetectorTypeEnumConverter::Read(parse(R"("Anlage")")), DetectorType::Anlage);
-    EXPECT_EQ(DetectorTypeEnumConverter::Read(parse(R"("anlage")")), DetectorType::AM);
-    EXPECT_EQ(written([](JsonWriter& w) { DetectorTypeEnumConverter::Write(w, DetectorType::GA); }),
+    EXPECT_EQ(DetectorTypeEnumConverter::read(parse(R"("Anlage")")), DetectorType::Anlage);
+    EXPECT_EQ(DetectorTypeEnumConverter::read(parse(R"("anlage")")), DetectorType::AM);
+    EXPECT_EQ(written([](JsonWriter& w) { DetectorTypeEnumConverter::write(w, DetectorType::GA); }),
               QStringLiteral(R"("GA")"));
 }
 
@@ -90,24 +90,24 @@ TEST(ValueConvertersTest, VectorText)
         {"null", std::nullopt},
     };
     for (const auto& k : cases)
-        EXPECT_EQ(NullableVector2Converter::Read(parse(k.json)), k.expected) << k.json;
-    EXPECT_THROW(NullableVector2Converter::Read(parse(R"(";")")), FormatError);
-    EXPECT_THROW(NullableVector2Converter::Read(parse(R"("a;b")")), FormatError);
+        EXPECT_EQ(NullableVector2Converter::read(parse(k.json)), k.expected) << k.json;
+    EXPECT_THROW(NullableVector2Converter::read(parse(R"(";")")), FormatError);
+    EXPECT_THROW(NullableVector2Converter::read(parse(R"("a;b")")), FormatError);
 
-    EXPECT_EQ(written([](JsonWriter& w) { NullableVector2Converter::Write(w, QVector2D(0.1f, 2.0f)); }),
+    EXPECT_EQ(written([](JsonWriter& w) { NullableVector2Converter::write(w, QVector2D(0.1f, 2.0f)); }),
               QStringLiteral(R"("0.1;2")"));
-    EXPECT_EQ(written([](JsonWriter& w) { NullableVector2Converter::Write(w, QVector2D(0.1f, 1e9f)); }),
+    EXPECT_EQ(written([](JsonWriter& w) { NullableVector2Converter::write(w, QVector2D(0.1f, 1e9f)); }),
               QStringLiteral(R"("0.1;1E\u002B09")"));  // the writer escapes "+"
-    EXPECT_EQ(written([](JsonWriter& w) { NullableVector2Converter::Write(w, std::nullopt); }), QStringLiteral("null"));
+    EXPECT_EQ(written([](JsonWriter& w) { NullableVector2Converter::write(w, std::nullopt); }), QStringLiteral("null"));
 }
 
 TEST(ValueConvertersTest, ColorObject)
 {
-    EXPECT_EQ(written([](JsonWriter& w) { VanrikColorContract::Write(w, VanrikColor(1, 2, 3, 255)); }),
+    EXPECT_EQ(written([](JsonWriter& w) { VanrikColorContract::write(w, VanrikColor(1, 2, 3, 255)); }),
               QStringLiteral(R"({"A":255,"R":1,"G":2,"B":3})"));
-    EXPECT_EQ(VanrikColorContract::Read(parse(R"({"R":5})")), VanrikColor(5, 0, 0, 0));
-    EXPECT_EQ(VanrikColorContract::Read(parse(R"({"B":3,"a":9,"G":2,"R":1,"A":255})")), VanrikColor(1, 2, 3, 255));
+    EXPECT_EQ(VanrikColorContract::read(parse(R"({"R":5})")), VanrikColor(5, 0, 0, 0));
+    EXPECT_EQ(VanrikColorContract::read(parse(R"({"B":3,"a":9,"G":2,"R":1,"A":255})")), VanrikColor(1, 2, 3, 255));
     for (const char* bad : {R"({"A":256})", R"({"A":1.5})", R"({"A":"1"})", R"({"A":null})", "null"})
-        EXPECT_THROW(VanrikColorContract::Read(parse(bad)), FormatError) << bad;
-    EXPECT_EQ(VanrikColorContract::ReadNullable(parse("null")), std::nullopt);
+        EXPECT_THROW(VanrikColorContract::read(parse(bad)), FormatError) << bad;
+    EXPECT_EQ(VanrikColorContract::readNullable(parse("null")), std::nullopt);
 }
