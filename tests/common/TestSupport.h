@@ -4,14 +4,49 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QByteArray>
+#include <exception>
+#include <optional>
 
 namespace vanrik::test {
 
-// Runs a coroutine to completion on the calling thread's event loop.
+namespace detail {
 template <typename T>
-decltype(auto) runSync(QCoro::Task<T>&& task)
+QCoro::Task<void> captureOutcome(QCoro::Task<T> task, std::optional<T>& result, std::exception_ptr& error)
 {
-    return QCoro::waitFor(std::move(task));
+    try {
+        result.emplace(co_await std::move(task));
+    } catch (...) {
+        error = std::current_exception();
+    }
+}
+
+inline QCoro::Task<void> captureOutcome(QCoro::Task<void> task, std::exception_ptr& error)
+{
+    try {
+        co_await std::move(task);
+    } catch (...) {
+        error = std::current_exception();
+    }
+}
+} // namespace detail
+
+// Runs a coroutine to completion on the calling thread's event loop. A failure of the coroutine is
+// rethrown here (waiting on a failed task directly would never leave the loop).
+template <typename T>
+T runSync(QCoro::Task<T>&& task)
+{
+    std::exception_ptr error;
+    if constexpr (std::is_void_v<T>) {
+        QCoro::waitFor(detail::captureOutcome(std::move(task), error));
+        if (error)
+            std::rethrow_exception(error);
+    } else {
+        std::optional<T> result;
+        QCoro::waitFor(detail::captureOutcome(std::move(task), result, error));
+        if (error)
+            std::rethrow_exception(error);
+        return std::move(*result);
+    }
 }
 
 // A temporary folder that also stands in for the XDG folders while it lives.

@@ -1,0 +1,117 @@
+// Tiles of a large floor plan against LZ4 alone on the same pixel bytes.
+#include "data/model/FloorTiles.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <benchmark/benchmark.h>
+#include <lz4.h>
+
+#include <cstring>
+
+using namespace vanrik;
+
+namespace {
+
+constexpr int kWidth = 10000;
+constexpr int kHeight = 7000;
+
+// A plan-like raster: white paper, a wall grid and scattered thin lines.
+const QImage& plan()
+{
+    static const QImage image = [] {
+        QImage img(kWidth, kHeight, QImage::Format_ARGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        p.setPen(QPen(Qt::black, 6));
+        for (int x = 0; x < kWidth; x += 700)
+            p.drawLine(x, 0, x, kHeight);
+        for (int y = 0; y < kHeight; y += 500)
+            p.drawLine(0, y, kWidth, y);
+        QRandomGenerator rng(42);
+        p.setPen(QPen(QColor(200, 30, 30), 2));
+        for (int i = 0; i < 20000; ++i) {
+            const int x = rng.bounded(kWidth);
+            const int y = rng.bounded(kHeight);
+            p.drawLine(x, y, x + rng.bounded(-80, 80), y + rng.bounded(-80, 80));
+        }
+        return img;
+    }();
+    return image;
+}
+
+const QByteArray& encodedPlan()
+{
+    static const QByteArray bytes = [] {
+        QByteArray b;
+        QBuffer buffer(&b);
+        buffer.open(QIODevice::WriteOnly);
+        plan().save(&buffer, "PNG");
+        return b;
+    }();
+    return bytes;
+}
+
+qint64 rawBytes()
+{
+    return qint64(kWidth) * kHeight * 4;
+}
+
+void BM_TilesFromEncodedPlan(benchmark::State& state)
+{
+    const QByteArray& png = encodedPlan();
+    for (auto _ : state) {
+        TileGrids grids = FloorTiles::Calculate(png);
+        benchmark::DoNotOptimize(grids);
+    }
+    state.SetBytesProcessed(state.iterations() * rawBytes());
+}
+
+void BM_TilesFromDecodedPlan(benchmark::State& state)
+{
+    const QImage& image = plan();
+    qint64 compressed = 0;
+    for (auto _ : state) {
+        TileGrids grids = FloorTiles::CalculateFromImage(image);
+        compressed = 0;
+        for (const auto& row : grids.Tiles)
+            for (const auto& tile : row)
+                compressed += tile.size();
+        benchmark::DoNotOptimize(grids);
+    }
+    state.SetBytesProcessed(state.iterations() * rawBytes());
+    state.counters["colour_MB"] = double(compressed) / 1e6;
+}
+
+// LZ4 alone, one thread, over the same cells' pixel bytes (copied out once, before timing).
+void BM_Lz4AloneSameBytes(benchmark::State& state)
+{
+    const QImage& image = plan();
+    std::vector<QByteArray> cells;
+    for (const TileCell& c : FloorTiles::Layout(kWidth, kHeight)) {
+        QByteArray raw(qsizetype(c.Width) * c.Height * 4, Qt::Uninitialized);
+        for (int y = 0; y < c.Height; ++y)
+            std::memcpy(raw.data() + qsizetype(y) * c.Width * 4, image.constScanLine(c.Y + y) + qsizetype(c.X) * 4,
+                        size_t(c.Width) * 4);
+        cells.push_back(std::move(raw));
+    }
+    std::vector<char> out(size_t(LZ4_compressBound(FloorTiles::kTileEdge * FloorTiles::kTileEdge * 4)));
+    qint64 compressed = 0;
+    for (auto _ : state) {
+        compressed = 0;
+        for (const QByteArray& raw : cells)
+            compressed += LZ4_compress_default(raw.constData(), out.data(), int(raw.size()), int(out.size()));
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(state.iterations() * rawBytes());
+    state.counters["colour_MB"] = double(compressed) / 1e6;
+}
+
+} // namespace
+
+BENCHMARK(BM_TilesFromEncodedPlan)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TilesFromDecodedPlan)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Lz4AloneSameBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+BENCHMARK_MAIN();

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <vector>
+
+namespace vanrik {
+
+// One cell of a floor's tile grid, in raster pixels.
+struct TileCell
+{
+    int Row = 0;
+    int Column = 0;
+    int X = 0;
+    int Y = 0;
+    int Width = 0;
+    int Height = 0;
+
+    friend bool operator==(const TileCell&, const TileCell&) = default;
+};
+
+// Both compressed grids of one raster: rows from top to bottom, tiles of a row from left to right.
+struct TileGrids
+{
+    QList<QList<QByteArray>> Tiles;          // colour
+    QList<QList<QByteArray>> OptimizedTiles; // grayscale
+};
+
+// Cuts a plan raster into tiles of at most kTileEdge square pixels and keeps each one as an
+// in-memory blob: int32 width, int32 height, int32 raw length (all little-endian), then one LZ4
+// block of the BGRA pixels, alpha not premultiplied.
+class FloorTiles
+{
+public:
+    static constexpr int kTileEdge = 2048;
+    static constexpr int kHeaderSize = 12;
+
+    // The cells row by row; the last row and column hold the remainders.
+    static std::vector<TileCell> Layout(int width, int height);
+
+    // Blob of an image of any format; it is read as 32-bit BGRA, alpha not premultiplied.
+    static QByteArray CreateCompressedTile(const QImage& tile);
+    // Blob of width x height pixels of contiguous BGRA bytes.
+    static QByteArray CompressPixels(int width, int height, const char* bgra);
+
+    // ITU-R BT.709 luminance at full strength into red, green and blue; alpha kept.
+    static void ConvertToGrayscale(uchar* bgra, qsizetype pixelCount);
+
+    // Decodes an encoded raster (PNG, JPEG, ...) without applying orientation tags. Throws
+    // FormatError when the bytes are no image the library can read.
+    static QImage DecodeRaster(const QByteArray& encoded);
+
+    // Both grids of a decoded raster, tiles computed in parallel on the global thread pool.
+    static TileGrids CalculateFromImage(const QImage& raster);
+    // Decodes, then calculates; the decoded raster is freed before returning.
+    static TileGrids Calculate(const QByteArray& encoded);
+};
+
+} // namespace vanrik

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "utility/NText.h"
+
+#include <QString>
+#include <QStringView>
+
+namespace vanrik {
+
+// The data library's user texts: a German table (the default) and an English one. Keys are the class
+// name, an underscore and the text's name. The user-interface language is the language of the default
+// QLocale; only English has a table of its own, every other language reads German.
+class Resources
+{
+public:
+    // The text of the current user-interface language; null for an unknown key.
+    static NText Get(QStringView key);
+    // As Get, but the empty text for an unknown key (for places that format or show the text at once).
+    static QString Text(QStringView key);
+    // The German and the English text of a key, whatever the current language.
+    static NText German(QStringView key);
+    static NText English(QStringView key);
+    static bool IsEnglishCulture();
+};
+
+} // namespace vanrik

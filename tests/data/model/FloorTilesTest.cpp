@@ -1,0 +1,103 @@
+#include "data/model/FloorTiles.h"
+#include "data/service/ImageLoader.h"
+#include "utility/Errors.h"
+
+#include <QBuffer>
+#include <gtest/gtest.h>
+
+using namespace vanrik;
+
+namespace {
+
+QByteArray encode(const QImage& image, const char* format = "PNG")
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+QByteArray pixelsOf(const QByteArray& blob)
+{
+    const auto tile = ImageLoader::DecodeTileData(blob);
+    return tile ? tile->Pixels : QByteArray();
+}
+
+} // namespace
+
+TEST(FloorTiles, LayoutKeepsTilesWithinTheEdgeAndPutsRemaindersLast)
+{
+    struct Case
+    {
+        int width, height;
+        std::vector<int> widths;  // of the first row
+        std::vector<int> heights; // of the first column
+    };
+    const Case cases[] = {
+        {2048, 2048, {2048}, {2048}},
+        {2049, 2048, {2048, 1}, {2048}},
+        {5000, 3000, {2048, 2048, 904}, {2048, 952}},
+        {1, 1, {1}, {1}},
+    };
+    for (const Case& c : cases) {
+        const auto cells = FloorTiles::Layout(c.width, c.height);
+        ASSERT_EQ(cells.size(), c.widths.size() * c.heights.size()) << c.width << "x" << c.height;
+        for (const TileCell& cell : cells) {
+            EXPECT_EQ(cell.Width, c.widths[size_t(cell.Column)]);
+            EXPECT_EQ(cell.Height, c.heights[size_t(cell.Row)]);
+            EXPECT_EQ(cell.X, cell.Column * FloorTiles::kTileEdge);
+            EXPECT_EQ(cell.Y, cell.Row * FloorTiles::kTileEdge);
+        }
+    }
+    EXPECT_TRUE(FloorTiles::Layout(0, 100).empty());
+}
+
+TEST(FloorTiles, BlobOfOneWhitePixelIsHeaderAndOneLz4Block)
+{
+    QImage white(1, 1, QImage::Format_ARGB32);
+    white.fill(qRgba(255, 255, 255, 255));
+    const QByteArray blob = FloorTiles::CreateCompressedTile(white);
+    EXPECT_EQ(blob.toHex(' '), QByteArray("01 00 00 00 01 00 00 00 04 00 00 00 40 ff ff ff ff"));
+    EXPECT_EQ(pixelsOf(blob), QByteArray(4, char(0xff)));
+}
+
+TEST(FloorTiles, GridsHoldColourAndGreyTilesThatDecodeBack)
+{
+    // Two tiles in one row; a non-32-bit source format is read as BGRA.
+    QImage source(2049, 2, QImage::Format_RGB888);
+    source.fill(QColor(255, 0, 0));
+    source.setPixelColor(2048, 1, QColor(0, 0, 255));
+    const TileGrids grids = FloorTiles::Calculate(encode(source));
+    ASSERT_EQ(grids.Tiles.size(), 1);
+    ASSERT_EQ(grids.Tiles[0].size(), 2);
+    ASSERT_EQ(grids.OptimizedTiles.size(), 1);
+    ASSERT_EQ(grids.OptimizedTiles[0].size(), 2);
+
+    const auto second = ImageLoader::DecodeTileData(grids.Tiles[0][1]);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->Width, 1);
+    EXPECT_EQ(second->Height, 2);
+    // Red in BGRA, then blue.
+    EXPECT_EQ(second->Pixels.toHex(), QByteArray("0000ffffff0000ff"));
+
+    // BT.709: red 0.2126 x 255 = 54.2, blue 0.0722 x 255 = 18.4; alpha kept.
+    EXPECT_EQ(pixelsOf(grids.OptimizedTiles[0][1]).toHex(), QByteArray("363636ff121212ff"));
+    EXPECT_EQ(pixelsOf(grids.OptimizedTiles[0][0]).left(4).toHex(), QByteArray("363636ff"));
+}
+
+TEST(FloorTiles, GreyKeepsAlphaAndWhite)
+{
+    QByteArray px = QByteArray::fromHex("ffffff80" "00000000" "00ff0010");
+    FloorTiles::ConvertToGrayscale(reinterpret_cast<uchar*>(px.data()), 3);
+    // Green: 0.7152 x 255 = 182.4.
+    EXPECT_EQ(px.toHex(), QByteArray("ffffff80" "00000000" "b6b6b610"));
+}
+
+TEST(FloorTiles, UndecodableRasterFailsAndEmptyRasterGivesNoTiles)
+{
+    EXPECT_THROW(FloorTiles::Calculate(QByteArray("no image at all")), FormatError);
+    const TileGrids none = FloorTiles::Calculate(QByteArray());
+    EXPECT_TRUE(none.Tiles.isEmpty());
+    EXPECT_TRUE(none.OptimizedTiles.isEmpty());
+}

@@ -1,0 +1,90 @@
+#include "data/model/FloorTiles.h"
+#include "data/service/ImageLoader.h"
+#include "utility/Errors.h"
+
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+using namespace vanrik;
+
+namespace {
+
+QByteArray header(qint32 width, qint32 height, qint32 rawLength)
+{
+    QByteArray h(12, '\0');
+    qToLittleEndian<qint32>(width, h.data());
+    qToLittleEndian<qint32>(height, h.data() + 4);
+    qToLittleEndian<qint32>(rawLength, h.data() + 8);
+    return h;
+}
+
+// An LZ4 block of up to 14 literal bytes.
+QByteArray literalBlock(const QByteArray& bytes)
+{
+    return QByteArray(1, char(bytes.size() << 4)) + bytes;
+}
+
+const QByteArray kTwoPixels = QByteArray::fromHex("0102030405060708");
+
+} // namespace
+
+TEST(ImageLoader, DecodesATileBlob)
+{
+    const auto tile = ImageLoader::DecodeTileData(header(2, 1, 8) + literalBlock(kTwoPixels));
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(tile->Width, 2);
+    EXPECT_EQ(tile->Height, 1);
+    EXPECT_EQ(tile->Offset, 0);
+    EXPECT_EQ(tile->Pixels, kTwoPixels);
+
+    const QImage bitmap = ImageLoader::CreateBitmapFromTile(*tile);
+    EXPECT_EQ(bitmap.size(), QSize(2, 1));
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(bitmap.constBits()), 8), kTwoPixels);
+}
+
+TEST(ImageLoader, RejectsBlobsWhoseHeaderDoesNotFit)
+{
+    const QByteArray block = literalBlock(kTwoPixels);
+    const struct
+    {
+        const char* name;
+        QByteArray blob;
+    } cases[] = {
+        {"empty", QByteArray()},
+        {"header only", header(2, 1, 8)},
+        {"zero width", header(0, 1, 8) + block},
+        {"negative height", header(2, -1, 8) + block},
+        {"negative length", header(2, 1, -8) + block},
+        {"length unlike the size", header(2, 1, 64) + block},
+        {"wider than a tile", header(FloorTiles::kTileEdge + 1, 1, (FloorTiles::kTileEdge + 1) * 4) + block},
+        {"huge", header(0x7fffffff, 0x7fffffff, 0x7ffffffc) + block},
+    };
+    for (const auto& c : cases)
+        EXPECT_FALSE(ImageLoader::DecodeTileData(c.blob)) << c.name;
+}
+
+TEST(ImageLoader, ShortBlockLeavesZerosAtTheEnd)
+{
+    // The block promises 8 literals but carries 4.
+    const auto tile = ImageLoader::DecodeTileData(header(2, 1, 8) + literalBlock(kTwoPixels).left(5));
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(tile->Pixels.size(), 8);
+    EXPECT_EQ(tile->Pixels.right(4), QByteArray(4, '\0'));
+}
+
+TEST(ImageLoader, BitmapNeedsTheWholePixelBuffer)
+{
+    const DecodedTile shortTile {2, 1, QByteArray(4, '\0'), 0};
+    EXPECT_THROW(ImageLoader::CreateBitmapFromTile(shortTile), ArgumentOutOfRangeError);
+    const DecodedTile offsetTile {1, 1, QByteArray::fromHex("aabbccdd11223344"), 4};
+    EXPECT_EQ(ImageLoader::CreateBitmapFromTile(offsetTile).pixel(0, 0), 0x44332211u);
+}
+
+TEST(ImageLoader, DecodedTileComparesPixelsByIdentity)
+{
+    const QByteArray pixels(4, 'x');
+    const DecodedTile a {1, 1, pixels, 0};
+    EXPECT_EQ(a, (DecodedTile {1, 1, pixels, 0}));
+    EXPECT_NE(a, (DecodedTile {1, 1, QByteArray(4, 'x'), 0}));
+    EXPECT_EQ(a.ToString(), QStringLiteral("DecodedTile { Width = 1, Height = 1, Pixels = QByteArray, Offset = 0 }"));
+}
