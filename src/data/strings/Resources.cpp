@@ -57,6 +57,21 @@ const Entry kEntries[] = {
     {u"PlanElementFormatters_ConnectionDetails", u"ASP: {0}, Steuergruppe: {1}, Koppelpunkt: {2}",
      u"ASP: {0}, Control Group: {1}, Coupling Point: {2}"},
 
+    // Positions in a room and plan flags.
+    {u"PositionInRoom_Subceiling", u"in der Zwischendecke", u"in the Subceiling"},
+    {u"PositionInRoom_RaisedFloor", u"im Doppelboden", u"in the Raised Floor"},
+    {u"PositionInRoom_InMachine", u"in Anlage/Maschine", u"in Equipment/Machine"},
+    {u"PositionInRoom_InCupboard", u"im Schrank", u"in the Cupboard"},
+    {u"PositionInRoom_InWall", u"in Hohlwand / Vorwand", u"in Cavity Wall"},
+    {u"PositionInRoom_InVentilation", u"in Lüftung", u"in Ventilation"},
+    {u"PositionInRoomShort_Subceiling", u"Zwischendecke", u"Subceiling"},
+    {u"PositionInRoomShort_RaisedFloor", u"Doppelboden", u"Raised Floor"},
+    {u"PositionInRoomShort_InMachine", u"Anlage", u"Equipment"},
+    {u"PositionInRoomShort_InCupboard", u"Schrank", u"Cupboard"},
+    {u"PositionInRoomShort_InWall", u"Wand", u"Wall"},
+    {u"PositionInRoomShort_InVentilation", u"Lüftung", u"Ventilation"},
+    {u"PlanFlag_NameFormat", u"Markierung", u"Flag"},
+
     // Floors.
     {u"Floor_Drawer", u"Schublade", u"Drawer"},
     {u"Floor_UnknownType", u"Unbekannter Geschoss-Typ", u"Unknown Floor Type"},

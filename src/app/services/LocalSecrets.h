@@ -1,0 +1,21 @@
+#pragma once
+
+#include "utility/NText.h"
+
+#include <QString>
+
+namespace vanrik {
+
+// The installation's configuration values: none is built into the program.
+struct LocalSecrets
+{
+    // Shown on the about page; "public" for a configured installation, "internal" without one.
+    QString Channel;
+    // The crash-reporting endpoint; empty disables crash reporting.
+    QString CrashReportEndpoint;
+    // The 32-character key and 16-character initialisation vector of the comments exchange files,
+    // joined by "#".
+    NText CommentsFileKey;
+};
+
+} // namespace vanrik

@@ -1,0 +1,130 @@
+#include "data/json/VanrikCommentsExportElementContract.h"
+
+namespace vanrik {
+
+namespace {
+
+struct Keys
+{
+    JsonKey ElementId{u"elementId"};
+    JsonKey ConnectedByWiringTyp{u"connectedByWiringTyp"};
+    JsonKey ConnectedBy{u"connectedBy"};
+    JsonKey LocationKoppler{u"locationKoppler"};
+    JsonKey KopplerPositionInRoom{u"kopplerPositionInRoom"};
+    JsonKey KopplerISP{u"kopplerISP"};
+    JsonKey KopplerSteuergruppe{u"kopplerSteuergruppe"};
+    JsonKey Koppelpunkt{u"koppelpunkt"};
+    JsonKey ConnectionDetailsUpdated{u"connectionDetailsUpdated"};
+    JsonKey ConnectionDetailsAuthor{u"connectionDetailsAuthor"};
+    JsonKey ConnectedByWiringTypUpdated{u"connectedByWiringTypUpdated"};
+    JsonKey ConnectedByWiringTypAuthor{u"connectedByWiringTypAuthor"};
+};
+
+const Keys& keys()
+{
+    static const Keys k;
+    return k;
+}
+
+constexpr QStringView kType = u"VanrikCommentsExportElement";
+
+// The number of a non-null enumeration member, refused unless it lies in 0..last.
+std::int32_t readEnumNumber(const JsonElement::Member& m, std::int32_t last, QStringView enumName)
+{
+    const JsonElement& e = m.nonNull(kType);
+    const std::int32_t n = e.getInt32();
+    if (n < 0 || n > last)
+        e.fail(QStringLiteral("The value %1 is not a defined %2 (0 to %3).").arg(n).arg(enumName).arg(last));
+    return n;
+}
+
+std::optional<DateTime> readOptionalDateTime(const JsonElement& e)
+{
+    return e.getNullable([](const JsonElement& x) { return x.getDateTime(); });
+}
+
+} // namespace
+
+void VanrikCommentsExportElementContract::write(JsonWriter& w, const VanrikCommentsExportElement& v)
+{
+    const Keys& k = keys();
+    w.writeStartObject();
+    w.writePropertyName(k.ElementId);
+    w.writeNumber(v.ElementId);
+    w.writePropertyName(k.ConnectedByWiringTyp);
+    w.writeNumber(int(v.ConnectedByWiringTyp));
+    w.writePropertyName(k.ConnectedBy);
+    w.writeNumber(int(v.ConnectedBy));
+    w.writePropertyName(k.LocationKoppler);
+    w.writeString(v.LocationKoppler);
+    w.writePropertyName(k.KopplerPositionInRoom);
+    w.writeNumber(v.KopplerPositionInRoom);
+    w.writePropertyName(k.KopplerISP);
+    w.writeString(v.KopplerISP);
+    w.writePropertyName(k.KopplerSteuergruppe);
+    w.writeString(v.KopplerSteuergruppe);
+    w.writePropertyName(k.Koppelpunkt);
+    w.writeString(v.Koppelpunkt);
+    w.writePropertyName(k.ConnectionDetailsUpdated);
+    w.writeOptional(v.ConnectionDetailsUpdated);
+    w.writePropertyName(k.ConnectionDetailsAuthor);
+    w.writeString(v.ConnectionDetailsAuthor);
+    w.writePropertyName(k.ConnectedByWiringTypUpdated);
+    w.writeOptional(v.ConnectedByWiringTypUpdated);
+    w.writePropertyName(k.ConnectedByWiringTypAuthor);
+    w.writeString(v.ConnectedByWiringTypAuthor);
+    w.writeEndObject();
+}
+
+void VanrikCommentsExportElementContract::writeNullable(JsonWriter& w,
+                                                        const std::optional<VanrikCommentsExportElement>& value)
+{
+    if (value)
+        write(w, *value);
+    else
+        w.writeNull();
+}
+
+VanrikCommentsExportElement VanrikCommentsExportElementContract::read(const JsonElement& element)
+{
+    if (element.kind() != JsonKind::Object)
+        element.failConvert(kType);
+    VanrikCommentsExportElement v;
+    for (const auto& m : element.membersOf(kType)) {
+        const JsonElement& e = m.value();
+        if (m.is(u"elementId"))
+            v.ElementId = m.nonNull(kType).getInt64();
+        else if (m.is(u"connectedByWiringTyp"))
+            v.ConnectedByWiringTyp = WiringType(readEnumNumber(m, 3, u"WiringType"));
+        else if (m.is(u"connectedBy"))
+            v.ConnectedBy = ConnectionType(readEnumNumber(m, 2, u"ConnectionType"));
+        else if (m.is(u"locationKoppler"))
+            v.LocationKoppler = e.getNText();
+        else if (m.is(u"kopplerPositionInRoom"))
+            v.KopplerPositionInRoom = readEnumNumber(m, 6, u"PositionInRoom");
+        else if (m.is(u"kopplerISP"))
+            v.KopplerISP = e.getNText();
+        else if (m.is(u"kopplerSteuergruppe"))
+            v.KopplerSteuergruppe = e.getNText();
+        else if (m.is(u"koppelpunkt"))
+            v.Koppelpunkt = e.getNText();
+        else if (m.is(u"connectionDetailsUpdated"))
+            v.ConnectionDetailsUpdated = readOptionalDateTime(e);
+        else if (m.is(u"connectionDetailsAuthor"))
+            v.ConnectionDetailsAuthor = e.getNText();
+        else if (m.is(u"connectedByWiringTypUpdated"))
+            v.ConnectedByWiringTypUpdated = readOptionalDateTime(e);
+        else if (m.is(u"connectedByWiringTypAuthor"))
+            v.ConnectedByWiringTypAuthor = e.getNText();
+    }
+    return v;
+}
+
+std::optional<VanrikCommentsExportElement> VanrikCommentsExportElementContract::readNullable(const JsonElement& element)
+{
+    if (element.isNull())
+        return std::nullopt;
+    return read(element);
+}
+
+} // namespace vanrik

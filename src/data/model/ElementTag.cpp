@@ -1,0 +1,15 @@
+#include "data/model/ElementTag.h"
+
+namespace vanrik {
+
+void ElementTag::setName(const QString& value)
+{
+    // Ordinal, and a null name differs from an empty one.
+    if (m_name.isNull() == value.isNull() && ordinalEquals(m_name, value))
+        return;
+    m_name = value;
+    OnPropertyChanged(NameProperty);
+    onNameChanged();
+}
+
+} // namespace vanrik

@@ -1,0 +1,58 @@
+#include "data/model/VanrikSystem.h"
+
+namespace vanrik {
+
+VanrikSystem::VanrikSystem(QString onSiteKey) : m_onSiteKey(std::move(onSiteKey))
+{
+    setType(QString::fromLatin1(SystemType));
+}
+
+QString VanrikSystem::EditedName() const
+{
+    return m_editedName ? *m_editedName : NameWithoutFirstSuperSystem();
+}
+
+QString VanrikSystem::NameWithoutFirstSuperSystem() const
+{
+    const QString& name = Name();
+    const auto at = name.indexOf(kSeparator);
+    return at < 0 ? name : name.mid(at + 1);
+}
+
+QString VanrikSystem::NameOfSuperSystem() const
+{
+    const QString& name = Name();
+    const auto at = name.indexOf(kSeparator);
+    return at < 0 ? QStringLiteral("") : name.left(at);
+}
+
+QString VanrikSystem::BeautifulName() const
+{
+    QString name = Name();
+    if (name.isNull())
+        return QStringLiteral("");
+    return name.replace(kSeparator, QStringLiteral(u" » "));
+}
+
+void VanrikSystem::ChangeSuper(const VanrikSystem& newSuper)
+{
+    if (isNullOrWhiteSpace(newSuper.Name().isNull() ? NText() : NText(newSuper.Name())))
+        return;
+    if (Name().isNull() || !IsSubSystem())
+        return;
+    const QString oldPrefix = NameOfSuperSystem() + kSeparator;
+    QString renamed = Name();
+    renamed.replace(oldPrefix, newSuper.Name() + kSeparator);
+    setName(renamed);
+}
+
+void VanrikSystem::onNameChanged()
+{
+    OnPropertyChanged(OrderableNameProperty);
+    OnPropertyChanged(IsSubSystemProperty);
+    OnPropertyChanged(NameWithoutFirstSuperSystemProperty);
+    OnPropertyChanged(NameOfSuperSystemProperty);
+    OnPropertyChanged(BeautifulNameProperty);
+}
+
+} // namespace vanrik

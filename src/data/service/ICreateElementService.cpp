@@ -1,0 +1,20 @@
+#include "data/service/ICreateElementService.h"
+
+namespace vanrik {
+
+VanrikColor ICreateElementService::DefaultAlarmStateColor(int index) noexcept
+{
+    switch (index) {
+    case 0: return VanrikColor(0xFF, 0x00, 0x00, 0xFF);
+    case 2: return VanrikColor(0xFF, 0x8C, 0x00, 0xFF);
+    case 3: return VanrikColor(0x88, 0x17, 0x98, 0xFF);
+    case 4: return VanrikColor(0xE3, 0x00, 0x8C, 0xFF);
+    case 5: return VanrikColor(0x00, 0x99, 0xBC, 0xFF);
+    case 6: return VanrikColor(0x84, 0x75, 0x45, 0xFF);
+    case 7: return VanrikColor(0x00, 0x78, 0xD7, 0xFF);
+    case 8: return VanrikColor(0xCA, 0x50, 0x10, 0xFF);
+    default: return VanrikColor(0xFF, 0xFF, 0x00, 0xFF);
+    }
+}
+
+} // namespace vanrik

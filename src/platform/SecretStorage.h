@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/DataProtection.h"
+#include "platform/ISecretStorage.h"
+
+namespace vanrik {
+
+class SecretStorage final : public ISecretStorage
+{
+public:
+    explicit SecretStorage(DataProtection protection = DataProtection());
+
+    QByteArray EncryptSecret(const QString& text) override;
+    QString DecryptSecret(const QByteArray& bytes, bool throwOnError = false) override;
+    QString DecryptSecretBase64(const QString& base64, bool throwOnError = false) override;
+
+private:
+    DataProtection m_protection;
+};
+
+} // namespace vanrik
