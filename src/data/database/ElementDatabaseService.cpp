@@ -150,12 +150,7 @@ bool readFlag(const SQLiteReader& r, int column)
 
 std::optional<DateTime> readDateTime(const SQLiteReader& r, int column)
 {
-    if (r.IsDBNull(column))
-        return std::nullopt;
-    const qint64 ticks = r.GetInt64(column);
-    if (ticks == 0)
-        return std::nullopt;
-    return DateTime(ticks, DateTimeKind::Unspecified);
+    return GenericDatabaseService::ReadDateTime(r, column, DateTimeKind::Unspecified);
 }
 
 SQLiteParameters rowParameters(const PlanElement& e, bool update)
@@ -208,11 +203,9 @@ void abandon(IDatabase& db) noexcept
 ElementDatabaseService::ElementDatabaseService(std::shared_ptr<IDatabase> db, std::shared_ptr<ILoginService> loginService,
                                                std::shared_ptr<IVanrikTelemetry> telemetry,
                                                std::shared_ptr<IClock> clock, std::shared_ptr<ILogger> logger)
-    : m_db(std::move(db)), m_loginService(std::move(loginService)), m_telemetry(std::move(telemetry)),
+    : GenericDatabaseService(std::move(db)), m_loginService(std::move(loginService)), m_telemetry(std::move(telemetry)),
       m_clock(clock ? std::move(clock) : systemClock()), m_logger(logger ? std::move(logger) : nullLogger())
 {
-    if (!m_db)
-        throw ArgumentNullError(QStringLiteral("db"));
 }
 
 ElementDatabaseService::~ElementDatabaseService() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/database/GenericDatabaseService.h"
 #include "data/database/IElementDatabaseService.h"
 #include "utility/IClock.h"
 #include "utility/ILogger.h"
@@ -12,7 +13,6 @@
 
 namespace vanrik {
 
-class IDatabase;
 class ILoginService;
 class IVanrikTelemetry;
 class Zone;
@@ -23,7 +23,7 @@ class Zone;
 // of a stored property starts a write at once on the thread that made the change; nobody waits for
 // it, and a failure goes to the handler of unhandled failures (a failed position write only to
 // crash reporting). Connection changes join an open group transaction.
-class ElementDatabaseService : public IElementDatabaseService
+class ElementDatabaseService : public IElementDatabaseService, public GenericDatabaseService
 {
 public:
     // telemetry may be null; clock and logger default to the system clock and no logging.
@@ -65,7 +65,7 @@ private:
         ScopedConnection zones;
     };
 
-    IDatabase& db() const { return *m_db; }
+    IDatabase& db() const { return Database(); }
     void onElementPropertyChanged(const std::weak_ptr<PlanElement>& weak, const QString& name);
     void onZonesChanged(const std::weak_ptr<PlanElement>& weak, const CollectionChange<std::shared_ptr<Zone>>& change);
     QCoro::Task<void> WriteRow(Ptr element, QString name);
@@ -75,7 +75,6 @@ private:
     QCoro::Task<void> WriteConnections(Ptr element);
     QCoro::Task<void> WriteZoneLink(Ptr element, CollectionChange<std::shared_ptr<Zone>> change);
 
-    std::shared_ptr<IDatabase> m_db;
     std::shared_ptr<ILoginService> m_loginService;
     std::shared_ptr<IVanrikTelemetry> m_telemetry;
     std::shared_ptr<IClock> m_clock;

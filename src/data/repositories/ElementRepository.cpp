@@ -494,7 +494,7 @@ QCoro::Task<void> ElementRepository::SetDefaultConnections(Ptr element)
     std::exception_ptr failure;
     try {
         if (auto sensor = std::dynamic_pointer_cast<Sensor>(element)) {
-            const auto types = m_types->GetAutomaticConnections(*sensor->SensorType());
+            const auto types = m_types->GetAutomaticConnections(sensor->SensorType());
             std::vector<Ptr> targets;
             for (const auto& actuator : GetListOfActuators()) {
                 if (types.contains(actuator->ActorType()))
@@ -502,7 +502,7 @@ QCoro::Task<void> ElementRepository::SetDefaultConnections(Ptr element)
             }
             sensor->AddRelatedElements(targets);
         } else if (auto actuator = std::dynamic_pointer_cast<Actor>(element)) {
-            const auto types = m_types->GetAutomaticConnections(*actuator->ActorType());
+            const auto types = m_types->GetAutomaticConnections(actuator->ActorType());
             std::vector<SensorPtr> childSensors;
             {
                 std::lock_guard guard(*m_lock);

@@ -2,6 +2,7 @@
 
 #include "utility/NText.h"
 #include "utility/Signal.h"
+#include "utility/WeakEventListener.h"
 #include "utility/collections/ConcurrentReadOnlyObservableCollection.h"
 
 #include <QCoroTask>
@@ -84,5 +85,15 @@ public:
     virtual QCoro::Task<std::optional<std::vector<Ptr>>> GetPlanElementsByName(QString name) = 0;
     virtual QCoro::Task<std::optional<std::vector<SensorPtr>>> GetSensorsByName(QString name) = 0;
 };
+
+// Subscribes listener to OnElementChanged without keeping it alive; keep the returned listener and
+// Detach() it when done.
+template <typename TInstance, typename Handler>
+auto AddWeakElementChangedListener(IElementRepository& repository, const std::shared_ptr<TInstance>& listener,
+                                   Handler&& handler)
+{
+    return detail::addWeakListener<TInstance, IElementRepository, ElementChangedEventArgs>(
+        repository.OnElementChanged(), repository, listener, std::forward<Handler>(handler));
+}
 
 } // namespace vanrik

@@ -7,7 +7,10 @@
 #include "data/model/VanrikSystem.h"
 #include "data/model/ElementModelTestSupport.h"
 #include "data/repositories/ElementRepository.h"
-#include "data/repositories/IElementTypeRepository.h"
+#include "data/database/DatabaseSchema.h"
+#include "data/database/ElementTypeDatabaseService.h"
+#include "data/database/ProjectDatabase.h"
+#include "data/repositories/ElementTypeRepository.h"
 #include "data/repositories/ITagRepository.h"
 #include "data/service/ILoginService.h"
 #include "data/service/IProjectInfo.h"
@@ -96,58 +99,6 @@ public:
     void TrackEvent(const QString& name, const QMap<QString, QString>&) noexcept override { events.append(name); }
 };
 
-class FakeElementTypeRepository : public IElementTypeRepository
-{
-public:
-    std::shared_ptr<ObservableCollection<std::shared_ptr<Sensortype>>> sensorTypes =
-        std::make_shared<ObservableCollection<std::shared_ptr<Sensortype>>>();
-    std::shared_ptr<ObservableCollection<std::shared_ptr<Actortype>>> actorTypes =
-        std::make_shared<ObservableCollection<std::shared_ptr<Actortype>>>();
-    std::shared_ptr<ObservableCollection<std::shared_ptr<ActorCategory>>> categories =
-        std::make_shared<ObservableCollection<std::shared_ptr<ActorCategory>>>();
-    std::shared_ptr<std::recursive_mutex> lock = std::make_shared<std::recursive_mutex>();
-    ConcurrentReadOnlyObservableCollection<std::shared_ptr<Sensortype>> sensorView{sensorTypes, lock};
-    ConcurrentReadOnlyObservableCollection<std::shared_ptr<Actortype>> actorView{actorTypes, lock};
-    ConcurrentReadOnlyObservableCollection<std::shared_ptr<ActorCategory>> categoryView{categories, lock};
-
-    ConcurrentReadOnlyObservableCollection<std::shared_ptr<Sensortype>>& Sensortypes() override { return sensorView; }
-    ConcurrentReadOnlyObservableCollection<std::shared_ptr<Actortype>>& Actortypes() override { return actorView; }
-    ConcurrentReadOnlyObservableCollection<std::shared_ptr<ActorCategory>>& ActorCategories() override
-    {
-        return categoryView;
-    }
-    std::shared_ptr<PlanElementType> GetTypeByIdentifier(const Guid& id) const override
-    {
-        for (const auto& t : *actorTypes)
-            if (t->Identifier() == id)
-                return t;
-        for (const auto& t : *sensorTypes)
-            if (t->Identifier() == id)
-                return t;
-        return nullptr;
-    }
-    std::unordered_set<std::shared_ptr<Actortype>> GetAutomaticConnections(const Sensortype& type) const override
-    {
-        std::unordered_set<std::shared_ptr<Actortype>> result;
-        if (type.Global())
-            return result;
-        for (const auto& t : *actorTypes)
-            if (t->Global())
-                result.insert(t);
-        return result;
-    }
-    std::unordered_set<std::shared_ptr<Sensortype>> GetAutomaticConnections(const Actortype& type) const override
-    {
-        std::unordered_set<std::shared_ptr<Sensortype>> result;
-        if (!type.Global())
-            return result;
-        for (const auto& t : *sensorTypes)
-            if (!t->Global())
-                result.insert(t);
-        return result;
-    }
-};
-
 class FakeTagRepository : public ITagRepository
 {
 public:
@@ -176,12 +127,12 @@ public:
     }
 };
 
-// A project file in a temporary folder with the element tables, two floors (ids 1 and 2) and a
-// zone (id 1, soft-deleted zones included), opened like a project: foreign keys on.
+// A new project file in a temporary folder, opened the way a project is opened, with two floors
+// (ids 1 and 2) and the types "RM" (sensor) and "BSK" (actuator) in its catalogue.
 struct ElementFile
 {
     QTemporaryDir dir;
-    std::shared_ptr<Database> database;
+    std::shared_ptr<ProjectDatabase> database;
     std::shared_ptr<CountingDatabase> db;
     std::shared_ptr<FakeLogin> login = std::make_shared<FakeLogin>();
     std::shared_ptr<RecordingTelemetry> telemetry = std::make_shared<RecordingTelemetry>();
@@ -189,7 +140,7 @@ struct ElementFile
     std::shared_ptr<ManualClock> clock =
         std::make_shared<ManualClock>(DateTime(2025, 3, 1, 8, 0, 0, 0, DateTimeKind::Utc), 60);
     std::shared_ptr<MemoryLogger> logger = std::make_shared<MemoryLogger>();
-    std::shared_ptr<FakeElementTypeRepository> types = std::make_shared<FakeElementTypeRepository>();
+    std::shared_ptr<ElementTypeRepository> types;
     std::shared_ptr<FakeTagRepository> tags = std::make_shared<FakeTagRepository>();
     std::shared_ptr<FakeZoneRepository> zones = std::make_shared<FakeZoneRepository>();
     std::shared_ptr<ProjectInfo> projectInfo = std::make_shared<ProjectInfo>();
@@ -202,14 +153,15 @@ struct ElementFile
 
     ElementFile()
     {
-        database = std::make_shared<Database>(nullptr, logger);
-        database->Open(path(), SQLiteOpenMode::ReadWriteCreate);
-        createTables(*database);
-        database->ExecuteQueryRaw(QStringLiteral("PRAGMA foreign_keys=ON"));
+        database = std::make_shared<ProjectDatabase>(std::make_shared<DatabaseSchema>(), logger);
+        database->Configure(path(), true, -1, false, true, true, {}, QStringLiteral(".vanrik"),
+                            {QStringLiteral(".vanrik"), QStringLiteral(".vanrik-quillet")});
+        runSync(database->Initialize());
         database->ExecuteQueryRaw(QStringLiteral("INSERT INTO Floors (Id, ShortName) VALUES (1, 'EG'), (2, 'OG');"));
         db = std::make_shared<CountingDatabase>(database);
-        types->sensorTypes->Add(smoke);
-        types->actorTypes->Add(damper);
+        types = std::make_shared<ElementTypeRepository>(std::make_shared<ElementTypeDatabaseService>(db));
+        runSync(types->InsertSensorType(smoke));
+        runSync(types->InsertActorType(damper, std::nullopt));
         open();
     }
 
@@ -253,41 +205,6 @@ struct ElementFile
         r.Dispose();
         reader.Dispose();
         return result;
-    }
-
-    static void createTables(Database& d)
-    {
-        const char* statements[] = {
-            "CREATE TABLE Floors (Id INTEGER PRIMARY KEY, ShortName TEXT, Deleted INTEGER DEFAULT NULL);",
-            "CREATE TABLE Zones (Name TEXT, Color TEXT, Id INTEGER, Description TEXT, Deleted INTEGER DEFAULT NULL, "
-            "PRIMARY KEY(Id AUTOINCREMENT));",
-            "CREATE TABLE PlanElements (Id INTEGER, Name TEXT, InfoText TEXT, SpecialVerificationProperties TEXT, "
-            "AlarmState TEXT, ProductName TEXT, LocationInRoom TEXT, PositionInRoom INTEGER, ZonesManualOverride BOOLEAN, "
-            "IsOutside BOOLEAN, ConnectedBy INTEGER, LocationKoppler TEXT, KopplerPositionInRoom INTEGER, Koppelpunkt TEXT, "
-            "KopplerISP TEXT, KopplerSteuergruppe TEXT, ConnectionWiring INTEGER, Parent INTEGER, ExportID TEXT, "
-            "AlarmStateAbbreviation TEXT, Deleted INTEGER DEFAULT NULL, ConnectedByWiringTypUpdated TEXT, "
-            "ConnectionDetailsUpdated TEXT, ConnectionDetailsAuthor TEXT, ConnectedByWiringTypAuthor TEXT, "
-            "IdentificationCode TEXT DEFAULT NULL, PRIMARY KEY(Id AUTOINCREMENT), "
-            "FOREIGN KEY(Parent) REFERENCES PlanElements(Id) ON UPDATE RESTRICT ON DELETE CASCADE);",
-            "CREATE TABLE Sensors (Id INTEGER PRIMARY KEY, PlanElementId INTEGER, Type TEXT, DetectorType INTEGER, "
-            "AlarmStateColor TEXT, FOREIGN KEY(PlanElementId) REFERENCES PlanElements(Id) ON DELETE CASCADE);",
-            "CREATE TABLE Actors (Id INTEGER PRIMARY KEY, PlanElementId INTEGER, Type TEXT, IsAutonomous BOOLEAN DEFAULT "
-            "FALSE, FOREIGN KEY(PlanElementId) REFERENCES PlanElements(Id) ON DELETE CASCADE);",
-            "CREATE TABLE Sensor_Actor_Connections (Id INTEGER PRIMARY KEY, Sensor INTEGER, Actor INTEGER, "
-            "FOREIGN KEY(Sensor) REFERENCES Sensors(Id) ON DELETE CASCADE, "
-            "FOREIGN KEY(Actor) REFERENCES Actors(Id) ON DELETE CASCADE);",
-            "CREATE TABLE PlanElementLocation (Id INTEGER PRIMARY KEY, PlanElementId INTEGER, FloorId INTEGER, Point TEXT, "
-            "FOREIGN KEY(PlanElementId) REFERENCES PlanElements(Id) ON DELETE CASCADE, "
-            "FOREIGN KEY(FloorId) REFERENCES Floors(Id) ON DELETE CASCADE);",
-            "CREATE TABLE PlanElements_Zones_Connections (PlanElement INTEGER NOT NULL, Zone INTEGER NOT NULL, "
-            "Id INTEGER NOT NULL, FOREIGN KEY(PlanElement) REFERENCES PlanElements(Id) ON DELETE CASCADE, "
-            "FOREIGN KEY(Zone) REFERENCES Zones(Id) ON DELETE CASCADE, PRIMARY KEY(Id), "
-            "UNIQUE(PlanElement, Zone) ON CONFLICT ABORT);",
-            "CREATE UNIQUE INDEX PlanElements_IdentificationCode ON PlanElements(IdentificationCode) "
-            "WHERE IdentificationCode IS NOT NULL;",
-        };
-        for (const char* sql : statements)
-            d.ExecuteQueryRaw(QString::fromLatin1(sql));
     }
 };
 

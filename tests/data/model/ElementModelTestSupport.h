@@ -74,6 +74,22 @@ public:
         }
         return nullptr;
     }
+
+    // Storage is not needed by the element model.
+    QCoro::Task<void> RestoreZones(const QList<std::shared_ptr<Floor>>&) override { co_return; }
+    QCoro::Task<void> AddZone(std::shared_ptr<Zone> zone) override
+    {
+        zones.push_back(zone);
+        co_return;
+    }
+    QList<std::shared_ptr<Zone>> DeletedZones() const override { return {}; }
+    QCoro::Task<void> SoftDeleteZone(std::shared_ptr<Zone>) override { co_return; }
+    QCoro::Task<void> UndeleteZone(std::shared_ptr<Zone>) override { co_return; }
+    QCoro::Task<void> RestoreLastDeletedZone() override { co_return; }
+    QCoro::Task<void> Remove(std::shared_ptr<Zone>) override { co_return; }
+    QCoro::Task<void> DeleteZonesOnFloor(const Floor*) override { co_return; }
+    void AttachZone(const std::shared_ptr<Zone>&) override {}
+    void DetachZone(const std::shared_ptr<Zone>&) override {}
 };
 
 // Records the property names an object announces.

@@ -15,7 +15,7 @@ std::shared_ptr<Actortype> globalActorType(ElementFile& file)
 {
     auto t = actorType(QStringLiteral("BMZ"));
     t->setGlobal(true);
-    file.types->actorTypes->Add(t);
+    runSync(file.types->InsertActorType(t, std::nullopt));
     return t;
 }
 
@@ -119,8 +119,7 @@ TEST(ElementRepositoryTest, QuilletProjectsGiveNewElementsADefaultSystem)
 {
     ElementFile file;
     auto& repo = *file.repository;
-    auto fireAlarms = std::make_shared<ActorCategory>(QStringLiteral("Brandmeldeanlagen"), 0);
-    file.types->categories->Add(fireAlarms);
+    auto fireAlarms = runSync(file.types->InsertCategory(QStringLiteral("Brandmeldeanlagen")));
 
     // Not a Quillet project: no system.
     auto plain = std::make_shared<Sensor>(file.smoke);
@@ -175,9 +174,9 @@ TEST(ElementRepositoryTest, LookupsByNameIdAndCategory)
     EXPECT_EQ(repo.GetElementById(std::nullopt), nullptr);
     EXPECT_EQ(repo.GetElementByIdentificationCode(QStringLiteral("  ")), nullptr);
 
-    auto category = std::make_shared<ActorCategory>(QStringLiteral("Lüftung"), 1);
     auto vent = actorType(QStringLiteral("LA"));
-    vent->setActorCategory(category);
+    runSync(file.types->InsertActorType(vent, QStringLiteral(u"Lüftung")));
+    const auto category = vent->ActorCategory();
     auto ventilation = std::make_shared<Actor>(vent);
     auto uncategorised = std::make_shared<Actor>(file.damper);
     runSync(repo.AddElement(ventilation, true, true));
@@ -236,4 +235,25 @@ TEST(ElementRepositoryTest, ClosestElementPrefersTheSameZone)
     EXPECT_EQ(repo.FindElementClosestToThat(me, nullptr), inZoneFar);
     EXPECT_EQ(repo.FindElementClosestToThat(me, [&](const PlanElement::Ptr& e) { return e != inZoneFar; }), outsideNear);
     EXPECT_THROW(repo.FindElementClosestToThat(nullptr, nullptr), ArgumentNullError);
+}
+
+TEST(ElementRepositoryTest, ElementChangesAreRelayedToWeakListenersWhileTheyLive)
+{
+    ElementFile file;
+    auto actuator = std::make_shared<Actor>(file.damper);
+    runSync(file.repository->AddElement(actuator, true, true));
+    struct View
+    {
+        QStringList seen;
+    };
+    auto view = std::make_shared<View>();
+    auto listener = AddWeakElementChangedListener(
+        *file.repository, view,
+        [](View& v, IElementRepository&, const ElementChangedEventArgs& e) { v.seen.append(e.PropertyName); });
+    actuator->setProductName(QStringLiteral("X"));
+    EXPECT_EQ(view->seen, QStringList{QStringLiteral("ProductName")});
+    view.reset();
+    actuator->setProductName(QStringLiteral("Y")); // the listener detaches itself
+    EXPECT_EQ(file.repository->OnElementChanged().handlerCount(), 0u);
+    (void)listener;
 }
