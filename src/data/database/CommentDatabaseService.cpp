@@ -1,0 +1,157 @@
+#include "data/database/CommentDatabaseService.h"
+
+#include "data/json/JsonDocument.h"
+#include "data/json/VanrikTextTokenContract.h"
+#include "sqlite/IDatabase.h"
+#include "utility/Errors.h"
+
+namespace vanrik {
+
+namespace {
+
+const QString kInsert = QStringLiteral(
+    "INSERT INTO Comments (Id, CommentType, ElementId, Message, IsDeleted, IsChecked, Created, UserMail, Imported, "
+    "Tokens) VALUES (@id, @type, @elementId, @message, @isDeleted, @isChecked, @created, @user, @imported, @tokens);");
+const QString kUpdate =
+    QStringLiteral("UPDATE Comments SET Message = @message, IsChecked = @isChecked, IsDeleted = @isDeleted WHERE id = @id;");
+const QString kDelete = QStringLiteral("DELETE FROM Comments WHERE Id = @commentId;");
+const QString kSelect = QStringLiteral(
+    "SELECT Id, CommentType, ElementId, IsChecked, IsDeleted, Created, UserMail, Message, Imported, Tokens "
+    "FROM Comments WHERE IsDeleted IS NULL");
+const QString kSelectAll = kSelect + QStringLiteral(" ORDER BY Created ASC;");
+const QString kSelectOwner =
+    kSelect + QStringLiteral(" AND ElementId = @elementId AND CommentType = @type ORDER BY Created ASC;");
+const QString kAggregates = QStringLiteral(
+    "SELECT ElementId, COUNT(*), SUM(CASE WHEN IsChecked = 1 THEN 1 ELSE 0 END) FROM Comments "
+    "WHERE CommentType = @flagType AND IsDeleted IS NULL GROUP BY ElementId;");
+
+} // namespace
+
+CommentDatabaseService::CommentDatabaseService(std::shared_ptr<IDatabase> db, std::shared_ptr<ILogger> logger,
+                                               std::shared_ptr<IClock> clock)
+    : m_db(std::move(db)), m_logger(logger ? std::move(logger) : nullLogger()),
+      m_clock(clock ? std::move(clock) : systemClock())
+{
+    if (!m_db)
+        throw ArgumentNullError(QStringLiteral("db"));
+}
+
+QCoro::Task<CommentPtr> CommentDatabaseService::InsertComment(CommentPtr comment)
+{
+    if (!comment)
+        throw ArgumentNullError(QStringLiteral("comment"));
+    if (!comment->Id())
+        throw ArgumentNullError(QStringLiteral("Id"));
+    const SQLiteParameters parameters{
+        {QStringLiteral("@id"), comment->Id()},
+        {QStringLiteral("@type"), qint32(comment->Type())},
+        {QStringLiteral("@elementId"), comment->ElementId()},
+        {QStringLiteral("@message"), comment->Message()},
+        {QStringLiteral("@isDeleted"), comment->IsDeleted()},
+        {QStringLiteral("@isChecked"), comment->IsChecked()},
+        {QStringLiteral("@created"), comment->Created()},
+        {QStringLiteral("@user"), comment->UserMail()},
+        {QStringLiteral("@imported"), comment->Imported()},
+        {QStringLiteral("@tokens"), SerializeTokens(*comment)},
+    };
+    co_await db().StartTransaction();
+    try {
+        db().ExecuteQuery(kInsert, parameters);
+    } catch (...) {
+        db().RollbackTransaction();
+        throw;
+    }
+    db().CommitTransaction();
+    co_return comment;
+}
+
+QCoro::Task<CommentPtr> CommentDatabaseService::Update(CommentPtr comment)
+{
+    if (!comment || isNullOrEmpty(comment->Id()))
+        co_return comment;
+    m_logger->LogDebug(QStringLiteral("Update Comment: {CommentId} Checked: {IsChecked}"),
+                       {*comment->Id(), comment->IsChecked()});
+    const SQLiteParameters parameters{
+        {QStringLiteral("@message"), comment->Message()},
+        {QStringLiteral("@isChecked"), comment->IsChecked()},
+        {QStringLiteral("@isDeleted"), comment->IsDeleted()},
+        {QStringLiteral("@id"), comment->Id()},
+    };
+    co_await db().StartTransaction();
+    try {
+        db().ExecuteQuery(kUpdate, parameters);
+    } catch (...) {
+        db().RollbackTransaction();
+        throw;
+    }
+    db().CommitTransaction();
+    co_return comment;
+}
+
+QCoro::Task<bool> CommentDatabaseService::RemoveComment(QString id)
+{
+    co_await db().ExecuteSingle(kDelete, {{QStringLiteral("@commentId"), id}});
+    co_return true;
+}
+
+QCoro::Task<std::vector<CommentPtr>> CommentDatabaseService::LoadComments(qint64 elementId, CommentType type)
+{
+    m_logger->LogDebug(QStringLiteral("Get Comments for elementId: {ElementId} and type: {Type}"),
+                       {elementId, int(type)});
+    const SQLiteParameters parameters{
+        {QStringLiteral("@elementId"), elementId},
+        {QStringLiteral("@type"), qint32(type)},
+    };
+    SQLiteReader r = db().ExecuteSelectQuery(elementId == -2 ? kSelectAll : kSelectOwner, parameters);
+    std::vector<CommentPtr> comments;
+    while (r.Read()) {
+        auto c = std::make_shared<Comment>(r.GetString(7).value_or(QString()), *m_clock);
+        c->setId(r.GetString(0));
+        c->setType(CommentType(r.GetInt32(1)));
+        c->setElementId(r.GetInt64(2));
+        c->setIsChecked(r.GetInt64(3) > 0);
+        c->setIsDeleted(readDateTime(r, 4, DateTimeKind::Unspecified));
+        if (const auto created = readDateTime(r, 5, DateTimeKind::Unspecified))
+            c->setCreated(*created);
+        c->setUserMail(r.GetString(6));
+        c->setImported(readDateTime(r, 8, DateTimeKind::Unspecified));
+        c->setTokens(DeserializeTokens(r.GetString(9)));
+        comments.push_back(std::move(c));
+    }
+    co_return comments;
+}
+
+QCoro::Task<std::vector<FlagCommentAggregate>> CommentDatabaseService::LoadFlagCommentAggregates()
+{
+    SQLiteReader r = db().ExecuteSelectQuery(kAggregates, {{QStringLiteral("@flagType"), qint32(CommentType::Flag)}});
+    std::vector<FlagCommentAggregate> aggregates;
+    while (r.Read())
+        aggregates.push_back({r.GetInt64(0), r.GetInt32(1), r.GetInt32(2)});
+    co_return aggregates;
+}
+
+QString CommentDatabaseService::SerializeTokens(const Comment& comment)
+{
+    if (!comment.Tokens())
+        return QStringLiteral("");
+    try {
+        JsonWriter w;
+        VanrikTextTokenContract::writeList(w, comment.Tokens());
+        return w.toString();
+    } catch (const std::exception&) {
+        return QStringLiteral("");
+    }
+}
+
+std::optional<TokenList> CommentDatabaseService::DeserializeTokens(const NText& text)
+{
+    if (isNullOrEmpty(text))
+        return std::nullopt;
+    try {
+        return VanrikTextTokenContract::readList(JsonDocument::parse(QStringView(*text)).root());
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace vanrik
