@@ -1,0 +1,34 @@
+#include "data/json/ZoneDTO.h"
+
+#include "data/json/ZonePrivateDTO.h"
+#include "data/model/CommonStringFormatters.h"
+#include "utility/LinqExtensions.h"
+
+namespace vanrik {
+
+ZoneDTO ZoneDTO::FromValues(const NText& name, const VanrikColor& color, const QStringList& floorShortNames,
+                            const NText& description, const NText& additionalDescription)
+{
+    static constexpr VanrikColor kWhite(255, 255, 255, 255);
+    ZoneDTO r;
+    r.Name = name;
+    r.Color = color.ToString();
+    r.ColorOpaque = VanrikColor::ConvertToOpaqueVanrikColor(color, kWhite).ToString();
+    r.Floors = LinqExtensions::CommaAggregate(floorShortNames);
+    r.Description = description.value_or(QString());
+    r.AdditionalDescription = additionalDescription.value_or(QString());
+    return r;
+}
+
+ZonePrivateDTO ZonePrivateDTO::FromValues(std::optional<qint64> zoneId, const NText& name, const VanrikColor& color,
+                                          const QStringList& floorShortNames, const NText& description,
+                                          const NText& additionalDescription)
+{
+    ZonePrivateDTO r;
+    static_cast<ZoneDTO&>(r) = ZoneDTO::FromValues(name, color, floorShortNames, description, additionalDescription);
+    r.ZoneId = zoneId;
+    r.OrderableName = CommonStringFormatters::ToOrderable(name);
+    return r;
+}
+
+} // namespace vanrik
