@@ -374,7 +374,8 @@ QString Database::BuildBackupPath(const QString& path, const DateTime& localTime
 
 QCoro::Task<void> Database::runOnWorker(std::function<void()> work)
 {
-    // Temporaries are kept out of co_await expressions: g++ 12 may destroy them twice.
+    // Temporaries are kept out of co_await expressions (g++ 12 may destroy them twice), so every
+    // awaited task in this layer is made in a statement of its own.
     auto guarded = [work = std::move(work)]() -> std::exception_ptr {
         try {
             work();
@@ -428,7 +429,8 @@ QCoro::Task<void> Database::BackupTo(QString destination, std::function<void(sql
         std::function<void()> copy = [source, destination, finishCopy]() {
             copyDatabase(source, destination, finishCopy);
         };
-        co_await runOnWorker(std::move(copy));
+        QCoro::Task<void> running = runOnWorker(std::move(copy));
+        co_await std::move(running);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -443,7 +445,8 @@ QCoro::Task<QString> Database::Backup()
     if (m_path.isEmpty())
         throw InvalidOperationError(QStringLiteral("dbPath not set"));
     const QString destination = BuildBackupPath(m_path, m_clock->now());
-    co_await BackupTo(destination);
+    QCoro::Task<void> copying = BackupTo(destination);
+    co_await std::move(copying);
     co_return destination;
 }
 
@@ -458,7 +461,8 @@ QCoro::Task<void> Database::Optimize()
         std::function<void()> integrityCheck = [this, &check]() {
             check = ExecuteStringQuery(QStringLiteral("pragma integrity_check"));
         };
-        co_await runOnWorker(std::move(integrityCheck));
+        QCoro::Task<void> running = runOnWorker(std::move(integrityCheck));
+        co_await std::move(running);
         if (!check || *check != QStringLiteral("ok"))
             throw CorruptDatabaseFileException();
         freePages = ExecuteCountQuery(QStringLiteral("pragma freelist_count"));
@@ -492,7 +496,8 @@ QCoro::Task<void> Database::Optimize()
         co_return;
     try {
         std::function<void()> vacuum = [this]() { executeNonQuery(QStringLiteral("VACUUM"), {}); };
-        co_await runOnWorker(std::move(vacuum));
+        QCoro::Task<void> running = runOnWorker(std::move(vacuum));
+        co_await std::move(running);
     } catch (...) {
         failure = std::current_exception();
     }
