@@ -1,6 +1,5 @@
 #include "data/database/AttachmentDatabaseService.h"
 
-#include "sqlite/IDatabase.h"
 #include "utility/Errors.h"
 
 namespace vanrik {
@@ -26,11 +25,9 @@ const QString kSelectOwner =
 
 AttachmentDatabaseService::AttachmentDatabaseService(std::shared_ptr<IDatabase> db, std::shared_ptr<ILogger> logger,
                                                      std::shared_ptr<IClock> clock)
-    : m_db(std::move(db)), m_logger(logger ? std::move(logger) : nullLogger()),
+    : GenericDatabaseService(std::move(db)), m_logger(logger ? std::move(logger) : nullLogger()),
       m_clock(clock ? std::move(clock) : systemClock())
 {
-    if (!m_db)
-        throw ArgumentNullError(QStringLiteral("db"));
 }
 
 QCoro::Task<AttachmentPtr> AttachmentDatabaseService::InsertAttachment(AttachmentPtr attachment)
@@ -50,14 +47,14 @@ QCoro::Task<AttachmentPtr> AttachmentDatabaseService::InsertAttachment(Attachmen
         {QStringLiteral("@fileName"), attachment->FileName()},
         {QStringLiteral("@mimeType"), attachment->MimeType()},
     };
-    co_await db().StartTransaction();
+    co_await Database().StartTransaction();
     try {
-        db().ExecuteQuery(kInsert, parameters);
+        Database().ExecuteQuery(kInsert, parameters);
     } catch (...) {
-        db().RollbackTransaction();
+        Database().RollbackTransaction();
         throw;
     }
-    db().CommitTransaction();
+    Database().CommitTransaction();
     co_return attachment;
 }
 
@@ -72,14 +69,14 @@ QCoro::Task<AttachmentPtr> AttachmentDatabaseService::Update(AttachmentPtr attac
         {QStringLiteral("@isDeleted"), attachment->IsDeleted()},
         {QStringLiteral("@id"), attachment->Id()},
     };
-    co_await db().StartTransaction();
+    co_await Database().StartTransaction();
     try {
-        db().ExecuteQuery(kUpdate, parameters);
+        Database().ExecuteQuery(kUpdate, parameters);
     } catch (...) {
-        db().RollbackTransaction();
+        Database().RollbackTransaction();
         throw;
     }
-    db().CommitTransaction();
+    Database().CommitTransaction();
     co_return attachment;
 }
 
@@ -98,21 +95,21 @@ QCoro::Task<void> AttachmentDatabaseService::UpdateData(AttachmentPtr a, QByteAr
         {QStringLiteral("@mimeType"), a->MimeType()},
         {QStringLiteral("@param2"), a->Id()},
     };
-    co_await db().StartTransaction();
+    co_await Database().StartTransaction();
     try {
-        db().ExecuteQuery(kUpdateData, parameters);
+        Database().ExecuteQuery(kUpdateData, parameters);
     } catch (...) {
-        db().RollbackTransaction();
+        Database().RollbackTransaction();
         throw;
     }
-    db().CommitTransaction();
+    Database().CommitTransaction();
 }
 
 QCoro::Task<std::optional<QByteArray>> AttachmentDatabaseService::LoadData(AttachmentPtr attachment)
 {
     if (!attachment)
         throw ArgumentNullError(QStringLiteral("attachment"));
-    SQLiteReader r = db().ExecuteSelectQuery(kLoadData, {{QStringLiteral("@id"), attachment->Id()}});
+    SQLiteReader r = Database().ExecuteSelectQuery(kLoadData, {{QStringLiteral("@id"), attachment->Id()}});
     while (r.Read()) {
         if (r.IsDBNull(0))
             continue;
@@ -124,7 +121,7 @@ QCoro::Task<std::optional<QByteArray>> AttachmentDatabaseService::LoadData(Attac
 
 QCoro::Task<bool> AttachmentDatabaseService::RemoveAttachment(NText id)
 {
-    co_await db().ExecuteSingle(kDelete, {{QStringLiteral("@attachmentId"), id}});
+    co_await Database().ExecuteSingle(kDelete, {{QStringLiteral("@attachmentId"), id}});
     co_return true;
 }
 
@@ -137,15 +134,15 @@ QCoro::Task<std::vector<AttachmentPtr>> AttachmentDatabaseService::LoadAttachmen
         {QStringLiteral("@elementId"), elementId},
         {QStringLiteral("@type"), qint32(type)},
     };
-    SQLiteReader r = db().ExecuteSelectQuery(elementId == -2 ? kSelectAll : kSelectOwner, parameters);
+    SQLiteReader r = Database().ExecuteSelectQuery(elementId == -2 ? kSelectAll : kSelectOwner, parameters);
     std::vector<AttachmentPtr> attachments;
     while (r.Read()) {
-        const DateTime created = readDateTime(r, 5, DateTimeKind::Utc).value_or(m_clock->utcNow());
+        const DateTime created = ReadDateTime(r, 5, DateTimeKind::Utc).value_or(m_clock->utcNow());
         auto a = std::make_shared<Attachment>(AttachmentType(r.GetInt32(1)), r.GetInt64(2), created,
                                               r.GetString(7).value_or(QString()));
         a->setId(r.GetString(0));
         a->setIsPrimary(r.GetInt64(3) > 0);
-        a->setIsDeleted(readDateTime(r, 4, DateTimeKind::Utc));
+        a->setIsDeleted(ReadDateTime(r, 4, DateTimeKind::Utc));
         a->setFileName(r.GetString(6));
         a->setMimeType(r.GetString(8).value_or(QStringLiteral("")));
         attachments.push_back(std::move(a));

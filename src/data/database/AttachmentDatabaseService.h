@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/database/GenericDatabaseService.h"
 #include "data/database/IAttachmentDatabaseService.h"
 #include "utility/IClock.h"
 #include "utility/ILogger.h"
@@ -8,9 +9,7 @@
 
 namespace vanrik {
 
-class IDatabase;
-
-class AttachmentDatabaseService final : public IAttachmentDatabaseService
+class AttachmentDatabaseService final : public GenericDatabaseService, public IAttachmentDatabaseService
 {
 public:
     AttachmentDatabaseService(std::shared_ptr<IDatabase> db, std::shared_ptr<ILogger> logger = nullLogger(),
@@ -24,9 +23,6 @@ public:
     QCoro::Task<std::vector<AttachmentPtr>> LoadAttachmentsInternal(qint64 elementId, AttachmentType type) override;
 
 private:
-    IDatabase& db() const { return *m_db; }
-
-    std::shared_ptr<IDatabase> m_db;
     std::shared_ptr<ILogger> m_logger;
     std::shared_ptr<IClock> m_clock;
 };

@@ -1,8 +1,6 @@
 #include "data/database/CommentDatabaseService.h"
 
-#include "data/json/JsonDocument.h"
 #include "data/json/VanrikTextTokenContract.h"
-#include "sqlite/IDatabase.h"
 #include "utility/Errors.h"
 
 namespace vanrik {
@@ -29,11 +27,9 @@ const QString kAggregates = QStringLiteral(
 
 CommentDatabaseService::CommentDatabaseService(std::shared_ptr<IDatabase> db, std::shared_ptr<ILogger> logger,
                                                std::shared_ptr<IClock> clock)
-    : m_db(std::move(db)), m_logger(logger ? std::move(logger) : nullLogger()),
+    : GenericDatabaseService(std::move(db)), m_logger(logger ? std::move(logger) : nullLogger()),
       m_clock(clock ? std::move(clock) : systemClock())
 {
-    if (!m_db)
-        throw ArgumentNullError(QStringLiteral("db"));
 }
 
 QCoro::Task<CommentPtr> CommentDatabaseService::InsertComment(CommentPtr comment)
@@ -54,14 +50,14 @@ QCoro::Task<CommentPtr> CommentDatabaseService::InsertComment(CommentPtr comment
         {QStringLiteral("@imported"), comment->Imported()},
         {QStringLiteral("@tokens"), SerializeTokens(*comment)},
     };
-    co_await db().StartTransaction();
+    co_await Database().StartTransaction();
     try {
-        db().ExecuteQuery(kInsert, parameters);
+        Database().ExecuteQuery(kInsert, parameters);
     } catch (...) {
-        db().RollbackTransaction();
+        Database().RollbackTransaction();
         throw;
     }
-    db().CommitTransaction();
+    Database().CommitTransaction();
     co_return comment;
 }
 
@@ -77,20 +73,20 @@ QCoro::Task<CommentPtr> CommentDatabaseService::Update(CommentPtr comment)
         {QStringLiteral("@isDeleted"), comment->IsDeleted()},
         {QStringLiteral("@id"), comment->Id()},
     };
-    co_await db().StartTransaction();
+    co_await Database().StartTransaction();
     try {
-        db().ExecuteQuery(kUpdate, parameters);
+        Database().ExecuteQuery(kUpdate, parameters);
     } catch (...) {
-        db().RollbackTransaction();
+        Database().RollbackTransaction();
         throw;
     }
-    db().CommitTransaction();
+    Database().CommitTransaction();
     co_return comment;
 }
 
 QCoro::Task<bool> CommentDatabaseService::RemoveComment(QString id)
 {
-    co_await db().ExecuteSingle(kDelete, {{QStringLiteral("@commentId"), id}});
+    co_await Database().ExecuteSingle(kDelete, {{QStringLiteral("@commentId"), id}});
     co_return true;
 }
 
@@ -102,7 +98,7 @@ QCoro::Task<std::vector<CommentPtr>> CommentDatabaseService::LoadComments(qint64
         {QStringLiteral("@elementId"), elementId},
         {QStringLiteral("@type"), qint32(type)},
     };
-    SQLiteReader r = db().ExecuteSelectQuery(elementId == -2 ? kSelectAll : kSelectOwner, parameters);
+    SQLiteReader r = Database().ExecuteSelectQuery(elementId == -2 ? kSelectAll : kSelectOwner, parameters);
     std::vector<CommentPtr> comments;
     while (r.Read()) {
         auto c = std::make_shared<Comment>(r.GetString(7).value_or(QString()), *m_clock);
@@ -110,11 +106,11 @@ QCoro::Task<std::vector<CommentPtr>> CommentDatabaseService::LoadComments(qint64
         c->setType(CommentType(r.GetInt32(1)));
         c->setElementId(r.GetInt64(2));
         c->setIsChecked(r.GetInt64(3) > 0);
-        c->setIsDeleted(readDateTime(r, 4, DateTimeKind::Unspecified));
-        if (const auto created = readDateTime(r, 5, DateTimeKind::Unspecified))
+        c->setIsDeleted(ReadDateTime(r, 4, DateTimeKind::Unspecified));
+        if (const auto created = ReadDateTime(r, 5, DateTimeKind::Unspecified))
             c->setCreated(*created);
         c->setUserMail(r.GetString(6));
-        c->setImported(readDateTime(r, 8, DateTimeKind::Unspecified));
+        c->setImported(ReadDateTime(r, 8, DateTimeKind::Unspecified));
         c->setTokens(DeserializeTokens(r.GetString(9)));
         comments.push_back(std::move(c));
     }
@@ -123,7 +119,7 @@ QCoro::Task<std::vector<CommentPtr>> CommentDatabaseService::LoadComments(qint64
 
 QCoro::Task<std::vector<FlagCommentAggregate>> CommentDatabaseService::LoadFlagCommentAggregates()
 {
-    SQLiteReader r = db().ExecuteSelectQuery(kAggregates, {{QStringLiteral("@flagType"), qint32(CommentType::Flag)}});
+    SQLiteReader r = Database().ExecuteSelectQuery(kAggregates, {{QStringLiteral("@flagType"), qint32(CommentType::Flag)}});
     std::vector<FlagCommentAggregate> aggregates;
     while (r.Read())
         aggregates.push_back({r.GetInt64(0), r.GetInt32(1), r.GetInt32(2)});
@@ -132,26 +128,15 @@ QCoro::Task<std::vector<FlagCommentAggregate>> CommentDatabaseService::LoadFlagC
 
 QString CommentDatabaseService::SerializeTokens(const Comment& comment)
 {
-    if (!comment.Tokens())
-        return QStringLiteral("");
-    try {
-        JsonWriter w;
-        VanrikTextTokenContract::writeList(w, comment.Tokens());
-        return w.toString();
-    } catch (const std::exception&) {
-        return QStringLiteral("");
-    }
+    return SerializeToJSON(comment.Tokens(), [](JsonWriter& w, const TokenList& tokens) {
+        VanrikTextTokenContract::writeList(w, tokens);
+    });
 }
 
 std::optional<TokenList> CommentDatabaseService::DeserializeTokens(const NText& text)
 {
-    if (isNullOrEmpty(text))
-        return std::nullopt;
-    try {
-        return VanrikTextTokenContract::readList(JsonDocument::parse(QStringView(*text)).root());
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    // A JSON null reads as no list as well.
+    return DeserializeFromJson(text, &VanrikTextTokenContract::readList).value_or(std::nullopt);
 }
 
 } // namespace vanrik

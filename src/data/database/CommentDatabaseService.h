@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/database/GenericDatabaseService.h"
 #include "data/database/ICommentDatabaseService.h"
 #include "utility/IClock.h"
 #include "utility/ILogger.h"
@@ -8,10 +9,7 @@
 
 namespace vanrik {
 
-class IDatabase;
-class SQLiteReader;
-
-class CommentDatabaseService final : public ICommentDatabaseService
+class CommentDatabaseService final : public GenericDatabaseService, public ICommentDatabaseService
 {
 public:
     CommentDatabaseService(std::shared_ptr<IDatabase> db, std::shared_ptr<ILogger> logger = nullLogger(),
@@ -28,9 +26,6 @@ public:
     static std::optional<TokenList> DeserializeTokens(const NText& text);
 
 private:
-    IDatabase& db() const { return *m_db; }
-
-    std::shared_ptr<IDatabase> m_db;
     std::shared_ptr<ILogger> m_logger;
     std::shared_ptr<IClock> m_clock;
 };

@@ -1,7 +1,6 @@
 #include "data/database/ProjectDatabaseService.h"
 
 #include "data/model/ProjectPropertyInfo.h"
-#include "sqlite/IDatabase.h"
 #include "utility/DotNetFormat.h"
 #include "utility/Errors.h"
 
@@ -40,10 +39,8 @@ ProjectValue convert(const ProjectPropertyInfo& info, const QString& text)
 
 } // namespace
 
-ProjectDatabaseService::ProjectDatabaseService(std::shared_ptr<IDatabase> db) : m_db(std::move(db))
+ProjectDatabaseService::ProjectDatabaseService(std::shared_ptr<IDatabase> db) : GenericDatabaseService(std::move(db))
 {
-    if (!m_db)
-        throw ArgumentNullError(QStringLiteral("db"));
 }
 
 QString ProjectDatabaseService::GetDatabaseName(QStringView propertyName)
@@ -55,7 +52,7 @@ QCoro::Task<std::shared_ptr<Project>> ProjectDatabaseService::LoadProject()
 {
     std::map<QString, NText> rows;
     {
-        SQLiteReader r = m_db->ExecuteSelectQuery(kSelect);
+        SQLiteReader r = Database().ExecuteSelectQuery(kSelect);
         while (r.Read()) {
             const QString key = r.GetString(0).value_or(QString());
             if (!rows.emplace(key, r.GetString(1)).second)
@@ -84,7 +81,7 @@ QCoro::Task<void> ProjectDatabaseService::SaveProjectProperty(std::shared_ptr<Pr
     const ProjectValue value = info->Get(*project);
     const QString prop = info->DatabaseName;
     if (std::holds_alternative<std::monostate>(value)) {
-        co_await m_db->ExecuteSingle(kSaveNull, {{QStringLiteral("@prop"), prop}});
+        co_await Database().ExecuteSingle(kSaveNull, {{QStringLiteral("@prop"), prop}});
         co_return;
     }
     SQLiteParameter parameter;
@@ -96,7 +93,7 @@ QCoro::Task<void> ProjectDatabaseService::SaveProjectProperty(std::shared_ptr<Pr
         parameter = SQLiteParameter(QStringLiteral("@value"), *flag);
     else
         parameter = SQLiteParameter(QStringLiteral("@value"), std::get<Guid>(value).toString());
-    co_await m_db->ExecuteSingle(kSave, {{QStringLiteral("@prop"), prop}, std::move(parameter)});
+    co_await Database().ExecuteSingle(kSave, {{QStringLiteral("@prop"), prop}, std::move(parameter)});
 }
 
 } // namespace vanrik
