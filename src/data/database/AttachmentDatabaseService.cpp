@@ -121,7 +121,8 @@ QCoro::Task<std::optional<QByteArray>> AttachmentDatabaseService::LoadData(Attac
 
 QCoro::Task<bool> AttachmentDatabaseService::RemoveAttachment(NText id)
 {
-    co_await Database().ExecuteSingle(kDelete, {{QStringLiteral("@attachmentId"), id}});
+    SQLiteParameters parameters{{QStringLiteral("@attachmentId"), id}};
+    co_await Database().ExecuteSingle(kDelete, std::move(parameters));
     co_return true;
 }
 

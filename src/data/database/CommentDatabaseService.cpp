@@ -86,7 +86,8 @@ QCoro::Task<CommentPtr> CommentDatabaseService::Update(CommentPtr comment)
 
 QCoro::Task<bool> CommentDatabaseService::RemoveComment(QString id)
 {
-    co_await Database().ExecuteSingle(kDelete, {{QStringLiteral("@commentId"), id}});
+    SQLiteParameters parameters{{QStringLiteral("@commentId"), id}};
+    co_await Database().ExecuteSingle(kDelete, std::move(parameters));
     co_return true;
 }
 

@@ -81,7 +81,8 @@ QCoro::Task<void> ProjectDatabaseService::SaveProjectProperty(std::shared_ptr<Pr
     const ProjectValue value = info->Get(*project);
     const QString prop = info->DatabaseName;
     if (std::holds_alternative<std::monostate>(value)) {
-        co_await Database().ExecuteSingle(kSaveNull, {{QStringLiteral("@prop"), prop}});
+        SQLiteParameters parameters{{QStringLiteral("@prop"), prop}};
+        co_await Database().ExecuteSingle(kSaveNull, std::move(parameters));
         co_return;
     }
     SQLiteParameter parameter;
@@ -93,7 +94,8 @@ QCoro::Task<void> ProjectDatabaseService::SaveProjectProperty(std::shared_ptr<Pr
         parameter = SQLiteParameter(QStringLiteral("@value"), *flag);
     else
         parameter = SQLiteParameter(QStringLiteral("@value"), std::get<Guid>(value).toString());
-    co_await Database().ExecuteSingle(kSave, {{QStringLiteral("@prop"), prop}, std::move(parameter)});
+    SQLiteParameters parameters{{QStringLiteral("@prop"), prop}, std::move(parameter)};
+    co_await Database().ExecuteSingle(kSave, std::move(parameters));
 }
 
 } // namespace vanrik

@@ -1,5 +1,6 @@
 #include "data/database/CommentDatabaseService.h"
 #include "data/database/OpenProjectFile.h"
+#include "sqlite/SQLiteException.h"
 #include "utility/Errors.h"
 
 #include <gtest/gtest.h>
