@@ -8,6 +8,8 @@
 
 namespace vanrik {
 
+class Floor;
+
 // A floor in the private JSON export.
 struct FloorDTO
 {
@@ -16,6 +18,11 @@ struct FloorDTO
     // The display short name (the drawer's display text for the drawer).
     NText ShortName;
     std::int32_t SortIndex = 0;
+
+    FloorDTO() = default;
+    FloorDTO(std::optional<qint64> floorId, NText shortName, std::int32_t sortIndex)
+        : FloorId(floorId), ShortName(std::move(shortName)), SortIndex(sortIndex) {}
+    explicit FloorDTO(const Floor& floor);
 };
 
 } // namespace vanrik

@@ -2,9 +2,40 @@
 
 #include "data/json/ZonePrivateDTO.h"
 #include "data/model/CommonStringFormatters.h"
+#include "data/model/Floor.h"
+#include "data/model/Zone.h"
 #include "utility/LinqExtensions.h"
 
 namespace vanrik {
+
+namespace {
+
+NText nameOf(const Zone& zone)
+{
+    const QString name = zone.Name();
+    return name.isNull() ? NText() : NText(name);
+}
+
+QStringList floorNamesOf(const Zone& zone)
+{
+    QStringList names;
+    for (const auto& floor : zone.GetFloors())
+        names << (floor ? floor->ShortName() : QString());
+    return names;
+}
+
+} // namespace
+
+ZoneDTO::ZoneDTO(const Zone& zone)
+    : ZoneDTO(FromValues(nameOf(zone), zone.ZoneColor(), floorNamesOf(zone), zone.Description(), zone.AdditionalDescription()))
+{
+}
+
+ZonePrivateDTO::ZonePrivateDTO(const Zone& zone)
+    : ZonePrivateDTO(FromValues(zone.Id(), nameOf(zone), zone.ZoneColor(), floorNamesOf(zone), zone.Description(),
+                                zone.AdditionalDescription()))
+{
+}
 
 ZoneDTO ZoneDTO::FromValues(const NText& name, const VanrikColor& color, const QStringList& floorShortNames,
                             const NText& description, const NText& additionalDescription)

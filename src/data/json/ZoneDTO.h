@@ -7,6 +7,8 @@
 
 namespace vanrik {
 
+class Zone;
+
 // A zone in the JSON export: its name as stored, colour texts ("#RRGGBBAA"), floors and descriptions.
 struct ZoneDTO
 {
@@ -20,6 +22,10 @@ struct ZoneDTO
     // Written "Beschreibung" and "Zusatzbeschreibung"; "" when the zone has none.
     NText Description;
     NText AdditionalDescription;
+
+    ZoneDTO() = default;
+    // Reads the zone once: name, colour, the short names of its floors, descriptions.
+    explicit ZoneDTO(const Zone& zone);
 
     // The record of a zone from its values: name unchanged, colour as text and laid over white, the floors' short
     // names (in the zone's area order) joined, null descriptions as "".

@@ -13,6 +13,9 @@ struct ZonePrivateDTO : ZoneDTO
     std::optional<qint64> ZoneId;
     NText OrderableName;
 
+    ZonePrivateDTO() = default;
+    explicit ZonePrivateDTO(const Zone& zone);
+
     // The public members, then the id and the natural-sort key of the name.
     static ZonePrivateDTO FromValues(std::optional<qint64> zoneId, const NText& name, const VanrikColor& color,
                                      const QStringList& floorShortNames, const NText& description,
