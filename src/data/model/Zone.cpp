@@ -148,7 +148,14 @@ std::shared_ptr<ZoneArea> Zone::AddNewZoneArea(const std::shared_ptr<Floor>& f, 
 {
     if (!f)
         throw ArgumentNullError(QStringLiteral("f"));
-    auto area = std::make_shared<ZoneArea>(f, f->ScreenToStorage(canvasPoint));
+    return AddZoneAreaAtStorage(f, f->ScreenToStorage(canvasPoint));
+}
+
+std::shared_ptr<ZoneArea> Zone::AddZoneAreaAtStorage(const std::shared_ptr<Floor>& f, const QVector2D& originStorage)
+{
+    if (!f)
+        throw ArgumentNullError(QStringLiteral("f"));
+    auto area = std::make_shared<ZoneArea>(f, originStorage);
     area->SetPoints({QVector2D(0.0f, 0.0f)});
     addArea(f, area);
     return area;

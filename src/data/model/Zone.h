@@ -63,6 +63,8 @@ public:
     void SetPrimaryImage(const VanrikImagePtr& value);
 
     std::shared_ptr<ZoneArea> AddNewZoneArea(const std::shared_ptr<Floor>& f, const QVector2D& canvasPoint);
+    // The same with the origin in storage coordinates, taken exactly (loading from the project file).
+    std::shared_ptr<ZoneArea> AddZoneAreaAtStorage(const std::shared_ptr<Floor>& f, const QVector2D& originStorage);
     void DeleteZoneArea(const Floor* f, const std::shared_ptr<ZoneArea>& zoneArea);
     // Drops every area on the floor; whether the zone had any there.
     bool RemoveFromFloor(const Floor* floor);
