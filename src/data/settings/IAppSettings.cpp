@@ -7,21 +7,21 @@ QString IAppSettings::DefaultApiEndpoint()
     return QString();
 }
 
-std::optional<QByteArray> IAppSettings::CompanyLogo()
+VanrikImagePtr IAppSettings::CompanyLogo()
 {
     const NText text = Get(QStringLiteral("CompanyLogoBase64String"), NText());
     if (!text)
-        return std::nullopt;
+        return nullptr;
     auto decoded = QByteArray::fromBase64Encoding(text->toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
-        return std::nullopt;
-    return *decoded;
+        return nullptr;
+    return std::make_shared<const VanrikImage>(*decoded);
 }
 
-void IAppSettings::SetCompanyLogo(const std::optional<QByteArray>& encodedImage)
+void IAppSettings::SetCompanyLogo(const VanrikImagePtr& image)
 {
     Set(QStringLiteral("CompanyLogoBase64String"),
-        encodedImage ? NText(QString::fromLatin1(encodedImage->toBase64())) : NText());
+        image ? NText(QString::fromLatin1(image->RawData().toBase64())) : NText());
 }
 
 } // namespace vanrik

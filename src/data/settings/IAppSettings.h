@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/model/VanrikColor.h"
+#include "data/model/VanrikImage.h"
 #include "data/settings/RecentProjectEntry.h"
 #include "data/settings/SettingType.h"
 #include "utility/DateTimeOffset.h"
@@ -60,9 +61,9 @@ public:
     virtual QString HelpPassword() = 0;
     virtual void SetHelpPassword(const NText& password) = 0;
 
-    // "CompanyLogoBase64String" as the encoded image bytes; none when absent.
-    std::optional<QByteArray> CompanyLogo();
-    void SetCompanyLogo(const std::optional<QByteArray>& encodedImage);
+    // "CompanyLogoBase64String" as an image; none when absent or not Base64.
+    VanrikImagePtr CompanyLogo();
+    void SetCompanyLogo(const VanrikImagePtr& image);
     QList<Guid> ShownNotificationIds() { return Get(QStringLiteral("ShownNotificationIds"), QList<Guid>()); }
     std::optional<VanrikColor> OverrideNewZoneColor()
     {

@@ -183,6 +183,8 @@ TEST(AppSettingsTest, ReloadTakesOverWhatAnotherConnectionSaved)
     const auto logo = changed.indexOf(QStringLiteral("CompanyLogoBase64String"));
     ASSERT_GE(logo, 0);
     EXPECT_EQ(changed.value(logo + 1), QStringLiteral("CompanyLogo"));
+    ASSERT_TRUE(mine->CompanyLogo());
+    EXPECT_TRUE(VanrikImage::IsPngData(mine->CompanyLogo()->RawData()));
     EXPECT_FALSE(mine->ReloadFromStoreIfChanged());
 
     // A row deleted elsewhere is forgotten.
