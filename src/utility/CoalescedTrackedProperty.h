@@ -1,5 +1,6 @@
 #pragma once
 
+#include "utility/Errors.h"
 #include "utility/FireAndForget.h"
 #include "utility/IDelay.h"
 #include "utility/ITrackedProperty.h"

@@ -5,9 +5,23 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 using namespace vanrik;
+
+namespace {
+// The folder holding the shipped catalogue, found upwards from the test binary.
+QString shippedAssets()
+{
+    QDir dir(QCoreApplication::applicationDirPath());
+    do {
+        if (QFileInfo::exists(dir.filePath(QStringLiteral("assets/config_default.json"))))
+            return dir.filePath(QStringLiteral("assets"));
+    } while (dir.cdUp());
+    return {};
+}
+} // namespace
 
 namespace {
 
@@ -99,7 +113,7 @@ TEST(VanrikConfigTest, ActuatorCategoryMayBeNull)
 
 TEST(VanrikConfigTest, ShippedCatalogueReadsAndHoldsTheFixedTypes)
 {
-    QFile file(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../../assets/config_default.json")));
+    QFile file(QDir(shippedAssets()).filePath(QStringLiteral("config_default.json")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const auto c = VanrikConfig::parse(file.readAll());
     ASSERT_TRUE(c && c->Sensortypes && c->Actortypes);

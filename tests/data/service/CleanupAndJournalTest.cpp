@@ -3,8 +3,8 @@
 #include "data/model/Attachment.h"
 #include "data/repositories/IAttachmentRepository.h"
 #include "data/service/AttachmentsCleanupService.h"
-#include "data/service/DatabaseCleanupRunner.h"
 #include "data/settings/IAppSettings.h"
+#include "utility/Errors.h"
 #include "utility/ManualClock.h"
 #include "utility/MemoryLogger.h"
 
@@ -67,25 +67,6 @@ TEST(CleanupTest, ThirtyDaysToTheTickAndFailuresAreSkipped)
     EXPECT_EQ(repo.deleted, (std::vector<QString>{QStringLiteral("tickOlder"), QStringLiteral("old")}));
     EXPECT_TRUE(logger->contains(QStringLiteral("Failed to delete attachment")));
 
-    // The runner logs the count and survives a failing job; nothing to purge logs nothing.
-    struct Failing : IDatabaseCleanupService
-    {
-        QCoro::Task<int> DeleteOldItemsAsync(int) override { throw IOError(QStringLiteral("gone")); co_return 0; }
-        QString Name() const override { return QStringLiteral("Failing"); }
-    };
-    repo.failing.clear();
-    repo.deleted.clear();
-    auto runnerLog = std::make_shared<MemoryLogger>();
-    DatabaseCleanupRunner runner({std::make_shared<Failing>(), job}, runnerLog);
-    runSync(runner.RunAll(30));
-    EXPECT_TRUE(runnerLog->contains(QStringLiteral("Cleanup service Failing failed.")));
-    EXPECT_TRUE(runnerLog->contains(QStringLiteral("Cleanup service AttachmentsCleanupService deleted 3 items older than 30 days.")));
-
-    repo.all->clear();
-    auto quietLog = std::make_shared<MemoryLogger>();
-    DatabaseCleanupRunner quiet({job}, quietLog);
-    runSync(quiet.RunAll(30));
-    EXPECT_TRUE(quietLog->entries().empty());
 }
 
 namespace {

@@ -6,9 +6,23 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 using namespace vanrik;
+
+namespace {
+// The folder holding the shipped catalogue, found upwards from the test binary.
+QString shippedAssets()
+{
+    QDir dir(QCoreApplication::applicationDirPath());
+    do {
+        if (QFileInfo::exists(dir.filePath(QStringLiteral("assets/config_default.json"))))
+            return dir.filePath(QStringLiteral("assets"));
+    } while (dir.cdUp());
+    return {};
+}
+} // namespace
 using namespace vanrik::test;
 
 namespace {
@@ -126,7 +140,7 @@ TEST(ElementConfigurationServiceTest, RegionFilterAndPath)
 TEST(ElementConfigurationServiceTest, ShippedCatalogueSeedsANewProject)
 {
     Fixture f;
-    const QString shipped = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../../assets"));
+    const QString shipped = shippedAssets();
     runSync(f.service.LoadDefaultConfig(true, shipped, PreferredIcons::International));
     EXPECT_GT(f.repo.Sensortypes().Count(), 15);
     EXPECT_GT(f.repo.Actortypes().Count(), 25);
