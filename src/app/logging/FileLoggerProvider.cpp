@@ -1,5 +1,6 @@
 #include "app/logging/FileLoggerProvider.h"
 
+#include "utility/DotNetFormat.h"
 #include "utility/Errors.h"
 
 #include <spdlog/async.h>
@@ -80,29 +81,12 @@ QString levelText(LogLevel level)
     return QStringLiteral("NONE");
 }
 
-QString isoTime(const DateTimeOffset& time)
-{
-    const DateTime clock = time.dateTime();
-    const int offset = time.offsetMinutes();
-    const int absOffset = offset < 0 ? -offset : offset;
-    return QStringLiteral("%1-%2-%3T%4:%5:%6.%7%8%9:%10")
-        .arg(clock.year(), 4, 10, QLatin1Char('0'))
-        .arg(clock.month(), 2, 10, QLatin1Char('0'))
-        .arg(clock.day(), 2, 10, QLatin1Char('0'))
-        .arg(clock.hour(), 2, 10, QLatin1Char('0'))
-        .arg(clock.minute(), 2, 10, QLatin1Char('0'))
-        .arg(clock.second(), 2, 10, QLatin1Char('0'))
-        .arg(clock.fractionTicks(), 7, 10, QLatin1Char('0'))
-        .arg(offset < 0 ? QLatin1Char('-') : QLatin1Char('+'))
-        .arg(absOffset / 60, 2, 10, QLatin1Char('0'))
-        .arg(absOffset % 60, 2, 10, QLatin1Char('0'));
-}
 } // namespace
 
 QString FileLoggerProvider::FormatLine(const DateTimeOffset& time, LogLevel level, const QString& category,
                                        const QString& eventName, const QString& message, const QString& error)
 {
-    QString line = isoTime(time) + u'\t' + levelText(level) + QStringLiteral("\t[") + category + QStringLiteral("]\t[")
+    QString line = DotNetFormat::formatRoundtripDateTimeOffset(time) + u'\t' + levelText(level) + QStringLiteral("\t[") + category + QStringLiteral("]\t[")
         + (eventName.isEmpty() ? QStringLiteral("0") : eventName) + QStringLiteral("]\t") + message;
     if (!error.isEmpty())
         line += u'\n' + error;

@@ -58,7 +58,7 @@ void VanrikCommentsExportElementContract::write(JsonWriter& w, const VanrikComme
     w.writePropertyName(k.LocationKoppler);
     w.writeString(v.LocationKoppler);
     w.writePropertyName(k.KopplerPositionInRoom);
-    w.writeNumber(v.KopplerPositionInRoom);
+    w.writeNumber(int(v.KopplerPositionInRoom));
     w.writePropertyName(k.KopplerISP);
     w.writeString(v.KopplerISP);
     w.writePropertyName(k.KopplerSteuergruppe);
@@ -101,7 +101,7 @@ VanrikCommentsExportElement VanrikCommentsExportElementContract::read(const Json
         else if (m.is(u"locationKoppler"))
             v.LocationKoppler = e.getNText();
         else if (m.is(u"kopplerPositionInRoom"))
-            v.KopplerPositionInRoom = readEnumNumber(m, 6, u"PositionInRoom");
+            v.KopplerPositionInRoom = PositionInRoom(readEnumNumber(m, 6, u"PositionInRoom"));
         else if (m.is(u"kopplerISP"))
             v.KopplerISP = e.getNText();
         else if (m.is(u"kopplerSteuergruppe"))

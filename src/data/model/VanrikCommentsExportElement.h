@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/model/ConnectionType.h"
+#include "data/model/PositionInRoom.h"
 #include "data/model/WiringType.h"
 #include "utility/DateTime.h"
 #include "utility/NText.h"
@@ -19,8 +20,7 @@ struct VanrikCommentsExportElement
     WiringType ConnectedByWiringTyp = WiringType::NotSpecified;
     ConnectionType ConnectedBy = ConnectionType::DIRECT;
     NText LocationKoppler;
-    // The coupler's position in its room, as the number of the position enumeration (0..6).
-    std::int32_t KopplerPositionInRoom = 0;
+    PositionInRoom KopplerPositionInRoom = PositionInRoom::InRoom;
     NText KopplerISP;
     NText KopplerSteuergruppe;
     NText Koppelpunkt;

@@ -200,7 +200,7 @@ TEST(CommentContractsTest, ExchangeBodyRoundTrip)
     e.ElementId = 5;
     e.ConnectedByWiringTyp = WiringType::UEW2;
     e.ConnectedBy = ConnectionType::KOPPLER;
-    e.KopplerPositionInRoom = 6;
+    e.KopplerPositionInRoom = PositionInRoom::InVentilation;
     e.Koppelpunkt = QStringLiteral("K1");
     e.ConnectionDetailsUpdated = DateTime(2024, 2, 3, 0, 0, 0, 0, DateTimeKind::Utc);
     body.Elements = std::vector<std::optional<VanrikCommentsExportElement>>{e};
@@ -236,7 +236,7 @@ TEST(CommentContractsTest, ExchangeElementReadFromEmptyAndRefusesUnknownNumbers)
     const auto& e = *body.Elements->at(0);
     EXPECT_EQ(e.ElementId, 0);
     EXPECT_EQ(e.ConnectedByWiringTyp, WiringType::NotSpecified);
-    EXPECT_EQ(e.KopplerPositionInRoom, 0);
+    EXPECT_EQ(e.KopplerPositionInRoom, PositionInRoom::InRoom);
     EXPECT_EQ(e.LocationKoppler, std::nullopt);
     EXPECT_EQ(e.ConnectedByWiringTypUpdated, std::nullopt);
     EXPECT_EQ(body.Elements->at(1), std::nullopt);

@@ -1,0 +1,46 @@
+#include "app/services/ShellServices.h"
+
+#include "app/logging/FileLoggingHelper.h"
+#include "app/logging/LoggerFactory.h"
+#include "app/services/InactiveCrashReportingClient.h"
+#include "app/services/SentryDiagnosticLogger.h"
+#include "app/services/TelemetryService.h"
+#include "app/services/ThemeSelectionService.h"
+#include "data/settings/AppSettings.h"
+#include "data/settings/BlobCache.h"
+#include "data/settings/UnpackagedAppSettingsEnvironment.h"
+#include "platform/PolicySettingsService.h"
+#include "platform/SecretStorage.h"
+#include "platform/UnpackagedStateSaverFactory.h"
+
+namespace vanrik {
+
+void ShellServices::Register(ServiceCollection& s)
+{
+    // Singletons.
+    s.Add<ILoggerProvider>(ServiceLifetime::Singleton, [](ServiceResolver&) { return FileLoggingHelper::FileLoggerFactory(); });
+    s.AddArray<ILoggerProvider>(ServiceLifetime::Singleton);
+    s.AddSingleton<ILoggerFactory, LoggerFactory, ServiceArray<ILoggerProvider>>();
+    s.Add<IAppSettings>(ServiceLifetime::Singleton, [](ServiceResolver& r) {
+        AppSettingsOptions options;
+        options.logger = r.Require<ILoggerFactory>()->CreateLogger(QStringLiteral("Vanrik.Dudaza.Services.AppSettings"));
+        return std::make_shared<AppSettings>(r.Require<ISecretStorage>(), r.Require<IAppSettingsEnvironment>(), options);
+    });
+    s.AddSingleton<IPolicySettingsService, PolicySettingsService>();
+    s.AddSingleton<IThemeSelectionService, ThemeSelectionService, IAppSettings>();
+    s.AddSingleton<IBlobCache, BlobCache, IAppSettingsEnvironment>();
+    s.AddSingleton<ICrashReportingClient, InactiveCrashReportingClient>();
+
+    // Category loggers.
+    s.AddLogger<TelemetryService>(QStringLiteral("Vanrik.Dudaza.TelemetryService"));
+    s.AddLogger<SentryDiagnosticLogger>(QStringLiteral("Vanrik.Dudaza.SentryDiagnosticLogger"));
+
+    // Transients.
+    s.AddTransient<ISecretStorage, SecretStorage>();
+    s.AddTransient<IAppSettingsEnvironment, UnpackagedAppSettingsEnvironment>();
+    s.AddTransient<IVanrikTelemetry, TelemetryService, CategoryLogger<TelemetryService>, IPolicySettingsService,
+                   ICrashReportingClient>();
+    s.AddTransient<IStateSaverFactory, UnpackagedStateSaverFactory>();
+}
+
+} // namespace vanrik

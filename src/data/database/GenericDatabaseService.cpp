@@ -1,0 +1,25 @@
+#include "data/database/GenericDatabaseService.h"
+
+#include "utility/Errors.h"
+
+namespace vanrik {
+
+GenericDatabaseService::GenericDatabaseService(std::shared_ptr<IDatabase> db)
+    : m_database(std::move(db))
+{
+    if (!m_database)
+        throw ArgumentNullError(QStringLiteral("db"));
+}
+
+std::optional<DateTime> GenericDatabaseService::ReadDateTime(const SQLiteReader& reader, int column,
+                                                             DateTimeKind kind)
+{
+    if (reader.IsDBNull(column))
+        return std::nullopt;
+    const qint64 ticks = reader.GetInt64(column);
+    if (ticks == 0)
+        return std::nullopt;
+    return DateTime(ticks, kind);
+}
+
+} // namespace vanrik

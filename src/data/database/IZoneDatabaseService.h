@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QList>
+#include <memory>
+
+namespace vanrik {
+
+class Floor;
+class Zone;
+
+// Stores zones (table Zones) and their areas (table Zones_Floors). Every statement runs on the
+// calling thread; each write is one transaction.
+class IZoneDatabaseService
+{
+public:
+    virtual ~IZoneDatabaseService() = default;
+
+    // Every zone row, soft-deleted ones included, with the areas whose floor is among floors.
+    virtual QCoro::Task<QList<std::shared_ptr<Zone>>> RestoreZones(const QList<std::shared_ptr<Floor>>& floors) = 0;
+    // Inserts the zone and all its areas and stores their new ids.
+    virtual QCoro::Task<void> InsertZone(Zone* zone) = 0;
+    // Rewrites the zone row and leaves exactly the zone's current areas in the file.
+    virtual QCoro::Task<void> UpdateZone(Zone* zone) = 0;
+    // Removes the zone row and its area rows for good.
+    virtual QCoro::Task<void> DeleteZone(Zone* zone) = 0;
+};
+
+} // namespace vanrik

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "sqlite/Database.h"
+
+#include <QString>
+#include <QStringList>
+#include <utility>
+
+namespace vanrik {
+
+// The project file as a file: configured once, then initialised once. A writable open holds the
+// lock file "~$<file name>.lock" beside the project until Dispose; a file of an older version is
+// backed up beside itself ("<name> yyyy-MM-dd HH-mm-ss<ext>", marked as final) and migrated; a
+// read-only file of another version is copied to the viewer folder, migrated there and opened
+// read-only. Failures of opening are the kinds in ProjectFileErrors.h, FileNotFoundError for a
+// missing file, or SQLiteException.
+//
+//     ProjectDatabase db(std::make_shared<DatabaseSchema>(), logger);
+//     db.Configure(path, true, -1, readOnly, false, createNew, telemetry, ".vanrik", {".vanrik", ".vanrik-quillet"});
+//     db.setViewerProjectsFolder(ProjectDatabase::DefaultViewerProjectsFolder());
+//     const int storedVersion = co_await db.Initialize(false, skipApplicationIdCheck, onReadOnly);
+class ProjectDatabase final : public Database
+{
+public:
+    ProjectDatabase(std::shared_ptr<IDatabaseSchema> schema, std::shared_ptr<ILogger> logger,
+                    std::shared_ptr<IDelay> delay = nullptr);
+    ~ProjectDatabase() override;
+
+    // Fails with "Database already configured" on a second call and "Incompatible: createNew and readOnly".
+    void Configure(const QString& path, bool foreignKeys, int targetVersion, bool readOnly, bool skipBackup,
+                   bool createNew, DatabaseTelemetry telemetry, const QString& defaultExtension,
+                   const QStringList& allowedExtensions);
+    // Opens, checks and migrates the file; returns its user_version as found when opened (0 for a new file).
+    QCoro::Task<int> Initialize(bool skipChecks = false, bool ignoreApplicationId = false,
+                                std::function<void()> readOnlyErrorCallback = {});
+
+    // The backup beside the file, holding the row ('MarkedAsFinal', ticks of local now).
+    QCoro::Task<QString> Backup() override;
+    // Deletes the lock file (also another process's, when the user chose to unlock); false when no
+    // lock file applies or it cannot be deleted.
+    bool DeleteLockFile();
+    bool DoesDatabaseContainUnsupportedFeatures();
+
+    static bool CanOpenDatabaseVersion(int fileVersion, int currentVersion);
+    // Whether the header's version equals the current version, and the header's version.
+    std::pair<bool, int> CheckFileCompatibility(const QString& path) const;
+    // The migrated copy's path: SHA-256 of the upper-cased full path, Base64 with "_" for "/", plus
+    // the default extension.
+    QString GeneratePathForViewerProject(const QString& folder, const QString& path) const;
+    // Migrates a file on a connection of its own, without lock or checks (the viewer copy).
+    static void ManuallyApplyDatabaseMigrations(int version, const QString& path, const IDatabaseSchema& schema);
+    static void ApplyMigrationManually(sqlite3* connection, const DBMigration& migration);
+    static QString LockFilePathFor(const QString& path);
+    // $XDG_DATA_HOME/vanrik/ViewerProjects, created when missing.
+    static QString DefaultViewerProjectsFolder();
+
+    void setViewerProjectsFolder(const QString& folder) { m_viewerProjectsFolder = folder; }
+    QString ViewerProjectsFolder() const { return m_viewerProjectsFolder; }
+    QString LockFilePath() const { return m_lockFilePath; }
+    bool OwnsLockFile() const { return m_ownsLockFile; }
+    bool ReadOnly() const { return m_readOnly; }
+    bool CreateNew() const { return m_createNew; }
+    bool SkipBackup() const { return m_skipBackup; }
+    int TargetVersion() const { return m_targetVersion; }
+    bool Configured() const { return m_configured; }
+
+protected:
+    void OnDisposing() override;
+
+private:
+    void takeLockFile();
+    bool tableExists(const QString& name);
+
+    QString m_lockFilePath;
+    QString m_viewerProjectsFolder;
+    int m_targetVersion = -1;
+    bool m_readOnly = false;
+    bool m_skipBackup = false;
+    bool m_createNew = false;
+    bool m_configured = false;
+    bool m_ownsLockFile = false;
+};
+
+} // namespace vanrik

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "data/database/GenericDatabaseService.h"
+#include "data/database/IProjectDatabaseService.h"
+
+#include <memory>
+
+namespace vanrik {
+
+class ProjectDatabaseService final : public GenericDatabaseService, public IProjectDatabaseService
+{
+public:
+    explicit ProjectDatabaseService(std::shared_ptr<IDatabase> db);
+
+    QCoro::Task<std::shared_ptr<Project>> LoadProject() override;
+    QCoro::Task<void> SaveProjectProperty(std::shared_ptr<Project> project, QString propertyName) override;
+    IDatabase& Database() const override { return GenericDatabaseService::Database(); }
+
+    // The key of the named property's row; "" for a name that is no stored property.
+    static QString GetDatabaseName(QStringView propertyName);
+};
+
+} // namespace vanrik

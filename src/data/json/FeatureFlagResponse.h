@@ -1,0 +1,12 @@
+#pragma once
+
+namespace vanrik {
+
+// Feature switches of the preview page.
+struct FeatureFlagResponse
+{
+    bool NavigationEnabled = false;
+    bool ConnectionSummary = false;
+};
+
+} // namespace vanrik

@@ -1,0 +1,159 @@
+#include "data/repositories/ZoneRepository.h"
+
+#include "data/model/Floor.h"
+#include "data/model/Zone.h"
+#include "utility/Errors.h"
+#include "utility/FireAndForget.h"
+
+#include <algorithm>
+
+namespace vanrik {
+
+namespace {
+
+// Keeps the zone alive until its write has run.
+QCoro::Task<void> writeZone(std::shared_ptr<IZoneDatabaseService> service, std::shared_ptr<Zone> zone)
+{
+    co_await service->UpdateZone(zone.get());
+}
+
+} // namespace
+
+ZoneRepository::ZoneRepository(std::shared_ptr<IZoneDatabaseService> zoneDatabaseService, std::shared_ptr<IClock> clock)
+    : m_service(std::move(zoneDatabaseService)), m_clock(clock ? std::move(clock) : systemClock())
+{
+    if (!m_service)
+        throw ArgumentNullError(QStringLiteral("zoneDatabaseService"));
+}
+
+ZoneRepository::~ZoneRepository() = default;
+
+QCoro::Task<void> ZoneRepository::RestoreZones(const QList<std::shared_ptr<Floor>>& floors)
+{
+    QList<std::shared_ptr<Zone>> zones = co_await m_service->RestoreZones(floors);
+    for (qsizetype i = 0; i < zones.size(); ++i)
+        co_await AddZone(zones[i]);
+}
+
+QCoro::Task<void> ZoneRepository::AddZone(std::shared_ptr<Zone> zone)
+{
+    if (!zone)
+        throw ArgumentNullError(QStringLiteral("z"));
+    m_store.Add(zone);
+    // Listeners hear of the zone before it is stored.
+    if (!zone->IsDeleted())
+        AttachZone(zone);
+    if (!zone->Id())
+        co_await m_service->InsertZone(zone.get());
+}
+
+void ZoneRepository::AttachZone(const std::shared_ptr<Zone>& zone)
+{
+    if (!zone)
+        throw ArgumentNullError(QStringLiteral("zone"));
+    ZoneAddedOrRemoved.emit(ZoneChange::add({zone}, -1));
+    const std::weak_ptr<Zone> weak = zone;
+    std::vector<ScopedConnection>& connections = m_attached[zone.get()];
+    connections.clear();
+    connections.emplace_back(zone->UpdateElements.connect([this] { NeedsUpdateElementLocations.emit(); }));
+    connections.emplace_back(zone->NeedsSaving.connect([this, weak] { ZoneNeedsSaving(weak); }));
+    connections.emplace_back(zone->ZonePositionChanged.connect([this] { ZonePositionChanged.emit({}); }));
+}
+
+void ZoneRepository::DetachZone(const std::shared_ptr<Zone>& zone)
+{
+    if (!zone)
+        throw ArgumentNullError(QStringLiteral("zone"));
+    ZoneAddedOrRemoved.emit(ZoneChange::remove({zone}, -1));
+    m_attached.erase(zone.get());
+}
+
+void ZoneRepository::ZoneNeedsSaving(const std::weak_ptr<Zone>& sender)
+{
+    std::shared_ptr<Zone> zone = sender.lock();
+    if (!zone)
+        throw InvalidOperationError(QStringLiteral("Sender must be a Zone"));
+    fireAndForget(writeZone(m_service, std::move(zone)));
+}
+
+QList<std::shared_ptr<Zone>> ZoneRepository::GetList(const Floor* floor) const
+{
+    QList<std::shared_ptr<Zone>> result;
+    for (const auto& zone : m_store.snapshot()) {
+        if (!zone->IsDeleted() && (!floor || zone->IsOnFloor(floor)))
+            result.append(zone);
+    }
+    return result;
+}
+
+std::shared_ptr<Zone> ZoneRepository::GetById(qint64 id) const
+{
+    for (const auto& zone : m_store.snapshot()) {
+        if (zone->Id() && *zone->Id() == id && !zone->IsDeleted())
+            return zone;
+    }
+    return nullptr;
+}
+
+QList<std::shared_ptr<Zone>> ZoneRepository::DeletedZones() const
+{
+    QList<std::shared_ptr<Zone>> result;
+    for (const auto& zone : m_store.snapshot()) {
+        if (zone->IsDeleted())
+            result.append(zone);
+    }
+    return result;
+}
+
+QCoro::Task<void> ZoneRepository::SoftDeleteZone(std::shared_ptr<Zone> zone)
+{
+    if (!zone)
+        throw ArgumentNullError(QStringLiteral("zone"));
+    zone->SetIsDeleted(m_clock->utcNow());
+    DetachZone(zone);
+    co_await m_service->UpdateZone(zone.get());
+}
+
+QCoro::Task<void> ZoneRepository::UndeleteZone(std::shared_ptr<Zone> zone)
+{
+    if (!zone)
+        throw ArgumentNullError(QStringLiteral("zone"));
+    zone->SetIsDeleted(std::nullopt);
+    AttachZone(zone);
+    co_await m_service->UpdateZone(zone.get());
+}
+
+QCoro::Task<void> ZoneRepository::RestoreLastDeletedZone()
+{
+    QList<std::shared_ptr<Zone>> deleted = DeletedZones();
+    std::stable_sort(deleted.begin(), deleted.end(),
+                     [](const auto& a, const auto& b) { return *a->IsDeleted() > *b->IsDeleted(); });
+    if (!deleted.isEmpty())
+        co_await UndeleteZone(deleted.first());
+}
+
+QCoro::Task<void> ZoneRepository::Remove(std::shared_ptr<Zone> zone)
+{
+    if (!zone)
+        throw ArgumentNullError(QStringLiteral("zone"));
+    m_store.Remove(zone);
+    DetachZone(zone);
+    co_await m_service->DeleteZone(zone.get());
+}
+
+QCoro::Task<void> ZoneRepository::DeleteZonesOnFloor(const Floor* floor)
+{
+    if (!floor)
+        throw ArgumentNullError(QStringLiteral("f"));
+    const QList<std::shared_ptr<Zone>> zones = GetList(floor);
+    for (qsizetype i = 0; i < zones.size(); ++i) {
+        zones[i]->RemoveFromFloor(floor);
+        if (zones[i]->IsOnNoFloor()) {
+            m_store.Remove(zones[i]);
+            DetachZone(zones[i]);
+            co_await m_service->DeleteZone(zones[i].get());
+        }
+    }
+}
+
+} // namespace vanrik

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "data/database/IZoneDatabaseService.h"
+#include "data/repositories/IZoneRepository.h"
+#include "utility/IClock.h"
+#include "utility/collections/ConcurrentHashSet.h"
+
+#include <unordered_map>
+#include <vector>
+
+namespace vanrik {
+
+// The in-memory store of the open project's zones. Zones that are not deleted are attached: the
+// repository writes them through on NeedsSaving and forwards their position and element events.
+// Mutating operations and events run on the caller's (UI) thread; the store may be read anywhere.
+class ZoneRepository : public IZoneRepository
+{
+public:
+    explicit ZoneRepository(std::shared_ptr<IZoneDatabaseService> zoneDatabaseService,
+                            std::shared_ptr<IClock> clock = nullptr);
+    ~ZoneRepository() override;
+
+    QCoro::Task<void> RestoreZones(const QList<std::shared_ptr<Floor>>& floors) override;
+    QCoro::Task<void> AddZone(std::shared_ptr<Zone> zone) override;
+    QList<std::shared_ptr<Zone>> GetList(const Floor* floor) const override;
+    std::shared_ptr<Zone> GetById(qint64 id) const override;
+    QList<std::shared_ptr<Zone>> DeletedZones() const override;
+    QCoro::Task<void> SoftDeleteZone(std::shared_ptr<Zone> zone) override;
+    QCoro::Task<void> UndeleteZone(std::shared_ptr<Zone> zone) override;
+    QCoro::Task<void> RestoreLastDeletedZone() override;
+    QCoro::Task<void> Remove(std::shared_ptr<Zone> zone) override;
+    QCoro::Task<void> DeleteZonesOnFloor(const Floor* floor) override;
+    void AttachZone(const std::shared_ptr<Zone>& zone) override;
+    void DetachZone(const std::shared_ptr<Zone>& zone) override;
+
+private:
+    void ZoneNeedsSaving(const std::weak_ptr<Zone>& sender);
+
+    std::shared_ptr<IZoneDatabaseService> m_service;
+    std::shared_ptr<IClock> m_clock;
+    ConcurrentHashSet<std::shared_ptr<Zone>> m_store;
+    std::unordered_map<const Zone*, std::vector<ScopedConnection>> m_attached;
+};
+
+} // namespace vanrik

@@ -1,0 +1,386 @@
+#include "data/settings/AppSettings.h"
+
+#include "data/settings/AppSettingsResetException.h"
+#include "data/settings/LegacySettingsImport.h"
+#include "data/settings/SqliteStoreException.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+#include <thread>
+
+namespace vanrik {
+
+const QString AppSettings::ResetMessage = QStringLiteral("The settings database could not be opened and was reset.");
+
+namespace {
+// SQLite's primary result codes for a file that is damaged or not a database.
+constexpr int kCorrupt = 11;
+constexpr int kNotADatabase = 26;
+
+bool isCorruptFile(int resultCode)
+{
+    return resultCode == kCorrupt || resultCode == kNotADatabase;
+}
+
+QString aliasOf(const QString& key)
+{
+    if (key == QStringLiteral("CompanyLogoBase64String"))
+        return QStringLiteral("CompanyLogo");
+    if (key == QStringLiteral("ProxyPasswordEncrypted"))
+        return QStringLiteral("ProxyPassword");
+    if (key == QStringLiteral("HelpPasswordEncrypted"))
+        return QStringLiteral("HelpPassword");
+    return QString();
+}
+
+qint64 dataVersion(SettingsDatabase& store)
+{
+    try {
+        return store.ExecuteScalarLong(QStringLiteral("PRAGMA data_version;"));
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+} // namespace
+
+AppSettings::AppSettings(std::shared_ptr<ISecretStorage> secretStorage,
+                         std::shared_ptr<IAppSettingsEnvironment> environment, AppSettingsOptions options)
+    : m_secretStorage(std::move(secretStorage)), m_environment(std::move(environment)),
+      m_logger(options.logger ? std::move(options.logger) : nullLogger()),
+      m_clock(options.clock ? std::move(options.clock) : systemClock()),
+      m_sleep(options.sleep ? std::move(options.sleep) : [](std::chrono::milliseconds d) { std::this_thread::sleep_for(d); })
+{
+    if (m_environment && !m_environment->GetSettingsDatabasePath().isEmpty()) {
+        m_initialization = std::async(std::launch::async, [this] { load(); }).share();
+    } else {
+        std::promise<void> done;
+        done.set_value();
+        m_initialization = done.get_future().share();
+    }
+}
+
+AppSettings::~AppSettings()
+{
+    waitLoaded();
+}
+
+void AppSettings::waitLoaded() const
+{
+    if (m_initialization.valid())
+        m_initialization.wait();
+}
+
+void AppSettings::load()
+{
+    std::lock_guard lock(m_mutex);
+    const QString path = m_environment->GetSettingsDatabasePath();
+    auto store = std::make_unique<SettingsDatabase>(path);
+    bool opened = false;
+    try {
+        store->Open();
+        opened = true;
+        if (store->CountSettings() == 0 && LegacySettingsImport::Run(*store, *m_environment, m_sleep, *m_logger))
+            m_environment->ArchiveImportedLegacyJson();
+        auto rows = store->ReadAll();
+        m_texts.clear();
+        for (auto it = rows.cbegin(); it != rows.cend(); ++it)
+            m_texts.insert(it.key(), it.value());
+        m_lastDataVersion = dataVersion(*store);
+        m_store = std::move(store);
+    } catch (const SqliteStoreException& e) {
+        if (isCorruptFile(e.ResultCode())) {
+            store.reset();
+            resetAside(path, std::current_exception());
+            return;
+        }
+        if (!opened) {
+            // Busy, locked, unreadable or read-only: the file stays as it is; this run keeps its settings in memory.
+            store.reset();
+            m_logger->LogWarning(QStringLiteral("The settings database {Path} could not be opened; settings are kept "
+                                                "in memory for this run."),
+                                 {path}, &e);
+            return;
+        }
+        m_store = std::move(store);
+        throw;
+    } catch (...) {
+        if (opened)
+            m_store = std::move(store);
+        throw;
+    }
+}
+
+void AppSettings::resetAside(const QString& path, std::exception_ptr failure)
+{
+    const QString stamp = m_clock->now().toQDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = path + QStringLiteral(".broken-") + stamp;
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = path + QStringLiteral(".broken-") + stamp + u'-' + QString::number(n);
+
+    if (QFileInfo::exists(path) && !QFile::rename(path, aside)) {
+        m_logger->LogWarning(QStringLiteral("The damaged settings database {Path} could not be moved aside; settings "
+                                            "are kept in memory for this run."),
+                             {path});
+        return;
+    }
+    // The journal companions belong to the old file; left in place they would be applied to the new one.
+    bool companionsMoved = true;
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        const QString companion = path + QLatin1String(suffix);
+        if (QFileInfo::exists(companion) && !QFile::rename(companion, aside + QLatin1String(suffix)))
+            companionsMoved = false;
+    }
+    m_logger->LogWarning(QStringLiteral("The settings database {Path} was damaged and was moved to {Aside}."),
+                         {path, aside});
+    if (companionsMoved) {
+        try {
+            auto fresh = std::make_unique<SettingsDatabase>(path);
+            fresh->Open();
+            m_lastDataVersion = dataVersion(*fresh);
+            m_store = std::move(fresh);
+        } catch (const std::exception& e) {
+            m_logger->LogWarning(QStringLiteral("A new settings database could not be made; settings are kept in "
+                                                "memory for this run."),
+                                 {}, &e);
+        }
+    }
+    throw AppSettingsResetException(ResetMessage, failure);
+}
+
+std::any AppSettings::GetValue(const QString& key, const SettingType& type, std::any defaultValue)
+{
+    waitLoaded();
+    std::lock_guard lock(m_mutex);
+    const auto readAs = [&](const QString& text) -> std::any {
+        try {
+            return type.deserialize(text);
+        } catch (const std::exception& e) {
+            m_logger->LogWarning(QStringLiteral("The stored setting {Key} could not be read; the default is used."),
+                                 {key}, &e);
+            return defaultValue;
+        }
+    };
+
+    const auto cached = m_values.constFind(key);
+    if (cached != m_values.cend()) {
+        if (cached->type->type == type.type)
+            return cached->type->hasValue(cached->value) ? cached->value : defaultValue;
+        // Asked as another type than it is held: through the text form.
+        if (!cached->type->hasValue(cached->value))
+            return defaultValue;
+        std::any converted = readAs(cached->type->serialize(cached->value));
+        return type.hasValue(converted) ? converted : defaultValue;
+    }
+    const auto text = m_texts.constFind(key);
+    if (text != m_texts.cend()) {
+        std::any value = readAs(*text);
+        m_values.insert(key, {value, &type});
+        return type.hasValue(value) ? value : defaultValue;
+    }
+    m_values.insert(key, {defaultValue, &type});
+    return defaultValue;
+}
+
+void AppSettings::SetValue(const QString& key, const SettingType& type, std::any value)
+{
+    waitLoaded();
+    {
+        std::lock_guard lock(m_mutex);
+        m_values.insert(key, {std::move(value), &type});
+        if (!m_changed.contains(key)) {
+            m_changed.insert(key);
+            m_changedOrder.append(key);
+        }
+    }
+    m_propertyChanged.emit(key);
+}
+
+void AppSettings::Save()
+{
+    waitLoaded();
+    std::lock_guard lock(m_mutex);
+    if (m_changed.isEmpty())
+        return;
+    if (m_store) {
+        std::vector<std::pair<QString, NText>> changes;
+        for (const QString& key : m_changedOrder) {
+            const auto it = m_values.constFind(key);
+            NText text;
+            if (it != m_values.cend() && it->type->hasValue(it->value))
+                text = it->type->serialize(it->value);
+            changes.emplace_back(key, text);
+        }
+        // A failed write leaves the keys marked as changed and the known texts as they were.
+        m_store->WriteChanges(changes);
+        for (const auto& [key, text] : changes) {
+            if (text)
+                m_texts.insert(key, *text);
+            else
+                m_texts.remove(key);
+        }
+    }
+    m_changed.clear();
+    m_changedOrder.clear();
+}
+
+bool AppSettings::ReloadFromStoreIfChanged()
+{
+    waitLoaded();
+    QStringList noted;
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_store)
+            return false;
+        QMap<QString, QString> rows;
+        try {
+            const qint64 version = m_store->ExecuteScalarLong(QStringLiteral("PRAGMA data_version;"));
+            if (version == m_lastDataVersion)
+                return false;
+            rows = m_store->ReadAll();
+            m_lastDataVersion = version;
+        } catch (const std::exception& e) {
+            m_logger->LogWarning(QStringLiteral("The settings could not be reloaded."), {}, &e);
+            return false;
+        }
+        for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
+            if (m_changed.contains(it.key()))
+                continue;
+            const auto known = m_texts.constFind(it.key());
+            if (known != m_texts.cend() && ordinalEquals(*known, it.value()))
+                continue;
+            m_texts.insert(it.key(), it.value());
+            m_values.remove(it.key());
+            noted << it.key();
+        }
+        for (const QString& key : m_texts.keys()) {
+            if (m_changed.contains(key) || rows.contains(key))
+                continue;
+            m_texts.remove(key);
+            m_values.remove(key);
+            noted << key;
+        }
+    }
+    for (const QString& key : noted) {
+        m_propertyChanged.emit(key);
+        const QString alias = aliasOf(key);
+        if (!alias.isEmpty())
+            m_propertyChanged.emit(alias);
+    }
+    return !noted.isEmpty();
+}
+
+void AppSettings::ResetTeachingSettings()
+{
+    for (const char* key : {"ShowedFloorReorderTeachTip", "SavingTeachingHidden", "NewProjectGuideDisabled",
+                            "ShowedFlagDraggableTip"})
+        Set(QString::fromLatin1(key), false);
+    Save();
+}
+
+std::vector<RecentProjectEntry> AppSettings::GetRecentProjects()
+{
+    waitLoaded();
+    std::lock_guard lock(m_mutex);
+    return m_store ? m_store->GetRecentProjects() : std::vector<RecentProjectEntry>();
+}
+
+std::optional<RecentProjectEntry> AppSettings::GetMostRecentProject()
+{
+    auto entries = GetRecentProjects();
+    if (entries.empty())
+        return std::nullopt;
+    return entries.front();
+}
+
+void AppSettings::AddRecentProject(const QString& path)
+{
+    waitLoaded();
+    std::lock_guard lock(m_mutex);
+    if (m_store)
+        m_store->AddRecentProject(NormalizePath(path), path, m_clock->utcNow());
+}
+
+void AppSettings::RemoveRecentProject(const QString& path)
+{
+    waitLoaded();
+    std::lock_guard lock(m_mutex);
+    if (m_store)
+        m_store->RemoveRecentProject(NormalizePath(path));
+}
+
+void AppSettings::SetMostRecentProjectClosed()
+{
+    waitLoaded();
+    std::lock_guard lock(m_mutex);
+    if (m_store)
+        m_store->SetMostRecentProjectClosed();
+}
+
+QString AppSettings::readPassword(const QString& key)
+{
+    const auto bytes = Get(key, std::optional<QByteArray>());
+    if (!bytes || !m_secretStorage)
+        return QString();
+    return m_secretStorage->DecryptSecret(*bytes);
+}
+
+void AppSettings::writePassword(const QString& key, const QString& password)
+{
+    if (!m_secretStorage) {
+        Set(key, std::optional<QByteArray>());
+        return;
+    }
+    Set(key, std::optional<QByteArray>(m_secretStorage->EncryptSecret(password)));
+}
+
+QString AppSettings::ProxyPassword()
+{
+    return readPassword(QStringLiteral("ProxyPasswordEncrypted"));
+}
+
+void AppSettings::SetProxyPassword(const NText& password)
+{
+    writePassword(QStringLiteral("ProxyPasswordEncrypted"), password.value_or(QString()));
+}
+
+QString AppSettings::HelpPassword()
+{
+    return readPassword(QStringLiteral("HelpPasswordEncrypted"));
+}
+
+void AppSettings::SetHelpPassword(const NText& password)
+{
+    writePassword(QStringLiteral("HelpPasswordEncrypted"), password.value_or(QString()));
+}
+
+void AppSettings::Dispose()
+{
+    waitLoaded();
+    std::lock_guard lock(m_mutex);
+    if (m_disposed)
+        return;
+    m_disposed = true;
+    if (m_store) {
+        m_store->Dispose();
+        m_store.reset();
+    }
+}
+
+QString AppSettings::NormalizePath(const QString& path)
+{
+    QString local = path;
+    if (path.startsWith(QStringLiteral("file:"), Qt::CaseInsensitive)) {
+        const QUrl url(path);
+        if (url.isLocalFile())
+            local = url.toLocalFile();
+    }
+    QString full = QDir::cleanPath(QFileInfo(local).absoluteFilePath());
+    while (full.size() > 1 && full.endsWith(u'/'))
+        full.chop(1);
+    return full;
+}
+
+} // namespace vanrik

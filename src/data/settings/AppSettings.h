@@ -1,0 +1,105 @@
+#pragma once
+
+#include "data/settings/IAppSettings.h"
+#include "data/settings/IAppSettingsEnvironment.h"
+#include "data/settings/SettingsDatabase.h"
+#include "platform/ISecretStorage.h"
+#include "utility/IClock.h"
+#include "utility/ILogger.h"
+
+#include <QHash>
+#include <QSet>
+#include <QStringList>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+namespace vanrik {
+
+struct AppSettingsOptions
+{
+    std::shared_ptr<ILogger> logger;
+    std::shared_ptr<IClock> clock;
+    // How the legacy import waits between read retries (tests count instead of sleeping).
+    std::function<void(std::chrono::milliseconds)> sleep;
+};
+
+// The settings service. The constructor starts the load of the settings database on a worker; every call waits
+// for it. One lock guards the caches, the changed keys and the store.
+//
+// Loading: a file that is corrupt or not a database is moved aside (".broken-<time>", with its journal
+// companions) and a new one is made; the load then fails with AppSettingsResetException and the settings start
+// empty. A file that is busy or cannot be read is left alone: this run keeps its settings in memory only and a
+// warning is logged.
+class AppSettings final : public IAppSettings
+{
+public:
+    AppSettings(std::shared_ptr<ISecretStorage> secretStorage, std::shared_ptr<IAppSettingsEnvironment> environment,
+                AppSettingsOptions options = {});
+    ~AppSettings() override;
+
+    void Save() override;
+    bool ReloadFromStoreIfChanged() override;
+    void ResetTeachingSettings() override;
+
+    std::vector<RecentProjectEntry> GetRecentProjects() override;
+    std::optional<RecentProjectEntry> GetMostRecentProject() override;
+    void AddRecentProject(const QString& path) override;
+    void RemoveRecentProject(const QString& path) override;
+    void SetMostRecentProjectClosed() override;
+
+    QString ProxyPassword() override;
+    void SetProxyPassword(const NText& password) override;
+    QString HelpPassword() override;
+    void SetHelpPassword(const NText& password) override;
+
+    Signal<const QString&>& PropertyChanged() override { return m_propertyChanged; }
+    std::shared_future<void> InitializationTask() const override { return m_initialization; }
+
+    // Closes the store; later calls work on the caches only.
+    void Dispose();
+
+    // A file URI or path made absolute and clean, trailing '/' removed. Letter case is kept: paths are
+    // case-sensitive here.
+    static QString NormalizePath(const QString& path);
+
+    static const QString ResetMessage;
+
+protected:
+    std::any GetValue(const QString& key, const SettingType& type, std::any defaultValue) override;
+    void SetValue(const QString& key, const SettingType& type, std::any value) override;
+
+private:
+    struct CachedValue
+    {
+        std::any value;
+        const SettingType* type;
+    };
+
+    void load();
+    void resetAside(const QString& path, std::exception_ptr failure);
+    void waitLoaded() const;
+    QString readPassword(const QString& key);
+    void writePassword(const QString& key, const QString& password);
+
+    std::shared_ptr<ISecretStorage> m_secretStorage;
+    std::shared_ptr<IAppSettingsEnvironment> m_environment;
+    std::shared_ptr<ILogger> m_logger;
+    std::shared_ptr<IClock> m_clock;
+    std::function<void(std::chrono::milliseconds)> m_sleep;
+
+    mutable std::mutex m_mutex;
+    QHash<QString, QString> m_texts;
+    QHash<QString, CachedValue> m_values;
+    QStringList m_changedOrder;
+    QSet<QString> m_changed;
+    std::unique_ptr<SettingsDatabase> m_store;
+    qint64 m_lastDataVersion = 0;
+    bool m_disposed = false;
+
+    Signal<const QString&> m_propertyChanged;
+    std::shared_future<void> m_initialization;
+};
+
+} // namespace vanrik

@@ -1,0 +1,132 @@
+#include "data/settings/SqliteStore.h"
+
+#include "data/settings/SqliteStoreException.h"
+#include "sqlite/Database.h"
+#include "sqlite/SQLiteApi.h"
+#include "sqlite/SQLiteCommand.h"
+#include "sqlite/SQLiteException.h"
+
+namespace vanrik {
+
+SqliteStore::SqliteStore(QString path) : m_path(std::move(path))
+{
+    if (m_path.isEmpty())
+        throw ArgumentNullError(QStringLiteral("path"));
+}
+
+SqliteStore::~SqliteStore()
+{
+    if (m_connection)
+        sqlite3_close_v2(m_connection);
+}
+
+void SqliteStore::Open()
+{
+    if (m_connection)
+        return;
+    if (m_disposed)
+        throw SqliteStoreException(QStringLiteral("The ") + DatabaseKind() + QStringLiteral(" database is not open."));
+    try {
+        m_connection = Database::OpenConnection(m_path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    } catch (const SQLiteException& e) {
+        const int rc = e.ExtendedErrorCode();
+        throw SqliteStoreException(QStringLiteral("Could not open the ") + DatabaseKind()
+                                       + QStringLiteral(" database (rc=") + QString::number(rc) + QStringLiteral(")."),
+                                   rc & 0xff);
+    }
+    Exec(QStringLiteral("PRAGMA busy_timeout=3000;"));
+    Exec(QStringLiteral("PRAGMA journal_mode=DELETE;"));
+    Migrate();
+}
+
+sqlite3* SqliteStore::RequireDb() const
+{
+    if (!m_connection)
+        throw SqliteStoreException(QStringLiteral("The ") + DatabaseKind() + QStringLiteral(" database is not open."));
+    return m_connection;
+}
+
+void SqliteStore::throwStoreError(const SQLiteException& e) const
+{
+    const int code = e.SqlLiteErrorCode() != 0 ? e.SqlLiteErrorCode() : e.ExtendedErrorCode();
+    if (code == SQLITE_ROW)
+        throw SqliteStoreException(
+            QStringLiteral("Unexpected step result %1 for '%2'.").arg(code).arg(e.Sql()), code);
+    const QString message =
+        m_connection ? SQLiteException::GetErrorMessage(m_connection) : QStringLiteral("no connection");
+    throw SqliteStoreException(QStringLiteral("SQLite error %1: %2").arg(code).arg(message), code & 0xff);
+}
+
+void SqliteStore::Exec(const QString& sql)
+{
+    sqlite3* db = RequireDb();
+    Guard([&] {
+        SQLiteReader reader = SQLiteCommand(db, sql).ExecuteReader();
+        while (reader.Read()) {
+        }
+    });
+}
+
+void SqliteStore::TryExec(const QString& sql) noexcept
+{
+    if (!m_connection)
+        return;
+    try {
+        Exec(sql);
+    } catch (...) {
+    }
+}
+
+qint64 SqliteStore::ExecuteScalarLong(const QString& sql)
+{
+    sqlite3* db = RequireDb();
+    return Guard([&] {
+        SQLiteReader reader = SQLiteCommand(db, sql).ExecuteReader();
+        return reader.Read() ? reader.GetInt64(0) : qint64(0);
+    });
+}
+
+void SqliteStore::ExecuteNonQuery(const QString& sql, const SQLiteParameters& parameters)
+{
+    sqlite3* db = RequireDb();
+    Guard([&] { SQLiteCommand(db, sql, parameters).ExecuteNonQuery(); });
+}
+
+SQLiteReader SqliteStore::ExecuteReader(const QString& sql, const SQLiteParameters& parameters)
+{
+    sqlite3* db = RequireDb();
+    return Guard([&] { return SQLiteCommand(db, sql, parameters).ExecuteReader(); });
+}
+
+void SqliteStore::InTransaction(const std::function<void()>& work)
+{
+    Exec(QStringLiteral("BEGIN IMMEDIATE;"));
+    try {
+        work();
+        Exec(QStringLiteral("COMMIT;"));
+    } catch (...) {
+        TryExec(QStringLiteral("ROLLBACK;"));
+        throw;
+    }
+}
+
+void SqliteStore::RunMigrationStep(const QStringList& statements)
+{
+    InTransaction([&] {
+        for (const QString& sql : statements)
+            Exec(sql);
+    });
+}
+
+void SqliteStore::Dispose()
+{
+    if (m_disposed)
+        return;
+    m_disposed = true;
+    if (m_connection) {
+        sqlite3_close_v2(m_connection);
+        m_connection = nullptr;
+    }
+}
+
+} // namespace vanrik

@@ -1,0 +1,538 @@
+#include "sqlite/Database.h"
+
+#include "sqlite/DatabaseErrors.h"
+#include "sqlite/SQLiteCommand.h"
+#include "utility/Errors.h"
+
+#include <QCoroFuture>
+#include <QFile>
+#include <QRegularExpression>
+#include <QtConcurrent/QtConcurrentRun>
+#include <mutex>
+#include "sqlite/SQLiteApi.h"
+
+namespace vanrik {
+
+namespace {
+std::recursive_mutex s_currentMutex;
+Database* s_current = nullptr;
+std::once_flag s_errorLogOnce;
+
+// Files are opened with SQLite's default VFS here; Windows needs its long-path VFS.
+const char* vfsName()
+{
+    return nullptr;
+}
+
+void setCurrent(Database* db)
+{
+    std::lock_guard lock(s_currentMutex);
+    s_current = db;
+}
+
+void clearCurrent(Database* db)
+{
+    std::lock_guard lock(s_currentMutex);
+    if (s_current == db)
+        s_current = nullptr;
+}
+
+QString twoDigits(int v)
+{
+    return QString::number(v).rightJustified(2, u'0');
+}
+} // namespace
+
+void databaseErrorLog(void*, int errorCode, const char* message)
+{
+    std::lock_guard lock(s_currentMutex);
+    if (s_current)
+        s_current->ErrorLogUpdate(errorCode, QString::fromUtf8(message));
+}
+
+namespace {
+void installErrorLog()
+{
+    std::call_once(s_errorLogOnce, [] {
+        // Only possible before SQLite initialises; every connection of the program opens through here.
+        sqlite3_config(SQLITE_CONFIG_LOG, &databaseErrorLog, nullptr);
+    });
+}
+} // namespace
+
+Database::Database(std::shared_ptr<IDatabaseSchema> schema, std::shared_ptr<ILogger> logger,
+                   std::shared_ptr<IDelay> delay)
+    : m_lock(TransactionLock::create(std::move(delay))), m_schema(std::move(schema)),
+      m_logger(logger ? std::move(logger) : nullLogger())
+{
+    setCurrent(this);
+}
+
+Database::~Database()
+{
+    try {
+        Dispose();
+    } catch (const std::exception& e) {
+        m_logger->LogError(QStringLiteral("Closing the database failed: {Message}"), {QString::fromUtf8(e.what())});
+    }
+    clearCurrent(this);
+}
+
+void Database::ErrorLogUpdate(int errorCode, const QString& message)
+{
+    m_logger->LogError(QStringLiteral("SQLite Error: {ErrorCode} {Message}"), {errorCode, message});
+    if (m_telemetry)
+        m_telemetry(QStringLiteral("SQLiteNativeError"),
+                    {{QStringLiteral("ErrorCode"), QString::number(errorCode)}, {QStringLiteral("Message"), message}});
+}
+
+sqlite3* Database::OpenConnection(const QString& path, int flags)
+{
+    installErrorLog();
+    sqlite3* connection = nullptr;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &connection, flags | SQLITE_OPEN_FULLMUTEX, vfsName());
+    if (rc != SQLITE_OK) {
+        try {
+            SQLiteException::ThrowSqliteError(connection, QStringLiteral("Could not open Database"));
+        } catch (...) {
+            sqlite3_close_v2(connection);
+            throw;
+        }
+    }
+    return connection;
+}
+
+void Database::Open(const QString& path, SQLiteOpenMode mode)
+{
+    if (m_disposed)
+        throw ObjectDisposedError(QStringLiteral("Cannot access a disposed object. Object name: 'Database'."));
+    if (m_connection)
+        throw InvalidOperationError(QStringLiteral("Database already open"));
+    m_path = path;
+    m_connection = OpenConnection(path, int(mode));
+    m_isOpen = true;
+    sqlite3_busy_timeout(m_connection, m_busyTimeoutMs);
+}
+
+void Database::setBusyTimeoutMs(int ms)
+{
+    m_busyTimeoutMs = ms;
+    if (m_connection)
+        sqlite3_busy_timeout(m_connection, ms);
+}
+
+void Database::setExtensions(const QString& defaultExtension, const QStringList& allowedExtensions)
+{
+    m_defaultExtension = defaultExtension;
+    if (!allowedExtensions.isEmpty())
+        m_allowedExtensions = allowedExtensions;
+}
+
+sqlite3* Database::requireConnection() const
+{
+    if (!m_connection)
+        throw InvalidOperationError(QStringLiteral("conn not set up"));
+    return m_connection;
+}
+
+void Database::throwLockFailure(const QString& timeoutMessage) const
+{
+    if (m_disposed)
+        throw ObjectDisposedError(QStringLiteral("Cannot access a disposed object. Object name: 'Database'."));
+    throw TimeoutError(timeoutMessage);
+}
+
+QCoro::Task<void> Database::StartTransaction(bool immediate)
+{
+    const bool acquired = co_await m_lock->WaitAsync(m_transactionTimeout);
+    if (!acquired)
+        throwLockFailure(QStringLiteral("Could not acquire transaction lock in a reasonable time."));
+    try {
+        ExecuteQueryRaw(immediate ? QStringLiteral("BEGIN IMMEDIATE;") : QStringLiteral("BEGIN;"));
+    } catch (...) {
+        m_lock->Release();
+        throw;
+    }
+}
+
+void Database::CommitTransaction(bool skipCommit)
+{
+    if (!skipCommit) {
+        try {
+            ExecuteQueryRaw(QStringLiteral("COMMIT;"));
+        } catch (...) {
+            // A unit that could not be committed is undone, never left half open for the next writer.
+            rollbackQuietly();
+            m_lock->Release();
+            throw;
+        }
+    }
+    m_lock->Release();
+}
+
+void Database::rollbackQuietly() noexcept
+{
+    if (!m_connection || sqlite3_get_autocommit(m_connection) != 0)
+        return;
+    char* error = nullptr;
+    if (sqlite3_exec(m_connection, "ROLLBACK;", nullptr, nullptr, &error) != SQLITE_OK) {
+        m_logger->LogWarning(QStringLiteral("Rollback failed: {Message}"), {QString::fromUtf8(error ? error : "")});
+    }
+    sqlite3_free(error);
+}
+
+void Database::RollbackTransaction() noexcept
+{
+    rollbackQuietly();
+    m_lock->Release();
+}
+
+bool Database::InTransaction() const
+{
+    if (!m_isOpen || !m_connection)
+        return false;
+    return sqlite3_get_autocommit(m_connection) == 0;
+}
+
+void Database::ExecuteQuery(const QString& sql, const SQLiteParameters& parameters)
+{
+    ExecuteQueryRaw(sql, parameters);
+}
+
+QCoro::Task<void> Database::ExecuteSingle(QString sql, SQLiteParameters parameters)
+{
+    co_await StartTransaction(true);
+    try {
+        ExecuteQueryRaw(sql, parameters);
+    } catch (...) {
+        RollbackTransaction();
+        throw;
+    }
+    CommitTransaction(false);
+}
+
+void Database::executeNonQuery(const QString& sql, const SQLiteParameters& parameters)
+{
+    if (!m_connection)
+        throw InvalidOperationError(QStringLiteral("connection not net"));
+    SQLiteCommand(m_connection, sql, parameters, m_sleeper).ExecuteNonQuery();
+}
+
+void Database::handleReadOnly(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const SQLiteException& e) {
+        if (e.SqlLiteErrorCode() == SQLITE_READONLY && m_readOnlyErrorCallback)
+            m_readOnlyErrorCallback();
+    } catch (...) {
+    }
+}
+
+void Database::ExecuteQueryRaw(const QString& sql, const SQLiteParameters& parameters)
+{
+    if (!m_isOpen)
+        return;
+    try {
+        executeNonQuery(sql, parameters);
+    } catch (...) {
+        handleReadOnly(std::current_exception());
+        throw;
+    }
+}
+
+qint64 Database::InsertQuery(const QString& sql, const SQLiteParameters& parameters)
+{
+    ExecuteQuery(sql, parameters);
+    return m_connection && m_isOpen ? sqlite3_last_insert_rowid(m_connection) : 0;
+}
+
+int Database::ExecuteCountQuery(const QString& sql, const SQLiteParameters& parameters)
+{
+    SQLiteReader reader = SQLiteCommand(requireConnection(), sql, parameters, m_sleeper).ExecuteReader();
+    return reader.Read() ? reader.GetInt32(0) : 0;
+}
+
+NText Database::ExecuteStringQuery(const QString& sql, const SQLiteParameters& parameters)
+{
+    SQLiteReader reader = SQLiteCommand(requireConnection(), sql, parameters, m_sleeper).ExecuteReader();
+    return reader.Read() ? reader.GetString(0) : std::nullopt;
+}
+
+std::vector<qint64> Database::ExecuteLongArrayQuery(const QString& sql, const SQLiteParameters& parameters)
+{
+    SQLiteReader reader = SQLiteCommand(requireConnection(), sql, parameters, m_sleeper).ExecuteReader();
+    std::vector<qint64> values;
+    while (reader.Read())
+        values.push_back(reader.GetInt64(0));
+    return values;
+}
+
+SQLiteReader Database::ExecuteSelectQuery(const QString& sql, const SQLiteParameters& parameters)
+{
+    return SQLiteCommand(requireConnection(), sql, parameters, m_sleeper).ExecuteReader();
+}
+
+void Database::InternalExecuteQuery(sqlite3* connection, const QString& sql, const SQLiteParameters& parameters)
+{
+    if (!connection)
+        throw InvalidOperationError(QStringLiteral("connection not net"));
+    SQLiteCommand(connection, sql, parameters).ExecuteNonQuery();
+}
+
+void Database::ExecuteQuerySync(const QString& sql)
+{
+    if (!m_connection)
+        throw InvalidOperationError(QStringLiteral("Conn not set"));
+    SQLiteCommand(m_connection, sql, {}, m_sleeper).ExecuteNonQuery();
+}
+
+int Database::CurrentDatabaseVersion() const
+{
+    if (!m_schema)
+        return 0;
+    const auto migrations = m_schema->GetMigrations();
+    return migrations.empty() ? 0 : migrations.back().VersionNumber;
+}
+
+QCoro::Task<void> Database::ApplyMigration(DBMigration migration)
+{
+    const bool foreignKeysOff = migration.DisableForeignKeysForMigration;
+    // Enforcement cannot change inside a transaction, so it is switched around it.
+    auto restoreForeignKeys = [this, foreignKeysOff]() {
+        if (foreignKeysOff && m_foreignKeys)
+            ExecuteQueryRaw(QStringLiteral("PRAGMA foreign_keys=ON"));
+    };
+    if (foreignKeysOff)
+        ExecuteQueryRaw(QStringLiteral("PRAGMA foreign_keys=OFF"));
+    std::exception_ptr failure;
+    try {
+        co_await StartTransaction(true);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        restoreForeignKeys();
+        std::rethrow_exception(failure);
+    }
+    try {
+        for (const QString& statement : *migration.Statements) {
+            if (statement.trimmed().isEmpty())
+                continue;
+            ExecuteQuery(statement);
+        }
+        if (foreignKeysOff) {
+            SQLiteReader violations = ExecuteSelectQuery(QStringLiteral("PRAGMA foreign_key_check;"));
+            if (violations.Read())
+                throw ForeignKeyConstraintViolationException();
+        }
+        ExecuteQuery(QStringLiteral("PRAGMA user_version = ") + QString::number(migration.VersionNumber));
+    } catch (...) {
+        RollbackTransaction();
+        try {
+            restoreForeignKeys();
+        } catch (const std::exception& e) {
+            m_logger->LogWarning(QStringLiteral("Could not restore foreign keys: {Message}"),
+                                 {QString::fromUtf8(e.what())});
+        }
+        throw;
+    }
+    try {
+        CommitTransaction(false);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    restoreForeignKeys();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+QString Database::BuildBackupPath(const QString& path, const DateTime& localTime) const
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const QString folder = slash >= 0 ? path.left(slash) : QString();
+    const QString fileName = slash >= 0 ? path.mid(slash + 1) : path;
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    QString extension = dot >= 0 ? fileName.mid(dot) : QString();
+    QString name = dot >= 0 ? fileName.left(dot) : fileName;
+    if (!m_allowedExtensions.contains(extension.toLower()))
+        extension = m_defaultExtension;
+
+    static const QRegularExpression kTimestampSuffix(
+        QStringLiteral(" \\d{4}-\\d{2}-\\d{2} \\d{2}-\\d{2}-\\d{2}$"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    name = name.trimmed();
+    for (QRegularExpressionMatch m = kTimestampSuffix.match(name); m.hasMatch(); m = kTimestampSuffix.match(name))
+        name = (name.left(m.capturedStart()) + name.mid(m.capturedEnd())).trimmed();
+
+    const QString stamp = QString::number(localTime.year()).rightJustified(4, u'0') + u'-'
+        + twoDigits(localTime.month()) + u'-' + twoDigits(localTime.day()) + u' ' + twoDigits(localTime.hour()) + u'-'
+        + twoDigits(localTime.minute()) + u'-' + twoDigits(localTime.second());
+    const QString backupName = name + u' ' + stamp + extension;
+    return folder.isEmpty() && slash < 0 ? backupName : folder + u'/' + backupName;
+}
+
+QCoro::Task<void> Database::runOnWorker(std::function<void()> work)
+{
+    // Temporaries are kept out of co_await expressions (g++ 12 may destroy them twice), so every
+    // awaited task in this layer is made in a statement of its own.
+    auto guarded = [work = std::move(work)]() -> std::exception_ptr {
+        try {
+            work();
+            return nullptr;
+        } catch (...) {
+            return std::current_exception();
+        }
+    };
+    QFuture<std::exception_ptr> future = QtConcurrent::run(std::move(guarded));
+    std::exception_ptr failure = co_await future;
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+namespace {
+void copyDatabase(sqlite3* source, const QString& destination, const std::function<void(sqlite3*)>& finishCopy)
+{
+    if (QFile::exists(destination))
+        QFile::remove(destination);
+    sqlite3* target = Database::OpenConnection(destination, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    try {
+        sqlite3_backup* backup = sqlite3_backup_init(target, "main", source, "main");
+        if (!backup)
+            throw SQLiteException(QStringLiteral("Could not init backup"), SQLiteExceptionSubType::SQLITE_CONSTRAINT);
+        if (sqlite3_backup_step(backup, -1) != SQLITE_DONE) {
+            sqlite3_backup_finish(backup); // leaves the step's error on the target connection
+            SQLiteException::ThrowSqliteError(target, QStringLiteral("Could not step backup"));
+        }
+        if (sqlite3_backup_finish(backup) != SQLITE_OK)
+            SQLiteException::ThrowSqliteError(target, QStringLiteral("Could not clean up backup."));
+        if (finishCopy)
+            finishCopy(target);
+    } catch (...) {
+        sqlite3_close_v2(target);
+        throw;
+    }
+    if (sqlite3_close_v2(target) != SQLITE_OK)
+        throw SQLiteException(QStringLiteral("Could not close backup db"), SQLiteExceptionSubType::SQLITE_GENERAL);
+}
+} // namespace
+
+QCoro::Task<void> Database::BackupTo(QString destination, std::function<void(sqlite3*)> finishCopy)
+{
+    sqlite3* source = requireConnection();
+    const bool acquired = co_await m_lock->WaitAsync(m_transactionTimeout);
+    if (!acquired)
+        throwLockFailure(QStringLiteral("Could not acquire transaction lock for backup in a reasonable time."));
+    m_backupRunning = true;
+    std::exception_ptr failure;
+    try {
+        std::function<void()> copy = [source, destination, finishCopy]() {
+            copyDatabase(source, destination, finishCopy);
+        };
+        QCoro::Task<void> running = runOnWorker(std::move(copy));
+        co_await std::move(running);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    m_backupRunning = false;
+    m_lock->Release();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+QCoro::Task<QString> Database::Backup()
+{
+    if (m_path.isEmpty())
+        throw InvalidOperationError(QStringLiteral("dbPath not set"));
+    const QString destination = BuildBackupPath(m_path, m_clock->now());
+    QCoro::Task<void> copying = BackupTo(destination);
+    co_await std::move(copying);
+    co_return destination;
+}
+
+QCoro::Task<void> Database::Optimize()
+{
+    co_await StartTransaction(true);
+    qint64 freePages = 0;
+    qint64 pageSize = 0;
+    std::exception_ptr failure;
+    try {
+        NText check;
+        std::function<void()> integrityCheck = [this, &check]() {
+            check = ExecuteStringQuery(QStringLiteral("pragma integrity_check"));
+        };
+        QCoro::Task<void> running = runOnWorker(std::move(integrityCheck));
+        co_await std::move(running);
+        if (!check || *check != QStringLiteral("ok"))
+            throw CorruptDatabaseFileException();
+        freePages = ExecuteCountQuery(QStringLiteral("pragma freelist_count"));
+        pageSize = ExecuteCountQuery(QStringLiteral("pragma page_size"));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        RollbackTransaction();
+        std::rethrow_exception(failure);
+    }
+    try {
+        CommitTransaction(false);
+    } catch (const SQLiteException& e) {
+        if (!(e.SqlLiteErrorCode() == SQLITE_ERROR
+              && e.message().contains(QStringLiteral("no transaction is active"), Qt::CaseInsensitive)))
+            throw;
+    }
+    if (!ShouldVacuum(freePages, pageSize))
+        co_return;
+
+    co_await StartTransaction(true);
+    try {
+        ExecuteQuery(QStringLiteral("pragma auto_vacuum=2"));
+    } catch (...) {
+        RollbackTransaction();
+        throw;
+    }
+    CommitTransaction(false);
+    if (!m_isOpen)
+        co_return;
+    try {
+        std::function<void()> vacuum = [this]() { executeNonQuery(QStringLiteral("VACUUM"), {}); };
+        QCoro::Task<void> running = runOnWorker(std::move(vacuum));
+        co_await std::move(running);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        handleReadOnly(failure);
+        std::rethrow_exception(failure);
+    }
+}
+
+void Database::Dispose()
+{
+    if (m_disposed)
+        return;
+    m_disposed = true;
+    // A transaction or backup still running gets a moment to finish; whatever SQLite then still
+    // holds open is rolled back, never committed.
+    m_lock->Wait(m_disposeLockWait);
+    m_lock->Dispose();
+    if (m_connection && sqlite3_get_autocommit(m_connection) == 0) {
+        try {
+            ExecuteQuerySync(QStringLiteral("ROLLBACK;"));
+        } catch (const std::exception& e) {
+            m_logger->LogWarning(QStringLiteral("Rollback on dispose failed: {Message}"), {QString::fromUtf8(e.what())});
+        }
+    }
+    try {
+        OnDisposing();
+    } catch (const std::exception& e) {
+        m_logger->LogWarning(QStringLiteral("Dispose step failed: {Message}"), {QString::fromUtf8(e.what())});
+    }
+    m_isOpen = false;
+    sqlite3* connection = std::exchange(m_connection, nullptr);
+    clearCurrent(this);
+    if (connection && sqlite3_close_v2(connection) != SQLITE_OK)
+        throw SQLiteException(QStringLiteral("Could not close database"), SQLiteExceptionSubType::SQLITE_GENERAL);
+}
+
+} // namespace vanrik

@@ -1,0 +1,160 @@
+#pragma once
+
+#include "sqlite/BusyRetry.h"
+#include "sqlite/DBMigration.h"
+#include "sqlite/IDatabase.h"
+#include "sqlite/IDatabaseSchema.h"
+#include "sqlite/TransactionLock.h"
+#include "utility/IClock.h"
+#include "utility/IDelay.h"
+#include "utility/ILogger.h"
+
+#include <QMap>
+#include <QStringList>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+
+struct sqlite3;
+
+namespace vanrik {
+
+// Usage events of the database layer: an event name and text data.
+using DatabaseTelemetry = std::function<void(const QString& eventName, const QMap<QString, QString>& data)>;
+
+// The open flags SQLite is given.
+enum class SQLiteOpenMode { ReadOnly = 1, ReadWrite = 2, ReadWriteCreate = 6 };
+
+// The SQLite connection behind IDatabase (see there for how statements and transactions are used).
+//
+// Generic use (any SQLite file):
+//     Database db(schemaOrNull, logger);
+//     db.Open(path, SQLiteOpenMode::ReadWriteCreate);   // busy timeout 3000 ms
+//     for (const DBMigration& m : schema->GetMigrations()) if (m.VersionNumber > version) co_await db.ApplyMigration(m);
+//     ...
+//     db.Dispose();
+// Project files are opened through ProjectDatabase (data/database), which adds the lock file, the
+// identity and version gates, backups before migrating and read-only copies.
+//
+// The newest Database of the process receives SQLite's error log ("SQLite Error: {ErrorCode} {Message}").
+class Database : public IDatabase
+{
+public:
+    static constexpr std::chrono::milliseconds kTransactionTimeout{50000};
+    static constexpr std::chrono::milliseconds kDisposeLockWait{2000};
+    static constexpr int kBusyTimeoutMs = 3000;
+
+    // The delay drives the lock time-outs (tests pass a ManualDelay); null means real time.
+    Database(std::shared_ptr<IDatabaseSchema> schema, std::shared_ptr<ILogger> logger,
+             std::shared_ptr<IDelay> delay = nullptr);
+    ~Database() override;
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Opens the connection; failure raises SQLiteException "Could not open Database, ResultCode: ...".
+    void Open(const QString& path, SQLiteOpenMode mode);
+
+    // IDatabase
+    QCoro::Task<void> StartTransaction(bool immediate = true) override;
+    void CommitTransaction(bool skipCommit = false) override;
+    void RollbackTransaction() noexcept override;
+    bool InTransaction() const override;
+    void ExecuteQuery(const QString& sql, const SQLiteParameters& parameters = {}) override;
+    QCoro::Task<void> ExecuteSingle(QString sql, SQLiteParameters parameters = {}) override;
+    void ExecuteQueryRaw(const QString& sql, const SQLiteParameters& parameters = {}) override;
+    qint64 InsertQuery(const QString& sql, const SQLiteParameters& parameters = {}) override;
+    int ExecuteCountQuery(const QString& sql, const SQLiteParameters& parameters = {}) override;
+    NText ExecuteStringQuery(const QString& sql, const SQLiteParameters& parameters = {}) override;
+    std::vector<qint64> ExecuteLongArrayQuery(const QString& sql, const SQLiteParameters& parameters = {}) override;
+    SQLiteReader ExecuteSelectQuery(const QString& sql, const SQLiteParameters& parameters = {}) override;
+    QCoro::Task<QString> Backup() override;
+    QCoro::Task<void> Optimize() override;
+    bool IsOpen() const override { return m_isOpen.load(); }
+    QString Path() const override { return m_path; }
+    QString Name() const override { return m_name; }
+    void Dispose() override;
+
+    // Runs one migration in a transaction of its own and sets user_version to its number. A failure
+    // rolls the migration back and restores foreign-key enforcement; the file keeps its old version.
+    QCoro::Task<void> ApplyMigration(DBMigration migration);
+    // The number of the schema's last migration (0 without a schema).
+    int CurrentDatabaseVersion() const;
+
+    // Copies the database with SQLite's online backup interface (all pages in one step) on a worker
+    // thread while holding the transaction lock. finishCopy runs on the copy's connection before it
+    // is closed. An existing file at the destination is replaced.
+    QCoro::Task<void> BackupTo(QString destination, std::function<void(sqlite3*)> finishCopy = {});
+    // "<name without trailing time stamps> yyyy-MM-dd HH-mm-ss<extension>" in the file's folder; an
+    // extension that is not allowed becomes the default extension.
+    QString BuildBackupPath(const QString& path, const DateTime& localTime) const;
+    bool BackupRunning() const { return m_backupRunning.load(); }
+    // More than 4000000 free bytes, computed in 64 bits.
+    static bool ShouldVacuum(qint64 freePages, qint64 pageSize) { return freePages * pageSize > 4000000; }
+
+    // Runs one statement on another connection (for example a copy being migrated).
+    static void InternalExecuteQuery(sqlite3* connection, const QString& sql, const SQLiteParameters& parameters = {});
+    // Runs one statement on this connection regardless of the open state.
+    void ExecuteQuerySync(const QString& sql);
+    // Opens a connection with the given SQLite flags; the caller closes it.
+    static sqlite3* OpenConnection(const QString& path, int flags);
+
+    void setTelemetry(DatabaseTelemetry telemetry) { m_telemetry = std::move(telemetry); }
+    const DatabaseTelemetry& Telemetry() const { return m_telemetry; }
+    // Called (before the failure passes on) when SQLite reports that the database is read-only.
+    void setReadOnlyErrorCallback(std::function<void()> callback) { m_readOnlyErrorCallback = std::move(callback); }
+    // Whether migrations switch enforcement back on after running with foreign keys off.
+    void setForeignKeys(bool on) { m_foreignKeys = on; }
+    bool ForeignKeys() const { return m_foreignKeys; }
+    void setExtensions(const QString& defaultExtension, const QStringList& allowedExtensions);
+    QString DefaultExtension() const { return m_defaultExtension; }
+    QStringList AllowedExtensions() const { return m_allowedExtensions; }
+    void setTransactionTimeout(std::chrono::milliseconds timeout) { m_transactionTimeout = timeout; }
+    void setDisposeLockWait(std::chrono::milliseconds wait) { m_disposeLockWait = wait; }
+    void setBusyTimeoutMs(int ms);
+    void setBusySleeper(BusySleeper sleeper) { m_sleeper = sleeper ? std::move(sleeper) : threadSleeper(); }
+    void setClock(std::shared_ptr<IClock> clock) { m_clock = clock ? std::move(clock) : systemClock(); }
+    const std::shared_ptr<IClock>& clock() const { return m_clock; }
+    const std::shared_ptr<IDatabaseSchema>& Schema() const { return m_schema; }
+    const std::shared_ptr<ILogger>& logger() const { return m_logger; }
+    sqlite3* connectionHandle() const { return m_connection; }
+    bool isDisposed() const { return m_disposed; }
+
+protected:
+    // Runs during Dispose after an open transaction was rolled back, before the connection closes.
+    virtual void OnDisposing() {}
+    void setPath(const QString& path) { m_path = path; }
+    void setName(const QString& name) { m_name = name; }
+
+private:
+    friend void databaseErrorLog(void*, int, const char*);
+    void ErrorLogUpdate(int errorCode, const QString& message);
+    sqlite3* requireConnection() const;
+    void executeNonQuery(const QString& sql, const SQLiteParameters& parameters);
+    void handleReadOnly(const std::exception_ptr& failure);
+    QCoro::Task<void> runOnWorker(std::function<void()> work);
+    void rollbackQuietly() noexcept;
+    [[noreturn]] void throwLockFailure(const QString& timeoutMessage) const;
+
+    std::shared_ptr<TransactionLock> m_lock;
+    sqlite3* m_connection = nullptr;
+    QString m_path;
+    QString m_name = QStringLiteral("Empty");
+    std::shared_ptr<IDatabaseSchema> m_schema;
+    QString m_defaultExtension = QStringLiteral(".db");
+    QStringList m_allowedExtensions{QStringLiteral(".db"), QStringLiteral(".sqlite")};
+    DatabaseTelemetry m_telemetry;
+    std::shared_ptr<ILogger> m_logger;
+    std::function<void()> m_readOnlyErrorCallback;
+    std::chrono::milliseconds m_transactionTimeout = kTransactionTimeout;
+    std::chrono::milliseconds m_disposeLockWait = kDisposeLockWait;
+    int m_busyTimeoutMs = kBusyTimeoutMs;
+    std::atomic<bool> m_backupRunning{false};
+    std::atomic<bool> m_isOpen{false};
+    bool m_foreignKeys = false;
+    bool m_disposed = false;
+    BusySleeper m_sleeper = threadSleeper();
+    std::shared_ptr<IClock> m_clock = systemClock();
+};
+
+} // namespace vanrik

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "sqlite/SQLiteParameter.h"
+#include "sqlite/SQLiteReader.h"
+#include "utility/NText.h"
+
+#include <QCoroTask>
+#include <QString>
+#include <vector>
+
+namespace vanrik {
+
+// One SQLite connection with its one-slot transaction lock. Statements run synchronously on the
+// calling thread; SQL uses named "@" parameters only, columns are read by position.
+//
+// A write of more than one statement is one transaction, ended on every path:
+//
+//     co_await db.StartTransaction();            // waits for the lock, then "BEGIN IMMEDIATE;"
+//     try {
+//         db.ExecuteQuery(sqlA, {{"@id", id}});
+//         const qint64 rowId = db.InsertQuery(sqlB, {{"@name", name}});
+//     } catch (...) {
+//         db.RollbackTransaction();              // undoes the unit and releases the lock; never throws
+//         throw;
+//     }
+//     db.CommitTransaction();                    // "COMMIT;", releases the lock (rolls back if COMMIT fails)
+//
+// A single write statement: co_await db.ExecuteSingle(sql, parameters). Reads take no lock:
+//
+//     SQLiteReader r = db.ExecuteSelectQuery(sql, {{"@floor", floorId}});
+//     while (r.Read()) { qint64 id = r.GetInt64(0); NText name = r.GetString(1); }
+//
+// Failures of SQLite are SQLiteException; a failed read raises, it never ends as if complete.
+// Coroutines here take their arguments by value, so a caller may pass temporaries.
+class IDatabase
+{
+public:
+    virtual ~IDatabase() = default;
+
+    // Waits for the transaction lock (TimeoutError "Could not acquire transaction lock in a reasonable
+    // time." after 50 s), then runs "BEGIN IMMEDIATE;" (immediate) or "BEGIN;". Transactions do not nest.
+    virtual QCoro::Task<void> StartTransaction(bool immediate = true) = 0;
+    // Unless skipCommit, runs "COMMIT;"; a failed COMMIT rolls back. Always releases the lock.
+    virtual void CommitTransaction(bool skipCommit = false) = 0;
+    // Rolls back what SQLite still holds open and releases the lock.
+    virtual void RollbackTransaction() noexcept = 0;
+    virtual bool InTransaction() const = 0;
+
+    // One non-query statement inside the caller's transaction (a statement yielding a row fails).
+    virtual void ExecuteQuery(const QString& sql, const SQLiteParameters& parameters = {}) = 0;
+    // One statement in a transaction of its own; on failure it is rolled back and the failure passes on.
+    virtual QCoro::Task<void> ExecuteSingle(QString sql, SQLiteParameters parameters = {}) = 0;
+    // One non-query statement without a transaction; does nothing while the database is not open.
+    virtual void ExecuteQueryRaw(const QString& sql, const SQLiteParameters& parameters = {}) = 0;
+    // ExecuteQuery, then the row id of the last insert.
+    virtual qint64 InsertQuery(const QString& sql, const SQLiteParameters& parameters = {}) = 0;
+
+    // Column 0 of the first row as a 32-bit integer; 0 without a row.
+    virtual int ExecuteCountQuery(const QString& sql, const SQLiteParameters& parameters = {}) = 0;
+    // Column 0 of the first row as text; null without a row or for NULL.
+    virtual NText ExecuteStringQuery(const QString& sql, const SQLiteParameters& parameters = {}) = 0;
+    // Column 0 of every row as a 64-bit integer.
+    virtual std::vector<qint64> ExecuteLongArrayQuery(const QString& sql, const SQLiteParameters& parameters = {}) = 0;
+    // The cursor over the rows; the caller owns it.
+    virtual SQLiteReader ExecuteSelectQuery(const QString& sql, const SQLiteParameters& parameters = {}) = 0;
+
+    // Copies the whole file beside it under a time-stamped name; returns the copy's path.
+    virtual QCoro::Task<QString> Backup() = 0;
+    // Integrity check, then VACUUM when more than 4000000 bytes are free.
+    virtual QCoro::Task<void> Optimize() = 0;
+
+    virtual bool IsOpen() const = 0;
+    virtual QString Path() const = 0;
+    virtual QString Name() const = 0;
+
+    // Rolls back an open transaction and closes the connection; later calls do nothing.
+    virtual void Dispose() = 0;
+};
+
+} // namespace vanrik

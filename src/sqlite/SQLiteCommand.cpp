@@ -1,0 +1,164 @@
+#include "sqlite/SQLiteCommand.h"
+
+#include "utility/Errors.h"
+
+#include "sqlite/SQLiteApi.h"
+
+namespace vanrik {
+
+namespace {
+bool isRetriedOnBusy(const QString& sql)
+{
+    static const char* const kRetried[] = {"COMMIT;", "COMMIT", "BEGIN;", "BEGIN", "BEGIN IMMEDIATE;", "BEGIN IMMEDIATE"};
+    for (const char* s : kRetried)
+        if (sql.compare(QLatin1String(s), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+struct StatementGuard
+{
+    sqlite3_stmt* statement;
+    ~StatementGuard() { sqlite3_finalize(statement); }
+};
+} // namespace
+
+SQLiteCommand::SQLiteCommand(sqlite3* connection, QString sql, SQLiteParameters parameters, BusySleeper sleeper)
+    : m_connection(connection), m_sql(std::move(sql)), m_parameters(std::move(parameters)),
+      m_sleeper(sleeper ? std::move(sleeper) : threadSleeper())
+{
+}
+
+sqlite3_stmt* SQLiteCommand::PrepareStatement()
+{
+    const QByteArray utf8 = m_sql.toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(m_connection, utf8.constData(), int(utf8.size()), &statement, nullptr);
+    for (int attempt = 1; IsBusy(rc) && attempt < kBusyAttempts; ++attempt) {
+        sqlite3_finalize(statement);
+        statement = nullptr;
+        m_sleeper(kBusyPause);
+        rc = sqlite3_prepare_v2(m_connection, utf8.constData(), int(utf8.size()), &statement, nullptr);
+    }
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        throw CreateException(rc, QStringLiteral("Error during statement preparation"), m_sql, m_connection);
+    }
+    return statement;
+}
+
+void SQLiteCommand::bindOne(sqlite3_stmt* statement, int index, const SQLiteParameter& p)
+{
+    int rc = SQLITE_OK;
+    if (p.isNull()) {
+        rc = sqlite3_bind_null(statement, index);
+    } else {
+        auto mismatch = [&p]() {
+            return ArgumentError(QStringLiteral("The value of parameter '%1' does not match its kind.").arg(p.Name));
+        };
+        switch (p.Kind) {
+        case SQLiteValueKind::Blob: {
+            const auto* bytes = std::get_if<QByteArray>(&p.Value);
+            if (!bytes)
+                throw mismatch();
+            if (p.Size < 0 || p.Size > bytes->size())
+                throw ArgumentOutOfRangeError(
+                    QStringLiteral("Specified argument was out of the range of valid values. (Parameter 'Size')"));
+            rc = sqlite3_bind_blob(statement, index, bytes->constData(), p.Size, SQLITE_TRANSIENT);
+            break;
+        }
+        case SQLiteValueKind::Boolean: {
+            const auto* v = std::get_if<bool>(&p.Value);
+            if (!v)
+                throw mismatch();
+            rc = sqlite3_bind_int(statement, index, *v ? 1 : 0);
+            break;
+        }
+        case SQLiteValueKind::DateTime: {
+            const auto* v = std::get_if<DateTime>(&p.Value);
+            if (!v)
+                throw mismatch();
+            rc = sqlite3_bind_int64(statement, index, v->ticks());
+            break;
+        }
+        case SQLiteValueKind::Double: {
+            const auto* v = std::get_if<double>(&p.Value);
+            if (!v)
+                throw mismatch();
+            rc = sqlite3_bind_double(statement, index, *v);
+            break;
+        }
+        case SQLiteValueKind::Int32: {
+            const auto* v = std::get_if<qint32>(&p.Value);
+            if (!v)
+                throw mismatch();
+            rc = sqlite3_bind_int(statement, index, *v);
+            break;
+        }
+        case SQLiteValueKind::Int64: {
+            const auto* v = std::get_if<qint64>(&p.Value);
+            if (!v)
+                throw mismatch();
+            rc = sqlite3_bind_int64(statement, index, *v);
+            break;
+        }
+        case SQLiteValueKind::String: {
+            const auto* v = std::get_if<QString>(&p.Value);
+            if (!v)
+                throw mismatch();
+            const QByteArray utf8 = v->toUtf8();
+            rc = sqlite3_bind_text(statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        default:
+            throw NotSupportedError(
+                QStringLiteral("The parameter kind %1 is not implemented.").arg(int(p.Kind)));
+        }
+    }
+    if (rc != SQLITE_OK)
+        throw CreateException(rc, QStringLiteral("Error binding parameter"), m_sql, m_connection);
+}
+
+void SQLiteCommand::ApplyBind(sqlite3_stmt* statement)
+{
+    for (const auto& p : m_parameters) {
+        const QByteArray name = p.Name.toUtf8();
+        const int index = sqlite3_bind_parameter_index(statement, name.constData());
+        if (index == 0)
+            continue;
+        bindOne(statement, index, p);
+    }
+}
+
+void SQLiteCommand::ExecuteNonQuery()
+{
+    StatementGuard guard{PrepareStatement()};
+    if (!guard.statement)
+        return; // nothing but white space or comments
+    ApplyBind(guard.statement);
+    int rc = sqlite3_step(guard.statement);
+    if (isRetriedOnBusy(m_sql)) {
+        for (int attempt = 1; IsBusy(rc) && attempt < kBusyAttempts; ++attempt) {
+            sqlite3_reset(guard.statement);
+            m_sleeper(kBusyPause);
+            rc = sqlite3_step(guard.statement);
+        }
+    }
+    if (rc != SQLITE_DONE)
+        throw CreateException(rc, QStringLiteral("Error during database step"), m_sql, m_connection);
+}
+
+SQLiteReader SQLiteCommand::ExecuteReader()
+{
+    sqlite3_stmt* statement = PrepareStatement();
+    try {
+        if (statement)
+            ApplyBind(statement);
+    } catch (...) {
+        sqlite3_finalize(statement);
+        throw;
+    }
+    return SQLiteReader(statement, m_sql, m_sleeper);
+}
+
+} // namespace vanrik

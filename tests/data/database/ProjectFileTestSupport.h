@@ -1,0 +1,72 @@
+#pragma once
+
+#include "common/TestSupport.h"
+#include "data/database/DatabaseSchema.h"
+#include "data/database/ProjectDatabase.h"
+#include "utility/ManualClock.h"
+#include "utility/MemoryLogger.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace vanrik::test {
+
+// Reads a file from the outside, the way another program would: the sqlite3 command line.
+inline QString sqliteCli(const QString& path, const QString& sql)
+{
+    QProcess p;
+    p.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), QStringLiteral("-noheader"), path, sql});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+inline QByteArray fileHash(const QString& path)
+{
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+// A project file at an older version: the real migrations up to that version, then the given rows.
+inline void makeProjectFile(const QString& path, int version, const QStringList& rows = {})
+{
+    Database db(std::make_shared<DatabaseSchema>(), nullptr);
+    db.Open(path, SQLiteOpenMode::ReadWriteCreate);
+    db.setForeignKeys(true);
+    db.ExecuteQueryRaw(QStringLiteral("PRAGMA foreign_keys = ON;"));
+    for (const DBMigration& m : DatabaseSchema().GetMigrations())
+        if (m.VersionNumber <= version)
+            runSync(db.ApplyMigration(m));
+    for (const QString& sql : rows)
+        db.ExecuteQueryRaw(sql);
+    db.Dispose();
+}
+
+inline const QStringList kProjectExtensions{QStringLiteral(".vanrik"), QStringLiteral(".vanrik-quillet")};
+
+// A project database as the opener configures it, on a fixed clock.
+struct ProjectFile
+{
+    std::shared_ptr<MemoryLogger> logger = std::make_shared<MemoryLogger>();
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+    QList<QPair<QString, QMap<QString, QString>>> events;
+    std::unique_ptr<ProjectDatabase> db;
+
+    ProjectFile(const QString& path, bool readOnly = false, bool createNew = false, int targetVersion = -1)
+    {
+        db = std::make_unique<ProjectDatabase>(std::make_shared<DatabaseSchema>(), logger);
+        db->setClock(clock);
+        db->Configure(path, true, targetVersion, readOnly, false, createNew,
+                      [this](const QString& name, const QMap<QString, QString>& data) { events.append({name, data}); },
+                      QStringLiteral(".vanrik"), kProjectExtensions);
+    }
+    int initialize(bool ignoreApplicationId = false, std::function<void()> onReadOnly = {})
+    {
+        return runSync(db->Initialize(false, ignoreApplicationId, std::move(onReadOnly)));
+    }
+};
+
+} // namespace vanrik::test

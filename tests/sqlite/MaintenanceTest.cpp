@@ -1,0 +1,96 @@
+#include "SQLiteTestSupport.h"
+
+#include "sqlite/SQLiteException.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using namespace vanrik;
+using namespace vanrik::test;
+
+TEST(Backup, BackupPathNames)
+{
+    Database db(nullptr, nullptr);
+    const DateTime at(2026, 2, 1, 10, 0, 0);
+    const struct
+    {
+        const char* path;
+        const char* expected;
+    } cases[] = {
+        {"/p/Plan 2026-01-02 03-04-05 2026-01-03 03-04-05.db", "/p/Plan 2026-02-01 10-00-00.db"},
+        {"/p/ Plan A .SQLITE", "/p/Plan A 2026-02-01 10-00-00.SQLITE"},
+        {"/p/Plan.bak", "/p/Plan 2026-02-01 10-00-00.db"},
+        {"Plan.db", "Plan 2026-02-01 10-00-00.db"},
+        // Any decimal digits count as a time stamp, not only ASCII ones.
+        {"/p/Plan \u0662\u0660\u0662\u0666-01-02 03-04-05.db", "/p/Plan 2026-02-01 10-00-00.db"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(db.BuildBackupPath(QString::fromUtf8(c.path), at), QString::fromUtf8(c.expected)) << c.path;
+
+    db.setExtensions(QStringLiteral(".vanrik"), {QStringLiteral(".vanrik"), QStringLiteral(".vanrik-quillet")});
+    EXPECT_EQ(db.BuildBackupPath(QStringLiteral("/p/Plant A.vanrik-quillet"), DateTime(2026, 12, 15, 23, 5, 41)),
+              QStringLiteral("/p/Plant A 2026-12-15 23-05-41.vanrik-quillet"));
+    EXPECT_EQ(db.BuildBackupPath(QStringLiteral("/p/Plant A.db"), at), QStringLiteral("/p/Plant A 2026-02-01 10-00-00.vanrik"));
+}
+
+TEST(Backup, CopiesEveryPageAndReplacesAnOldCopy)
+{
+    TempDatabase t;
+    Database& db = *t.db;
+    db.ExecuteQueryRaw(QStringLiteral("CREATE TABLE t (x)"));
+    db.ExecuteQueryRaw(QStringLiteral("INSERT INTO t VALUES (1), (2)"));
+    const QString target = t.dir.filePath(QStringLiteral("copy.db"));
+    {
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("not a database");
+    }
+    bool finished = false;
+    runSync(db.BackupTo(target, [&](sqlite3* copy) {
+        finished = true;
+        Database::InternalExecuteQuery(copy, QStringLiteral("INSERT INTO t VALUES (@v)"), {{"@v", 3}});
+    }));
+    EXPECT_TRUE(finished);
+    EXPECT_FALSE(db.BackupRunning());
+    EXPECT_EQ(db.ExecuteCountQuery(QStringLiteral("SELECT count(*) FROM t")), 2);
+
+    Database copy(nullptr, nullptr);
+    copy.Open(target, SQLiteOpenMode::ReadOnly);
+    EXPECT_EQ(copy.ExecuteLongArrayQuery(QStringLiteral("SELECT x FROM t ORDER BY x")), (std::vector<qint64>{1, 2, 3}));
+
+    // The lock is free again.
+    runSync(db.ExecuteSingle(QStringLiteral("INSERT INTO t VALUES (9)")));
+
+    const QString unreachable = t.dir.filePath(QStringLiteral("no/such/folder/copy.db"));
+    try {
+        runSync(db.BackupTo(unreachable));
+        ADD_FAILURE();
+    } catch (const SQLiteException& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Could not open Database, ResultCode: 14")));
+    }
+    runSync(db.ExecuteSingle(QStringLiteral("INSERT INTO t VALUES (10)")));
+}
+
+TEST(Optimize, VacuumsOnlyAboveFourMillionFreeBytes)
+{
+    const struct
+    {
+        qint64 pages;
+        qint64 pageSize;
+        bool vacuum;
+    } cases[] = {{1000, 4000, false}, {1000, 4001, true}, {976, 4096, false}, {977, 4096, true},
+                 {600000, 65536, true} /* past 32 bits */};
+    for (const auto& c : cases)
+        EXPECT_EQ(Database::ShouldVacuum(c.pages, c.pageSize), c.vacuum) << c.pages << " x " << c.pageSize;
+
+    TempDatabase t;
+    Database& db = *t.db;
+    db.ExecuteQueryRaw(QStringLiteral("CREATE TABLE t (x)"));
+    db.ExecuteQueryRaw(QStringLiteral("INSERT INTO t VALUES (randomblob(6000000))"));
+    db.ExecuteQueryRaw(QStringLiteral("DELETE FROM t"));
+    ASSERT_GT(QFileInfo(t.path()).size(), 6000000);
+    runSync(db.Optimize());
+    EXPECT_LT(QFileInfo(t.path()).size(), 100000);
+    EXPECT_EQ(db.ExecuteCountQuery(QStringLiteral("PRAGMA auto_vacuum")), 2);
+    EXPECT_FALSE(db.InTransaction());
+}

@@ -1,0 +1,173 @@
+#include "SQLiteTestSupport.h"
+
+#include "sqlite/DatabaseErrors.h"
+#include "sqlite/SQLiteException.h"
+#include "utility/Errors.h"
+#include "utility/ManualDelay.h"
+
+#include <gtest/gtest.h>
+
+using namespace vanrik;
+using namespace vanrik::test;
+
+namespace {
+QCoro::Task<void> startThen(Database& db, QStringList& log, QString name)
+{
+    try {
+        co_await db.StartTransaction(true);
+        log << name;
+    } catch (const TimeoutError& e) {
+        log << name + QStringLiteral(" timed out: ") + e.message();
+    }
+}
+
+int rows(Database& db)
+{
+    return db.ExecuteCountQuery(QStringLiteral("SELECT count(*) FROM t"));
+}
+} // namespace
+
+TEST(TransactionLock, WaitersAreServedInOrderAndTimeOut)
+{
+    auto delay = std::make_shared<ManualDelay>();
+    TempDatabase t(delay);
+    Database& db = *t.db;
+    db.ExecuteQueryRaw(QStringLiteral("CREATE TABLE t (x)"));
+
+    QStringList log;
+    auto first = startThen(db, log, QStringLiteral("first"));
+    auto second = startThen(db, log, QStringLiteral("second"));
+    auto third = startThen(db, log, QStringLiteral("third"));
+    pumpEvents();
+    EXPECT_EQ(log, QStringList{QStringLiteral("first")});
+    EXPECT_TRUE(db.InTransaction());
+
+    db.CommitTransaction();
+    pumpEvents();
+    EXPECT_EQ(log, (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
+
+    delay->advance(std::chrono::milliseconds(49999));
+    pumpEvents();
+    EXPECT_EQ(log.size(), 2);
+    delay->advance(std::chrono::milliseconds(1));
+    pumpEvents();
+    ASSERT_EQ(log.size(), 3);
+    EXPECT_EQ(log[2], QStringLiteral("third timed out: Could not acquire transaction lock in a reasonable time."));
+
+    db.CommitTransaction();
+    runSync(db.StartTransaction(true)); // the lock is free again
+    db.CommitTransaction();
+}
+
+TEST(Transaction, AFailedStatementRollsTheUnitBackAndFreesTheLock)
+{
+    TempDatabase t(std::make_shared<ManualDelay>());
+    Database& db = *t.db;
+    db.ExecuteQueryRaw(QStringLiteral("CREATE TABLE t (x UNIQUE)"));
+
+    EXPECT_THROW(runSync(db.ExecuteSingle(QStringLiteral("INSERT INTO t VALUES (1), (1)"))), SQLiteException);
+    EXPECT_FALSE(db.InTransaction());
+    runSync(db.ExecuteSingle(QStringLiteral("INSERT INTO t VALUES (2)"))); // would wait forever if the lock leaked
+    EXPECT_EQ(rows(db), 1);
+
+    runSync(db.StartTransaction(true));
+    db.ExecuteQuery(QStringLiteral("INSERT INTO t VALUES (3)"));
+    EXPECT_THROW(db.ExecuteQuery(QStringLiteral("INSERT INTO t VALUES (3)")), SQLiteException);
+    db.RollbackTransaction();
+    EXPECT_EQ(rows(db), 1);
+    runSync(db.ExecuteSingle(QStringLiteral("INSERT INTO t VALUES (4)")));
+    EXPECT_EQ(rows(db), 2);
+}
+
+TEST(Transaction, DisposeRollsBackWhatATransactionHolds)
+{
+    TempDatabase t(std::make_shared<ManualDelay>());
+    t.db->ExecuteQueryRaw(QStringLiteral("CREATE TABLE t (x)"));
+    t.db->setDisposeLockWait(std::chrono::milliseconds(0));
+    runSync(t.db->StartTransaction(true));
+    t.db->ExecuteQuery(QStringLiteral("INSERT INTO t VALUES (1)"));
+    t.db->Dispose();
+
+    Database again(nullptr, nullptr);
+    again.Open(t.path(), SQLiteOpenMode::ReadWrite);
+    EXPECT_EQ(rows(again), 0);
+}
+
+TEST(Transaction, BusyDatabase)
+{
+    TempDatabase a;
+    a.db->ExecuteQueryRaw(QStringLiteral("CREATE TABLE t (x)"));
+    a.db->ExecuteQueryRaw(QStringLiteral("INSERT INTO t VALUES (1), (2)"));
+    a.db->setBusyTimeoutMs(0);
+    int pauses = 0;
+    std::unique_ptr<SQLiteReader> readerOfB;
+    a.db->setBusySleeper([&](std::chrono::milliseconds pause) {
+        EXPECT_EQ(pause.count(), 150);
+        if (++pauses == 3)
+            readerOfB.reset(); // the other connection lets go
+    });
+
+    Database b(nullptr, nullptr);
+    b.Open(a.path(), SQLiteOpenMode::ReadWrite);
+    b.setBusyTimeoutMs(0);
+    int pausesOfB = 0;
+    b.setBusySleeper([&](std::chrono::milliseconds) { ++pausesOfB; });
+
+    runSync(a.db->StartTransaction(true));
+    a.db->ExecuteQuery(QStringLiteral("INSERT INTO t VALUES (3)"));
+    // An ordinary statement meeting the busy file is stepped once.
+    try {
+        b.ExecuteQueryRaw(QStringLiteral("UPDATE t SET x = 0"));
+        ADD_FAILURE();
+    } catch (const SQLiteException& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Error during database step, ResultCode: 5 Msg: database is locked ExtendedError: 5"));
+    }
+    EXPECT_EQ(pausesOfB, 0);
+
+    // COMMIT is retried while a reader of the other connection holds the file.
+    readerOfB = std::make_unique<SQLiteReader>(b.ExecuteSelectQuery(QStringLiteral("SELECT x FROM t")));
+    ASSERT_TRUE(readerOfB->Read());
+    a.db->CommitTransaction();
+    EXPECT_EQ(pauses, 3);
+    EXPECT_EQ(b.ExecuteCountQuery(QStringLiteral("SELECT count(*) FROM t")), 3);
+
+    // Still busy after 17 attempts: the failure passes on, the unit is undone and the lock freed.
+    pauses = 100;
+    runSync(a.db->StartTransaction(true));
+    a.db->ExecuteQuery(QStringLiteral("INSERT INTO t VALUES (4)"));
+    readerOfB = std::make_unique<SQLiteReader>(b.ExecuteSelectQuery(QStringLiteral("SELECT x FROM t")));
+    ASSERT_TRUE(readerOfB->Read());
+    EXPECT_THROW(a.db->CommitTransaction(), SQLiteException);
+    EXPECT_EQ(pauses, 116);
+    EXPECT_FALSE(a.db->InTransaction());
+    readerOfB.reset();
+    EXPECT_EQ(b.ExecuteCountQuery(QStringLiteral("SELECT count(*) FROM t")), 3);
+    runSync(a.db->ExecuteSingle(QStringLiteral("INSERT INTO t VALUES (5)")));
+}
+
+TEST(Migration, AppliesInOneTransactionAndUndoesAFailure)
+{
+    TempDatabase t;
+    Database& db = *t.db;
+    db.setForeignKeys(true);
+    db.ExecuteQueryRaw(QStringLiteral("PRAGMA foreign_keys = ON"));
+    runSync(db.ApplyMigration(DBMigration(1, {QStringLiteral("CREATE TABLE p (id INTEGER PRIMARY KEY)"),
+                                              QStringLiteral("  "),
+                                              QStringLiteral("CREATE TABLE c (p INTEGER REFERENCES p(id))")})));
+    EXPECT_EQ(db.ExecuteCountQuery(QStringLiteral("PRAGMA user_version")), 1);
+
+    // Leaves an orphan behind while enforcement is off: refused, undone, enforcement back on.
+    EXPECT_THROW(runSync(db.ApplyMigration(DBMigration(2, {QStringLiteral("INSERT INTO c VALUES (7)")}, true))),
+                 ForeignKeyConstraintViolationException);
+    EXPECT_EQ(db.ExecuteCountQuery(QStringLiteral("PRAGMA user_version")), 1);
+    EXPECT_EQ(db.ExecuteCountQuery(QStringLiteral("SELECT count(*) FROM c")), 0);
+    EXPECT_EQ(db.ExecuteCountQuery(QStringLiteral("PRAGMA foreign_keys")), 1);
+
+    EXPECT_THROW(runSync(db.ApplyMigration(DBMigration(
+                     2, {QStringLiteral("CREATE TABLE d (x)"), QStringLiteral("broken sql")}, true))),
+                 SQLiteException);
+    EXPECT_EQ(db.ExecuteCountQuery(QStringLiteral("PRAGMA user_version")), 1);
+    EXPECT_EQ(db.ExecuteCountQuery(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'd'")), 0);
+    EXPECT_EQ(db.ExecuteCountQuery(QStringLiteral("PRAGMA foreign_keys")), 1);
+    EXPECT_FALSE(db.InTransaction());
+}
