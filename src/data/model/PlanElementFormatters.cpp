@@ -4,16 +4,15 @@
 #include "data/model/PositionInRoomExtensions.h"
 #include "data/strings/Resources.h"
 
-#include <initializer_list>
+#include <QStringList>
 
 namespace vanrik {
 
 namespace {
 
-// Fills "{0}", "{1}", ... of a composite format ("{{" and "}}" are braces); a value is inserted as it is.
-QString formatComposite(const QString& format, std::initializer_list<QString> args)
+// Fills "{0}", "{1}", ... of a composite format; "{{" and "}}" stand for braces.
+QString formatComposite(const QString& format, const QStringList& args)
 {
-    const QList<QString> values(args);
     QString out;
     out.reserve(format.size() + 32);
     for (qsizetype i = 0; i < format.size(); ++i) {
@@ -21,73 +20,73 @@ QString formatComposite(const QString& format, std::initializer_list<QString> ar
         if ((c == u'{' || c == u'}') && i + 1 < format.size() && format[i + 1] == c) {
             out += c;
             ++i;
-        } else if (c == u'{') {
-            const qsizetype close = format.indexOf(u'}', i);
-            bool ok = false;
-            const int index = close < 0 ? -1 : format.mid(i + 1, close - i - 1).toInt(&ok);
-            if (ok && index >= 0 && index < values.size()) {
-                out += values[index];
-                i = close;
-            } else {
-                out += c;
-            }
-        } else {
-            out += c;
+            continue;
         }
+        if (c == u'{') {
+            const auto close = format.indexOf(u'}', i + 1);
+            bool ok = false;
+            const int index = close > i ? QStringView(format).mid(i + 1, close - i - 1).toInt(&ok) : -1;
+            if (ok && index >= 0 && index < args.size()) {
+                out += args[index];
+                i = close;
+                continue;
+            }
+        }
+        out += c;
     }
     return out;
 }
 
+// The composite formats are taken once, in the language of their first use.
 const QString& couplerLocationFormat()
 {
-    static const QString f = Resources::Text(u"PlanElementFormatters_CouplerLocation");
-    return f;
+    static const QString format = Resources::Text(u"PlanElementFormatters_CouplerLocation");
+    return format;
 }
 
 const QString& couplerLocationWithPositionFormat()
 {
-    static const QString f = Resources::Text(u"PlanElementFormatters_CouplerLocationWithPosition");
-    return f;
+    static const QString format = Resources::Text(u"PlanElementFormatters_CouplerLocationWithPosition");
+    return format;
 }
 
 const QString& connectionDetailsFormat()
 {
-    static const QString f = Resources::Text(u"PlanElementFormatters_ConnectionDetails");
-    return f;
+    static const QString format = Resources::Text(u"PlanElementFormatters_ConnectionDetails");
+    return format;
 }
-
-QString textOf(const NText& t) { return t.value_or(QString()); }
 
 } // namespace
 
-QString PlanElementFormatters::GetLocationDescription(const PlanElement& e)
+QString PlanElementFormatters::GetLocationDescription(const PlanElement& element)
 {
-    const QString position = PositionInRoomExtensions::Labels().value(e.PositionInRoom());
-    if (position.isEmpty())
-        return textOf(e.LocationInRoom());
-    return formatComposite(QStringLiteral("{0} ({1})"), {textOf(e.LocationInRoom()).trimmed(), position});
+    const QString label = PositionInRoomExtensions::Labels().value(element.PositionInRoom());
+    if (label.isEmpty())
+        return element.LocationInRoom().value_or(QString());
+    return formatComposite(QStringLiteral("{0} ({1})"),
+                           {element.LocationInRoom().value_or(QString()).trimmed(), label});
 }
 
-QString PlanElementFormatters::GetConnectionDetailsDescription(const PlanElement& e)
+QString PlanElementFormatters::GetConnectionDetailsDescription(const PlanElement& element)
 {
-    const auto details = [&e] {
-        return formatComposite(connectionDetailsFormat(),
-                               {textOf(e.KopplerISP()), textOf(e.KopplerSteuergruppe()), textOf(e.Koppelpunkt())});
-    };
-    switch (e.ConnectedBy()) {
+    QString text;
+    switch (element.ConnectedBy()) {
     case ConnectionType::DIRECT:
         return QStringLiteral("-");
     case ConnectionType::KOPPLER: {
-        const QString position = PositionInRoomExtensions::Labels().value(e.KopplerPositionInRoom());
-        const QString location = position.isEmpty()
-            ? formatComposite(couplerLocationFormat(), {textOf(e.LocationKoppler())})
-            : formatComposite(couplerLocationWithPositionFormat(), {textOf(e.LocationKoppler()), position});
-        return location + details();
+        const QString position = PositionInRoomExtensions::Labels().value(element.KopplerPositionInRoom());
+        const QString location = element.LocationKoppler().value_or(QString());
+        text = position.isEmpty() ? formatComposite(couplerLocationFormat(), {location})
+                                  : formatComposite(couplerLocationWithPositionFormat(), {location, position});
+        break;
     }
     case ConnectionType::GA:
-        return details();
+        break;
     }
-    return QString();
+    text += formatComposite(connectionDetailsFormat(),
+                            {element.KopplerISP().value_or(QString()), element.KopplerSteuergruppe().value_or(QString()),
+                             element.Koppelpunkt().value_or(QString())});
+    return text;
 }
 
 } // namespace vanrik

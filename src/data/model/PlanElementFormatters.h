@@ -6,15 +6,13 @@ namespace vanrik {
 
 class PlanElement;
 
-// The two composed texts of an element that lists and exports show. The coupler formats are taken from the
-// string table on first use and keep that language.
+// Composed texts of an element, in the user-interface language.
 class PlanElementFormatters
 {
 public:
-    // "Raum 1 (in der Zwischendecke)"; without a position label the location as stored ("" when null).
+    // The location in the room, followed by the position in brackets when the position has a label.
     static QString GetLocationDescription(const PlanElement& element);
-    // "-" for a direct connection; the coupler location and the details for a coupler; the details for building
-    // automation ("ASP: 3, Steuergruppe: 7, Koppelpunkt: 12").
+    // "-" for a direct connection; otherwise the coupler location (coupler connections only) and the details.
     static QString GetConnectionDetailsDescription(const PlanElement& element);
 };
 

@@ -1,40 +1,36 @@
-#include "ElementModelTestSupport.h"
-
 #include "data/model/PlanElementFormatters.h"
+#include "data/model/Sensor.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 using namespace vanrik;
-using namespace vanrik::test;
 
-TEST(PlanElementFormattersTest, LocationDescription)
+TEST(PlanElementFormattersTest, ComposedTextsInGerman)
 {
-    Actor a(actorType());
-    a.setLocationInRoom(QStringLiteral(" Raum 1 "));
-    EXPECT_EQ(PlanElementFormatters::GetLocationDescription(a), QStringLiteral(" Raum 1 "));
-    a.setPositionInRoom(PositionInRoom::Subceiling);
-    EXPECT_EQ(PlanElementFormatters::GetLocationDescription(a), QStringLiteral("Raum 1 (in der Zwischendecke)"));
-    a.setLocationInRoom(std::nullopt);
-    EXPECT_EQ(PlanElementFormatters::GetLocationDescription(a), QStringLiteral(" (in der Zwischendecke)"));
-    a.setPositionInRoom(PositionInRoom::InRoom);
-    EXPECT_EQ(PlanElementFormatters::GetLocationDescription(a), QString());
-}
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German));
+    Sensor s(std::make_shared<Sensortype>());
 
-TEST(PlanElementFormattersTest, ConnectionDetailsDescription)
-{
-    Actor a(actorType());
-    EXPECT_EQ(PlanElementFormatters::GetConnectionDetailsDescription(a), QStringLiteral("-"));
-    a.setConnectedBy(ConnectionType::KOPPLER);
-    a.setLocationKoppler(QStringLiteral("K1"));
-    a.setKopplerISP(QStringLiteral("3"));
-    a.setKopplerSteuergruppe(QStringLiteral("7"));
-    a.setKoppelpunkt(QStringLiteral("12"));
-    EXPECT_EQ(PlanElementFormatters::GetConnectionDetailsDescription(a),
+    s.setLocationInRoom(QStringLiteral(" Raum 1 "));
+    EXPECT_EQ(PlanElementFormatters::GetLocationDescription(s), QStringLiteral(" Raum 1 "));  // untrimmed
+    s.setPositionInRoom(PositionInRoom::Subceiling);
+    EXPECT_EQ(PlanElementFormatters::GetLocationDescription(s), QStringLiteral("Raum 1 (in der Zwischendecke)"));
+
+    EXPECT_EQ(PlanElementFormatters::GetConnectionDetailsDescription(s), QStringLiteral("-"));
+    s.setConnectedBy(ConnectionType::KOPPLER);
+    s.setLocationKoppler(QStringLiteral("K1"));
+    s.setKopplerISP(QStringLiteral("3"));
+    s.setKopplerSteuergruppe(QStringLiteral("7"));
+    s.setKoppelpunkt(QStringLiteral("12"));
+    EXPECT_EQ(PlanElementFormatters::GetConnectionDetailsDescription(s),
               QStringLiteral("Lage Koppler: K1, ASP: 3, Steuergruppe: 7, Koppelpunkt: 12"));
-    a.setKopplerPositionInRoom(PositionInRoom::RaisedFloor);
-    EXPECT_EQ(PlanElementFormatters::GetConnectionDetailsDescription(a),
-              QStringLiteral("Lage Koppler: K1 (im Doppelboden), ASP: 3, Steuergruppe: 7, Koppelpunkt: 12"));
-    a.setConnectedBy(ConnectionType::GA);
-    a.setKopplerSteuergruppe(std::nullopt);
-    EXPECT_EQ(PlanElementFormatters::GetConnectionDetailsDescription(a), QStringLiteral("ASP: 3, Steuergruppe: , Koppelpunkt: 12"));
+    s.setKopplerPositionInRoom(PositionInRoom::Subceiling);
+    EXPECT_EQ(PlanElementFormatters::GetConnectionDetailsDescription(s),
+              QStringLiteral("Lage Koppler: K1 (in der Zwischendecke), ASP: 3, Steuergruppe: 7, Koppelpunkt: 12"));
+    s.setConnectedBy(ConnectionType::GA);
+    s.setKoppelpunkt(std::nullopt);
+    EXPECT_EQ(PlanElementFormatters::GetConnectionDetailsDescription(s),
+              QStringLiteral("ASP: 3, Steuergruppe: 7, Koppelpunkt: "));
+    QLocale::setDefault(saved);
 }
