@@ -4,10 +4,10 @@
 #include "data/model/FloorTiles.h"
 #include "data/strings/Resources.h"
 #include "utility/Errors.h"
+#include "utility/ImageSharpHelpers.h"
+#include "utility/PNGParser.h"
 
-#include <QBuffer>
 #include <QCoroFuture>
-#include <QImageReader>
 #include <QCryptographicHash>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -17,37 +17,6 @@
 namespace vanrik {
 
 namespace {
-
-// Interim stand-ins for the shared PNG repair and 96-DPI size helpers of the utility library.
-bool repairPng(QByteArray& bytes)
-{
-    if (bytes.size() <= 3 || bytes[1] != 'P' || bytes[2] != 'N' || bytes[3] != 'G')
-        return false;
-    bool changed = false;
-    if (quint8(bytes.back()) != 0x82) {
-        bytes.append(char(0x82));
-        changed = true;
-    }
-    const qsizetype iend = bytes.lastIndexOf("IEND");
-    if (iend >= 4 && iend + 8 < bytes.size()) {
-        bytes.truncate(iend + 8);
-        changed = true;
-    }
-    return changed;
-}
-
-QVector2D rasterSize(const QByteArray& raster)
-{
-    QBuffer buffer;
-    buffer.setData(raster);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(false);
-    const QSize size = reader.size();
-    if (!size.isValid())
-        throw FormatError(QStringLiteral("The plan image cannot be identified: %1").arg(reader.errorString()));
-    return QVector2D(float(size.width()), float(size.height()));
-}
 
 VanrikImagePtr wrap(QByteArray bytes)
 {
@@ -226,7 +195,7 @@ void Floor::UpdatePlanHash()
 
 QVector2D Floor::CalculateDimensions(const QByteArray& raster)
 {
-    return rasterSize(raster);
+    return ImageSharpHelpers::GetDPICorrectedDimensions(raster);
 }
 
 void Floor::publishDimensions(const QVector2D& dimensions)
@@ -323,7 +292,7 @@ QCoro::Task<void> Floor::LoadBackground(IFloorDatabaseService* fds)
     bool repaired = false;
     RasterFacts facts;
     if (bytes) {
-        repaired = repairPng(*bytes);
+        repaired = PNGParser::RepairIfNeeded(*bytes);
         m_rawPlan = wrap(*bytes);
         facts = co_await startRasterFacts(*bytes, false);
         if (facts.failure)
@@ -344,7 +313,7 @@ QCoro::Task<void> Floor::SetBackgroundImage(const QByteArray& plan)
         throw ArgumentNullError(QStringLiteral("plan"));
     const auto keepAlive = weak_from_this().lock();
     QByteArray bytes = plan;
-    repairPng(bytes);
+    PNGParser::RepairIfNeeded(bytes);
     ReleaseTiles();
     m_rawPlan = wrap(bytes);
     const RasterFacts facts = co_await startRasterFacts(bytes, true);

@@ -1,5 +1,8 @@
 #include "data/model/VanrikSystem.h"
 
+#include "data/model/PrimaryImageLoader.h"
+#include "utility/Errors.h"
+
 namespace vanrik {
 
 VanrikSystem::VanrikSystem(QString onSiteKey) : m_onSiteKey(std::move(onSiteKey))
@@ -44,6 +47,18 @@ void VanrikSystem::ChangeSuper(const VanrikSystem& newSuper)
     QString renamed = Name();
     renamed.replace(oldPrefix, newSuper.Name() + kSeparator);
     setName(renamed);
+}
+
+QCoro::Task<void> VanrikSystem::LoadPrimaryImage(IAttachmentRepository* attachRepo)
+{
+    if (m_primaryImageLoaded)
+        co_return;
+    if (!attachRepo)
+        throw ArgumentNullError(QStringLiteral("attachRepo"));
+    auto image = co_await PrimaryImageLoader::Load(*attachRepo, m_systemId, AttachmentType::System);
+    if (image)
+        setPrimaryImage(std::move(*image));
+    m_primaryImageLoaded = true;
 }
 
 void VanrikSystem::onNameChanged()

@@ -6,10 +6,13 @@
 #include "data/model/VanrikImage.h"
 #include "utility/NText.h"
 
+#include <QCoroTask>
 #include <memory>
 #include <optional>
 
 namespace vanrik {
+
+class IAttachmentRepository;
 
 // A system: a tag of type "SYSTEM" grouping the actuators of one installation. A sub-system's name
 // is its super system's name, a backslash and its own name (one level deep).
@@ -61,6 +64,10 @@ public:
     const VanrikImagePtr& PrimaryImage() const noexcept { return m_primaryImage; }
     void setPrimaryImage(VanrikImagePtr value) { Set(m_primaryImage, std::move(value), PrimaryImageProperty); }
 
+    // Loads the image of the first primary attachment of the system (owner: SystemId) that is not
+    // deleted, once.
+    QCoro::Task<void> LoadPrimaryImage(IAttachmentRepository* attachRepo);
+
     // Moves this sub-system under another super system; a system that is no sub-system stays.
     void ChangeSuper(const VanrikSystem& newSuper);
 
@@ -81,6 +88,7 @@ private:
     NText m_editingParentName;
     bool m_editedTagNameIsValid = true;
     VanrikImagePtr m_primaryImage;
+    bool m_primaryImageLoaded = false;
 };
 
 } // namespace vanrik

@@ -2,36 +2,14 @@
 
 #include "data/model/Floor.h"
 #include "utility/Errors.h"
+#include "utility/PointCalculations.h"
+#include "utility/TLine.h"
 
 #include <cmath>
 
 namespace vanrik {
 
 namespace {
-
-// Interim stand-ins for the shared segment and line intersection of the utility library.
-bool segmentsIntersect(const QVector2D& a, const QVector2D& b, const QVector2D& c, const QVector2D& d)
-{
-    const QVector2D r = b - a;
-    const QVector2D s = d - c;
-    const QVector2D w = a - c;
-    const float h = r.x() * s.y() - s.x() * r.y();
-    const float u = (r.x() * w.y() - r.y() * w.x()) / h;
-    if (!(u >= 0.0f && u <= 1.0f))
-        return false;
-    const float t = (s.x() * w.y() - s.y() * w.x()) / h;
-    return t >= 0.0f && t <= 1.0f;
-}
-
-QVector2D lineIntersection(const QVector2D& p1, const QVector2D& d1, const QVector2D& p3, const QVector2D& d3)
-{
-    const QVector2D p2 = p1 + d1;
-    const QVector2D p4 = p3 + d3;
-    const float d = (p1.x() - p2.x()) * (p3.y() - p4.y()) - (p1.y() - p2.y()) * (p3.x() - p4.x());
-    const float u = p1.x() * p2.y() - p1.y() * p2.x();
-    const float v = p3.x() * p4.y() - p3.y() * p4.x();
-    return (u * (p3 - p4) - v * (p1 - p2)) / d;
-}
 
 bool sameOrBothNaN(float a, float b)
 {
@@ -155,9 +133,11 @@ bool ZoneArea::IsInside(const QVector2D& canvasPoint) const
     if (n < 3)
         return false;
     const QVector2D p = toStorage(canvasPoint);
+    const TLine ray(p, kFarPoint);
     int crossings = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        if (segmentsIntersect(m_originStorage + m_points[i], m_originStorage + m_points[(i + 1) % n], p, kFarPoint))
+        const TLine edge(m_originStorage + m_points[i], m_originStorage + m_points[(i + 1) % n]);
+        if (edge.Intersects(ray).first)
             ++crossings;
     }
     return crossings % 2 == 1;
@@ -174,7 +154,7 @@ bool ZoneArea::IsCloseToEdge(const QVector2D& canvasPoint) const
         const QVector2D d = m_points[(i + 1) % n] - a;
         if (d.x() == 0.0f && d.y() == 0.0f)
             continue;
-        const QVector2D foot = lineIntersection(a, d, q, QVector2D(-d.y(), d.x()));
+        const QVector2D foot = PointCalculations::Intersection(a, d, q, QVector2D(-d.y(), d.x()));
         const float tx = d.x() != 0.0f ? (foot.x() - a.x()) / d.x() : 0.0f;
         const float ty = d.y() != 0.0f ? (foot.y() - a.y()) / d.y() : 0.0f;
         if (tx >= 0.0f && tx <= 1.0f && ty >= 0.0f && ty <= 1.0f && q.distanceToPoint(foot) < kEdgeDistance)

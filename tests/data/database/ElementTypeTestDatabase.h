@@ -2,44 +2,29 @@
 
 #include "common/TestSupport.h"
 #include "data/database/ElementTypeDatabaseService.h"
-#include "sqlite/Database.h"
+#include "data/database/DatabaseSchema.h"
+#include "data/database/ProjectDatabase.h"
 #include "utility/MemoryLogger.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <memory>
 
 namespace vanrik::test {
 
-// A project file with the element-type tables and the service over it.
+// A new project file, created and opened the way the opener does it, with the element-type service over it.
 struct ElementTypeTestDatabase
 {
-    QTemporaryDir dir;
+    TempXdg xdg;
     std::shared_ptr<MemoryLogger> logger = std::make_shared<MemoryLogger>();
-    std::shared_ptr<Database> db;
+    std::shared_ptr<ProjectDatabase> db;
     std::shared_ptr<ElementTypeDatabaseService> service;
 
     ElementTypeTestDatabase()
     {
-        db = std::make_shared<Database>(nullptr, logger);
-        db->Open(dir.filePath(QStringLiteral("test.vanrik")), SQLiteOpenMode::ReadWriteCreate);
-        for (const char* sql : {
-                 "PRAGMA foreign_keys = ON;",
-                 "CREATE TABLE ActorCategories (ActorCategoryId INTEGER PRIMARY KEY AUTOINCREMENT UNIQUE, Name TEXT, "
-                 "SortIndex INTEGER, Hidden INTEGER);",
-                 "CREATE TABLE PlanElementTypes (Id INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT UNIQUE, Abbreviation TEXT, "
-                 "Identifier TEXT UNIQUE, InfoText TEXT, Name TEXT, DefaultAlarmState TEXT, Global INTEGER, IconPath TEXT, "
-                 "Icon BLOB, Hidden INTEGER, DefaultConnectedByWiringType INTEGER NOT NULL DEFAULT 0, "
-                 "AddedToProject INTEGER NOT NULL DEFAULT 1, IconMetaData TEXT, ConfigurationVersion INTEGER NOT NULL "
-                 "DEFAULT 0, ActorCategoryId INTEGER REFERENCES ActorCategories(ActorCategoryId), Availability TEXT);",
-                 "CREATE TABLE SensorTypes (SensorTypeId INTEGER PRIMARY KEY AUTOINCREMENT UNIQUE, IsWaterRelated INTEGER, "
-                 "DetectorType INTEGER, PlanElementTypeId INTEGER REFERENCES PlanElementTypes(Id) ON UPDATE RESTRICT ON "
-                 "DELETE CASCADE);",
-                 "CREATE TABLE Actortypes (ActortypeId INTEGER UNIQUE, PlanElementTypeId INTEGER, PRIMARY KEY(ActortypeId "
-                 "AUTOINCREMENT), FOREIGN KEY(PlanElementTypeId) REFERENCES PlanElementTypes(Id) ON UPDATE RESTRICT ON "
-                 "DELETE CASCADE);",
-             })
-            db->ExecuteQueryRaw(QString::fromLatin1(sql));
+        db = std::make_shared<ProjectDatabase>(std::make_shared<DatabaseSchema>(), logger);
+        db->Configure(xdg.file(QStringLiteral("test.vanrik")), true, -1, false, false, true, {},
+                      QStringLiteral(".vanrik"), {QStringLiteral(".vanrik")});
+        runSync(db->Initialize());
         service = std::make_shared<ElementTypeDatabaseService>(db, logger);
     }
 

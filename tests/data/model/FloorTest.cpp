@@ -1,3 +1,4 @@
+#include "data/model/PlanImages.h"
 #include "common/TestSupport.h"
 #include "data/database/IFloorDatabaseService.h"
 #include "data/model/Floor.h"
@@ -11,20 +12,10 @@
 #include <gtest/gtest.h>
 
 using namespace vanrik;
+using vanrik::test::planPng;
 using vanrik::test::runSync;
 
 namespace {
-
-QByteArray png(int width, int height, QColor colour = Qt::white)
-{
-    QImage image(width, height, QImage::Format_ARGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 // A floor database service that only hands out and records blobs.
 class BlobService : public IFloorDatabaseService
@@ -99,7 +90,7 @@ TEST(Floor, ScaleSpansThePaperAt96UnitsPerInch)
 TEST(Floor, PaperSizeRefreshesTheMatrixBeforeOthersHearOfIt)
 {
     auto floor = std::make_shared<Floor>(QStringLiteral("EG"));
-    runSync(floor->SetBackgroundImage(png(2480, 3508)));
+    runSync(floor->SetBackgroundImage(planPng(2480, 3508)));
     EXPECT_EQ(floor->Dimensions(), QVector2D(2480.0f, 3508.0f));
     EXPECT_EQ(floor->StorageToCanvasMatrix(), Matrix3x2::Identity());
 
@@ -128,7 +119,7 @@ TEST(Floor, MatrixWithoutInverseFailsAndNoDimensionsKeepTheMatrix)
     floor->SetPaperSizeMM({210.0f, 297.0f}); // no raster yet: matrix stays
     EXPECT_EQ(floor->StorageToCanvasMatrix(), Matrix3x2::Identity());
 
-    runSync(floor->SetBackgroundImage(png(4, 4)));
+    runSync(floor->SetBackgroundImage(planPng(4, 4)));
     floor->SetPaperSizeMM({1e-44f, 1e-44f}); // scale underflows to a singular matrix
     try {
         floor->ScreenToStorage({1.0f, 1.0f});
@@ -166,7 +157,7 @@ TEST(Floor, SetBackgroundImageHashesAndAnnouncesInOrder)
 {
     auto floor = std::make_shared<Floor>(QStringLiteral("EG"));
     Recorder recorder(*floor);
-    const QByteArray plan = png(10, 10);
+    const QByteArray plan = planPng(10, 10);
     runSync(floor->SetBackgroundImage(plan));
     EXPECT_EQ(recorder.names, (std::vector<QString> {QStringLiteral("HasBackgroundPlan"), QStringLiteral("RawPlan"),
                                                      QStringLiteral("PlanHash")}));
@@ -185,7 +176,7 @@ TEST(Floor, TilesAreComputedOnceAndSharedByConcurrentCallers)
     EXPECT_EQ(empty->EstimateMemoryUsage(), FloorMemoryEstimate {});
 
     auto floor = std::make_shared<Floor>(QStringLiteral("EG"));
-    runSync(floor->SetBackgroundImage(png(2049, 3)));
+    runSync(floor->SetBackgroundImage(planPng(2049, 3)));
 
     // Two callers while one calculation runs: both end with the same grid.
     auto first = floor->EnsureTilesCalculated();
@@ -220,7 +211,7 @@ TEST(Floor, UndecodableRasterFailsTheCallerAndClearsTheFlag)
 
 TEST(Floor, LoadBackgroundRepairsAndWritesBackUnlessReadOnly)
 {
-    QByteArray damaged = png(8, 8);
+    QByteArray damaged = planPng(8, 8);
     damaged.chop(1); // the last byte of the end chunk's checksum is missing
     for (const bool readOnly : {false, true}) {
         BlobService service;
@@ -237,7 +228,7 @@ TEST(Floor, LoadBackgroundRepairsAndWritesBackUnlessReadOnly)
 
     // A sound raster with its hash is only read.
     BlobService service;
-    service.background = png(8, 8);
+    service.background = planPng(8, 8);
     auto floor = std::make_shared<Floor>(QStringLiteral("EG"));
     floor->SetPlanHash(Floor::ComputePlanHash(*service.background));
     runSync(floor->LoadBackground(&service));

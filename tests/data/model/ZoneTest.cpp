@@ -1,3 +1,4 @@
+#include "data/model/PlanImages.h"
 #include "common/TestSupport.h"
 #include "data/model/Floor.h"
 #include "data/model/Zone.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace vanrik;
+using vanrik::test::planPng;
 using vanrik::test::runSync;
 
 namespace {
@@ -18,14 +20,8 @@ namespace {
 // matching size.
 std::shared_ptr<Floor> scaledFloor(float paperMM)
 {
-    QImage image(1000, 1000, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
     auto floor = std::make_shared<Floor>(QStringLiteral("OG"));
-    runSync(floor->SetBackgroundImage(bytes));
+    runSync(floor->SetBackgroundImage(planPng(1000, 1000)));
     floor->SetPaperSizeMM({paperMM, paperMM});
     return floor;
 }

@@ -1,0 +1,740 @@
+#include "data/database/ElementDatabaseService.h"
+
+#include "data/database/DatabaseSerialization.h"
+#include "data/database/SerializationHelper.h"
+#include "data/model/Actor.h"
+#include "data/model/Actortype.h"
+#include "data/model/Floor.h"
+#include "data/model/Sensor.h"
+#include "data/model/Sensortype.h"
+#include "data/model/Zone.h"
+#include "data/repositories/IZoneRepository.h"
+#include "data/service/ILoginService.h"
+#include "data/service/IVanrikTelemetry.h"
+#include "sqlite/IDatabase.h"
+#include "utility/Errors.h"
+#include "utility/FireAndForget.h"
+#include "utility/UnhandledFailures.h"
+
+#include <unordered_map>
+
+namespace vanrik {
+
+namespace {
+
+const QString kInsertElement = QStringLiteral(
+    "INSERT INTO PlanElements (Name, IdentificationCode, SpecialVerificationProperties, AlarmState, ConnectionWiring, "
+    "ProductName, LocationInRoom, PositionInRoom, ZonesManualOverride, IsOutside, ConnectedBy, LocationKoppler, "
+    "KopplerPositionInRoom, KopplerISP, KopplerSteuergruppe, Koppelpunkt, Parent, ExportId, AlarmStateAbbreviation) "
+    "VALUES (@elemName, @identificationCode, @elemSpecialVerificationProperties, @elemAlarmState, "
+    "@elemConnectionWiring, @elemProductName, @elemLocationInRoom, @elemPositionInRoom, @elemOverrideZones, "
+    "@elemIsOutside, @ConnectedBy, @LocationKoppler, @KopplerPosition, @KopplerISP, @KopplerSteuergruppe, "
+    "@Koppelpunkt, @Parent, @exportId, @alarmStateAbbreviation);");
+
+const QString kUpdateElement = QStringLiteral(
+    "UPDATE PlanElements SET Name = @elemName, AlarmState = @elemAlarmState, IdentificationCode = @identificationCode, "
+    "SpecialVerificationProperties = @elemSpecialVerificationProperties, ConnectionWiring = @elemConnectedWiring, "
+    "ProductName = @elemProductName, LocationInRoom = @elemLocationInRoom, PositionInRoom = @elemPositionInRoom, "
+    "ZonesManualOverride = @elemOverrideZones, IsOutside = @elemIsOutside, ConnectedBy = @ConnectedBy, "
+    "LocationKoppler = @LocationKoppler, KopplerPositionInRoom = @KopplerPositionInRoom, Koppelpunkt = @Koppelpunkt, "
+    "KopplerSteuergruppe = @KopplerSteuergruppe, KopplerISP = @KopplerISP, Parent = @Parent, ExportId = @exportId, "
+    "AlarmStateAbbreviation = @alarmStateAbbreviation, ConnectionDetailsUpdated = @connectionDetailsUpdated, "
+    "ConnectedByWiringTypUpdated = @connectedByWiringTypUpdated, ConnectionDetailsAuthor = @connectionDetailsAuthor, "
+    "ConnectedByWiringTypAuthor = @connectedByWiringTypAuthor WHERE Id = @elemId;");
+
+const QString kInsertSensor = QStringLiteral(
+    "INSERT INTO Sensors (PlanElementId, Type, DetectorType, AlarmStateColor) "
+    "VALUES (@elemId, @sensorType, @DetectorType, @AlarmColor);");
+const QString kInsertActor =
+    QStringLiteral("INSERT INTO Actors (PlanElementId, Type, IsAutonomous) VALUES (@elemId, @actorType, @isAutonomous);");
+const QString kUpdateSensor = QStringLiteral(
+    "UPDATE Sensors SET DetectorType = @elemDetectorType, AlarmStateColor = @AlarmColor WHERE Id = @sensorId;");
+const QString kUpdateActor = QStringLiteral("UPDATE Actors SET IsAutonomous = @isAutonomous WHERE Id = @actorId;");
+
+const QString kCountLocation = QStringLiteral(
+    "SELECT COUNT(*) FROM PlanElementLocation WHERE PlanElementId = @planElemId AND FloorId = @floorId;");
+const QString kInsertLocation = QStringLiteral(
+    "INSERT INTO PlanElementLocation (PlanElementId, FloorId, Point) VALUES (@planElemId, @floorId, @point);");
+const QString kUpdateLocation = QStringLiteral(
+    "UPDATE PlanElementLocation SET Point = @point WHERE PlanElementId = @planElemId AND FloorId = @floorId;");
+const QString kSelectLocationFloors = QStringLiteral(
+    "SELECT FloorId FROM PlanElementLocation WHERE PlanElementId = @planElemId AND FloorId IS NOT NULL;");
+const QString kDeleteLocation =
+    QStringLiteral("DELETE FROM PlanElementLocation WHERE PlanElementId = @planElemId AND FloorId = @floorId;");
+
+const QString kSelectConnections = QStringLiteral("SELECT Actor FROM Sensor_Actor_Connections WHERE Sensor = @sensorId;");
+const QString kInsertConnection =
+    QStringLiteral("INSERT INTO Sensor_Actor_Connections (Sensor, Actor) VALUES (@sensorId, @elemId);");
+const QString kDeleteConnection =
+    QStringLiteral("DELETE FROM Sensor_Actor_Connections WHERE Sensor = @sensorId AND Actor = @elemId;");
+
+const QString kInsertZoneLink =
+    QStringLiteral("INSERT INTO PlanElements_Zones_Connections (PlanElement, Zone) VALUES (@id, @zone);");
+const QString kDeleteZoneLink =
+    QStringLiteral("DELETE FROM PlanElements_Zones_Connections WHERE PlanElement = @id AND Zone = @zone;");
+const QString kDeleteZoneLinks = QStringLiteral("DELETE FROM PlanElements_Zones_Connections WHERE PlanElement = @id;");
+
+const QString kDeleteElement = QStringLiteral("DELETE FROM PlanElements WHERE Id = @id;");
+const QString kSelectIdsByName = QStringLiteral("SELECT Id FROM PlanElements WHERE TRIM(Name) = TRIM(@name);");
+
+const QString kLoadSensors = QStringLiteral(
+    "SELECT Sensors.Id, PlanElements.Id, InfoText, Name, Sensors.Type, SpecialVerificationProperties, AlarmState, "
+    "ConnectionWiring, ProductName, LocationInRoom, PositionInRoom, Sensors.DetectorType, ZonesManualOverride, "
+    "IsOutside, CAST(Koppelpunkt AS TEXT), CAST(KopplerISP AS TEXT), CAST(KopplerSteuergruppe AS TEXT), "
+    "Sensors.AlarmStateColor, Parent, ExportId, AlarmStateAbbreviation, ConnectedBy, ConnectedByWiringTypUpdated, "
+    "ConnectionDetailsUpdated, ConnectedByWiringTypAuthor, ConnectionDetailsAuthor, LocationKoppler, "
+    "KopplerPositionInRoom, IdentificationCode "
+    "FROM Sensors INNER JOIN PlanElements ON Sensors.PlanElementId = PlanElements.Id WHERE Deleted IS NULL;");
+
+const QString kLoadActors = QStringLiteral(
+    "SELECT Actors.Id, PlanElements.Id, InfoText, Name, Actors.Type, SpecialVerificationProperties, AlarmState, "
+    "ConnectionWiring, ProductName, LocationInRoom, PositionInRoom, ConnectedBy, LocationKoppler, "
+    "KopplerPositionInRoom, ZonesManualOverride, IsOutside, CAST(Koppelpunkt AS TEXT), CAST(KopplerISP AS TEXT), "
+    "CAST(KopplerSteuergruppe AS TEXT), Parent, ExportId, AlarmStateAbbreviation, ConnectedByWiringTypUpdated, "
+    "ConnectionDetailsUpdated, ConnectedByWiringTypAuthor, ConnectionDetailsAuthor, Actors.IsAutonomous, "
+    "IdentificationCode "
+    "FROM Actors INNER JOIN PlanElements ON Actors.PlanElementId = PlanElements.Id WHERE Deleted IS NULL;");
+
+const QString kLoadLocations = QStringLiteral("SELECT PlanElementId, FloorId, Point FROM PlanElementLocation;");
+const QString kLoadConnections = QStringLiteral("SELECT Sensor, Actor FROM Sensor_Actor_Connections;");
+const QString kLoadZoneLinks = QStringLiteral("SELECT PlanElement, Zone FROM PlanElements_Zones_Connections;");
+
+// Column positions of the values both element queries read.
+struct ElementColumns
+{
+    int name, type, specialVerification, alarmState, connectionWiring, productName, locationInRoom, positionInRoom,
+        zonesManualOverride, isOutside, koppelpunkt, kopplerIsp, kopplerSteuergruppe, parent, exportId,
+        alarmStateAbbreviation, connectedBy, wiringUpdated, detailsUpdated, wiringAuthor, detailsAuthor,
+        locationKoppler, kopplerPositionInRoom, identificationCode;
+};
+
+constexpr ElementColumns kSensorColumns{3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 18, 19,
+                                        20, 21, 22, 23, 24, 25, 26, 27, 28};
+constexpr ElementColumns kActorColumns{3, 4, 5, 6, 7, 8, 9, 10, 14, 15, 16, 17, 18, 19, 20,
+                                       21, 11, 22, 23, 24, 25, 12, 13, 27};
+constexpr int kSensorDetectorTypeColumn = 11;
+constexpr int kSensorColorColumn = 17;
+constexpr int kActorAutonomousColumn = 26;
+
+bool isStored(const std::optional<qint64>& id)
+{
+    return id.has_value() && *id != std::numeric_limits<qint64>::min();
+}
+
+qint64 requireElementId(const PlanElement& element)
+{
+    if (!isStored(element.PlanElementId()))
+        throw ArgumentError(QStringLiteral("Element was not saved jet."));
+    return *element.PlanElementId();
+}
+
+qint64 requireFloorId(const Floor& floor)
+{
+    if (!floor.Id())
+        throw InvalidOperationError(QStringLiteral("Nullable object must have a value."));
+    return *floor.Id();
+}
+
+// A stored enumeration number outside the enumeration reads as its first member.
+template <typename E>
+E readEnum(const SQLiteReader& r, int column, int last)
+{
+    const int value = r.IsDBNull(column) ? 0 : r.GetInt32(column);
+    return (value < 0 || value > last) ? E(0) : E(value);
+}
+
+bool readFlag(const SQLiteReader& r, int column)
+{
+    return !r.IsDBNull(column) && r.GetInt64(column) > 0;
+}
+
+std::optional<DateTime> readDateTime(const SQLiteReader& r, int column)
+{
+    return GenericDatabaseService::ReadDateTime(r, column, DateTimeKind::Unspecified);
+}
+
+SQLiteParameters rowParameters(const PlanElement& e, bool update)
+{
+    const auto parent = e.Parent();
+    const std::optional<qint64> parentId =
+        parent && isStored(parent->PlanElementId()) ? parent->PlanElementId() : std::nullopt;
+    SQLiteParameters p{
+        {QStringLiteral("@elemName"), e.Number()},
+        {QStringLiteral("@identificationCode"), e.IdentificationCode()},
+        {QStringLiteral("@elemSpecialVerificationProperties"), e.SpecialVerificationProperties()},
+        {QStringLiteral("@elemAlarmState"), e.AlarmState()},
+        {update ? QStringLiteral("@elemConnectedWiring") : QStringLiteral("@elemConnectionWiring"),
+         qint32(e.ConnectedByWiringTyp())},
+        {QStringLiteral("@elemProductName"), e.ProductName()},
+        {QStringLiteral("@elemLocationInRoom"), e.LocationInRoom()},
+        {QStringLiteral("@elemPositionInRoom"), qint32(e.PositionInRoom())},
+        {QStringLiteral("@elemOverrideZones"), e.ZonesManualOverride()},
+        {QStringLiteral("@elemIsOutside"), e.IsOutside()},
+        {QStringLiteral("@ConnectedBy"), qint32(e.ConnectedBy())},
+        {QStringLiteral("@LocationKoppler"), e.LocationKoppler()},
+        {update ? QStringLiteral("@KopplerPositionInRoom") : QStringLiteral("@KopplerPosition"),
+         qint32(e.KopplerPositionInRoom())},
+        {QStringLiteral("@KopplerISP"), e.KopplerISP()},
+        {QStringLiteral("@KopplerSteuergruppe"), e.KopplerSteuergruppe()},
+        {QStringLiteral("@Koppelpunkt"), e.Koppelpunkt()},
+        {QStringLiteral("@Parent"), parentId},
+        {QStringLiteral("@exportId"), e.ExportId().toString()},
+        {QStringLiteral("@alarmStateAbbreviation"), e.AlarmStateAbbreviation()},
+    };
+    if (update) {
+        p.emplace_back(QStringLiteral("@connectionDetailsUpdated"), e.ConnectionDetailsUpdated());
+        p.emplace_back(QStringLiteral("@connectedByWiringTypUpdated"), e.ConnectedByWiringTypUpdated());
+        p.emplace_back(QStringLiteral("@connectionDetailsAuthor"), e.ConnectionDetailsAuthor());
+        p.emplace_back(QStringLiteral("@connectedByWiringTypAuthor"), e.ConnectedByWiringTypAuthor());
+        p.emplace_back(QStringLiteral("@elemId"), *e.PlanElementId());
+    }
+    return p;
+}
+
+// Ends a transaction this service opened after a failed statement: what it wrote is undone and
+// the transaction lock is free again.
+void abandon(IDatabase& db) noexcept
+{
+    db.RollbackTransaction();
+}
+
+} // namespace
+
+ElementDatabaseService::ElementDatabaseService(std::shared_ptr<IDatabase> db, std::shared_ptr<ILoginService> loginService,
+                                               std::shared_ptr<IVanrikTelemetry> telemetry,
+                                               std::shared_ptr<IClock> clock, std::shared_ptr<ILogger> logger)
+    : GenericDatabaseService(std::move(db)), m_loginService(std::move(loginService)), m_telemetry(std::move(telemetry)),
+      m_clock(clock ? std::move(clock) : systemClock()), m_logger(logger ? std::move(logger) : nullLogger())
+{
+}
+
+ElementDatabaseService::~ElementDatabaseService() = default;
+
+const QStringList& ElementDatabaseService::RowPropertyNames()
+{
+    static const QStringList names{
+        QStringLiteral("Number"), QStringLiteral("Parent"), QStringLiteral("ExportId"), QStringLiteral("IsOutside"),
+        QStringLiteral("KopplerISP"), QStringLiteral("AlarmState"), QStringLiteral("ConnectedBy"),
+        QStringLiteral("ProductName"), QStringLiteral("Koppelpunkt"), QStringLiteral("PositionInRoom"),
+        QStringLiteral("LocationInRoom"), QStringLiteral("LocationKoppler"), QStringLiteral("IdentificationCode"),
+        QStringLiteral("ZonesManualOverride"), QStringLiteral("KopplerSteuergruppe"),
+        QStringLiteral("ConnectedByWiringTyp"), QStringLiteral("KopplerPositionInRoom"),
+        QStringLiteral("AlarmStateAbbreviation"), QStringLiteral("ConnectionDetailsUpdated"),
+        QStringLiteral("ConnectedByWiringTypUpdated"), QStringLiteral("SpecialVerificationProperties"),
+    };
+    return names;
+}
+
+// --- loading ---
+
+QCoro::Task<std::vector<ElementDatabaseService::Ptr>> ElementDatabaseService::LoadPlanElements(
+    std::vector<std::shared_ptr<Sensortype>> sensortypes, std::vector<std::shared_ptr<Actortype>> actortypes,
+    QList<std::shared_ptr<Floor>> floors, IZoneRepository* zoneRepo)
+{
+    if (!zoneRepo)
+        throw ArgumentNullError(QStringLiteral("zoneRepo"));
+
+    struct Resume
+    {
+        ElementDatabaseService* self;
+        ~Resume() { self->m_writeThroughSuspended = false; }
+    } resume{this};
+    m_writeThroughSuspended = true;
+
+    std::unordered_map<qint64, Ptr> byElementId;
+    std::vector<qint64> loadOrder;
+    std::unordered_map<qint64, std::shared_ptr<Sensor>> bySensorId;
+    std::unordered_map<qint64, std::shared_ptr<Actor>> byActorId;
+    std::vector<std::pair<qint64, qint64>> childToParent;
+
+    const auto readCommon = [&](PlanElement& e, const SQLiteReader& r, const ElementColumns& c, qint64 elementId) {
+        e.setPlanElementId(elementId);
+        e.setNumber(r.GetString(c.name));
+        e.setSpecialVerificationProperties(r.GetString(c.specialVerification));
+        e.setAlarmState(r.GetString(c.alarmState));
+        e.setConnectedByWiringTyp(readEnum<WiringType>(r, c.connectionWiring, 3));
+        e.setProductName(r.GetString(c.productName));
+        e.setLocationInRoom(r.GetString(c.locationInRoom));
+        e.setPositionInRoom(readEnum<PositionInRoom>(r, c.positionInRoom, 6));
+        e.initZonesManualOverride(readFlag(r, c.zonesManualOverride));
+        e.setIsOutside(readFlag(r, c.isOutside));
+        e.setKoppelpunkt(r.GetString(c.koppelpunkt));
+        e.setKopplerISP(r.GetString(c.kopplerIsp));
+        e.setKopplerSteuergruppe(r.GetString(c.kopplerSteuergruppe));
+        // A blank identifier is left empty; the repository gives the element a new one and stores it.
+        const NText exportId = r.GetString(c.exportId);
+        if (isNullOrWhiteSpace(exportId))
+            e.setExportId(Guid::empty());
+        else
+            e.setExportId(Guid::parse(exportId->trimmed()));
+        e.setAlarmStateAbbreviation(r.GetString(c.alarmStateAbbreviation));
+        e.setConnectedBy(readEnum<ConnectionType>(r, c.connectedBy, 2));
+        e.setConnectedByWiringTypUpdated(readDateTime(r, c.wiringUpdated));
+        e.setConnectionDetailsUpdated(readDateTime(r, c.detailsUpdated));
+        e.setConnectedByWiringTypAuthor(r.GetString(c.wiringAuthor));
+        e.setConnectionDetailsAuthor(r.GetString(c.detailsAuthor));
+        e.setLocationKoppler(r.GetString(c.locationKoppler));
+        e.setKopplerPositionInRoom(readEnum<PositionInRoom>(r, c.kopplerPositionInRoom, 6));
+        e.setIdentificationCode(r.GetString(c.identificationCode));
+        if (!r.IsDBNull(c.parent))
+            childToParent.emplace_back(elementId, r.GetInt64(c.parent));
+    };
+
+    const auto typeIdOf = [](const SQLiteReader& r, int column) -> std::optional<Guid> {
+        const NText text = r.GetString(column);
+        return text ? Guid::tryParse(text->trimmed()) : std::nullopt;
+    };
+
+    {
+        SQLiteReader r = db().ExecuteSelectQuery(kLoadSensors);
+        while (r.Read()) {
+            const auto typeId = typeIdOf(r, kSensorColumns.type);
+            std::shared_ptr<Sensortype> type;
+            for (const auto& t : sensortypes) {
+                if (t && typeId && t->Identifier() == *typeId) {
+                    type = t;
+                    break;
+                }
+            }
+            if (!type)
+                continue;
+            const qint64 elementId = r.GetInt64(1);
+            auto sensor = std::make_shared<Sensor>(type, true);
+            sensor->setSensorId(r.GetInt64(0));
+            readCommon(*sensor, r, kSensorColumns, elementId);
+            sensor->setDetectorType(readEnum<DetectorType>(r, kSensorDetectorTypeColumn, 5));
+            if (r.IsDBNull(kSensorColorColumn)) {
+                sensor->setAlarmStateColor(r.IsDBNull(kSensorColumns.parent) ? VanrikColor(0xFF, 0x00, 0x00, 0xFF)
+                                                                             : VanrikColor(0xFF, 0xFF, 0x00, 0xFF));
+            } else {
+                sensor->setAlarmStateColor(SerializationHelper::DeserializeColor(r.GetString(kSensorColorColumn)));
+            }
+            AddChangedListeners(sensor);
+            byElementId.emplace(elementId, sensor);
+            loadOrder.push_back(elementId);
+            bySensorId.emplace(sensor->SensorId(), sensor);
+        }
+    }
+    {
+        SQLiteReader r = db().ExecuteSelectQuery(kLoadActors);
+        while (r.Read()) {
+            const auto typeId = typeIdOf(r, kActorColumns.type);
+            std::shared_ptr<Actortype> type;
+            for (const auto& t : actortypes) {
+                if (t && typeId && t->Identifier() == *typeId) {
+                    type = t;
+                    break;
+                }
+            }
+            if (!type)
+                continue;
+            const qint64 elementId = r.GetInt64(1);
+            auto actor = std::make_shared<Actor>(type, true);
+            actor->setActorId(r.GetInt64(0));
+            readCommon(*actor, r, kActorColumns, elementId);
+            actor->setIsAutonomous(readFlag(r, kActorAutonomousColumn));
+            AddChangedListeners(actor);
+            byElementId.emplace(elementId, actor);
+            loadOrder.push_back(elementId);
+            byActorId.emplace(actor->ActorId(), actor);
+            m_knownActorIds.insert(actor->ActorId());
+        }
+    }
+
+    for (const auto& [childId, parentId] : childToParent) {
+        const auto child = byElementId.find(childId);
+        const auto parent = byElementId.find(parentId);
+        if (child == byElementId.end())
+            continue;
+        if (parent == byElementId.end()) {
+            // The parent was deleted or its type is missing: the alarm state stays usable on its own.
+            m_logger->LogWarning(QStringLiteral("Plan element {ElementId} refers to parent {ParentId}, which is not "
+                                                "loaded; it is loaded without parent."),
+                                 {childId, parentId});
+            continue;
+        }
+        child->second->setParent(parent->second);
+        parent->second->Children().Add(child->second);
+    }
+
+    {
+        SQLiteReader r = db().ExecuteSelectQuery(kLoadLocations);
+        while (r.Read()) {
+            const qint64 elementId = r.IsDBNull(0) ? 0 : r.GetInt64(0);
+            const qint64 floorId = r.IsDBNull(1) ? 0 : r.GetInt64(1);
+            const auto element = byElementId.find(elementId);
+            if (element == byElementId.end()) {
+                m_logger->LogDebug(QStringLiteral("When loading planElements could not set Element Position. Element "
+                                                  "does not exist. Element: {Element} Floor: {Floor}"),
+                                   {elementId, floorId});
+                continue;
+            }
+            std::shared_ptr<Floor> floor;
+            for (const auto& f : floors) {
+                if (f && f->Id() && *f->Id() == floorId && !r.IsDBNull(1)) {
+                    floor = f;
+                    break;
+                }
+            }
+            if (!floor)
+                continue;
+            element->second->SetPosition(floor, SerializationHelper::DeserializePoint(r.GetString(2)), zoneRepo, true);
+        }
+    }
+    {
+        SQLiteReader r = db().ExecuteSelectQuery(kLoadConnections);
+        while (r.Read()) {
+            const qint64 sensorId = r.IsDBNull(0) ? 0 : r.GetInt64(0);
+            const qint64 actorId = r.IsDBNull(1) ? 0 : r.GetInt64(1);
+            const auto sensor = bySensorId.find(sensorId);
+            const auto actor = byActorId.find(actorId);
+            if (sensor == bySensorId.end() || actor == byActorId.end()) {
+                m_logger->LogDebug(QStringLiteral("When loading planElements could not connect Elements. Sensor: "
+                                                  "{Sensor} Actuator: {Actuator}"),
+                                   {sensorId, actorId});
+                continue;
+            }
+            sensor->second->RelatedElements().Add(actor->second);
+        }
+    }
+    {
+        SQLiteReader r = db().ExecuteSelectQuery(kLoadZoneLinks);
+        while (r.Read()) {
+            const qint64 elementId = r.GetInt64(0);
+            const qint64 zoneId = r.GetInt64(1);
+            const auto element = byElementId.find(elementId);
+            if (element == byElementId.end()) {
+                m_logger->LogDebug(QStringLiteral("When loading planElements could not link zone to element. Element "
+                                                  "does not exist. Element: {Element} Zone: {Zone}"),
+                                   {elementId, zoneId});
+                continue;
+            }
+            // A soft-deleted zone is not offered by the repository; its link stays in the file.
+            const auto zone = zoneRepo->GetById(zoneId);
+            if (!zone || element->second->Zones().Contains(zone))
+                continue;
+            element->second->Zones().Add(zone);
+        }
+    }
+
+    std::vector<Ptr> result;
+    result.reserve(loadOrder.size());
+    for (qint64 id : loadOrder)
+        result.push_back(byElementId.at(id));
+    co_return result;
+}
+
+// --- inserting and deleting ---
+
+QCoro::Task<void> ElementDatabaseService::InsertPlanElement(Ptr element)
+{
+    if (!element)
+        throw ArgumentNullError(QStringLiteral("element"));
+    if (isStored(element->PlanElementId()))
+        co_return;
+
+    auto* sensor = dynamic_cast<Sensor*>(element.get());
+    auto* actor = dynamic_cast<Actor*>(element.get());
+
+    co_await db().StartTransaction(true);
+    try {
+        const qint64 id = db().InsertQuery(kInsertElement, rowParameters(*element, false));
+        element->setPlanElementId(id);
+        for (const auto& floor : element->GetFloors())
+            SaveLocation(*element, *floor);
+        if (sensor) {
+            sensor->setSensorId(db().InsertQuery(
+                kInsertSensor, {{QStringLiteral("@elemId"), id},
+                                {QStringLiteral("@sensorType"), sensor->ElementType()->Identifier().toString()},
+                                {QStringLiteral("@DetectorType"), qint32(sensor->DetectorType())},
+                                {QStringLiteral("@AlarmColor"), sensor->AlarmStateColor().ToString()}}));
+        } else if (actor) {
+            actor->setActorId(db().InsertQuery(
+                kInsertActor, {{QStringLiteral("@elemId"), id},
+                               {QStringLiteral("@actorType"), actor->ElementType()->Identifier().toString()},
+                               {QStringLiteral("@isAutonomous"), actor->IsAutonomous()}}));
+        }
+    } catch (...) {
+        abandon(db());
+        // Nothing of the unit is in the file, so the element counts as new again.
+        element->setPlanElementId(std::nullopt);
+        if (sensor)
+            sensor->setSensorId(Sensor::kNotStored);
+        if (actor)
+            actor->setActorId(Actor::kNotStored);
+        throw;
+    }
+    db().CommitTransaction();
+    if (actor)
+        m_knownActorIds.insert(actor->ActorId());
+
+    if (sensor) {
+        co_await db().StartTransaction(true);
+        try {
+            UpdateRelatedElements(*sensor);
+        } catch (...) {
+            abandon(db());
+            AddChangedListeners(element);
+            throw;
+        }
+        db().CommitTransaction();
+    }
+    AddChangedListeners(element);
+}
+
+QCoro::Task<void> ElementDatabaseService::DeletePlanElement(Ptr elem)
+{
+    if (!elem)
+        throw ArgumentNullError(QStringLiteral("elem"));
+    co_await db().StartTransaction(true);
+    try {
+        db().ExecuteQuery(kDeleteElement, {{QStringLiteral("@id"), elem->PlanElementId()}});
+    } catch (...) {
+        abandon(db());
+        throw;
+    }
+    db().CommitTransaction();
+    ReleaseChangedListeners(elem.get());
+    if (auto* actor = dynamic_cast<Actor*>(elem.get()))
+        m_knownActorIds.erase(actor->ActorId());
+}
+
+// --- rows inside the caller's transaction ---
+
+void ElementDatabaseService::SaveLocation(const PlanElement& element, const Floor& floor)
+{
+    const qint64 elementId = requireElementId(element);
+    const SQLiteParameters p{
+        {QStringLiteral("@planElemId"), elementId},
+        {QStringLiteral("@floorId"), requireFloorId(floor)},
+        {QStringLiteral("@point"), DatabaseSerialization::Dbformat(element.GetPosition(&floor))},
+    };
+    const int count = db().ExecuteCountQuery(kCountLocation, p);
+    if (count == 0)
+        db().ExecuteQuery(kInsertLocation, p);
+    else if (count == 1)
+        db().ExecuteQuery(kUpdateLocation, p);
+    else
+        throw InvalidOperationError(QStringLiteral("In PlanElementLocation table PlanElementId and FloorId are not unique."));
+}
+
+void ElementDatabaseService::RemoveUnusedFloors(const PlanElement& element)
+{
+    const qint64 elementId = requireElementId(element);
+    const auto stored = db().ExecuteLongArrayQuery(kSelectLocationFloors, {{QStringLiteral("@planElemId"), elementId}});
+    std::unordered_set<qint64> current;
+    for (const auto& floor : element.GetFloors()) {
+        if (floor->Id())
+            current.insert(*floor->Id());
+    }
+    for (qint64 floorId : stored) {
+        if (!current.contains(floorId))
+            db().ExecuteQuery(kDeleteLocation,
+                              {{QStringLiteral("@planElemId"), elementId}, {QStringLiteral("@floorId"), floorId}});
+    }
+}
+
+void ElementDatabaseService::UpdateRelatedElements(const Sensor& sensor)
+{
+    if (m_writeThroughSuspended)
+        return;
+    const qint64 sensorId = sensor.SensorId();
+    const auto stored = db().ExecuteLongArrayQuery(kSelectConnections, {{QStringLiteral("@sensorId"), sensorId}});
+    const std::unordered_set<qint64> storedSet(stored.begin(), stored.end());
+
+    std::unordered_set<qint64> wanted;
+    std::vector<qint64> toInsert;
+    for (const auto& actuator : sensor.RelatedElements().toVector()) {
+        const qint64 actorId = actuator->ActorId();
+        if (!wanted.insert(actorId).second)
+            continue;
+        if (!storedSet.contains(actorId))
+            toInsert.push_back(actorId);
+    }
+    for (qint64 actorId : toInsert)
+        db().ExecuteQuery(kInsertConnection, {{QStringLiteral("@sensorId"), sensorId}, {QStringLiteral("@elemId"), actorId}});
+    std::unordered_set<qint64> deleted;
+    for (qint64 actorId : stored) {
+        if (wanted.contains(actorId) || !m_knownActorIds.contains(actorId) || !deleted.insert(actorId).second)
+            continue;
+        db().ExecuteQuery(kDeleteConnection, {{QStringLiteral("@sensorId"), sensorId}, {QStringLiteral("@elemId"), actorId}});
+    }
+}
+
+// --- write-through ---
+
+void ElementDatabaseService::AddChangedListeners(const Ptr& element)
+{
+    if (!element)
+        throw ArgumentNullError(QStringLiteral("element"));
+    std::weak_ptr<PlanElement> weak = element;
+    Listeners listeners;
+    listeners.properties =
+        element->PropertyChanged.connect([this, weak](const QString& name) { onElementPropertyChanged(weak, name); });
+    listeners.zones = element->ZonesChanged.connect(
+        [this, weak](const CollectionChange<std::shared_ptr<Zone>>& change) { onZonesChanged(weak, change); });
+    m_listeners[element.get()] = std::move(listeners);
+}
+
+void ElementDatabaseService::ReleaseChangedListeners(const PlanElement* element)
+{
+    m_listeners.erase(element);
+}
+
+void ElementDatabaseService::onElementPropertyChanged(const std::weak_ptr<PlanElement>& weak, const QString& name)
+{
+    if (m_writeThroughSuspended)
+        return;
+    Ptr element = weak.lock();
+    if (!element)
+        return;
+    const bool sensor = dynamic_cast<Sensor*>(element.get()) != nullptr;
+    const bool actor = !sensor && dynamic_cast<Actor*>(element.get()) != nullptr;
+    if (!sensor && !actor)
+        return;
+    if (!isStored(element->PlanElementId())) {
+        // Listeners are attached only to stored elements, so this is a programming error.
+        reportUnhandledFailure(std::make_exception_ptr(ArgumentError(QStringLiteral("Element was not saved jet."))));
+        return;
+    }
+
+    if (RowPropertyNames().contains(name))
+        fireAndForget(WriteRow(element, name));
+    else if (sensor && (name == QLatin1String(Sensor::DetectorTypeProperty) ||
+                        name == QLatin1String(Sensor::AlarmStateColorProperty)))
+        fireAndForget(WriteSensorColumns(element));
+    else if (actor && name == QLatin1String(Actor::IsAutonomousProperty))
+        fireAndForget(WriteActorColumn(element));
+    else if (name == QLatin1String(PlanElement::PositionsProperty))
+        fireAndForget(WritePositions(element));
+    else if (sensor && name == QLatin1String(PlanElement::RelatedElementsProperty))
+        fireAndForget(WriteConnections(element));
+}
+
+QCoro::Task<void> ElementDatabaseService::WriteRow(Ptr element, QString name)
+{
+    if (name == QLatin1String(PlanElement::ConnectedByWiringTypProperty)) {
+        element->setConnectedByWiringTypUpdated(m_clock->now());
+        element->setConnectedByWiringTypAuthor(m_loginService ? m_loginService->LoginMail() : std::nullopt);
+    } else if (name == QLatin1String(PlanElement::ConnectedByProperty) ||
+               name == QLatin1String(PlanElement::LocationKopplerProperty) ||
+               name == QLatin1String(PlanElement::KopplerPositionInRoomProperty) ||
+               name == QLatin1String(PlanElement::KopplerISPProperty) ||
+               name == QLatin1String(PlanElement::KopplerSteuergruppeProperty) ||
+               name == QLatin1String(PlanElement::KoppelpunktProperty)) {
+        element->setConnectionDetailsUpdated(m_clock->now());
+        element->setConnectionDetailsAuthor(m_loginService ? m_loginService->LoginMail() : std::nullopt);
+    }
+    co_await db().ExecuteSingle(kUpdateElement, rowParameters(*element, true));
+}
+
+QCoro::Task<void> ElementDatabaseService::WriteSensorColumns(Ptr element)
+{
+    const auto& sensor = static_cast<const Sensor&>(*element);
+    SQLiteParameters parameters{{QStringLiteral("@elemDetectorType"), qint32(sensor.DetectorType())},
+                                                {QStringLiteral("@AlarmColor"), sensor.AlarmStateColor().ToString()},
+                                                {QStringLiteral("@sensorId"), sensor.SensorId()}};
+        co_await db().ExecuteSingle(kUpdateSensor, std::move(parameters));
+}
+
+QCoro::Task<void> ElementDatabaseService::WriteActorColumn(Ptr element)
+{
+    const auto& actor = static_cast<const Actor&>(*element);
+    SQLiteParameters parameters{{QStringLiteral("@isAutonomous"), actor.IsAutonomous()},
+                                               {QStringLiteral("@actorId"), actor.ActorId()}};
+        co_await db().ExecuteSingle(kUpdateActor, std::move(parameters));
+}
+
+QCoro::Task<void> ElementDatabaseService::WritePositions(Ptr element)
+{
+    bool started = false;
+    try {
+        co_await db().StartTransaction(true);
+        started = true;
+        RemoveUnusedFloors(*element);
+        for (const auto& floor : element->GetFloors())
+            SaveLocation(*element, *floor);
+        db().CommitTransaction();
+    } catch (const std::exception&) {
+        if (started)
+            abandon(db());
+        // A failed position write is reported, not raised: the element stays where the user put it.
+        if (m_telemetry)
+            m_telemetry->TrackException(std::current_exception());
+    }
+}
+
+QCoro::Task<void> ElementDatabaseService::WriteConnections(Ptr element)
+{
+    const auto& sensor = static_cast<const Sensor&>(*element);
+    if (m_groupTransactionOpen) {
+        UpdateRelatedElements(sensor);
+        co_return;
+    }
+    co_await db().StartTransaction(true);
+    try {
+        UpdateRelatedElements(sensor);
+    } catch (...) {
+        abandon(db());
+        throw;
+    }
+    db().CommitTransaction();
+}
+
+void ElementDatabaseService::onZonesChanged(const std::weak_ptr<PlanElement>& weak,
+                                            const CollectionChange<std::shared_ptr<Zone>>& change)
+{
+    if (m_writeThroughSuspended)
+        return;
+    Ptr element = weak.lock();
+    if (!element || !element->ZonesManualOverride())
+        return;
+    fireAndForget(WriteZoneLink(element, change));
+}
+
+QCoro::Task<void> ElementDatabaseService::WriteZoneLink(Ptr element, CollectionChange<std::shared_ptr<Zone>> change)
+{
+    const qint64 elementId = requireElementId(*element);
+    const auto zoneIdOf = [](const std::vector<std::shared_ptr<Zone>>& items) -> std::optional<qint64> {
+        return items.empty() || !items.front() ? std::nullopt : items.front()->Id();
+    };
+    QString sql;
+    SQLiteParameters parameters{{QStringLiteral("@id"), elementId}};
+    switch (change.action) {
+    case CollectionChangeAction::Add:
+        sql = kInsertZoneLink;
+        parameters.emplace_back(QStringLiteral("@zone"), zoneIdOf(change.newItems));
+        break;
+    case CollectionChangeAction::Remove:
+        sql = kDeleteZoneLink;
+        parameters.emplace_back(QStringLiteral("@zone"), zoneIdOf(change.oldItems));
+        break;
+    case CollectionChangeAction::Reset:
+        sql = kDeleteZoneLinks;
+        break;
+    default:
+        throw InvalidOperationError(QStringLiteral("Zones can only be added and deleted from PlanElements"));
+    }
+    co_await db().ExecuteSingle(sql, std::move(parameters));
+}
+
+// --- group transaction and lookups ---
+
+QCoro::Task<void> ElementDatabaseService::BeginBundledTransaction()
+{
+    co_await db().StartTransaction(true);
+    m_groupTransactionOpen = true;
+}
+
+void ElementDatabaseService::CommitBundledTransaction()
+{
+    m_groupTransactionOpen = false;
+    db().CommitTransaction();
+}
+
+std::vector<qint64> ElementDatabaseService::GetElementIdsByName(const QString& name)
+{
+    return db().ExecuteLongArrayQuery(kSelectIdsByName, {{QStringLiteral("@name"), name}});
+}
+
+} // namespace vanrik

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "data/database/GenericDatabaseService.h"
+#include "data/database/IElementDatabaseService.h"
+#include "utility/IClock.h"
+#include "utility/ILogger.h"
+#include "utility/Signal.h"
+#include "utility/collections/CollectionChange.h"
+
+#include <QStringList>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace vanrik {
+
+class ILoginService;
+class IVanrikTelemetry;
+class Zone;
+
+// The element database service of one open project.
+//
+// Write-through: from the end of an element's insert (or its load) until its delete, every change
+// of a stored property starts a write at once on the thread that made the change; nobody waits for
+// it, and a failure goes to the handler of unhandled failures (a failed position write only to
+// crash reporting). Connection changes join an open group transaction.
+class ElementDatabaseService : public IElementDatabaseService, public GenericDatabaseService
+{
+public:
+    // telemetry may be null; clock and logger default to the system clock and no logging.
+    ElementDatabaseService(std::shared_ptr<IDatabase> db, std::shared_ptr<ILoginService> loginService,
+                           std::shared_ptr<IVanrikTelemetry> telemetry = nullptr,
+                           std::shared_ptr<IClock> clock = nullptr, std::shared_ptr<ILogger> logger = nullptr);
+    ~ElementDatabaseService() override;
+
+    QCoro::Task<std::vector<Ptr>> LoadPlanElements(std::vector<std::shared_ptr<Sensortype>> sensortypes,
+                                                   std::vector<std::shared_ptr<Actortype>> actortypes,
+                                                   QList<std::shared_ptr<Floor>> floors,
+                                                   IZoneRepository* zoneRepo) override;
+    QCoro::Task<void> InsertPlanElement(Ptr element) override;
+    QCoro::Task<void> DeletePlanElement(Ptr elem) override;
+
+    void SaveLocation(const PlanElement& element, const Floor& floor) override;
+    void RemoveUnusedFloors(const PlanElement& element) override;
+    void UpdateRelatedElements(const Sensor& sensor) override;
+
+    void AddChangedListeners(const Ptr& element) override;
+    void ReleaseChangedListeners(const PlanElement* element) override;
+
+    bool WriteThroughSuspended() const override { return m_writeThroughSuspended; }
+    void setWriteThroughSuspended(bool value) override { m_writeThroughSuspended = value; }
+
+    QCoro::Task<void> BeginBundledTransaction() override;
+    void CommitBundledTransaction() override;
+    bool GroupTransactionOpen() const override { return m_groupTransactionOpen; }
+
+    std::vector<qint64> GetElementIdsByName(const QString& name) override;
+
+    // The property names whose change rewrites the element's whole row.
+    static const QStringList& RowPropertyNames();
+
+private:
+    struct Listeners
+    {
+        ScopedConnection properties;
+        ScopedConnection zones;
+    };
+
+    IDatabase& db() const { return Database(); }
+    void onElementPropertyChanged(const std::weak_ptr<PlanElement>& weak, const QString& name);
+    void onZonesChanged(const std::weak_ptr<PlanElement>& weak, const CollectionChange<std::shared_ptr<Zone>>& change);
+    QCoro::Task<void> WriteRow(Ptr element, QString name);
+    QCoro::Task<void> WriteSensorColumns(Ptr element);
+    QCoro::Task<void> WriteActorColumn(Ptr element);
+    QCoro::Task<void> WritePositions(Ptr element);
+    QCoro::Task<void> WriteConnections(Ptr element);
+    QCoro::Task<void> WriteZoneLink(Ptr element, CollectionChange<std::shared_ptr<Zone>> change);
+
+    std::shared_ptr<ILoginService> m_loginService;
+    std::shared_ptr<IVanrikTelemetry> m_telemetry;
+    std::shared_ptr<IClock> m_clock;
+    std::shared_ptr<ILogger> m_logger;
+    bool m_writeThroughSuspended = false;
+    bool m_groupTransactionOpen = false;
+    std::unordered_map<const PlanElement*, Listeners> m_listeners;
+    // Row ids of the actuators loaded or inserted through this service. Connection rows to any
+    // other actuator (one skipped at load because its type is missing) are never touched.
+    std::unordered_set<qint64> m_knownActorIds;
+};
+
+} // namespace vanrik

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QList>
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace vanrik {
+
+class Actortype;
+class Floor;
+class IZoneRepository;
+class PlanElement;
+class Sensor;
+class Sensortype;
+
+// All SQL of plan elements: their rows, positions, zone links and connections. Once an element is
+// loaded or inserted, its changes are written through at once; there is no save step.
+class IElementDatabaseService
+{
+public:
+    using Ptr = std::shared_ptr<PlanElement>;
+
+    virtual ~IElementDatabaseService() = default;
+
+    // Every stored element whose type the project has, children included, in no particular order.
+    virtual QCoro::Task<std::vector<Ptr>> LoadPlanElements(std::vector<std::shared_ptr<Sensortype>> sensortypes,
+                                                           std::vector<std::shared_ptr<Actortype>> actortypes,
+                                                           QList<std::shared_ptr<Floor>> floors,
+                                                           IZoneRepository* zoneRepo) = 0;
+    // Stores a new element (row, positions and sensor/actuator row in one transaction, then a
+    // sensor's connections in a second) and starts writing its changes through. An element that
+    // is stored already is left alone.
+    virtual QCoro::Task<void> InsertPlanElement(Ptr element) = 0;
+    // Deletes the row (the schema's cascades take everything that hangs on it) and stops listening.
+    virtual QCoro::Task<void> DeletePlanElement(Ptr elem) = 0;
+
+    // Inside the caller's transaction.
+    virtual void SaveLocation(const PlanElement& element, const Floor& floor) = 0;
+    virtual void RemoveUnusedFloors(const PlanElement& element) = 0;
+    // Makes the stored connections of the sensor equal to its set, with the fewest statements.
+    virtual void UpdateRelatedElements(const Sensor& sensor) = 0;
+
+    virtual void AddChangedListeners(const Ptr& element) = 0;
+    virtual void ReleaseChangedListeners(const PlanElement* element) = 0;
+
+    // While set, element property changes and connection updates write nothing.
+    virtual bool WriteThroughSuspended() const = 0;
+    virtual void setWriteThroughSuspended(bool value) = 0;
+
+    // One write transaction that connection changes join until it is committed.
+    virtual QCoro::Task<void> BeginBundledTransaction() = 0;
+    virtual void CommitBundledTransaction() = 0;
+    virtual bool GroupTransactionOpen() const = 0;
+
+    // Ids of all rows whose trimmed name equals the trimmed name.
+    virtual std::vector<qint64> GetElementIdsByName(const QString& name) = 0;
+};
+
+} // namespace vanrik

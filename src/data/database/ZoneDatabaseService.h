@@ -1,0 +1,38 @@
+#pragma once
+
+#include "data/database/GenericDatabaseService.h"
+#include "data/database/IZoneDatabaseService.h"
+#include "utility/ILogger.h"
+
+namespace vanrik {
+
+class ZoneArea;
+
+// The one reader and writer of the tables Zones and Zones_Floors. Keeps no state of its own.
+class ZoneDatabaseService : public GenericDatabaseService, public IZoneDatabaseService
+{
+public:
+    explicit ZoneDatabaseService(std::shared_ptr<IDatabase> db, std::shared_ptr<ILogger> logger = nullptr);
+
+    QCoro::Task<QList<std::shared_ptr<Zone>>> RestoreZones(const QList<std::shared_ptr<Floor>>& floors) override;
+    QCoro::Task<void> InsertZone(Zone* zone) override;
+    QCoro::Task<void> UpdateZone(Zone* zone) override;
+    QCoro::Task<void> DeleteZone(Zone* zone) override;
+
+private:
+    struct AreaRow
+    {
+        Floor* floor = nullptr;
+        std::shared_ptr<ZoneArea> area;
+    };
+
+    // The zone's areas floor by floor, in the order of its per-floor table.
+    static std::vector<AreaRow> enumerateAreas(const Zone& zone);
+    static SQLiteParameters areaParameters(const Zone& zone, const AreaRow& row);
+    void insertArea(const Zone& zone, const AreaRow& row);
+    QList<std::shared_ptr<Zone>> readZones(const QList<std::shared_ptr<Floor>>& floors);
+
+    std::shared_ptr<ILogger> m_logger;
+};
+
+} // namespace vanrik

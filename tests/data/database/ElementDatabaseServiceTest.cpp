@@ -1,0 +1,273 @@
+#include "data/database/ElementFileFixture.h"
+
+#include "utility/Errors.h"
+
+#include <gtest/gtest.h>
+
+using namespace vanrik;
+using namespace vanrik::test;
+
+namespace {
+
+const QString kConnections = QStringLiteral(
+    "SELECT s.PlanElementId, a.PlanElementId FROM Sensor_Actor_Connections c JOIN Sensors s ON s.Id = c.Sensor "
+    "JOIN Actors a ON a.Id = c.Actor ORDER BY 1, 2");
+
+QString id(const PlanElement& e)
+{
+    return QString::number(*e.PlanElementId());
+}
+
+} // namespace
+
+TEST(ElementDatabaseServiceTest, EveryStepOfAnElementIsWrittenThrough)
+{
+    ElementFile file;
+    auto& repo = *file.repository;
+    auto actuator = std::make_shared<Actor>(file.damper);
+    actuator->SetPosition(file.floor1, QVector2D(10, 10), nullptr);
+    runSync(repo.AddElement(actuator, false, false));
+
+    auto sensor = std::make_shared<Sensor>(file.smoke);
+    sensor->setNumber(QStringLiteral("1"));
+    sensor->SetPosition(file.floor1, QVector2D(12.5f, -3), file.zones.get());
+    runSync(repo.AddElement(sensor, false, false));
+    const QString s = id(*sensor);
+    EXPECT_EQ(file.rows(QStringLiteral("SELECT Name, ExportID FROM PlanElements WHERE Id = ") + s),
+              QStringList{QStringLiteral("1|") + sensor->ExportId().toString()});
+    EXPECT_EQ(file.rows(QStringLiteral("SELECT FloorId, Point FROM PlanElementLocation WHERE PlanElementId = ") + s),
+              QStringList{QStringLiteral("1|(12.5;-3)")});
+    EXPECT_EQ(file.rows(QStringLiteral("SELECT Type, DetectorType, AlarmStateColor FROM Sensors")),
+              QStringList{file.smoke->Identifier().toString() + QStringLiteral("|0|#FF0000FF")});
+
+    // Moved on the floor, then onto a second floor and off the first.
+    sensor->SetPosition(file.floor1, QVector2D(20, 30), file.zones.get());
+    EXPECT_EQ(file.rows(QStringLiteral("SELECT FloorId, Point FROM PlanElementLocation WHERE PlanElementId = ") + s),
+              QStringList{QStringLiteral("1|(20;30)")});
+    sensor->SetPosition(file.floor2, QVector2D(1, 2), file.zones.get());
+    sensor->RemoveFromFloor(file.floor1, file.zones.get());
+    EXPECT_EQ(file.rows(QStringLiteral("SELECT FloorId, Point FROM PlanElementLocation WHERE PlanElementId = ") + s),
+              QStringList{QStringLiteral("2|(1;2)")});
+
+    sensor->setNumber(QStringLiteral("2"));
+    EXPECT_EQ(file.rows(QStringLiteral("SELECT Name FROM PlanElements WHERE Id = ") + s), QStringList{"2"});
+
+    sensor->AddRelatedElement(actuator);
+    EXPECT_EQ(file.rows(kConnections), QStringList{s + u'|' + id(*actuator)});
+
+    sensor->setAlarmStateColor(VanrikColor(0, 0, 255, 255));
+    actuator->setIsAutonomous(true);
+    EXPECT_EQ(file.rows(QStringLiteral("SELECT AlarmStateColor FROM Sensors")), QStringList{"#0000FFFF"});
+    EXPECT_EQ(file.rows(QStringLiteral("SELECT IsAutonomous FROM Actors")), QStringList{"1"});
+
+    runSync(repo.DeleteElement(actuator));
+    EXPECT_TRUE(file.rows(kConnections).isEmpty());
+    EXPECT_TRUE(sensor->RelatedElements().Count() == 0);
+    runSync(repo.DeleteElement(sensor));
+    for (const char* table : {"PlanElements", "Sensors", "Actors", "PlanElementLocation", "Sensor_Actor_Connections"})
+        EXPECT_TRUE(file.rows(QStringLiteral("SELECT * FROM ") + QLatin1String(table)).isEmpty()) << table;
+    EXPECT_TRUE(file.analytics->events.contains(QStringLiteral("AddElement")));
+    EXPECT_TRUE(file.analytics->events.contains(QStringLiteral("DeleteElement")));
+}
+
+TEST(ElementDatabaseServiceTest, ConnectionDiffWritesOnlyTheDifference)
+{
+    ElementFile file;
+    auto& repo = *file.repository;
+    std::vector<std::shared_ptr<Actor>> a;
+    for (int i = 0; i < 3; ++i) {
+        a.push_back(std::make_shared<Actor>(file.damper));
+        runSync(repo.AddElement(a.back(), true, true));
+    }
+    auto sensor = std::make_shared<Sensor>(file.smoke);
+    sensor->AddRelatedActuators({a[0], a[1]});
+    runSync(repo.AddElement(sensor, true, true)); // connections made before the insert are stored with it
+    const QString s = id(*sensor);
+    EXPECT_EQ(file.rows(kConnections), (QStringList{s + u'|' + id(*a[0]), s + u'|' + id(*a[1])}));
+    const QStringList keptRow =
+        file.rows(QStringLiteral("SELECT Id FROM Sensor_Actor_Connections WHERE Actor = %1").arg(a[1]->ActorId()));
+
+    // One change announced once: the stored rows are brought to the new set in one pass.
+    sensor->RelatedElements().setIsPaused(true);
+    sensor->RemoveRelatedElement(a[0]);
+    sensor->AddRelatedElement(a[2]);
+    sensor->RelatedElements().setIsPaused(false);
+    EXPECT_EQ(file.rows(kConnections), (QStringList{s + u'|' + id(*a[1]), s + u'|' + id(*a[2])}));
+    // The row that stays is not rewritten.
+    EXPECT_EQ(file.rows(QStringLiteral("SELECT Id FROM Sensor_Actor_Connections WHERE Actor = %1").arg(a[1]->ActorId())),
+              keptRow);
+}
+
+TEST(ElementDatabaseServiceTest, LoadRestoresWhatWasStored)
+{
+    ElementFile file;
+    auto zone = squareZone(file.floor1, QStringLiteral("Z"), 0, 0, 100, 1);
+    file.database->ExecuteQueryRaw(QStringLiteral("INSERT INTO Zones (Id, Name) VALUES (1, 'Z');"));
+    file.zones->zones = {zone};
+    {
+        auto& repo = *file.repository;
+        auto actuator = std::make_shared<Actor>(file.damper);
+        actuator->setNumber(QStringLiteral("7"));
+        actuator->setConnectedBy(ConnectionType::KOPPLER);
+        actuator->setIdentificationCode(QStringLiteral("K1"));
+        actuator->setIsOutside(true);
+        actuator->SetPosition(file.floor2, QVector2D(5, 6), nullptr);
+        runSync(repo.AddElement(actuator, true, true));
+        actuator->setIsAutonomous(true);
+        actuator->setKopplerISP(QStringLiteral("12"));
+        runSync(actuator->AddChild(QStringLiteral("2"), &repo, nullptr));
+
+        auto sensor = std::make_shared<Sensor>(file.smoke);
+        sensor->setNumber(QStringLiteral("1"));
+        sensor->setDetectorType(DetectorType::NAM);
+        sensor->SetPosition(file.floor1, QVector2D(50, 50), file.zones.get());
+        runSync(repo.AddElement(sensor, true, true));
+        sensor->setZonesManualOverride(true); // the computed zone becomes a stored manual one
+        sensor->AddRelatedElement(actuator->Children().at(0));
+        EXPECT_EQ(file.rows(QStringLiteral("SELECT Zone FROM PlanElements_Zones_Connections")), QStringList{"1"});
+    }
+
+    const auto loaded = file.load();
+    ASSERT_EQ(loaded.size(), 2u);
+    auto sensor = std::dynamic_pointer_cast<Sensor>(loaded[0]);
+    auto actuator = std::dynamic_pointer_cast<Actor>(loaded[1]);
+    ASSERT_TRUE(sensor && actuator);
+    EXPECT_EQ(sensor->Number(), NText(QStringLiteral("1")));
+    EXPECT_EQ(sensor->DetectorType(), DetectorType::NAM);
+    EXPECT_TRUE(sensor->ZonesManualOverride());
+    EXPECT_EQ(sensor->Zones().items(), std::vector<std::shared_ptr<Zone>>{zone});
+    EXPECT_EQ(sensor->GetPosition(file.floor1.get()), QVector2D(50, 50));
+    EXPECT_EQ(actuator->KopplerISP(), NText(QStringLiteral("12")));
+    EXPECT_EQ(actuator->ConnectedBy(), ConnectionType::KOPPLER);
+    EXPECT_EQ(actuator->IdentificationCode(), NText(QStringLiteral("K1")));
+    EXPECT_TRUE(actuator->IsOutside());
+    EXPECT_TRUE(actuator->IsAutonomous());
+    EXPECT_EQ(actuator->GetFloors().front(), file.floor2);
+    ASSERT_EQ(actuator->Children().Count(), 1);
+    auto child = std::dynamic_pointer_cast<Actor>(actuator->Children().at(0));
+    EXPECT_EQ(child->Parent(), actuator);
+    EXPECT_EQ(child->AlarmStateAbbreviation(), NText(QStringLiteral("B1")));
+    EXPECT_EQ(sensor->RelatedElements().toVector(), std::vector<std::shared_ptr<Actor>>{child});
+    // Coupler details changed after the insert carry their stamp.
+    EXPECT_TRUE(actuator->ConnectionDetailsUpdated().has_value());
+    EXPECT_EQ(file.repository->GetActuatorsAndChildActuators().size(), 2u);
+}
+
+TEST(ElementDatabaseServiceTest, LoadToleratesMissingTypesOrphansAndDeletedZones)
+{
+    ElementFile file;
+    auto deletedZone = squareZone(file.floor1, QStringLiteral("Z"), 0, 0, 100, 1);
+    deletedZone->SetIsDeleted(DateTime(2025, 1, 1));
+    file.zones->zones = {deletedZone};
+    auto unknownType = actorType(QStringLiteral("X"));
+    std::shared_ptr<Sensor> sensor;
+    std::shared_ptr<Actor> stray;
+    {
+        auto& repo = *file.repository;
+        stray = std::make_shared<Actor>(unknownType);
+        runSync(repo.AddElement(stray, true, true));
+        auto known = std::make_shared<Actor>(file.damper);
+        runSync(repo.AddElement(known, true, true));
+        sensor = std::make_shared<Sensor>(file.smoke);
+        sensor->AddRelatedActuators({stray, known});
+        runSync(repo.AddElement(sensor, true, true));
+        auto parent = std::make_shared<Sensor>(file.smoke);
+        runSync(repo.AddElement(parent, true, true));
+        runSync(parent->AddChild(QStringLiteral("2"), &repo, nullptr));
+        file.database->ExecuteQueryRaw(QStringLiteral("UPDATE PlanElements SET Deleted = 1 WHERE Id = ") + id(*parent));
+        file.database->ExecuteQueryRaw(QStringLiteral("INSERT INTO Zones (Id, Name) VALUES (1, 'Z');"));
+        file.database->ExecuteQueryRaw(
+            QStringLiteral("INSERT INTO PlanElements_Zones_Connections (PlanElement, Zone) VALUES (%1, 1);").arg(id(*sensor)));
+        file.database->ExecuteQueryRaw(QStringLiteral("UPDATE Sensors SET AlarmStateColor = NULL;"));
+        file.database->ExecuteQueryRaw(QStringLiteral("UPDATE PlanElements SET ExportID = ' ', IdentificationCode = "
+                                                      "' C9 ' WHERE Id = ") + id(*sensor));
+    }
+
+    const auto loaded = file.load();
+    ASSERT_EQ(loaded.size(), 3u); // known actuator, sensor, orphaned alarm state
+    std::shared_ptr<Sensor> loadedSensor, orphan;
+    for (const auto& e : loaded) {
+        if (auto s = std::dynamic_pointer_cast<Sensor>(e))
+            (s->AlarmState() == NText(QStringLiteral("2")) ? orphan : loadedSensor) = s;
+    }
+    ASSERT_TRUE(loadedSensor && orphan);
+    EXPECT_EQ(orphan->Parent(), nullptr);
+    EXPECT_TRUE(file.logger->contains(QStringLiteral("is not loaded; it is loaded without parent")));
+    EXPECT_EQ(orphan->AlarmStateColor(), VanrikColor(0xFF, 0xFF, 0x00, 0xFF)); // a child without colour: yellow
+    EXPECT_EQ(loadedSensor->AlarmStateColor(), VanrikColor(0xFF, 0x00, 0x00, 0xFF));
+    EXPECT_EQ(loadedSensor->Zones().Count(), 0);
+    EXPECT_EQ(loadedSensor->IdentificationCode(), NText(QStringLiteral("C9")));
+    // The blank export id was replaced and stored.
+    EXPECT_FALSE(loadedSensor->ExportId().isEmpty());
+    EXPECT_EQ(file.rows(QStringLiteral("SELECT ExportID FROM PlanElements WHERE Id = ") + id(*loadedSensor)),
+              QStringList{loadedSensor->ExportId().toString()});
+
+    // Changing the connections keeps the one to the actuator that was not loaded.
+    ASSERT_EQ(loadedSensor->RelatedElements().Count(), 1);
+    loadedSensor->RelatedElements().Clear();
+    EXPECT_EQ(file.rows(QStringLiteral("SELECT Actor FROM Sensor_Actor_Connections")),
+              QStringList{QString::number(stray->ActorId())});
+}
+
+TEST(ElementDatabaseServiceTest, WiringAndCouplerChangesAreStampedOtherPropertiesAreNot)
+{
+    ElementFile file;
+    file.login->mail = QStringLiteral("planer@example.org");
+    auto sensor = std::make_shared<Sensor>(file.smoke);
+    runSync(file.repository->AddElement(sensor, true, true));
+    const QString select = QStringLiteral("SELECT ConnectionWiring, ConnectedByWiringTypUpdated, "
+                                          "ConnectedByWiringTypAuthor, ConnectionDetailsUpdated FROM PlanElements");
+    const int before = file.db->transactions;
+    sensor->setConnectedByWiringTypAuthor(QStringLiteral("nobody")); // not stored on its own
+    EXPECT_EQ(file.db->transactions, before);
+
+    sensor->setConnectedByWiringTyp(WiringType::UEW1);
+    const QString ticks = QString::number(file.clock->now().ticks());
+    EXPECT_EQ(file.rows(select), QStringList{QStringLiteral("1|") + ticks + QStringLiteral("|planer@example.org|NULL")});
+    EXPECT_EQ(sensor->ConnectedByWiringTypAuthor(), NText(QStringLiteral("planer@example.org")));
+
+    file.login->mail.reset();
+    sensor->setKoppelpunkt(QStringLiteral("K"));
+    EXPECT_EQ(sensor->ConnectionDetailsAuthor(), std::nullopt);
+    EXPECT_EQ(file.rows(QStringLiteral("SELECT Koppelpunkt, ConnectionDetailsUpdated FROM PlanElements")),
+              QStringList{QStringLiteral("K|") + ticks});
+}
+
+TEST(ElementDatabaseServiceTest, ZoneLinksAreStoredOnlyForManualZones)
+{
+    ElementFile file;
+    file.database->ExecuteQueryRaw(QStringLiteral("INSERT INTO Zones (Id, Name) VALUES (1, 'A'), (2, 'B');"));
+    auto a = squareZone(file.floor1, QStringLiteral("A"), 0, 0, 10, 1);
+    auto b = squareZone(file.floor1, QStringLiteral("B"), 0, 0, 10, 2);
+    auto actuator = std::make_shared<Actor>(file.damper);
+    runSync(file.repository->AddElement(actuator, true, true));
+    const QString links = QStringLiteral("SELECT Zone FROM PlanElements_Zones_Connections ORDER BY Zone");
+
+    actuator->Zones().Add(a);
+    EXPECT_TRUE(file.rows(links).isEmpty());
+    actuator->setZonesManualOverride(true);
+    actuator->Zones().Add(b);
+    EXPECT_EQ(file.rows(links), (QStringList{"1", "2"}));
+    actuator->Zones().Remove(a);
+    EXPECT_EQ(file.rows(links), QStringList{"2"});
+    actuator->setZonesManualOverride(false);
+    EXPECT_TRUE(file.rows(links).isEmpty());
+}
+
+TEST(ElementDatabaseServiceTest, FailedPositionWriteIsReportedAndFreesTheLock)
+{
+    ElementFile file;
+    auto actuator = std::make_shared<Actor>(file.damper);
+    runSync(file.repository->AddElement(actuator, true, true));
+    auto unsaved = std::make_shared<Floor>(QStringLiteral("neu"));
+    actuator->SetPosition(unsaved, QVector2D(1, 1), nullptr);
+    EXPECT_EQ(file.telemetry->failures.size(), 1u);
+    actuator->setNumber(QStringLiteral("9"));
+    EXPECT_EQ(file.rows(QStringLiteral("SELECT Name FROM PlanElements")), QStringList{"9"});
+
+    // A stored element is not inserted twice.
+    const int before = file.db->transactions;
+    runSync(file.service->InsertPlanElement(actuator));
+    EXPECT_EQ(file.db->transactions, before);
+    EXPECT_EQ(file.rows(QStringLiteral("SELECT COUNT(*) FROM PlanElements")), QStringList{"1"});
+}
