@@ -114,8 +114,10 @@ QCoro::Task<AttachmentListPtr> AttachmentRepository::LoadAttachmentsInternal(qin
 {
     const bool wholeProject = elementId == -2;
     if (!wholeProject) {
-        if (const auto list = m_ownerLists.find({elementId, type}); list != m_ownerLists.end())
-            co_return list->second;
+        const auto list = m_ownerLists.find(OwnerKey(elementId, type));
+        // A copy: QCoro moves from whatever lvalue co_return names, which would empty the kept list.
+        if (list != m_ownerLists.end())
+            co_return AttachmentListPtr(list->second);
     }
     const std::vector<AttachmentPtr> loaded =
         co_await m_service->LoadAttachmentsInternal(elementId, wholeProject ? AttachmentType::Element : type);
@@ -131,7 +133,7 @@ QCoro::Task<AttachmentListPtr> AttachmentRepository::LoadAttachmentsInternal(qin
     }
     if (!wholeProject) {
         std::reverse(result->begin(), result->end());
-        m_ownerLists[{elementId, type}] = result;
+        m_ownerLists[OwnerKey(elementId, type)] = result;
     }
     co_return result;
 }
@@ -169,8 +171,8 @@ QCoro::Task<AttachmentPtr> AttachmentRepository::AddAttachment(AttachmentPtr att
     co_await m_service->InsertAttachment(attachment);
     takeIn(attachment);
     AttachmentAdded.emit(attachment);
-    if (const auto list = m_ownerLists.find({attachment->ElementId(), attachment->AttachmentType()});
-        list != m_ownerLists.end())
+    const auto list = m_ownerLists.find(OwnerKey(attachment->ElementId(), attachment->AttachmentType()));
+    if (list != m_ownerLists.end())
         list->second->insert(list->second->begin(), attachment);
     co_return attachment;
 }
@@ -203,8 +205,8 @@ QCoro::Task<void> AttachmentRepository::RemoveAttachment(QString id)
     const AttachmentPtr attachment = held->second;
     m_attachments.erase(held);
     unsubscribe(*attachment);
-    if (const auto list = m_ownerLists.find({attachment->ElementId(), attachment->AttachmentType()});
-        list != m_ownerLists.end())
+    const auto list = m_ownerLists.find(OwnerKey(attachment->ElementId(), attachment->AttachmentType()));
+    if (list != m_ownerLists.end())
         std::erase(*list->second, attachment);
     AttachmentDeleted.emit(attachment);
 }

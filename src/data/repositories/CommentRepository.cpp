@@ -200,7 +200,7 @@ QCoro::Task<CommentPtr> CommentRepository::AddComment(CommentPtr comment)
         comment->setId(Guid::newGuid().toString());
     if (!takeIn(comment)) {
         m_comments.erase(keyOf(*comment));
-        co_return nullptr;
+        co_return CommentPtr();
     }
     co_await m_service->InsertComment(comment);
     if (comment->Type() == CommentType::Flag)
