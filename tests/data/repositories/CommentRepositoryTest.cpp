@@ -1,4 +1,6 @@
 #include "data/database/CommentDatabaseService.h"
+#include "data/model/VanrikSystem.h"
+#include "data/repositories/ITagRepository.h"
 #include "data/repositories/CommentRepository.h"
 #include "data/repositories/OwnerRepositoriesSupport.h"
 
@@ -30,10 +32,23 @@ struct CountingCommentService final : ICommentDatabaseService
     QString SerializeTokens(const Comment& c) override { return inner->SerializeTokens(c); }
 };
 
+struct Tags final : ITagRepository
+{
+    std::vector<std::shared_ptr<ElementTag>> tags;
+    std::vector<std::shared_ptr<ElementTag>> GetTags() const override { return tags; }
+    std::shared_ptr<ElementTag> GetTag(const QString&) const override { return nullptr; }
+    QCoro::Task<std::shared_ptr<VanrikSystem>> CreateSystem(QString, std::shared_ptr<ActorCategory>) override
+    {
+        co_return std::shared_ptr<VanrikSystem>();
+    }
+    QCoro::Task<void> DeleteSystem(std::shared_ptr<VanrikSystem>) override { co_return; }
+};
+
 struct Fixture : OwnersFixture
 {
     std::shared_ptr<CountingCommentService> service = std::make_shared<CountingCommentService>(
         std::make_shared<CommentDatabaseService>(file.db, nullLogger(), clock));
+    std::shared_ptr<Tags> tags = std::make_shared<Tags>();
     std::unique_ptr<CommentRepository> repo = makeRepository();
     QStringList events;
     ScopedConnection added = repo->CommentAdded.connect([this](const CommentAddedEventArgs& e) { events << "added " + *e.Comment->Id(); });
@@ -42,7 +57,7 @@ struct Fixture : OwnersFixture
 
     std::unique_ptr<CommentRepository> makeRepository()
     {
-        return std::make_unique<CommentRepository>(service, zones, nullptr, nullptr, flags, nullLogger(), telemetry, analytics);
+        return std::make_unique<CommentRepository>(service, zones, nullptr, tags, flags, nullLogger(), telemetry, analytics);
     }
     CommentPtr comment(const char* id, CommentType type, qint64 owner)
     {
@@ -156,4 +171,21 @@ TEST(CommentRepositoryTest, DeletingAComment)
     const auto e = runSync(f.repo->AddComment(f.comment("e", CommentType::General, 0)));
     runSync(f.repo->DeleteComment(e));
     EXPECT_EQ(f.analytics->events, QStringList{"DeleteComment"});
+}
+
+TEST(CommentRepositoryTest, SystemCommentsFollowTheSystemBySystemId)
+{
+    Fixture f;
+    auto system = std::make_shared<VanrikSystem>(QStringLiteral("A00001"));
+    system->setSystemId(3);
+    f.tags->tags.push_back(system);
+    const auto c = runSync(f.repo->AddComment(f.comment("s", CommentType::System, 3)));
+    EXPECT_EQ(c->Target(), system);
+
+    f.tags->TagsChanged.emit(ITagRepository::TagChange::remove({system}));
+    EXPECT_EQ(c->Target(), nullptr);
+    f.tags->TagsChanged.emit(ITagRepository::TagChange::reset()); // resets are not followed
+    f.tags->TagsChanged.emit(ITagRepository::TagChange::add({system}));
+    EXPECT_EQ(c->Target(), system);
+    EXPECT_EQ(f.events, QStringList({"added s", "deleted s", "added s"}));
 }
