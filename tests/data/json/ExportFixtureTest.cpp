@@ -7,6 +7,7 @@
 #include "data/model/VanrikSystem.h"
 
 #include <QFile>
+#include <QLocale>
 #include <gtest/gtest.h>
 
 using namespace vanrik;
@@ -179,31 +180,32 @@ struct FixtureProject
     }
 };
 
-QByteArray fixture(const char* name)
+// Compares with the pinned file; VANRIK_UPDATE_FIXTURES=1 rewrites it instead (review the diff before committing).
+void compareOrUpdate(const char* name, const QByteArray& actual)
 {
     QFile f(QStringLiteral(VANRIK_TEST_FIXTURES "/") + QLatin1String(name));
     if (qEnvironmentVariableIsSet("VANRIK_UPDATE_FIXTURES")) {
-        return {};
-    }
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
-    return f.readAll();
-}
-
-void compareOrUpdate(const char* name, const QByteArray& actual)
-{
-    if (qEnvironmentVariableIsSet("VANRIK_UPDATE_FIXTURES")) {
-        QFile f(QStringLiteral(VANRIK_TEST_FIXTURES "/") + QLatin1String(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(actual);
         return;
     }
-    EXPECT_EQ(actual, fixture(name));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+    EXPECT_EQ(actual, f.readAll());
 }
+
+// The texts of the pinned files are the German ones.
+struct GermanLocale
+{
+    QLocale saved;
+    GermanLocale() { QLocale::setDefault(QLocale(QLocale::German)); }
+    ~GermanLocale() { QLocale::setDefault(saved); }
+};
 
 } // namespace
 
 TEST(ExportFixtureTest, PublicDocumentMatchesThePinnedFile)
 {
+    const GermanLocale german;
     const FixtureProject project;
     const QByteArray bytes = ExportDocumentContracts::ToUtf8(project.publicDocument());
     EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF"));
@@ -212,6 +214,7 @@ TEST(ExportFixtureTest, PublicDocumentMatchesThePinnedFile)
 
 TEST(ExportFixtureTest, PrivateDocumentMatchesThePinnedFile)
 {
+    const GermanLocale german;
     const FixtureProject project;
     compareOrUpdate("export-private.json", ExportDocumentContracts::ToUtf8(project.privateDocument()));
 }
