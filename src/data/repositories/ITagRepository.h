@@ -1,5 +1,8 @@
 #pragma once
 
+#include "utility/Signal.h"
+#include "utility/collections/CollectionChange.h"
+
 #include <QCoroTask>
 #include <QString>
 #include <memory>
@@ -11,11 +14,17 @@ class ActorCategory;
 class ElementTag;
 class VanrikSystem;
 
-// The open project's tags and systems, as far as the element repository uses them.
+// The open project's tags and systems, as far as the element, comment and attachment repositories use them.
 class ITagRepository
 {
 public:
+    using TagChange = CollectionChange<std::shared_ptr<ElementTag>>;
+
     virtual ~ITagRepository() = default;
+
+    // Add with the new tag (index -1) after a tag or system is created, Remove with the tag after it is deleted,
+    // Reset once at the end of the restore.
+    Signal<const TagChange&> TagsChanged;
 
     // Every tag of the project (systems included), in the repository's order.
     virtual std::vector<std::shared_ptr<ElementTag>> GetTags() const = 0;
