@@ -25,6 +25,9 @@ public:
     IAttachmentDatabaseService& AttachmentDatabaseService() override { throw NotSupportedError({}); }
     QCoro::Task<AttachmentListPtr> LoadAttachmentsInternal(qint64, AttachmentType) override { co_return all; }
     QCoro::Task<AttachmentListPtr> LoadAllAttachments() override { co_return all; }
+    QCoro::Task<AttachmentListPtr> LoadAttachmentsForElement(std::shared_ptr<PlanElement>) override { co_return all; }
+    QCoro::Task<AttachmentListPtr> LoadAttachmentsForZone(std::shared_ptr<Zone>) override { co_return all; }
+    QCoro::Task<AttachmentListPtr> LoadAttachmentsForPlanFlag(std::shared_ptr<PlanFlag>) override { co_return all; }
     QCoro::Task<AttachmentPtr> AddAttachment(AttachmentPtr a) override { co_return a; }
     QCoro::Task<void> UpdateAttachment(AttachmentPtr, QString) override { co_return; }
     QCoro::Task<void> DeleteAttachment(AttachmentPtr a) override
