@@ -3,6 +3,8 @@
 //
 // 5 000 actuators (element row, position, actuator row: one transaction each) and 5 000 sensors
 // (element row, position, sensor row in one transaction; its six connections in a second).
+// Argument 0: the file as a project is opened (every commit waits for the disk); argument 1: with
+// "PRAGMA synchronous=OFF" on both sides, which leaves the cost of the code itself.
 #include "common/TestSupport.h"
 #include "data/database/DatabaseSchema.h"
 #include "data/database/ElementDatabaseService.h"
@@ -47,12 +49,14 @@ public:
 };
 
 // A new project file with one floor (id 1), as the opener leaves it.
-std::shared_ptr<ProjectDatabase> newProjectFile(const QString& path)
+std::shared_ptr<ProjectDatabase> newProjectFile(const QString& path, bool noSync)
 {
     auto db = std::make_shared<ProjectDatabase>(std::make_shared<DatabaseSchema>(), nullLogger());
     db->Configure(path, true, -1, false, true, true, {}, QStringLiteral(".vanrik"), {QStringLiteral(".vanrik")});
     test::runSync(db->Initialize());
     db->ExecuteQueryRaw(QStringLiteral("INSERT INTO Floors (Id, ShortName) VALUES (1, 'EG');"));
+    if (noSync)
+        db->ExecuteQueryRaw(QStringLiteral("PRAGMA synchronous=OFF;"));
     return db;
 }
 
@@ -85,7 +89,7 @@ void BM_RepositoryPlacesElements(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir dir;
-        auto db = newProjectFile(dir.filePath(QStringLiteral("bench.vanrik")));
+        auto db = newProjectFile(dir.filePath(QStringLiteral("bench.vanrik")), state.range(0) == 1);
         auto types = std::make_shared<ElementTypeRepository>(std::make_shared<ElementTypeDatabaseService>(db));
         auto sensorType = std::make_shared<Sensortype>();
         sensorType->setName(QStringLiteral("Rauchmelder"));
@@ -199,11 +203,13 @@ void BM_BareSqliteSameRows(benchmark::State& state)
         state.PauseTiming();
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("bench.vanrik"));
-        newProjectFile(path)->Dispose();
+        newProjectFile(path, false)->Dispose();
         sqlite3* c = nullptr;
         sqlite3_open_v2(path.toUtf8().constData(), &c, SQLITE_OPEN_READWRITE, nullptr);
         sqlite3_busy_timeout(c, 3000);
         exec(c, "PRAGMA foreign_keys=ON;");
+        if (state.range(0) == 1)
+            exec(c, "PRAGMA synchronous=OFF;");
         state.ResumeTiming();
 
         bareLoop(c);
@@ -217,8 +223,8 @@ void BM_BareSqliteSameRows(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_RepositoryPlacesElements)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK(BM_BareSqliteSameRows)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_RepositoryPlacesElements)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_BareSqliteSameRows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 int main(int argc, char** argv)
 {

@@ -9,19 +9,18 @@ namespace vanrik {
 
 namespace {
 // A waiter resumes on its own thread, through that thread's event loop, never in the middle of
-// whoever released the lock; only a thread without any event dispatcher is resumed in place.
-QObject* contextForCurrentThread()
+// whoever released the lock. The context is the thread's event dispatcher; a thread whose loop has
+// not created one yet gets an object of its own, whose queued call runs once the loop starts.
+void resume(std::coroutine_handle<> handle, QObject* context, bool ownsContext)
 {
-    return QThread::currentThread()->eventDispatcher();
-}
-
-void resume(std::coroutine_handle<> handle, QObject* context)
-{
-    if (!context) {
-        handle.resume();
-        return;
-    }
-    QMetaObject::invokeMethod(context, [handle]() { handle.resume(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        context,
+        [handle, context, ownsContext]() {
+            if (ownsContext)
+                context->deleteLater();
+            handle.resume();
+        },
+        Qt::QueuedConnection);
 }
 } // namespace
 
@@ -46,17 +45,29 @@ bool AsyncMutex::Awaiter::await_ready()
 
 bool AsyncMutex::Awaiter::await_suspend(std::coroutine_handle<> handle)
 {
-    QObject* context = contextForCurrentThread();
+    QObject* context = QThread::currentThread()->eventDispatcher();
+    const bool ownsContext = context == nullptr;
+    if (ownsContext)
+        context = new QObject();
     {
         std::lock_guard lock(state->mutex);
         if (!state->taken && state->waiters.empty()) {
             state->taken = true;
         } else {
-            state->waiters.push_back(Waiter{handle, context});
+            state->waiters.push_back(Waiter{handle, context, ownsContext});
             return true;
         }
     }
+    if (ownsContext)
+        delete context;
     return false;
+}
+
+void AsyncMutex::Awaiter::await_resume()
+{
+    // Pairs with the previous holder's release: what it wrote under the lock is visible here even
+    // though the hand-over travelled through the event queue.
+    std::lock_guard lock(state->mutex);
 }
 
 void AsyncMutex::State::release()
@@ -72,7 +83,7 @@ void AsyncMutex::State::release()
         next = waiters.front();
         waiters.pop_front();
     }
-    resume(next.handle, next.context);
+    resume(next.handle, next.context, next.ownsContext);
 }
 
 void AsyncMutex::Lock::Dispose()

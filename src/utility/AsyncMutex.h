@@ -54,8 +54,9 @@ private:
     struct Waiter
     {
         std::coroutine_handle<> handle;
-        // The waiter thread's event dispatcher, so the waiter resumes on its own thread.
+        // An object of the waiter's thread, so the waiter resumes on its own thread.
         QObject* context = nullptr;
+        bool ownsContext = false;
     };
 
     struct State
@@ -73,7 +74,7 @@ private:
         State* state;
         bool await_ready();
         bool await_suspend(std::coroutine_handle<> handle);
-        void await_resume() noexcept {}
+        void await_resume();
     };
 
     std::shared_ptr<State> m_state;

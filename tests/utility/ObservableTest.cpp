@@ -7,7 +7,7 @@
 #include "utility/WeakEventListener.h"
 
 #include <QCoroTimer>
-#include <QThread>
+#include <thread>
 #include <gtest/gtest.h>
 #include <cmath>
 #include <limits>
@@ -304,26 +304,42 @@ TEST(AsyncMutex, LockIsReleasedOnFailureAndDisposeIsOnce)
     EXPECT_TRUE(again.isHeld());
 }
 
+namespace {
+// Lets the thread's event loop run other work before the coroutine goes on (timers need a
+// QThread; these threads are plain std::threads so that joining them is visible to the race checker).
+struct YieldToEventLoop
+{
+    QObject* anchor; // lives on the coroutine's thread
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> handle) const
+    {
+        QMetaObject::invokeMethod(anchor, [handle] { handle.resume(); }, Qt::QueuedConnection);
+    }
+    void await_resume() const noexcept {}
+};
+} // namespace
+
 TEST(AsyncMutex, ExcludesCoroutinesOnSeveralThreads)
 {
     AsyncMutex mutex;
     int counter = 0; // deliberately unsynchronised: only the lock protects it
     constexpr int kThreads = 4;
     constexpr int kRounds = 50;
-    auto work = [&]() -> QCoro::Task<void> {
+    auto work = [&](QObject* anchor) -> QCoro::Task<void> {
         for (int i = 0; i < kRounds; ++i) {
             auto lock = co_await mutex.LockAsync();
             const int seen = counter;
-            co_await QCoro::sleepFor(std::chrono::milliseconds(0)); // give others a chance to barge in
+            co_await YieldToEventLoop{anchor}; // give others a chance to barge in
             counter = seen + 1;
         }
     };
-    std::vector<std::unique_ptr<QThread>> threads;
-    for (int t = 0; t < kThreads; ++t) {
-        threads.emplace_back(QThread::create([&] { QCoro::waitFor(work()); }));
-        threads.back()->start();
-    }
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&] {
+            QObject anchor;
+            QCoro::waitFor(work(&anchor)); // each thread runs its own event loop
+        });
     for (auto& t : threads)
-        ASSERT_TRUE(t->wait(30000));
+        t.join();
     EXPECT_EQ(counter, kThreads * kRounds);
 }

@@ -172,7 +172,7 @@ QCoro::Task<void> TagRepository::OnTagPropertyChanged(std::weak_ptr<ElementTag> 
         candidate += system->EditedName();
         system->setEditedTagNameIsValid(IsValidTagName(candidate, system.get()));
     }
-    m_anyTagChanged.emit(AnyTagChangedEventArgs{tag, name});
+    AnyTagChanged.emit(AnyTagChangedEventArgs{tag, name});
 }
 
 QCoro::Task<void> TagRepository::OnTagElementsChanged(std::weak_ptr<ElementTag> weak, CollectionChange<PlanElement*> change)
@@ -234,7 +234,7 @@ QCoro::Task<std::shared_ptr<ElementTag>> TagRepository::CreateTag(QString name, 
 {
     auto create = CreateTagCore(std::move(name), std::move(type), true);
     auto tag = co_await std::move(create);
-    m_tagsChanged.emit(TagsChangedEventArgs::add({tag}));
+    TagsChanged.emit(TagChange::add({tag}));
     co_return tag;
 }
 
@@ -246,7 +246,7 @@ QCoro::Task<std::shared_ptr<VanrikSystem>> TagRepository::CreateSystem(QString n
     if (!system)
         throw InvalidOperationError(QStringLiteral("Wrong tag type created"));
     system->setCategory(std::move(category));
-    m_tagsChanged.emit(TagsChangedEventArgs::add({tag}));
+    TagsChanged.emit(TagChange::add({tag}));
     co_return system;
 }
 
@@ -273,7 +273,7 @@ QCoro::Task<void> TagRepository::DeleteTag(std::shared_ptr<ElementTag> tag)
     Detach(tag.get());
     auto remove = m_db->DeleteTag(tag.get());
     co_await std::move(remove);
-    m_tagsChanged.emit(TagsChangedEventArgs::remove({tag}));
+    TagsChanged.emit(TagChange::remove({tag}));
 }
 
 QCoro::Task<void> TagRepository::DeleteSystem(std::shared_ptr<VanrikSystem> system)
@@ -447,14 +447,14 @@ QCoro::Task<void> TagRepository::RestoreTags(IElementRepository* elementReposito
     if (!favorite) {
         auto create = CreateTagCore(kFavoriteTagName.toString(), QString::fromLatin1(ElementTag::TextType), store);
         favorite = co_await std::move(create);
-        m_tagsChanged.emit(TagsChangedEventArgs::add({favorite}));
+        TagsChanged.emit(TagChange::add({favorite}));
     }
     for (const auto& element : elementRepository->GetList())
         element->setFavoriteTag(favorite);
 
     auto promote = PromoteOrphanedSubsystemsAsync(elementTypeRepository, store);
     co_await std::move(promote);
-    m_tagsChanged.emit(TagsChangedEventArgs::reset());
+    TagsChanged.emit(TagChange::reset());
 }
 
 QCoro::Task<void> TagRepository::PromoteOrphanedSubsystemsAsync(IElementTypeRepository* elementTypeRepository, bool store)

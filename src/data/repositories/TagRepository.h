@@ -22,8 +22,6 @@ public:
 
     std::vector<std::shared_ptr<ElementTag>> GetTags() const override { return m_tags; }
     std::shared_ptr<ElementTag> GetTag(const QString& name) const override;
-    Signal<const TagsChangedEventArgs&>& TagsChanged() override { return m_tagsChanged; }
-    Signal<const AnyTagChangedEventArgs&>& AnyTagChanged() override { return m_anyTagChanged; }
 
     QCoro::Task<void> RestoreTags(IElementRepository* elementRepository,
                                   IElementTypeRepository* elementTypeRepository) override;
@@ -64,8 +62,6 @@ private:
     std::shared_ptr<ITagDatabaseService> m_db;
     std::vector<std::shared_ptr<ElementTag>> m_tags;
     std::unordered_map<const ElementTag*, std::vector<ScopedConnection>> m_attached;
-    Signal<const TagsChangedEventArgs&> m_tagsChanged;
-    Signal<const AnyTagChangedEventArgs&> m_anyTagChanged;
     // While set, the tag handler announces changes but writes nothing (restore repairs of a
     // read-only project, and repairs that write once themselves).
     bool m_writesSuspended = false;

@@ -125,31 +125,6 @@ public:
         std::erase(tags, std::static_pointer_cast<ElementTag>(system));
         co_return;
     }
-
-    // The rest of the tag repository is not used by the element tests.
-    Signal<const TagsChangedEventArgs&> tagsChanged;
-    Signal<const AnyTagChangedEventArgs&> anyTagChanged;
-    Signal<const TagsChangedEventArgs&>& TagsChanged() override { return tagsChanged; }
-    Signal<const AnyTagChangedEventArgs&>& AnyTagChanged() override { return anyTagChanged; }
-    QCoro::Task<void> RestoreTags(IElementRepository*, IElementTypeRepository*) override { co_return; }
-    bool IsValidTagName(const NText&, const ElementTag*) const override { return true; }
-    QCoro::Task<std::shared_ptr<ElementTag>> CreateTag(QString, QString) override { throw NotSupportedError(QStringLiteral("fake")); }
-    QCoro::Task<std::shared_ptr<VanrikSystem>> GetOrCreateSystem(QString, std::shared_ptr<ActorCategory>) override
-    {
-        throw NotSupportedError(QStringLiteral("fake"));
-    }
-    QCoro::Task<void> DeleteTag(std::shared_ptr<ElementTag>) override { throw NotSupportedError(QStringLiteral("fake")); }
-    QCoro::Task<void> MergeSystems(std::shared_ptr<VanrikSystem>, std::shared_ptr<VanrikSystem>) override
-    {
-        throw NotSupportedError(QStringLiteral("fake"));
-    }
-    QCoro::Task<std::shared_ptr<VanrikSystem>> DuplicateSystem(std::shared_ptr<VanrikSystem>, IElementRepository*,
-                                                               IFloorRepository*) override
-    {
-        throw NotSupportedError(QStringLiteral("fake"));
-    }
-    QString CreateNewUniqueOnSiteKey() override { return {}; }
-    QString GenerateUniqueCopyName(const QString& name) const override { return name; }
 };
 
 // A new project file in a temporary folder, opened the way a project is opened, with two floors

@@ -162,7 +162,7 @@ TEST(TagRepositoryTest, RestoreReKeysDuplicatesLinksElementsAndAddsTheFavouriteT
     std::vector<CollectionChangeAction> actions;
     file.load();
     file.tagRepo = std::make_shared<ScriptedTagRepository>(file.tagService);
-    ScopedConnection c = file.tagRepo->TagsChanged().connect([&](const TagsChangedEventArgs& e) { actions.push_back(e.action); });
+    ScopedConnection c = file.tagRepo->TagsChanged.connect([&](const ITagRepository::TagChange& e) { actions.push_back(e.action); });
     file.tagRepo->numbers = {42};
     runSync(file.tagRepo->RestoreTags(file.repository.get(), file.types.get()));
 
