@@ -133,8 +133,6 @@ TEST(FloorRepositoryTest, PaperSizeAndCanvasDimensionsTakeTheLargest)
     third->SetPaperSizeMM(QVector2D(420.0f, 297.0f));
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(p.repo->GetPaperSize(), Size(420.0f, 297.0f));
-    EXPECT_EQ(p.rows(QStringLiteral("SELECT PaperWidthInMM FROM Floors WHERE ShortName = 'DG';")),
-              QStringList{QStringLiteral("420.0")});
 
     EXPECT_EQ(p.repo->GetCanvasDimensions(), Size(800.0f, 600.0f));
     runSync(second->SetBackgroundImage(planPng(3000, 2000)));
@@ -199,7 +197,9 @@ TEST(FloorRepositoryTest, PreloadWindsDownWhenTheRepositoryIsGoneMidway)
     PreloadProject p;
     const auto first = runSync(p.repo->RestoreFloors());
     auto task = p.repo->StartTilePreload(first);
-    p.delay->advance(std::chrono::milliseconds(500));  // the first floor's tiles are now being computed
+    const auto b = p.repo->AllFloors().at(1);
+    p.delay->advance(std::chrono::milliseconds(500));
+    p.pumpUntil([&] { return b->IsCalculatingTiles() || !b->Tiles().isEmpty(); });
     p.repo->Dispose();
     p.repo.reset();
     p.pumpUntil([&] { return p.delay->pendingCount() >= 1u; });

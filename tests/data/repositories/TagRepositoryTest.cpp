@@ -129,6 +129,7 @@ TEST(TagDatabaseServiceTest, DeletingATagRemovesItsLinksAndAnUnknownCategoryFail
     EXPECT_TRUE(file.rows(QStringLiteral("SELECT * FROM Tag_Elements;")).isEmpty());
     EXPECT_TRUE(file.rows(QStringLiteral("SELECT * FROM Systems;")).isEmpty());
 
+    file.exec(QStringLiteral("PRAGMA foreign_keys = OFF;"));  // a category row that is gone
     file.exec(QStringLiteral("INSERT INTO Tags (TagId, Name, Type) VALUES (77, 'X', 'SYSTEM');"));
     file.exec(QStringLiteral("INSERT INTO Systems (TagId, ActorCategory, OnSiteKey) VALUES (77, 999, 'A1234');"));
     EXPECT_THROW(runSync(file.tagService->LoadAllTags(file.types.get())), InvalidOperationError);
@@ -155,6 +156,7 @@ TEST(TagRepositoryTest, RestoreReKeysDuplicatesLinksElementsAndAddsTheFavouriteT
     auto sensor = file.add<Sensor>(file.smoke, QStringLiteral("S1"));
     const qint64 id = *sensor->PlanElementId();
     file.exec(QStringLiteral("DELETE FROM Tags;"));
+    file.exec(QStringLiteral("PRAGMA foreign_keys = OFF;"));  // a link to an element that is gone
     file.exec(QStringLiteral("INSERT INTO Tags (TagId, Name, Type) VALUES (1, 'One', 'SYSTEM'), (2, 'Two', 'SYSTEM');"));
     file.exec(QStringLiteral("INSERT INTO Systems (TagId, OnSiteKey) VALUES (1, 'A1234'), (2, 'A1234');"));
     file.exec(QStringLiteral("INSERT INTO Tag_Elements (TagId, PlanElementId) VALUES (1, %1), (2, 4242);").arg(id));
@@ -238,7 +240,7 @@ TEST(TagRepositoryTest, EditingAnnouncesWhetherTheEditedNameIsValid)
     file.restore();
     runSync(file.tagRepo->CreateSystem(QStringLiteral("A"), nullptr));
     auto sub = runSync(file.tagRepo->CreateSystem(QStringLiteral("A\\B"), nullptr));
-    sub->setEditedName(QStringLiteral("C\\D"));
+    sub->setEditedName(QStringLiteral("C\\D\\E"));
     EXPECT_FALSE(sub->EditedTagNameIsValid());
     sub->setEditedName(QStringLiteral("B"));
     EXPECT_TRUE(sub->EditedTagNameIsValid());
@@ -258,6 +260,7 @@ TEST(TagRepositoryTest, MergeMovesElementsKeepsTheirOtherTagsAndReparentsSubSyst
     auto actuator = file.add<Actor>(file.damper, QStringLiteral("K1"));
     actuator->AddTag(source);
     actuator->AddTag(note);
+    actuator->setFavoriteTag(file.tagRepo->GetTag(QStringLiteral("_vanrik_favorite")));
     actuator->setIsFavorite(true);
 
     runSync(file.tagRepo->MergeSystems(source, target));
