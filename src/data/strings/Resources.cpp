@@ -75,6 +75,10 @@ const Entry kEntries[] = {
     // Floors.
     {u"Floor_Drawer", u"Schublade", u"Drawer"},
     {u"Floor_UnknownType", u"Unbekannter Geschoss-Typ", u"Unknown Floor Type"},
+
+    // Tags and systems.
+    {u"TagRepository_CopySuffix", u"Kopie", u"Copy"},
+    {u"TagRepository_CopySuffixNumbered", u"Kopie {0}", u"Copy {0}"},
 };
 
 const QHash<QStringView, const Entry*>& table()
