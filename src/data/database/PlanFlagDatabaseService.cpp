@@ -74,14 +74,7 @@ QCoro::Task<void> PlanFlagDatabaseService::InsertPlanFlag(std::shared_ptr<PlanFl
         throw InvalidOperationError(QStringLiteral("Flag must be placed on a floor before inserting."));
     SQLiteParameters parameters = placement(*flag);
     parameters.emplace_back(QStringLiteral("@created"), flag->Created());
-    co_await Database().StartTransaction();
-    try {
-        flag->setPlanFlagId(Database().InsertQuery(kInsert, parameters));
-    } catch (...) {
-        Database().RollbackTransaction();
-        throw;
-    }
-    Database().CommitTransaction();
+    co_await InTransaction([&](IDatabase& db) { flag->setPlanFlagId(db.InsertQuery(kInsert, parameters)); });
 }
 
 QCoro::Task<void> PlanFlagDatabaseService::UpdatePlanFlag(std::shared_ptr<PlanFlag> flag)

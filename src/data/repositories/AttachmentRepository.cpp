@@ -8,6 +8,7 @@
 #include "data/repositories/IPlanFlagRepository.h"
 #include "data/repositories/ITagRepository.h"
 #include "data/repositories/IZoneRepository.h"
+#include "data/repositories/OwnerLookup.h"
 #include "utility/Errors.h"
 #include "utility/FireAndForget.h"
 
@@ -64,31 +65,9 @@ AttachmentRepository::AttachmentRepository(std::shared_ptr<IAttachmentDatabaseSe
 
 std::shared_ptr<ISelectable> AttachmentRepository::GetTarget(const Attachment& attachment)
 {
-    const qint64 id = attachment.ElementId();
-    const int type = int(attachment.AttachmentType());
-    m_logger->LogDebug(QStringLiteral("getTarget: {ElementId} type: {Type}"), {id, type});
-    switch (attachment.AttachmentType()) {
-    case AttachmentType::Element: {
-        std::shared_ptr<ISelectable> target;
-        if (m_elementRepository)
-            target = m_elementRepository->GetElementById(id);
-        m_logger->LogDebug(QStringLiteral("{ElementId} {Type} {Target}"),
-                           {id, type, target ? target->Name() : QStringLiteral("null")});
-        return target;
-    }
-    case AttachmentType::Zone:
-        return m_zoneRepository ? m_zoneRepository->GetById(id) : nullptr;
-    case AttachmentType::System:
-        if (m_tagRepository)
-            for (const auto& tag : m_tagRepository->GetTags())
-                if (auto system = std::dynamic_pointer_cast<VanrikSystem>(tag); system && system->SystemId() == id)
-                    return system;
-        return nullptr;
-    case AttachmentType::Flag:
-        return m_planFlagRepository ? m_planFlagRepository->GetFlagById(id) : nullptr;
-    default:
-        return nullptr;
-    }
+    return OwnerLookup(m_elementRepository.get(), m_zoneRepository.get(), m_tagRepository.get(),
+                       m_planFlagRepository.get(), *m_logger)
+        .Find(attachment.ElementId(), attachment.AttachmentType());
 }
 
 void AttachmentRepository::takeIn(const AttachmentPtr& attachment)

@@ -8,19 +8,11 @@
 #include "data/repositories/IPlanFlagRepository.h"
 #include "data/repositories/ITagRepository.h"
 #include "data/repositories/IZoneRepository.h"
+#include "data/repositories/OwnerLookup.h"
 #include "utility/Errors.h"
 #include "utility/FireAndForget.h"
 
 namespace vanrik {
-
-namespace {
-
-QString targetText(const std::shared_ptr<ISelectable>& target)
-{
-    return target ? target->Name() : QStringLiteral("null");
-}
-
-} // namespace
 
 CommentRepository::CommentRepository(std::shared_ptr<ICommentDatabaseService> commentDatabaseService,
                                      std::shared_ptr<IZoneRepository> zoneRepository,
@@ -83,29 +75,9 @@ CommentRepository::CommentRepository(std::shared_ptr<ICommentDatabaseService> co
 
 std::shared_ptr<ISelectable> CommentRepository::GetTarget(const Comment& comment)
 {
-    const qint64 id = comment.ElementId();
-    m_logger->LogDebug(QStringLiteral("getTarget: {ElementId} type: {Type}"), {id, int(comment.Type())});
-    switch (comment.Type()) {
-    case CommentType::Element: {
-        std::shared_ptr<ISelectable> target;
-        if (m_elementRepository)
-            target = m_elementRepository->GetElementById(id);
-        m_logger->LogDebug(QStringLiteral("{ElementId} {Type} {Target}"), {id, int(comment.Type()), targetText(target)});
-        return target;
-    }
-    case CommentType::Zone:
-        return m_zoneRepository ? m_zoneRepository->GetById(id) : nullptr;
-    case CommentType::System:
-        if (m_tagRepository)
-            for (const auto& tag : m_tagRepository->GetTags())
-                if (auto system = std::dynamic_pointer_cast<VanrikSystem>(tag); system && system->SystemId() == id)
-                    return system;
-        return nullptr;
-    case CommentType::Flag:
-        return m_planFlagRepository ? m_planFlagRepository->GetFlagById(id) : nullptr;
-    default:
-        return nullptr;
-    }
+    return OwnerLookup(m_elementRepository.get(), m_zoneRepository.get(), m_tagRepository.get(),
+                       m_planFlagRepository.get(), *m_logger)
+        .Find(comment.ElementId(), comment.Type());
 }
 
 bool CommentRepository::takeIn(const CommentPtr& comment)
