@@ -8,7 +8,6 @@
 #include "data/repositories/IPlanFlagRepository.h"
 #include "data/repositories/ITagRepository.h"
 #include "data/repositories/IZoneRepository.h"
-#include "data/repositories/OwnerLookup.h"
 #include "utility/Errors.h"
 #include "utility/FireAndForget.h"
 
@@ -23,11 +22,10 @@ AttachmentRepository::AttachmentRepository(std::shared_ptr<IAttachmentDatabaseSe
                                            std::shared_ptr<IPlanFlagRepository> planFlagRepository,
                                            std::shared_ptr<ILogger> logger, std::shared_ptr<IVanrikTelemetry> telemetry,
                                            std::shared_ptr<IVanrikAnalytics> analytics)
-    : m_service(std::move(attachmentDatabaseService)), m_zoneRepository(std::move(zoneRepository)),
-      m_elementRepository(std::move(elementRepository)), m_tagRepository(std::move(tagRepository)),
-      m_planFlagRepository(std::move(planFlagRepository)), m_logger(logger ? std::move(logger) : nullLogger()),
-      m_telemetry(std::move(telemetry)),
-      m_analytics(analytics ? std::move(analytics) : std::make_shared<NullVanrikAnalytics>())
+    : OwnedItemRepositoryBase(std::move(zoneRepository), std::move(elementRepository), std::move(tagRepository),
+                              std::move(planFlagRepository), std::move(logger), std::move(telemetry),
+                              std::move(analytics)),
+      m_service(std::move(attachmentDatabaseService))
 {
     if (!m_service)
         throw ArgumentNullError(QStringLiteral("attachmentDatabaseService"));
@@ -65,9 +63,7 @@ AttachmentRepository::AttachmentRepository(std::shared_ptr<IAttachmentDatabaseSe
 
 std::shared_ptr<ISelectable> AttachmentRepository::GetTarget(const Attachment& attachment)
 {
-    return OwnerLookup(m_elementRepository.get(), m_zoneRepository.get(), m_tagRepository.get(),
-                       m_planFlagRepository.get(), *m_logger)
-        .Find(attachment.ElementId(), attachment.AttachmentType());
+    return Owners().Find(attachment.ElementId(), attachment.AttachmentType());
 }
 
 void AttachmentRepository::takeIn(const AttachmentPtr& attachment)
@@ -171,8 +167,7 @@ QCoro::Task<void> AttachmentRepository::DeleteAttachment(AttachmentPtr attachmen
     if (!attachment || !attachment->Id())
         co_return;
     co_await RemoveAttachment(*attachment->Id());
-    if (!m_telemetry || !m_telemetry->TelemetryDisabled())
-        m_analytics->TrackEvent(QStringLiteral("DeleteAttachment"));
+    TrackEvent(QStringLiteral("DeleteAttachment"));
 }
 
 QCoro::Task<void> AttachmentRepository::RemoveAttachment(QString id)

@@ -2,6 +2,7 @@
 
 #include "data/database/IAttachmentDatabaseService.h"
 #include "data/repositories/IAttachmentRepository.h"
+#include "data/repositories/OwnedItemRepositoryBase.h"
 #include "data/service/IVanrikAnalytics.h"
 #include "data/service/IVanrikTelemetry.h"
 #include "utility/ILogger.h"
@@ -17,7 +18,7 @@ class IPlanFlagRepository;
 class ITagRepository;
 class IZoneRepository;
 
-class AttachmentRepository final : public IAttachmentRepository
+class AttachmentRepository final : public IAttachmentRepository, private OwnedItemRepositoryBase
 {
 public:
     AttachmentRepository(std::shared_ptr<IAttachmentDatabaseService> attachmentDatabaseService,
@@ -50,13 +51,6 @@ private:
     void forgetOwner(qint64 id, AttachmentType type);
 
     std::shared_ptr<IAttachmentDatabaseService> m_service;
-    std::shared_ptr<IZoneRepository> m_zoneRepository;
-    std::shared_ptr<IElementRepository> m_elementRepository;
-    std::shared_ptr<ITagRepository> m_tagRepository;
-    std::shared_ptr<IPlanFlagRepository> m_planFlagRepository;
-    std::shared_ptr<ILogger> m_logger;
-    std::shared_ptr<IVanrikTelemetry> m_telemetry;
-    std::shared_ptr<IVanrikAnalytics> m_analytics;
 
     std::map<QString, AttachmentPtr> m_attachments;
     std::map<OwnerKey, AttachmentListPtr> m_ownerLists;

@@ -8,7 +8,6 @@
 #include "data/repositories/IPlanFlagRepository.h"
 #include "data/repositories/ITagRepository.h"
 #include "data/repositories/IZoneRepository.h"
-#include "data/repositories/OwnerLookup.h"
 #include "utility/Errors.h"
 #include "utility/FireAndForget.h"
 
@@ -21,11 +20,10 @@ CommentRepository::CommentRepository(std::shared_ptr<ICommentDatabaseService> co
                                      std::shared_ptr<IPlanFlagRepository> planFlagRepository,
                                      std::shared_ptr<ILogger> logger, std::shared_ptr<IVanrikTelemetry> telemetry,
                                      std::shared_ptr<IVanrikAnalytics> analytics)
-    : m_service(std::move(commentDatabaseService)), m_zoneRepository(std::move(zoneRepository)),
-      m_elementRepository(std::move(elementRepository)), m_tagRepository(std::move(tagRepository)),
-      m_planFlagRepository(std::move(planFlagRepository)), m_logger(logger ? std::move(logger) : nullLogger()),
-      m_telemetry(std::move(telemetry)),
-      m_analytics(analytics ? std::move(analytics) : std::make_shared<NullVanrikAnalytics>())
+    : OwnedItemRepositoryBase(std::move(zoneRepository), std::move(elementRepository), std::move(tagRepository),
+                              std::move(planFlagRepository), std::move(logger), std::move(telemetry),
+                              std::move(analytics)),
+      m_service(std::move(commentDatabaseService))
 {
     if (!m_service)
         throw ArgumentNullError(QStringLiteral("commentDatabaseService"));
@@ -75,9 +73,7 @@ CommentRepository::CommentRepository(std::shared_ptr<ICommentDatabaseService> co
 
 std::shared_ptr<ISelectable> CommentRepository::GetTarget(const Comment& comment)
 {
-    return OwnerLookup(m_elementRepository.get(), m_zoneRepository.get(), m_tagRepository.get(),
-                       m_planFlagRepository.get(), *m_logger)
-        .Find(comment.ElementId(), comment.Type());
+    return Owners().Find(comment.ElementId(), comment.Type());
 }
 
 bool CommentRepository::takeIn(const CommentPtr& comment)
@@ -192,8 +188,7 @@ QCoro::Task<void> CommentRepository::DeleteComment(CommentPtr comment)
     if (!comment || !comment->Id())
         co_return;
     co_await RemoveComment(*comment->Id());
-    if (!m_telemetry || !m_telemetry->TelemetryDisabled())
-        m_analytics->TrackEvent(QStringLiteral("DeleteComment"));
+    TrackEvent(QStringLiteral("DeleteComment"));
 }
 
 QCoro::Task<void> CommentRepository::RemoveComment(QString id)

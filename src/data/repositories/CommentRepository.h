@@ -2,6 +2,7 @@
 
 #include "data/database/ICommentDatabaseService.h"
 #include "data/repositories/ICommentRepository.h"
+#include "data/repositories/OwnedItemRepositoryBase.h"
 #include "data/service/IVanrikAnalytics.h"
 #include "data/service/IVanrikTelemetry.h"
 #include "utility/ILogger.h"
@@ -16,7 +17,7 @@ class IPlanFlagRepository;
 class ITagRepository;
 class IZoneRepository;
 
-class CommentRepository final : public ICommentRepository
+class CommentRepository final : public ICommentRepository, private OwnedItemRepositoryBase
 {
 public:
     CommentRepository(std::shared_ptr<ICommentDatabaseService> commentDatabaseService,
@@ -54,13 +55,6 @@ private:
     void releaseOwner(qint64 id, CommentType kind);
 
     std::shared_ptr<ICommentDatabaseService> m_service;
-    std::shared_ptr<IZoneRepository> m_zoneRepository;
-    std::shared_ptr<IElementRepository> m_elementRepository;
-    std::shared_ptr<ITagRepository> m_tagRepository;
-    std::shared_ptr<IPlanFlagRepository> m_planFlagRepository;
-    std::shared_ptr<ILogger> m_logger;
-    std::shared_ptr<IVanrikTelemetry> m_telemetry;
-    std::shared_ptr<IVanrikAnalytics> m_analytics;
 
     std::map<QString, CommentPtr> m_comments;
     std::map<const Comment*, ScopedConnection> m_subscriptions;
