@@ -3,6 +3,7 @@
 #include "data/service/IDatabaseCleanupService.h"
 #include "utility/ILogger.h"
 
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,8 @@ public:
     QCoro::Task<void> RunAll(int days);
 
 private:
+    void logOutcome(const IDatabaseCleanupService& job, int count, std::exception_ptr error, int days) const;
+
     std::vector<std::shared_ptr<IDatabaseCleanupService>> m_jobs;
     std::shared_ptr<ILogger> m_logger;
 };

@@ -2,7 +2,11 @@
 #include "data/history/History.h"
 #include "data/model/Attachment.h"
 #include "data/repositories/IAttachmentRepository.h"
+#include "data/database/ICommentDatabaseService.h"
+#include "data/model/ElementModelTestSupport.h"
+#include "data/model/Zone.h"
 #include "data/service/AttachmentsCleanupService.h"
+#include "data/service/ZonesCleanupService.h"
 #include "data/settings/IAppSettings.h"
 #include "utility/Errors.h"
 #include "utility/ManualClock.h"
@@ -70,6 +74,71 @@ TEST(CleanupTest, ThirtyDaysToTheTickAndFailuresAreSkipped)
     EXPECT_EQ(repo.deleted, (std::vector<QString>{QStringLiteral("tickOlder"), QStringLiteral("old")}));
     EXPECT_TRUE(logger->contains(QStringLiteral("Failed to delete attachment")));
 
+}
+
+namespace {
+class ExpiringZones : public FakeZoneRepository
+{
+public:
+    QList<std::shared_ptr<Zone>> deleted;
+    std::vector<qint64> removed;
+
+    QList<std::shared_ptr<Zone>> DeletedZones() const override { return deleted; }
+    QCoro::Task<void> Remove(std::shared_ptr<Zone> zone) override
+    {
+        removed.push_back(*zone->Id());
+        co_return;
+    }
+    void add(std::optional<qint64> id, std::optional<DateTime> deletedAt)
+    {
+        auto z = std::make_shared<Zone>(QStringLiteral("Z"));
+        z->SetId(id);
+        z->SetIsDeleted(deletedAt);
+        deleted.push_back(z);
+    }
+};
+
+class FakeComments : public ICommentDatabaseService
+{
+public:
+    std::vector<QString> removed;
+
+    QCoro::Task<CommentPtr> InsertComment(CommentPtr c) override { co_return c; }
+    QCoro::Task<CommentPtr> Update(CommentPtr c) override { co_return c; }
+    QCoro::Task<bool> RemoveComment(QString id) override
+    {
+        removed.push_back(id);
+        co_return true;
+    }
+    QCoro::Task<std::vector<CommentPtr>> LoadComments(qint64 zoneId, CommentType) override
+    {
+        auto c = std::make_shared<Comment>(QStringLiteral("m"));
+        c->setId(QStringLiteral("c%1").arg(zoneId));
+        co_return std::vector<CommentPtr>{c};
+    }
+    QCoro::Task<std::vector<FlagCommentAggregate>> LoadFlagCommentAggregates() override { co_return {}; }
+    QString SerializeTokens(const Comment&) override { return {}; }
+};
+} // namespace
+
+TEST(CleanupTest, ZonesOlderThanThirtyDaysGoWithTheirAttachmentsAndComments)
+{
+    auto clock = std::make_shared<ManualClock>();
+    ExpiringZones zones;
+    FakeAttachments attachments;
+    attachments.add(QStringLiteral("plan"), std::nullopt);
+    FakeComments comments;
+    const std::int64_t days30 = 30 * DateTime::TicksPerDay;
+    zones.add(1, ticksAgo(*clock, days30));
+    zones.add(2, ticksAgo(*clock, days30 + 1));
+    zones.add(std::nullopt, ticksAgo(*clock, days30 * 2)); // never stored: skipped
+    zones.add(4, std::nullopt);
+
+    ZonesCleanupService job(zones, attachments, comments, clock, std::make_shared<MemoryLogger>());
+    EXPECT_EQ(runSync(job.DeleteOldItemsAsync(30)), 1);
+    EXPECT_EQ(zones.removed, std::vector<qint64>{2});
+    EXPECT_EQ(attachments.deleted, std::vector<QString>{QStringLiteral("plan")});
+    EXPECT_EQ(comments.removed, std::vector<QString>{QStringLiteral("c2")});
 }
 
 namespace {
