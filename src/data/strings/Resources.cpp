@@ -75,6 +75,11 @@ const Entry kEntries[] = {
     // Floors.
     {u"Floor_Drawer", u"Schublade", u"Drawer"},
     {u"Floor_UnknownType", u"Unbekannter Geschoss-Typ", u"Unknown Floor Type"},
+
+    // Configuration migration.
+    {u"MigrateConfigVM_NoSuggestions", u"(Keine Vorschläge)", u"(No suggestions)"},
+    {u"MigrateConfigVM_OneSuggetion", u"(1 Vorschlag)", u"(1 suggestion)"},
+    {u"MigrateConfigVM_N_Suggestions", u"(Aktuell {0} Vorschläge)", u"({0} suggestions currently)"},
 };
 
 const QHash<QStringView, const Entry*>& table()
