@@ -252,5 +252,5 @@ TEST(ConfigChangeSuggestionsTest, DeleteSuggestion)
     runSync(suggestion.Apply(*f.types));
     EXPECT_TRUE(suggestion.AlreadyApplied());
     EXPECT_FALSE(f.types->ActorCategories().Contains(category));
-    EXPECT_EQ(f.rows(QStringLiteral("SELECT COUNT(*) FROM ActorCategory")), QStringList{"0"});
+    EXPECT_EQ(f.rows(QStringLiteral("SELECT COUNT(*) FROM ActorCategories")), QStringList{"0"});
 }

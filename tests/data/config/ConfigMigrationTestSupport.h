@@ -62,7 +62,8 @@ public:
     {
         lastFilter = filterByRegion;
         lastRegion = region;
-        co_return config;
+        std::optional<VanrikConfig> copy = config;  // every search gets the whole catalogue
+        co_return copy;
     }
     QCoro::Task<void> LoadDefaultConfig(bool, NText, PreferredIcons) override { co_return; }
 };
