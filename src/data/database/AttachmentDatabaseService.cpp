@@ -47,14 +47,7 @@ QCoro::Task<AttachmentPtr> AttachmentDatabaseService::InsertAttachment(Attachmen
         {QStringLiteral("@fileName"), attachment->FileName()},
         {QStringLiteral("@mimeType"), attachment->MimeType()},
     };
-    co_await Database().StartTransaction();
-    try {
-        Database().ExecuteQuery(kInsert, parameters);
-    } catch (...) {
-        Database().RollbackTransaction();
-        throw;
-    }
-    Database().CommitTransaction();
+    co_await InTransaction([&](IDatabase& db) { db.ExecuteQuery(kInsert, parameters); });
     co_return attachment;
 }
 
@@ -69,14 +62,7 @@ QCoro::Task<AttachmentPtr> AttachmentDatabaseService::Update(AttachmentPtr attac
         {QStringLiteral("@isDeleted"), attachment->IsDeleted()},
         {QStringLiteral("@id"), attachment->Id()},
     };
-    co_await Database().StartTransaction();
-    try {
-        Database().ExecuteQuery(kUpdate, parameters);
-    } catch (...) {
-        Database().RollbackTransaction();
-        throw;
-    }
-    Database().CommitTransaction();
+    co_await InTransaction([&](IDatabase& db) { db.ExecuteQuery(kUpdate, parameters); });
     co_return attachment;
 }
 
@@ -95,14 +81,7 @@ QCoro::Task<void> AttachmentDatabaseService::UpdateData(AttachmentPtr a, QByteAr
         {QStringLiteral("@mimeType"), a->MimeType()},
         {QStringLiteral("@param2"), a->Id()},
     };
-    co_await Database().StartTransaction();
-    try {
-        Database().ExecuteQuery(kUpdateData, parameters);
-    } catch (...) {
-        Database().RollbackTransaction();
-        throw;
-    }
-    Database().CommitTransaction();
+    co_await InTransaction([&](IDatabase& db) { db.ExecuteQuery(kUpdateData, parameters); });
 }
 
 QCoro::Task<std::optional<QByteArray>> AttachmentDatabaseService::LoadData(AttachmentPtr attachment)

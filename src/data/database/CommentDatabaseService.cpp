@@ -50,14 +50,7 @@ QCoro::Task<CommentPtr> CommentDatabaseService::InsertComment(CommentPtr comment
         {QStringLiteral("@imported"), comment->Imported()},
         {QStringLiteral("@tokens"), SerializeTokens(*comment)},
     };
-    co_await Database().StartTransaction();
-    try {
-        Database().ExecuteQuery(kInsert, parameters);
-    } catch (...) {
-        Database().RollbackTransaction();
-        throw;
-    }
-    Database().CommitTransaction();
+    co_await InTransaction([&](IDatabase& db) { db.ExecuteQuery(kInsert, parameters); });
     co_return comment;
 }
 
@@ -73,14 +66,7 @@ QCoro::Task<CommentPtr> CommentDatabaseService::Update(CommentPtr comment)
         {QStringLiteral("@isDeleted"), comment->IsDeleted()},
         {QStringLiteral("@id"), comment->Id()},
     };
-    co_await Database().StartTransaction();
-    try {
-        Database().ExecuteQuery(kUpdate, parameters);
-    } catch (...) {
-        Database().RollbackTransaction();
-        throw;
-    }
-    Database().CommitTransaction();
+    co_await InTransaction([&](IDatabase& db) { db.ExecuteQuery(kUpdate, parameters); });
     co_return comment;
 }
 

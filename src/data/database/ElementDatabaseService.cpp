@@ -16,6 +16,7 @@
 #include "utility/FireAndForget.h"
 #include "utility/UnhandledFailures.h"
 
+#include <type_traits>
 #include <unordered_map>
 
 namespace vanrik {
@@ -280,22 +281,24 @@ QCoro::Task<std::vector<ElementDatabaseService::Ptr>> ElementDatabaseService::Lo
             childToParent.emplace_back(elementId, r.GetInt64(c.parent));
     };
 
-    const auto typeIdOf = [](const SQLiteReader& r, int column) -> std::optional<Guid> {
+    // The loaded type a row names; null when it names none of them.
+    const auto typeOf = [](const SQLiteReader& r, int column, const auto& types) {
         const NText text = r.GetString(column);
-        return text ? Guid::tryParse(text->trimmed()) : std::nullopt;
+        const std::optional<Guid> typeId = text ? Guid::tryParse(text->trimmed()) : std::nullopt;
+        typename std::decay_t<decltype(types)>::value_type found;
+        for (const auto& t : types) {
+            if (t && typeId && t->Identifier() == *typeId) {
+                found = t;
+                break;
+            }
+        }
+        return found;
     };
 
     {
         SQLiteReader r = db().ExecuteSelectQuery(kLoadSensors);
         while (r.Read()) {
-            const auto typeId = typeIdOf(r, kSensorColumns.type);
-            std::shared_ptr<Sensortype> type;
-            for (const auto& t : sensortypes) {
-                if (t && typeId && t->Identifier() == *typeId) {
-                    type = t;
-                    break;
-                }
-            }
+            const std::shared_ptr<Sensortype> type = typeOf(r, kSensorColumns.type, sensortypes);
             if (!type)
                 continue;
             const qint64 elementId = r.GetInt64(1);
@@ -318,14 +321,7 @@ QCoro::Task<std::vector<ElementDatabaseService::Ptr>> ElementDatabaseService::Lo
     {
         SQLiteReader r = db().ExecuteSelectQuery(kLoadActors);
         while (r.Read()) {
-            const auto typeId = typeIdOf(r, kActorColumns.type);
-            std::shared_ptr<Actortype> type;
-            for (const auto& t : actortypes) {
-                if (t && typeId && t->Identifier() == *typeId) {
-                    type = t;
-                    break;
-                }
-            }
+            const std::shared_ptr<Actortype> type = typeOf(r, kActorColumns.type, actortypes);
             if (!type)
                 continue;
             const qint64 elementId = r.GetInt64(1);

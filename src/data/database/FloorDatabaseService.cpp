@@ -58,9 +58,7 @@ QCoro::Task<void> FloorDatabaseService::InsertFloor(Floor* f, const QList<std::s
 {
     if (!f)
         throw ArgumentNullError(QStringLiteral("f"));
-    IDatabase& db = Database();
-    co_await db.StartTransaction(true);
-    try {
+    co_await InTransaction([&](IDatabase& db) {
         if (f->SortIndex() == 0 && floors) {
             qsizetype index = -1;
             for (qsizetype i = 0; i < floors->size(); ++i) {
@@ -91,11 +89,7 @@ QCoro::Task<void> FloorDatabaseService::InsertFloor(Floor* f, const QList<std::s
                 });
             }
         }
-    } catch (...) {
-        db.RollbackTransaction();
-        throw;
-    }
-    db.CommitTransaction();
+    });
 }
 
 QCoro::Task<void> FloorDatabaseService::UpdateFloor(Floor* f)

@@ -7,6 +7,7 @@
 #include "utility/DateTime.h"
 #include "utility/NText.h"
 
+#include <QCoroTask>
 #include <QString>
 #include <exception>
 #include <memory>
@@ -25,6 +26,21 @@ public:
     virtual ~GenericDatabaseService() = default;
 
     IDatabase& Database() const noexcept { return *m_database; }
+
+    // Runs work(Database()) as one unit: committed when it returns, rolled back and rethrown when it throws.
+    template <typename Work>
+    QCoro::Task<void> InTransaction(Work work, bool immediate = true)
+    {
+        IDatabase& db = Database();
+        co_await db.StartTransaction(immediate);
+        try {
+            work(db);
+        } catch (...) {
+            db.RollbackTransaction();
+            throw;
+        }
+        db.CommitTransaction();
+    }
 
     // NULL and 0 are no time; otherwise the ticks with the given kind (ArgumentOutOfRangeError beyond the
     // largest time).

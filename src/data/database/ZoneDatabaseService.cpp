@@ -89,9 +89,7 @@ QCoro::Task<void> ZoneDatabaseService::InsertZone(Zone* zone)
 {
     if (!zone)
         throw ArgumentNullError(QStringLiteral("zone"));
-    IDatabase& db = Database();
-    co_await db.StartTransaction(true);
-    try {
+    co_await InTransaction([&](IDatabase& db) {
         zone->SetId(db.InsertQuery(kInsertZone, {
             {QStringLiteral("@param1"), zone->Name()},
             {QStringLiteral("@desc"), zone->Description()},
@@ -101,20 +99,14 @@ QCoro::Task<void> ZoneDatabaseService::InsertZone(Zone* zone)
         }));
         for (const AreaRow& row : enumerateAreas(*zone))
             insertArea(*zone, row);
-    } catch (...) {
-        db.RollbackTransaction();
-        throw;
-    }
-    db.CommitTransaction();
+    });
 }
 
 QCoro::Task<void> ZoneDatabaseService::UpdateZone(Zone* zone)
 {
     if (!zone)
         throw ArgumentNullError(QStringLiteral("zone"));
-    IDatabase& db = Database();
-    co_await db.StartTransaction(true);
-    try {
+    co_await InTransaction([&](IDatabase& db) {
         db.ExecuteQuery(kUpdateZone, {
             {QStringLiteral("@name"), zone->Name()},
             {QStringLiteral("@zoneArea"), zone->ZoneColor().ToString()},
@@ -139,27 +131,17 @@ QCoro::Task<void> ZoneDatabaseService::UpdateZone(Zone* zone)
         }
         for (const qint64 gone : stored)
             db.ExecuteQuery(kDeleteArea, {{QStringLiteral("@zoneAreaId"), gone}});
-    } catch (...) {
-        db.RollbackTransaction();
-        throw;
-    }
-    db.CommitTransaction();
+    });
 }
 
 QCoro::Task<void> ZoneDatabaseService::DeleteZone(Zone* zone)
 {
     if (!zone)
         throw ArgumentNullError(QStringLiteral("zone"));
-    IDatabase& db = Database();
-    co_await db.StartTransaction(true);
-    try {
+    co_await InTransaction([&](IDatabase& db) {
         db.ExecuteQuery(kDeleteZone, {{QStringLiteral("@zoneId"), zone->Id()}});
         db.ExecuteQuery(kDeleteZoneAreas, {{QStringLiteral("@zoneId"), zone->Id()}});
-    } catch (...) {
-        db.RollbackTransaction();
-        throw;
-    }
-    db.CommitTransaction();
+    });
 }
 
 QList<std::shared_ptr<Zone>> ZoneDatabaseService::readZones(const QList<std::shared_ptr<Floor>>& floors)

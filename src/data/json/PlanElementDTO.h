@@ -9,6 +9,8 @@
 
 namespace vanrik {
 
+class PlanElement;
+
 // A sensor or an actuator in the JSON export: identifiers and the columns of the control matrix as texts. The
 // comments name the JSON keys that differ from the member names.
 struct PlanElementDTO
@@ -42,6 +44,10 @@ struct PlanElementDTO
     NText DetectorType;
     // Left out when null (actuators).
     std::optional<std::vector<Guid>> RelatedElements;
+
+    PlanElementDTO() = default;
+    // Reads the element once; with `children` the children's export identifiers are listed.
+    explicit PlanElementDTO(const PlanElement& e, bool children = false);
 };
 
 } // namespace vanrik

@@ -34,6 +34,9 @@ struct PlaneElementPrivateDTO : PlanElementDTO
     NText OrderableTypeNameAndName;
     // A sensor's alarm-state colour and its text colour; empty for an actuator.
     std::optional<std::vector<QString>> AlarmStateColors = std::vector<QString>();
+
+    PlaneElementPrivateDTO() = default;
+    explicit PlaneElementPrivateDTO(const PlanElement& e, bool children = false);
 };
 
 } // namespace vanrik

@@ -124,6 +124,9 @@ public:
     QCoro::Task<void> SetPDFData(IFloorDatabaseService& fds, const QByteArray& pdf, const NText& fileName,
                                  const std::optional<DateTime>& importTime);
 
+    // Forgets the PDF bytes read so far; GetPDF reads them again.
+    void ReleasePdf() noexcept { m_pdf.reset(); }
+
     void UpdatePlanHash();
     void RefreshScale();
     FloorMemoryEstimate EstimateMemoryUsage() const;

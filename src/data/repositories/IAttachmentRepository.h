@@ -12,6 +12,9 @@
 namespace vanrik {
 
 class IAttachmentDatabaseService;
+class PlanElement;
+class PlanFlag;
+class Zone;
 
 using AttachmentList = std::vector<AttachmentPtr>;
 using AttachmentListPtr = std::shared_ptr<AttachmentList>;
@@ -39,6 +42,11 @@ public:
     // The owner's list, newest first: the same list object for every request, kept up to date by the
     // repository. With elementId -2 a new list of every attachment of the project, oldest first.
     virtual QCoro::Task<AttachmentListPtr> LoadAttachmentsInternal(qint64 elementId, AttachmentType type) = 0;
+    // The owner's list for an element (kind 0), zone (1) or plan flag (4); a system's list is asked for with its
+    // SystemId and kind 2.
+    virtual QCoro::Task<AttachmentListPtr> LoadAttachmentsForElement(std::shared_ptr<PlanElement> element) = 0;
+    virtual QCoro::Task<AttachmentListPtr> LoadAttachmentsForZone(std::shared_ptr<Zone> zone) = 0;
+    virtual QCoro::Task<AttachmentListPtr> LoadAttachmentsForPlanFlag(std::shared_ptr<PlanFlag> flag) = 0;
     virtual QCoro::Task<AttachmentListPtr> LoadAllAttachments() = 0;
     virtual QCoro::Task<AttachmentPtr> AddAttachment(AttachmentPtr attachment) = 0;
     // Writes the attachment when the property is stored (title, primary mark, deletion time), then announces it.

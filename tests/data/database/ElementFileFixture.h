@@ -10,6 +10,7 @@
 #include "data/database/DatabaseSchema.h"
 #include "data/database/ElementTypeDatabaseService.h"
 #include "data/database/ProjectDatabase.h"
+#include "data/database/ProjectFileTestSupport.h"
 #include "data/repositories/ElementTypeRepository.h"
 #include "data/repositories/ITagRepository.h"
 #include "data/service/ILoginService.h"
@@ -153,10 +154,7 @@ struct ElementFile
 
     ElementFile()
     {
-        database = std::make_shared<ProjectDatabase>(std::make_shared<DatabaseSchema>(), logger);
-        database->Configure(path(), true, -1, false, true, true, {}, QStringLiteral(".vanrik"),
-                            {QStringLiteral(".vanrik"), QStringLiteral(".vanrik-quillet")});
-        runSync(database->Initialize());
+        database = openProjectDatabase(path(), logger, {.skipBackup = true});
         database->ExecuteQueryRaw(QStringLiteral("INSERT INTO Floors (Id, ShortName) VALUES (1, 'EG'), (2, 'OG');"));
         db = std::make_shared<CountingDatabase>(database);
         types = std::make_shared<ElementTypeRepository>(std::make_shared<ElementTypeDatabaseService>(db));

@@ -4,6 +4,7 @@
 #include "data/database/ElementTypeDatabaseService.h"
 #include "data/database/DatabaseSchema.h"
 #include "data/database/ProjectDatabase.h"
+#include "data/database/ProjectFileTestSupport.h"
 #include "utility/MemoryLogger.h"
 
 #include <QCoreApplication>
@@ -21,10 +22,8 @@ struct ElementTypeTestDatabase
 
     ElementTypeTestDatabase()
     {
-        db = std::make_shared<ProjectDatabase>(std::make_shared<DatabaseSchema>(), logger);
-        db->Configure(xdg.file(QStringLiteral("test.vanrik")), true, -1, false, false, true, {},
-                      QStringLiteral(".vanrik"), {QStringLiteral(".vanrik")});
-        runSync(db->Initialize());
+        db = openProjectDatabase(xdg.file(QStringLiteral("test.vanrik")), logger,
+                                 {.allowedExtensions = {QStringLiteral(".vanrik")}});
         service = std::make_shared<ElementTypeDatabaseService>(db, logger);
     }
 

@@ -36,9 +36,7 @@ struct Project
     {
         if (db)
             db->Dispose();
-        db = std::make_shared<ProjectDatabase>(std::make_shared<DatabaseSchema>(), logger);
-        db->Configure(path, true, -1, readOnly, true, createNew, {}, QStringLiteral(".vanrik"), kProjectExtensions);
-        runSync(db->Initialize());
+        db = openProjectDatabase(path, logger, {.readOnly = readOnly, .skipBackup = true, .createNew = createNew});
         floors = std::make_shared<FloorDatabaseService>(db, logger);
         zones = std::make_shared<ZoneDatabaseService>(db, logger);
     }

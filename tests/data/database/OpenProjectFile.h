@@ -20,9 +20,7 @@ struct OpenProjectFile
     {
         if (db)
             db->Dispose();
-        db = std::make_shared<ProjectDatabase>(std::make_shared<DatabaseSchema>(), nullptr);
-        db->Configure(path, true, -1, false, false, createNew, {}, QStringLiteral(".vanrik"), kProjectExtensions);
-        runSync(db->Initialize());
+        db = openProjectDatabase(path, nullptr, {.createNew = createNew});
     }
     // Closes and opens the file again, as an existing project.
     void reopen() { open(false); }

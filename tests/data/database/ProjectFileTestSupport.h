@@ -47,6 +47,25 @@ inline void makeProjectFile(const QString& path, int version, const QStringList&
 
 inline const QStringList kProjectExtensions{QStringLiteral(".vanrik"), QStringLiteral(".vanrik-quillet")};
 
+struct ProjectOpenOptions
+{
+    bool readOnly = false;
+    bool skipBackup = false;
+    bool createNew = true;
+    QStringList allowedExtensions = kProjectExtensions;
+};
+
+// A project database on path, configured and initialised the way the opener opens a project.
+inline std::shared_ptr<ProjectDatabase> openProjectDatabase(const QString& path, std::shared_ptr<ILogger> logger = nullptr,
+                                                            const ProjectOpenOptions& options = {})
+{
+    auto db = std::make_shared<ProjectDatabase>(std::make_shared<DatabaseSchema>(), std::move(logger));
+    db->Configure(path, true, -1, options.readOnly, options.skipBackup, options.createNew, {}, QStringLiteral(".vanrik"),
+                  options.allowedExtensions);
+    runSync(db->Initialize());
+    return db;
+}
+
 // A project database as the opener configures it, on a fixed clock.
 struct ProjectFile
 {

@@ -1,5 +1,7 @@
 #include "data/json/ExportDocumentContracts.h"
 #include "data/json/FloorDTO.h"
+#include "data/json/PlaneElementPrivateDTO.h"
+#include "data/model/ElementModelTestSupport.h"
 #include "data/json/ZonePrivateDTO.h"
 #include "data/model/Floor.h"
 #include "data/model/Zone.h"
@@ -59,4 +61,17 @@ TEST(ExportRecordsFromModelTest, ZoneRecords)
     const Zone bare{QString()};
     EXPECT_EQ(write(ZonePrivateDTO(bare)).left(48), QStringLiteral(R"({"ZoneId":null,"OrderableName":"","Name":null,"F)"));
     EXPECT_EQ(ZoneDTO(bare).Floors, QString());
+}
+
+TEST(ExportRecordsFromModelTest, FloorListSortsAndMergesUnstoredFloors)
+{
+    auto s = std::make_shared<Sensor>(test::sensorType());
+    s->SetPosition(floor(QStringLiteral("A"), 5, std::nullopt), QVector2D(1, 1), nullptr);
+    s->SetPosition(floor(QStringLiteral("B"), 2, std::nullopt), QVector2D(1, 1), nullptr);
+    s->SetPosition(floor(QStringLiteral("C"), 1, 8), QVector2D(1, 1), nullptr);
+    const PlaneElementPrivateDTO record(*s);
+    EXPECT_EQ(record.FloorList, (std::vector<std::optional<qint64>>{8, std::nullopt}));
+    EXPECT_EQ(record.Floors, QStringLiteral("A, B, C"));
+    EXPECT_EQ(record.Children, std::vector<Guid>());
+    EXPECT_EQ(record.RelatedElements, std::vector<Guid>());
 }

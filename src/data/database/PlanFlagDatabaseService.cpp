@@ -1,0 +1,101 @@
+#include "data/database/PlanFlagDatabaseService.h"
+
+#include "data/model/Floor.h"
+#include "data/model/PlanFlag.h"
+#include "utility/Errors.h"
+
+#include <map>
+
+namespace vanrik {
+
+namespace {
+
+const QString kSelect =
+    QStringLiteral("SELECT Id, FloorId, PositionX, PositionY, Created, Deleted FROM PlanFlags ORDER BY Created;");
+const QString kInsert = QStringLiteral("INSERT INTO PlanFlags (FloorId, PositionX, PositionY, Created, Deleted) "
+                                       "VALUES (@floorId, @posX, @posY, @created, @deleted);");
+const QString kUpdate = QStringLiteral("UPDATE PlanFlags SET FloorId = @floorId, PositionX = @posX, PositionY = @posY, "
+                                       "Deleted = @deleted WHERE Id = @id;");
+const QString kDelete = QStringLiteral("DELETE FROM PlanFlags WHERE Id = @id;");
+
+void requireFlag(const std::shared_ptr<PlanFlag>& flag)
+{
+    if (!flag)
+        throw ArgumentNullError(QStringLiteral("flag"));
+}
+
+SQLiteParameters placement(const PlanFlag& flag)
+{
+    return {
+        {QStringLiteral("@floorId"), flag.Floor()->Id()},
+        {QStringLiteral("@posX"), double(flag.StoragePosition().x())},
+        {QStringLiteral("@posY"), double(flag.StoragePosition().y())},
+        {QStringLiteral("@deleted"), flag.IsDeleted()},
+    };
+}
+
+} // namespace
+
+PlanFlagDatabaseService::PlanFlagDatabaseService(std::shared_ptr<IDatabase> db, std::shared_ptr<IClock> clock)
+    : GenericDatabaseService(std::move(db)), m_clock(clock ? std::move(clock) : systemClock())
+{
+}
+
+QCoro::Task<std::vector<std::shared_ptr<PlanFlag>>> PlanFlagDatabaseService::RestorePlanFlags(
+    QList<std::shared_ptr<Floor>> floors)
+{
+    std::map<qint64, std::shared_ptr<Floor>> byId;
+    for (const auto& floor : floors)
+        if (floor && floor->Id())
+            byId.emplace(*floor->Id(), floor);
+
+    std::vector<std::shared_ptr<PlanFlag>> flags;
+    SQLiteReader r = Database().ExecuteSelectQuery(kSelect);
+    while (r.Read()) {
+        const auto floor = byId.find(r.GetInt64(1));
+        if (floor == byId.end())
+            continue;
+        auto flag = std::make_shared<PlanFlag>(m_clock);
+        flag->setPlanFlagId(r.GetInt64(0));
+        if (const auto created = ReadDateTime(r, 4, DateTimeKind::Utc))
+            flag->setCreated(*created);
+        flag->setIsDeleted(ReadDateTime(r, 5, DateTimeKind::Utc));
+        flag->setFloor(floor->second);
+        flag->setStoragePosition(QVector2D(float(r.GetDouble(2)), float(r.GetDouble(3))));
+        flags.push_back(std::move(flag));
+    }
+    co_return flags;
+}
+
+QCoro::Task<void> PlanFlagDatabaseService::InsertPlanFlag(std::shared_ptr<PlanFlag> flag)
+{
+    requireFlag(flag);
+    if (!flag->Floor())
+        throw InvalidOperationError(QStringLiteral("Flag must be placed on a floor before inserting."));
+    SQLiteParameters parameters = placement(*flag);
+    parameters.emplace_back(QStringLiteral("@created"), flag->Created());
+    co_await InTransaction([&](IDatabase& db) { flag->setPlanFlagId(db.InsertQuery(kInsert, parameters)); });
+}
+
+QCoro::Task<void> PlanFlagDatabaseService::UpdatePlanFlag(std::shared_ptr<PlanFlag> flag)
+{
+    requireFlag(flag);
+    if (!flag->PlanFlagId())
+        throw InvalidOperationError(QStringLiteral("Flag must have an ID before updating."));
+    if (!flag->Floor())
+        throw InvalidOperationError(QStringLiteral("Flag must be on a floor."));
+    SQLiteParameters parameters = placement(*flag);
+    parameters.emplace_back(QStringLiteral("@id"), *flag->PlanFlagId());
+    co_await Database().ExecuteSingle(kUpdate, std::move(parameters));
+}
+
+QCoro::Task<void> PlanFlagDatabaseService::DeletePlanFlag(std::shared_ptr<PlanFlag> flag)
+{
+    requireFlag(flag);
+    if (!flag->PlanFlagId())
+        co_return;
+    SQLiteParameters parameters{{QStringLiteral("@id"), *flag->PlanFlagId()}};
+    co_await Database().ExecuteSingle(kDelete, std::move(parameters));
+}
+
+} // namespace vanrik

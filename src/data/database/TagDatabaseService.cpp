@@ -1,0 +1,194 @@
+#include "data/database/TagDatabaseService.h"
+
+#include "data/database/ProjectDatabase.h"
+#include "data/model/ActorCategory.h"
+#include "data/model/ElementTag.h"
+#include "data/model/PlanElement.h"
+#include "data/model/VanrikSystem.h"
+#include "data/repositories/IElementTypeRepository.h"
+#include "utility/Errors.h"
+
+namespace vanrik {
+
+namespace {
+
+const QString kInsertTag = QStringLiteral("INSERT INTO Tags (Name, Type) VALUES (@name, @type);");
+const QString kInsertSystem = QStringLiteral(
+    "INSERT INTO Systems (TagID, ActorCategory, OnSiteKey) VALUES (@tagId, @category, @onSiteKey);");
+const QString kUpdateSystem = QStringLiteral(
+    "UPDATE Systems SET ActorCategory = @category, OnSiteKey = @onSiteKey WHERE VanrikSystemId = @systemId;");
+const QString kUpdateTag = QStringLiteral("UPDATE Tags SET Name = @name WHERE tagID = @id;");
+const QString kDeleteSystem = QStringLiteral("DELETE FROM Systems WHERE VanrikSystemId = @systemId;");
+const QString kDeleteTag = QStringLiteral("DELETE FROM Tags WHERE TagId = @id;");
+const QString kAddMapping = QStringLiteral("INSERT INTO Tag_Elements (TagId, PlanElementId) VALUES (@id, @elemId);");
+const QString kRemoveMapping =
+    QStringLiteral("DELETE FROM Tag_Elements WHERE TagId = @id AND PlanElementId = @elemId;");
+const QString kSelectMappings = QStringLiteral("SELECT PlanElementId FROM Tag_Elements WHERE TagId = @id;");
+const QString kSelectSystems = QStringLiteral(
+    "SELECT Tags.tagId, Tags.Name, Systems.VanrikSystemId, Systems.ActorCategory, Systems.OnSiteKey "
+    "FROM Tags JOIN Systems ON Systems.TagID = Tags.tagID WHERE Tags.Type = 'SYSTEM' AND Deleted IS NULL;");
+const QString kSelectTextTags =
+    QStringLiteral("SELECT tagId, Name, Type FROM Tags WHERE Type = 'TEXT' AND Deleted IS NULL;");
+
+// An empty key is stored as NULL, the form older files hold for a system without one.
+NText storedKey(const VanrikSystem& system)
+{
+    return system.OnSiteKey().isEmpty() ? NText() : NText(system.OnSiteKey());
+}
+
+ElementTag& required(ElementTag* tag)
+{
+    if (!tag)
+        throw ArgumentNullError(QStringLiteral("tag"));
+    return *tag;
+}
+
+} // namespace
+
+TagDatabaseService::TagDatabaseService(std::shared_ptr<IDatabase> db) : GenericDatabaseService(std::move(db)) {}
+
+bool TagDatabaseService::IsReadOnly() const
+{
+    const auto* project = dynamic_cast<const ProjectDatabase*>(&Database());
+    return project && project->ReadOnly();
+}
+
+QCoro::Task<void> TagDatabaseService::InsertTag(ElementTag* tag)
+{
+    ElementTag& t = required(tag);
+    IDatabase& db = Database();
+    co_await db.StartTransaction(true);
+    try {
+        t.setTagId(db.InsertQuery(kInsertTag, {{QStringLiteral("@name"), t.Name()}, {QStringLiteral("@type"), t.Type()}}));
+        if (auto* system = dynamic_cast<VanrikSystem*>(&t)) {
+            system->setSystemId(db.InsertQuery(kInsertSystem, {
+                {QStringLiteral("@tagId"), system->TagId()},
+                {QStringLiteral("@category"), system->CategoryId()},
+                {QStringLiteral("@onSiteKey"), storedKey(*system)},
+            }));
+        }
+    } catch (...) {
+        db.RollbackTransaction();
+        throw;
+    }
+    db.CommitTransaction();
+}
+
+QCoro::Task<void> TagDatabaseService::UpdateTag(ElementTag* tag)
+{
+    ElementTag& t = required(tag);
+    IDatabase& db = Database();
+    co_await db.StartTransaction(true);
+    try {
+        if (auto* system = dynamic_cast<VanrikSystem*>(&t)) {
+            db.ExecuteQuery(kUpdateSystem, {
+                {QStringLiteral("@category"), system->CategoryId()},
+                {QStringLiteral("@onSiteKey"), storedKey(*system)},
+                {QStringLiteral("@systemId"), system->SystemId()},
+            });
+        }
+        db.ExecuteQuery(kUpdateTag, {{QStringLiteral("@name"), t.Name()}, {QStringLiteral("@id"), t.TagId()}});
+    } catch (...) {
+        db.RollbackTransaction();
+        throw;
+    }
+    db.CommitTransaction();
+}
+
+QCoro::Task<void> TagDatabaseService::DeleteTag(ElementTag* tag)
+{
+    ElementTag& t = required(tag);
+    IDatabase& db = Database();
+    co_await db.StartTransaction(true);
+    try {
+        if (auto* system = dynamic_cast<VanrikSystem*>(&t))
+            db.ExecuteQuery(kDeleteSystem, {{QStringLiteral("@systemId"), system->SystemId()}});
+        db.ExecuteQuery(kDeleteTag, {{QStringLiteral("@id"), t.TagId()}});
+    } catch (...) {
+        db.RollbackTransaction();
+        throw;
+    }
+    db.CommitTransaction();
+}
+
+QCoro::Task<void> TagDatabaseService::AddMapping(ElementTag* tag, PlanElement* element)
+{
+    ElementTag& t = required(tag);
+    if (!element)
+        throw ArgumentNullError(QStringLiteral("element"));
+    IDatabase& db = Database();
+    co_await db.StartTransaction(true);
+    try {
+        db.ExecuteQuery(kAddMapping, {{QStringLiteral("@id"), t.TagId()},
+                                      {QStringLiteral("@elemId"), element->PlanElementId()}});
+    } catch (...) {
+        db.RollbackTransaction();
+        throw;
+    }
+    db.CommitTransaction();
+}
+
+QCoro::Task<void> TagDatabaseService::RemoveMapping(ElementTag* tag, PlanElement* element)
+{
+    ElementTag& t = required(tag);
+    if (!element)
+        throw ArgumentNullError(QStringLiteral("element"));
+    IDatabase& db = Database();
+    co_await db.StartTransaction(true);
+    try {
+        db.ExecuteQuery(kRemoveMapping, {{QStringLiteral("@id"), t.TagId()},
+                                         {QStringLiteral("@elemId"), element->PlanElementId()}});
+    } catch (...) {
+        db.RollbackTransaction();
+        throw;
+    }
+    db.CommitTransaction();
+}
+
+QCoro::Task<std::vector<qint64>> TagDatabaseService::GetAllMappings(ElementTag* tag)
+{
+    ElementTag& t = required(tag);
+    co_return Database().ExecuteLongArrayQuery(kSelectMappings, {{QStringLiteral("@id"), t.TagId()}});
+}
+
+QCoro::Task<QList<std::shared_ptr<ElementTag>>> TagDatabaseService::LoadAllTags(IElementTypeRepository* elementTypeRepository)
+{
+    QList<std::shared_ptr<ElementTag>> tags;
+    {
+        SQLiteReader reader = Database().ExecuteSelectQuery(kSelectSystems);
+        while (reader.Read()) {
+            auto system = std::make_shared<VanrikSystem>(reader.GetString(4).value_or(QString()));
+            system->setTagId(reader.GetInt64(0));
+            system->setName(reader.GetString(1).value_or(QString()));
+            system->setSystemId(reader.GetInt64(2));
+            if (!reader.IsDBNull(3)) {
+                const qint64 categoryId = reader.GetInt64(3);
+                std::shared_ptr<ActorCategory> category;
+                if (elementTypeRepository) {
+                    for (const auto& c : elementTypeRepository->ActorCategories().toVector()) {
+                        if (c->ActorCategoryId() == categoryId) {
+                            category = c;
+                            break;
+                        }
+                    }
+                }
+                if (!category)
+                    throw InvalidOperationError(
+                        QStringLiteral("Sequence contains no matching element: no actuator category %1.").arg(categoryId));
+                system->setCategory(std::move(category));
+            }
+            tags.append(std::move(system));
+        }
+    }
+    SQLiteReader reader = Database().ExecuteSelectQuery(kSelectTextTags);
+    while (reader.Read()) {
+        auto tag = std::make_shared<ElementTag>();
+        tag->setTagId(reader.GetInt64(0));
+        tag->setName(reader.GetString(1).value_or(QString()));
+        tag->setType(reader.GetString(2).value_or(QString()));
+        tags.append(std::move(tag));
+    }
+    co_return tags;
+}
+
+} // namespace vanrik

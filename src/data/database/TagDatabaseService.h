@@ -1,0 +1,24 @@
+#pragma once
+
+#include "data/database/GenericDatabaseService.h"
+#include "data/database/ITagDatabaseService.h"
+
+namespace vanrik {
+
+// The one reader and writer of the tables Tags, Systems and Tag_Elements. Keeps no state of its own.
+class TagDatabaseService : public GenericDatabaseService, public ITagDatabaseService
+{
+public:
+    explicit TagDatabaseService(std::shared_ptr<IDatabase> db);
+
+    QCoro::Task<void> InsertTag(ElementTag* tag) override;
+    QCoro::Task<void> UpdateTag(ElementTag* tag) override;
+    QCoro::Task<void> DeleteTag(ElementTag* tag) override;
+    QCoro::Task<void> AddMapping(ElementTag* tag, PlanElement* element) override;
+    QCoro::Task<void> RemoveMapping(ElementTag* tag, PlanElement* element) override;
+    QCoro::Task<std::vector<qint64>> GetAllMappings(ElementTag* tag) override;
+    QCoro::Task<QList<std::shared_ptr<ElementTag>>> LoadAllTags(IElementTypeRepository* elementTypeRepository) override;
+    bool IsReadOnly() const override;
+};
+
+} // namespace vanrik

@@ -1,0 +1,270 @@
+#include "data/repositories/CommentRepository.h"
+
+#include "data/model/PlanElement.h"
+#include "data/model/PlanFlag.h"
+#include "data/model/VanrikSystem.h"
+#include "data/model/Zone.h"
+#include "data/repositories/IElementRepository.h"
+#include "data/repositories/IPlanFlagRepository.h"
+#include "data/repositories/ITagRepository.h"
+#include "data/repositories/IZoneRepository.h"
+#include "utility/Errors.h"
+#include "utility/FireAndForget.h"
+
+namespace vanrik {
+
+CommentRepository::CommentRepository(std::shared_ptr<ICommentDatabaseService> commentDatabaseService,
+                                     std::shared_ptr<IZoneRepository> zoneRepository,
+                                     std::shared_ptr<IElementRepository> elementRepository,
+                                     std::shared_ptr<ITagRepository> tagRepository,
+                                     std::shared_ptr<IPlanFlagRepository> planFlagRepository,
+                                     std::shared_ptr<ILogger> logger, std::shared_ptr<IVanrikTelemetry> telemetry,
+                                     std::shared_ptr<IVanrikAnalytics> analytics)
+    : OwnedItemRepositoryBase(std::move(zoneRepository), std::move(elementRepository), std::move(tagRepository),
+                              std::move(planFlagRepository), std::move(logger), std::move(telemetry),
+                              std::move(analytics)),
+      m_service(std::move(commentDatabaseService))
+{
+    if (!m_service)
+        throw ArgumentNullError(QStringLiteral("commentDatabaseService"));
+
+    // Comments hide and reappear with their owners; only single additions and removals are followed.
+    if (m_tagRepository) {
+        m_tagsChanged = m_tagRepository->TagsChanged.connect([this](const ITagRepository::TagChange& change) {
+            if (change.action == CollectionChangeAction::Add) {
+                for (const auto& tag : change.newItems)
+                    if (auto system = std::dynamic_pointer_cast<VanrikSystem>(tag))
+                        restoreOwner(system, system->SystemId(), CommentType::System);
+            } else if (change.action == CollectionChangeAction::Remove) {
+                for (const auto& tag : change.oldItems)
+                    if (auto system = std::dynamic_pointer_cast<VanrikSystem>(tag))
+                        releaseOwner(system->SystemId(), CommentType::System);
+            }
+        });
+    }
+    if (m_zoneRepository) {
+        m_zonesChanged = m_zoneRepository->ZoneAddedOrRemoved.connect([this](const IZoneRepository::ZoneChange& change) {
+            if (change.action == CollectionChangeAction::Add) {
+                for (const auto& zone : change.newItems)
+                    if (zone && zone->Id())
+                        restoreOwner(zone, *zone->Id(), CommentType::Zone);
+            } else if (change.action == CollectionChangeAction::Remove) {
+                for (const auto& zone : change.oldItems)
+                    if (zone && zone->Id())
+                        releaseOwner(*zone->Id(), CommentType::Zone);
+            }
+        });
+    }
+    if (m_elementRepository) {
+        m_elementsChanged = m_elementRepository->Elements().CollectionChanged.connect(
+            [this](const CollectionChange<IElementRepository::Ptr>& change) {
+                if (change.action == CollectionChangeAction::Add) {
+                    for (const auto& element : change.newItems)
+                        if (element && element->PlanElementId())
+                            restoreOwner(element, *element->PlanElementId(), CommentType::Element);
+                } else if (change.action == CollectionChangeAction::Remove) {
+                    for (const auto& element : change.oldItems)
+                        if (element && element->PlanElementId())
+                            releaseOwner(*element->PlanElementId(), CommentType::Element);
+                }
+            });
+    }
+}
+
+std::shared_ptr<ISelectable> CommentRepository::GetTarget(const Comment& comment)
+{
+    return Owners().Find(comment.ElementId(), comment.Type());
+}
+
+bool CommentRepository::takeIn(const CommentPtr& comment)
+{
+    if (!comment->Target())
+        comment->setTarget(GetTarget(*comment));
+    const QString key = keyOf(*comment);
+    if (!m_comments.emplace(key, comment).second)
+        throw ArgumentError(QStringLiteral("An item with the same key has already been added. Key: %1").arg(key));
+    if (!isLive(*comment))
+        return false;
+    subscribe(comment);
+    return true;
+}
+
+void CommentRepository::subscribe(const CommentPtr& comment)
+{
+    std::weak_ptr<Comment> weak = comment;
+    m_subscriptions[comment.get()] = comment->PropertyChanged.connect([this, weak](const QString& propertyName) {
+        if (auto c = weak.lock())
+            fireAndForget(onCommentPropertyChanged(std::move(c), propertyName));
+    });
+}
+
+void CommentRepository::unsubscribe(const Comment& comment)
+{
+    m_subscriptions.erase(&comment);
+}
+
+QCoro::Task<void> CommentRepository::onCommentPropertyChanged(CommentPtr comment, QString propertyName)
+{
+    // A changed message is written only through UpdateComment.
+    if (propertyName != QLatin1String(Comment::IsCheckedProperty) && propertyName != QLatin1String(Comment::IsDeletedProperty))
+        co_return;
+    if (comment->Type() == CommentType::Flag)
+        co_await UpdateFlagState(comment->ElementId());
+    co_await UpdateComment(comment);
+}
+
+QCoro::Task<std::vector<CommentPtr>> CommentRepository::LoadComments(qint64 elementId, CommentType type)
+{
+    if (elementId == -2)
+        m_allLoaded = true;
+    const std::vector<CommentPtr> loaded = co_await m_service->LoadComments(elementId, type);
+    std::vector<CommentPtr> result;
+    for (const CommentPtr& comment : loaded) {
+        const auto held = m_comments.find(keyOf(*comment));
+        if (held != m_comments.end()) {
+            if (isLive(*held->second))
+                result.push_back(held->second);
+        } else if (takeIn(comment)) {
+            result.push_back(comment);
+        }
+    }
+    co_return result;
+}
+
+QCoro::Task<std::vector<CommentPtr>> CommentRepository::LoadCommentsForElement(std::shared_ptr<PlanElement> element)
+{
+    if (!element)
+        throw ArgumentNullError(QStringLiteral("element"));
+    // An element that was never stored has no comments.
+    if (!element->PlanElementId())
+        co_return std::vector<CommentPtr>{};
+    co_return co_await LoadComments(*element->PlanElementId(), CommentType::Element);
+}
+
+QCoro::Task<std::vector<CommentPtr>> CommentRepository::LoadAllComments()
+{
+    co_return co_await LoadComments(-2, CommentType::Element);
+}
+
+QCoro::Task<bool> CommentRepository::Exists(QString id)
+{
+    if (id.isNull())
+        throw ArgumentNullError(QStringLiteral("id"));
+    if (id.trimmed().isEmpty())
+        throw ArgumentError(
+            QStringLiteral("The value cannot be an empty string or composed entirely of whitespace. (Parameter 'id')"));
+    if (m_comments.contains(id))
+        co_return true;
+    if (!m_allLoaded)
+        co_await LoadComments(-2, CommentType::Element);
+    co_return m_comments.contains(id);
+}
+
+QCoro::Task<CommentPtr> CommentRepository::AddComment(CommentPtr comment)
+{
+    if (!comment)
+        throw ArgumentNullError(QStringLiteral("comment"));
+    if (isNullOrEmpty(comment->Id()))
+        comment->setId(Guid::newGuid().toString());
+    if (!takeIn(comment)) {
+        m_comments.erase(keyOf(*comment));
+        co_return CommentPtr();
+    }
+    co_await m_service->InsertComment(comment);
+    if (comment->Type() == CommentType::Flag)
+        co_await UpdateFlagState(comment->ElementId());
+    CommentAdded.emit(CommentAddedEventArgs{comment});
+    co_return comment;
+}
+
+QCoro::Task<void> CommentRepository::UpdateComment(CommentPtr comment)
+{
+    co_await m_service->Update(comment);
+    CommentChanged.emit(CommentChangedEventArgs{comment});
+}
+
+QCoro::Task<void> CommentRepository::DeleteComment(CommentPtr comment)
+{
+    if (!comment || !comment->Id())
+        co_return;
+    co_await RemoveComment(*comment->Id());
+    TrackEvent(QStringLiteral("DeleteComment"));
+}
+
+QCoro::Task<void> CommentRepository::RemoveComment(QString id)
+{
+    co_await m_service->RemoveComment(id);
+    const auto held = m_comments.find(id);
+    if (held == m_comments.end())
+        co_return;
+    const CommentPtr comment = held->second;
+    m_comments.erase(held);
+    unsubscribe(*comment);
+    CommentDeleted.emit(CommentDeletedEventArgs{comment});
+    if (comment->Type() == CommentType::Flag)
+        co_await UpdateFlagState(comment->ElementId());
+    co_await UpdateComment(comment);
+}
+
+QCoro::Task<void> CommentRepository::UpdateFlagState(qint64 id)
+{
+    const std::shared_ptr<PlanFlag> flag = m_planFlagRepository ? m_planFlagRepository->GetFlagById(id) : nullptr;
+    if (!flag)
+        co_return;
+    const std::vector<CommentPtr> comments = co_await LoadComments(id, CommentType::Flag);
+    // Counted from the objects in memory: a comment just marked resolved or deleted counts as such before its
+    // row is written.
+    int n = 0;
+    int r = 0;
+    for (const CommentPtr& c : comments) {
+        if (c->IsDeleted())
+            continue;
+        ++n;
+        if (c->IsChecked())
+            ++r;
+    }
+    flag->setHasComments(n > 0);
+    flag->setAllCommentsResolved(n > 0 && r == n);
+}
+
+QCoro::Task<void> CommentRepository::RestoreFlagCommentStates()
+{
+    const std::vector<FlagCommentAggregate> aggregates = co_await m_service->LoadFlagCommentAggregates();
+    for (const FlagCommentAggregate& a : aggregates) {
+        const auto flag = m_planFlagRepository ? m_planFlagRepository->GetFlagById(a.FlagId) : nullptr;
+        if (!flag)
+            continue;
+        flag->setHasComments(a.CommentCount > 0);
+        flag->setAllCommentsResolved(a.CommentCount > 0 && a.CommentCount == a.CheckedCount);
+    }
+}
+
+void CommentRepository::restoreOwner(const std::shared_ptr<ISelectable>& owner, qint64 id, CommentType kind)
+{
+    std::vector<CommentPtr> snapshot;
+    for (const auto& [key, comment] : m_comments)
+        snapshot.push_back(comment);
+    for (const CommentPtr& comment : snapshot) {
+        if (comment->ElementId() != id || comment->Type() != kind || comment->Target())
+            continue;
+        comment->setTarget(owner ? owner : GetTarget(*comment));
+        subscribe(comment);
+        CommentAdded.emit(CommentAddedEventArgs{comment});
+    }
+}
+
+void CommentRepository::releaseOwner(qint64 id, CommentType kind)
+{
+    std::vector<CommentPtr> snapshot;
+    for (const auto& [key, comment] : m_comments)
+        snapshot.push_back(comment);
+    for (const CommentPtr& comment : snapshot) {
+        if (comment->ElementId() != id || comment->Type() != kind)
+            continue;
+        comment->setTarget(nullptr);
+        unsubscribe(*comment);
+        CommentDeleted.emit(CommentDeletedEventArgs{comment});
+    }
+}
+
+} // namespace vanrik

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "data/database/ICommentDatabaseService.h"
+#include "data/repositories/ICommentRepository.h"
+#include "data/repositories/OwnedItemRepositoryBase.h"
+#include "data/service/IVanrikAnalytics.h"
+#include "data/service/IVanrikTelemetry.h"
+#include "utility/ILogger.h"
+
+#include <map>
+#include <memory>
+
+namespace vanrik {
+
+class IElementRepository;
+class IPlanFlagRepository;
+class ITagRepository;
+class IZoneRepository;
+
+class CommentRepository final : public ICommentRepository, private OwnedItemRepositoryBase
+{
+public:
+    CommentRepository(std::shared_ptr<ICommentDatabaseService> commentDatabaseService,
+                      std::shared_ptr<IZoneRepository> zoneRepository,
+                      std::shared_ptr<IElementRepository> elementRepository,
+                      std::shared_ptr<ITagRepository> tagRepository,
+                      std::shared_ptr<IPlanFlagRepository> planFlagRepository, std::shared_ptr<ILogger> logger,
+                      std::shared_ptr<IVanrikTelemetry> telemetry,
+                      std::shared_ptr<IVanrikAnalytics> analytics = std::make_shared<NullVanrikAnalytics>());
+
+    QCoro::Task<std::vector<CommentPtr>> LoadComments(qint64 elementId, CommentType type) override;
+    QCoro::Task<std::vector<CommentPtr>> LoadCommentsForElement(std::shared_ptr<PlanElement> element) override;
+    QCoro::Task<std::vector<CommentPtr>> LoadAllComments() override;
+    QCoro::Task<bool> Exists(QString id) override;
+    QCoro::Task<CommentPtr> AddComment(CommentPtr comment) override;
+    QCoro::Task<void> UpdateComment(CommentPtr comment) override;
+    QCoro::Task<void> DeleteComment(CommentPtr comment) override;
+    QCoro::Task<void> RemoveComment(QString id) override;
+    QCoro::Task<void> RestoreFlagCommentStates() override;
+    QCoro::Task<void> UpdateFlagState(qint64 id) override;
+    std::shared_ptr<ISelectable> GetTarget(const Comment& comment) override;
+
+private:
+    static QString keyOf(const Comment& comment) { return comment.Id().value_or(QString()); }
+    static bool isLive(const Comment& comment)
+    {
+        return comment.Target() != nullptr || comment.Type() == CommentType::General;
+    }
+    // Binds the comment to its owner and keeps it; true when it is live and now listened to.
+    bool takeIn(const CommentPtr& comment);
+    void subscribe(const CommentPtr& comment);
+    void unsubscribe(const Comment& comment);
+    QCoro::Task<void> onCommentPropertyChanged(CommentPtr comment, QString propertyName);
+    void restoreOwner(const std::shared_ptr<ISelectable>& owner, qint64 id, CommentType kind);
+    void releaseOwner(qint64 id, CommentType kind);
+
+    std::shared_ptr<ICommentDatabaseService> m_service;
+
+    std::map<QString, CommentPtr> m_comments;
+    std::map<const Comment*, ScopedConnection> m_subscriptions;
+    bool m_allLoaded = false;
+    ScopedConnection m_tagsChanged;
+    ScopedConnection m_zonesChanged;
+    ScopedConnection m_elementsChanged;
+};
+
+} // namespace vanrik

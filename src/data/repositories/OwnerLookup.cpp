@@ -1,0 +1,48 @@
+#include "data/repositories/OwnerLookup.h"
+
+#include "data/model/PlanElement.h"
+#include "data/model/PlanFlag.h"
+#include "data/model/VanrikSystem.h"
+#include "data/model/Zone.h"
+#include "data/repositories/IElementRepository.h"
+#include "data/repositories/IPlanFlagRepository.h"
+#include "data/repositories/ITagRepository.h"
+#include "data/repositories/IZoneRepository.h"
+
+namespace vanrik {
+
+static_assert(int(CommentType::Element) == int(AttachmentType::Element)
+              && int(CommentType::Zone) == int(AttachmentType::Zone)
+              && int(CommentType::System) == int(AttachmentType::System)
+              && int(CommentType::General) == int(AttachmentType::General)
+              && int(CommentType::Flag) == int(AttachmentType::Flag));
+
+std::shared_ptr<ISelectable> OwnerLookup::Find(qint64 id, AttachmentType kind) const
+{
+    const int type = int(kind);
+    m_logger.LogDebug(QStringLiteral("getTarget: {ElementId} type: {Type}"), {id, type});
+    switch (kind) {
+    case AttachmentType::Element: {
+        std::shared_ptr<ISelectable> target;
+        if (m_elements)
+            target = m_elements->GetElementById(id);
+        m_logger.LogDebug(QStringLiteral("{ElementId} {Type} {Target}"),
+                          {id, type, target ? target->Name() : QStringLiteral("null")});
+        return target;
+    }
+    case AttachmentType::Zone:
+        return m_zones ? m_zones->GetById(id) : nullptr;
+    case AttachmentType::System:
+        if (m_tags)
+            for (const auto& tag : m_tags->GetTags())
+                if (auto system = std::dynamic_pointer_cast<VanrikSystem>(tag); system && system->SystemId() == id)
+                    return system;
+        return nullptr;
+    case AttachmentType::Flag:
+        return m_flags ? m_flags->GetFlagById(id) : nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace vanrik

@@ -1,0 +1,107 @@
+#include "data/repositories/PlanFlagRepository.h"
+
+#include "data/model/Floor.h"
+#include "data/model/PlanFlag.h"
+#include "data/repositories/IZoneRepository.h"
+#include "utility/Errors.h"
+
+namespace vanrik {
+
+namespace {
+bool isVisible(const PlanFlag& flag) { return !flag.IsDeleted().has_value(); }
+} // namespace
+
+PlanFlagRepository::PlanFlagRepository(std::shared_ptr<IPlanFlagDatabaseService> planFlagDatabaseService,
+                                       std::shared_ptr<IZoneRepository> zoneRepository)
+    : m_service(std::move(planFlagDatabaseService)), m_zoneRepository(std::move(zoneRepository))
+{
+    if (!m_service)
+        throw ArgumentNullError(QStringLiteral("planFlagDatabaseService"));
+}
+
+QCoro::Task<std::shared_ptr<PlanFlag>> PlanFlagRepository::AddNewFlag(QVector2D position, std::shared_ptr<Floor> floor)
+{
+    auto flag = std::make_shared<PlanFlag>();
+    if (!floor)
+        throw InvalidOperationError(QStringLiteral("Selected Floor can not be null"));
+    const QVector2D storage = floor->ScreenToStorage(position);
+    flag->setFloor(floor);
+    flag->setStoragePosition(storage);
+    if (m_zoneRepository)
+        flag->UpdateZones(m_zoneRepository.get());
+    co_await AddPlanFlag(flag);
+    co_return flag;
+}
+
+QCoro::Task<void> PlanFlagRepository::AddPlanFlag(std::shared_ptr<PlanFlag> f)
+{
+    if (!f)
+        throw ArgumentNullError(QStringLiteral("f"));
+    m_flags.Add(f);
+    if (isVisible(*f))
+        AttachFlag(f);
+    if (!f->PlanFlagId())
+        co_await m_service->InsertPlanFlag(f);
+}
+
+QCoro::Task<void> PlanFlagRepository::Remove(std::shared_ptr<PlanFlag> flag)
+{
+    if (!flag)
+        throw ArgumentNullError(QStringLiteral("flag"));
+    m_flags.Remove(flag);
+    DetachFlag(flag);
+    co_await m_service->DeletePlanFlag(flag);
+}
+
+QCoro::Task<void> PlanFlagRepository::UpdatePlanFlag(std::shared_ptr<PlanFlag> flag)
+{
+    co_await m_service->UpdatePlanFlag(std::move(flag));
+}
+
+QCoro::Task<void> PlanFlagRepository::RestorePlanFlags(QList<std::shared_ptr<Floor>> floors)
+{
+    const auto flags = co_await m_service->RestorePlanFlags(std::move(floors));
+    for (const auto& flag : flags)
+        co_await AddPlanFlag(flag);
+}
+
+void PlanFlagRepository::AttachFlag(const std::shared_ptr<PlanFlag>& flag)
+{
+    if (!flag)
+        throw ArgumentNullError(QStringLiteral("flag"));
+    FlagAddedOrRemoved.emit(FlagChange::add({flag}));
+    // A weak capture: the repository's relay must not keep a flag alive.
+    std::weak_ptr<PlanFlag> weak = flag;
+    m_relays[flag.get()] = flag->PropertyChanged.connect([this, weak](const QString& propertyName) {
+        OnFlagChanged.emit(PlanFlagChangedEventArgs{weak.lock(), propertyName});
+    });
+}
+
+void PlanFlagRepository::DetachFlag(const std::shared_ptr<PlanFlag>& flag)
+{
+    if (!flag)
+        throw ArgumentNullError(QStringLiteral("flag"));
+    FlagAddedOrRemoved.emit(FlagChange::remove({flag}));
+    m_relays.erase(flag.get());
+}
+
+std::shared_ptr<PlanFlag> PlanFlagRepository::GetFlagById(std::optional<qint64> id) const
+{
+    if (!id)
+        return nullptr;
+    for (const auto& flag : m_flags.snapshot())
+        if (isVisible(*flag) && flag->PlanFlagId() == id)
+            return flag;
+    return nullptr;
+}
+
+std::vector<std::shared_ptr<PlanFlag>> PlanFlagRepository::GetFlagsOnFloor(const Floor* floor) const
+{
+    std::vector<std::shared_ptr<PlanFlag>> result;
+    for (const auto& flag : m_flags.snapshot())
+        if (isVisible(*flag) && (!floor || flag->Floor().get() == floor))
+            result.push_back(flag);
+    return result;
+}
+
+} // namespace vanrik

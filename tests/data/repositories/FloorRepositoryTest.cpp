@@ -1,0 +1,215 @@
+#include "common/TestSupport.h"
+#include "data/database/DatabaseSchema.h"
+#include "data/database/FloorDatabaseService.h"
+#include "data/database/ProjectDatabase.h"
+#include "data/database/ProjectFileTestSupport.h"
+#include "data/model/Floor.h"
+#include "data/model/PlanImages.h"
+#include "data/repositories/FloorRepository.h"
+#include "utility/Errors.h"
+#include "utility/ManualDelay.h"
+#include "utility/MemoryLogger.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+namespace vanrik::test {
+namespace {
+
+// A real project file with a floor repository over it; the preload's waits run on a manual clock.
+struct FloorProject
+{
+    TempXdg xdg;
+    QString path = xdg.file(QStringLiteral("Plant.vanrik"));
+    std::shared_ptr<MemoryLogger> logger = std::make_shared<MemoryLogger>();
+    std::shared_ptr<ManualDelay> delay = std::make_shared<ManualDelay>();
+    std::shared_ptr<ProjectDatabase> db;
+    std::shared_ptr<FloorDatabaseService> service;
+    std::shared_ptr<FloorRepository> repo;
+
+    FloorProject() { open(false, true); }
+    ~FloorProject()
+    {
+        if (repo)
+            repo->Dispose();
+        delay->advance(std::chrono::seconds(10));  // lets a cancelled preload wind down
+        repo.reset();
+        db->Dispose();
+    }
+
+    void open(bool readOnly, bool createNew = false)
+    {
+        if (repo)
+            repo->Dispose();
+        if (db)
+            db->Dispose();
+        db = std::make_shared<ProjectDatabase>(std::make_shared<DatabaseSchema>(), logger);
+        db->Configure(path, true, -1, readOnly, true, createNew, {}, QStringLiteral(".vanrik"), kProjectExtensions);
+        runSync(db->Initialize());
+        service = std::make_shared<FloorDatabaseService>(db, logger);
+        repo = std::make_shared<FloorRepository>(service, logger, delay);
+    }
+    QStringList rows(const QString& sql) const { return sqliteCli(path, sql).split(u'\n', Qt::SkipEmptyParts); }
+    void exec(const QString& statement) { db->ExecuteQueryRaw(statement); }
+    QStringList names() const
+    {
+        QStringList names;
+        for (const auto& f : repo->AllFloors())
+            names.append(f->InternalName().value_or(QString()));
+        return names;
+    }
+    bool logged(const QString& text) const { return logger->contains(text); }
+};
+
+TEST(FloorRepositoryTest, EmptyFileGetsAFirstFloorAndTheDrawer)
+{
+    FloorProject p;
+    const auto first = runSync(p.repo->RestoreFloors());
+    EXPECT_EQ(first->InternalName(), NText(QStringLiteral("EG")));
+    EXPECT_EQ(p.names(), QStringList{QStringLiteral("EG")});
+    ASSERT_TRUE(p.repo->Drawer());
+    EXPECT_EQ(p.repo->Drawer()->SortIndex(), 99999);
+    EXPECT_EQ(p.rows(QStringLiteral("SELECT ShortName || '|' || SortIndex FROM Floors ORDER BY SortIndex;")),
+              QStringList({QStringLiteral("EG|1"), QStringLiteral("##vanrik-internal:Drawer|99999")}));
+    EXPECT_TRUE(p.logged(QStringLiteral("loaded 1 floors")));
+    EXPECT_TRUE(p.logged(QStringLiteral("Memory [after RestoreFloors]")));
+
+    // Opened again: the drawer row is the drawer, not a floor.
+    p.open(false);
+    runSync(p.repo->RestoreFloors());
+    EXPECT_EQ(p.names(), QStringList{QStringLiteral("EG")});
+    EXPECT_EQ(p.rows(QStringLiteral("SELECT COUNT(*) FROM Floors;")), QStringList{QStringLiteral("2")});
+}
+
+TEST(FloorRepositoryTest, AFileWithOnlyTheDrawerOpensWithAFirstFloor)
+{
+    FloorProject p;
+    p.exec(QStringLiteral("INSERT INTO Floors (ShortName, SortIndex) VALUES ('##vanrik-internal:Drawer', 99999);"));
+    const auto first = runSync(p.repo->RestoreFloors());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(p.names(), QStringList{QStringLiteral("EG")});
+    EXPECT_TRUE(p.repo->Drawer()->Id());
+    EXPECT_EQ(p.rows(QStringLiteral("SELECT ShortName FROM Floors ORDER BY SortIndex;")),
+              QStringList({QStringLiteral("EG"), QStringLiteral("##vanrik-internal:Drawer")}));
+}
+
+TEST(FloorRepositoryTest, CreateDeleteAndMoveFloors)
+{
+    FloorProject p;
+    runSync(p.repo->RestoreFloors());
+    auto b = runSync(p.repo->CreateFloorBelow(QStringLiteral("B")));
+    auto top = runSync(p.repo->CreateFloor(QStringLiteral("Top")));
+    EXPECT_EQ(p.names(), QStringList({QStringLiteral("Top"), QStringLiteral("EG"), QStringLiteral("B")}));
+    EXPECT_EQ(p.rows(QStringLiteral("SELECT ShortName || '|' || SortIndex FROM Floors WHERE SortIndex < 99999 ORDER BY SortIndex;")),
+              QStringList({QStringLiteral("Top|1"), QStringLiteral("EG|2"), QStringLiteral("B|3")}));
+
+    p.repo->MoveFloor(0, 2);
+    EXPECT_EQ(p.names(), QStringList({QStringLiteral("EG"), QStringLiteral("B"), QStringLiteral("Top")}));
+    EXPECT_THROW(p.repo->MoveFloor(3, 0), ArgumentError);
+    EXPECT_THROW(p.repo->MoveFloor(0, -1), ArgumentError);
+
+    std::vector<std::shared_ptr<Floor>> deleted;
+    ScopedConnection c = p.repo->FloorDeleted().connect([&](const FloorDeletedEventArgs& e) { deleted.push_back(e.Floor); });
+    EXPECT_EQ(runSync(p.repo->DeleteFloor(top)), b);  // the last: the one before it
+    const auto eg = p.repo->AllFloors().first();
+    EXPECT_EQ(runSync(p.repo->DeleteFloor(eg)), b);  // the first: the second
+    EXPECT_EQ(runSync(p.repo->DeleteFloor(b)), b);   // the only one stays
+    EXPECT_EQ(deleted, std::vector<std::shared_ptr<Floor>>({top, eg}));
+    EXPECT_EQ(p.rows(QStringLiteral("SELECT ShortName FROM Floors ORDER BY SortIndex;")),
+              QStringList({QStringLiteral("B"), QStringLiteral("##vanrik-internal:Drawer")}));
+}
+
+TEST(FloorRepositoryTest, PaperSizeAndCanvasDimensionsTakeTheLargest)
+{
+    FloorProject p;
+    runSync(p.repo->RestoreFloors());
+    auto second = runSync(p.repo->CreateFloorBelow(QStringLiteral("OG")));
+    auto third = runSync(p.repo->CreateFloorBelow(QStringLiteral("DG")));
+    using Size = std::pair<float, float>;
+    EXPECT_EQ(p.repo->GetPaperSize(), Size(0.0f, 0.0f));
+    int changes = 0;
+    ScopedConnection c = p.repo->FloorsChanged().connect([&](const FloorsChangedEventArgs&) { ++changes; });
+    p.repo->AllFloors().first()->SetPaperSizeMM(QVector2D(210.0f, 297.0f));
+    third->SetPaperSizeMM(QVector2D(420.0f, 297.0f));
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(p.repo->GetPaperSize(), Size(420.0f, 297.0f));
+
+    EXPECT_EQ(p.repo->GetCanvasDimensions(), Size(800.0f, 600.0f));
+    runSync(second->SetBackgroundImage(planPng(3000, 2000)));
+    EXPECT_EQ(p.repo->GetCanvasDimensions(), Size(3000.0f, 2000.0f));
+}
+
+// Three floors with plans; the first gets its tiles during the restore, the preload does the rest.
+struct PreloadProject : FloorProject
+{
+    PreloadProject()
+    {
+        exec(QStringLiteral("INSERT INTO Floors (ShortName, SortIndex) VALUES ('A', 1), ('B', 2), ('C', 3);"));
+        auto floors = runSync(service->RestoreFloors());
+        for (const auto& f : floors)
+            runSync(f->SetBackgroundImage(planPng(64, 48)));
+        for (const auto& f : floors)
+            runSync(service->UpdateFloorData(f.get(), f->RawPlan()->RawData(), FloorDataKind::Background));
+        open(false);
+    }
+    void pumpUntil(const std::function<bool()>& done)
+    {
+        for (int i = 0; i < 10000 && !done(); ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        ASSERT_TRUE(done());
+    }
+};
+
+TEST(FloorRepositoryTest, PreloadComputesTheOtherFloorsOneAtATime)
+{
+    PreloadProject p;
+    const auto first = runSync(p.repo->RestoreFloors());
+    EXPECT_FALSE(first->Tiles().isEmpty());
+    auto task = p.repo->StartTilePreload(first);  // replaces the preload the restore started
+    p.delay->advance(std::chrono::milliseconds(500));
+    for (int n = 1; n <= 2; ++n) {
+        p.pumpUntil([&] { return p.delay->pendingCount() >= 1u; });  // the pause after the floor
+        p.delay->advance(std::chrono::milliseconds(100));
+    }
+    runSync(std::move(task));
+    for (const auto& f : p.repo->AllFloors())
+        EXPECT_FALSE(f->Tiles().isEmpty()) << f->InternalName()->toStdString();
+    EXPECT_TRUE(p.logged(QStringLiteral("TilePreload: starting for 2 floors")));
+    EXPECT_TRUE(p.logged(QStringLiteral("TilePreload: preloaded 'C' (2/2)")));
+    EXPECT_TRUE(p.logged(QStringLiteral("TilePreload: finished, preloaded 2 floors")));
+    EXPECT_TRUE(p.logged(QStringLiteral("Memory [after Preload is done]")));
+}
+
+TEST(FloorRepositoryTest, PreloadCancelledInItsFirstWaitOnlyReportsMemory)
+{
+    PreloadProject p;
+    const auto first = runSync(p.repo->RestoreFloors());
+    auto task = p.repo->StartTilePreload(first);
+    p.repo->Dispose();
+    p.delay->advance(std::chrono::milliseconds(500));
+    runSync(std::move(task));
+    EXPECT_FALSE(p.logged(QStringLiteral("TilePreload: starting")));
+    EXPECT_TRUE(p.logged(QStringLiteral("Memory [after Preload is done]")));
+}
+
+TEST(FloorRepositoryTest, PreloadWindsDownWhenTheRepositoryIsGoneMidway)
+{
+    PreloadProject p;
+    const auto first = runSync(p.repo->RestoreFloors());
+    auto task = p.repo->StartTilePreload(first);
+    const auto b = p.repo->AllFloors().at(1);
+    p.delay->advance(std::chrono::milliseconds(500));
+    p.pumpUntil([&] { return b->IsCalculatingTiles() || !b->Tiles().isEmpty(); });
+    p.repo->Dispose();
+    p.repo.reset();
+    p.pumpUntil([&] { return p.delay->pendingCount() >= 1u; });
+    p.delay->advance(std::chrono::milliseconds(100));
+    runSync(std::move(task));
+    EXPECT_TRUE(p.logged(QStringLiteral("TilePreload: preloaded 'B' (1/2)")));
+    EXPECT_FALSE(p.logged(QStringLiteral("TilePreload: preloaded 'C'")));
+    EXPECT_FALSE(p.logged(QStringLiteral("TilePreload: finished")));
+    EXPECT_TRUE(p.logged(QStringLiteral("Memory [after Preload is done]")));
+}
+
+} // namespace
+} // namespace vanrik::test
