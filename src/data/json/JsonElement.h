@@ -130,6 +130,10 @@ public:
 
 private:
     friend class JsonDocument;
+    template <typename Read>
+    class PositionRange;
+    struct ItemAt;
+    struct MemberAt;
     JsonElement(std::shared_ptr<const JsonData> data, std::uint32_t index) : m_data(std::move(data)), m_index(index) {}
 
     const JsonData::Node& node() const noexcept;
@@ -157,25 +161,28 @@ public:
     const JsonElement& nonNullParameter(QStringView typeName, QStringView parameter) const;
 
 private:
-    friend class JsonElement::MemberRange;
+    friend struct JsonElement::MemberAt;
     Member(std::string_view key, JsonElement value) : m_key(key), m_value(std::move(value)) {}
     std::string_view m_key;
     JsonElement m_value;
 };
 
-class JsonElement::ItemRange
+// Consecutive positions [first, first + count) of one parsed document; Read turns a position into the value
+// the iterator yields.
+template <typename Read>
+class JsonElement::PositionRange
 {
 public:
     class iterator
     {
     public:
         using iterator_category = std::input_iterator_tag;
-        using value_type = JsonElement;
+        using value_type = decltype(Read()(std::declval<const std::shared_ptr<const JsonData>&>(), std::uint32_t()));
         using difference_type = std::ptrdiff_t;
         using pointer = void;
-        using reference = JsonElement;
+        using reference = value_type;
         iterator() = default;
-        JsonElement operator*() const { return JsonElement(m_data, m_data->items[m_pos]); }
+        value_type operator*() const { return Read()(m_data, m_pos); }
         iterator& operator++()
         {
             ++m_pos;
@@ -191,7 +198,7 @@ public:
         bool operator==(const iterator& o) const noexcept { return m_pos == o.m_pos; }
 
     private:
-        friend class ItemRange;
+        friend class PositionRange;
         iterator(std::shared_ptr<const JsonData> data, std::uint32_t pos) : m_data(std::move(data)), m_pos(pos) {}
         std::shared_ptr<const JsonData> m_data;
         std::uint32_t m_pos = 0;
@@ -200,63 +207,47 @@ public:
     iterator end() const { return iterator(m_data, m_first + m_count); }
     int size() const noexcept { return int(m_count); }
 
-private:
-    friend class JsonElement;
-    ItemRange(std::shared_ptr<const JsonData> data, std::uint32_t first, std::uint32_t count)
+protected:
+    PositionRange(std::shared_ptr<const JsonData> data, std::uint32_t first, std::uint32_t count)
         : m_data(std::move(data)), m_first(first), m_count(count) {}
+
+private:
     std::shared_ptr<const JsonData> m_data;
     std::uint32_t m_first;
     std::uint32_t m_count;
 };
 
-class JsonElement::MemberRange
+struct JsonElement::ItemAt
 {
-public:
-    class iterator
+    JsonElement operator()(const std::shared_ptr<const JsonData>& data, std::uint32_t pos) const
     {
-    public:
-        using iterator_category = std::input_iterator_tag;
-        using value_type = Member;
-        using difference_type = std::ptrdiff_t;
-        using pointer = void;
-        using reference = Member;
-        iterator() = default;
-        Member operator*() const
-        {
-            const auto& m = m_data->members[m_pos];
-            return Member(m_data->textOf(m.keyOffset, m.keyLength), JsonElement(m_data, m.node));
-        }
-        iterator& operator++()
-        {
-            ++m_pos;
-            return *this;
-        }
-        iterator operator++(int)
-        {
-            iterator old = *this;
-            ++m_pos;
-            return old;
-        }
-        bool operator!=(const iterator& o) const noexcept { return m_pos != o.m_pos; }
-        bool operator==(const iterator& o) const noexcept { return m_pos == o.m_pos; }
+        return JsonElement(data, data->items[pos]);
+    }
+};
 
-    private:
-        friend class MemberRange;
-        iterator(std::shared_ptr<const JsonData> data, std::uint32_t pos) : m_data(std::move(data)), m_pos(pos) {}
-        std::shared_ptr<const JsonData> m_data;
-        std::uint32_t m_pos = 0;
-    };
-    iterator begin() const { return iterator(m_data, m_first); }
-    iterator end() const { return iterator(m_data, m_first + m_count); }
-    int size() const noexcept { return int(m_count); }
+struct JsonElement::MemberAt
+{
+    Member operator()(const std::shared_ptr<const JsonData>& data, std::uint32_t pos) const
+    {
+        const auto& m = data->members[pos];
+        return Member(data->textOf(m.keyOffset, m.keyLength), JsonElement(data, m.node));
+    }
+};
 
+class JsonElement::ItemRange : public JsonElement::PositionRange<JsonElement::ItemAt>
+{
+private:
+    friend class JsonElement;
+    ItemRange(std::shared_ptr<const JsonData> data, std::uint32_t first, std::uint32_t count)
+        : PositionRange(std::move(data), first, count) {}
+};
+
+class JsonElement::MemberRange : public JsonElement::PositionRange<JsonElement::MemberAt>
+{
 private:
     friend class JsonElement;
     MemberRange(std::shared_ptr<const JsonData> data, std::uint32_t first, std::uint32_t count)
-        : m_data(std::move(data)), m_first(first), m_count(count) {}
-    std::shared_ptr<const JsonData> m_data;
-    std::uint32_t m_first;
-    std::uint32_t m_count;
+        : PositionRange(std::move(data), first, count) {}
 };
 
 } // namespace vanrik
