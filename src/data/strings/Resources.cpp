@@ -76,6 +76,10 @@ const Entry kEntries[] = {
     {u"Floor_Drawer", u"Schublade", u"Drawer"},
     {u"Floor_UnknownType", u"Unbekannter Geschoss-Typ", u"Unknown Floor Type"},
 
+    // Configuration migration.
+    {u"MigrateConfigVM_NoSuggestions", u"(Keine Vorschläge)", u"(No suggestions)"},
+    {u"MigrateConfigVM_OneSuggetion", u"(1 Vorschlag)", u"(1 suggestion)"},
+    {u"MigrateConfigVM_N_Suggestions", u"(Aktuell {0} Vorschläge)", u"({0} suggestions currently)"},
     // Tags and systems.
     {u"TagRepository_CopySuffix", u"Kopie", u"Copy"},
     {u"TagRepository_CopySuffixNumbered", u"Kopie {0}", u"Copy {0}"},
