@@ -56,9 +56,7 @@ bool TagDatabaseService::IsReadOnly() const
 QCoro::Task<void> TagDatabaseService::InsertTag(ElementTag* tag)
 {
     ElementTag& t = required(tag);
-    IDatabase& db = Database();
-    co_await db.StartTransaction(true);
-    try {
+    co_await InTransaction([&](IDatabase& db) {
         t.setTagId(db.InsertQuery(kInsertTag, {{QStringLiteral("@name"), t.Name()}, {QStringLiteral("@type"), t.Type()}}));
         if (auto* system = dynamic_cast<VanrikSystem*>(&t)) {
             system->setSystemId(db.InsertQuery(kInsertSystem, {
@@ -67,19 +65,13 @@ QCoro::Task<void> TagDatabaseService::InsertTag(ElementTag* tag)
                 {QStringLiteral("@onSiteKey"), storedKey(*system)},
             }));
         }
-    } catch (...) {
-        db.RollbackTransaction();
-        throw;
-    }
-    db.CommitTransaction();
+    });
 }
 
 QCoro::Task<void> TagDatabaseService::UpdateTag(ElementTag* tag)
 {
     ElementTag& t = required(tag);
-    IDatabase& db = Database();
-    co_await db.StartTransaction(true);
-    try {
+    co_await InTransaction([&](IDatabase& db) {
         if (auto* system = dynamic_cast<VanrikSystem*>(&t)) {
             db.ExecuteQuery(kUpdateSystem, {
                 {QStringLiteral("@category"), system->CategoryId()},
@@ -88,27 +80,17 @@ QCoro::Task<void> TagDatabaseService::UpdateTag(ElementTag* tag)
             });
         }
         db.ExecuteQuery(kUpdateTag, {{QStringLiteral("@name"), t.Name()}, {QStringLiteral("@id"), t.TagId()}});
-    } catch (...) {
-        db.RollbackTransaction();
-        throw;
-    }
-    db.CommitTransaction();
+    });
 }
 
 QCoro::Task<void> TagDatabaseService::DeleteTag(ElementTag* tag)
 {
     ElementTag& t = required(tag);
-    IDatabase& db = Database();
-    co_await db.StartTransaction(true);
-    try {
+    co_await InTransaction([&](IDatabase& db) {
         if (auto* system = dynamic_cast<VanrikSystem*>(&t))
             db.ExecuteQuery(kDeleteSystem, {{QStringLiteral("@systemId"), system->SystemId()}});
         db.ExecuteQuery(kDeleteTag, {{QStringLiteral("@id"), t.TagId()}});
-    } catch (...) {
-        db.RollbackTransaction();
-        throw;
-    }
-    db.CommitTransaction();
+    });
 }
 
 QCoro::Task<void> TagDatabaseService::AddMapping(ElementTag* tag, PlanElement* element)
@@ -116,16 +98,10 @@ QCoro::Task<void> TagDatabaseService::AddMapping(ElementTag* tag, PlanElement* e
     ElementTag& t = required(tag);
     if (!element)
         throw ArgumentNullError(QStringLiteral("element"));
-    IDatabase& db = Database();
-    co_await db.StartTransaction(true);
-    try {
+    co_await InTransaction([&](IDatabase& db) {
         db.ExecuteQuery(kAddMapping, {{QStringLiteral("@id"), t.TagId()},
                                       {QStringLiteral("@elemId"), element->PlanElementId()}});
-    } catch (...) {
-        db.RollbackTransaction();
-        throw;
-    }
-    db.CommitTransaction();
+    });
 }
 
 QCoro::Task<void> TagDatabaseService::RemoveMapping(ElementTag* tag, PlanElement* element)
@@ -133,16 +109,10 @@ QCoro::Task<void> TagDatabaseService::RemoveMapping(ElementTag* tag, PlanElement
     ElementTag& t = required(tag);
     if (!element)
         throw ArgumentNullError(QStringLiteral("element"));
-    IDatabase& db = Database();
-    co_await db.StartTransaction(true);
-    try {
+    co_await InTransaction([&](IDatabase& db) {
         db.ExecuteQuery(kRemoveMapping, {{QStringLiteral("@id"), t.TagId()},
                                          {QStringLiteral("@elemId"), element->PlanElementId()}});
-    } catch (...) {
-        db.RollbackTransaction();
-        throw;
-    }
-    db.CommitTransaction();
+    });
 }
 
 QCoro::Task<std::vector<qint64>> TagDatabaseService::GetAllMappings(ElementTag* tag)
