@@ -73,6 +73,20 @@ public:
         return *this;
     }
 
+    // Service resolves to the instance of Target (one object under two types). Only Target's own
+    // registration disposes it.
+    template <typename Service, typename Target>
+    ServiceCollection& AddForward(ServiceLifetime lifetime)
+    {
+        m_registrations.push_back({std::type_index(typeid(Service)), lifetime, [](ServiceResolver& resolver) {
+                                       MadeService made;
+                                       made.instance = std::static_pointer_cast<void>(
+                                           std::shared_ptr<Service>(resolver.Require<Target>()));
+                                       return made;
+                                   }});
+        return *this;
+    }
+
     // The array of every registration of T, itself a service with its own lifetime.
     template <typename T>
     ServiceCollection& AddArray(ServiceLifetime lifetime)

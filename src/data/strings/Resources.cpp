@@ -80,6 +80,9 @@ const Entry kEntries[] = {
     {u"MigrateConfigVM_NoSuggestions", u"(Keine Vorschläge)", u"(No suggestions)"},
     {u"MigrateConfigVM_OneSuggetion", u"(1 Vorschlag)", u"(1 suggestion)"},
     {u"MigrateConfigVM_N_Suggestions", u"(Aktuell {0} Vorschläge)", u"({0} suggestions currently)"},
+    // Backups.
+    {u"CreateBackupVM_ErrorMessage", u"Es ist ein Fehler beim Erstellen der Sicherheitskopie aufgetreten.",
+     u"An error occurred while creating the backup."},
     // Tags and systems.
     {u"TagRepository_CopySuffix", u"Kopie", u"Copy"},
     {u"TagRepository_CopySuffixNumbered", u"Kopie {0}", u"Copy {0}"},

@@ -4,6 +4,7 @@
 
 #include <QCoroTask>
 #include <QString>
+#include <memory>
 
 namespace vanrik {
 
@@ -16,22 +17,29 @@ class IVanrikTelemetry;
 class CreateBackupVM : public ViewModelBase
 {
 public:
+    static constexpr const char* DoingBackupProperty = "DoingBackup";
+    static constexpr const char* BackupSuccessVisibleProperty = "BackupSuccessVisible";
+
     // `projectPath` is the open project file's path (backups lie beside it).
-    CreateBackupVM(IProjectRepository& project, IMessageBoxService& messages, IExplorerService& explorer,
-                   IVanrikTelemetry& telemetry, QString projectPath);
+    CreateBackupVM(std::shared_ptr<IProjectRepository> project, std::shared_ptr<IMessageBoxService> messages,
+                   std::shared_ptr<IExplorerService> explorer, std::shared_ptr<IVanrikTelemetry> telemetry,
+                   QString projectPath);
 
     bool DoingBackup() const noexcept { return m_doingBackup; }
     bool BackupSuccessVisible() const noexcept { return m_successVisible; }
     const QString& LastBackupPath() const noexcept { return m_lastBackup; }
 
+    // An SQLite failure or a lock time-out is reported and shown once; any other failure propagates.
+    // DoingBackup is false again on every path.
     QCoro::Task<void> CreateDatabaseBackup();
+    // The last backup, else the project file, else the empty path.
     QCoro::Task<void> OpenBackupFolder();
 
 private:
-    IProjectRepository& m_project;
-    IMessageBoxService& m_messages;
-    IExplorerService& m_explorer;
-    IVanrikTelemetry& m_telemetry;
+    std::shared_ptr<IProjectRepository> m_project;
+    std::shared_ptr<IMessageBoxService> m_messages;
+    std::shared_ptr<IExplorerService> m_explorer;
+    std::shared_ptr<IVanrikTelemetry> m_telemetry;
     QString m_projectPath;
     bool m_doingBackup = false;
     bool m_successVisible = false;

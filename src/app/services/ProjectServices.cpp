@@ -1,0 +1,193 @@
+#include "app/services/ProjectServices.h"
+
+#include "data/database/AttachmentDatabaseService.h"
+#include "data/database/CommentDatabaseService.h"
+#include "data/database/DatabaseSchema.h"
+#include "data/database/ElementDatabaseService.h"
+#include "data/database/ElementTypeDatabaseService.h"
+#include "data/database/FloorDatabaseService.h"
+#include "data/database/PlanFlagDatabaseService.h"
+#include "data/database/ProjectDatabase.h"
+#include "data/database/ProjectDatabaseService.h"
+#include "data/database/TagDatabaseService.h"
+#include "data/database/ZoneDatabaseService.h"
+#include "data/repositories/AttachmentRepository.h"
+#include "data/repositories/CommentRepository.h"
+#include "data/repositories/ElementRepository.h"
+#include "data/repositories/ElementTypeRepository.h"
+#include "data/repositories/FloorRepository.h"
+#include "data/repositories/PlanFlagRepository.h"
+#include "data/repositories/ProjectRepository.h"
+#include "data/repositories/TagRepository.h"
+#include "data/repositories/ZoneRepository.h"
+#include "data/service/AttachmentsCleanupService.h"
+#include "data/service/DatabaseCleanupRunner.h"
+#include "data/service/ElementConfigurationService.h"
+#include "data/service/IExplorerService.h"
+#include "data/service/ILoginService.h"
+#include "data/service/IMessageBoxService.h"
+#include "data/service/IProjectInfo.h"
+#include "data/service/IVanrikAnalytics.h"
+#include "data/service/IVanrikTelemetry.h"
+#include "data/service/ZonesCleanupService.h"
+#include "data/viewmodel/CreateBackupVM.h"
+#include "data/viewmodel/MigrateConfigurationVM.h"
+#include "platform/IPolicySettingsService.h"
+#include "utility/IClock.h"
+#include "utility/IDelay.h"
+
+namespace vanrik {
+
+namespace {
+
+constexpr auto Scoped = ServiceLifetime::Scoped;
+constexpr auto Transient = ServiceLifetime::Transient;
+
+std::shared_ptr<ILogger> logger(ServiceResolver& r, const char* category)
+{
+    return r.Require<ILoggerFactory>()->CreateLogger(QString::fromLatin1(category));
+}
+
+// Optional services: the shell registers them where they exist (clock for tests, sign-in and usage
+// statistics with the online services); the project works without them.
+std::shared_ptr<IClock> clock(ServiceResolver& r)
+{
+    auto c = r.Get<IClock>();
+    return c ? c : systemClock();
+}
+
+std::shared_ptr<IVanrikAnalytics> analytics(ServiceResolver& r)
+{
+    auto a = r.Get<IVanrikAnalytics>();
+    return a ? a : std::make_shared<NullVanrikAnalytics>();
+}
+
+// For classes that hold their collaborators by reference: the instance keeps them alive.
+template <typename Impl, typename... Keep, typename... Args>
+std::shared_ptr<Impl> holding(std::tuple<std::shared_ptr<Keep>...> keep, Args&&... args)
+{
+    return std::shared_ptr<Impl>(new Impl(std::forward<Args>(args)...), [keep = std::move(keep)](Impl* p) { delete p; });
+}
+
+} // namespace
+
+void ProjectServices::Register(ServiceCollection& s)
+{
+    s.AddSingleton<IDatabaseSchema, DatabaseSchema>();
+
+    // The project file.
+    s.Add<ProjectDatabase>(Scoped, [](ServiceResolver& r) {
+        return std::make_shared<ProjectDatabase>(r.Require<IDatabaseSchema>(), logger(r, "Database"));
+    });
+    s.AddForward<Database, ProjectDatabase>(Scoped);
+    s.AddForward<IDatabase, ProjectDatabase>(Scoped);
+
+    // Database services.
+    s.Add<IProjectDatabaseService>(Scoped, [](ServiceResolver& r) {
+        return std::make_shared<ProjectDatabaseService>(r.Require<IDatabase>());
+    });
+    s.Add<IElementTypeDatabaseService>(Scoped, [](ServiceResolver& r) {
+        return std::make_shared<ElementTypeDatabaseService>(r.Require<IDatabase>(), logger(r, "ElementTypeDatabaseService"));
+    });
+    s.Add<IFloorDatabaseService>(Scoped, [](ServiceResolver& r) {
+        return std::make_shared<FloorDatabaseService>(r.Require<IDatabase>(), logger(r, "FloorDatabaseService"));
+    });
+    s.Add<IZoneDatabaseService>(Scoped, [](ServiceResolver& r) {
+        return std::make_shared<ZoneDatabaseService>(r.Require<IDatabase>(), logger(r, "ZoneDatabaseService"));
+    });
+    s.Add<IPlanFlagDatabaseService>(Scoped, [](ServiceResolver& r) {
+        return std::make_shared<PlanFlagDatabaseService>(r.Require<IDatabase>(), clock(r));
+    });
+    s.Add<ITagDatabaseService>(Scoped, [](ServiceResolver& r) {
+        return std::make_shared<TagDatabaseService>(r.Require<IDatabase>());
+    });
+    s.Add<ICommentDatabaseService>(Scoped, [](ServiceResolver& r) {
+        return std::make_shared<CommentDatabaseService>(r.Require<IDatabase>(), logger(r, "CommentDatabaseService"), clock(r));
+    });
+    s.Add<IAttachmentDatabaseService>(Scoped, [](ServiceResolver& r) {
+        return std::make_shared<AttachmentDatabaseService>(r.Require<IDatabase>(), logger(r, "AttachmentDatabaseService"),
+                                                           clock(r));
+    });
+    s.Add<IElementDatabaseService>(Scoped, [](ServiceResolver& r) {
+        // Position write failures go to crash reporting only.
+        return std::make_shared<ElementDatabaseService>(r.Require<IDatabase>(), r.Get<ILoginService>(),
+                                                        r.Get<IVanrikTelemetry>(), clock(r),
+                                                        logger(r, "ElementDatabaseService"));
+    });
+
+    // What the project windows set when they initialise their model.
+    s.AddScoped<ProjectInfo>();
+    s.AddForward<IProjectInfo, ProjectInfo>(Scoped);
+
+    // Repositories.
+    s.Add<IProjectRepository>(Scoped, [](ServiceResolver& r) {
+        return std::make_shared<ProjectRepository>(r.Require<IProjectDatabaseService>(), r.Require<IPolicySettingsService>(),
+                                                   analytics(r));
+    });
+    s.AddScoped<IElementTypeRepository, ElementTypeRepository, IElementTypeDatabaseService>();
+    s.Add<IFloorRepository>(Scoped, [](ServiceResolver& r) {
+        return std::make_shared<FloorRepository>(r.Require<IFloorDatabaseService>(), logger(r, "FloorRepository"),
+                                                 r.Get<IDelay>());
+    });
+    s.Add<IZoneRepository>(Scoped, [](ServiceResolver& r) {
+        return std::make_shared<ZoneRepository>(r.Require<IZoneDatabaseService>(), clock(r));
+    });
+    s.AddScoped<ITagRepository, TagRepository, ITagDatabaseService>();
+    s.AddScoped<IPlanFlagRepository, PlanFlagRepository, IPlanFlagDatabaseService, IZoneRepository>();
+    s.Add<IElementRepository>(Scoped, [](ServiceResolver& r) {
+        return std::make_shared<ElementRepository>(r.Require<IElementDatabaseService>(), r.Require<IElementTypeRepository>(),
+                                                   r.Require<IVanrikTelemetry>(), r.Require<IProjectInfo>(),
+                                                   r.Require<IZoneRepository>(), r.Require<ITagRepository>(), analytics(r));
+    });
+    s.Add<ICommentRepository>(Scoped, [](ServiceResolver& r) {
+        return std::make_shared<CommentRepository>(r.Require<ICommentDatabaseService>(), r.Require<IZoneRepository>(),
+                                                   r.Require<IElementRepository>(), r.Require<ITagRepository>(),
+                                                   r.Require<IPlanFlagRepository>(), logger(r, "CommentRepository"),
+                                                   r.Require<IVanrikTelemetry>(), analytics(r));
+    });
+    s.Add<IAttachmentRepository>(Scoped, [](ServiceResolver& r) {
+        return std::make_shared<AttachmentRepository>(r.Require<IAttachmentDatabaseService>(), r.Require<IZoneRepository>(),
+                                                      r.Require<IElementRepository>(), r.Require<ITagRepository>(),
+                                                      r.Require<IPlanFlagRepository>(), logger(r, "AttachmentRepository"),
+                                                      r.Require<IVanrikTelemetry>(), analytics(r));
+    });
+
+    // Clean-up of old soft-deleted data: attachments first, then zones.
+    s.Add<IDatabaseCleanupService>(Scoped, [](ServiceResolver& r) {
+        auto attachments = r.Require<IAttachmentRepository>();
+        return holding<AttachmentsCleanupService>(std::tuple{attachments}, *attachments, clock(r),
+                                                  logger(r, "AttachmentsCleanupService"));
+    });
+    s.Add<IDatabaseCleanupService>(Scoped, [](ServiceResolver& r) {
+        auto zones = r.Require<IZoneRepository>();
+        auto attachments = r.Require<IAttachmentRepository>();
+        auto comments = r.Require<ICommentDatabaseService>();
+        return holding<ZonesCleanupService>(std::tuple{zones, attachments, comments}, *zones, *attachments, *comments,
+                                            clock(r), logger(r, "ZonesCleanupService"));
+    });
+    s.AddArray<IDatabaseCleanupService>(Scoped);
+    s.Add<DatabaseCleanupRunner>(Scoped, [](ServiceResolver& r) {
+        return std::make_shared<DatabaseCleanupRunner>(*r.Require<ServiceArray<IDatabaseCleanupService>>(),
+                                                       logger(r, "DatabaseCleanupRunner"));
+    });
+
+    // Per request.
+    s.Add<IElementConfigurationService>(Transient, [](ServiceResolver& r) {
+        auto types = r.Require<IElementTypeRepository>();
+        return holding<ElementConfigurationService>(std::tuple{types}, *types);
+    });
+    s.Add<CreateBackupVM>(Transient, [](ServiceResolver& r) {
+        return std::make_shared<CreateBackupVM>(r.Require<IProjectRepository>(), r.Require<IMessageBoxService>(),
+                                                r.Require<IExplorerService>(), r.Require<IVanrikTelemetry>(),
+                                                r.Require<IDatabase>()->Path());
+    });
+    s.Add<MigrateConfigurationVM>(Transient, [](ServiceResolver& r) {
+        auto delay = r.Get<IDelay>();
+        return std::make_shared<MigrateConfigurationVM>(r.Require<IElementConfigurationService>(),
+                                                        r.Require<IElementTypeRepository>(), r.Require<ITagRepository>(),
+                                                        r.Require<IProjectRepository>(), r.Require<IElementRepository>(),
+                                                        delay ? delay : realDelay());
+    });
+}
+
+} // namespace vanrik

@@ -1,0 +1,134 @@
+#include "app/services/ProjectServices.h"
+#include "app/services/ServiceContainer.h"
+#include "app/services/ShellServices.h"
+#include "common/TestSupport.h"
+#include "data/database/IAttachmentDatabaseService.h"
+#include "data/database/ICommentDatabaseService.h"
+#include "data/database/IElementDatabaseService.h"
+#include "data/database/IElementTypeDatabaseService.h"
+#include "data/database/IFloorDatabaseService.h"
+#include "data/database/IPlanFlagDatabaseService.h"
+#include "data/database/IProjectDatabaseService.h"
+#include "data/database/ITagDatabaseService.h"
+#include "data/database/IZoneDatabaseService.h"
+#include "data/database/ProjectDatabase.h"
+#include "data/repositories/IAttachmentRepository.h"
+#include "data/repositories/ICommentRepository.h"
+#include "data/repositories/IElementRepository.h"
+#include "data/repositories/IElementTypeRepository.h"
+#include "data/repositories/IFloorRepository.h"
+#include "data/repositories/IPlanFlagRepository.h"
+#include "data/repositories/IProjectRepository.h"
+#include "data/repositories/ITagRepository.h"
+#include "data/repositories/IZoneRepository.h"
+#include "data/service/DatabaseCleanupRunner.h"
+#include "data/service/IDatabaseCleanupService.h"
+#include "data/service/IElementConfigurationService.h"
+#include "data/service/IExplorerService.h"
+#include "data/service/IMessageBoxService.h"
+#include "data/service/IProjectInfo.h"
+#include "data/viewmodel/CreateBackupVM.h"
+#include "data/viewmodel/MigrateConfigurationVM.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace vanrik;
+
+namespace {
+
+class NoMessages : public IMessageBoxService
+{
+public:
+    QCoro::Task<void> Show(QString, NText) override { co_return; }
+    QCoro::Task<MessageBoxResult> ShowOkCancel(QString, NText, NText, NText) override { co_return MessageBoxResult::OK; }
+};
+
+class NoExplorer : public IExplorerService
+{
+public:
+    QCoro::Task<void> OpenFolder(QString) override { co_return; }
+    QCoro::Task<void> AddPathToWindowsMostRecent(QString) override { co_return; }
+};
+
+ServiceCollection projectCollection()
+{
+    ServiceCollection services;
+    ShellServices::Register(services);
+    ProjectServices::Register(services);
+    // The project window's own services.
+    services.AddSingleton<IMessageBoxService, NoMessages>();
+    services.AddSingleton<IExplorerService, NoExplorer>();
+    return services;
+}
+
+template <typename... T>
+std::vector<std::shared_ptr<void>> resolveAll(ServiceScope& scope)
+{
+    return {std::static_pointer_cast<void>(GetRequiredService<T>(&scope))...};
+}
+
+std::vector<std::shared_ptr<void>> scopedServices(ServiceScope& scope)
+{
+    return resolveAll<ProjectDatabase, IDatabase, IProjectDatabaseService, IElementTypeDatabaseService,
+                      IFloorDatabaseService, IZoneDatabaseService, IPlanFlagDatabaseService, ITagDatabaseService,
+                      ICommentDatabaseService, IAttachmentDatabaseService, IElementDatabaseService, IProjectInfo,
+                      IProjectRepository, IElementTypeRepository, IFloorRepository, IZoneRepository, ITagRepository,
+                      IPlanFlagRepository, IElementRepository, ICommentRepository, IAttachmentRepository,
+                      DatabaseCleanupRunner>(scope);
+}
+
+} // namespace
+
+TEST(ProjectServicesTest, EachScopeHasItsOwnProject)
+{
+    test::TempXdg xdg;
+    ServiceContainer root(projectCollection());
+    auto first = root.CreateScope();
+    auto second = root.CreateScope();
+
+    const auto a = scopedServices(*first);
+    const auto b = scopedServices(*second);
+    EXPECT_EQ(a, scopedServices(*first));
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NE(a[i], nullptr);
+        EXPECT_NE(a[i], b[i]);
+    }
+    // One database under both of its names.
+    EXPECT_EQ(static_cast<IDatabase*>(GetRequiredService<ProjectDatabase>(first.get()).get()),
+              GetRequiredService<IDatabase>(first.get()).get());
+
+    const auto jobs = GetServices<IDatabaseCleanupService>(first.get());
+    ASSERT_EQ(jobs.size(), 2u);
+    EXPECT_EQ(jobs[0]->Name(), QStringLiteral("AttachmentsCleanupService"));
+    EXPECT_EQ(jobs[1]->Name(), QStringLiteral("ZonesCleanupService"));
+
+    // Per request.
+    EXPECT_NE(GetRequiredService<IElementConfigurationService>(first.get()),
+              GetRequiredService<IElementConfigurationService>(first.get()));
+    EXPECT_NE(GetRequiredService<CreateBackupVM>(first.get()), GetRequiredService<CreateBackupVM>(first.get()));
+    EXPECT_NE(GetRequiredService<MigrateConfigurationVM>(first.get()), nullptr);
+
+    first->Dispose();
+    second->Dispose();
+    root.Dispose();
+}
+
+TEST(ProjectServicesTest, DisposingTheScopeClosesTheProjectFile)
+{
+    test::TempXdg xdg;
+    ServiceContainer root(projectCollection());
+    auto scope = root.CreateScope();
+    const QString path = xdg.file(QStringLiteral("Plan.vanrik"));
+    auto db = GetRequiredService<ProjectDatabase>(scope.get());
+    db->Configure(path, true, -1, false, false, true, {}, QStringLiteral(".vanrik"),
+                  {QStringLiteral(".vanrik"), QStringLiteral(".vanrik-quillet")});
+    EXPECT_EQ(test::runSync(db->Initialize()), 0);
+    ASSERT_TRUE(QFile::exists(db->LockFilePath()));
+
+    scope->Dispose();
+    EXPECT_FALSE(db->IsOpen());
+    EXPECT_FALSE(QFile::exists(db->LockFilePath()));
+    root.Dispose();
+}
