@@ -146,9 +146,7 @@ TEST(OpenProjectEndToEndTest, NewProjectSurvivesCloseAndOpen)
     {
         auto scope = host.root->CreateScope();
         EXPECT_EQ(openProjectFile(*scope, path, true), 0);
-        runSync(get<IProjectRepository>(*scope)->Initialize(QStringLiteral("de-DE"), true, false));
-        runSync(get<IElementConfigurationService>(*scope)->LoadDefaultConfig(true, assets, PreferredIcons::International));
-        runSync(restoreModel(*scope, true));
+        restoreProject(*scope, true, assets, PreferredIcons::International);
 
         // What a new project starts with.
         auto floors = get<IFloorRepository>(*scope);
@@ -178,9 +176,7 @@ TEST(OpenProjectEndToEndTest, NewProjectSurvivesCloseAndOpen)
 
     auto scope = host.root->CreateScope();
     EXPECT_GT(openProjectFile(*scope, path, false), 0);
-    runSync(get<IProjectRepository>(*scope)->Initialize(QStringLiteral("de-DE"), false, false));
-    runSync(get<IElementConfigurationService>(*scope)->LoadDefaultConfig(false, assets, PreferredIcons::None));
-    runSync(restoreModel(*scope, false));
+    restoreProject(*scope, false, assets);
     const QStringList reopened = describe(*scope);
     EXPECT_EQ(reopened, created);
     const auto has = [&](const QString& start, const QString& part = QString()) {
@@ -191,6 +187,7 @@ TEST(OpenProjectEndToEndTest, NewProjectSurvivesCloseAndOpen)
     EXPECT_TRUE(has(QStringLiteral("S1 "), QStringLiteral("zones [M1 Treppenhaus] triggers [A1]")));
     EXPECT_TRUE(has(QStringLiteral("S3 "), QStringLiteral("zones [] triggers []")));
     EXPECT_TRUE(has(QStringLiteral("A2 "), QStringLiteral("on [OG(501.5;40)]")));
+    EXPECT_TRUE(host.loggers->log->contains(QStringLiteral("RestoreModel completed in")));
     EXPECT_EQ(host.telemetry->tracked, 0);
     get<IFloorRepository>(*scope)->ReleaseResources();
     scope->Dispose();

@@ -18,10 +18,11 @@
 #include "data/repositories/IProjectRepository.h"
 #include "data/repositories/ITagRepository.h"
 #include "data/repositories/IZoneRepository.h"
+#include "data/config/PreferredIcons.h"
 #include "data/service/IElementConfigurationService.h"
+#include "data/service/IModelInitializationService.h"
 #include "data/service/IVanrikTelemetry.h"
 #include "platform/PolicySettingsService.h"
-#include "utility/Guid.h"
 #include "utility/MemoryLogger.h"
 
 #include <QCoreApplication>
@@ -92,41 +93,15 @@ inline int openProjectFile(ServiceScope& scope, const QString& path, bool create
     return runSync(db->Initialize());
 }
 
-inline const Guid& fireAlarmPanelType()
+// Loads the project's properties, the catalogue where the open would load it, and the model, the way
+// the open does; yields the floor to show first.
+inline std::shared_ptr<Floor> restoreProject(ServiceScope& scope, bool isNew, const QString& configFolder,
+                                             PreferredIcons icons = PreferredIcons::None)
 {
-    static const Guid id = *Guid::tryParse(QStringLiteral("94414651-836e-4309-b2b8-138888e80a87"));
-    return id;
-}
-
-// The restore of a freshly opened project, phase by phase, through the scope's repositories.
-inline QCoro::Task<std::shared_ptr<Floor>> restoreModel(ServiceScope& scope, bool isNew)
-{
-    auto types = get<IElementTypeRepository>(scope);
-    auto floors = get<IFloorRepository>(scope);
-    auto zones = get<IZoneRepository>(scope);
-    auto elements = get<IElementRepository>(scope);
-    auto tags = get<ITagRepository>(scope);
-
-    co_await types->RestoreTypes();
-    auto first = co_await floors->RestoreFloors();
-    co_await zones->RestoreZones(floors->AllFloors());
-    co_await get<IPlanFlagRepository>(scope)->RestorePlanFlags(floors->AllFloors());
-    co_await get<ICommentRepository>(scope)->RestoreFlagCommentStates();
-    QList<std::shared_ptr<Floor>> withDrawer = floors->AllFloors();
-    withDrawer.append(floors->Drawer());
-    co_await elements->LoadElementsFromDB(withDrawer, zones.get());
-    co_await tags->RestoreTags(elements.get(), types.get());
-    if (isNew) {
-        std::shared_ptr<ActorCategory> category;
-        for (const auto& a : types->Actortypes().toVector())
-            if (a->Identifier() == fireAlarmPanelType()) {
-                category = a->ActorCategory();
-                break;
-            }
-        co_await tags->CreateSystem(QString::fromUtf8("Brandmeldeanlage"), category);
-        get<IProjectRepository>(scope)->Project()->setShowDetectorTypeForSensors(false);
-    }
-    co_return first;
+    auto restore = get<IModelInitializationService>(scope);
+    runSync(restore->Initialize(isNew, false));
+    runSync(get<IElementConfigurationService>(scope)->LoadDefaultConfig(isNew, configFolder, icons));
+    return runSync(restore->RestoreModel({}, isNew));
 }
 
 } // namespace vanrik::test
