@@ -37,10 +37,14 @@ public:
     };
     std::vector<Box> boxes;
     std::deque<MessageBoxResult> answers;
+    // Runs while a plain box is shown (the user acts meanwhile).
+    std::function<void()> whileShown;
 
     QCoro::Task<void> Show(QString message, NText title) override
     {
         boxes.push_back({message, title.value_or(QString()), false, {}, {}});
+        if (whileShown)
+            whileShown();
         co_return;
     }
     QCoro::Task<MessageBoxResult> ShowOkCancel(QString message, NText title, NText primaryText, NText closeText) override

@@ -455,6 +455,16 @@ TEST(ProjectOpenService, CancellingEndsTheOpenWithoutAMessage)
         EXPECT_TRUE(f.bound.empty()) << c.name;
         EXPECT_EQ(f.telemetry->tracked, 0) << c.name;
     }
+
+    // Cancelled while the read-only notice is shown: the file is not opened at all.
+    OpenFixture f;
+    makeProjectFile(f.path, 305);
+    QFile::setPermissions(f.path, QFileDevice::ReadOwner);
+    f.boxes->whileShown = [&] { f.overlays->bar->PressCancel(); };
+    EXPECT_EQ(f.open(), kFailed);
+    EXPECT_EQ(f.messages(), QStringList{T("Visual_FileReadOnly")});
+    EXPECT_FALSE(f.db->IsOpen());
+    EXPECT_EQ(f.restore->restores, 0);
 }
 
 TEST(ProjectOpenService, RestoreFailures)
