@@ -506,10 +506,11 @@ QCoro::Task<DirectlyOpenProjectResult> ProjectOpenService::OpenProject(OpenProje
 
     if (!m_deps.cleanup)
         throw InvalidOperationError(QStringLiteral("No clean-up runner for the open project"));
+    if (!m_deps.settings)
+        throw InvalidOperationError(QStringLiteral("No settings to record the recent project in"));
     auto purge = m_deps.cleanup->RunAll(30);
     co_await std::move(purge);
-    if (m_deps.settings)
-        m_deps.settings->AddRecentProject(message.Path);
+    m_deps.settings->AddRecentProject(message.Path);
 
     if (m_deps.analytics) {
         QMap<QString, QString> data;

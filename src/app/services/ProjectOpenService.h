@@ -53,7 +53,7 @@ struct ProjectOpenDependencies
     std::shared_ptr<IElementConfigurationService> elementConfiguration;
     // The page's panel for in-window pop-ups; makes the progress bar.
     std::shared_ptr<IOverlayHost> overlays;
-    // Needed only by OpenProject (after a successful open).
+    // Needed only by OpenProject (after a successful open); missing there: InvalidOperationError.
     std::shared_ptr<DatabaseCleanupRunner> cleanup;
     std::shared_ptr<IAppSettings> settings;
     // The page's logger; empty logs nothing.

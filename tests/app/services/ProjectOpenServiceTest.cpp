@@ -428,6 +428,13 @@ TEST(ProjectOpenService, AFileWithoutWriteAccessOpensInViewerMode)
     EXPECT_TRUE(f.info->FileIsReadOnly());
     EXPECT_TRUE(f.db->ReadOnly());
     EXPECT_FALSE(QFileInfo::exists(ProjectDatabase::LockFilePathFor(f.path)));
+
+    // A write that reaches the file anyway is refused, and the user is told why.
+    EXPECT_THROW(f.db->ExecuteQueryRaw(QStringLiteral("DELETE FROM Floors;")), SQLiteException);
+    ASSERT_EQ(f.boxes->boxes.size(), 2u);
+    EXPECT_EQ(f.boxes->boxes[1].message, T("Visual_FileReadOnly_Message").replace(QStringLiteral("{0}"), QStringLiteral("vanrik")));
+    EXPECT_TRUE(f.boxes->boxes[1].message.contains(QStringLiteral("vanrik")));
+    EXPECT_EQ(f.boxes->boxes[1].title, T("Visual_FileReadOnly_Title"));
     f.service.reset();
     f.db->Dispose();
     EXPECT_EQ(fileHash(f.path), before);
