@@ -518,4 +518,31 @@ std::optional<DateTimeOffset> DotNetFormat::tryParseIsoDateTimeOffset(QStringVie
     return std::nullopt;
 }
 
+QString DotNetFormat::formatTimeSpan(std::int64_t ticks)
+{
+    constexpr std::int64_t ticksPerSecond = 10000000;
+    QString text;
+    // The magnitude as unsigned, so the smallest value does not overflow.
+    std::uint64_t rest = ticks < 0 ? std::uint64_t(0) - std::uint64_t(ticks) : std::uint64_t(ticks);
+    if (ticks < 0)
+        text += u'-';
+    const std::uint64_t fraction = rest % ticksPerSecond;
+    rest /= ticksPerSecond;
+    const std::uint64_t seconds = rest % 60;
+    rest /= 60;
+    const std::uint64_t minutes = rest % 60;
+    rest /= 60;
+    const std::uint64_t hours = rest % 24;
+    const std::uint64_t days = rest / 24;
+    if (days > 0)
+        text += QString::number(days) + u'.';
+    text += QStringLiteral("%1:%2:%3")
+                .arg(hours, 2, 10, QLatin1Char('0'))
+                .arg(minutes, 2, 10, QLatin1Char('0'))
+                .arg(seconds, 2, 10, QLatin1Char('0'));
+    if (fraction > 0)
+        text += u'.' + QStringLiteral("%1").arg(fraction, 7, 10, QLatin1Char('0'));
+    return text;
+}
+
 } // namespace vanrik

@@ -76,6 +76,9 @@ public:
     static std::optional<DateTime> tryParseIsoDateTime(QStringView text);
     // Same forms; Z is offset zero, a time without offset takes the local zone's offset at that time.
     static std::optional<DateTimeOffset> tryParseIsoDateTimeOffset(QStringView text);
+
+    // The invariant duration form of 100-ns ticks: [-][d.]hh:mm:ss[.fffffff], the fraction only when not zero.
+    static QString formatTimeSpan(std::int64_t ticks);
 };
 
 } // namespace vanrik

@@ -147,6 +147,23 @@ TEST(DotNetFormat, DateTimeTexts)
     EXPECT_EQ(DotNetFormat::formatRoundtripDateTimeOffset(minus), u"2024-01-02T03:04:05.5000000-05:30");
 }
 
+TEST(DotNetFormat, DurationTexts)
+{
+    const struct
+    {
+        std::int64_t ticks;
+        const char* text;
+    } cases[] = {
+        {0, "00:00:00"},
+        {12345678, "00:00:01.2345678"},
+        {(2LL * 86400 + 3 * 3600 + 4 * 60 + 5) * 10000000LL + 600, "2.03:04:05.0000600"},
+        {-15 * 10000000LL, "-00:00:15"},
+        {std::numeric_limits<std::int64_t>::min(), "-10675199.02:48:05.4775808"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DotNetFormat::formatTimeSpan(c.ticks), QLatin1String(c.text)) << c.text;
+}
+
 TEST(DotNetFormat, DateTimeParsing)
 {
     BerlinTime tz;

@@ -29,6 +29,8 @@
 #include "data/service/IProjectInfo.h"
 #include "data/service/IVanrikAnalytics.h"
 #include "data/service/IVanrikTelemetry.h"
+#include "data/service/ModelInitializationService.h"
+#include "data/service/NullSemanticSearchService.h"
 #include "data/service/ZonesCleanupService.h"
 #include "data/viewmodel/CreateBackupVM.h"
 #include "data/viewmodel/MigrateConfigurationVM.h"
@@ -150,6 +152,16 @@ void ProjectServices::Register(ServiceCollection& s)
                                                       r.Require<IElementRepository>(), r.Require<ITagRepository>(),
                                                       r.Require<IPlanFlagRepository>(), logger(r, "AttachmentRepository"),
                                                       r.Require<IVanrikTelemetry>(), analytics(r));
+    });
+
+    // The restore of the model and the rules that span repositories while the project is open.
+    s.AddSingleton<ISemanticSearchService, NullSemanticSearchService>();
+    s.Add<IModelInitializationService>(Scoped, [](ServiceResolver& r) {
+        return std::make_shared<ModelInitializationService>(
+            r.Require<IFloorRepository>(), r.Require<IElementTypeRepository>(), r.Require<IElementRepository>(),
+            r.Require<IZoneRepository>(), r.Require<ITagRepository>(), r.Require<IPlanFlagRepository>(),
+            r.Require<ICommentRepository>(), r.Require<IProjectRepository>(), r.Require<ISemanticSearchService>(),
+            logger(r, "ModelInitializationService"));
     });
 
     // Clean-up of old soft-deleted data: attachments first, then zones.

@@ -1,5 +1,6 @@
 #include "data/database/ElementTypeDatabaseService.h"
 
+#include "data/database/ProjectDatabase.h"
 #include "data/json/IconMetaDataContract.h"
 #include "utility/Errors.h"
 
@@ -126,6 +127,12 @@ QCoro::Task<void> inOwnTransaction(IDatabase& db, bool callerHoldsTransaction, B
 ElementTypeDatabaseService::ElementTypeDatabaseService(std::shared_ptr<IDatabase> db, std::shared_ptr<ILogger> logger)
     : GenericDatabaseService(std::move(db)), m_logger(logger ? std::move(logger) : nullLogger())
 {
+}
+
+bool ElementTypeDatabaseService::IsReadOnly() const
+{
+    const auto* project = dynamic_cast<const ProjectDatabase*>(&Database());
+    return project && project->ReadOnly();
 }
 
 QString ElementTypeDatabaseService::SerializeIconMetaData(const std::optional<IconMetaData>& metaData)

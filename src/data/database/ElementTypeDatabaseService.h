@@ -15,6 +15,7 @@ public:
     explicit ElementTypeDatabaseService(std::shared_ptr<IDatabase> db, std::shared_ptr<ILogger> logger = nullLogger());
 
     IDatabase& Database() const override { return GenericDatabaseService::Database(); }
+    bool IsReadOnly() const override;
 
     QCoro::Task<QList<std::shared_ptr<ActorCategory>>> GetAllActorCategories() override;
     QCoro::Task<QList<std::shared_ptr<Actortype>>> GetAllActortypes(CategoryMap actorCategories) override;

@@ -24,6 +24,8 @@ public:
 
     // The project database, for callers that run several inserts in one transaction of their own.
     virtual IDatabase& Database() const = 0;
+    // True when the project file is open read-only: types given to a read-only project stay in memory.
+    virtual bool IsReadOnly() const { return false; }
 
     // Ordered by SortIndex.
     virtual QCoro::Task<QList<std::shared_ptr<ActorCategory>>> GetAllActorCategories() = 0;

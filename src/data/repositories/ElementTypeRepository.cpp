@@ -81,8 +81,9 @@ void ElementTypeRepository::SubscribeCategory(const CategoryPtr& category)
 
 void ElementTypeRepository::OnSensortypeChanged(const SensortypePtr& type, const QString& propertyName)
 {
-    // Placement is a view state, never stored; the change is still announced.
-    if (!isPlacementProperty(propertyName))
+    // Placement is a view state, never stored; the change is still announced. A type kept only in memory (a
+    // read-only project's catalogue types) has no row to update.
+    if (!isPlacementProperty(propertyName) && type->PlanElementTypeId())
         fireAndForget(m_databaseService->Update(type));
     ElementTypeChanged.emit(ElementTypeChangedEventArgs{type, propertyName});
 }
@@ -91,13 +92,15 @@ void ElementTypeRepository::OnActortypeChanged(const ActortypePtr& type, const Q
 {
     if (isPlacementProperty(propertyName))
         return;
-    fireAndForget(m_databaseService->Update(type));
+    if (type->PlanElementTypeId())
+        fireAndForget(m_databaseService->Update(type));
     ElementTypeChanged.emit(ElementTypeChangedEventArgs{type, propertyName});
 }
 
 QCoro::Task<void> ElementTypeRepository::OnCategoryChanged(CategoryPtr category, QString propertyName)
 {
-    co_await m_databaseService->UpdateActuatorCategory(category);
+    if (category->ActorCategoryId())
+        co_await m_databaseService->UpdateActuatorCategory(category);
     ActuatorCategoriesChanged.emit(CategoryChangedEventArgs(category, CategoryChangeType::PropertyUpdate, propertyName));
 }
 
@@ -251,6 +254,14 @@ QCoro::Task<void> ElementTypeRepository::InsertSensorTypes(std::vector<Sensortyp
     for (const auto& s : types)
         if (!s)
             throw ArgumentNullError(QStringLiteral("s"));
+    if (m_databaseService->IsReadOnly()) {
+        // A read-only open changes nothing in the file: the types live in memory only.
+        for (const auto& s : types)
+            if (!s->SensorTypeId())
+                SubscribeSensortype(s);
+        AppendBatch(*m_sensortypes, *m_sensortypesLock, QList<SensortypePtr>(types.begin(), types.end()));
+        co_return;
+    }
     std::vector<SensortypePtr> toWrite;
     for (const auto& s : types)
         if (!s->SensorTypeId())
@@ -294,6 +305,19 @@ QCoro::Task<void> ElementTypeRepository::InsertActorTypes(std::vector<std::pair<
     for (const auto& pair : actuators)
         if (!pair.first)
             throw ArgumentNullError(QStringLiteral("a"));
+    if (m_databaseService->IsReadOnly()) {
+        // As for sensor types: in memory only, categories included.
+        QList<ActortypePtr> batch;
+        for (const auto& [a, categoryName] : actuators) {
+            if (!isNullOrEmpty(categoryName))
+                a->setActorCategory(FindOrAddCategoryInMemory(categoryName));
+            if (!a->ActorTypeId())
+                SubscribeActortype(a);
+            batch.append(a);
+        }
+        AppendBatch(*m_actortypes, *m_actortypesLock, batch);
+        co_return;
+    }
     std::vector<ActortypePtr> toWrite;
     std::vector<CategoryPtr> createdCategories;
     auto forget = [&] {
@@ -443,6 +467,22 @@ QCoro::Task<IElementTypeRepository::CategoryPtr> ElementTypeRepository::FindOrCr
     NText name, bool callerHoldsTransaction)
 {
     co_return (co_await FindOrCreateCategory(std::move(name), callerHoldsTransaction)).category;
+}
+
+IElementTypeRepository::CategoryPtr ElementTypeRepository::FindOrAddCategoryInMemory(const NText& name)
+{
+    CategoryPtr created;
+    {
+        std::lock_guard guard(*m_categoriesLock);
+        for (const auto& category : *m_categories)
+            if (ordinalEquals(category->Name(), name))
+                return category;
+        created = std::make_shared<ActorCategory>(name, GetNextActorCategorySortIndex());
+        m_categories->Add(created);
+    }
+    SubscribeCategory(created);
+    ActuatorCategoriesChanged.emit(CategoryChangedEventArgs(created, CategoryChangeType::Added));
+    return created;
 }
 
 void ElementTypeRepository::ForgetCategory(const CategoryPtr& category)

@@ -66,6 +66,8 @@ private:
     QCoro::Task<CategoryInsert> FindOrCreateCategory(NText name, bool callerHoldsTransaction);
     // A category this repository created in a batch that was then rolled back: it leaves the list again.
     void ForgetCategory(const CategoryPtr& category);
+    // The category of that name, added to the list without a row when missing (read-only projects).
+    CategoryPtr FindOrAddCategoryInMemory(const NText& name);
 
     template <typename T>
     static void AppendBatch(PausibleObservableCollection<std::shared_ptr<T>>& list, std::recursive_mutex& lock,

@@ -12,6 +12,12 @@ class IVanrikAnalytics
 public:
     virtual ~IVanrikAnalytics() = default;
     virtual void TrackEvent(const QString& name, const QMap<QString, QString>& data = {}) noexcept = 0;
+    // A load-time measurement (for example "ProjectLoaded" with its phase durations); recorded like any event
+    // unless the client keeps load times apart.
+    virtual void TrackLoadTime(const QString& name, const QMap<QString, QString>& data) noexcept
+    {
+        TrackEvent(name, data);
+    }
 };
 
 // Records nothing; used where no usage-statistics client runs.

@@ -86,6 +86,71 @@ const Entry kEntries[] = {
     // Tags and systems.
     {u"TagRepository_CopySuffix", u"Kopie", u"Copy"},
     {u"TagRepository_CopySuffixNumbered", u"Kopie {0}", u"Copy {0}"},
+
+    // Opening a project.
+    {u"Visual_QuilletOnlyISO", u"Quillet-Projekte verwenden ausschließlich die internationalen ISO-Piktogramme.",
+     u"Quillet projects use the international ISO pictograms only."},
+    {u"Visual_QuilletOnlyISOTitle", u"Nur ISO-Piktogramme", u"ISO pictograms only"},
+    {u"Visual_FileReadOnly", u"Die Datei ist schreibgeschützt. Das Projekt wird im Ansichtsmodus geöffnet.",
+     u"The file is read-only. The project is opened in viewer mode."},
+    {u"Visual_FileReadOnlyTitle", u"Schreibgeschützte Datei", u"Read-only file"},
+    {u"Visual_FileReadOnly_Message",
+     u"Die Projektdatei ist schreibgeschützt. Änderungen können nicht gespeichert werden. Bitte schließen Sie {0} "
+     u"und prüfen Sie die Schreibrechte der Datei.",
+     u"The project file is read-only. Changes cannot be saved. Please close {0} and check the file's write "
+     u"permissions."},
+    {u"Visual_FileReadOnly_Title", u"Datei ist schreibgeschützt", u"File is read-only"},
+    {u"Visual_UnsupportedChanges",
+     u"Diese Datei wurde mit einer anderen Anwendung verändert. Beim Fortfahren können Daten verloren gehen oder "
+     u"fehlerhaft angezeigt werden.",
+     u"This file was changed by another application. If you continue, data may be lost or shown incorrectly."},
+    {u"Visual_UnsupportedChangesTitle", u"Nicht unterstützte Änderungen", u"Unsupported changes"},
+    {u"Visual_ContinueButton", u"Fortfahren", u"Continue"},
+    {u"Visual_BackButton", u"Zurück", u"Back"},
+    {u"Visual_ProjectLocked",
+     u"Das Projekt ist gesperrt, weil es bereits geöffnet ist (auch auf einem anderen Rechner) oder nicht korrekt "
+     u"geschlossen wurde. Entsperren Sie es nur, wenn es sicher nirgends mehr geöffnet ist.",
+     u"The project is locked because it is already open (possibly on another computer) or was not closed "
+     u"properly. Only unlock it when you are sure it is not open anywhere else."},
+    {u"Visual_ProjectLockedTitle", u"Projekt gesperrt", u"Project locked"},
+    {u"Visual_UnlockButton", u"Entsperren", u"Unlock"},
+    {u"Visual_ProjectUnlocked", u"Das Projekt wurde entsperrt und wird jetzt geöffnet.",
+     u"The project has been unlocked and will now be opened."},
+    {u"Visual_ProjectUnlockedTitle", u"Projekt entsperrt", u"Project unlocked"},
+    {u"Visual_UnlockError", u"Das Projekt konnte nicht entsperrt werden. Die Sperrdatei ließ sich nicht löschen.",
+     u"The project could not be unlocked. The lock file could not be deleted."},
+    {u"Visual_UnlockErrorTitle", u"Entsperren fehlgeschlagen", u"Unlock failed"},
+    {u"Visual_DatabaseNewerVersion",
+     u"Dieses Projekt wurde mit einer neueren Version erstellt. Bitte aktualisieren Sie die Anwendung.",
+     u"This project was created with a newer version. Please update the application."},
+    {u"Visual_DatabaseGeneralError", u"Die Datei ist keine gültige Projektdatei.",
+     u"The file is not a valid project file."},
+    {u"Visual_OpenError", u"Beim Öffnen des Projekts ist ein Fehler aufgetreten.",
+     u"An error occurred while opening the project."},
+    {u"Visual_OpenErrorTitle", u"Fehler beim Öffnen", u"Error while opening"},
+    {u"Visual_DatabaseMigrationNotPossible",
+     u"Das schreibgeschützte Projekt hat ein älteres Format und kann nicht aktualisiert werden.",
+     u"The read-only project has an older format and cannot be updated."},
+    {u"Visual_DatabaseFileNotFound", u"Die Projektdatei wurde nicht gefunden.", u"The project file was not found."},
+    {u"Visual_DatabaseContainsUnsupportedFeatures",
+     u"Das Projekt enthält Funktionen, die diese Version nicht unterstützt. Bitte aktualisieren Sie die Anwendung.",
+     u"The project contains features this version does not support. Please update the application."},
+    {u"Visual_CorruptFile", u"Die Projektdatei ist beschädigt und kann nicht geöffnet werden.",
+     u"The project file is damaged and cannot be opened."},
+    {u"Visual_CorruptFileTitle", u"Beschädigte Datei", u"Damaged file"},
+    {u"Visual_QuilletFileWrongType", u"Diese Datei ist ein Quillet-Projekt und kann nicht als reguläres Projekt "
+     u"geöffnet werden.",
+     u"This file is a Quillet project and cannot be opened as a regular project."},
+    {u"Visual_RegularFileWrongType", u"Diese Datei ist ein reguläres Projekt und kann nicht als Quillet-Projekt "
+     u"geöffnet werden.",
+     u"This file is a regular project and cannot be opened as a Quillet project."},
+    {u"Visual_WrongProjectTypeTitle", u"Falscher Projekttyp", u"Wrong project type"},
+    {u"Visual_ConfigAccessDenied", u"Auf die Konfigurationsdatei kann nicht zugegriffen werden.",
+     u"Access to the configuration file was denied."},
+    {u"Visual_ConfigNotFound", u"Die Konfigurationsdatei wurde nicht gefunden: ",
+     u"The configuration file was not found: "},
+    {u"Visual_ConfigGeneralError", u"Die Konfigurationsdatei konnte nicht gelesen werden.",
+     u"The configuration file could not be read."},
 };
 
 const QHash<QStringView, const Entry*>& table()

@@ -26,6 +26,7 @@
 #include "data/service/IElementConfigurationService.h"
 #include "data/service/IExplorerService.h"
 #include "data/service/IMessageBoxService.h"
+#include "data/service/IModelInitializationService.h"
 #include "data/service/IProjectInfo.h"
 #include "data/viewmodel/CreateBackupVM.h"
 #include "data/viewmodel/MigrateConfigurationVM.h"
@@ -75,7 +76,7 @@ std::vector<std::shared_ptr<void>> scopedServices(ServiceScope& scope)
                       ICommentDatabaseService, IAttachmentDatabaseService, IElementDatabaseService, IProjectInfo,
                       IProjectRepository, IElementTypeRepository, IFloorRepository, IZoneRepository, ITagRepository,
                       IPlanFlagRepository, IElementRepository, ICommentRepository, IAttachmentRepository,
-                      DatabaseCleanupRunner>(scope);
+                      IModelInitializationService, DatabaseCleanupRunner>(scope);
 }
 
 } // namespace

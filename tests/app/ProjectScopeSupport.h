@@ -1,0 +1,107 @@
+#pragma once
+
+// A project scope as the application builds it, with the shell's services replaced by small
+// stand-ins: loggers into memory, no crash reporting, the policies of a temporary XDG folder.
+
+#include "app/services/ProjectServices.h"
+#include "app/services/ServiceContainer.h"
+#include "common/TestSupport.h"
+#include "data/database/ProjectDatabase.h"
+#include "data/model/Actortype.h"
+#include "data/model/Floor.h"
+#include "data/model/Project.h"
+#include "data/repositories/ICommentRepository.h"
+#include "data/repositories/IElementRepository.h"
+#include "data/repositories/IElementTypeRepository.h"
+#include "data/repositories/IFloorRepository.h"
+#include "data/repositories/IPlanFlagRepository.h"
+#include "data/repositories/IProjectRepository.h"
+#include "data/repositories/ITagRepository.h"
+#include "data/repositories/IZoneRepository.h"
+#include "data/config/PreferredIcons.h"
+#include "data/service/IElementConfigurationService.h"
+#include "data/service/IModelInitializationService.h"
+#include "data/service/IVanrikTelemetry.h"
+#include "platform/PolicySettingsService.h"
+#include "utility/MemoryLogger.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace vanrik::test {
+
+// Every category into one memory log.
+class MemoryLoggerFactory final : public ILoggerFactory
+{
+public:
+    explicit MemoryLoggerFactory(LogLevel minimum = LogLevel::Debug) : log(std::make_shared<MemoryLogger>(minimum)) {}
+    std::shared_ptr<ILogger> CreateLogger(const QString&) override { return log; }
+    std::shared_ptr<MemoryLogger> log;
+};
+
+class CountingTelemetry final : public IVanrikTelemetry
+{
+public:
+    int tracked = 0;
+    void TrackException(std::exception_ptr) noexcept override { ++tracked; }
+    bool TelemetryDisabled() const override { return true; }
+};
+
+// The folder holding the shipped catalogue, found upwards from the running binary.
+inline QString shippedAssets()
+{
+    QDir dir(QCoreApplication::applicationDirPath());
+    do {
+        if (QFileInfo::exists(dir.filePath(QStringLiteral("assets/config_default.json"))))
+            return dir.filePath(QStringLiteral("assets"));
+    } while (dir.cdUp());
+    return {};
+}
+
+// The root container of a project window without a window.
+struct ProjectHost
+{
+    std::shared_ptr<MemoryLoggerFactory> loggers;
+    std::shared_ptr<CountingTelemetry> telemetry = std::make_shared<CountingTelemetry>();
+    std::unique_ptr<ServiceContainer> root;
+
+    explicit ProjectHost(LogLevel minimum = LogLevel::Debug) : loggers(std::make_shared<MemoryLoggerFactory>(minimum))
+    {
+        ServiceCollection services;
+        services.Add<ILoggerFactory>(ServiceLifetime::Singleton, [f = loggers](ServiceResolver&) { return f; });
+        services.Add<IVanrikTelemetry>(ServiceLifetime::Singleton, [t = telemetry](ServiceResolver&) { return t; });
+        services.AddSingleton<IPolicySettingsService, PolicySettingsService>();
+        ProjectServices::Register(services);
+        root = std::make_unique<ServiceContainer>(services);
+    }
+    ~ProjectHost() { root->Dispose(); }
+};
+
+template <typename T>
+std::shared_ptr<T> get(ServiceScope& scope)
+{
+    return GetRequiredService<T>(&scope);
+}
+
+// Configures and initialises the scope's project file as the open does; yields the stored version.
+inline int openProjectFile(ServiceScope& scope, const QString& path, bool createNew)
+{
+    auto db = get<ProjectDatabase>(scope);
+    db->Configure(path, true, -1, false, false, createNew, {}, QStringLiteral(".vanrik"),
+                  {QStringLiteral(".vanrik"), QStringLiteral(".vanrik-quillet")});
+    return runSync(db->Initialize());
+}
+
+// Loads the project's properties, the catalogue where the open would load it, and the model, the way
+// the open does; yields the floor to show first.
+inline std::shared_ptr<Floor> restoreProject(ServiceScope& scope, bool isNew, const QString& configFolder,
+                                             PreferredIcons icons = PreferredIcons::None)
+{
+    auto restore = get<IModelInitializationService>(scope);
+    runSync(restore->Initialize(isNew, false));
+    runSync(get<IElementConfigurationService>(scope)->LoadDefaultConfig(isNew, configFolder, icons));
+    return runSync(restore->RestoreModel({}, isNew));
+}
+
+} // namespace vanrik::test
