@@ -2,10 +2,12 @@
 
 #include "app/services/ProjectOpenService.h"
 #include "app/services/VisualModel.h"
-#include "data/config/MissingFileError.h"
 #include "data/config/UnauthorizedAccessError.h"
 #include "data/database/ProjectFileTestSupport.h"
+#include "data/database/ElementTypeDatabaseService.h"
 #include "data/model/Floor.h"
+#include "data/repositories/ElementTypeRepository.h"
+#include "data/service/ElementConfigurationService.h"
 #include "data/service/DatabaseCleanupRunner.h"
 #include "data/strings/Resources.h"
 #include "sqlite/SQLiteException.h"
@@ -41,6 +43,30 @@ public:
     }
 };
 
+// The real catalogue loader, reading from a chosen folder instead of the program's.
+class CatalogueInFolder : public IElementConfigurationService
+{
+public:
+    CatalogueInFolder(std::shared_ptr<ProjectDatabase> db, QString folder)
+        : m_types(std::make_shared<ElementTypeDatabaseService>(std::move(db))), m_service(m_types), m_folder(std::move(folder))
+    {
+    }
+    QString GetConfigurationPath(const NText&) const override { return m_service.GetConfigurationPath(m_folder); }
+    QCoro::Task<std::optional<VanrikConfig>> LoadDefaultConfiguration(NText, bool filter, NText region) override
+    {
+        return m_service.LoadDefaultConfiguration(m_folder, filter, std::move(region));
+    }
+    QCoro::Task<void> LoadDefaultConfig(bool load, NText, PreferredIcons icons) override
+    {
+        return m_service.LoadDefaultConfig(load, m_folder, icons);
+    }
+
+private:
+    ElementTypeRepository m_types;
+    ElementConfigurationService m_service;
+    QString m_folder;
+};
+
 // One project page opening the project file at `path`, with the real project database.
 struct OpenFixture
 {
@@ -64,6 +90,8 @@ struct OpenFixture
     std::shared_ptr<FakeSettings> settings = std::make_shared<FakeSettings>();
     std::vector<std::shared_ptr<IVisualModel>> bound;
     bool withMessageBox = true;
+    // When set, the real catalogue loader reads this folder.
+    QString catalogueFolder;
     std::unique_ptr<ProjectOpenService> service;
 
     OpenFixture() { renew(); }
@@ -90,7 +118,10 @@ struct OpenFixture
         d.analytics = analytics;
         d.modelInitialization = restore;
         d.projectRepository = projects;
-        d.elementConfiguration = catalogue;
+        if (catalogueFolder.isEmpty())
+            d.elementConfiguration = catalogue;
+        else
+            d.elementConfiguration = std::make_shared<CatalogueInFolder>(db, catalogueFolder);
         d.overlays = overlays;
         d.cleanup = std::make_shared<DatabaseCleanupRunner>(std::vector<std::shared_ptr<IDatabaseCleanupService>>{purge},
                                                             nullptr);
@@ -225,18 +256,21 @@ TEST(ProjectOpenService, TheCatalogueGoesOnlyIntoProjectsWithoutTypes)
         const char* name;
         int version; // 0: the file is created by the open
         QStringList rows;
+        bool readOnly;
         bool loaded;
     } cases[] = {
-        {"new file", 0, {}, true},
-        {"before stored types", 13, {}, true},
-        {"current, types never added", 305, {}, true},
-        {"current with types", 305, {typeRow}, false},
+        {"new file", 0, {}, false, true},
+        {"before stored types", 13, {}, false, true},
+        // Its migrated copy reports the current version; the empty tables still call for the catalogue.
+        {"before stored types, read-only", 13, {}, true, true},
+        {"current, types never added", 305, {}, false, true},
+        {"current with types", 305, {typeRow}, false, false},
     };
     for (const auto& c : cases) {
         OpenFixture f;
         if (c.version > 0)
             makeProjectFile(f.path, c.version, c.rows);
-        EXPECT_EQ(f.open(c.version == 0), kOpened) << c.name;
+        EXPECT_EQ(f.open(c.version == 0, c.readOnly), kOpened) << c.name;
         EXPECT_EQ(f.catalogue->loads, std::vector<bool>{c.loaded}) << c.name;
         EXPECT_TRUE(f.boxes->boxes.empty()) << c.name;
     }
@@ -339,24 +373,33 @@ TEST(ProjectOpenService, FailuresOfTheProjectFile)
 
 TEST(ProjectOpenService, FailuresOfTheCatalogue)
 {
-    const QString missing = QStringLiteral("/opt/vanrik/config_default.json");
+    enum class Setup { Missing, Unreadable, Denied };
     const struct
     {
         const char* name;
-        std::exception_ptr failure;
-        QString message;
+        Setup setup;
+        const char* message;
     } cases[] = {
-        {"denied", std::make_exception_ptr(UnauthorizedAccessError(QStringLiteral("Access to the path is denied."))),
-         T("Visual_ConfigAccessDenied")},
-        {"missing", std::make_exception_ptr(MissingFileError(missing)), T("Visual_ConfigNotFound") + missing},
-        {"unreadable", std::make_exception_ptr(IOError(QStringLiteral("Input/output error"))),
-         T("Visual_ConfigGeneralError")},
+        {"missing", Setup::Missing, "Visual_ConfigNotFound"},
+        {"a folder in its place", Setup::Unreadable, "Visual_ConfigGeneralError"},
+        {"denied", Setup::Denied, "Visual_ConfigAccessDenied"},
     };
     for (const auto& c : cases) {
         OpenFixture f;
-        f.catalogue->failure = c.failure;
+        const QString folder = f.dir.filePath(QStringLiteral("program"));
+        const QString config = folder + QStringLiteral("/config_default.json");
+        QDir().mkpath(folder);
+        if (c.setup == Setup::Unreadable)
+            QDir().mkpath(config);
+        if (c.setup == Setup::Denied) // a file the user may not read cannot be made while running as root
+            f.catalogue->failure = std::make_exception_ptr(UnauthorizedAccessError(QStringLiteral("Access denied.")));
+        else
+            f.catalogueFolder = folder;
+        f.renew();
+
         EXPECT_EQ(f.open(true), kFailed) << c.name;
-        EXPECT_EQ(f.messages(), QStringList{c.message}) << c.name;
+        const QString expected = T(c.message) + (c.setup == Setup::Missing ? config : QString());
+        EXPECT_EQ(f.messages(), QStringList{expected}) << c.name;
         EXPECT_EQ(f.titles(), QStringList{kError}) << c.name;
         EXPECT_EQ(f.restore->restores, 0) << c.name;
     }
