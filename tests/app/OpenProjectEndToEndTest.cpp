@@ -137,16 +137,13 @@ QCoro::Task<void> placeElements(ServiceScope& scope)
 TEST(OpenProjectEndToEndTest, NewProjectSurvivesCloseAndOpen)
 {
     TempXdg xdg;
-    const QString assets = shippedAssets();
-    ASSERT_FALSE(assets.isEmpty());
     const QString path = xdg.file(QStringLiteral("Neubau.vanrik"));
     ProjectHost host;
 
     QStringList created;
     {
         auto scope = host.root->CreateScope();
-        EXPECT_EQ(openProjectFile(*scope, path, true), 0);
-        restoreProject(*scope, true, assets, PreferredIcons::International);
+        ASSERT_EQ(openProject(*scope, path, true, PreferredIcons::International), DirectlyOpenProjectResult::Opened());
 
         // What a new project starts with.
         auto floors = get<IFloorRepository>(*scope);
@@ -168,15 +165,12 @@ TEST(OpenProjectEndToEndTest, NewProjectSurvivesCloseAndOpen)
 
         runSync(placeElements(*scope));
         created = describe(*scope);
-        // Close as the application does.
-        floors->ReleaseResources();
-        scope->Dispose();
+        closeProject(*scope);
     }
     ASSERT_FALSE(QFile::exists(ProjectDatabase::LockFilePathFor(path)));
 
     auto scope = host.root->CreateScope();
-    EXPECT_GT(openProjectFile(*scope, path, false), 0);
-    restoreProject(*scope, false, assets);
+    ASSERT_EQ(openProject(*scope, path, false), DirectlyOpenProjectResult::Opened());
     const QStringList reopened = describe(*scope);
     EXPECT_EQ(reopened, created);
     const auto has = [&](const QString& start, const QString& part = QString()) {
@@ -188,7 +182,10 @@ TEST(OpenProjectEndToEndTest, NewProjectSurvivesCloseAndOpen)
     EXPECT_TRUE(has(QStringLiteral("S3 "), QStringLiteral("zones [] triggers []")));
     EXPECT_TRUE(has(QStringLiteral("A2 "), QStringLiteral("on [OG(501.5;40)]")));
     EXPECT_TRUE(host.loggers->log->contains(QStringLiteral("RestoreModel completed in")));
+    EXPECT_TRUE(host.loggers->log->contains(QStringLiteral(
+        "ms (DatabaseInitialize=")));
+    EXPECT_EQ(std::static_pointer_cast<FakeSettings>(GetRequiredService<IAppSettings>(host.root.get()))->recent,
+              QStringList({path, path}));
     EXPECT_EQ(host.telemetry->tracked, 0);
-    get<IFloorRepository>(*scope)->ReleaseResources();
-    scope->Dispose();
+    closeProject(*scope);
 }

@@ -3,7 +3,9 @@
 // A project scope as the application builds it, with the shell's services replaced by small
 // stand-ins: loggers into memory, no crash reporting, the policies of a temporary XDG folder.
 
+#include "app/services/ProjectOpenService.h"
 #include "app/services/ProjectServices.h"
+#include "app/services/OpenProjectFakes.h"
 #include "app/services/ServiceContainer.h"
 #include "common/TestSupport.h"
 #include "data/database/ProjectDatabase.h"
@@ -72,7 +74,12 @@ struct ProjectHost
         services.Add<ILoggerFactory>(ServiceLifetime::Singleton, [f = loggers](ServiceResolver&) { return f; });
         services.Add<IVanrikTelemetry>(ServiceLifetime::Singleton, [t = telemetry](ServiceResolver&) { return t; });
         services.AddSingleton<IPolicySettingsService, PolicySettingsService>();
+        services.AddSingleton<IAppSettings, FakeSettings>();
         ProjectServices::Register(services);
+        // The project page's own services.
+        services.AddScoped<IMessageBoxService, FakeMessageBox>();
+        services.AddScoped<IExplorerService, FakeExplorer>();
+        services.AddScoped<IOverlayHost, FakeOverlayHost>();
         root = std::make_unique<ServiceContainer>(services);
     }
     ~ProjectHost() { root->Dispose(); }
@@ -93,15 +100,22 @@ inline int openProjectFile(ServiceScope& scope, const QString& path, bool create
     return runSync(db->Initialize());
 }
 
-// Loads the project's properties, the catalogue where the open would load it, and the model, the way
-// the open does; yields the floor to show first.
-inline std::shared_ptr<Floor> restoreProject(ServiceScope& scope, bool isNew, const QString& configFolder,
+// Opens (or creates) the project the way the project page does, through the scope's open service.
+inline DirectlyOpenProjectResult openProject(ServiceScope& scope, const QString& path, bool createNew,
                                              PreferredIcons icons = PreferredIcons::None)
 {
-    auto restore = get<IModelInitializationService>(scope);
-    runSync(restore->Initialize(isNew, false));
-    runSync(get<IElementConfigurationService>(scope)->LoadDefaultConfig(isNew, configFolder, icons));
-    return runSync(restore->RestoreModel({}, isNew));
+    OpenProjectMessage message;
+    message.Path = path;
+    message.CreateNew = createNew;
+    message.PreferredIcons = icons;
+    return runSync(get<ProjectOpenService>(scope)->OpenProject(message));
+}
+
+// Closes the project the way the application does.
+inline void closeProject(ServiceScope& scope)
+{
+    get<IFloorRepository>(scope)->ReleaseResources();
+    scope.Dispose();
 }
 
 } // namespace vanrik::test

@@ -1,5 +1,9 @@
 #include "app/services/ProjectServices.h"
 
+#include "app/services/IOverlayHost.h"
+#include "app/services/ProjectOpenService.h"
+#include "app/services/VisualModel.h"
+
 #include "data/database/AttachmentDatabaseService.h"
 #include "data/database/CommentDatabaseService.h"
 #include "data/database/DatabaseSchema.h"
@@ -34,7 +38,9 @@
 #include "data/service/ZonesCleanupService.h"
 #include "data/viewmodel/CreateBackupVM.h"
 #include "data/viewmodel/MigrateConfigurationVM.h"
+#include "data/settings/IAppSettings.h"
 #include "platform/IPolicySettingsService.h"
+#include "utility/IContext.h"
 #include "utility/IClock.h"
 #include "utility/IDelay.h"
 
@@ -162,6 +168,31 @@ void ProjectServices::Register(ServiceCollection& s)
             r.Require<IZoneRepository>(), r.Require<ITagRepository>(), r.Require<IPlanFlagRepository>(),
             r.Require<ICommentRepository>(), r.Require<IProjectRepository>(), r.Require<ISemanticSearchService>(),
             logger(r, "ModelInitializationService"));
+    });
+
+    // The page's model and its open. The page itself supplies the pop-up panel, the explorer and the
+    // message boxes.
+    s.Add<VisualModel>(Scoped, [](ServiceResolver& r) {
+        return std::make_shared<VisualModel>(r.Require<IModelInitializationService>(), r.Require<ProjectInfo>());
+    });
+    s.AddForward<IVisualModel, VisualModel>(Scoped);
+    s.Add<ProjectOpenService>(Scoped, [](ServiceResolver& r) {
+        ProjectOpenDependencies d;
+        d.database = r.Require<ProjectDatabase>();
+        d.visualModel = r.Require<IVisualModel>();
+        d.messageBox = r.Get<IMessageBoxService>();
+        d.explorer = r.Require<IExplorerService>();
+        d.telemetry = r.Get<IVanrikTelemetry>();
+        d.analytics = r.Get<IVanrikAnalytics>();
+        d.modelInitialization = r.Require<IModelInitializationService>();
+        d.projectRepository = r.Require<IProjectRepository>();
+        d.elementConfiguration = r.Require<IElementConfigurationService>();
+        d.overlays = r.Require<IOverlayHost>();
+        d.cleanup = r.Require<DatabaseCleanupRunner>();
+        d.settings = r.Get<IAppSettings>();
+        d.logger = logger(r, "ProjectOpenService");
+        d.context = r.Get<IContext>();
+        return std::make_shared<ProjectOpenService>(std::move(d));
     });
 
     // Clean-up of old soft-deleted data: attachments first, then zones.

@@ -1,4 +1,7 @@
+#include "app/services/OpenProjectFakes.h"
+#include "app/services/ProjectOpenService.h"
 #include "app/services/ProjectServices.h"
+#include "app/services/VisualModel.h"
 #include "app/services/ServiceContainer.h"
 #include "app/services/ShellServices.h"
 #include "common/TestSupport.h"
@@ -38,28 +41,15 @@ using namespace vanrik;
 
 namespace {
 
-class NoMessages : public IMessageBoxService
-{
-public:
-    QCoro::Task<void> Show(QString, NText) override { co_return; }
-    QCoro::Task<MessageBoxResult> ShowOkCancel(QString, NText, NText, NText) override { co_return MessageBoxResult::OK; }
-};
-
-class NoExplorer : public IExplorerService
-{
-public:
-    QCoro::Task<void> OpenFolder(QString) override { co_return; }
-    QCoro::Task<void> AddPathToWindowsMostRecent(QString) override { co_return; }
-};
-
 ServiceCollection projectCollection()
 {
     ServiceCollection services;
     ShellServices::Register(services);
     ProjectServices::Register(services);
     // The project window's own services.
-    services.AddSingleton<IMessageBoxService, NoMessages>();
-    services.AddSingleton<IExplorerService, NoExplorer>();
+    services.AddSingleton<IMessageBoxService, test::FakeMessageBox>();
+    services.AddSingleton<IExplorerService, test::FakeExplorer>();
+    services.AddScoped<IOverlayHost, test::FakeOverlayHost>();
     return services;
 }
 
@@ -76,7 +66,7 @@ std::vector<std::shared_ptr<void>> scopedServices(ServiceScope& scope)
                       ICommentDatabaseService, IAttachmentDatabaseService, IElementDatabaseService, IProjectInfo,
                       IProjectRepository, IElementTypeRepository, IFloorRepository, IZoneRepository, ITagRepository,
                       IPlanFlagRepository, IElementRepository, ICommentRepository, IAttachmentRepository,
-                      IModelInitializationService, DatabaseCleanupRunner>(scope);
+                      IModelInitializationService, DatabaseCleanupRunner, IVisualModel, ProjectOpenService>(scope);
 }
 
 } // namespace
