@@ -407,8 +407,14 @@ QCoro::Task<std::vector<ElementDatabaseService::Ptr>> ElementDatabaseService::Lo
                     break;
                 }
             }
-            if (!floor)
+            if (!floor) {
+                // A row without floor names nothing that could have gone missing.
+                if (!r.IsDBNull(1))
+                    m_logger->LogWarning(QStringLiteral("PlanElementLocation row of element {ElementId} is on floor "
+                                                        "{FloorId}, which is not loaded; the element is not placed there"),
+                                         {elementId, floorId});
                 continue;
+            }
             QVector2D point;
             try {
                 point = SerializationHelper::DeserializePoint(r.GetString(2));

@@ -81,6 +81,8 @@ TEST(ModelRestoreFaultsTest, OneBadRowPerTableIsSkippedWithAWarning)
                          "(SELECT MIN(Id) FROM Actors);", 3},
         {"PlanElementLocation", "UPDATE PlanElementLocation SET Point = 'kaputt' WHERE PlanElementId = "
                                 "(SELECT Id FROM PlanElements WHERE Name = 'K1');", 4},
+        {"PlanElementLocation", "UPDATE PlanElementLocation SET FloorId = 999 WHERE PlanElementId = "
+                                "(SELECT Id FROM PlanElements WHERE Name = 'K2');", 4},
         {"Systems", "UPDATE Systems SET ActorCategory = 999;", 4},
         {"Project", "INSERT OR REPLACE INTO Project VALUES ('MarkedAsFinal', 'soon');", 4},
     };
