@@ -194,14 +194,19 @@ QCoro::Task<void> ProjectOpenService::FatalErrorLoadingProject(std::exception_pt
     co_await ShowMessage(std::move(message), std::move(title));
 }
 
-void ProjectOpenService::OnReadOnlyError()
+std::function<void()> ProjectOpenService::ReadOnlyErrorCallback() const
 {
-    // Called from inside a failing statement: the message is shown without holding the statement up.
-    if (!m_deps.messageBox)
-        return;
-    QString message = text(u"Visual_FileReadOnly_Message");
-    message.replace(QStringLiteral("{0}"), QStringLiteral("vanrik"));
-    fireAndForget(m_deps.messageBox->Show(message, text(u"Visual_FileReadOnly_Title")));
+    // The database keeps the callback for as long as it is open, which may outlast this service.
+    std::weak_ptr<IMessageBoxService> weakBoxes = m_deps.messageBox;
+    return [weakBoxes] {
+        // Called from inside a failing statement: the message is shown without holding the statement up.
+        const auto boxes = weakBoxes.lock();
+        if (!boxes)
+            return;
+        QString message = text(u"Visual_FileReadOnly_Message");
+        message.replace(QStringLiteral("{0}"), QStringLiteral("vanrik"));
+        fireAndForget(boxes->Show(message, text(u"Visual_FileReadOnly_Title")));
+    };
 }
 
 bool ProjectOpenService::ElementTypesMissing() const
@@ -285,7 +290,7 @@ QCoro::Task<DirectlyOpenProjectResult> ProjectOpenService::RunOpen(QString path,
         if (token.stop_requested()) {
             cancelled = true;
         } else {
-            auto initialize = database.Initialize(false, skipCheck, [this] { OnReadOnlyError(); });
+            auto initialize = database.Initialize(false, skipCheck, ReadOnlyErrorCallback());
             storedVersion = co_await std::move(initialize);
         }
     } catch (...) {

@@ -110,7 +110,8 @@ private:
     QCoro::Task<DirectlyOpenProjectResult> HandleRestoreFailure(std::exception_ptr failure);
     IMessageBoxService& RequireMessageBox() const;
     QCoro::Task<void> ShowMessage(QString message, QString title);
-    void OnReadOnlyError();
+    // Tells the user that the file refused a write ("file is read-only").
+    std::function<void()> ReadOnlyErrorCallback() const;
     // The project has no element types yet (a new file, one from before types were stored, or one whose first
     // open stopped before they were added).
     bool ElementTypesMissing() const;
