@@ -1,6 +1,7 @@
 #include "data/database/ElementDatabaseService.h"
 
 #include "data/database/DatabaseSerialization.h"
+#include "data/database/ProjectDatabase.h"
 #include "data/database/SerializationHelper.h"
 #include "data/model/Actor.h"
 #include "data/model/Actortype.h"
@@ -228,6 +229,26 @@ const QStringList& ElementDatabaseService::RowPropertyNames()
 
 // --- loading ---
 
+bool ElementDatabaseService::IsReadOnly() const
+{
+    const auto* project = dynamic_cast<const ProjectDatabase*>(&db());
+    return project && project->ReadOnly();
+}
+
+// One bad row must not make the project unopenable: the element is left out and the open says so.
+void ElementDatabaseService::skipUnreadableElement(qint64 elementId, const VanrikError& failure) const
+{
+    m_logger->LogWarning(QStringLiteral("PlanElements row {ElementId} is unreadable; the element is not loaded"),
+                         {elementId}, &failure);
+}
+
+void ElementDatabaseService::skipUnknownType(qint64 elementId, const NText& type) const
+{
+    m_logger->LogWarning(QStringLiteral("PlanElements row {ElementId} has the type {Type}, which is not loaded; the "
+                                        "element is not loaded"),
+                         {elementId, type.value_or(QString())});
+}
+
 QCoro::Task<std::vector<ElementDatabaseService::Ptr>> ElementDatabaseService::LoadPlanElements(
     std::vector<std::shared_ptr<Sensortype>> sensortypes, std::vector<std::shared_ptr<Actortype>> actortypes,
     QList<std::shared_ptr<Floor>> floors, IZoneRepository* zoneRepo)
@@ -298,19 +319,26 @@ QCoro::Task<std::vector<ElementDatabaseService::Ptr>> ElementDatabaseService::Lo
     {
         SQLiteReader r = db().ExecuteSelectQuery(kLoadSensors);
         while (r.Read()) {
-            const std::shared_ptr<Sensortype> type = typeOf(r, kSensorColumns.type, sensortypes);
-            if (!type)
-                continue;
             const qint64 elementId = r.GetInt64(1);
+            const std::shared_ptr<Sensortype> type = typeOf(r, kSensorColumns.type, sensortypes);
+            if (!type) {
+                skipUnknownType(elementId, r.GetString(kSensorColumns.type));
+                continue;
+            }
             auto sensor = std::make_shared<Sensor>(type, true);
-            sensor->setSensorId(r.GetInt64(0));
-            readCommon(*sensor, r, kSensorColumns, elementId);
-            sensor->setDetectorType(readEnum<DetectorType>(r, kSensorDetectorTypeColumn, 5));
-            if (r.IsDBNull(kSensorColorColumn)) {
-                sensor->setAlarmStateColor(r.IsDBNull(kSensorColumns.parent) ? VanrikColor(0xFF, 0x00, 0x00, 0xFF)
-                                                                             : VanrikColor(0xFF, 0xFF, 0x00, 0xFF));
-            } else {
-                sensor->setAlarmStateColor(SerializationHelper::DeserializeColor(r.GetString(kSensorColorColumn)));
+            try {
+                sensor->setSensorId(r.GetInt64(0));
+                readCommon(*sensor, r, kSensorColumns, elementId);
+                sensor->setDetectorType(readEnum<DetectorType>(r, kSensorDetectorTypeColumn, 5));
+                if (r.IsDBNull(kSensorColorColumn)) {
+                    sensor->setAlarmStateColor(r.IsDBNull(kSensorColumns.parent) ? VanrikColor(0xFF, 0x00, 0x00, 0xFF)
+                                                                                 : VanrikColor(0xFF, 0xFF, 0x00, 0xFF));
+                } else {
+                    sensor->setAlarmStateColor(SerializationHelper::DeserializeColor(r.GetString(kSensorColorColumn)));
+                }
+            } catch (const VanrikError& e) {
+                skipUnreadableElement(elementId, e);
+                continue;
             }
             AddChangedListeners(sensor);
             byElementId.emplace(elementId, sensor);
@@ -321,14 +349,21 @@ QCoro::Task<std::vector<ElementDatabaseService::Ptr>> ElementDatabaseService::Lo
     {
         SQLiteReader r = db().ExecuteSelectQuery(kLoadActors);
         while (r.Read()) {
-            const std::shared_ptr<Actortype> type = typeOf(r, kActorColumns.type, actortypes);
-            if (!type)
-                continue;
             const qint64 elementId = r.GetInt64(1);
+            const std::shared_ptr<Actortype> type = typeOf(r, kActorColumns.type, actortypes);
+            if (!type) {
+                skipUnknownType(elementId, r.GetString(kActorColumns.type));
+                continue;
+            }
             auto actor = std::make_shared<Actor>(type, true);
-            actor->setActorId(r.GetInt64(0));
-            readCommon(*actor, r, kActorColumns, elementId);
-            actor->setIsAutonomous(readFlag(r, kActorAutonomousColumn));
+            try {
+                actor->setActorId(r.GetInt64(0));
+                readCommon(*actor, r, kActorColumns, elementId);
+                actor->setIsAutonomous(readFlag(r, kActorAutonomousColumn));
+            } catch (const VanrikError& e) {
+                skipUnreadableElement(elementId, e);
+                continue;
+            }
             AddChangedListeners(actor);
             byElementId.emplace(elementId, actor);
             loadOrder.push_back(elementId);
@@ -374,7 +409,16 @@ QCoro::Task<std::vector<ElementDatabaseService::Ptr>> ElementDatabaseService::Lo
             }
             if (!floor)
                 continue;
-            element->second->SetPosition(floor, SerializationHelper::DeserializePoint(r.GetString(2)), zoneRepo, true);
+            QVector2D point;
+            try {
+                point = SerializationHelper::DeserializePoint(r.GetString(2));
+            } catch (const VanrikError& e) {
+                m_logger->LogWarning(QStringLiteral("PlanElementLocation row of element {ElementId} on floor {FloorId} is "
+                                                    "unreadable; the element is not placed there"),
+                                     {elementId, floorId}, &e);
+                continue;
+            }
+            element->second->SetPosition(floor, point, zoneRepo, true);
         }
     }
     {

@@ -2,6 +2,7 @@
 
 #include "data/database/GenericDatabaseService.h"
 #include "data/database/IElementDatabaseService.h"
+#include "utility/Errors.h"
 #include "utility/IClock.h"
 #include "utility/ILogger.h"
 #include "utility/Signal.h"
@@ -46,6 +47,7 @@ public:
     void AddChangedListeners(const Ptr& element) override;
     void ReleaseChangedListeners(const PlanElement* element) override;
 
+    bool IsReadOnly() const override;
     bool WriteThroughSuspended() const override { return m_writeThroughSuspended; }
     void setWriteThroughSuspended(bool value) override { m_writeThroughSuspended = value; }
 
@@ -59,6 +61,9 @@ public:
     static const QStringList& RowPropertyNames();
 
 private:
+    void skipUnreadableElement(qint64 elementId, const VanrikError& failure) const;
+    void skipUnknownType(qint64 elementId, const NText& type) const;
+
     struct Listeners
     {
         ScopedConnection properties;

@@ -85,6 +85,17 @@ WiringType readWiringType(const SQLiteReader& r, int i)
     return kWiringTypes[stored];
 }
 
+// An enumeration number outside first..last makes the row unreadable.
+template <typename E>
+E readEnumInRange(const SQLiteReader& r, int i, int last, const char* what)
+{
+    const qint64 stored = r.GetInt64(i);
+    if (stored < 0 || stored > last)
+        throw ArgumentOutOfRangeError(QStringLiteral("Stored %1 %2 is not one of 0 to %3.")
+                                          .arg(QString::fromLatin1(what)).arg(stored).arg(last));
+    return E(int(stored));
+}
+
 // Runs the statements in a transaction of this service's own unless the caller holds one. On failure the
 // unit is rolled back (by the caller, when it holds the transaction) and `undo` forgets the row ids the
 // statements gave out, since SQLite hands the same ids out again.
@@ -221,7 +232,7 @@ void ElementTypeDatabaseService::ReadPlanElementColumns(const SQLiteReader& r, i
     }));
     t.setIcon(ReadIcon(r, c + 9, c + 10));
     t.setConfigurationVersion(r.GetInt32(c + 14));
-    t.setAvailability(PlanElementTypeAvailability(r.GetInt32(c + 15)));
+    t.setAvailability(readEnumInRange<PlanElementTypeAvailability>(r, c + 15, 2, "availability"));
     if (!r.IsDBNull(c + 7))
         t.setIconPath(r.GetString(c + 7));
     if (!r.IsDBNull(c + 5))
@@ -247,27 +258,38 @@ Guid readIdentifier(const SQLiteReader& r, int i)
 
 } // namespace
 
+// One unreadable row must not make the project unopenable; its elements are left out with it.
+void ElementTypeDatabaseService::skipUnreadableType(qint64 planElementTypeId, const VanrikError& failure) const
+{
+    m_logger->LogWarning(QStringLiteral("PlanElementTypes row {Id} is unreadable; the type is not loaded"),
+                         {planElementTypeId}, &failure);
+}
+
 QCoro::Task<QList<std::shared_ptr<Actortype>>> ElementTypeDatabaseService::GetAllActortypes(CategoryMap actorCategories)
 {
     QList<std::shared_ptr<Actortype>> types;
     SQLiteReader r = Database().ExecuteSelectQuery(kReadActorTypes);
     while (r.Read()) {
-        auto type = std::make_shared<Actortype>(readIdentifier(r, 4));
-        type->setActorTypeId(r.GetInt64(0));
-        if (!r.IsDBNull(1)) {
-            const qint64 categoryId = r.GetInt64(1);
-            const auto found = actorCategories.constFind(categoryId);
-            if (found != actorCategories.constEnd()) {
-                type->setActorCategory(found.value());
-            } else {
-                // Loadable without it: one dangling id must not make the project unopenable.
-                m_logger->LogWarning(QStringLiteral("Actuator type {Identifier} names the missing category "
-                                                    "{CategoryId}; it is loaded without category."),
-                                     {type->Identifier().toString(), categoryId});
+        try {
+            auto type = std::make_shared<Actortype>(readIdentifier(r, 4));
+            type->setActorTypeId(r.GetInt64(0));
+            if (!r.IsDBNull(1)) {
+                const qint64 categoryId = r.GetInt64(1);
+                const auto found = actorCategories.constFind(categoryId);
+                if (found != actorCategories.constEnd()) {
+                    type->setActorCategory(found.value());
+                } else {
+                    // Loadable without it: one dangling id must not make the project unopenable.
+                    m_logger->LogWarning(QStringLiteral("Actuator type {Identifier} names the missing category "
+                                                        "{CategoryId}; it is loaded without category."),
+                                         {type->Identifier().toString(), categoryId});
+                }
             }
+            ReadPlanElementColumns(r, 2, *type);
+            types.append(std::move(type));
+        } catch (const VanrikError& e) {
+            skipUnreadableType(r.GetInt64(2), e);
         }
-        ReadPlanElementColumns(r, 2, *type);
-        types.append(std::move(type));
     }
     co_return types;
 }
@@ -277,12 +299,16 @@ QCoro::Task<QList<std::shared_ptr<Sensortype>>> ElementTypeDatabaseService::GetA
     QList<std::shared_ptr<Sensortype>> types;
     SQLiteReader r = Database().ExecuteSelectQuery(kReadSensorTypes);
     while (r.Read()) {
-        auto type = std::make_shared<Sensortype>(readIdentifier(r, 5));
-        type->setSensorTypeId(r.GetInt64(0));
-        type->setIsWaterRelated(readFlag(r, 1));
-        type->setDetectorTyp(DetectorType(r.GetInt32(2)));
-        ReadPlanElementColumns(r, 3, *type);
-        types.append(std::move(type));
+        try {
+            auto type = std::make_shared<Sensortype>(readIdentifier(r, 5));
+            type->setSensorTypeId(r.GetInt64(0));
+            type->setIsWaterRelated(readFlag(r, 1));
+            type->setDetectorTyp(readEnumInRange<DetectorType>(r, 2, 5, "detector type"));
+            ReadPlanElementColumns(r, 3, *type);
+            types.append(std::move(type));
+        } catch (const VanrikError& e) {
+            skipUnreadableType(r.GetInt64(3), e);
+        }
     }
     co_return types;
 }

@@ -3,6 +3,7 @@
 #include "data/database/GenericDatabaseService.h"
 #include "data/database/IElementTypeDatabaseService.h"
 #include "sqlite/SQLiteParameter.h"
+#include "utility/Errors.h"
 #include "utility/ILogger.h"
 
 namespace vanrik {
@@ -33,6 +34,7 @@ public:
     static QString SerializeIconMetaData(const std::optional<IconMetaData>& metaData);
 
 private:
+    void skipUnreadableType(qint64 planElementTypeId, const VanrikError& failure) const;
     // Sixteen parameters of the element-type row; `categoryId` is NULL for sensor types and for actuator
     // types without a stored category.
     static SQLiteParameters CreatePlanElementParameters(const PlanElementType& type, std::optional<qint64> categoryId);

@@ -4,6 +4,8 @@
 #include "data/database/ProjectDatabase.h"
 #include "data/database/SerializationHelper.h"
 #include "data/model/Floor.h"
+#include "sqlite/SQLiteException.h"
+#include "utility/CaptureFailure.h"
 #include "utility/Errors.h"
 
 namespace vanrik {
@@ -192,10 +194,30 @@ QList<std::shared_ptr<Floor>> FloorDatabaseService::readFloorRows()
         }
         if (!reader.IsDBNull(6))
             floor->SetPdfName(reader.GetString(6));
-        floor->SetPdfImportTime(ReadDateTime(reader, 7, DateTimeKind::Unspecified));
+        try {
+            floor->SetPdfImportTime(ReadDateTime(reader, 7, DateTimeKind::Unspecified));
+        } catch (const VanrikError& e) {
+            m_logger->LogWarning(QStringLiteral("Floors row {FloorId} has an unreadable PDF import time; it is ignored"),
+                                 {*floor->Id()}, &e);
+        }
         floors.append(std::move(floor));
     }
     return floors;
+}
+
+// An undecodable plan must not make the project unopenable: the floor is kept, without its plan. A failed read
+// of the file still ends the restore.
+void FloorDatabaseService::dropUnreadablePlan(Floor& floor, const std::exception_ptr& failure) const
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const SQLiteException&) {
+        throw;
+    } catch (const std::exception& e) {
+        floor.SetRawPlan(nullptr);
+        m_logger->LogWarning(QStringLiteral("Floors row {FloorId} has an unreadable plan; the floor is loaded without it"),
+                             {floor.Id().value_or(0)}, &e);
+    }
 }
 
 QCoro::Task<QList<std::shared_ptr<Floor>>> FloorDatabaseService::RestoreFloors(std::function<void(double)> progress,
@@ -211,11 +233,15 @@ QCoro::Task<QList<std::shared_ptr<Floor>>> FloorDatabaseService::RestoreFloors(s
 
     // Coroutine locals stay at function scope (see Floor.cpp).
     std::shared_ptr<Floor> current;
+    std::exception_ptr failure;
     for (qsizetype i = 0; i < floors.size(); ++i) {
         if (cancellation.stop_requested())
             throw OperationCanceledError(QStringLiteral("The operation was canceled."));
         current = floors[i];
-        co_await current->LoadBackground(this);
+        failure = nullptr;
+        co_await captureFailure(current->LoadBackground(this), failure);
+        if (failure)
+            dropUnreadablePlan(*current, failure);
         running += step;
         if (progress)
             progress(running);

@@ -25,6 +25,7 @@ public:
 private:
     std::optional<QByteArray> LoadBinaryData(Floor* floor, FloorDataKind kind);
     QList<std::shared_ptr<Floor>> readFloorRows();
+    void dropUnreadablePlan(Floor& floor, const std::exception_ptr& failure) const;
 
     std::shared_ptr<ILogger> m_logger;
 };

@@ -46,6 +46,8 @@ public:
     virtual void ReleaseChangedListeners(const PlanElement* element) = 0;
 
     // While set, element property changes and connection updates write nothing.
+    // True for a project opened read-only: restore-time repairs then stay in memory.
+    virtual bool IsReadOnly() const = 0;
     virtual bool WriteThroughSuspended() const = 0;
     virtual void setWriteThroughSuspended(bool value) = 0;
 

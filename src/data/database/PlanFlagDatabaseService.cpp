@@ -36,8 +36,10 @@ SQLiteParameters placement(const PlanFlag& flag)
 
 } // namespace
 
-PlanFlagDatabaseService::PlanFlagDatabaseService(std::shared_ptr<IDatabase> db, std::shared_ptr<IClock> clock)
-    : GenericDatabaseService(std::move(db)), m_clock(clock ? std::move(clock) : systemClock())
+PlanFlagDatabaseService::PlanFlagDatabaseService(std::shared_ptr<IDatabase> db, std::shared_ptr<IClock> clock,
+                                                 std::shared_ptr<ILogger> logger)
+    : GenericDatabaseService(std::move(db)), m_clock(clock ? std::move(clock) : systemClock()),
+      m_logger(logger ? std::move(logger) : nullLogger())
 {
 }
 
@@ -52,14 +54,25 @@ QCoro::Task<std::vector<std::shared_ptr<PlanFlag>>> PlanFlagDatabaseService::Res
     std::vector<std::shared_ptr<PlanFlag>> flags;
     SQLiteReader r = Database().ExecuteSelectQuery(kSelect);
     while (r.Read()) {
+        const qint64 id = r.GetInt64(0);
         const auto floor = byId.find(r.GetInt64(1));
-        if (floor == byId.end())
+        if (floor == byId.end()) {
+            m_logger->LogWarning(QStringLiteral("PlanFlags row {Id} is on floor {FloorId}, which is not loaded; the flag "
+                                                "is not loaded"),
+                                 {id, r.IsDBNull(1) ? QVariant() : QVariant(r.GetInt64(1))});
             continue;
+        }
         auto flag = std::make_shared<PlanFlag>(m_clock);
-        flag->setPlanFlagId(r.GetInt64(0));
-        if (const auto created = ReadDateTime(r, 4, DateTimeKind::Utc))
-            flag->setCreated(*created);
-        flag->setIsDeleted(ReadDateTime(r, 5, DateTimeKind::Utc));
+        flag->setPlanFlagId(id);
+        try {
+            if (const auto created = ReadDateTime(r, 4, DateTimeKind::Utc))
+                flag->setCreated(*created);
+            flag->setIsDeleted(ReadDateTime(r, 5, DateTimeKind::Utc));
+        } catch (const VanrikError& e) {
+            m_logger->LogWarning(QStringLiteral("PlanFlags row {Id} has an unreadable time; the flag is not loaded"),
+                                 {id}, &e);
+            continue;
+        }
         flag->setFloor(floor->second);
         flag->setStoragePosition(QVector2D(float(r.GetDouble(2)), float(r.GetDouble(3))));
         flags.push_back(std::move(flag));

@@ -3,6 +3,7 @@
 #include "data/database/GenericDatabaseService.h"
 #include "data/database/IPlanFlagDatabaseService.h"
 #include "utility/IClock.h"
+#include "utility/ILogger.h"
 
 #include <memory>
 
@@ -11,7 +12,9 @@ namespace vanrik {
 class PlanFlagDatabaseService final : public GenericDatabaseService, public IPlanFlagDatabaseService
 {
 public:
-    explicit PlanFlagDatabaseService(std::shared_ptr<IDatabase> db, std::shared_ptr<IClock> clock = systemClock());
+    // logger null: nothing is logged.
+    explicit PlanFlagDatabaseService(std::shared_ptr<IDatabase> db, std::shared_ptr<IClock> clock = systemClock(),
+                                     std::shared_ptr<ILogger> logger = nullptr);
 
     QCoro::Task<std::vector<std::shared_ptr<PlanFlag>>> RestorePlanFlags(QList<std::shared_ptr<Floor>> floors) override;
     QCoro::Task<void> InsertPlanFlag(std::shared_ptr<PlanFlag> flag) override;
@@ -20,6 +23,7 @@ public:
 
 private:
     std::shared_ptr<IClock> m_clock;
+    std::shared_ptr<ILogger> m_logger;
 };
 
 } // namespace vanrik

@@ -45,7 +45,10 @@ ElementTag& required(ElementTag* tag)
 
 } // namespace
 
-TagDatabaseService::TagDatabaseService(std::shared_ptr<IDatabase> db) : GenericDatabaseService(std::move(db)) {}
+TagDatabaseService::TagDatabaseService(std::shared_ptr<IDatabase> db, std::shared_ptr<ILogger> logger)
+    : GenericDatabaseService(std::move(db)), m_logger(logger ? std::move(logger) : nullLogger())
+{
+}
 
 bool TagDatabaseService::IsReadOnly() const
 {
@@ -142,10 +145,13 @@ QCoro::Task<QList<std::shared_ptr<ElementTag>>> TagDatabaseService::LoadAllTags(
                         }
                     }
                 }
-                if (!category)
-                    throw InvalidOperationError(
-                        QStringLiteral("Sequence contains no matching element: no actuator category %1.").arg(categoryId));
-                system->setCategory(std::move(category));
+                // Loadable without it: one dangling id must not make the project unopenable.
+                if (category)
+                    system->setCategory(std::move(category));
+                else
+                    m_logger->LogWarning(QStringLiteral("Systems row of tag {TagId} names the missing category "
+                                                        "{CategoryId}; it is loaded without category"),
+                                         {system->TagId(), categoryId});
             }
             tags.append(std::move(system));
         }

@@ -2,6 +2,9 @@
 
 #include "data/database/GenericDatabaseService.h"
 #include "data/database/ITagDatabaseService.h"
+#include "utility/ILogger.h"
+
+#include <memory>
 
 namespace vanrik {
 
@@ -9,7 +12,8 @@ namespace vanrik {
 class TagDatabaseService : public GenericDatabaseService, public ITagDatabaseService
 {
 public:
-    explicit TagDatabaseService(std::shared_ptr<IDatabase> db);
+    // logger null: nothing is logged.
+    explicit TagDatabaseService(std::shared_ptr<IDatabase> db, std::shared_ptr<ILogger> logger = nullptr);
 
     QCoro::Task<void> InsertTag(ElementTag* tag) override;
     QCoro::Task<void> UpdateTag(ElementTag* tag) override;
@@ -19,6 +23,9 @@ public:
     QCoro::Task<std::vector<qint64>> GetAllMappings(ElementTag* tag) override;
     QCoro::Task<QList<std::shared_ptr<ElementTag>>> LoadAllTags(IElementTypeRepository* elementTypeRepository) override;
     bool IsReadOnly() const override;
+
+private:
+    std::shared_ptr<ILogger> m_logger;
 };
 
 } // namespace vanrik

@@ -168,7 +168,15 @@ QList<std::shared_ptr<Zone>> ZoneDatabaseService::readZones(const QList<std::sha
             if (!reader.IsDBNull(3))
                 zone->SetDescription(reader.GetString(3));
             zone->SetIsSensorless(positive(reader, 4));
-            zone->SetIsDeleted(ReadDateTime(reader, 5, DateTimeKind::Utc));
+            try {
+                zone->SetIsDeleted(ReadDateTime(reader, 5, DateTimeKind::Utc));
+            } catch (const VanrikError& e) {
+                // Whether the zone was deleted is unknown: leave it out rather than bring it back.
+                m_logger->LogWarning(QStringLiteral("Zones row {ZoneId} has an unreadable deletion time; the zone is "
+                                                    "not loaded"),
+                                     {*zone->Id()}, &e);
+                continue;
+            }
             zone->SetAdditionalDescription(reader.GetString(6));
             zones.append(std::move(zone));
         }

@@ -581,6 +581,18 @@ QCoro::Task<void> ElementRepository::LoadElementsFromDB(QList<std::shared_ptr<Fl
 {
     const auto loaded = co_await m_db->LoadPlanElements(m_types->Sensortypes().toVector(),
                                                         m_types->Actortypes().toVector(), floors, zoneRepository);
+    // A read-only project keeps the identifiers given to elements without one in memory only.
+    struct Suspension
+    {
+        IElementDatabaseService* db;
+        ~Suspension()
+        {
+            if (db)
+                db->setWriteThroughSuspended(false);
+        }
+    } suspension{m_db->IsReadOnly() ? m_db.get() : nullptr};
+    if (suspension.db)
+        suspension.db->setWriteThroughSuspended(true);
     for (const auto& element : loaded) {
         if (!element->Parent())
             co_await AddElement(element, true, true);

@@ -4,6 +4,7 @@
 #include "data/model/PlanElement.h"
 #include "data/model/Sensor.h"
 #include "data/repositories/IElementRepository.h"
+#include "utility/CaptureFailure.h"
 #include "utility/Errors.h"
 #include "utility/FireAndForget.h"
 #include "utility/ImageHeaderReader.h"
@@ -109,12 +110,16 @@ QCoro::Task<std::shared_ptr<Floor>> FloorRepository::RestoreFloors(std::function
     stopwatch.start();
     auto load = m_db->RestoreFloors(std::move(progress), cancellation);
     QList<std::shared_ptr<Floor>> floors = co_await std::move(load);
+    // Repairs of a read-only project stay in memory.
+    const bool store = !m_db->IsReadOnly();
     if (floors.isEmpty()) {
         auto first = std::make_shared<Floor>(kDefaultFloorName.toString());
         first->SetSortIndex(1);
-        const QList<std::shared_ptr<Floor>> none = AllFloors();
-        auto insert = m_db->InsertFloor(first.get(), &none);
-        co_await std::move(insert);
+        if (store) {
+            const QList<std::shared_ptr<Floor>> none = AllFloors();
+            auto insert = m_db->InsertFloor(first.get(), &none);
+            co_await std::move(insert);
+        }
         floors.append(first);
     }
 
@@ -131,7 +136,7 @@ QCoro::Task<std::shared_ptr<Floor>> FloorRepository::RestoreFloors(std::function
     if (collected.isEmpty()) {
         auto first = std::make_shared<Floor>(kDefaultFloorName.toString());
         first->SetSortIndex(1);
-        if (!m_db->IsReadOnly()) {
+        if (store) {
             const QList<std::shared_ptr<Floor>> none;
             auto insert = m_db->InsertFloor(first.get(), &none);
             co_await std::move(insert);
@@ -147,18 +152,22 @@ QCoro::Task<std::shared_ptr<Floor>> FloorRepository::RestoreFloors(std::function
         auto drawer = std::make_shared<Floor>(Floor::kDrawerName.toString());
         drawer->SetSortIndex(Floor::kDrawerSortIndex);
         m_state->drawer = drawer;
-        auto insert = m_db->InsertFloor(drawer.get(), nullptr);
-        co_await std::move(insert);
+        if (store) {
+            auto insert = m_db->InsertFloor(drawer.get(), nullptr);
+            co_await std::move(insert);
+        }
     }
     if (cancellation.stop_requested())
         throw OperationCanceledError(QStringLiteral("The operation was canceled."));
 
     // Images are decoded on demand and not pooled here, so there is nothing to hand back.
     const auto first = AllFloors().first();
-    if (first->PlanHash()) {
-        auto tiles = first->EnsureTilesCalculated();
-        co_await std::move(tiles);
-    }
+    std::exception_ptr tileFailure;
+    if (first->PlanHash())
+        co_await captureFailure(first->EnsureTilesCalculated(), tileFailure);
+    // A plan that cannot be drawn leaves the floor blank; it does not keep the project from opening.
+    if (tileFailure)
+        logUndrawablePlan(*first, tileFailure);
     m_floorsChanged.emit(FloorsChangedEventArgs{});
     m_logger->Log(LogLevel::Information, QStringLiteral("LogRestoreComplete"),
                   QStringLiteral("RestoreFloors completed in {ElapsedMs}ms, loaded {FloorCount} floors"),
@@ -299,6 +308,16 @@ std::pair<float, float> FloorRepository::GetPaperSize() const
         size = {std::max(size.first, paper.first), std::max(size.second, paper.second)};
     }
     return size;
+}
+
+void FloorRepository::logUndrawablePlan(const Floor& floor, const std::exception_ptr& failure) const
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        m_logger->LogWarning(QStringLiteral("Floors row {FloorId} has a plan that cannot be drawn; it stays blank"),
+                             {floor.Id().value_or(0)}, &e);
+    }
 }
 
 std::pair<float, float> FloorRepository::FindFloorDimensions(const Floor& floor) const

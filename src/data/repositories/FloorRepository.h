@@ -66,6 +66,7 @@ private:
     QCoro::Task<void> AfterAddFloor(std::shared_ptr<Floor> floor);
     QCoro::Task<void> OnFloorPropertyChanged(std::weak_ptr<Floor> weak, QString name);
     std::pair<float, float> FindFloorDimensions(const Floor& floor) const;
+    void logUndrawablePlan(const Floor& floor, const std::exception_ptr& failure) const;
     void CancelPreload();
 
     static QCoro::Task<void> RunPreload(std::shared_ptr<State> state, std::shared_ptr<Floor> firstFloor,

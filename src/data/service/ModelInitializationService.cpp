@@ -14,6 +14,7 @@
 #include "data/repositories/IProjectRepository.h"
 #include "data/repositories/ITagRepository.h"
 #include "data/repositories/IZoneRepository.h"
+#include "utility/CaptureFailure.h"
 #include "utility/Errors.h"
 #include "utility/FireAndForget.h"
 
@@ -41,15 +42,6 @@ qint64 elapsedMs(const QElapsedTimer& stopwatch)
 {
     const qint64 ticks = stopwatch.nsecsElapsed() / 100;
     return ticks / 10000;
-}
-
-QCoro::Task<void> captureFailure(QCoro::Task<void> task, std::exception_ptr& failure)
-{
-    try {
-        co_await std::move(task);
-    } catch (...) {
-        failure = std::current_exception();
-    }
 }
 
 // The warm-up runs on a pool thread with an event loop of its own; its failure comes back to be reported.

@@ -151,11 +151,12 @@ TEST(ElementTypeDatabaseServiceTest, StoredRowsThatDoNotFit)
     EXPECT_FALSE(loaded[0]->IconMetaData());
     EXPECT_TRUE(t.logger->contains(QStringLiteral("99")));
 
-    // A wiring type outside 0..3 or an identifier that is no GUID fails the load.
+    // A wiring type outside 0..3 or an identifier that is no GUID: the row is left out, with a warning.
     t.db->ExecuteQueryRaw(QStringLiteral("UPDATE PlanElementTypes SET DefaultConnectedByWiringType = 4;"));
-    EXPECT_THROW(runSync(t.service->GetAllActortypes({})), ArgumentOutOfRangeError);
+    EXPECT_TRUE(runSync(t.service->GetAllActortypes({})).isEmpty());
     t.db->ExecuteQueryRaw(QStringLiteral("UPDATE PlanElementTypes SET DefaultConnectedByWiringType = 0, Identifier = NULL;"));
-    EXPECT_THROW(runSync(t.service->GetAllActortypes({})), ArgumentError);
+    EXPECT_TRUE(runSync(t.service->GetAllActortypes({})).isEmpty());
+    EXPECT_TRUE(t.logger->contains(QStringLiteral("PlanElementTypes row 1 is unreadable")));
 }
 
 TEST(ElementTypeDatabaseServiceTest, CategoriesAreOrderedUpdatedAndDeleted)

@@ -37,7 +37,7 @@ protected:
 // The element file with a real tag service and repository over it.
 struct TagFile : ElementFile
 {
-    std::shared_ptr<TagDatabaseService> tagService = std::make_shared<TagDatabaseService>(db);
+    std::shared_ptr<TagDatabaseService> tagService = std::make_shared<TagDatabaseService>(db, logger);
     std::shared_ptr<ScriptedTagRepository> tagRepo = std::make_shared<ScriptedTagRepository>(tagService);
     QLocale previousLocale;
 
@@ -116,7 +116,7 @@ TEST(TagDatabaseServiceTest, StoresSystemsAndTagsAndLoadsSystemsFirst)
     EXPECT_EQ(std::dynamic_pointer_cast<VanrikSystem>(loaded[1])->Category(), nullptr);
 }
 
-TEST(TagDatabaseServiceTest, DeletingATagRemovesItsLinksAndAnUnknownCategoryFailsTheLoad)
+TEST(TagDatabaseServiceTest, DeletingATagRemovesItsLinksAndAnUnknownCategoryIsDropped)
 {
     TagFile file;
     auto sensor = file.add<Sensor>(file.smoke, QStringLiteral("S1"));
@@ -132,7 +132,11 @@ TEST(TagDatabaseServiceTest, DeletingATagRemovesItsLinksAndAnUnknownCategoryFail
     file.exec(QStringLiteral("PRAGMA foreign_keys = OFF;"));  // a category row that is gone
     file.exec(QStringLiteral("INSERT INTO Tags (TagId, Name, Type) VALUES (77, 'X', 'SYSTEM');"));
     file.exec(QStringLiteral("INSERT INTO Systems (TagId, ActorCategory, OnSiteKey) VALUES (77, 999, 'A1234');"));
-    EXPECT_THROW(runSync(file.tagService->LoadAllTags(file.types.get())), InvalidOperationError);
+    const auto loaded = runSync(file.tagService->LoadAllTags(file.types.get()));
+    const auto x = std::find_if(loaded.begin(), loaded.end(), [](const auto& tag) { return tag->TagId() == 77; });
+    ASSERT_NE(x, loaded.end());
+    EXPECT_EQ(std::dynamic_pointer_cast<VanrikSystem>(*x)->Category(), nullptr);
+    EXPECT_TRUE(file.logger->contains(QStringLiteral("Systems row of tag 77 names the missing category 999")));
 }
 
 TEST(TagRepositoryTest, OnSiteKeysHaveFiveDigitsAndAreDrawnAgainWhenTaken)

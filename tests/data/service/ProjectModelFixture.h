@@ -62,11 +62,11 @@ struct ProjectModel
                             : std::make_shared<FloorRepository>(floorService, logger, delay);
         types = std::make_shared<ElementTypeRepository>(std::make_shared<ElementTypeDatabaseService>(db, logger));
         zones = std::make_shared<ZoneRepository>(std::make_shared<ZoneDatabaseService>(db, logger), clock);
-        tags = std::make_shared<TagRepository>(std::make_shared<TagDatabaseService>(db));
+        tags = std::make_shared<TagRepository>(std::make_shared<TagDatabaseService>(db, logger));
         elements = std::make_shared<ElementRepository>(
             std::make_shared<ElementDatabaseService>(db, login, telemetry, clock, logger), types, telemetry, projectInfo,
             zones, tags, analytics);
-        flags = std::make_shared<PlanFlagRepository>(std::make_shared<PlanFlagDatabaseService>(db, clock), zones);
+        flags = std::make_shared<PlanFlagRepository>(std::make_shared<PlanFlagDatabaseService>(db, clock, logger), zones);
         comments = std::make_shared<CommentRepository>(std::make_shared<CommentDatabaseService>(db, logger, clock), zones,
                                                        elements, tags, flags, logger, telemetry, analytics);
         project = std::make_shared<ProjectRepository>(std::make_shared<ProjectDatabaseService>(db), policies, analytics);
