@@ -39,7 +39,8 @@ ProjectValue convert(const ProjectPropertyInfo& info, const QString& text)
 
 } // namespace
 
-ProjectDatabaseService::ProjectDatabaseService(std::shared_ptr<IDatabase> db) : GenericDatabaseService(std::move(db))
+ProjectDatabaseService::ProjectDatabaseService(std::shared_ptr<IDatabase> db, std::shared_ptr<ILogger> logger)
+    : GenericDatabaseService(std::move(db)), m_logger(logger ? std::move(logger) : nullLogger())
 {
 }
 
@@ -66,7 +67,13 @@ QCoro::Task<std::shared_ptr<Project>> ProjectDatabaseService::LoadProject()
         const auto it = rows.find(info.DatabaseName);
         if (it == rows.end())
             continue;
-        info.Set(*project, it->second ? convert(info, *it->second) : ProjectValue());
+        // One unreadable value must not make the project unopenable: the property keeps its default.
+        try {
+            info.Set(*project, it->second ? convert(info, *it->second) : ProjectValue());
+        } catch (const VanrikError& e) {
+            m_logger->LogWarning(QStringLiteral("Project row {Property} is unreadable; it keeps its default"),
+                                 {info.DatabaseName}, &e);
+        }
     }
     co_return project;
 }

@@ -2,6 +2,7 @@
 
 #include "data/database/GenericDatabaseService.h"
 #include "data/database/IProjectDatabaseService.h"
+#include "utility/ILogger.h"
 
 #include <memory>
 
@@ -10,7 +11,8 @@ namespace vanrik {
 class ProjectDatabaseService final : public GenericDatabaseService, public IProjectDatabaseService
 {
 public:
-    explicit ProjectDatabaseService(std::shared_ptr<IDatabase> db);
+    // logger null: nothing is logged.
+    explicit ProjectDatabaseService(std::shared_ptr<IDatabase> db, std::shared_ptr<ILogger> logger = nullptr);
 
     QCoro::Task<std::shared_ptr<Project>> LoadProject() override;
     QCoro::Task<void> SaveProjectProperty(std::shared_ptr<Project> project, QString propertyName) override;
@@ -18,6 +20,9 @@ public:
 
     // The key of the named property's row; "" for a name that is no stored property.
     static QString GetDatabaseName(QStringView propertyName);
+
+private:
+    std::shared_ptr<ILogger> m_logger;
 };
 
 } // namespace vanrik

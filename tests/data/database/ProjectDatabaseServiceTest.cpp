@@ -1,6 +1,7 @@
 #include "data/database/OpenProjectFile.h"
 #include "data/database/ProjectDatabaseService.h"
 #include "utility/Errors.h"
+#include "utility/MemoryLogger.h"
 
 #include <gtest/gtest.h>
 
@@ -31,10 +32,16 @@ TEST(ProjectDatabaseServiceTest, LoadsKnownRowsAndIgnoresTheRest)
     EXPECT_EQ(p->UserVersion(), std::nullopt);
     EXPECT_EQ(p->Region(), QStringLiteral("de-CH"));
 
-    file.exec(QStringLiteral("INSERT OR REPLACE INTO Project VALUES ('MarkedAsFinal', 'soon');"));
-    EXPECT_THROW(runSync(service.LoadProject()), FormatError);
-    file.exec(QStringLiteral("INSERT OR REPLACE INTO Project VALUES ('MarkedAsFinal', NULL), ('ProjectID', 'x');"));
-    EXPECT_THROW(runSync(service.LoadProject()), VanrikError);
+    // A value that does not convert keeps the property's default, with a warning; the rest still loads.
+    auto logger = std::make_shared<MemoryLogger>();
+    ProjectDatabaseService logged(file.db, logger);
+    file.exec(QStringLiteral("INSERT OR REPLACE INTO Project VALUES ('MarkedAsFinal', 'soon'), ('ProjectID', 'x');"));
+    const auto bad = runSync(logged.LoadProject());
+    EXPECT_EQ(bad->MarkedAsFinal(), std::nullopt);
+    EXPECT_TRUE(bad->ProjectID().isEmpty());
+    EXPECT_EQ(bad->ObjectName(), QStringLiteral("Halle"));
+    EXPECT_TRUE(logger->contains(QStringLiteral("Project row MarkedAsFinal is unreadable")));
+    EXPECT_TRUE(logger->contains(QStringLiteral("Project row ProjectID is unreadable")));
 }
 
 TEST(ProjectDatabaseServiceTest, SavesEachKindAsItsRowForm)

@@ -2,6 +2,11 @@
 
 #include "utility/Errors.h"
 
+#include <QElapsedTimer>
+#include <QThread>
+#include <atomic>
+#include <mutex>
+
 #include <gtest/gtest.h>
 
 using namespace vanrik;
@@ -27,6 +32,25 @@ std::optional<MemoryLogger::Entry> summary(const ProjectModel& model)
             return e;
     return std::nullopt;
 }
+
+// Remembers what it was asked to warm up and on which thread.
+struct RecordingSearch final : ISemanticSearchService
+{
+    std::mutex mutex;
+    QStringList kinds;
+    QThread* thread = nullptr;
+    std::atomic<bool> done = false;
+
+    QCoro::Task<void> WarmUpAsync(std::vector<SemanticSearchItem> items, std::stop_token) override
+    {
+        std::lock_guard lock(mutex);
+        for (const auto& item : items)
+            kinds << QStringList{"element", "system", "zone", "floor"}.at(int(item.index()));
+        thread = QThread::currentThread();
+        done = true;
+        co_return;
+    }
+};
 
 } // namespace
 
@@ -205,4 +229,42 @@ TEST(ModelInitializationServiceTest, DeletingAFloorDeletesItsZonesBeforeItsEleme
     EXPECT_EQ(order, QStringList({"zone", "element"}));
     EXPECT_TRUE(model.zones->GetList(nullptr).isEmpty());
     EXPECT_EQ(model.elements->GetList(), std::vector<PlanElement::Ptr>{staying});
+}
+
+TEST(ModelInitializationServiceTest, WarmUpGetsElementsSystemsLiveZonesAndFloorsOnAWorker)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Plant.vanrik"));
+    {
+        ProjectModel created(path);
+        created.initialize(true);
+        auto floor = created.restore(true);
+        runSync(created.zones->AddZone(squareZone(floor, QStringLiteral("Z1"), 0, 0, 100)));
+        auto gone = squareZone(floor, QStringLiteral("Z2"), 0, 0, 100);
+        runSync(created.zones->AddZone(gone));
+        runSync(created.zones->SoftDeleteZone(gone));
+        auto type = sensorType();
+        runSync(created.types->InsertSensorType(type));
+        for (int i = 0; i < 2; ++i) {
+            auto sensor = std::make_shared<Sensor>(type);
+            sensor->SetPosition(floor, QVector2D(10, 10), created.zones.get());
+            runSync(created.elements->AddElement(sensor, true, true));
+        }
+        ProjectModel::settle();
+    }
+    ProjectModel model(path, {.createNew = false});
+    auto search = std::make_shared<RecordingSearch>();
+    ModelInitializationService service(model.floors, model.types, model.elements, model.zones, model.tags, model.flags,
+                                       model.comments, model.project, search, model.logger);
+    runSync(service.Initialize(false, false));
+    runSync(service.RestoreModel({}, false));
+
+    QElapsedTimer waited;
+    waited.start();
+    while (!search->done && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_TRUE(search->done);
+    std::lock_guard lock(search->mutex);
+    EXPECT_EQ(search->kinds, QStringList({"element", "element", "system", "zone", "floor"}));
+    EXPECT_NE(search->thread, QThread::currentThread());
 }

@@ -82,6 +82,7 @@ TEST(ModelRestoreFaultsTest, OneBadRowPerTableIsSkippedWithAWarning)
         {"PlanElementLocation", "UPDATE PlanElementLocation SET Point = 'kaputt' WHERE PlanElementId = "
                                 "(SELECT Id FROM PlanElements WHERE Name = 'K1');", 4},
         {"Systems", "UPDATE Systems SET ActorCategory = 999;", 4},
+        {"Project", "INSERT OR REPLACE INTO Project VALUES ('MarkedAsFinal', 'soon');", 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql);

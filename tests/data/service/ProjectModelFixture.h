@@ -69,7 +69,8 @@ struct ProjectModel
         flags = std::make_shared<PlanFlagRepository>(std::make_shared<PlanFlagDatabaseService>(db, clock, logger), zones);
         comments = std::make_shared<CommentRepository>(std::make_shared<CommentDatabaseService>(db, logger, clock), zones,
                                                        elements, tags, flags, logger, telemetry, analytics);
-        project = std::make_shared<ProjectRepository>(std::make_shared<ProjectDatabaseService>(db), policies, analytics);
+        project = std::make_shared<ProjectRepository>(std::make_shared<ProjectDatabaseService>(db, logger), policies,
+                                                        analytics);
         service = std::make_shared<ModelInitializationService>(floors, types, elements, zones, tags, flags, comments,
                                                                project, std::make_shared<NullSemanticSearchService>(),
                                                                logger);
