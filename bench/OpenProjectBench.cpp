@@ -1,0 +1,456 @@
+// Opening a large project: the open with the full model restore through the project scope, beside a
+// bare SQLite loop that reads the same rows and columns.
+//
+// The project (made once per run, in one transaction after a regular new-project open): 20 floors,
+// 10 000 elements (5 000 sensors, 5 000 actuators, each placed on a floor and linked to the zone it
+// lies in), 30 000 connections (6 per sensor), 500 zones of two areas each, 200 plan flags and
+// 2 000 comments (1 000 on flags, 1 000 on elements).
+//
+// Reported: the time of each (and their ratio, printed at the end), the phases of the last restore
+// as the restore logs them, and the memory of the restored model: resident set before the open and
+// after it with the model held, and the peak while opening (VmHWM, reset before the open).
+#include "app/ProjectScopeSupport.h"
+#include "data/database/DatabaseSerialization.h"
+#include "data/model/Actortype.h"
+#include "data/model/Sensor.h"
+#include "data/model/Sensortype.h"
+#include "data/service/IModelInitializationService.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <sqlite3.h>
+
+using namespace vanrik;
+using namespace vanrik::test;
+
+namespace {
+
+constexpr int kFloors = 20;
+constexpr int kSensors = 5000;
+constexpr int kActuators = 5000;
+constexpr int kConnectionsPerSensor = 6;
+constexpr int kZones = 500;
+constexpr int kAreasPerZone = 2;
+constexpr int kFlags = 200;
+constexpr int kFlagComments = 1000;
+constexpr int kElementComments = 1000;
+
+// Kilobytes of a /proc/self/status line ("VmRSS", "VmHWM").
+qint64 statusKb(const char* key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray prefix = QByteArray(key) + ':';
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').first().toLongLong();
+    return -1;
+}
+
+// Resets VmHWM to the current resident set, so the next reading is the peak from here on.
+void resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+struct LargeProject
+{
+    TempXdg xdg;
+    QString path = xdg.file(QStringLiteral("Großprojekt.vanrik"));
+    ProjectHost host{LogLevel::Debug};
+};
+
+QString dbPoint(float x, float y) { return DatabaseSerialization::Dbformat(QVector2D(x, y)); }
+
+// A floor is a 100 x 100 grid of 40-unit cells; zone k of a floor covers a 5 x 4 block of cells, its
+// second area the same block on the next floor. Elements sit in the cell centres.
+void fillProject(IDatabase& db, const QList<std::shared_ptr<Floor>>& existingFloors, const QStringList& sensorTypes,
+                 const QStringList& actorTypes)
+{
+    runSync(db.StartTransaction());
+    try {
+        const DateTime created(2026, 1, 5, 9, 0, 0, 0, DateTimeKind::Utc);
+        std::vector<qint64> floorIds;
+        for (const auto& f : existingFloors)
+            floorIds.push_back(*f->Id());
+        const QString paper = dbPoint(420, 297);
+        for (int i = int(floorIds.size()); i < kFloors; ++i)
+            floorIds.push_back(db.InsertQuery(
+                QStringLiteral("INSERT INTO Floors (ShortName, SortIndex, PaperSizeMM, FloorType) "
+                               "VALUES (@param1, @param2, @param3, @param4);"),
+                SQLiteParameters({{QStringLiteral("@param1"), QStringLiteral("OG %1").arg(i)}, {QStringLiteral("@param2"), qint32(i + 1)}, {QStringLiteral("@param3"), paper},
+                        {QStringLiteral("@param4"), qint32(0)}})));
+
+        // Zones: 25 per floor, each with an area on its floor and one on the next.
+        const int zonesPerFloor = kZones / kFloors;
+        std::vector<qint64> zoneIds;
+        for (int z = 0; z < kZones; ++z) {
+            const qint64 zoneId = db.InsertQuery(
+                QStringLiteral("INSERT INTO Zones (Name, Description, AdditionalDescription, Color, IsSensorless) "
+                               "VALUES (@param1, @desc, @additionalDesc, @param2, @isSensorless);"),
+                SQLiteParameters({{QStringLiteral("@param1"), QStringLiteral("M%1 Brandabschnitt").arg(z + 1)},
+                        {QStringLiteral("@desc"), QStringLiteral("Meldebereich %1").arg(z + 1)},
+                        {QStringLiteral("@additionalDesc"), QString()},
+                        {QStringLiteral("@param2"), QStringLiteral("#FF8000A0")},
+                        {QStringLiteral("@isSensorless"), false}}));
+            zoneIds.push_back(zoneId);
+            const int block = z % zonesPerFloor;
+            const float x = float(block % 5) * 200, y = float(block / 5) * 160;
+            for (int a = 0; a < kAreasPerZone; ++a) {
+                const int floor = (z / zonesPerFloor + a) % kFloors;
+                db.ExecuteQuery(
+                    QStringLiteral("INSERT INTO Zones_Floors (Floor, Zone, Origin, Points, ManualZonePosition, "
+                                   "LabelAlwaysHidden) VALUES (@floorId, @zoneId, @origin, @points, NULL, 0);"),
+                    SQLiteParameters({{QStringLiteral("@floorId"), floorIds[std::size_t(floor)]},
+                            {QStringLiteral("@zoneId"), zoneId},
+                            {QStringLiteral("@origin"), dbPoint(x, y)},
+                            {QStringLiteral("@points"), DatabaseSerialization::Dbformat(
+                                            QList<QVector2D>{{0, 0}, {200, 0}, {200, 160}, {0, 160}})}}));
+            }
+        }
+
+        // Elements: sensors first, then actuators, spread over the floors.
+        const auto insertElement = [&](int i, bool sensor) {
+            const qint64 id = db.InsertQuery(
+                QStringLiteral(
+                    "INSERT INTO PlanElements (Name, IdentificationCode, SpecialVerificationProperties, AlarmState, "
+                    "ConnectionWiring, ProductName, LocationInRoom, PositionInRoom, ZonesManualOverride, IsOutside, "
+                    "ConnectedBy, LocationKoppler, KopplerPositionInRoom, KopplerISP, KopplerSteuergruppe, Koppelpunkt, "
+                    "Parent, ExportId, AlarmStateAbbreviation) VALUES (@name, NULL, NULL, @alarmState, 1, @product, "
+                    "@location, 2, 0, 0, 0, NULL, 0, NULL, NULL, NULL, NULL, @exportId, NULL);"),
+                SQLiteParameters({{QStringLiteral("@name"), QStringLiteral("%1%2").arg(sensor ? u'S' : u'A').arg(i + 1)},
+                        {QStringLiteral("@alarmState"), QStringLiteral("Alarm")},
+                        {QStringLiteral("@product"), QStringLiteral("Typ %1").arg(i % 17)},
+                        {QStringLiteral("@location"), QStringLiteral("Raum %1.%2").arg(i % 40).arg(i % 13)},
+                        {QStringLiteral("@exportId"), Guid::newGuid().toString()}}));
+            // Cells 0..499 of the floor, inside the zone blocks (5 x 4 cells of 40 units each per zone).
+            const int onFloor = i % kFloors;
+            const int cell = (i / kFloors) % 500;
+            const int block = cell / 20, inBlock = cell % 20;
+            const float x = float(block % 5) * 200 + float(inBlock % 5) * 40 + 20;
+            const float y = float(block / 5) * 160 + float(inBlock / 5) * 40 + 20;
+            db.ExecuteQuery(
+                QStringLiteral("INSERT INTO PlanElementLocation (PlanElementId, FloorId, Point) "
+                               "VALUES (@planElemId, @floorId, @point);"),
+                SQLiteParameters({{QStringLiteral("@planElemId"), id}, {QStringLiteral("@floorId"), floorIds[std::size_t(onFloor)]}, {QStringLiteral("@point"), dbPoint(x, y)}}));
+            // The zone of the block on this floor (each floor's own zones; the areas from the floor above
+            // are not linked, as a restore would only add them by geometry).
+            const qint64 zoneId = zoneIds[std::size_t(onFloor * zonesPerFloor + block)];
+            db.ExecuteQuery(QStringLiteral("INSERT INTO PlanElements_Zones_Connections (PlanElement, Zone) "
+                                           "VALUES (@id, @zone);"),
+                            SQLiteParameters({{QStringLiteral("@id"), id}, {QStringLiteral("@zone"), zoneId}}));
+            return id;
+        };
+        std::vector<qint64> sensorIds, actorIds, elementIds;
+        for (int i = 0; i < kSensors; ++i) {
+            const qint64 id = insertElement(i, true);
+            elementIds.push_back(id);
+            sensorIds.push_back(db.InsertQuery(
+                QStringLiteral("INSERT INTO Sensors (PlanElementId, Type, DetectorType, AlarmStateColor) "
+                               "VALUES (@elemId, @sensorType, 0, '#FF0000FF');"),
+                SQLiteParameters({{QStringLiteral("@elemId"), id}, {QStringLiteral("@sensorType"), sensorTypes[i % sensorTypes.size()]}})));
+        }
+        for (int i = 0; i < kActuators; ++i) {
+            const qint64 id = insertElement(i, false);
+            elementIds.push_back(id);
+            actorIds.push_back(db.InsertQuery(
+                QStringLiteral("INSERT INTO Actors (PlanElementId, Type, IsAutonomous) VALUES (@elemId, @actorType, 0);"),
+                SQLiteParameters({{QStringLiteral("@elemId"), id}, {QStringLiteral("@actorType"), actorTypes[i % actorTypes.size()]}})));
+        }
+        for (int i = 0; i < kSensors; ++i)
+            for (int k = 0; k < kConnectionsPerSensor; ++k)
+                db.ExecuteQuery(
+                    QStringLiteral("INSERT INTO Sensor_Actor_Connections (Sensor, Actor) VALUES (@sensorId, @elemId);"),
+                    SQLiteParameters({{QStringLiteral("@sensorId"), sensorIds[std::size_t(i)]},
+                            {QStringLiteral("@elemId"), actorIds[std::size_t((i + k * 811) % kActuators)]}}));
+
+        std::vector<qint64> flagIds;
+        for (int i = 0; i < kFlags; ++i)
+            flagIds.push_back(db.InsertQuery(
+                QStringLiteral("INSERT INTO PlanFlags (FloorId, PositionX, PositionY, Created, Deleted) "
+                               "VALUES (@floorId, @posX, @posY, @created, NULL);"),
+                SQLiteParameters({{QStringLiteral("@floorId"), floorIds[std::size_t(i % kFloors)]},
+                        {QStringLiteral("@posX"), double(i % 50) * 30 + 7},
+                        {QStringLiteral("@posY"), double(i / 50) * 30 + 7},
+                        {QStringLiteral("@created"), created.addSeconds(i)}})));
+        const auto insertComment = [&](int i, qint32 type, qint64 owner) {
+            db.ExecuteQuery(
+                QStringLiteral("INSERT INTO Comments (Id, CommentType, ElementId, Message, IsDeleted, IsChecked, "
+                               "Created, UserMail, Imported, Tokens) VALUES (@id, @type, @elementId, @message, NULL, "
+                               "@isChecked, @created, @user, NULL, NULL);"),
+                SQLiteParameters({{QStringLiteral("@id"), Guid::newGuid().toString()},
+                        {QStringLiteral("@type"), type},
+                        {QStringLiteral("@elementId"), owner},
+                        {QStringLiteral("@message"), QStringLiteral("Prüfen: Abstand zur Decke, Anmerkung %1").arg(i)},
+                        {QStringLiteral("@isChecked"), i % 3 == 0},
+                        {QStringLiteral("@created"), created.addSeconds(1000 + i)},
+                        {QStringLiteral("@user"), QStringLiteral("planer@example.com")}}));
+        };
+        for (int i = 0; i < kFlagComments; ++i)
+            insertComment(i, 4, flagIds[std::size_t(i % kFlags)]);
+        for (int i = 0; i < kElementComments; ++i)
+            insertComment(kFlagComments + i, 0, elementIds[std::size_t(i * 7 % elementIds.size())]);
+        db.CommitTransaction();
+    } catch (...) {
+        db.RollbackTransaction();
+        throw;
+    }
+}
+
+LargeProject& largeProject()
+{
+    static LargeProject* project = [] {
+        auto* p = new LargeProject;
+        QElapsedTimer timer;
+        timer.start();
+        auto scope = p->host.root->CreateScope();
+        openProjectFile(*scope, p->path, true);
+        auto restore = get<IModelInitializationService>(*scope);
+        runSync(restore->Initialize(true, false));
+        runSync(get<IElementConfigurationService>(*scope)->LoadDefaultConfig(true, shippedAssets(),
+                                                                             PreferredIcons::International));
+        runSync(restore->RestoreModel({}, true));
+        QStringList sensorTypes, actorTypes;
+        auto types = get<IElementTypeRepository>(*scope);
+        for (const auto& t : types->Sensortypes().toVector())
+            sensorTypes << t->Identifier().toString();
+        for (const auto& t : types->Actortypes().toVector())
+            actorTypes << t->Identifier().toString();
+        if (sensorTypes.isEmpty() || actorTypes.isEmpty())
+            throw std::runtime_error("the catalogue was not found");
+        fillProject(*get<IDatabase>(*scope), get<IFloorRepository>(*scope)->AllFloors(), sensorTypes, actorTypes);
+        closeProject(*scope);
+        std::fprintf(stderr, "Generated %s (%lld KiB) in %lld ms\n", qPrintable(p->path),
+                     QFileInfo(p->path).size() / 1024, timer.elapsed());
+        return p;
+    }();
+    return *project;
+}
+
+// --- (a) the bare loop ---
+
+// What the restore reads, statement by statement, with the same SQL.
+const char* const kRestoreQueries[] = {
+    "SELECT property, value FROM Project;",
+    "SELECT ActorCategoryId, Name, SortIndex, Hidden FROM ActorCategories ORDER BY SortIndex;",
+    "SELECT a.ActortypeId, p.ActorCategoryId, p.Id, p.Abbreviation, p.Identifier, p.InfoText, p.Name, "
+    "p.DefaultAlarmState, p.Global, p.IconPath, p.Hidden, p.Icon, length(p.Icon), p.DefaultConnectedByWiringType, "
+    "p.AddedToProject, p.IconMetaData, p.ConfigurationVersion, p.Availability "
+    "FROM Actortypes a JOIN PlanElementTypes p ON a.PlanElementTypeId = p.Id;",
+    "SELECT s.SensorTypeId, s.IsWaterRelated, s.DetectorType, p.Id, p.Abbreviation, p.Identifier, p.InfoText, p.Name, "
+    "p.DefaultAlarmState, p.Global, p.IconPath, p.Hidden, p.Icon, length(p.Icon), p.DefaultConnectedByWiringType, "
+    "p.AddedToProject, p.IconMetaData, p.ConfigurationVersion, p.Availability "
+    "FROM SensorTypes s JOIN PlanElementTypes p ON s.PlanElementTypeId = p.Id;",
+    "SELECT COUNT(*) FROM Floors WHERE Deleted IS NULL;",
+    "SELECT Id, ShortName, SortIndex, PlanHash, PaperSizeMM, FloorType, PdfName, PdfImportTime FROM Floors "
+    "WHERE Deleted IS NULL ORDER BY SortIndex ASC;",
+    "SELECT Id, Name, Color, Description, IsSensorless, Deleted, AdditionalDescription FROM Zones;",
+    "SELECT Id, Zone, Floor, Origin, Points, ManualZonePosition, LabelAlwaysHidden FROM Zones_Floors "
+    "WHERE Deleted IS NULL;",
+    "SELECT Id, FloorId, PositionX, PositionY, Created, Deleted FROM PlanFlags ORDER BY Created;",
+    "SELECT ElementId, COUNT(*), SUM(CASE WHEN IsChecked = 1 THEN 1 ELSE 0 END) FROM Comments "
+    "WHERE CommentType = 4 AND IsDeleted IS NULL GROUP BY ElementId;",
+    "SELECT Sensors.Id, PlanElements.Id, InfoText, Name, Sensors.Type, SpecialVerificationProperties, AlarmState, "
+    "ConnectionWiring, ProductName, LocationInRoom, PositionInRoom, Sensors.DetectorType, ZonesManualOverride, "
+    "IsOutside, CAST(Koppelpunkt AS TEXT), CAST(KopplerISP AS TEXT), CAST(KopplerSteuergruppe AS TEXT), "
+    "Sensors.AlarmStateColor, Parent, ExportId, AlarmStateAbbreviation, ConnectedBy, ConnectedByWiringTypUpdated, "
+    "ConnectionDetailsUpdated, ConnectedByWiringTypAuthor, ConnectionDetailsAuthor, LocationKoppler, "
+    "KopplerPositionInRoom, IdentificationCode "
+    "FROM Sensors INNER JOIN PlanElements ON Sensors.PlanElementId = PlanElements.Id WHERE Deleted IS NULL;",
+    "SELECT Actors.Id, PlanElements.Id, InfoText, Name, Actors.Type, SpecialVerificationProperties, AlarmState, "
+    "ConnectionWiring, ProductName, LocationInRoom, PositionInRoom, ConnectedBy, LocationKoppler, "
+    "KopplerPositionInRoom, ZonesManualOverride, IsOutside, CAST(Koppelpunkt AS TEXT), CAST(KopplerISP AS TEXT), "
+    "CAST(KopplerSteuergruppe AS TEXT), Parent, ExportId, AlarmStateAbbreviation, ConnectedByWiringTypUpdated, "
+    "ConnectionDetailsUpdated, ConnectedByWiringTypAuthor, ConnectionDetailsAuthor, Actors.IsAutonomous, "
+    "IdentificationCode "
+    "FROM Actors INNER JOIN PlanElements ON Actors.PlanElementId = PlanElements.Id WHERE Deleted IS NULL;",
+    "SELECT PlanElementId, FloorId, Point FROM PlanElementLocation;",
+    "SELECT Sensor, Actor FROM Sensor_Actor_Connections;",
+    "SELECT PlanElement, Zone FROM PlanElements_Zones_Connections;",
+    "SELECT Tags.tagId, Tags.Name, Systems.VanrikSystemId, Systems.ActorCategory, Systems.OnSiteKey "
+    "FROM Tags JOIN Systems ON Systems.TagID = Tags.tagID WHERE Tags.Type = 'SYSTEM' AND Deleted IS NULL;",
+    "SELECT tagId, Name, Type FROM Tags WHERE Type = 'TEXT' AND Deleted IS NULL;",
+};
+
+// Touches every column of every row the way a reader would take it; yields the number of rows.
+qint64 readAll(sqlite3_stmt* statement, qint64& sink)
+{
+    qint64 rows = 0;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        ++rows;
+        const int columns = sqlite3_column_count(statement);
+        for (int c = 0; c < columns; ++c) {
+            switch (sqlite3_column_type(statement, c)) {
+            case SQLITE_INTEGER:
+                sink += sqlite3_column_int64(statement, c);
+                break;
+            case SQLITE_FLOAT:
+                sink += qint64(sqlite3_column_double(statement, c));
+                break;
+            case SQLITE_TEXT:
+                sink += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, c)),
+                                          sqlite3_column_bytes(statement, c)).size();
+                break;
+            case SQLITE_BLOB:
+                sink += QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, c)),
+                                   sqlite3_column_bytes(statement, c)).size();
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    sqlite3_reset(statement);
+    return rows;
+}
+
+qint64 bareRead(sqlite3* c, qint64& sink)
+{
+    qint64 rows = 0;
+    for (const char* sql : kRestoreQueries) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(c, sql, -1, &s, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(c));
+        rows += readAll(s, sink);
+        sqlite3_finalize(s);
+    }
+    // Per floor its plan raster, per tag its elements.
+    sqlite3_stmt* ids = nullptr;
+    sqlite3_stmt* background = nullptr;
+    sqlite3_prepare_v2(c, "SELECT Id FROM Floors WHERE Deleted IS NULL;", -1, &ids, nullptr);
+    sqlite3_prepare_v2(c, "SELECT length(Background), Background FROM Floors WHERE Id = ?;", -1, &background, nullptr);
+    while (sqlite3_step(ids) == SQLITE_ROW) {
+        sqlite3_bind_int64(background, 1, sqlite3_column_int64(ids, 0));
+        rows += readAll(background, sink);
+    }
+    sqlite3_finalize(ids);
+    sqlite3_finalize(background);
+    sqlite3_prepare_v2(c, "SELECT tagId FROM Tags WHERE Deleted IS NULL;", -1, &ids, nullptr);
+    sqlite3_stmt* mappings = nullptr;
+    sqlite3_prepare_v2(c, "SELECT PlanElementId FROM Tag_Elements WHERE TagId = ?;", -1, &mappings, nullptr);
+    while (sqlite3_step(ids) == SQLITE_ROW) {
+        sqlite3_bind_int64(mappings, 1, sqlite3_column_int64(ids, 0));
+        rows += readAll(mappings, sink);
+    }
+    sqlite3_finalize(ids);
+    sqlite3_finalize(mappings);
+    return rows;
+}
+
+double g_bareMs = 0;
+double g_openMs = 0;
+std::map<QString, qint64> g_phases;
+QStringList g_completeLines;
+
+void BM_BareSqliteReadsTheRestoreRows(benchmark::State& state)
+{
+    const QString path = largeProject().path;
+    qint64 rows = 0, sink = 0;
+    QElapsedTimer total;
+    qint64 iterations = 0;
+    for (auto _ : state) {
+        total.start();
+        sqlite3* c = nullptr;
+        sqlite3_open_v2(path.toUtf8().constData(), &c, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_exec(c, "PRAGMA foreign_keys=ON;", nullptr, nullptr, nullptr);
+        rows = bareRead(c, sink);
+        sqlite3_close_v2(c);
+        g_bareMs += double(total.nsecsElapsed()) / 1e6;
+        ++iterations;
+    }
+    g_bareMs /= double(iterations);
+    benchmark::DoNotOptimize(sink);
+    state.counters["rows"] = double(rows);
+}
+
+void BM_OpenAndRestoreThroughTheScope(benchmark::State& state)
+{
+    LargeProject& project = largeProject();
+    bool first = true;
+    qint64 iterations = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto before = project.host.loggers->log->entries().size();
+        auto scope = project.host.root->CreateScope();
+        auto open = get<ProjectOpenService>(*scope);
+        const qint64 rssBefore = statusKb("VmRSS");
+        resetPeak();
+        QElapsedTimer timer;
+        state.ResumeTiming();
+
+        timer.start();
+        const auto result = runSync(open->DirectlyOpenProject(project.path, false, false, PreferredIcons::None, false, false));
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+
+        state.PauseTiming();
+        g_openMs += ms;
+        ++iterations;
+        if (!result.Success) {
+            state.SkipWithError("the open failed");
+            break;
+        }
+        auto elements = get<IElementRepository>(*scope);
+        qint64 connections = 0;
+        for (const auto& s : elements->GetListOfSensors())
+            connections += s->RelatedElements().Count();
+        if (elements->GetList().size() != std::size_t(kSensors + kActuators) ||
+            connections != qint64(kSensors) * kConnectionsPerSensor ||
+            get<IZoneRepository>(*scope)->GetList(nullptr).size() != kZones ||
+            get<IFloorRepository>(*scope)->AllFloors().size() != kFloors) {
+            state.SkipWithError("the restored model is incomplete");
+            break;
+        }
+        if (first) {
+            first = false;
+            const qint64 rssAfter = statusKb("VmRSS");
+            state.counters["rss_before_MiB"] = double(rssBefore) / 1024;
+            state.counters["rss_after_MiB"] = double(rssAfter) / 1024;
+            state.counters["model_MiB"] = double(rssAfter - rssBefore) / 1024;
+            state.counters["peak_MiB"] = double(statusKb("VmHWM")) / 1024;
+        }
+        const auto entries = project.host.loggers->log->entries();
+        static const QRegularExpression phase(QStringLiteral("^RestoreModel phase '(\\w+)' took (\\d+)ms$"));
+        g_completeLines.clear();
+        for (std::size_t i = before; i < entries.size(); ++i) {
+            const QString& m = entries[i].message;
+            if (const auto match = phase.match(m); match.hasMatch())
+                g_phases[match.captured(1)] = match.captured(2).toLongLong();
+            else if (m.startsWith(u"RestoreModel completed") || m.startsWith(u"OpenProject completed"))
+                g_completeLines << m;
+        }
+        closeProject(*scope);
+        scope.reset();
+        state.ResumeTiming();
+    }
+    if (iterations)
+        g_openMs /= double(iterations);
+    for (const auto& [name, ms] : g_phases)
+        state.counters[name.toStdString() + "_ms"] = double(ms);
+}
+
+} // namespace
+
+BENCHMARK(BM_BareSqliteReadsTheRestoreRows)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_OpenAndRestoreThroughTheScope)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (g_bareMs > 0 && g_openMs > 0)
+        std::fprintf(stderr, "bare read %.1f ms, open + restore %.1f ms, ratio %.2f\n", g_bareMs, g_openMs,
+                     g_openMs / g_bareMs);
+    for (const auto& line : g_completeLines)
+        std::fprintf(stderr, "%s\n", qPrintable(line));
+    return 0;
+}
