@@ -76,23 +76,27 @@ void ZoneRepository::ZoneNeedsSaving(const std::weak_ptr<Zone>& sender)
     fireAndForget(writeZone(m_service, std::move(zone)));
 }
 
+// Both run once per element while a project loads: they look through the store without copying it.
 QList<std::shared_ptr<Zone>> ZoneRepository::GetList(const Floor* floor) const
 {
     QList<std::shared_ptr<Zone>> result;
-    for (const auto& zone : m_store.snapshot()) {
+    m_store.AnyOf([&](const std::shared_ptr<Zone>& zone) {
         if (!zone->IsDeleted() && (!floor || zone->IsOnFloor(floor)))
             result.append(zone);
-    }
+        return false;
+    });
     return result;
 }
 
 std::shared_ptr<Zone> ZoneRepository::GetById(qint64 id) const
 {
-    for (const auto& zone : m_store.snapshot()) {
+    std::shared_ptr<Zone> found;
+    m_store.AnyOf([&](const std::shared_ptr<Zone>& zone) {
         if (zone->Id() && *zone->Id() == id && !zone->IsDeleted())
-            return zone;
-    }
-    return nullptr;
+            found = zone;
+        return bool(found);
+    });
+    return found;
 }
 
 QList<std::shared_ptr<Zone>> ZoneRepository::DeletedZones() const

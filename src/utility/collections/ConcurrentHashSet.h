@@ -38,6 +38,17 @@ public:
         std::lock_guard lock(m_mutex);
         return int(m_items.size());
     }
+    // Calls f(item) for each item while holding the set's lock, until f returns true; whether one did.
+    // For lookups that must not copy the set; f must not use the set.
+    template <typename F>
+    bool AnyOf(F&& f) const
+    {
+        std::lock_guard lock(m_mutex);
+        for (const T& item : m_items)
+            if (f(item))
+                return true;
+        return false;
+    }
     std::vector<T> snapshot() const
     {
         std::lock_guard lock(m_mutex);
