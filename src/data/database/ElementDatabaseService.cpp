@@ -249,12 +249,62 @@ void ElementDatabaseService::skipUnknownType(qint64 elementId, const NText& type
                          {elementId, type.value_or(QString())});
 }
 
+namespace {
+
+// The zones as the load sees them: every element asks for the zones of its floors and its linked
+// zones by id, and the zones do not change while the rows are read (the load never suspends), so
+// each floor's list and the id index are taken from the repository once.
+class LoadingZoneLookup final : public IZoneRepository
+{
+public:
+    explicit LoadingZoneLookup(IZoneRepository& inner) : m_inner(inner)
+    {
+        for (const auto& zone : inner.GetList(nullptr))
+            if (zone && zone->Id())
+                m_byId.emplace(*zone->Id(), zone);
+    }
+
+    QList<std::shared_ptr<Zone>> GetList(const Floor* floor) const override
+    {
+        if (!floor)
+            return m_inner.GetList(nullptr);
+        auto it = m_byFloor.find(floor);
+        if (it == m_byFloor.end())
+            it = m_byFloor.emplace(floor, m_inner.GetList(floor)).first;
+        return it->second;
+    }
+    std::shared_ptr<Zone> GetById(qint64 id) const override
+    {
+        const auto it = m_byId.find(id);
+        return it == m_byId.end() ? nullptr : it->second;
+    }
+
+    QCoro::Task<void> RestoreZones(const QList<std::shared_ptr<Floor>>& floors) override { return m_inner.RestoreZones(floors); }
+    QCoro::Task<void> AddZone(std::shared_ptr<Zone> zone) override { return m_inner.AddZone(std::move(zone)); }
+    QList<std::shared_ptr<Zone>> DeletedZones() const override { return m_inner.DeletedZones(); }
+    QCoro::Task<void> SoftDeleteZone(std::shared_ptr<Zone> zone) override { return m_inner.SoftDeleteZone(std::move(zone)); }
+    QCoro::Task<void> UndeleteZone(std::shared_ptr<Zone> zone) override { return m_inner.UndeleteZone(std::move(zone)); }
+    QCoro::Task<void> RestoreLastDeletedZone() override { return m_inner.RestoreLastDeletedZone(); }
+    QCoro::Task<void> Remove(std::shared_ptr<Zone> zone) override { return m_inner.Remove(std::move(zone)); }
+    QCoro::Task<void> DeleteZonesOnFloor(const Floor* floor) override { return m_inner.DeleteZonesOnFloor(floor); }
+    void AttachZone(const std::shared_ptr<Zone>& zone) override { m_inner.AttachZone(zone); }
+    void DetachZone(const std::shared_ptr<Zone>& zone) override { m_inner.DetachZone(zone); }
+
+private:
+    IZoneRepository& m_inner;
+    mutable std::unordered_map<const Floor*, QList<std::shared_ptr<Zone>>> m_byFloor;
+    std::unordered_map<qint64, std::shared_ptr<Zone>> m_byId;
+};
+
+} // namespace
+
 QCoro::Task<std::vector<ElementDatabaseService::Ptr>> ElementDatabaseService::LoadPlanElements(
     std::vector<std::shared_ptr<Sensortype>> sensortypes, std::vector<std::shared_ptr<Actortype>> actortypes,
     QList<std::shared_ptr<Floor>> floors, IZoneRepository* zoneRepo)
 {
     if (!zoneRepo)
         throw ArgumentNullError(QStringLiteral("zoneRepo"));
+    LoadingZoneLookup zones(*zoneRepo);
 
     struct Resume
     {
@@ -424,7 +474,7 @@ QCoro::Task<std::vector<ElementDatabaseService::Ptr>> ElementDatabaseService::Lo
                                      {elementId, floorId}, &e);
                 continue;
             }
-            element->second->SetPosition(floor, point, zoneRepo, true);
+            element->second->SetPosition(floor, point, &zones, true);
         }
     }
     {
@@ -456,7 +506,7 @@ QCoro::Task<std::vector<ElementDatabaseService::Ptr>> ElementDatabaseService::Lo
                 continue;
             }
             // A soft-deleted zone is not offered by the repository; its link stays in the file.
-            const auto zone = zoneRepo->GetById(zoneId);
+            const auto zone = zones.GetById(zoneId);
             if (!zone || element->second->Zones().Contains(zone))
                 continue;
             element->second->Zones().Add(zone);
