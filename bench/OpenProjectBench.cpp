@@ -2,8 +2,8 @@
 // bare SQLite loop that reads the same rows and columns.
 //
 // The project (made once per run, in one transaction after a regular new-project open): 20 floors,
-// 10 000 elements (5 000 sensors, 5 000 actuators, each placed on a floor and linked to the zone it
-// lies in), 30 000 connections (6 per sensor), 500 zones of two areas each, 200 plan flags and
+// 10 000 elements (5 000 sensors, 5 000 actuators, each placed on a floor inside a zone; every tenth
+// has its zones set by hand, stored as a link), 30 000 connections (6 per sensor), 500 zones of two areas each, 200 plan flags and
 // 2 000 comments (1 000 on flags, 1 000 on elements).
 //
 // Reported: the time of each (and their ratio, printed at the end), the phases of the last restore
@@ -119,17 +119,20 @@ void fillProject(IDatabase& db, const QList<std::shared_ptr<Floor>>& existingFlo
 
         // Elements: sensors first, then actuators, spread over the floors.
         const auto insertElement = [&](int i, bool sensor) {
+            // Every tenth element has its zones set by hand; only those are stored as links.
+            const bool manualZones = i % 10 == 0;
             const qint64 id = db.InsertQuery(
                 QStringLiteral(
                     "INSERT INTO PlanElements (Name, IdentificationCode, SpecialVerificationProperties, AlarmState, "
                     "ConnectionWiring, ProductName, LocationInRoom, PositionInRoom, ZonesManualOverride, IsOutside, "
                     "ConnectedBy, LocationKoppler, KopplerPositionInRoom, KopplerISP, KopplerSteuergruppe, Koppelpunkt, "
                     "Parent, ExportId, AlarmStateAbbreviation) VALUES (@name, NULL, NULL, @alarmState, 1, @product, "
-                    "@location, 2, 0, 0, 0, NULL, 0, NULL, NULL, NULL, NULL, @exportId, NULL);"),
+                    "@location, 2, @override, 0, 0, NULL, 0, NULL, NULL, NULL, NULL, @exportId, NULL);"),
                 SQLiteParameters({{QStringLiteral("@name"), QStringLiteral("%1%2").arg(sensor ? u'S' : u'A').arg(i + 1)},
                         {QStringLiteral("@alarmState"), QStringLiteral("Alarm")},
                         {QStringLiteral("@product"), QStringLiteral("Typ %1").arg(i % 17)},
                         {QStringLiteral("@location"), QStringLiteral("Raum %1.%2").arg(i % 40).arg(i % 13)},
+                        {QStringLiteral("@override"), manualZones},
                         {QStringLiteral("@exportId"), Guid::newGuid().toString()}}));
             // Cells 0..499 of the floor, inside the zone blocks (5 x 4 cells of 40 units each per zone).
             const int onFloor = i % kFloors;
@@ -141,10 +144,9 @@ void fillProject(IDatabase& db, const QList<std::shared_ptr<Floor>>& existingFlo
                 QStringLiteral("INSERT INTO PlanElementLocation (PlanElementId, FloorId, Point) "
                                "VALUES (@planElemId, @floorId, @point);"),
                 SQLiteParameters({{QStringLiteral("@planElemId"), id}, {QStringLiteral("@floorId"), floorIds[std::size_t(onFloor)]}, {QStringLiteral("@point"), dbPoint(x, y)}}));
-            // The zone of the block on this floor (each floor's own zones; the areas from the floor above
-            // are not linked, as a restore would only add them by geometry).
             const qint64 zoneId = zoneIds[std::size_t(onFloor * zonesPerFloor + block)];
-            db.ExecuteQuery(QStringLiteral("INSERT INTO PlanElements_Zones_Connections (PlanElement, Zone) "
+            if (manualZones)
+                db.ExecuteQuery(QStringLiteral("INSERT INTO PlanElements_Zones_Connections (PlanElement, Zone) "
                                            "VALUES (@id, @zone);"),
                             SQLiteParameters({{QStringLiteral("@id"), id}, {QStringLiteral("@zone"), zoneId}}));
             return id;
