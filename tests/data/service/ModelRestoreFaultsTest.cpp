@@ -68,7 +68,7 @@ TEST(ModelRestoreFaultsTest, OneBadRowPerTableIsSkippedWithAWarning)
     const Case cases[] = {
         {"PlanElementTypes", "UPDATE PlanElementTypes SET Identifier = 'kaputt' WHERE Abbreviation = 'HM';", 3},
         {"PlanElementTypes", "UPDATE SensorTypes SET DetectorType = 42 WHERE PlanElementTypeId = "
-                             "(SELECT Id FROM PlanElementTypes WHERE Abbreviation = 'RM');", 3},
+                             "(SELECT Id FROM PlanElementTypes WHERE Abbreviation = 'RM');", 4},
         {"Floors", "UPDATE Floors SET PdfImportTime = -5 WHERE ShortName = 'OG';", 4},
         {"Floors", "UPDATE Floors SET Background = X'0102030405', PlanHash = 'abc' WHERE SortIndex = 1;", 4},
         {"Zones", "UPDATE Zones SET Deleted = -1 WHERE Name = 'Z2';", 4},
