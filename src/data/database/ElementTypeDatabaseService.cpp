@@ -74,28 +74,6 @@ bool readFlag(const SQLiteReader& r, int i)
     return !r.IsDBNull(i) && r.GetInt64(i) > 0;
 }
 
-WiringType readWiringType(const SQLiteReader& r, int i)
-{
-    static constexpr WiringType kWiringTypes[] = {WiringType::NotSpecified, WiringType::UEW1, WiringType::UEW2,
-                                                  WiringType::UEW3};
-    const qint64 stored = r.GetInt64(i);
-    if (stored < 0 || stored >= qint64(std::size(kWiringTypes)))
-        throw ArgumentOutOfRangeError(
-            QStringLiteral("Stored wiring type %1 is not one of 0 to 3.").arg(stored));
-    return kWiringTypes[stored];
-}
-
-// An enumeration number outside first..last makes the row unreadable.
-template <typename E>
-E readEnumInRange(const SQLiteReader& r, int i, int last, const char* what)
-{
-    const qint64 stored = r.GetInt64(i);
-    if (stored < 0 || stored > last)
-        throw ArgumentOutOfRangeError(QStringLiteral("Stored %1 %2 is not one of 0 to %3.")
-                                          .arg(QString::fromLatin1(what)).arg(stored).arg(last));
-    return E(int(stored));
-}
-
 // Runs the statements in a transaction of this service's own unless the caller holds one. On failure the
 // unit is rolled back (by the caller, when it holds the transaction) and `undo` forgets the row ids the
 // statements gave out, since SQLite hands the same ids out again.
@@ -214,7 +192,7 @@ QCoro::Task<QList<std::shared_ptr<ActorCategory>>> ElementTypeDatabaseService::G
     co_return categories;
 }
 
-void ElementTypeDatabaseService::ReadPlanElementColumns(const SQLiteReader& r, int c, PlanElementType& t)
+void ElementTypeDatabaseService::ReadPlanElementColumns(const SQLiteReader& r, int c, PlanElementType& t) const
 {
     // c: Id, then Abbreviation, Identifier (read by the caller), InfoText, Name, DefaultAlarmState, Global,
     // IconPath, Hidden, Icon, length(Icon), DefaultConnectedByWiringType, AddedToProject, IconMetaData,
@@ -225,14 +203,14 @@ void ElementTypeDatabaseService::ReadPlanElementColumns(const SQLiteReader& r, i
     t.setName(r.GetString(c + 4));
     t.setGlobal(readFlag(r, c + 6));
     t.setHidden(readFlag(r, c + 8));
-    t.setDefaultConnectedByWiringType(readWiringType(r, c + 11));
+    t.setDefaultConnectedByWiringType(WiringType(readEnumNumber(r, c + 11, 3, r.GetInt64(c), "wiring type")));
     t.setAddedToProject(readFlag(r, c + 12));
     t.setIconMetaData(DeserializeFromJson(r.GetString(c + 13), [](const JsonElement& e) {
         return IconMetaDataContract::read(e);
     }));
     t.setIcon(ReadIcon(r, c + 9, c + 10));
     t.setConfigurationVersion(r.GetInt32(c + 14));
-    t.setAvailability(readEnumInRange<PlanElementTypeAvailability>(r, c + 15, 2, "availability"));
+    t.setAvailability(PlanElementTypeAvailability(readEnumNumber(r, c + 15, 2, r.GetInt64(c), "availability")));
     if (!r.IsDBNull(c + 7))
         t.setIconPath(r.GetString(c + 7));
     if (!r.IsDBNull(c + 5))
@@ -257,6 +235,17 @@ Guid readIdentifier(const SQLiteReader& r, int i)
 }
 
 } // namespace
+
+int ElementTypeDatabaseService::readEnumNumber(const SQLiteReader& r, int column, int last, qint64 planElementTypeId,
+                                               const char* what) const
+{
+    const qint64 stored = r.GetInt64(column);
+    if (stored >= 0 && stored <= last)
+        return int(stored);
+    m_logger->LogWarning(QStringLiteral("PlanElementTypes row {Id} has the unknown {Column} {Number}; it is read as 0"),
+                         {planElementTypeId, QString::fromLatin1(what), stored});
+    return 0;
+}
 
 // One unreadable row must not make the project unopenable; its elements are left out with it.
 void ElementTypeDatabaseService::skipUnreadableType(qint64 planElementTypeId, const VanrikError& failure) const
@@ -303,7 +292,7 @@ QCoro::Task<QList<std::shared_ptr<Sensortype>>> ElementTypeDatabaseService::GetA
             auto type = std::make_shared<Sensortype>(readIdentifier(r, 5));
             type->setSensorTypeId(r.GetInt64(0));
             type->setIsWaterRelated(readFlag(r, 1));
-            type->setDetectorTyp(readEnumInRange<DetectorType>(r, 2, 5, "detector type"));
+            type->setDetectorTyp(DetectorType(readEnumNumber(r, 2, 5, r.GetInt64(3), "detector type")));
             ReadPlanElementColumns(r, 3, *type);
             types.append(std::move(type));
         } catch (const VanrikError& e) {

@@ -35,6 +35,10 @@ public:
 
 private:
     void skipUnreadableType(qint64 planElementTypeId, const VanrikError& failure) const;
+    // The stored number when it lies in 0..last, else 0 with a warning: a number from a newer release must not
+    // hide the type and its elements.
+    int readEnumNumber(const SQLiteReader& reader, int column, int last, qint64 planElementTypeId,
+                       const char* what) const;
     // Sixteen parameters of the element-type row; `categoryId` is NULL for sensor types and for actuator
     // types without a stored category.
     static SQLiteParameters CreatePlanElementParameters(const PlanElementType& type, std::optional<qint64> categoryId);
@@ -45,7 +49,7 @@ private:
     void InsertElementType(PlanElementType& type);
     void UpdatePlanElementType(const PlanElementType& type);
     // Fills the columns shared by both type reads, starting at `first` (the `Id` column).
-    static void ReadPlanElementColumns(const SQLiteReader& reader, int first, PlanElementType& type);
+    void ReadPlanElementColumns(const SQLiteReader& reader, int first, PlanElementType& type) const;
     static VanrikImagePtr ReadIcon(const SQLiteReader& reader, int blobColumn, int lengthColumn);
 
     std::shared_ptr<ILogger> m_logger;

@@ -151,9 +151,13 @@ TEST(ElementTypeDatabaseServiceTest, StoredRowsThatDoNotFit)
     EXPECT_FALSE(loaded[0]->IconMetaData());
     EXPECT_TRUE(t.logger->contains(QStringLiteral("99")));
 
-    // A wiring type outside 0..3 or an identifier that is no GUID: the row is left out, with a warning.
+    // A wiring type outside 0..3 reads as "not specified"; an identifier that is no GUID leaves the row out. Both
+    // with a warning.
     t.db->ExecuteQueryRaw(QStringLiteral("UPDATE PlanElementTypes SET DefaultConnectedByWiringType = 4;"));
-    EXPECT_TRUE(runSync(t.service->GetAllActortypes({})).isEmpty());
+    const auto unknownWiring = runSync(t.service->GetAllActortypes({}));
+    ASSERT_EQ(unknownWiring.size(), 1);
+    EXPECT_EQ(unknownWiring[0]->DefaultConnectedByWiringType(), WiringType::NotSpecified);
+    EXPECT_TRUE(t.logger->contains(QStringLiteral("PlanElementTypes row 1 has the unknown wiring type 4")));
     t.db->ExecuteQueryRaw(QStringLiteral("UPDATE PlanElementTypes SET DefaultConnectedByWiringType = 0, Identifier = NULL;"));
     EXPECT_TRUE(runSync(t.service->GetAllActortypes({})).isEmpty());
     EXPECT_TRUE(t.logger->contains(QStringLiteral("PlanElementTypes row 1 is unreadable")));

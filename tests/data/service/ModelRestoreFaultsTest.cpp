@@ -61,16 +61,20 @@ TEST(ModelRestoreFaultsTest, OneBadRowPerTableIsSkippedWithAWarning)
 {
     struct Case
     {
-        const char* table;
+        const char* warning; // a part of the warning; it names the table
         const char* sql;
         size_t elements;
     };
     const Case cases[] = {
         {"PlanElementTypes", "UPDATE PlanElementTypes SET Identifier = 'kaputt' WHERE Abbreviation = 'HM';", 3},
         {"PlanElementTypes", "UPDATE SensorTypes SET DetectorType = 42 WHERE PlanElementTypeId = "
-                             "(SELECT Id FROM PlanElementTypes WHERE Abbreviation = 'RM');", 3},
+                             "(SELECT Id FROM PlanElementTypes WHERE Abbreviation = 'RM');", 4},
         {"Floors", "UPDATE Floors SET PdfImportTime = -5 WHERE ShortName = 'OG';", 4},
         {"Floors", "UPDATE Floors SET Background = X'0102030405', PlanHash = 'abc' WHERE SortIndex = 1;", 4},
+        // A PNG cut off after its header: its size reads, its pixels do not.
+        {"Floors row 1 has a plan that cannot", "UPDATE Floors SET PlanHash = 'abc', Background = "
+                   "X'89504e470d0a1a0a0000000d4948445200000040000000400802000000250be6890000006f49444154789cedcf' "
+                   "WHERE SortIndex = 1;", 4},
         {"Zones", "UPDATE Zones SET Deleted = -1 WHERE Name = 'Z2';", 4},
         {"PlanFlags", "UPDATE PlanFlags SET Created = -1 WHERE Id = (SELECT MAX(Id) FROM PlanFlags);", 4},
         {"PlanFlags", "UPDATE PlanFlags SET FloorId = 999 WHERE Id = (SELECT MIN(Id) FROM PlanFlags);", 4},
@@ -99,8 +103,8 @@ TEST(ModelRestoreFaultsTest, OneBadRowPerTableIsSkippedWithAWarning)
 
         bool warned = false;
         for (const auto& e : model.logger->entries())
-            warned = warned || (e.level == LogLevel::Warning && e.message.contains(QString::fromLatin1(c.table)));
-        EXPECT_TRUE(warned) << c.table;
+            warned = warned || (e.level == LogLevel::Warning && e.message.contains(QString::fromLatin1(c.warning)));
+        EXPECT_TRUE(warned) << c.warning;
         EXPECT_EQ(model.elements->GetList().size(), c.elements);
         EXPECT_EQ(model.floors->AllFloors().size(), 2);
         EXPECT_TRUE(model.floors->Drawer());
