@@ -268,3 +268,17 @@ TEST(ModelInitializationServiceTest, WarmUpGetsElementsSystemsLiveZonesAndFloors
     EXPECT_EQ(search->kinds, QStringList({"element", "element", "system", "zone", "floor"}));
     EXPECT_NE(search->thread, QThread::currentThread());
 }
+
+TEST(ModelInitializationServiceTest, CancellationReachesTheFloorPhase)
+{
+    QTemporaryDir dir;
+    ProjectModel model(dir.filePath(QStringLiteral("New.vanrik")));
+    model.initialize(true);
+    int finished = 0;
+    ScopedConnection c = model.service->ModelFinishedLoading.connect([&] { ++finished; });
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_THROW(runSync(model.service->RestoreModel({}, true, stop.get_token())), OperationCanceledError);
+    EXPECT_EQ(phases(model), QStringList{"RestoreTypes"});
+    EXPECT_EQ(finished, 0);
+}
