@@ -5,6 +5,7 @@
 #include "utility/PointCalculations.h"
 #include "utility/TLine.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vanrik {
@@ -19,6 +20,24 @@ bool sameOrBothNaN(float a, float b)
 // Far enough outside every plan that a segment to it crosses the polygon's boundary an odd
 // number of times exactly when its start lies inside.
 const QVector2D kFarPoint(1000000.0f, 10000000.0f);
+
+// Whether p (relative to the origin) lies more than the margin outside the box around the points:
+// then it is neither inside the polygon nor near an edge. A load tests every element against every
+// zone of its floor, and nearly all of those tests end here. NaN never counts as outside.
+bool farOutside(const QList<QVector2D>& points, const QVector2D& p, float margin)
+{
+    float minX = points[0].x(), maxX = minX, minY = points[0].y(), maxY = minY;
+    for (const QVector2D& point : points) {
+        minX = std::min(minX, point.x());
+        maxX = std::max(maxX, point.x());
+        minY = std::min(minY, point.y());
+        maxY = std::max(maxY, point.y());
+    }
+    return p.x() < minX - margin || p.x() > maxX + margin || p.y() < minY - margin || p.y() > maxY + margin;
+}
+
+// Wide enough that rounding in the exact tests never matters.
+constexpr float kBoxMargin = 2 * ZoneArea::kEdgeDistance;
 
 } // namespace
 
@@ -133,6 +152,8 @@ bool ZoneArea::IsInside(const QVector2D& canvasPoint) const
     if (n < 3)
         return false;
     const QVector2D p = toStorage(canvasPoint);
+    if (farOutside(m_points, p - m_originStorage, kBoxMargin))
+        return false;
     const TLine ray(p, kFarPoint);
     int crossings = 0;
     for (qsizetype i = 0; i < n; ++i) {
@@ -149,6 +170,8 @@ bool ZoneArea::IsCloseToEdge(const QVector2D& canvasPoint) const
     if (n == 0)
         return false;
     const QVector2D q = toStorage(canvasPoint) - m_originStorage;
+    if (farOutside(m_points, q, kBoxMargin))
+        return false;
     for (qsizetype i = 0; i < n; ++i) {
         const QVector2D a = m_points[i];
         const QVector2D d = m_points[(i + 1) % n] - a;
