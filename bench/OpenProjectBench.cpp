@@ -8,7 +8,8 @@
 //
 // Reported: the time of each (and their ratio, printed at the end), the phases of the last restore
 // as the restore logs them, and the memory of the restored model: resident set before the open and
-// after it with the model held, and the peak while opening (VmHWM, reset before the open).
+// after it with the model held, and the peak while opening (VmHWM, reset before the open); and the
+// time of closing the project again (the scope's disposal with the model), untimed otherwise.
 #include "app/ProjectScopeSupport.h"
 #include "data/database/DatabaseSerialization.h"
 #include "data/model/Actortype.h"
@@ -428,8 +429,13 @@ void BM_OpenAndRestoreThroughTheScope(benchmark::State& state)
             else if (m.startsWith(u"RestoreModel completed") || m.startsWith(u"OpenProject completed"))
                 g_completeLines << m;
         }
+        QElapsedTimer closing;
+        closing.start();
+        elements.reset();
+        open.reset();
         closeProject(*scope);
         scope.reset();
+        state.counters["close_ms"] = double(closing.elapsed());
         state.ResumeTiming();
     }
     if (iterations)
