@@ -53,6 +53,8 @@ TEST(ZoneArea, SquareAreaInsideAndEdgeCloseness)
         {{125, 50}, false, false},  // 25 away
         {{110, 110}, false, false}, // beyond the corner: no foot on any edge
         {{100, 50}, true, true},    // on the edge
+        {{50, -15}, false, true},   // below the bottom edge, within reach
+        {{-60, 50}, false, false},  // far to the left
     };
     for (const auto& c : cases) {
         EXPECT_EQ(area->IsInside(c.p), c.inside) << c.p.x() << "," << c.p.y();
@@ -60,6 +62,14 @@ TEST(ZoneArea, SquareAreaInsideAndEdgeCloseness)
     }
     EXPECT_TRUE(zone.IsInside({50, 50}, floor.get()));
     EXPECT_FALSE(zone.IsInside({50, 50}, nullptr));
+
+    // Points are relative to the origin.
+    Zone moved(QStringLiteral("Z2"));
+    const auto away = moved.AddNewZoneArea(floor, {1000.0f, 1000.0f});
+    away->SetPoints({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
+    EXPECT_TRUE(away->IsInside({1050, 1050}));
+    EXPECT_TRUE(away->IsCloseToEdge({1110, 1050}));
+    EXPECT_FALSE(away->IsInside({50, 50}));
 
     // Two points: never inside, but the one segment can be close.
     area->SetPoints({{0, 0}, {100, 0}});
