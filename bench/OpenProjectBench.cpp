@@ -230,7 +230,7 @@ LargeProject& largeProject()
         if (sensorTypes.isEmpty() || actorTypes.isEmpty())
             throw std::runtime_error("the catalogue was not found");
         fillProject(*get<IDatabase>(*scope), get<IFloorRepository>(*scope)->AllFloors(), sensorTypes, actorTypes);
-        closeProject(*scope);
+        ProjectServices::CloseProject(*scope);
         std::fprintf(stderr, "Generated %s (%lld KiB) in %lld ms\n", qPrintable(p->path),
                      QFileInfo(p->path).size() / 1024, timer.elapsed());
         return p;
@@ -433,7 +433,7 @@ void BM_OpenAndRestoreThroughTheScope(benchmark::State& state)
         closing.start();
         elements.reset();
         open.reset();
-        closeProject(*scope);
+        ProjectServices::CloseProject(*scope);
         scope.reset();
         state.counters["close_ms"] = double(closing.elapsed());
         state.ResumeTiming();

@@ -165,7 +165,7 @@ TEST(OpenProjectEndToEndTest, NewProjectSurvivesCloseAndOpen)
 
         runSync(placeElements(*scope));
         created = describe(*scope);
-        closeProject(*scope);
+        ProjectServices::CloseProject(*scope);
     }
     ASSERT_FALSE(QFile::exists(ProjectDatabase::LockFilePathFor(path)));
 
@@ -187,5 +187,5 @@ TEST(OpenProjectEndToEndTest, NewProjectSurvivesCloseAndOpen)
     EXPECT_EQ(std::static_pointer_cast<FakeSettings>(GetRequiredService<IAppSettings>(host.root.get()))->recent,
               QStringList({path, path}));
     EXPECT_EQ(host.telemetry->tracked, 0);
-    closeProject(*scope);
+    ProjectServices::CloseProject(*scope);
 }

@@ -111,11 +111,4 @@ inline DirectlyOpenProjectResult openProject(ServiceScope& scope, const QString&
     return runSync(get<ProjectOpenService>(scope)->OpenProject(message));
 }
 
-// Closes the project the way the application does.
-inline void closeProject(ServiceScope& scope)
-{
-    get<IFloorRepository>(scope)->ReleaseResources();
-    scope.Dispose();
-}
-
 } // namespace vanrik::test

@@ -233,4 +233,11 @@ void ProjectServices::Register(ServiceCollection& s)
     });
 }
 
+void ProjectServices::CloseProject(ServiceScope& scope)
+{
+    if (auto floors = scope.Get<IFloorRepository>())
+        floors->ReleaseResources();
+    scope.Dispose();
+}
+
 } // namespace vanrik

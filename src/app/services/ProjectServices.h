@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/services/ServiceCollection.h"
+#include "app/services/ServiceScope.h"
 
 namespace vanrik {
 
@@ -12,6 +13,9 @@ class ProjectServices
 {
 public:
     static void Register(ServiceCollection& services);
+    // Ends the open project: the floors let go of their plans and tiles and stop their preload, then the
+    // scope disposes what it made, the project file last.
+    static void CloseProject(ServiceScope& scope);
 };
 
 } // namespace vanrik

@@ -118,7 +118,7 @@ TEST(ProjectServicesTest, DisposingTheScopeClosesTheProjectFile)
     EXPECT_EQ(test::runSync(db->Initialize()), 0);
     ASSERT_TRUE(QFile::exists(db->LockFilePath()));
 
-    scope->Dispose();
+    ProjectServices::CloseProject(*scope);
     EXPECT_FALSE(db->IsOpen());
     EXPECT_FALSE(QFile::exists(db->LockFilePath()));
     root.Dispose();
