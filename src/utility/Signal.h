@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -14,10 +17,14 @@ struct SignalSlotBase
     bool connected = true;
 };
 
-struct SignalCore
+// The handler list of one signal. It exists from the first subscription on (most signals of a
+// model are never subscribed to) and owns itself through `self` until its signal is destroyed;
+// connections refer to it weakly.
+struct SignalCore : std::enable_shared_from_this<SignalCore>
 {
     std::mutex mutex;
     std::vector<std::shared_ptr<SignalSlotBase>> slots;
+    std::shared_ptr<SignalCore> self;
 
     void remove(const SignalSlotBase* slot)
     {
@@ -113,25 +120,31 @@ class Signal
 public:
     using Handler = std::function<void(Args...)>;
 
-    Signal() : m_core(std::make_shared<detail::SignalCore>()) {}
+    Signal() = default;
     Signal(const Signal&) = delete;
     Signal& operator=(const Signal&) = delete;
     ~Signal()
     {
-        std::lock_guard lock(m_core->mutex);
-        for (auto& s : m_core->slots)
+        detail::SignalCore* core = m_core.load(std::memory_order_acquire);
+        if (!core)
+            return;
+        // Connections may still hold the core for a moment; it goes with the last of them.
+        const std::shared_ptr<detail::SignalCore> keep = std::move(core->self);
+        std::lock_guard lock(core->mutex);
+        for (auto& s : core->slots)
             s->connected = false;
-        m_core->slots.clear();
+        core->slots.clear();
     }
 
     Connection connect(Handler handler)
     {
         auto slot = std::make_shared<Slot>(std::move(handler));
+        detail::SignalCore& core = ensureCore();
         {
-            std::lock_guard lock(m_core->mutex);
-            m_core->slots.push_back(slot);
+            std::lock_guard lock(core.mutex);
+            core.slots.push_back(slot);
         }
-        return Connection(m_core, slot);
+        return Connection(core.weak_from_this(), slot);
     }
 
     // Weak listener: the handler runs only while the listener lives; once it is gone the
@@ -141,7 +154,8 @@ public:
     {
         std::weak_ptr<Listener> weak = listener;
         auto slot = std::make_shared<Slot>(nullptr);
-        std::weak_ptr<detail::SignalCore> core = m_core;
+        detail::SignalCore& c = ensureCore();
+        std::weak_ptr<detail::SignalCore> core = c.weak_from_this();
         detail::SignalSlotBase* raw = slot.get();
         slot->handler = [weak, core, raw, handler = std::move(handler)](Args... args) {
             if (auto strong = weak.lock()) {
@@ -151,20 +165,35 @@ public:
             }
         };
         {
-            std::lock_guard lock(m_core->mutex);
-            m_core->slots.push_back(slot);
+            std::lock_guard lock(c.mutex);
+            c.slots.push_back(slot);
         }
-        return Connection(m_core, slot);
+        return Connection(std::move(core), slot);
     }
 
     void emit(Args... args) const
     {
-        std::vector<std::shared_ptr<detail::SignalSlotBase>> snapshot;
+        detail::SignalCore* core = m_core.load(std::memory_order_acquire);
+        if (!core)
+            return;
+        // The snapshot of the usual handful of handlers stays off the heap.
+        constexpr std::size_t kInline = 4;
+        std::array<std::shared_ptr<detail::SignalSlotBase>, kInline> few;
+        std::vector<std::shared_ptr<detail::SignalSlotBase>> many;
+        std::size_t count = 0;
         {
-            std::lock_guard lock(m_core->mutex);
-            snapshot = m_core->slots;
+            std::lock_guard lock(core->mutex);
+            count = core->slots.size();
+            if (count == 0)
+                return;
+            if (count <= kInline)
+                std::copy(core->slots.begin(), core->slots.end(), few.begin());
+            else
+                many = core->slots;
         }
-        for (auto& s : snapshot) {
+        const std::shared_ptr<detail::SignalSlotBase>* snapshot = count <= kInline ? few.data() : many.data();
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto& s = snapshot[i];
             if (!s->connected)
                 continue;
             static_cast<Slot*>(s.get())->handler(args...);
@@ -175,16 +204,22 @@ public:
 
     std::size_t handlerCount() const
     {
-        std::lock_guard lock(m_core->mutex);
-        return m_core->slots.size();
+        detail::SignalCore* core = m_core.load(std::memory_order_acquire);
+        if (!core)
+            return 0;
+        std::lock_guard lock(core->mutex);
+        return core->slots.size();
     }
 
     void disconnectAll()
     {
-        std::lock_guard lock(m_core->mutex);
-        for (auto& s : m_core->slots)
+        detail::SignalCore* core = m_core.load(std::memory_order_acquire);
+        if (!core)
+            return;
+        std::lock_guard lock(core->mutex);
+        for (auto& s : core->slots)
             s->connected = false;
-        m_core->slots.clear();
+        core->slots.clear();
     }
 
 private:
@@ -194,7 +229,21 @@ private:
         Handler handler;
     };
 
-    std::shared_ptr<detail::SignalCore> m_core;
+    detail::SignalCore& ensureCore()
+    {
+        if (detail::SignalCore* core = m_core.load(std::memory_order_acquire))
+            return *core;
+        auto fresh = std::make_shared<detail::SignalCore>();
+        fresh->self = fresh;
+        detail::SignalCore* expected = nullptr;
+        if (m_core.compare_exchange_strong(expected, fresh.get(), std::memory_order_acq_rel))
+            return *fresh;
+        // Another thread subscribed first.
+        fresh->self.reset();
+        return *expected;
+    }
+
+    std::atomic<detail::SignalCore*> m_core{nullptr};
 };
 
 } // namespace vanrik

@@ -390,7 +390,6 @@ QCoro::Task<std::vector<ElementDatabaseService::Ptr>> ElementDatabaseService::Lo
                 skipUnreadableElement(elementId, e);
                 continue;
             }
-            AddChangedListeners(sensor);
             byElementId.emplace(elementId, sensor);
             loadOrder.push_back(elementId);
             bySensorId.emplace(sensor->SensorId(), sensor);
@@ -414,7 +413,6 @@ QCoro::Task<std::vector<ElementDatabaseService::Ptr>> ElementDatabaseService::Lo
                 skipUnreadableElement(elementId, e);
                 continue;
             }
-            AddChangedListeners(actor);
             byElementId.emplace(elementId, actor);
             loadOrder.push_back(elementId);
             byActorId.emplace(actor->ActorId(), actor);
@@ -513,10 +511,14 @@ QCoro::Task<std::vector<ElementDatabaseService::Ptr>> ElementDatabaseService::Lo
         }
     }
 
+    // The write-through listens only from here on: while the rows are read it would ignore every
+    // change anyway, and an element nobody listens to announces its properties for free.
     std::vector<Ptr> result;
     result.reserve(loadOrder.size());
-    for (qint64 id : loadOrder)
+    for (qint64 id : loadOrder) {
         result.push_back(byElementId.at(id));
+        AddChangedListeners(result.back());
+    }
     co_return result;
 }
 
