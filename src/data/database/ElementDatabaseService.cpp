@@ -9,6 +9,7 @@
 #include "data/model/Sensor.h"
 #include "data/model/Sensortype.h"
 #include "data/model/Zone.h"
+#include "data/model/ZoneArea.h"
 #include "data/repositories/IZoneRepository.h"
 #include "data/service/ILoginService.h"
 #include "data/service/IVanrikTelemetry.h"
@@ -17,6 +18,7 @@
 #include "utility/FireAndForget.h"
 #include "utility/UnhandledFailures.h"
 
+#include <algorithm>
 #include <type_traits>
 #include <unordered_map>
 
@@ -279,6 +281,32 @@ public:
         return it == m_byId.end() ? nullptr : it->second;
     }
 
+    // Each element is tested against the zones of its floor; the box test that rules out nearly all
+    // of them is done here on the areas directly, with the point converted once.
+    QList<std::shared_ptr<Zone>> GetListNear(const Floor* floor, const QVector2D& canvasPoint) const override
+    {
+        if (!floor)
+            return GetList(floor);
+        const FloorIndex& index = indexOf(floor);
+        if (!index.toStorage)
+            return index.zones;
+        QVector2D storagePoint;
+        try {
+            storagePoint = index.toStorage->ScreenToStorage(canvasPoint);
+        } catch (const VanrikError&) {
+            // The zones' own tests report it.
+            return index.zones;
+        }
+        QList<std::shared_ptr<Zone>> near;
+        for (const auto& entry : index.entries) {
+            if (entry.always || std::any_of(entry.areas.begin(), entry.areas.end(), [&](const auto& area) {
+                    return area->MayHoldOrTouch(storagePoint);
+                }))
+                near.append(entry.zone);
+        }
+        return near;
+    }
+
     QCoro::Task<void> RestoreZones(const QList<std::shared_ptr<Floor>>& floors) override { return m_inner.RestoreZones(floors); }
     QCoro::Task<void> AddZone(std::shared_ptr<Zone> zone) override { return m_inner.AddZone(std::move(zone)); }
     QList<std::shared_ptr<Zone>> DeletedZones() const override { return m_inner.DeletedZones(); }
@@ -291,7 +319,48 @@ public:
     void DetachZone(const std::shared_ptr<Zone>& zone) override { m_inner.DetachZone(zone); }
 
 private:
+    struct ZoneEntry
+    {
+        std::shared_ptr<Zone> zone;
+        // Left to the zone's own tests: no usable areas on this floor to rule it out by.
+        bool always = false;
+        std::vector<std::shared_ptr<ZoneArea>> areas;
+    };
+    struct FloorIndex
+    {
+        QList<std::shared_ptr<Zone>> zones;
+        std::vector<ZoneEntry> entries;
+        // The floor the areas convert canvas points with.
+        std::shared_ptr<Floor> toStorage;
+    };
+
+    const FloorIndex& indexOf(const Floor* floor) const
+    {
+        auto it = m_indexes.find(floor);
+        if (it != m_indexes.end())
+            return it->second;
+        FloorIndex index;
+        index.zones = GetList(floor);
+        for (const auto& zone : index.zones) {
+            ZoneEntry entry{zone, !zone || !zone->IsOnFloor(floor), {}};
+            if (!entry.always) {
+                for (const auto& area : zone->GetZoneAreas(floor)) {
+                    const auto areaFloor = area ? area->Floor() : nullptr;
+                    if (!areaFloor || areaFloor.get() != floor) {
+                        entry.always = true;
+                        break;
+                    }
+                    index.toStorage = areaFloor;
+                    entry.areas.push_back(area);
+                }
+            }
+            index.entries.push_back(std::move(entry));
+        }
+        return m_indexes.emplace(floor, std::move(index)).first->second;
+    }
+
     IZoneRepository& m_inner;
+    mutable std::unordered_map<const Floor*, FloorIndex> m_indexes;
     mutable std::unordered_map<const Floor*, QList<std::shared_ptr<Zone>>> m_byFloor;
     std::unordered_map<qint64, std::shared_ptr<Zone>> m_byId;
 };

@@ -437,7 +437,7 @@ void PlanElement::UpdateZones(IZoneRepository* zoneRepo)
     for (const auto& placed : m_positions) {
         const Floor* floor = placed.floor.get();
         const QVector2D canvasPoint = placed.floor->StorageToCanvas(placed.point);
-        const auto zones = zoneRepo->GetList(floor);
+        const auto zones = zoneRepo->GetListNear(floor, canvasPoint);
         for (const auto& zone : zones) {
             if (!zone)
                 continue;

@@ -186,4 +186,10 @@ bool ZoneArea::IsCloseToEdge(const QVector2D& canvasPoint) const
     return false;
 }
 
+bool ZoneArea::MayHoldOrTouch(const QVector2D& storagePoint) const
+{
+    // The same test IsInside and IsCloseToEdge start with, on the same numbers.
+    return !m_points.isEmpty() && !farOutside(m_points, storagePoint - m_originStorage, kBoxMargin);
+}
+
 } // namespace vanrik

@@ -64,6 +64,9 @@ public:
     bool IsInside(const QVector2D& canvasPoint) const;
     // Whether the canvas point's perpendicular foot lies on an edge closer than kEdgeDistance.
     bool IsCloseToEdge(const QVector2D& canvasPoint) const;
+    // False only for a storage point (of the area's floor) for which IsInside and IsCloseToEdge
+    // are both false: one far outside the polygon's box, or any point when there is no polygon.
+    bool MayHoldOrTouch(const QVector2D& storagePoint) const;
 
     Signal<> AreaChanged;
 

@@ -6,6 +6,7 @@
 
 #include <QCoroTask>
 #include <QList>
+#include <QVector2D>
 #include <memory>
 
 namespace vanrik {
@@ -32,6 +33,13 @@ public:
     virtual QCoro::Task<void> AddZone(std::shared_ptr<Zone> zone) = 0;
     // A snapshot of the zones that are not deleted; with a floor, those with an area on it.
     virtual QList<std::shared_ptr<Zone>> GetList(const Floor* floor) const = 0;
+    // The zones of GetList(floor), in that order, that may hold the canvas point or lie close to it:
+    // the others are neither around it nor within edge reach of it. By default all of them.
+    virtual QList<std::shared_ptr<Zone>> GetListNear(const Floor* floor, const QVector2D& canvasPoint) const
+    {
+        (void)canvasPoint;
+        return GetList(floor);
+    }
     // The zone that is not deleted and has that id, or null.
     virtual std::shared_ptr<Zone> GetById(qint64 id) const = 0;
     virtual QList<std::shared_ptr<Zone>> DeletedZones() const = 0;

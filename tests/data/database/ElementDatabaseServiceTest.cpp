@@ -3,6 +3,7 @@
 #include "utility/Errors.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace vanrik;
 using namespace vanrik::test;
@@ -207,6 +208,61 @@ TEST(ElementDatabaseServiceTest, LoadToleratesMissingTypesOrphansAndDeletedZones
     loadedSensor->RelatedElements().Clear();
     EXPECT_EQ(file.rows(QStringLiteral("SELECT Actor FROM Sensor_Actor_Connections")),
               QStringList{QString::number(stray->ActorId())});
+}
+
+// The load narrows each element's zone tests down by the areas' boxes; the zones must be those the
+// plain test against every zone of the floor gives.
+TEST(ElementDatabaseServiceTest, LoadedElementsLieInTheZonesTheirPositionsGive)
+{
+    ElementFile file;
+    auto a = squareZone(file.floor1, QStringLiteral("A"), 0, 0, 100, 1);
+    auto b = squareZone(file.floor1, QStringLiteral("B"), 90, 0, 100, 2);
+    auto c = squareZone(file.floor1, QStringLiteral("C"), 1000, 1000, 50, 3);
+    auto d = squareZone(file.floor1, QStringLiteral("D"), 300, 0, 50, 4);
+    d->AddNewZoneArea(file.floor1, QVector2D(300, 200))->SetPoints({{0, 0}, {50, 0}, {50, 50}, {0, 50}});
+    file.zones->zones = {a, b, c, d};
+
+    struct Case
+    {
+        bool actuator;
+        QVector2D point;
+        QStringList zones;
+    };
+    const Case cases[] = {
+        {false, {50, 50}, {"A"}},
+        {false, {95, 50}, {"A", "B"}},       // where two zones overlap, both in list order
+        {false, {205, 50}, {}},              // 15 outside B: a sensor is not in it
+        {true, {205, 50}, {"B"}},            // an actuator is, within edge reach
+        {true, {260, 50}, {}},               // 40 from D's edge, 70 from B's
+        {false, {325, 225}, {"D"}},          // D's second area
+        {true, {985, 1025}, {"C"}},          // near a zone far from the origin
+        {false, {5000, 5000}, {}},
+    };
+    {
+        auto& repo = *file.repository;
+        int number = 0;
+        for (const Case& k : cases) {
+            PlanElement::Ptr e = k.actuator ? PlanElement::Ptr(std::make_shared<Actor>(file.damper))
+                                            : PlanElement::Ptr(std::make_shared<Sensor>(file.smoke));
+            e->setNumber(QString::number(++number));
+            e->SetPosition(file.floor1, k.point, file.zones.get());
+            runSync(repo.AddElement(e, true, true));
+        }
+    }
+
+    std::map<QString, PlanElement::Ptr> byNumber;
+    for (const auto& e : file.load())
+        byNumber[*e->Number()] = e;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& e = byNumber.at(QString::number(i + 1));
+        QStringList names;
+        for (const auto& zone : e->Zones())
+            names << zone->Name();
+        EXPECT_EQ(names, cases[i].zones) << "case " << i + 1;
+        const auto loaded = e->Zones().items();
+        e->UpdateZones(file.zones.get());
+        EXPECT_EQ(e->Zones().items(), loaded) << "case " << i + 1;
+    }
 }
 
 TEST(ElementDatabaseServiceTest, WiringAndCouplerChangesAreStampedOtherPropertiesAreNot)
