@@ -184,7 +184,7 @@ TEST(OpenProjectEndToEndTest, NewProjectSurvivesCloseAndOpen)
     EXPECT_TRUE(host.loggers->log->contains(QStringLiteral("RestoreModel completed in")));
     EXPECT_TRUE(host.loggers->log->contains(QStringLiteral(
         "ms (DatabaseInitialize=")));
-    EXPECT_EQ(std::static_pointer_cast<FakeSettings>(GetRequiredService<IAppSettings>(host.root.get()))->recent,
+    EXPECT_EQ(std::static_pointer_cast<FakeAppSettings>(GetRequiredService<IAppSettings>(host.root.get()))->recent,
               QStringList({path, path}));
     EXPECT_EQ(host.telemetry->tracked, 0);
     ProjectServices::CloseProject(*scope);

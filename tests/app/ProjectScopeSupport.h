@@ -50,16 +50,6 @@ public:
     bool TelemetryDisabled() const override { return true; }
 };
 
-// The folder holding the shipped catalogue, found upwards from the running binary.
-inline QString shippedAssets()
-{
-    QDir dir(QCoreApplication::applicationDirPath());
-    do {
-        if (QFileInfo::exists(dir.filePath(QStringLiteral("assets/config_default.json"))))
-            return dir.filePath(QStringLiteral("assets"));
-    } while (dir.cdUp());
-    return {};
-}
 
 // The root container of a project window without a window.
 struct ProjectHost
@@ -74,7 +64,7 @@ struct ProjectHost
         services.Add<ILoggerFactory>(ServiceLifetime::Singleton, [f = loggers](ServiceResolver&) { return f; });
         services.Add<IVanrikTelemetry>(ServiceLifetime::Singleton, [t = telemetry](ServiceResolver&) { return t; });
         services.AddSingleton<IPolicySettingsService, PolicySettingsService>();
-        services.AddSingleton<IAppSettings, FakeSettings>();
+        services.AddSingleton<IAppSettings, FakeAppSettings>();
         ProjectServices::Register(services);
         // The project page's own services.
         services.AddScoped<IMessageBoxService, FakeMessageBox>();

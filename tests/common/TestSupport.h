@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QCoroTask>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QByteArray>
 #include <exception>
@@ -75,5 +77,16 @@ private:
     QByteArray m_oldData;
     QByteArray m_oldConfig;
 };
+
+// The folder holding the shipped catalogue, found upwards from the running binary.
+inline QString shippedAssets()
+{
+    QDir dir(QCoreApplication::applicationDirPath());
+    do {
+        if (QFileInfo::exists(dir.filePath(QStringLiteral("assets/config_default.json"))))
+            return dir.filePath(QStringLiteral("assets"));
+    } while (dir.cdUp());
+    return {};
+}
 
 } // namespace vanrik::test

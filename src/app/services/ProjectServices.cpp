@@ -92,7 +92,7 @@ void ProjectServices::Register(ServiceCollection& s)
 
     // Database services.
     s.Add<IProjectDatabaseService>(Scoped, [](ServiceResolver& r) {
-        return std::make_shared<ProjectDatabaseService>(r.Require<IDatabase>());
+        return std::make_shared<ProjectDatabaseService>(r.Require<IDatabase>(), logger(r, "ProjectDatabaseService"));
     });
     s.Add<IElementTypeDatabaseService>(Scoped, [](ServiceResolver& r) {
         return std::make_shared<ElementTypeDatabaseService>(r.Require<IDatabase>(), logger(r, "ElementTypeDatabaseService"));
@@ -104,10 +104,10 @@ void ProjectServices::Register(ServiceCollection& s)
         return std::make_shared<ZoneDatabaseService>(r.Require<IDatabase>(), logger(r, "ZoneDatabaseService"));
     });
     s.Add<IPlanFlagDatabaseService>(Scoped, [](ServiceResolver& r) {
-        return std::make_shared<PlanFlagDatabaseService>(r.Require<IDatabase>(), clock(r));
+        return std::make_shared<PlanFlagDatabaseService>(r.Require<IDatabase>(), clock(r), logger(r, "PlanFlagDatabaseService"));
     });
     s.Add<ITagDatabaseService>(Scoped, [](ServiceResolver& r) {
-        return std::make_shared<TagDatabaseService>(r.Require<IDatabase>());
+        return std::make_shared<TagDatabaseService>(r.Require<IDatabase>(), logger(r, "TagDatabaseService"));
     });
     s.Add<ICommentDatabaseService>(Scoped, [](ServiceResolver& r) {
         return std::make_shared<CommentDatabaseService>(r.Require<IDatabase>(), logger(r, "CommentDatabaseService"), clock(r));

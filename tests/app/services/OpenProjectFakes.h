@@ -12,7 +12,7 @@
 #include "data/service/IModelInitializationService.h"
 #include "data/service/IVanrikAnalytics.h"
 #include "data/service/IVanrikTelemetry.h"
-#include "data/settings/IAppSettings.h"
+#include "common/FakeAppSettings.h"
 
 #include <QStringList>
 #include <deque>
@@ -241,30 +241,6 @@ public:
         co_return 0;
     }
     QString Name() const override { return QStringLiteral("FakeCleanupJob"); }
-};
-
-class FakeSettings : public IAppSettings
-{
-public:
-    QStringList recent;
-    Signal<const QString&> changed;
-
-    void Save() override {}
-    bool ReloadFromStoreIfChanged() override { return false; }
-    void ResetTeachingSettings() override {}
-    std::vector<RecentProjectEntry> GetRecentProjects() override { return {}; }
-    std::optional<RecentProjectEntry> GetMostRecentProject() override { return std::nullopt; }
-    void AddRecentProject(const QString& path) override { recent.append(path); }
-    void RemoveRecentProject(const QString&) override {}
-    void SetMostRecentProjectClosed() override {}
-    QString ProxyPassword() override { return {}; }
-    void SetProxyPassword(const NText&) override {}
-    QString HelpPassword() override { return {}; }
-    void SetHelpPassword(const NText&) override {}
-    Signal<const QString&>& PropertyChanged() override { return changed; }
-    std::shared_future<void> InitializationTask() const override { return {}; }
-    std::any GetValue(const QString&, const SettingType&, std::any d) override { return d; }
-    void SetValue(const QString&, const SettingType&, std::any) override {}
 };
 
 } // namespace vanrik::test

@@ -87,7 +87,7 @@ struct OpenFixture
     std::shared_ptr<ProjectInfo> info = std::make_shared<ProjectInfo>();
     std::shared_ptr<VisualModel> model = std::make_shared<VisualModel>(restore, info);
     std::shared_ptr<FakeCleanupJob> purge = std::make_shared<FakeCleanupJob>();
-    std::shared_ptr<FakeSettings> settings = std::make_shared<FakeSettings>();
+    std::shared_ptr<FakeAppSettings> settings = std::make_shared<FakeAppSettings>();
     std::vector<std::shared_ptr<IVisualModel>> bound;
     bool withMessageBox = true;
     // When set, the real catalogue loader reads this folder.

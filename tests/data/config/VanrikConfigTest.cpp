@@ -1,3 +1,4 @@
+#include "common/TestSupport.h"
 #include "data/config/VanrikConfig.h"
 #include "utility/Errors.h"
 
@@ -9,19 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace vanrik;
-
-namespace {
-// The folder holding the shipped catalogue, found upwards from the test binary.
-QString shippedAssets()
-{
-    QDir dir(QCoreApplication::applicationDirPath());
-    do {
-        if (QFileInfo::exists(dir.filePath(QStringLiteral("assets/config_default.json"))))
-            return dir.filePath(QStringLiteral("assets"));
-    } while (dir.cdUp());
-    return {};
-}
-} // namespace
+using vanrik::test::shippedAssets;
 
 namespace {
 

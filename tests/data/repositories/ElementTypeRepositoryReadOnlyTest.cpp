@@ -11,17 +11,6 @@
 using namespace vanrik;
 using namespace vanrik::test;
 
-namespace {
-QString shippedAssets()
-{
-    QDir dir(QCoreApplication::applicationDirPath());
-    do {
-        if (QFileInfo::exists(dir.filePath(QStringLiteral("assets/config_default.json"))))
-            return dir.filePath(QStringLiteral("assets"));
-    } while (dir.cdUp());
-    return {};
-}
-} // namespace
 
 // A read-only file from before types were stored opens as a migrated copy without types: the catalogue's types
 // are kept in memory and neither the file nor the copy is written.

@@ -1,3 +1,4 @@
+#include "common/FakeAppSettings.h"
 #include "common/TestSupport.h"
 #include "data/history/History.h"
 #include "data/model/Attachment.h"
@@ -141,36 +142,10 @@ TEST(CleanupTest, ZonesOlderThanThirtyDaysGoWithTheirAttachmentsAndComments)
     EXPECT_EQ(comments.removed, std::vector<QString>{QStringLiteral("c2")});
 }
 
-namespace {
-class JournalSettings : public IAppSettings
-{
-public:
-    std::optional<RecentProjectEntry> newest;
-    Signal<const QString&> changed;
-
-    void Save() override {}
-    bool ReloadFromStoreIfChanged() override { return false; }
-    void ResetTeachingSettings() override {}
-    std::vector<RecentProjectEntry> GetRecentProjects() override { return {}; }
-    std::optional<RecentProjectEntry> GetMostRecentProject() override { return newest; }
-    void AddRecentProject(const QString&) override {}
-    void RemoveRecentProject(const QString&) override {}
-    void SetMostRecentProjectClosed() override {}
-    QString ProxyPassword() override { return {}; }
-    void SetProxyPassword(const NText&) override {}
-    QString HelpPassword() override { return {}; }
-    void SetHelpPassword(const NText&) override {}
-    Signal<const QString&>& PropertyChanged() override { return changed; }
-    std::shared_future<void> InitializationTask() const override { return {}; }
-    std::any GetValue(const QString&, const SettingType&, std::any d) override { return d; }
-    void SetValue(const QString&, const SettingType&, std::any) override {}
-};
-} // namespace
-
 TEST(JournalTest, OffersTheLastProjectLeftOpenForLessThanTenDays)
 {
     auto clock = std::make_shared<ManualClock>();
-    JournalSettings settings;
+    test::FakeAppSettings settings;
     History history(settings, clock);
     EXPECT_FALSE(history.ShouldOfferLastOpenProject());
 

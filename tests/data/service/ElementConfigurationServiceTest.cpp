@@ -11,18 +11,6 @@
 
 using namespace vanrik;
 
-namespace {
-// The folder holding the shipped catalogue, found upwards from the test binary.
-QString shippedAssets()
-{
-    QDir dir(QCoreApplication::applicationDirPath());
-    do {
-        if (QFileInfo::exists(dir.filePath(QStringLiteral("assets/config_default.json"))))
-            return dir.filePath(QStringLiteral("assets"));
-    } while (dir.cdUp());
-    return {};
-}
-} // namespace
 using namespace vanrik::test;
 
 namespace {
