@@ -4,6 +4,7 @@
 
 #include <QHashFunctions>
 #include <QRandomGenerator>
+#include <cstring>
 
 namespace vanrik {
 
@@ -25,10 +26,11 @@ constexpr int kTextOrder[16] = {3, 2, 1, 0, 5, 4, 7, 6, 8, 9, 10, 11, 12, 13, 14
 
 Guid Guid::newGuid()
 {
+    // One request to the system generator for all sixteen bytes.
+    quint32 words[4];
+    QRandomGenerator::system()->fillRange(words);
     Bytes b;
-    auto* gen = QRandomGenerator::system();
-    for (auto& x : b)
-        x = static_cast<std::uint8_t>(gen->bounded(256));
+    std::memcpy(b.data(), words, sizeof words);
     b[7] = static_cast<std::uint8_t>((b[7] & 0x0F) | 0x40); // version 4 (high byte of group 3)
     b[8] = static_cast<std::uint8_t>((b[8] & 0x3F) | 0x80); // variant
     return Guid(b);
