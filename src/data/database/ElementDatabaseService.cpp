@@ -299,9 +299,8 @@ public:
         }
         QList<std::shared_ptr<Zone>> near;
         for (const auto& entry : index.entries) {
-            if (entry.always || std::any_of(entry.areas.begin(), entry.areas.end(), [&](const auto& area) {
-                    return area->MayHoldOrTouch(storagePoint);
-                }))
+            if (entry.always || std::any_of(entry.reaches.begin(), entry.reaches.end(),
+                                            [&](const ZoneArea::Reach& reach) { return reach.Holds(storagePoint); }))
                 near.append(entry.zone);
         }
         return near;
@@ -324,7 +323,7 @@ private:
         std::shared_ptr<Zone> zone;
         // Left to the zone's own tests: no usable areas on this floor to rule it out by.
         bool always = false;
-        std::vector<std::shared_ptr<ZoneArea>> areas;
+        std::vector<ZoneArea::Reach> reaches;
     };
     struct FloorIndex
     {
@@ -351,7 +350,8 @@ private:
                         break;
                     }
                     index.toStorage = areaFloor;
-                    entry.areas.push_back(area);
+                    if (const auto reach = area->GetReach())
+                        entry.reaches.push_back(*reach);
                 }
             }
             index.entries.push_back(std::move(entry));

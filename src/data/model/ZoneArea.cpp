@@ -21,10 +21,10 @@ bool sameOrBothNaN(float a, float b)
 // number of times exactly when its start lies inside.
 const QVector2D kFarPoint(1000000.0f, 10000000.0f);
 
-// Whether p (relative to the origin) lies more than the margin outside the box around the points:
-// then it is neither inside the polygon nor near an edge. A load tests every element against every
-// zone of its floor, and nearly all of those tests end here. NaN never counts as outside.
-bool farOutside(const QList<QVector2D>& points, const QVector2D& p, float margin)
+// The box around the points, widened by the margin; a point outside it is neither inside the
+// polygon nor near an edge. A load tests every element against every zone of its floor, and nearly
+// all of those tests end here. NaN never counts as outside.
+ZoneArea::Reach reachOf(const QList<QVector2D>& points, const QVector2D& origin, float margin)
 {
     float minX = points[0].x(), maxX = minX, minY = points[0].y(), maxY = minY;
     for (const QVector2D& point : points) {
@@ -33,7 +33,7 @@ bool farOutside(const QList<QVector2D>& points, const QVector2D& p, float margin
         minY = std::min(minY, point.y());
         maxY = std::max(maxY, point.y());
     }
-    return p.x() < minX - margin || p.x() > maxX + margin || p.y() < minY - margin || p.y() > maxY + margin;
+    return {origin, minX - margin, maxX + margin, minY - margin, maxY + margin};
 }
 
 // Wide enough that rounding in the exact tests never matters.
@@ -152,7 +152,7 @@ bool ZoneArea::IsInside(const QVector2D& canvasPoint) const
     if (n < 3)
         return false;
     const QVector2D p = toStorage(canvasPoint);
-    if (farOutside(m_points, p - m_originStorage, kBoxMargin))
+    if (!reachOf(m_points, m_originStorage, kBoxMargin).Holds(p))
         return false;
     const TLine ray(p, kFarPoint);
     int crossings = 0;
@@ -169,9 +169,10 @@ bool ZoneArea::IsCloseToEdge(const QVector2D& canvasPoint) const
     const qsizetype n = m_points.size();
     if (n == 0)
         return false;
-    const QVector2D q = toStorage(canvasPoint) - m_originStorage;
-    if (farOutside(m_points, q, kBoxMargin))
+    const QVector2D p = toStorage(canvasPoint);
+    if (!reachOf(m_points, m_originStorage, kBoxMargin).Holds(p))
         return false;
+    const QVector2D q = p - m_originStorage;
     for (qsizetype i = 0; i < n; ++i) {
         const QVector2D a = m_points[i];
         const QVector2D d = m_points[(i + 1) % n] - a;
@@ -186,10 +187,11 @@ bool ZoneArea::IsCloseToEdge(const QVector2D& canvasPoint) const
     return false;
 }
 
-bool ZoneArea::MayHoldOrTouch(const QVector2D& storagePoint) const
+std::optional<ZoneArea::Reach> ZoneArea::GetReach() const
 {
-    // The same test IsInside and IsCloseToEdge start with, on the same numbers.
-    return !m_points.isEmpty() && !farOutside(m_points, storagePoint - m_originStorage, kBoxMargin);
+    if (m_points.isEmpty())
+        return std::nullopt;
+    return reachOf(m_points, m_originStorage, kBoxMargin);
 }
 
 } // namespace vanrik

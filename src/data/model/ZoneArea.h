@@ -64,9 +64,24 @@ public:
     bool IsInside(const QVector2D& canvasPoint) const;
     // Whether the canvas point's perpendicular foot lies on an edge closer than kEdgeDistance.
     bool IsCloseToEdge(const QVector2D& canvasPoint) const;
-    // False only for a storage point (of the area's floor) for which IsInside and IsCloseToEdge
-    // are both false: one far outside the polygon's box, or any point when there is no polygon.
-    bool MayHoldOrTouch(const QVector2D& storagePoint) const;
+
+    // Where a storage point (of the area's floor) may lie inside the polygon or within edge reach:
+    // for a point outside this box IsInside and IsCloseToEdge are both false. For testing many
+    // points against one area.
+    struct Reach
+    {
+        QVector2D origin;
+        // Relative to the origin.
+        float left, right, top, bottom;
+
+        bool Holds(const QVector2D& storagePoint) const
+        {
+            const QVector2D q = storagePoint - origin;
+            return !(q.x() < left || q.x() > right || q.y() < top || q.y() > bottom);
+        }
+    };
+    // None without a polygon (such an area holds and touches nothing).
+    std::optional<Reach> GetReach() const;
 
     Signal<> AreaChanged;
 
