@@ -350,6 +350,10 @@ qint64 bareRead(sqlite3* c, qint64& sink)
 
 double g_bareMs = 0;
 double g_openMs = 0;
+// The first open of the run, and the mean of the later ones: the first also pays for fresh memory
+// (page faults, a heap left fragmented by generating the project); the later ones reuse the freed model.
+double g_firstOpenMs = 0;
+double g_laterOpensMs = 0;
 std::map<QString, qint64> g_phases;
 QStringList g_completeLines;
 
@@ -395,6 +399,10 @@ void BM_OpenAndRestoreThroughTheScope(benchmark::State& state)
 
         state.PauseTiming();
         g_openMs += ms;
+        if (iterations == 0)
+            g_firstOpenMs = ms;
+        else
+            g_laterOpensMs += ms;
         ++iterations;
         if (!result.Success) {
             state.SkipWithError("the open failed");
@@ -440,6 +448,10 @@ void BM_OpenAndRestoreThroughTheScope(benchmark::State& state)
     }
     if (iterations)
         g_openMs /= double(iterations);
+    if (iterations > 1)
+        g_laterOpensMs /= double(iterations - 1);
+    state.counters["first_open_ms"] = g_firstOpenMs;
+    state.counters["later_opens_ms"] = g_laterOpensMs;
     for (const auto& [name, ms] : g_phases)
         state.counters[name.toStdString() + "_ms"] = double(ms);
 }
@@ -456,8 +468,10 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (g_bareMs > 0 && g_openMs > 0)
-        std::fprintf(stderr, "bare read %.1f ms, open + restore %.1f ms, ratio %.2f\n", g_bareMs, g_openMs,
-                     g_openMs / g_bareMs);
+        std::fprintf(stderr,
+                     "bare read %.1f ms, open + restore %.1f ms, ratio %.2f (first open %.1f ms, later opens %.1f ms, "
+                     "ratio %.2f)\n",
+                     g_bareMs, g_openMs, g_openMs / g_bareMs, g_firstOpenMs, g_laterOpensMs, g_laterOpensMs / g_bareMs);
     for (const auto& line : g_completeLines)
         std::fprintf(stderr, "%s\n", qPrintable(line));
     return 0;
