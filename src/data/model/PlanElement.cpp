@@ -67,6 +67,13 @@ PlanElement::PlanElement(std::shared_ptr<PlanElementType> type, bool restoring)
 
 PlanElement::~PlanElement() = default;
 
+PlanElement::OrderableKeys& PlanElement::orderableKeys() const
+{
+    if (!m_orderableKeys)
+        m_orderableKeys = std::make_unique<OrderableKeys>();
+    return *m_orderableKeys;
+}
+
 // --- properties ---
 
 void PlanElement::setParent(const Ptr& value)
@@ -262,28 +269,29 @@ QString PlanElement::FullName() const
 
 QString PlanElement::OrderableNumber() const
 {
-    return CommonStringFormatters::GetOrderableValue(m_number, m_orderableNumberSource, m_orderableNumberKey)
-        .value_or(QString());
+    OrderableKeys& keys = orderableKeys();
+    return CommonStringFormatters::GetOrderableValue(m_number, keys.numberSource, keys.numberKey).value_or(QString());
 }
 
 QString PlanElement::OrderableKoppelpunkt() const
 {
-    return CommonStringFormatters::GetOrderableValue(m_koppelpunkt, m_orderableKoppelpunktSource,
-                                                     m_orderableKoppelpunktKey)
+    OrderableKeys& keys = orderableKeys();
+    return CommonStringFormatters::GetOrderableValue(Koppelpunkt(), keys.koppelpunktSource, keys.koppelpunktKey)
         .value_or(QString());
 }
 
 QString PlanElement::OrderableKopplerISP() const
 {
-    return CommonStringFormatters::GetOrderableValue(m_kopplerISP, m_orderableKopplerISPSource,
-                                                     m_orderableKopplerISPKey)
+    OrderableKeys& keys = orderableKeys();
+    return CommonStringFormatters::GetOrderableValue(KopplerISP(), keys.kopplerISPSource, keys.kopplerISPKey)
         .value_or(QString());
 }
 
 QString PlanElement::OrderableKopplerSteuergruppe() const
 {
-    return CommonStringFormatters::GetOrderableValue(m_kopplerSteuergruppe, m_orderableKopplerSteuergruppeSource,
-                                                     m_orderableKopplerSteuergruppeKey)
+    OrderableKeys& keys = orderableKeys();
+    return CommonStringFormatters::GetOrderableValue(KopplerSteuergruppe(), keys.kopplerSteuergruppeSource,
+                                                     keys.kopplerSteuergruppeKey)
         .value_or(QString());
 }
 
@@ -580,12 +588,12 @@ void PlanElement::InternalClone(PlanElement* toElem, bool withoutChildren) const
     toElem->setConnectedBy(m_connectedBy);
     toElem->setConnectedByWiringTyp(m_connectedByWiringTyp);
     toElem->setIsOutside(m_isOutside);
-    toElem->setKoppelpunkt(m_koppelpunkt);
-    toElem->setKopplerISP(m_kopplerISP);
+    toElem->setKoppelpunkt(Koppelpunkt());
+    toElem->setKopplerISP(KopplerISP());
     toElem->setKopplerPositionInRoom(m_kopplerPositionInRoom);
-    toElem->setKopplerSteuergruppe(m_kopplerSteuergruppe);
+    toElem->setKopplerSteuergruppe(KopplerSteuergruppe());
     toElem->setLocationInRoom(m_locationInRoom);
-    toElem->setLocationKoppler(m_locationKoppler);
+    toElem->setLocationKoppler(LocationKoppler());
     toElem->setNumber(m_number);
     toElem->setPositionInRoom(m_positionInRoom);
     toElem->setProductName(m_productName);

@@ -132,14 +132,20 @@ public:
     }
     bool HasGA() const noexcept { return m_connectedBy == ConnectionType::GA; }
 
-    const NText& LocationKoppler() const noexcept { return m_locationKoppler; }
-    void setLocationKoppler(const NText& value) { Set(m_locationKoppler, value, LocationKopplerProperty); }
-    const NText& Koppelpunkt() const noexcept { return m_koppelpunkt; }
-    void setKoppelpunkt(const NText& value) { Set(m_koppelpunkt, value, KoppelpunktProperty); }
-    const NText& KopplerISP() const noexcept { return m_kopplerISP; }
-    void setKopplerISP(const NText& value) { Set(m_kopplerISP, value, KopplerISPProperty); }
-    const NText& KopplerSteuergruppe() const noexcept { return m_kopplerSteuergruppe; }
-    void setKopplerSteuergruppe(const NText& value) { Set(m_kopplerSteuergruppe, value, KopplerSteuergruppeProperty); }
+    const NText& LocationKoppler() const noexcept { return m_details ? m_details->locationKoppler : kNoText; }
+    void setLocationKoppler(const NText& value)
+    {
+        SetDetail(&Details::locationKoppler, value, LocationKopplerProperty);
+    }
+    const NText& Koppelpunkt() const noexcept { return m_details ? m_details->koppelpunkt : kNoText; }
+    void setKoppelpunkt(const NText& value) { SetDetail(&Details::koppelpunkt, value, KoppelpunktProperty); }
+    const NText& KopplerISP() const noexcept { return m_details ? m_details->kopplerISP : kNoText; }
+    void setKopplerISP(const NText& value) { SetDetail(&Details::kopplerISP, value, KopplerISPProperty); }
+    const NText& KopplerSteuergruppe() const noexcept { return m_details ? m_details->kopplerSteuergruppe : kNoText; }
+    void setKopplerSteuergruppe(const NText& value)
+    {
+        SetDetail(&Details::kopplerSteuergruppe, value, KopplerSteuergruppeProperty);
+    }
     vanrik::PositionInRoom KopplerPositionInRoom() const noexcept { return m_kopplerPositionInRoom; }
     void setKopplerPositionInRoom(vanrik::PositionInRoom value)
     {
@@ -198,28 +204,37 @@ public:
     void setPrimaryImage(VanrikImagePtr value) { Set(m_primaryImage, std::move(value), PrimaryImageProperty); }
 
     // Set by the merge of imported comments files, and by the write-through when the values change.
-    const std::optional<DateTime>& ConnectionDetailsUpdated() const noexcept { return m_connectionDetailsUpdated; }
+    const std::optional<DateTime>& ConnectionDetailsUpdated() const noexcept
+    {
+        return m_details ? m_details->connectionDetailsUpdated : kNoDate;
+    }
     void setConnectionDetailsUpdated(const std::optional<DateTime>& value)
     {
-        Set(m_connectionDetailsUpdated, value, ConnectionDetailsUpdatedProperty);
+        SetDetail(&Details::connectionDetailsUpdated, value, ConnectionDetailsUpdatedProperty);
     }
-    const NText& ConnectionDetailsAuthor() const noexcept { return m_connectionDetailsAuthor; }
+    const NText& ConnectionDetailsAuthor() const noexcept
+    {
+        return m_details ? m_details->connectionDetailsAuthor : kNoText;
+    }
     void setConnectionDetailsAuthor(const NText& value)
     {
-        Set(m_connectionDetailsAuthor, value, ConnectionDetailsAuthorProperty);
+        SetDetail(&Details::connectionDetailsAuthor, value, ConnectionDetailsAuthorProperty);
     }
     const std::optional<DateTime>& ConnectedByWiringTypUpdated() const noexcept
     {
-        return m_connectedByWiringTypUpdated;
+        return m_details ? m_details->connectedByWiringTypUpdated : kNoDate;
     }
     void setConnectedByWiringTypUpdated(const std::optional<DateTime>& value)
     {
-        Set(m_connectedByWiringTypUpdated, value, ConnectedByWiringTypUpdatedProperty);
+        SetDetail(&Details::connectedByWiringTypUpdated, value, ConnectedByWiringTypUpdatedProperty);
     }
-    const NText& ConnectedByWiringTypAuthor() const noexcept { return m_connectedByWiringTypAuthor; }
+    const NText& ConnectedByWiringTypAuthor() const noexcept
+    {
+        return m_details ? m_details->connectedByWiringTypAuthor : kNoText;
+    }
     void setConnectedByWiringTypAuthor(const NText& value)
     {
-        Set(m_connectedByWiringTypAuthor, value, ConnectedByWiringTypAuthorProperty);
+        SetDetail(&Details::connectedByWiringTypAuthor, value, ConnectedByWiringTypAuthorProperty);
     }
 
     // The project's favourite tag, handed out by the tag repository when it restores.
@@ -301,6 +316,43 @@ protected:
     virtual void OnChildAdded(PlanElement&) {}
 
 private:
+    // The coupler and connection-detail values: most elements have none, so they are kept apart
+    // (and an element stays small) until one is set.
+    struct Details
+    {
+        NText locationKoppler;
+        NText koppelpunkt;
+        NText kopplerISP;
+        NText kopplerSteuergruppe;
+        std::optional<DateTime> connectionDetailsUpdated;
+        NText connectionDetailsAuthor;
+        std::optional<DateTime> connectedByWiringTypUpdated;
+        NText connectedByWiringTypAuthor;
+    };
+    // One-entry caches of the natural-sort keys, made when first asked for.
+    struct OrderableKeys
+    {
+        NText numberSource, numberKey;
+        NText koppelpunktSource, koppelpunktKey;
+        NText kopplerISPSource, kopplerISPKey;
+        NText kopplerSteuergruppeSource, kopplerSteuergruppeKey;
+    };
+    static inline const NText kNoText{};
+    static inline const std::optional<DateTime> kNoDate{};
+
+    template <typename T>
+    void SetDetail(T Details::*field, const T& value, const char* propertyName)
+    {
+        if (!m_details) {
+            // Unset values are the defaults: setting a default changes nothing.
+            if (propertyEquals<T>(T{}, value))
+                return;
+            m_details = std::make_unique<Details>();
+        }
+        Set(m_details.get()->*field, value, propertyName);
+    }
+    OrderableKeys& orderableKeys() const;
+
     struct PlacedOn
     {
         std::shared_ptr<Floor> floor;
@@ -323,10 +375,6 @@ private:
     Guid m_exportId;
     WiringType m_connectedByWiringTyp = WiringType::NotSpecified;
     ConnectionType m_connectedBy = ConnectionType::DIRECT;
-    NText m_locationKoppler;
-    NText m_koppelpunkt;
-    NText m_kopplerISP;
-    NText m_kopplerSteuergruppe;
     vanrik::PositionInRoom m_kopplerPositionInRoom = vanrik::PositionInRoom::InRoom;
     std::shared_ptr<PlanElementType> m_elementType;
     NText m_number;
@@ -341,10 +389,7 @@ private:
     bool m_zonesManualOverride = false;
     std::optional<qint64> m_planElementId;
     VanrikImagePtr m_primaryImage;
-    std::optional<DateTime> m_connectionDetailsUpdated;
-    NText m_connectionDetailsAuthor;
-    std::optional<DateTime> m_connectedByWiringTypUpdated;
-    NText m_connectedByWiringTypAuthor;
+    std::unique_ptr<Details> m_details;
     std::shared_ptr<ElementTag> m_favoriteTag;
     bool m_primaryImageLoaded = false;
 
@@ -352,11 +397,7 @@ private:
     std::map<const PlanElement*, ScopedConnection> m_childListeners;
     std::map<const Zone*, ScopedConnection> m_zoneListeners;
 
-    // One-entry caches of the natural-sort keys.
-    mutable NText m_orderableNumberSource, m_orderableNumberKey;
-    mutable NText m_orderableKoppelpunktSource, m_orderableKoppelpunktKey;
-    mutable NText m_orderableKopplerISPSource, m_orderableKopplerISPKey;
-    mutable NText m_orderableKopplerSteuergruppeSource, m_orderableKopplerSteuergruppeKey;
+    mutable std::unique_ptr<OrderableKeys> m_orderableKeys;
 
     ScopedConnection m_childrenConnection;
     ScopedConnection m_zonesConnection;
