@@ -13,12 +13,21 @@ QCoro::Task<void> ManualDelay::delay(std::chrono::milliseconds duration, std::st
     promise->start();
     {
         std::lock_guard lock(m_mutex);
-        if (duration.count() <= 0) {
+        if (duration.count() <= 0 || stop.stop_requested()) {
             promise->finish();
         } else {
             m_pending.push_back({m_now + duration, promise});
         }
     }
+    // A stop ends the wait at once, as a real timer's would; otherwise a stopped waiter would hang until the
+    // test moves time on.
+    std::stop_callback onStop(stop, [this, promise] {
+        {
+            std::lock_guard lock(m_mutex);
+            std::erase_if(m_pending, [&](const Pending& p) { return p.promise == promise; });
+        }
+        promise->finish();
+    });
     co_await future;
     if (stop.stop_requested())
         throw OperationCanceledError(QStringLiteral("The operation was canceled."));

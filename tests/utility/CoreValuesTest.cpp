@@ -132,6 +132,26 @@ TEST(FireAndForget, FailureReachesHandler)
     setUnhandledFailureHandler({});
 }
 
+TEST(ManualDelay, AStopEndsTheWaitAtOnceWithCancellation)
+{
+    auto delay = std::make_shared<ManualDelay>();
+    std::stop_source stop;
+    bool cancelled = false;
+    fireAndForget([](std::shared_ptr<ManualDelay> d, std::stop_token token, bool& cancelled) -> QCoro::Task<void> {
+        try {
+            co_await d->delay(std::chrono::hours(1), token);
+        } catch (const OperationCanceledError&) {
+            cancelled = true;
+        }
+    }(delay, stop.get_token(), cancelled));
+    EXPECT_EQ(delay->pendingCount(), 1u);
+    stop.request_stop();
+    EXPECT_EQ(delay->pendingCount(), 0u);
+    for (int i = 0; i < 10 && !cancelled; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(cancelled);
+}
+
 TEST(ManualContext, QueuesUntilRun)
 {
     ManualContext ctx;

@@ -202,9 +202,9 @@ TEST(FloorRepositoryTest, PreloadWindsDownWhenTheRepositoryIsGoneMidway)
     p.pumpUntil([&] { return b->IsCalculatingTiles() || !b->Tiles().isEmpty(); });
     p.repo->Dispose();
     p.repo.reset();
-    p.pumpUntil([&] { return p.delay->pendingCount() >= 1u; });
-    p.delay->advance(std::chrono::milliseconds(100));
+    // The stop ends the pause after the floor at once; no time needs to pass.
     runSync(std::move(task));
+    EXPECT_EQ(p.delay->pendingCount(), 0u);
     EXPECT_TRUE(p.logged(QStringLiteral("TilePreload: preloaded 'B' (1/2)")));
     EXPECT_FALSE(p.logged(QStringLiteral("TilePreload: preloaded 'C'")));
     EXPECT_FALSE(p.logged(QStringLiteral("TilePreload: finished")));
