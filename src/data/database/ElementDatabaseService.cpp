@@ -1,7 +1,6 @@
 #include "data/database/ElementDatabaseService.h"
 
 #include "data/database/DatabaseSerialization.h"
-#include "data/database/ProjectDatabase.h"
 #include "data/database/SerializationHelper.h"
 #include "data/model/Actor.h"
 #include "data/model/Actortype.h"
@@ -233,8 +232,7 @@ const QStringList& ElementDatabaseService::RowPropertyNames()
 
 bool ElementDatabaseService::IsReadOnly() const
 {
-    const auto* project = dynamic_cast<const ProjectDatabase*>(&db());
-    return project && project->ReadOnly();
+    return DatabaseIsReadOnly();
 }
 
 // One bad row must not make the project unopenable: the element is left out and the open says so.

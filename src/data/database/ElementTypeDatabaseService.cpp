@@ -1,6 +1,5 @@
 #include "data/database/ElementTypeDatabaseService.h"
 
-#include "data/database/ProjectDatabase.h"
 #include "data/json/IconMetaDataContract.h"
 #include "utility/Errors.h"
 
@@ -109,8 +108,7 @@ ElementTypeDatabaseService::ElementTypeDatabaseService(std::shared_ptr<IDatabase
 
 bool ElementTypeDatabaseService::IsReadOnly() const
 {
-    const auto* project = dynamic_cast<const ProjectDatabase*>(&Database());
-    return project && project->ReadOnly();
+    return DatabaseIsReadOnly();
 }
 
 QString ElementTypeDatabaseService::SerializeIconMetaData(const std::optional<IconMetaData>& metaData)

@@ -1,7 +1,6 @@
 #include "data/database/FloorDatabaseService.h"
 
 #include "data/database/DatabaseSerialization.h"
-#include "data/database/ProjectDatabase.h"
 #include "data/database/SerializationHelper.h"
 #include "data/model/Floor.h"
 #include "sqlite/SQLiteException.h"
@@ -52,8 +51,7 @@ FloorDatabaseService::FloorDatabaseService(std::shared_ptr<IDatabase> db, std::s
 
 bool FloorDatabaseService::IsReadOnly() const
 {
-    const auto* project = dynamic_cast<const ProjectDatabase*>(&Database());
-    return project && project->ReadOnly();
+    return DatabaseIsReadOnly();
 }
 
 QCoro::Task<void> FloorDatabaseService::InsertFloor(Floor* f, const QList<std::shared_ptr<Floor>>* floors)

@@ -1,5 +1,6 @@
 #include "data/database/GenericDatabaseService.h"
 
+#include "data/database/ProjectDatabase.h"
 #include "utility/Errors.h"
 
 namespace vanrik {
@@ -9,6 +10,12 @@ GenericDatabaseService::GenericDatabaseService(std::shared_ptr<IDatabase> db)
 {
     if (!m_database)
         throw ArgumentNullError(QStringLiteral("db"));
+}
+
+bool GenericDatabaseService::DatabaseIsReadOnly() const
+{
+    const auto* project = dynamic_cast<const ProjectDatabase*>(m_database.get());
+    return project && project->ReadOnly();
 }
 
 std::optional<DateTime> GenericDatabaseService::ReadDateTime(const SQLiteReader& reader, int column,

@@ -26,6 +26,8 @@ public:
     virtual ~GenericDatabaseService() = default;
 
     IDatabase& Database() const noexcept { return *m_database; }
+    // A project file opened read-only: writes would fail, so repairs made while loading stay in memory.
+    bool DatabaseIsReadOnly() const;
 
     // Runs work(Database()) as one unit: committed when it returns, rolled back and rethrown when it throws.
     template <typename Work>

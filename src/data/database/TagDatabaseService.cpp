@@ -1,6 +1,5 @@
 #include "data/database/TagDatabaseService.h"
 
-#include "data/database/ProjectDatabase.h"
 #include "data/model/ActorCategory.h"
 #include "data/model/ElementTag.h"
 #include "data/model/PlanElement.h"
@@ -52,8 +51,7 @@ TagDatabaseService::TagDatabaseService(std::shared_ptr<IDatabase> db, std::share
 
 bool TagDatabaseService::IsReadOnly() const
 {
-    const auto* project = dynamic_cast<const ProjectDatabase*>(&Database());
-    return project && project->ReadOnly();
+    return DatabaseIsReadOnly();
 }
 
 QCoro::Task<void> TagDatabaseService::InsertTag(ElementTag* tag)
