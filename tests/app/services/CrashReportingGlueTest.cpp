@@ -1,3 +1,4 @@
+#include "common/FakePolicies.h"
 #include "app/services/LocalSecretManager.h"
 #include "app/services/InactiveCrashReportingClient.h"
 #include "app/services/SentryDiagnosticLogger.h"
@@ -62,29 +63,10 @@ TEST(LocalSecretManagerTest, ValuesComeFromTheInstallationFileOnly)
     EXPECT_EQ(LocalSecretManager(path).Fetch().Channel, QStringLiteral("internal"));
 }
 
-namespace {
-struct Policies final : IPolicySettingsService
-{
-    bool crashReporting = true;
-    bool IsTelemetryEnabled() const override { return true; }
-    bool IsCrashReportingEnabled() const override { return crashReporting; }
-    bool IsUserNotificationChannelEnabled() const override { return true; }
-    bool IsWebAutoLoginEnabled() const override { return true; }
-    bool IsNewsFeedEnabled() const override { return true; }
-    bool AreReleaseNotesEnabled() const override { return true; }
-    bool IsAutomaticUpdateCheckEnabled() const override { return true; }
-    bool IsUpdateCheckEnabled() const override { return true; }
-    bool IsAutoMaximizeAndHideButtonsEnabled() const override { return false; }
-    NText SupportMessage() const override { return std::nullopt; }
-    bool PreferCustomUriSchemeForOAuth() const override { return false; }
-    bool AnyPolicyEnabled() const override { return !crashReporting; }
-};
-} // namespace
-
 TEST(TelemetryServiceTest, TracksUnlessThePolicyForbids)
 {
     auto log = std::make_shared<MemoryLogger>();
-    auto policies = std::make_shared<Policies>();
+    auto policies = std::make_shared<test::FakePolicies>();
     TelemetryService telemetry(log, policies, std::make_shared<InactiveCrashReportingClient>());
     const auto failure = std::make_exception_ptr(IOError(QStringLiteral("disk full")));
 

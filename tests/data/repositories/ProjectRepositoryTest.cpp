@@ -1,3 +1,4 @@
+#include "common/FakePolicies.h"
 #include "data/database/OpenProjectFile.h"
 #include "data/database/ProjectDatabaseService.h"
 #include "data/repositories/ProjectRepository.h"
@@ -10,23 +11,6 @@ using namespace vanrik::test;
 
 namespace {
 
-struct Policies final : IPolicySettingsService
-{
-    bool telemetry = true;
-    bool IsTelemetryEnabled() const override { return telemetry; }
-    bool IsCrashReportingEnabled() const override { return true; }
-    bool IsUserNotificationChannelEnabled() const override { return true; }
-    bool IsWebAutoLoginEnabled() const override { return true; }
-    bool IsNewsFeedEnabled() const override { return true; }
-    bool AreReleaseNotesEnabled() const override { return true; }
-    bool IsAutomaticUpdateCheckEnabled() const override { return true; }
-    bool IsUpdateCheckEnabled() const override { return true; }
-    bool IsAutoMaximizeAndHideButtonsEnabled() const override { return true; }
-    NText SupportMessage() const override { return std::nullopt; }
-    bool PreferCustomUriSchemeForOAuth() const override { return false; }
-    bool AnyPolicyEnabled() const override { return !telemetry; }
-};
-
 struct Analytics final : IVanrikAnalytics
 {
     QStringList events;
@@ -36,7 +20,7 @@ struct Analytics final : IVanrikAnalytics
 struct Fixture
 {
     OpenProjectFile file;
-    std::shared_ptr<Policies> policies = std::make_shared<Policies>();
+    std::shared_ptr<test::FakePolicies> policies = std::make_shared<test::FakePolicies>();
     std::shared_ptr<Analytics> analytics = std::make_shared<Analytics>();
     std::unique_ptr<ProjectRepository> repo;
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/IPolicySettingsService.h"
+
+namespace vanrik::test {
+
+// Policies that allow everything unless a test switches usage statistics or crash reporting off.
+struct FakePolicies final : IPolicySettingsService
+{
+    bool telemetry = true;
+    bool crashReporting = true;
+    bool IsTelemetryEnabled() const override { return telemetry; }
+    bool IsCrashReportingEnabled() const override { return crashReporting; }
+    bool IsUserNotificationChannelEnabled() const override { return true; }
+    bool IsWebAutoLoginEnabled() const override { return true; }
+    bool IsNewsFeedEnabled() const override { return true; }
+    bool AreReleaseNotesEnabled() const override { return true; }
+    bool IsAutomaticUpdateCheckEnabled() const override { return true; }
+    bool IsUpdateCheckEnabled() const override { return true; }
+    bool IsAutoMaximizeAndHideButtonsEnabled() const override { return true; }
+    NText SupportMessage() const override { return std::nullopt; }
+    bool PreferCustomUriSchemeForOAuth() const override { return false; }
+    bool AnyPolicyEnabled() const override { return !telemetry || !crashReporting; }
+};
+
+} // namespace vanrik::test
