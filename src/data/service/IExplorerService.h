@@ -10,8 +10,10 @@ class IExplorerService
 {
 public:
     virtual ~IExplorerService() = default;
-    // A path with an extension opens its folder with the file selected.
-    virtual QCoro::Task<void> OpenFolder(QString path) = 0;
+    // A path with an extension is taken as a file: its folder opens, with the file selected when it exists.
+    // False when the folder is missing or nothing could show it.
+    virtual QCoro::Task<bool> OpenFolder(QString path) = 0;
+    // A missing or unreadable file is skipped.
     virtual QCoro::Task<void> AddPathToWindowsMostRecent(QString path) = 0;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/service/MessageBoxResult.h"
+#include "data/service/MessageBoxStyleOptions.h"
 #include "utility/NText.h"
 
 #include <QCoroTask>
@@ -17,6 +18,17 @@ public:
     // Primary button ("OK" when none) gives OK, the close button ("Abbrechen" when none) Cancel.
     virtual QCoro::Task<MessageBoxResult> ShowOkCancel(QString message, NText title, NText primaryText,
                                                        NText closeText) = 0;
+    // The primary button ("Ja" when none, coloured by the style options) gives Yes; the close button ("Nein" when
+    // none) and closing the box give No. Services without a question of their own ask OK/Cancel.
+    virtual QCoro::Task<MessageBoxResult> ShowYesNo(QString message, NText title, NText yesText, NText noText,
+                                                    std::optional<MessageBoxStyleOptions> style = std::nullopt)
+    {
+        (void)style;
+        const auto answer = co_await ShowOkCancel(std::move(message), std::move(title),
+                                                  yesText ? std::move(yesText) : NText(QStringLiteral("Ja")),
+                                                  noText ? std::move(noText) : NText(QStringLiteral("Nein")));
+        co_return answer == MessageBoxResult::OK ? MessageBoxResult::Yes : MessageBoxResult::No;
+    }
 };
 
 } // namespace vanrik

@@ -151,6 +151,32 @@ const Entry kEntries[] = {
      u"The configuration file was not found: "},
     {u"Visual_ConfigGeneralError", u"Die Konfigurationsdatei konnte nicht gelesen werden.",
      u"The configuration file could not be read."},
+
+    // System requirements.
+    {u"SysRequirements_Remote_Desktop_Info",
+     u"vanrik läuft über eine Fernsitzung (Remote Desktop); Darstellung und Geschwindigkeit können darunter leiden.",
+     u"vanrik is running in a remote session (remote desktop); display and speed may suffer."},
+    {u"SysRequirements_Memory_Detailed", u"Dieser Computer hat weniger Arbeitsspeicher als empfohlen (mindestens 8 GB).",
+     u"This computer has less memory than recommended (at least 8 GB)."},
+    {u"SysRequirements_Available_Memory", u"Vorhandener Arbeitsspeicher: {0} GB", u"Installed memory: {0} GB"},
+    {u"SysRequirements_OS_Version_Detailed", u"Diese Version des Betriebssystems wird nicht unterstützt.",
+     u"This version of the operating system is not supported."},
+    {u"SysRequirements_OS_Version_Number", u"Version des Betriebssystems: {0}", u"Operating system version: {0}"},
+    {u"SysRequirements_Windows_Server_Detailed", u"vanrik läuft auf einer Server-Ausgabe des Betriebssystems.",
+     u"vanrik is running on a server edition of the operating system."},
+    {u"SysRequirements_Windows_Server_Info", u"Server-Ausgaben werden nicht unterstützt.",
+     u"Server editions are not supported."},
+
+    // Dragging.
+    {u"DragAndDrop_Insert", u"Einfügen", u"Insert"},
+    {u"DragAndDrop_SelectPosition", u"Position wählen", u"Choose position"},
+    {u"DragAndDrop_Move", u"Verschieben", u"Move"},
+
+    // Shell bridges.
+    {u"PinManager_ShortcutDescription", u"vanrik – Brandfallsteuerungen planen", u"vanrik – plan fire control matrices"},
+    {u"VanrikFileSavePicker_SaveFailedTitle", u"Speichern fehlgeschlagen", u"Saving failed"},
+    {u"VanrikFileSavePicker_SaveFailed", u"Die Datei konnte nicht gespeichert werden:\n{0}",
+     u"The file could not be saved:\n{0}"},
 };
 
 const QHash<QStringView, const Entry*>& table()

@@ -60,7 +60,7 @@ QCoro::Task<void> CreateBackupVM::CreateDatabaseBackup()
 QCoro::Task<void> CreateBackupVM::OpenBackupFolder()
 {
     auto open = m_explorer->OpenFolder(!m_lastBackup.isEmpty() ? m_lastBackup : m_projectPath);
-    co_await std::move(open);
+    (void)co_await std::move(open);
 }
 
 } // namespace vanrik

@@ -87,7 +87,7 @@ class FakeExplorer : public IExplorerService
 {
 public:
     QStringList recent;
-    QCoro::Task<void> OpenFolder(QString) override { co_return; }
+    QCoro::Task<bool> OpenFolder(QString) override { co_return true; }
     QCoro::Task<void> AddPathToWindowsMostRecent(QString path) override
     {
         recent.append(path);

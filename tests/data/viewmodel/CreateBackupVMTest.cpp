@@ -43,10 +43,10 @@ class FakeExplorer : public IExplorerService
 {
 public:
     std::vector<QString> opened;
-    QCoro::Task<void> OpenFolder(QString path) override
+    QCoro::Task<bool> OpenFolder(QString path) override
     {
         opened.push_back(path);
-        co_return;
+        co_return true;
     }
     QCoro::Task<void> AddPathToWindowsMostRecent(QString) override { co_return; }
 };

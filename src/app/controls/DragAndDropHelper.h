@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/controls/DragOverAnswer.h"
+#include "utility/Guid.h"
+
+#include <memory>
+#include <optional>
+
+class QMimeData;
+
+namespace vanrik {
+
+class PlanElement;
+
+// Reads the data of a drag without failing on data it cannot convert, and answers the drag-over of a target.
+class DragAndDropHelper
+{
+public:
+    // The dragged element type; the last one dragged when the data cannot be read as a GUID.
+    static std::optional<Guid> SafeGetGuid(const QMimeData* data);
+    // The moved sensor or actuator; none for any other object, the last one dragged when the object cannot be read.
+    static std::shared_ptr<PlanElement> SafeGetElement(const QMimeData* data);
+    // Insert (Copy) before position choice (Link) before move.
+    static DragOverAnswer DragOverResponder(const QMimeData* data, const QPixmap& icon, double scale);
+
+    // Fallbacks for data that cannot be read; the drag sources set them when a drag starts.
+    static inline std::optional<Guid> LastDraggedElementType;
+    static inline std::shared_ptr<PlanElement> LastDraggedPlanElement;
+};
+
+} // namespace vanrik

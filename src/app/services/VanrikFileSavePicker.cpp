@@ -1,0 +1,160 @@
+#include "app/services/VanrikFileSavePicker.h"
+
+#include "data/service/IMessageBoxService.h"
+#include "data/strings/Resources.h"
+#include "utility/Errors.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace vanrik {
+
+namespace {
+
+// The failure of a save file, by the kind the caller's handling tells apart.
+[[noreturn]] void throwFileError(const QSaveFile& file, const QString& path)
+{
+    const QString text = file.errorString();
+    if (file.error() == QFileDevice::PermissionsError)
+        throw UnauthorizedAccessError(text);
+    if (!QFileInfo(path).absoluteDir().exists())
+        throw FileNotFoundError(text);
+    throw IOError(text);
+}
+
+QString messageOf(std::exception_ptr failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const VanrikError& e) {
+        return e.message();
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QString();
+    }
+}
+
+} // namespace
+
+VanrikFileSavePicker::VanrikFileSavePicker(std::shared_ptr<IFilePickerBackend> backend, QWidget* window,
+                                           std::shared_ptr<IMessageBoxService> messages)
+    : m_backend(std::move(backend)), m_messages(std::move(messages))
+{
+    if (!m_backend)
+        throw ArgumentNullError(QStringLiteral("backend"));
+    m_request.mode = FilePickerRequest::Mode::Save;
+    m_request.window = window;
+}
+
+void VanrikFileSavePicker::addChoice(const QString& label, const QString& extension)
+{
+    m_request.saveChoices.push_back({label, extension});
+}
+
+// The labels are fixed, whatever the language of the interface.
+void VanrikFileSavePicker::AddFileTypePDF() { addChoice(QStringLiteral("PDF"), QStringLiteral(".pdf")); }
+void VanrikFileSavePicker::AddFileTypeODS() { addChoice(QStringLiteral("Tabellenformat"), QStringLiteral(".ods")); }
+void VanrikFileSavePicker::AddFileTypeCSV() { addChoice(QStringLiteral("CSV"), QStringLiteral(".csv")); }
+void VanrikFileSavePicker::AddFileTypeJSON() { addChoice(QStringLiteral("JSON"), QStringLiteral(".json")); }
+void VanrikFileSavePicker::AddFileTypePNG() { addChoice(QStringLiteral("Grafik"), QStringLiteral(".png")); }
+void VanrikFileSavePicker::AddFileTypeZIP()
+{
+    addChoice(QStringLiteral("Komprimiertes Dateiarchiv"), QStringLiteral(".zip"));
+}
+void VanrikFileSavePicker::AddFileTypeJPEG() { addChoice(QStringLiteral("Bild"), QStringLiteral(".jpg")); }
+void VanrikFileSavePicker::AddFileTypeVanrik()
+{
+    addChoice(QStringLiteral("vanrik") + QStringLiteral(" Projekt"), QStringLiteral(".vanrik"));
+}
+void VanrikFileSavePicker::AddFileTypeVanrikQuillet()
+{
+    addChoice(QStringLiteral("vanrik Quillet") + QStringLiteral(" Projekt"), QStringLiteral(".vanrik-quillet"));
+}
+
+QString VanrikFileSavePicker::FailureLogText(std::exception_ptr failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const UnauthorizedAccessError&) {
+        return QStringLiteral("Could not create save-file: UnauthorizedAccessException");
+    } catch (const FileNotFoundError&) {
+        return QStringLiteral("Could not create save-file: FileNotFoundException");
+    } catch (const IOError&) {
+        return QStringLiteral("Could not create save-file: IOException");
+    } catch (...) {
+        return QString();
+    }
+}
+
+QCoro::Task<void> VanrikFileSavePicker::handleFailure(std::exception_ptr failure, const std::shared_ptr<ILogger>& logger,
+                                                      const ErrorHandler& onError)
+{
+    const QString text = FailureLogText(failure);
+    if (text.isEmpty())
+        std::rethrow_exception(failure);
+    if (logger) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& e) {
+            logger->LogCritical(text, {}, &e);
+        }
+    }
+    if (onError) {
+        onError(failure);
+    } else if (m_messages) {
+        QString message = Resources::Text(u"VanrikFileSavePicker_SaveFailed");
+        message.replace(QStringLiteral("{0}"), messageOf(failure));
+        co_await m_messages->Show(message, Resources::Get(u"VanrikFileSavePicker_SaveFailedTitle"));
+    }
+}
+
+QCoro::Task<void> VanrikFileSavePicker::PickAndSaveFromAction(SaveAction saveAction, std::shared_ptr<ILogger> logger,
+                                                              ErrorHandler onError, CancelHandler onCancel)
+{
+    if (!saveAction)
+        throw ArgumentNullError(QStringLiteral("saveAction"));
+    const auto picked = co_await m_backend->Pick(m_request);
+    if (!picked) {
+        if (onCancel)
+            onCancel();
+        co_return;
+    }
+    const QString path = *picked;
+    std::exception_ptr failure;
+    try {
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            throwFileError(file, path);
+        co_await saveAction(file);
+        if (!file.commit())
+            throwFileError(file, path);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure)
+        co_await handleFailure(failure, logger, onError);
+}
+
+QCoro::Task<void> VanrikFileSavePicker::PickAndRunWithPath(PathAction action, std::shared_ptr<ILogger> logger,
+                                                           ErrorHandler onError, CancelHandler onCancel)
+{
+    if (!action)
+        throw ArgumentNullError(QStringLiteral("action"));
+    const auto picked = co_await m_backend->Pick(m_request);
+    if (!picked) {
+        if (onCancel)
+            onCancel();
+        co_return;
+    }
+    std::exception_ptr failure;
+    try {
+        co_await action(*picked);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure)
+        co_await handleFailure(failure, logger, onError);
+}
+
+} // namespace vanrik
