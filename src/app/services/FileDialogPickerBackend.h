@@ -2,9 +2,9 @@
 
 #include "app/services/IFilePickerBackend.h"
 
+#include <QFileDialog>
 #include <QPointer>
 
-class QFileDialog;
 
 namespace vanrik {
 

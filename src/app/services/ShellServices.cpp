@@ -4,6 +4,7 @@
 #include "app/logging/LoggerFactory.h"
 #include "app/services/InactiveCrashReportingClient.h"
 #include "app/services/SentryDiagnosticLogger.h"
+#include "app/services/StartPageServices.h"
 #include "app/services/TelemetryService.h"
 #include "app/services/ThemeSelectionService.h"
 #include "data/settings/AppSettings.h"
@@ -41,6 +42,8 @@ void ShellServices::Register(ServiceCollection& s)
     s.AddTransient<IVanrikTelemetry, TelemetryService, CategoryLogger<TelemetryService>, IPolicySettingsService,
                    ICrashReportingClient>();
     s.AddTransient<IStateSaverFactory, UnpackagedStateSaverFactory>();
+
+    StartPageServices::Register(s);
 }
 
 } // namespace vanrik

@@ -177,6 +177,91 @@ const Entry kEntries[] = {
     {u"VanrikFileSavePicker_SaveFailedTitle", u"Speichern fehlgeschlagen", u"Saving failed"},
     {u"VanrikFileSavePicker_SaveFailed", u"Die Datei konnte nicht gespeichert werden:\n{0}",
      u"The file could not be saved:\n{0}"},
+
+    // Start page.
+    {u"ProjectJournalEntryViewModel_LastChanged", u"Änderungsdatum: {0:dd.MM.yy HH:mm}", u"Last modified: {0:g}"},
+    {u"ProjectViewVM_ProjectNotFound", u"Dieses Projekt wurde nicht gefunden.", u"This project was not found."},
+    {u"ProjectViewVM_ErrorTitle", u"Fehler", u"Error"},
+    {u"ProjectViewVM_FileLocked", u"Konnte Projekt nicht öffnen, Datei ist gesperrt. Ist das Projekt bereits geöffnet?",
+     u"Could not open project, file is locked. Is the project already open?"},
+    {u"ProjectViewVM_CannotOpen", u"Konnte Projekt nicht öffnen.", u"Could not open project."},
+    {u"ProjectViewVM_IconChoiceTitle", u"Primäre Symbole festlegen", u"Set primary symbols"},
+    {u"ProjectViewVM_IconChoiceMessage",
+     u"Welche Symbole werden Sie hauptsächlich in diesem Projekt verwenden?\n\nAusgeblendete Symbole können jederzeit "
+     u"in der Element-Bibliothek eingeblendet werden.",
+     u"Which symbols will you primarily use in this project?\n\nHidden symbols can be shown at any time in the "
+     u"element library."},
+    {u"ProjectViewVM_IconChoiceSwiss", u"Symbole für die Schweiz", u"Symbols for Switzerland"},
+    {u"ProjectViewVM_IconChoiceISO", u"ISO-basierte Symbole", u"ISO-based symbols"},
+    {u"ProjectViewVM_CannotOverwrite", u"Konnte vorhandene Datei nicht überschreiben.", u"Could not overwrite existing file."},
+    {u"ProjectViewVM_CreateErrorTitle", u"Fehler beim Erstellen.", u"Error creating project."},
+    {u"ProjectViewVM_TitleFull", u"vanrik - Projekte verwalten", u"vanrik - Manage Projects"},
+    {u"ProjectView_DragCaption", u"Projekt öffnen", u"Open project"},
+    {u"ProjectView_NewProjectFileNameSuffix", u" Projekt", u" project"},
+    {u"ProjectView_NewQuilletSuggestedFileName", u"vanrik Quillet Projekt", u"vanrik Quillet project"},
+    {u"ProjectView_CreateButtonText", u"Erstellen", u"Create"},
+    {u"ProjectView_FileCannotBeOpenedMessage", u"Diese Datei kann nicht geöffnet werden.", u"This file cannot be opened."},
+    {u"ProjectView_FolderNotFoundMessage", u"Der Ordner des Projekts wurde nicht gefunden. Das Projekt wird aus der Liste entfernt.",
+     u"The project's folder was not found. The project is removed from the list."},
+    {u"ProjectView_FolderNotFoundTitle", u"Ordner nicht gefunden", u"Folder not found"},
+    {u"ProjectView_RecentProjects", u"Zuletzt verwendete Projekte", u"Recent projects"},
+    {u"ProjectView_NoRecentProjects", u"Noch keine Projekte. Erstellen Sie ein neues Projekt oder ziehen Sie eine Projektdatei hierher.",
+     u"No projects yet. Create a new project or drop a project file here."},
+    {u"ProjectView_Open", u"Projekt öffnen …", u"Open project …"},
+    {u"ProjectView_OpenReadOnly", u"Schreibgeschützt öffnen …", u"Open read-only …"},
+    {u"ProjectView_NewProject", u"Neues Projekt", u"New project"},
+    {u"ProjectView_NewQuilletProject", u"Neues Quillet-Projekt", u"New Quillet project"},
+    {u"ProjectView_Help", u"Hilfe", u"Help"},
+    {u"ProjectView_EntryOpen", u"Öffnen", u"Open"},
+    {u"ProjectView_EntryOpenReadOnly", u"Schreibgeschützt öffnen", u"Open read-only"},
+    {u"ProjectView_EntryOpenFolder", u"Ordner öffnen", u"Open folder"},
+    {u"ProjectView_EntryRemove", u"Aus der Liste entfernen", u"Remove from list"},
+    {u"ProjectView_ReopenOffer", u"Zuletzt geöffnet – weiterarbeiten?", u"Last opened – continue working?"},
+    {u"ProjectView_ReopenDecline", u"Nein, danke", u"No, thanks"},
+    {u"ProjectView_CommentsTeaching",
+     u"Kommentardateien werden im geöffneten Projekt über das Hauptmenü importiert. Öffnen Sie zuerst das passende Projekt.",
+     u"Comments files are imported in the open project through the main menu. Open the matching project first."},
+    {u"ProjectView_SystemRequirementsTitle", u"Systemanforderungen", u"System requirements"},
+
+    // Disclaimers and welcome.
+    {u"DisclaimerView_WindowTitle", u"Haftungsausschluss", u"Disclaimer"},
+    {u"DisclaimerView_Title", u"Bitte vor dem Öffnen bestätigen", u"Please confirm before opening"},
+    {u"DisclaimerView_Text",
+     u"vanrik unterstützt Sie bei der Planung von Brandfallsteuerungen. Die Verantwortung für die Richtigkeit und "
+     u"Vollständigkeit der Planung, für die Einhaltung der geltenden Normen und Vorschriften sowie für die Prüfung "
+     u"der erzeugten Unterlagen liegt bei Ihnen als Planerin oder Planer. Prüfen Sie jede Steuermatrix vor der "
+     u"Weitergabe. Weitere Informationen finden Sie in der Online-Hilfe.",
+     u"vanrik supports you in planning fire control matrices. You as the planner remain responsible for the "
+     u"correctness and completeness of the plan, for meeting the applicable standards and regulations and for "
+     u"checking the documents produced. Check every control matrix before handing it on. More information is in the "
+     u"online help."},
+    {u"DisclaimerView_Help", u"Online-Hilfe öffnen", u"Open the online help"},
+    {u"DisclaimerView_Accept", u"Verstanden und akzeptiert", u"Understood and accepted"},
+    {u"DisclaimerView_Decline", u"Ablehnen", u"Decline"},
+    {u"AcceptFirstRunDisclaimer_Title", u"Willkommen bei vanrik {0}", u"Welcome to vanrik {0}"},
+    {u"AcceptFirstRunDisclaimer_Text",
+     u"Bevor Sie vanrik verwenden, lesen und akzeptieren Sie bitte diesen Hinweis.\n\nvanrik ist ein Werkzeug für "
+     u"Fachleute des Brandschutzes. Es ersetzt weder die fachliche Prüfung noch die Abstimmung mit Behörden und "
+     u"Sachverständigen. Für Schäden, die aus fehlerhaften oder unvollständigen Planungen entstehen, wird keine "
+     u"Haftung übernommen. Ihre Projekte werden als Dateien auf Ihrem Computer gespeichert; sichern Sie sie "
+     u"regelmäßig.",
+     u"Before you use vanrik, please read and accept this notice.\n\nvanrik is a tool for fire-protection "
+     u"professionals. It replaces neither the professional review nor the coordination with authorities and "
+     u"experts. No liability is accepted for damage arising from faulty or incomplete plans. Your projects are "
+     u"stored as files on your computer; back them up regularly."},
+    {u"AcceptFirstRunDisclaimer_Accept", u"Akzeptieren", u"Accept"},
+    {u"AcceptFirstRunDisclaimer_Decline", u"Ablehnen und beenden", u"Decline and quit"},
+    {u"AcceptFirstRunDisclaimer_CopySelection", u"Auswahl kopieren", u"Copy selection"},
+    {u"AcceptFirstRunDisclaimer_CopyAll", u"Alles kopieren", u"Copy all"},
+    {u"WelcomeView_WindowTitle", u"vanrik - Willkommen", u"vanrik - Welcome"},
+    {u"WelcomeView_Title", u"Willkommen bei vanrik", u"Welcome to vanrik"},
+    {u"WelcomeView_Text",
+     u"Planen Sie Brandfallsteuerungen Ihrer Gebäude: Melder und Steuerungen auf Grundrissen, ihre Verknüpfungen "
+     u"und die fertige Steuermatrix. Mit einem Konto erhalten Sie Neuigkeiten und Hilfe direkt in der Anwendung.",
+     u"Plan the fire control of your buildings: sensors and actuators on floor plans, their connections and the "
+     u"finished control matrix. With an account you get news and help right in the application."},
+    {u"WelcomeView_SignIn", u"Anmelden", u"Sign in"},
+    {u"WelcomeView_Continue", u"Ohne Anmeldung fortfahren", u"Continue without signing in"},
 };
 
 const QHash<QStringView, const Entry*>& table()

@@ -1,0 +1,54 @@
+#include "app/services/StartPageServices.h"
+
+#include "app/services/CategoryLogger.h"
+#include "app/services/ExplorerService.h"
+#include "app/services/FileDialogPickerBackend.h"
+#include "app/services/PinManager.h"
+#include "app/utility/SystemRequirementsChecker.h"
+#include "data/history/History.h"
+#include "data/service/IMessageBoxService.h"
+#include "data/service/IVanrikAnalytics.h"
+#include "data/service/IVanrikTelemetry.h"
+#include "data/settings/IAppSettings.h"
+#include "data/viewmodel/ProjectViewVM.h"
+#include "platform/IStateSaverFactory.h"
+#include "utility/IClock.h"
+
+namespace vanrik {
+
+void StartPageServices::Register(ServiceCollection& s)
+{
+    s.AddLogger<SystemRequirementsChecker>(QStringLiteral("Vanrik.Dudaza.Utility.SystemRequirementsChecker"));
+    s.AddLogger<ProjectViewVM>(QStringLiteral("Vanrik.Data.ViewModel.ProjectViewVM"));
+    s.AddLogger<PinManager>(QStringLiteral("Vanrik.Dudaza.Services.PinManager"));
+
+    s.Add<ISystemRequirementsChecker>(ServiceLifetime::Singleton, [](ServiceResolver& r) {
+        return std::make_shared<SystemRequirementsChecker>(r.Require<CategoryLogger<SystemRequirementsChecker>>());
+    });
+    s.Add<IHistoryService>(ServiceLifetime::Singleton, [](ServiceResolver& r) {
+        // The settings are a singleton of the root and outlive the history.
+        auto settings = r.Require<IAppSettings>();
+        auto clock = r.Get<IClock>();
+        return std::make_shared<History>(*settings, clock ? clock : systemClock());
+    });
+    s.AddSingleton<IFilePickerBackend, FileDialogPickerBackend>();
+    s.Add<IExplorerService>(ServiceLifetime::Transient, [](ServiceResolver&) { return std::make_shared<ExplorerService>(); });
+    s.Add<IPinManager>(ServiceLifetime::Transient, [](ServiceResolver& r) {
+        return std::make_shared<PinManager>(r.Require<CategoryLogger<PinManager>>());
+    });
+    s.Add<ProjectViewVM>(ServiceLifetime::Transient, [](ServiceResolver& r) {
+        ProjectViewVMServices d;
+        d.settings = r.Require<IAppSettings>();
+        d.history = r.Require<IHistoryService>();
+        d.messages = r.Require<IMessageBoxService>();
+        d.requirements = r.Require<ISystemRequirementsChecker>();
+        d.telemetry = r.Get<IVanrikTelemetry>();
+        d.analytics = r.Get<IVanrikAnalytics>();
+        d.logger = r.Require<CategoryLogger<ProjectViewVM>>();
+        d.stateSavers = r.Get<IStateSaverFactory>();
+        d.clock = r.Get<IClock>();
+        return std::make_shared<ProjectViewVM>(d);
+    });
+}
+
+} // namespace vanrik
