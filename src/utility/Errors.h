@@ -33,7 +33,6 @@ VANRIK_DECLARE_ERROR(KeyNotFoundError, VanrikError)
 VANRIK_DECLARE_ERROR(FormatError, VanrikError)
 VANRIK_DECLARE_ERROR(IOError, VanrikError)
 VANRIK_DECLARE_ERROR(FileNotFoundError, IOError)
-VANRIK_DECLARE_ERROR(UnauthorizedAccessError, VanrikError)
 VANRIK_DECLARE_ERROR(TimeoutError, VanrikError)
 VANRIK_DECLARE_ERROR(OperationCanceledError, VanrikError)
 

@@ -1,5 +1,6 @@
 #include "app/services/VanrikFileSavePicker.h"
 
+#include "data/config/UnauthorizedAccessError.h"
 #include "data/service/IMessageBoxService.h"
 #include "data/strings/Resources.h"
 #include "utility/Errors.h"
