@@ -229,6 +229,7 @@ TEST_F(ProjectViewVMTest, OpeningAMissingEntryTellsForgetsAndWithdrawsTheOffer)
     const QString kept = project(QStringLiteral("kept.vanrik"));
     const QString gone = project(QStringLiteral("gone.vanrik"));
     settings->AddRecentProject(kept);
+    settings->SetMostRecentProjectClosed();
     fixture.clock->advanceMs(1000);
     settings->AddRecentProject(gone);
     auto vm = make();
@@ -386,7 +387,9 @@ TEST_F(ProjectViewVMTest, EntriesShowNameFolderDateAndKind)
 {
     const QString regular = project(QStringLiteral("Schule Nord.vanrik"));
     settings->AddRecentProject(regular);
+    fixture.clock->advanceMs(1000);
     settings->AddRecentProject(project(QStringLiteral("q.VANRIK-Quillet")));
+    fixture.clock->advanceMs(1000);
     settings->AddRecentProject(xdg.file(QStringLiteral("missing.vanrik")));
     auto vm = make();
     vm->Loaded();
