@@ -60,6 +60,8 @@ public:
     Signal<const OpenProjectMessage&, bool> OpenProjectNow;
 
     const ObservableCollection<Entry>& LastUsedProjects() const noexcept { return m_projects; }
+    // The list's changes, for the views that follow it.
+    Signal<const CollectionChange<Entry>&>& LastUsedProjectsChanged() noexcept { return m_projects.CollectionChanged; }
 
     const QString& StartPath() const noexcept { return m_startPath; }
     void SetStartPath(QString path) { m_startPath = std::move(path); }

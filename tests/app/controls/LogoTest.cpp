@@ -22,10 +22,10 @@ class FakeExplorer : public IExplorerService
 {
 public:
     QStringList opened;
-    QCoro::Task<void> OpenFolder(QString path) override
+    QCoro::Task<bool> OpenFolder(QString path) override
     {
         opened << path;
-        co_return;
+        co_return true;
     }
     QCoro::Task<void> AddPathToWindowsMostRecent(QString) override { co_return; }
 };

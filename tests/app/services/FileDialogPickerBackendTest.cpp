@@ -1,0 +1,78 @@
+#include "app/services/FileDialogPickerBackend.h"
+#include "app/services/VanrikFileSavePicker.h"
+#include "common/TestSupport.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace vanrik {
+namespace {
+
+// Types a name into the dialog showing now and presses its accept button, as a user would.
+void answer(FileDialogPickerBackend& backend, const QString& name)
+{
+    QFileDialog* dialog = backend.currentDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(edit, nullptr);
+    edit->setText(name);
+    static_cast<QDialog*>(dialog)->accept();
+}
+
+struct Picked
+{
+    std::optional<QString> path;
+};
+
+QCoro::Task<void> pick(FileDialogPickerBackend& backend, FilePickerRequest request, Picked& out)
+{
+    out.path = co_await backend.Pick(request);
+}
+
+TEST(FileDialogPickerBackendTest, ATypedNameGetsTheChosenTypesExtension)
+{
+    QTemporaryDir dir;
+    struct Case
+    {
+        bool quillet;
+        QString typed;
+        QString expected;
+    };
+    const Case cases[] = {{false, QStringLiteral("plan"), QStringLiteral("plan.vanrik")},
+                          {true, QStringLiteral("plan"), QStringLiteral("plan.vanrik-quillet")},
+                          {false, QStringLiteral("plan.VANRIK"), QStringLiteral("plan.VANRIK")}};
+    for (const auto& c : cases) {
+        FileDialogPickerBackend backend;
+        VanrikFileSavePicker picker(std::make_shared<FileDialogPickerBackend>(), nullptr);
+        c.quillet ? picker.AddFileTypeVanrikQuillet() : picker.AddFileTypeVanrik();
+        FilePickerRequest request = picker.Request();
+        request.startFolder = dir.path();
+        Picked picked;
+        auto task = pick(backend, request, picked);
+        answer(backend, c.typed);
+        QCoro::waitFor(std::move(task));
+        ASSERT_TRUE(picked.path) << c.typed.toStdString();
+        EXPECT_EQ(*picked.path, dir.filePath(c.expected));
+    }
+}
+
+TEST(FileDialogPickerBackendTest, CancelAnswersNone)
+{
+    FileDialogPickerBackend backend;
+    FilePickerRequest request;
+    request.openExtensions << QStringLiteral(".vanrik");
+    Picked picked{QStringLiteral("x")};
+    auto task = pick(backend, request, picked);
+    ASSERT_NE(backend.currentDialog(), nullptr);
+    EXPECT_EQ(backend.currentDialog()->nameFilters(), QStringList{QStringLiteral("*.vanrik")});
+    backend.currentDialog()->reject();
+    QCoro::waitFor(std::move(task));
+    EXPECT_EQ(picked.path, std::nullopt);
+}
+
+} // namespace
+} // namespace vanrik
