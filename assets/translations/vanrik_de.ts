@@ -391,5 +391,73 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message id="SelectedColorPicker_Red">
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message id="SelectedColorPicker_DarkRed">
+        <source>Dark red</source>
+        <translation>Dunkelrot</translation>
+    </message>
+    <message id="SelectedColorPicker_Black">
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message id="SelectedColorPicker_Green">
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message id="SelectedColorPicker_Yellow">
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message id="SelectedColorPicker_Blue">
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message id="SelectedColorPicker_Orange">
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message id="SelectedColorPicker_White">
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message id="SelectedColorPicker_Other">
+        <source>Other</source>
+        <translation>Andere</translation>
+    </message>
+    <message id="ColorPickerButton_DialogTitle">
+        <source>Choose a colour</source>
+        <translation>Farbe wählen</translation>
+    </message>
+    <message id="FilterSearchbar_Box_DefaultPlaceholderText">
+        <source>Filter</source>
+        <translation>Filtern</translation>
+    </message>
+    <message id="ScannerButton_Scan">
+        <source>Scan a code with the camera</source>
+        <translation>Code mit der Kamera scannen</translation>
+    </message>
+    <message id="ScannerButton_WebViewUnavailable">
+        <source>The camera view is not available.</source>
+        <translation>Die Kamera-Ansicht ist nicht verfügbar.</translation>
+    </message>
+    <message id="VanrikProgressBar_Text">
+        <source>Please wait…</source>
+        <translation>Bitte warten…</translation>
+    </message>
+    <message id="VanrikProgressBar_BoosterTop">
+        <source>Large project – this takes a moment.</source>
+        <translation>Großes Projekt – das dauert einen Moment.</translation>
+    </message>
+    <message id="VanrikProgressBar_BoosterBottom">
+        <source>Please wait…</source>
+        <translation>Bitte warten…</translation>
+    </message>
+    <message id="VanrikProgressBar_Cancel">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 </TS>

@@ -391,5 +391,73 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message id="SelectedColorPicker_Red">
+        <source>Red</source>
+        <translation>Red</translation>
+    </message>
+    <message id="SelectedColorPicker_DarkRed">
+        <source>Dark red</source>
+        <translation>Dark red</translation>
+    </message>
+    <message id="SelectedColorPicker_Black">
+        <source>Black</source>
+        <translation>Black</translation>
+    </message>
+    <message id="SelectedColorPicker_Green">
+        <source>Green</source>
+        <translation>Green</translation>
+    </message>
+    <message id="SelectedColorPicker_Yellow">
+        <source>Yellow</source>
+        <translation>Yellow</translation>
+    </message>
+    <message id="SelectedColorPicker_Blue">
+        <source>Blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message id="SelectedColorPicker_Orange">
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message id="SelectedColorPicker_White">
+        <source>White</source>
+        <translation>White</translation>
+    </message>
+    <message id="SelectedColorPicker_Other">
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+    <message id="ColorPickerButton_DialogTitle">
+        <source>Choose a colour</source>
+        <translation>Choose a colour</translation>
+    </message>
+    <message id="FilterSearchbar_Box_DefaultPlaceholderText">
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message id="ScannerButton_Scan">
+        <source>Scan a code with the camera</source>
+        <translation>Scan a code with the camera</translation>
+    </message>
+    <message id="ScannerButton_WebViewUnavailable">
+        <source>The camera view is not available.</source>
+        <translation>The camera view is not available.</translation>
+    </message>
+    <message id="VanrikProgressBar_Text">
+        <source>Please wait…</source>
+        <translation>Please wait…</translation>
+    </message>
+    <message id="VanrikProgressBar_BoosterTop">
+        <source>Large project – this takes a moment.</source>
+        <translation>Large project – this takes a moment.</translation>
+    </message>
+    <message id="VanrikProgressBar_BoosterBottom">
+        <source>Please wait…</source>
+        <translation>Please wait…</translation>
+    </message>
+    <message id="VanrikProgressBar_Cancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 </TS>
