@@ -1,7 +1,6 @@
 #include "app/views/AcceptFirstRunDisclaimer.h"
 
 #include "data/service/AcceptFirstRunDisclaimerPageParameter.h"
-#include "data/service/PageParameterHelpers.h"
 
 namespace vanrik {
 
@@ -12,9 +11,7 @@ AcceptFirstRunDisclaimer::AcceptFirstRunDisclaimer(QWidget* parent) : Continuati
 
 void AcceptFirstRunDisclaimer::OnNavigatedTo(const NavigationEventArgs& e)
 {
-    std::optional<AcceptFirstRunDisclaimerPageParameter> parameter;
-    if (PageParameterHelpers::IsExpectedPageParameters(e.Parameter, parameter))
-        SetContinuation(parameter->Continuation);
+    TakeContinuation<AcceptFirstRunDisclaimerPageParameter>(e);
 }
 
 } // namespace vanrik

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/views/Page.h"
+#include "data/service/PageParameterHelpers.h"
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -19,7 +21,15 @@ public:
     QPushButton* ContinueButton() const { return m_continue; }
 
 protected:
-    void SetContinuation(std::function<void()> continuation) { m_continuation = std::move(continuation); }
+    // Takes the continuation from the page's record (a record with a Continuation field); without a record
+    // the button does nothing.
+    template <typename Record>
+    void TakeContinuation(const NavigationEventArgs& e)
+    {
+        std::optional<Record> record;
+        if (PageParameterHelpers::IsExpectedPageParameters(e.Parameter, record))
+            m_continuation = record->Continuation;
+    }
 
 private:
     QLabel* m_heading;

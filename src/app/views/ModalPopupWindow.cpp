@@ -55,6 +55,17 @@ QWidget* currentWindowOf(QWidget* element)
     return page ? static_cast<QWidget*>(page->CurrentWindow()) : nullptr;
 }
 
+// The nearest pop-up around the element gets the first action; without one, the window of the nearest
+// window-aware page gets the second; with neither nothing happens.
+template <typename OnPopup, typename OnWindow>
+void onPopupOrWindow(QWidget* element, OnPopup onPopup, OnWindow onWindow)
+{
+    if (auto* popup = enclosing<ModalPopupWindow>(element))
+        onPopup(popup);
+    else if (QWidget* window = currentWindowOf(element))
+        onWindow(window);
+}
+
 } // namespace
 
 ModalPopupWindow::ModalPopupWindow(QWidget* host)
@@ -246,32 +257,19 @@ ModalPopupWindow* ModalPopupWindow::Enclosing(QWidget* element)
 
 void ModalPopupWindow::SetTitle(QWidget* element, const QString& title)
 {
-    if (auto* popup = Enclosing(element)) {
-        popup->SetWindowTitle(title);
-        return;
-    }
-    if (QWidget* window = currentWindowOf(element))
-        window->setWindowTitle(title);
+    onPopupOrWindow(element, [&](ModalPopupWindow* popup) { popup->SetWindowTitle(title); },
+                    [&](QWidget* window) { window->setWindowTitle(title); });
 }
 
 void ModalPopupWindow::GoBackOrClose(QWidget* element)
 {
-    if (auto* popup = Enclosing(element)) {
-        popup->GoBack();
-        return;
-    }
-    if (QWidget* window = currentWindowOf(element))
-        window->close();
+    onPopupOrWindow(element, [](ModalPopupWindow* popup) { popup->GoBack(); }, [](QWidget* window) { window->close(); });
 }
 
 void ModalPopupWindow::CloseParentOverlay(QWidget* element)
 {
-    if (auto* popup = Enclosing(element)) {
-        popup->CloseOverlay();
-        return;
-    }
-    if (QWidget* window = currentWindowOf(element))
-        window->close();
+    onPopupOrWindow(element, [](ModalPopupWindow* popup) { popup->CloseOverlay(); },
+                    [](QWidget* window) { window->close(); });
 }
 
 bool ModalPopupWindow::NavigateWindow(QWidget* element, const PageType& type, std::any parameter)

@@ -1,7 +1,6 @@
 #include "app/views/WelcomeView.h"
 
 #include "data/service/WelcomeViewPageParameter.h"
-#include "data/service/PageParameterHelpers.h"
 
 namespace vanrik {
 
@@ -12,9 +11,7 @@ WelcomeView::WelcomeView(QWidget* parent) : ContinuationPage(qtTrId("WelcomeView
 
 void WelcomeView::OnNavigatedTo(const NavigationEventArgs& e)
 {
-    std::optional<WelcomeViewPageParameter> parameter;
-    if (PageParameterHelpers::IsExpectedPageParameters(e.Parameter, parameter))
-        SetContinuation(parameter->Continuation);
+    TakeContinuation<WelcomeViewPageParameter>(e);
 }
 
 } // namespace vanrik

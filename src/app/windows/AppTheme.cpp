@@ -17,50 +17,55 @@ const QPalette& systemPalette()
     static const QPalette palette = QApplication::palette();
     return palette;
 }
+// The colours a theme chooses; the rest follows from them.
+struct ThemeColours
+{
+    QColor window;
+    QColor text;
+    QColor base;
+    QColor alternateBase;
+    QColor button;
+    QColor toolTip;
+    QColor accent;
+    QColor onAccent;
+};
+
+QPalette makePalette(const ThemeColours& c)
+{
+    QPalette p;
+    QColor placeholder = c.text;
+    placeholder.setAlpha(150);
+    QColor disabled = c.text;
+    disabled.setAlpha(92);
+    p.setColor(QPalette::Window, c.window);
+    p.setColor(QPalette::WindowText, c.text);
+    p.setColor(QPalette::Base, c.base);
+    p.setColor(QPalette::AlternateBase, c.alternateBase);
+    p.setColor(QPalette::Text, c.text);
+    p.setColor(QPalette::Button, c.button);
+    p.setColor(QPalette::ButtonText, c.text);
+    p.setColor(QPalette::ToolTipBase, c.toolTip);
+    p.setColor(QPalette::ToolTipText, c.text);
+    p.setColor(QPalette::PlaceholderText, placeholder);
+    p.setColor(QPalette::Highlight, c.accent);
+    p.setColor(QPalette::HighlightedText, c.onAccent);
+    p.setColor(QPalette::Link, c.accent);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, disabled);
+    return p;
+}
 } // namespace
 
 QPalette AppTheme::LightPalette()
 {
-    QPalette p;
-    p.setColor(QPalette::Window, QColor(243, 243, 243));
-    p.setColor(QPalette::WindowText, QColor(0, 0, 0));
-    p.setColor(QPalette::Base, QColor(255, 255, 255));
-    p.setColor(QPalette::AlternateBase, QColor(246, 246, 246));
-    p.setColor(QPalette::Text, QColor(0, 0, 0));
-    p.setColor(QPalette::Button, QColor(251, 251, 251));
-    p.setColor(QPalette::ButtonText, QColor(0, 0, 0));
-    p.setColor(QPalette::ToolTipBase, QColor(249, 249, 249));
-    p.setColor(QPalette::ToolTipText, QColor(0, 0, 0));
-    p.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 150));
-    p.setColor(QPalette::Highlight, QColor(0, 95, 184));
-    p.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
-    p.setColor(QPalette::Link, QColor(0, 95, 184));
-    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0, 0, 0, 92));
-    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0, 0, 0, 92));
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0, 0, 0, 92));
-    return p;
+    return makePalette({{243, 243, 243}, {0, 0, 0}, {255, 255, 255}, {246, 246, 246}, {251, 251, 251},
+                        {249, 249, 249}, {0, 95, 184}, {255, 255, 255}});
 }
 
 QPalette AppTheme::DarkPalette()
 {
-    QPalette p;
-    p.setColor(QPalette::Window, QColor(32, 32, 32));
-    p.setColor(QPalette::WindowText, QColor(255, 255, 255));
-    p.setColor(QPalette::Base, QColor(43, 43, 43));
-    p.setColor(QPalette::AlternateBase, QColor(50, 50, 50));
-    p.setColor(QPalette::Text, QColor(255, 255, 255));
-    p.setColor(QPalette::Button, QColor(55, 55, 55));
-    p.setColor(QPalette::ButtonText, QColor(255, 255, 255));
-    p.setColor(QPalette::ToolTipBase, QColor(44, 44, 44));
-    p.setColor(QPalette::ToolTipText, QColor(255, 255, 255));
-    p.setColor(QPalette::PlaceholderText, QColor(255, 255, 255, 150));
-    p.setColor(QPalette::Highlight, QColor(96, 205, 255));
-    p.setColor(QPalette::HighlightedText, QColor(0, 0, 0));
-    p.setColor(QPalette::Link, QColor(96, 205, 255));
-    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(255, 255, 255, 92));
-    p.setColor(QPalette::Disabled, QPalette::Text, QColor(255, 255, 255, 92));
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(255, 255, 255, 92));
-    return p;
+    return makePalette({{32, 32, 32}, {255, 255, 255}, {43, 43, 43}, {50, 50, 50}, {55, 55, 55}, {44, 44, 44},
+                        {96, 205, 255}, {0, 0, 0}});
 }
 
 bool AppTheme::IsDark(const QPalette& palette)

@@ -43,7 +43,11 @@ struct Program
             process.waitForFinished();
         }
     }
-    bool finished(int timeoutMs = kStartTimeoutMs) { return process.waitForFinished(timeoutMs); }
+    // Already finished counts (waitForFinished answers false then).
+    bool finished(int timeoutMs = kStartTimeoutMs)
+    {
+        return process.state() == QProcess::NotRunning || process.waitForFinished(timeoutMs);
+    }
 };
 
 QString markerFile()
