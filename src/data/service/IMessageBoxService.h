@@ -5,6 +5,9 @@
 #include "utility/NText.h"
 
 #include <QCoroTask>
+#include <QtGlobal>
+
+class QWidget;
 
 namespace vanrik {
 
@@ -29,6 +32,16 @@ public:
                                                   noText ? std::move(noText) : NText(QStringLiteral("Nein")));
         co_return answer == MessageBoxResult::OK ? MessageBoxResult::Yes : MessageBoxResult::No;
     }
+
+    // Dialogs go to the window registered under a page's or window's key; messages asked for before any
+    // window is registered wait for the first one.
+    virtual QCoro::Task<void> RegisterWindow(qint64 windowKey, QWidget* root)
+    {
+        Q_UNUSED(windowKey);
+        Q_UNUSED(root);
+        co_return;
+    }
+    virtual void UnregisterWindow(qint64 windowKey) { Q_UNUSED(windowKey); }
 };
 
 } // namespace vanrik
