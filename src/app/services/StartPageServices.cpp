@@ -5,6 +5,7 @@
 #include "app/services/FileDialogPickerBackend.h"
 #include "app/services/PinManager.h"
 #include "app/utility/SystemRequirementsChecker.h"
+#include "app/views/ProjectView.h"
 #include "data/history/History.h"
 #include "data/service/IMessageBoxService.h"
 #include "data/service/IVanrikAnalytics.h"
@@ -21,6 +22,7 @@ void StartPageServices::Register(ServiceCollection& s)
     s.AddLogger<SystemRequirementsChecker>(QStringLiteral("Vanrik.Dudaza.Utility.SystemRequirementsChecker"));
     s.AddLogger<ProjectViewVM>(QStringLiteral("Vanrik.Data.ViewModel.ProjectViewVM"));
     s.AddLogger<PinManager>(QStringLiteral("Vanrik.Dudaza.Services.PinManager"));
+    s.AddLogger<ProjectView>(QStringLiteral("Vanrik.Dudaza.View.ProjectView"));
 
     s.Add<ISystemRequirementsChecker>(ServiceLifetime::Singleton, [](ServiceResolver& r) {
         return std::make_shared<SystemRequirementsChecker>(r.Require<CategoryLogger<SystemRequirementsChecker>>());

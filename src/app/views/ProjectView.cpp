@@ -1,17 +1,487 @@
 #include "app/views/ProjectView.h"
 
+#include "app/App.h"
+#include "app/AppServices.h"
+#include "app/OpenProjectHelper.h"
+#include "app/services/CategoryLogger.h"
+#include "app/services/IFilePickerBackend.h"
+#include "app/services/VanrikFileOpenPicker.h"
+#include "app/services/VanrikFileSavePicker.h"
+#include "app/views/DisclaimerView.h"
+#include "app/views/Frame.h"
+#include "app/views/FrameExtensions.h"
+#include "app/views/ProjectJournalEntryWidget.h"
+#include "app/windows/MainWindow.h"
+#include "data/service/DisclaimerViewPageParameter.h"
+#include "data/service/IExplorerService.h"
+#include "data/service/IMessageBoxService.h"
 #include "data/service/PageParameterHelpers.h"
+#include "data/settings/IAppSettings.h"
+#include "platform/IPolicySettingsService.h"
+#include "utility/FireAndForget.h"
+#include "utility/IDelay.h"
+
+#include <QDesktopServices>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QNetworkInformation>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace vanrik {
+
+namespace {
+
+MainWindow* mainWindow()
+{
+    App* app = App::Current();
+    return app ? app->GetMainWindow() : nullptr;
+}
+
+// A bar with a message and a close button, the place of an info bar.
+QWidget* makeBar(QWidget* parent, const QString& objectName, QLabel*& label, const std::function<void()>& onClose)
+{
+    auto* bar = new QFrame(parent);
+    bar->setObjectName(objectName);
+    bar->setFrameShape(QFrame::StyledPanel);
+    bar->setAutoFillBackground(true);
+    bar->setBackgroundRole(QPalette::ToolTipBase);
+    bar->setForegroundRole(QPalette::ToolTipText);
+    auto* layout = new QHBoxLayout(bar);
+    label = new QLabel(bar);
+    label->setWordWrap(true);
+    label->setForegroundRole(QPalette::ToolTipText);
+    layout->addWidget(label, 1);
+    if (onClose) {
+        auto* close = new QToolButton(bar);
+        close->setObjectName(objectName + QStringLiteral("Close"));
+        close->setText(QStringLiteral("✕"));
+        close->setAutoRaise(true);
+        QObject::connect(close, &QToolButton::clicked, bar, onClose);
+        layout->addWidget(close, 0, Qt::AlignTop);
+    }
+    bar->hide();
+    return bar;
+}
+
+} // namespace
 
 ProjectView::ProjectView(QWidget* parent) : Page(parent)
 {
     setObjectName(QStringLiteral("ProjectView"));
+    setAcceptDrops(true);
+
+    m_vm = AppServices::Require<ProjectViewVM>();
+    m_messages = AppServices::Require<IMessageBoxService>();
+    m_logger = AppServices::Require<CategoryLogger<ProjectView>>();
+    m_explorer = AppServices::Require<IExplorerService>();
+    m_policies = AppServices::Get<IPolicySettingsService>();
+    m_settings = AppServices::Require<IAppSettings>();
+    m_pickers = AppServices::Require<IFilePickerBackend>();
+    m_delay = AppServices::Get<IDelay>();
+    if (!m_delay)
+        m_delay = realDelay();
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(32, 24, 32, 24);
+    column->setSpacing(12);
+    column->addWidget(buildHeader());
+
+    QLabel* requirementsLabel = nullptr;
+    m_requirementsBar = makeBar(this, QStringLiteral("SystemRequirementsBar"), requirementsLabel,
+                                [this] { m_vm->CloseSystemRequirements(); });
+    m_requirementsText = requirementsLabel;
+    column->addWidget(m_requirementsBar);
+
+    QLabel* hintLabel = nullptr;
+    m_commentsHint = makeBar(this, QStringLiteral("CommentsTeaching"), hintLabel, nullptr);
+    hintLabel->setText(qtTrId("ProjectView_CommentsTeaching"));
+    column->addWidget(m_commentsHint);
+
+    m_notification = makeBar(this, QStringLiteral("Notification"), m_notificationText,
+                             [this] { m_notification->hide(); });
+    column->addWidget(m_notification);
+
+    auto* heading = new QLabel(qtTrId("ProjectView_RecentProjects"), this);
+    QFont headingFont = heading->font();
+    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.4);
+    heading->setFont(headingFont);
+    column->addWidget(heading);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("RecentProjects"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* listHost = new QWidget(scroll);
+    m_list = new QVBoxLayout(listHost);
+    m_list->setContentsMargins(0, 0, 0, 0);
+    m_list->setSpacing(8);
+    m_emptyHint = new QLabel(qtTrId("ProjectView_NoRecentProjects"), listHost);
+    m_emptyHint->setWordWrap(true);
+    m_emptyHint->setForegroundRole(QPalette::PlaceholderText);
+    m_list->addWidget(m_emptyHint);
+    m_list->addStretch(1);
+    scroll->setWidget(listHost);
+    column->addWidget(scroll, 1);
+
+    m_vmChanged = m_vm->PropertyChanged.connect([this](const QString&) { refreshBars(); });
+    m_listChanged = m_vm->LastUsedProjectsChanged().connect(
+        [this](const CollectionChange<ProjectViewVM::Entry>&) { rebuildList(); });
+    m_openNow = m_vm->OpenProjectNow.connect(
+        [this](const OpenProjectMessage& message, bool due) { onOpenProjectNow(message, due); });
+
+    connect(this, &Page::Loaded, this, [this] { fireAndForget(onLoaded()); });
+    connect(this, &Page::Unloaded, this, [this] { onUnloaded(); });
+    refreshBars();
+}
+
+ProjectView::~ProjectView() = default;
+
+QWidget* ProjectView::buildHeader()
+{
+    auto* header = new QWidget(this);
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* title = new QLabel(QStringLiteral("vanrik"), header);
+    QFont titleFont = title->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 2);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+    row->addWidget(title);
+    row->addStretch(1);
+
+    auto* open = new QToolButton(header);
+    open->setObjectName(QStringLiteral("OpenButton"));
+    open->setText(qtTrId("ProjectView_Open"));
+    open->setPopupMode(QToolButton::MenuButtonPopup);
+    open->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto* openMenu = new QMenu(open);
+    openMenu->addAction(qtTrId("ProjectView_Open"), this, [this] { fireAndForget(OpenFromFile(false)); });
+    openMenu->addAction(qtTrId("ProjectView_OpenReadOnly"), this, [this] { fireAndForget(OpenFromFile(true)); });
+    open->setMenu(openMenu);
+    connect(open, &QToolButton::clicked, this, [this] { fireAndForget(OpenFromFile(false)); });
+    row->addWidget(open);
+
+    auto* create = new QPushButton(qtTrId("ProjectView_NewProject"), header);
+    create->setObjectName(QStringLiteral("NewProjectButton"));
+    connect(create, &QPushButton::clicked, this, [this] { fireAndForget(CreateProject(false)); });
+    row->addWidget(create);
+
+    auto* createQuillet = new QPushButton(qtTrId("ProjectView_NewQuilletProject"), header);
+    createQuillet->setObjectName(QStringLiteral("NewQuilletProjectButton"));
+    connect(createQuillet, &QPushButton::clicked, this, [this] { fireAndForget(CreateProject(true)); });
+    row->addWidget(createQuillet);
+
+    auto* help = new QPushButton(qtTrId("ProjectView_Help"), header);
+    help->setObjectName(QStringLiteral("HelpButton"));
+    help->setFlat(true);
+    connect(help, &QPushButton::clicked, this, [this] { OpenHelp(); });
+    row->addWidget(help);
+    return header;
+}
+
+void ProjectView::ReportOpenOutcome(vanrik::Frame* frame, const OpenProjectMessage& message)
+{
+    if (!frame || frame->BackStack().isEmpty())
+        return;
+    auto& entry = frame->BackStack().last();
+    if (entry.SourcePageType == PageType::Of<ProjectView>())
+        entry.PageState = message;
+}
+
+std::any ProjectView::SaveState() const
+{
+    if (m_vm->LastMessage())
+        return *m_vm->LastMessage();
+    return {};
 }
 
 void ProjectView::OnNavigatedTo(const NavigationEventArgs& e)
 {
+    const bool back = e.Mode == NavigationMode::Back;
+    if (back) {
+        if (Frame())
+            Frame()->BackStack().clear();
+        m_back = true;
+        if (const auto* message = std::any_cast<OpenProjectMessage>(&e.PageState)) {
+            m_vm->SetLastMessage(*message);
+            if (message->Result && message->Result->Retry) {
+                OpenProjectMessage copy = *message;
+                copy.SkipUnsupportedClientCheck = message->Result->RetryWithSkipUnsupportedClientCheck;
+                copy.Result.reset();
+                m_retry = copy;
+            }
+        }
+    }
+    if (auto* window = mainWindow()) {
+        window->SetTitleBarState(TitleBarState::Hidden);
+        if (window->VanrikBindableTitle() != QStringLiteral("vanrik"))
+            window->SetVanrikBindableTitle(QStringLiteral("vanrik"));
+    }
+    m_vm->ShouldOfferLastProject();
+
     PageParameterHelpers::IsExpectedPageParameters(e.Parameter, m_parameter);
+    if (m_parameter) {
+        if (!m_parameter->StartProjectPath.isEmpty() && !back)
+            m_vm->SetStartPath(m_parameter->StartProjectPath);
+        if (m_parameter->IsStartNavigation && m_parameter->OpenedWithCommentsFile && !back) {
+            // A start with a comments file opens nothing; the hint says where such files go.
+            m_vm->SetShowVanrikCommentsTeaching(true);
+            m_vm->SetStartPath(QString());
+        } else {
+            m_vm->SetShowVanrikCommentsTeaching(false);
+        }
+    } else {
+        m_vm->SetShowVanrikCommentsTeaching(false);
+        m_vm->SetStartPath(QString());
+    }
+}
+
+void ProjectView::OnNavigatedFrom(const NavigationEventArgs&)
+{
+    if (auto* window = mainWindow())
+        window->SetTitleBarState(TitleBarState::Regular);
+}
+
+QCoro::Task<void> ProjectView::onLoaded()
+{
+    QPointer<ProjectView> self(this);
+    if (m_back) {
+        // Coming back from a project: its page has gone, now its scope goes.
+        co_await m_delay->delay(std::chrono::milliseconds(300));
+        if (!self)
+            co_return;
+        if (App* app = App::Current())
+            app->CloseProject();
+        m_back = false;
+        if (m_retry) {
+            const OpenProjectMessage retry = *std::exchange(m_retry, std::nullopt);
+            m_vm->SetLastMessage(retry);
+            QTimer::singleShot(0, this, [this, retry] { fireAndForget(openThroughShell(retry)); });
+        }
+    }
+    co_await m_messages->RegisterWindow(kWindowKey, this);
+    if (!self)
+        co_return;
+    if (auto* window = mainWindow())
+        window->SetVanrikBindableTitle(qtTrId("ProjectViewVM_TitleFull"));
+    if (QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
+        connect(QNetworkInformation::instance(), &QNetworkInformation::reachabilityChanged, this,
+                [this](QNetworkInformation::Reachability reachability) {
+                    m_logger->LogDebug(QStringLiteral("Network status changed: {Reachability}"), {int(reachability)});
+                });
+    }
+    m_vm->Loaded();
+    co_await m_vm->OpenPredefinedProject();
+    if (!self)
+        co_return;
+    const bool updateCheckAllowed =
+        !m_policies || (m_policies->IsAutomaticUpdateCheckEnabled() && m_policies->IsUpdateCheckEnabled());
+    if (updateCheckAllowed)
+        m_logger->LogInformation(QStringLiteral("Checking for updates"));
+    m_vm->RenewLoginIfNeeded();
+    m_ready = true;
+    Q_EMIT Ready();
+}
+
+void ProjectView::onUnloaded()
+{
+    if (QNetworkInformation* info = QNetworkInformation::instance())
+        info->disconnect(this);
+    m_messages->UnregisterWindow(kWindowKey);
+}
+
+void ProjectView::onOpenProjectNow(const OpenProjectMessage& message, bool disclaimerDue)
+{
+    if (disclaimerDue) {
+        FrameExtensions::NavigateWithParameter<DisclaimerView>(Frame(), DisclaimerViewPageParameter{message});
+        return;
+    }
+    fireAndForget(openThroughShell(message));
+}
+
+QCoro::Task<void> ProjectView::openThroughShell(OpenProjectMessage message)
+{
+    App* app = App::Current();
+    if (!app)
+        co_return;
+    auto messages = m_messages;
+    (void)co_await OpenProjectHelper::OpenProject(std::move(message), *app, *messages);
+}
+
+void ProjectView::refreshBars()
+{
+    m_requirementsBar->setVisible(m_vm->ShouldShowInfoBar());
+    m_requirementsText->setText(m_vm->WarningMessage());
+    m_commentsHint->setVisible(m_vm->ShowVanrikCommentsTeaching());
+}
+
+void ProjectView::rebuildList()
+{
+    for (const auto& widget : m_entries)
+        delete widget.data();
+    m_entries.clear();
+    int row = 0;
+    for (const auto& entry : m_vm->LastUsedProjects()) {
+        auto* widget = new ProjectJournalEntryWidget(entry, m_list->parentWidget());
+        m_list->insertWidget(row++, widget);
+        m_entries.emplace_back(widget);
+        connect(widget, &ProjectJournalEntryWidget::Clicked, this, [this, entry] { ToggleSelection(entry); });
+        connect(widget, &ProjectJournalEntryWidget::OpenRequested, this,
+                [this, entry] { fireAndForget(m_vm->OpenFromHistory(entry)); });
+        connect(widget, &ProjectJournalEntryWidget::OpenReadOnlyRequested, this,
+                [this, entry] { fireAndForget(m_vm->OpenFromHistoryReadOnly(entry)); });
+        connect(widget, &ProjectJournalEntryWidget::OpenFolderRequested, this,
+                [this, entry] { fireAndForget(OpenFolder(entry)); });
+        connect(widget, &ProjectJournalEntryWidget::RemoveRequested, this,
+                [this, entry] { fireAndForget(m_vm->RemoveProjectFromHistory(entry)); });
+        connect(widget, &ProjectJournalEntryWidget::DeclineOfferRequested, this,
+                [this] { fireAndForget(m_vm->CloseLastOpenProject()); });
+    }
+    m_emptyHint->setVisible(m_entries.empty());
+}
+
+ProjectJournalEntryWidget* ProjectView::EntryWidget(int index) const
+{
+    if (index < 0 || index >= int(m_entries.size()))
+        return nullptr;
+    return m_entries[std::size_t(index)].data();
+}
+
+void ProjectView::ToggleSelection(const ProjectViewVM::Entry& entry)
+{
+    const bool wasSelected = entry->IsSelected();
+    for (const auto& e : m_vm->LastUsedProjects())
+        e->SetIsSelected(false);
+    entry->SetIsSelected(!wasSelected);
+}
+
+void ProjectView::showNotification(const QString& title, const QString& message)
+{
+    m_notificationText->setText(QStringLiteral("<b>%1</b><br>%2").arg(title.toHtmlEscaped(), message.toHtmlEscaped()));
+    m_notification->setBackgroundRole(QPalette::Highlight);
+    m_notification->show();
+}
+
+QString ProjectView::NotificationText() const
+{
+    return m_notification->isVisible() ? m_notificationText->text() : QString();
+}
+
+QCoro::Task<void> ProjectView::OpenFolder(ProjectViewVM::Entry entry)
+{
+    QPointer<ProjectView> self(this);
+    const QString path = entry->Path();
+    auto explorer = m_explorer;
+    const bool opened = co_await explorer->OpenFolder(path);
+    if (opened || !self)
+        co_return;
+    showNotification(qtTrId("ProjectView_FolderNotFoundTitle"), qtTrId("ProjectView_FolderNotFoundMessage"));
+    co_await m_vm->MarkProjectAsNotFound(path);
+}
+
+QCoro::Task<void> ProjectView::OpenFromFile(bool readOnly)
+{
+    QPointer<ProjectView> self(this);
+    VanrikFileOpenPicker picker(m_pickers, window());
+    picker.Request().listView = true;
+    picker.Request().startFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    picker.AddFileTypeVanrik();
+    const auto path = co_await picker.PickSingleFileAsync();
+    if (path && self)
+        co_await m_vm->OpenProject(*path, readOnly);
+}
+
+QCoro::Task<void> ProjectView::CreateProject(bool quillet)
+{
+    VanrikFileSavePicker picker(m_pickers, window(), m_messages);
+    picker.Request().startFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    picker.Request().commitButtonText = qtTrId("ProjectView_CreateButtonText");
+    picker.Request().suggestedFileName = quillet ? qtTrId("ProjectView_NewQuilletSuggestedFileName")
+                                                 : QStringLiteral("vanrik") + qtTrId("ProjectView_NewProjectFileNameSuffix");
+    if (quillet)
+        picker.AddFileTypeVanrikQuillet();
+    else
+        picker.AddFileTypeVanrik();
+    auto vm = m_vm;
+    co_await picker.PickAndRunWithPath(
+        [vm, quillet](const QString& chosen) -> QCoro::Task<void> {
+            QString path = chosen;
+            if (!path.endsWith(QStringLiteral(".vanrik"), Qt::CaseInsensitive) &&
+                !path.endsWith(QStringLiteral(".vanrik-quillet"), Qt::CaseInsensitive))
+                path += QStringLiteral(".vanrik");
+            co_await vm->CreateAndOpenProject(path, quillet);
+        },
+        m_logger);
+}
+
+void ProjectView::OpenHelp()
+{
+    const QString endpoint = m_settings->ApiEndpoint();
+    if (endpoint.trimmed().isEmpty()) {
+        m_logger->LogInformation(QStringLiteral("No web address configured; help is not opened"));
+        return;
+    }
+    QUrl url(endpoint);
+    url.setPath(url.path().section(u'/', 0, -1, QString::SectionSkipEmpty).prepend(u'/') + QStringLiteral("/link/help"));
+    QDesktopServices::openUrl(url);
+}
+
+void ProjectView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls()) {
+        event->setDropAction(Qt::LinkAction);
+        event->accept();
+        setToolTip(qtTrId("ProjectView_DragCaption"));
+    }
+}
+
+void ProjectView::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (event->mimeData()->hasUrls()) {
+        event->setDropAction(Qt::LinkAction);
+        event->accept();
+    }
+}
+
+void ProjectView::dropEvent(QDropEvent* event)
+{
+    setToolTip(QString());
+    const QMimeData* data = event->mimeData();
+    if (!data->hasUrls())
+        return;
+    event->setDropAction(Qt::LinkAction);
+    event->accept();
+    auto* copy = new QMimeData;
+    copy->setUrls(data->urls());
+    fireAndForget([](ProjectView* page, std::unique_ptr<QMimeData> owned) -> QCoro::Task<void> {
+        co_await page->DropData(owned.get());
+    }(this, std::unique_ptr<QMimeData>(copy)));
+}
+
+QCoro::Task<void> ProjectView::DropData(const QMimeData* data)
+{
+    if (!data || !data->hasUrls())
+        co_return;
+    const QList<QUrl> urls = data->urls();
+    if (urls.isEmpty())
+        co_return;
+    for (const QUrl& url : urls) {
+        const QString path = url.toLocalFile();
+        if (!path.isEmpty()) {
+            co_await m_vm->OpenProject(path, false);
+            co_return;
+        }
+    }
+    co_await m_messages->Show(qtTrId("ProjectView_FileCannotBeOpenedMessage"), std::nullopt);
 }
 
 } // namespace vanrik

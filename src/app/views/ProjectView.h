@@ -2,29 +2,116 @@
 
 #include "app/views/IWindowAwarePage.h"
 #include "app/views/Page.h"
+#include "data/service/OpenProjectMessage.h"
 #include "data/service/ProjectViewPageParameter.h"
+#include "data/viewmodel/ProjectViewVM.h"
+#include "utility/Signal.h"
 
+#include <QCoroTask>
+#include <QPointer>
+#include <memory>
 #include <optional>
+#include <vector>
+
+class QLabel;
+class QMimeData;
+class QToolButton;
+class QPushButton;
+class QVBoxLayout;
 
 namespace vanrik {
 
-// The start page: opening, creating and reopening projects.
+class IDelay;
+class IExplorerService;
+class IFilePickerBackend;
+class IMessageBoxService;
+class IPolicySettingsService;
+class IAppSettings;
+class ILogger;
+class ProjectJournalEntryWidget;
+
+// The start page: the recent projects, opening, creating and dropping projects, and the way back from a project.
 class ProjectView : public Page, public IWindowAwarePage
 {
     Q_OBJECT
 public:
+    // The message boxes' key of this page.
+    static constexpr qint64 kWindowKey = 17890790;
+
     explicit ProjectView(QWidget* parent = nullptr);
+    ~ProjectView() override;
 
     VanrikWindow* CurrentWindow() const override { return m_window; }
     void SetCurrentWindow(VanrikWindow* window) override { m_window = window; }
     const std::optional<ProjectViewPageParameter>& Parameter() const { return m_parameter; }
+    ProjectViewVM* ViewModel() const { return m_vm.get(); }
+
+    // The project page hands the outcome of a failed open back to the start page it returns to; the start page
+    // retries when the outcome asks for it.
+    static void ReportOpenOutcome(vanrik::Frame* frame, const OpenProjectMessage& message);
+
+    QCoro::Task<void> OpenFromFile(bool readOnly);
+    QCoro::Task<void> CreateProject(bool quillet);
+    QCoro::Task<void> DropData(const QMimeData* data);
+    QCoro::Task<void> OpenFolder(ProjectViewVM::Entry entry);
+    void ToggleSelection(const ProjectViewVM::Entry& entry);
+    void OpenHelp();
+
+    bool IsReady() const { return m_ready; }
+    // The widget of the list's n-th entry; none past the end.
+    ProjectJournalEntryWidget* EntryWidget(int index) const;
+    // The shown notification's title and message; empty when none is shown.
+    QString NotificationText() const;
+
+Q_SIGNALS:
+    // The page's own start-up work (closing the previous project, the start path) is done.
+    void Ready();
 
 protected:
     void OnNavigatedTo(const NavigationEventArgs& e) override;
+    void OnNavigatedFrom(const NavigationEventArgs& e) override;
+    std::any SaveState() const override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
+    QCoro::Task<void> onLoaded();
+    void onUnloaded();
+    void onOpenProjectNow(const OpenProjectMessage& message, bool disclaimerDue);
+    QCoro::Task<void> openThroughShell(OpenProjectMessage message);
+    void rebuildList();
+    void refreshBars();
+    void showNotification(const QString& title, const QString& message);
+    QWidget* buildHeader();
+
+    std::shared_ptr<ProjectViewVM> m_vm;
+    std::shared_ptr<IMessageBoxService> m_messages;
+    std::shared_ptr<ILogger> m_logger;
+    std::shared_ptr<IExplorerService> m_explorer;
+    std::shared_ptr<IPolicySettingsService> m_policies;
+    std::shared_ptr<IAppSettings> m_settings;
+    std::shared_ptr<IFilePickerBackend> m_pickers;
+    std::shared_ptr<IDelay> m_delay;
+
     VanrikWindow* m_window = nullptr;
     std::optional<ProjectViewPageParameter> m_parameter;
+    bool m_back = false;
+    std::optional<OpenProjectMessage> m_retry;
+    bool m_reopenPending = false;
+    bool m_ready = false;
+
+    QLabel* m_requirementsText = nullptr;
+    QWidget* m_requirementsBar = nullptr;
+    QWidget* m_commentsHint = nullptr;
+    QWidget* m_notification = nullptr;
+    QLabel* m_notificationText = nullptr;
+    QLabel* m_emptyHint = nullptr;
+    QVBoxLayout* m_list = nullptr;
+    std::vector<QPointer<ProjectJournalEntryWidget>> m_entries;
+    ScopedConnection m_vmChanged;
+    ScopedConnection m_listChanged;
+    ScopedConnection m_openNow;
 };
 
 } // namespace vanrik

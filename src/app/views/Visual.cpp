@@ -1,5 +1,7 @@
 #include "app/views/Visual.h"
 
+#include "app/views/ProjectView.h"
+
 #include "app/AppServices.h"
 #include "app/services/ProjectOpenService.h"
 #include "app/views/Frame.h"
@@ -70,6 +72,7 @@ QCoro::Task<void> Visual::open()
         }
         m_details->setText(QStringLiteral("%1\n\n%2").arg(QDir::toNativeSeparators(m_message.Path), floors.join(u'\n')));
     } else if (Frame()->CanGoBack()) {
+        ProjectView::ReportOpenOutcome(Frame(), m_message);
         Frame()->GoBack();
     }
     Q_EMIT OpenFinished(result.Success);

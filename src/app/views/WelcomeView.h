@@ -1,18 +1,37 @@
 #pragma once
 
-#include "app/views/ContinuationPage.h"
+#include "app/views/IWindowAwarePage.h"
+#include "app/views/Page.h"
+
+#include <functional>
+
+class QPushButton;
 
 namespace vanrik {
 
-// First-run page; its parameter carries the step that follows it.
-class WelcomeView : public ContinuationPage
+class IAppSettings;
+
+// Shown once at the first start: what the program is for, and the way on.
+class WelcomeView : public Page, public IWindowAwarePage
 {
     Q_OBJECT
 public:
     explicit WelcomeView(QWidget* parent = nullptr);
 
+    VanrikWindow* CurrentWindow() const override { return m_window; }
+    void SetCurrentWindow(VanrikWindow* window) override { m_window = window; }
+    QPushButton* ContinueButton() const { return m_continue; }
+
+    void ContinueWithoutSignIn();
+
 protected:
     void OnNavigatedTo(const NavigationEventArgs& e) override;
+
+private:
+    std::shared_ptr<IAppSettings> m_settings;
+    std::function<void()> m_continuation;
+    VanrikWindow* m_window = nullptr;
+    QPushButton* m_continue;
 };
 
 } // namespace vanrik

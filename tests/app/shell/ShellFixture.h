@@ -52,6 +52,8 @@ struct ShellFixture
     }();
     std::vector<int> exits;
     std::unique_ptr<App> app;
+    // Further replacements a test makes among the services.
+    std::function<void(ServiceCollection&)> configureMore;
 
     ~ShellFixture()
     {
@@ -70,6 +72,8 @@ struct ShellFixture
             s.Add<ILoggerFactory>(ServiceLifetime::Singleton, [f = loggers](ServiceResolver&) { return f; });
             s.Add<IMessageBoxService>(ServiceLifetime::Singleton, [b = boxes](ServiceResolver&) { return b; });
             s.Add<IPolicySettingsService>(ServiceLifetime::Singleton, [p = policies](ServiceResolver&) { return p; });
+            if (configureMore)
+                configureMore(s);
         };
         options.exitProcess = [this](int code) { exits.push_back(code); };
         app = std::make_unique<App>(std::move(options));

@@ -1,0 +1,291 @@
+#include "app/OpenProjectHelper.h"
+#include "app/services/FakeFilePickerBackend.h"
+#include "app/shell/ShellFixture.h"
+#include "app/views/AcceptFirstRunDisclaimer.h"
+#include "app/views/DisclaimerView.h"
+#include "app/views/Frame.h"
+#include "app/views/ProjectJournalEntryWidget.h"
+#include "app/views/ProjectView.h"
+#include "app/views/Visual.h"
+#include "data/database/ProjectDatabase.h"
+#include "data/service/VisualPageParameter.h"
+#include "utility/ManualDelay.h"
+
+#include <QDir>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QLocalServer>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace vanrik;
+using namespace vanrik::test;
+
+namespace {
+
+bool waitUntil(const std::function<bool()>& done, int ms = 30000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+struct StartPage : ShellFixture
+{
+    std::shared_ptr<FakeFilePickerBackend> pickers = std::make_shared<FakeFilePickerBackend>();
+    std::shared_ptr<ManualDelay> delay = std::make_shared<ManualDelay>();
+
+    StartPage()
+    {
+        configureMore = [this](ServiceCollection& s) {
+            s.Add<IFilePickerBackend>(ServiceLifetime::Singleton, [p = pickers](ServiceResolver&) { return p; });
+            s.Add<IDelay>(ServiceLifetime::Singleton, [d = delay](ServiceResolver&) { return d; });
+        };
+    }
+
+    void start(bool disclaimerAccepted = true)
+    {
+        create();
+        skipFirstRun();
+        if (disclaimerAccepted)
+            settings()->Set(QStringLiteral("LastTimeDisclaimerAccepted"),
+                            std::optional<DateTimeOffset>(DateTimeOffset::fromQDateTime(QDateTime::currentDateTime())));
+        launch();
+        ASSERT_TRUE(waitUntil([this] { return page() && page()->IsReady(); }));
+    }
+
+    ProjectView* page() const { return qobject_cast<ProjectView*>(window()->ContentFrame()->Content()); }
+    Frame* frame() const { return window()->ContentFrame(); }
+    QString file(const QString& name) const
+    {
+        const QString path = xdg.file(name);
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        return path;
+    }
+    void drop(QMimeData& data)
+    {
+        QDropEvent event(QPointF(10, 10), Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(page(), &event);
+    }
+    // The request that reached the disclaimer page.
+    std::optional<OpenProjectMessage> pending() const
+    {
+        auto* disclaimer = qobject_cast<DisclaimerView*>(frame()->Content());
+        return disclaimer ? disclaimer->PendingMessage() : std::nullopt;
+    }
+    bool waitForProject()
+    {
+        return waitUntil([this] {
+            auto* visual = qobject_cast<Visual*>(frame()->Content());
+            return visual && visual->IsProjectOpen();
+        });
+    }
+};
+
+TEST(ProjectViewTest, DropsOpenTheFirstFileWithAPath)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(QMimeData&, StartPage&)> fill;
+        QString opened; // file name, empty: nothing opened
+        bool message;
+    };
+    const Case cases[] = {
+        {"two files",
+         [](QMimeData& d, StartPage& f) {
+             d.setUrls({QUrl::fromLocalFile(f.file(QStringLiteral("a.vanrik"))),
+                        QUrl::fromLocalFile(f.file(QStringLiteral("b.vanrik")))});
+         },
+         QStringLiteral("a.vanrik"), false},
+        {"an item without path first",
+         [](QMimeData& d, StartPage& f) {
+             d.setUrls({QUrl(QStringLiteral("https://example.org/x.vanrik")),
+                        QUrl::fromLocalFile(f.file(QStringLiteral("b.vanrik")))});
+         },
+         QStringLiteral("b.vanrik"), false},
+        {"text", [](QMimeData& d, StartPage&) { d.setText(QStringLiteral("plan")); }, QString(), false},
+        {"items without path",
+         [](QMimeData& d, StartPage&) { d.setUrls({QUrl(QStringLiteral("https://example.org/x.vanrik"))}); },
+         QString(), true},
+    };
+    for (const auto& c : cases) {
+        StartPage f;
+        f.start(false);
+        QMimeData data;
+        c.fill(data, f);
+        f.drop(data);
+        if (c.opened.isEmpty()) {
+            EXPECT_EQ(f.shownPage(), QStringLiteral("ProjectView")) << c.name;
+        } else {
+            ASSERT_TRUE(f.pending()) << c.name;
+            EXPECT_EQ(f.pending()->Path, f.xdg.file(c.opened)) << c.name;
+            EXPECT_FALSE(f.pending()->ReadOnly) << c.name;
+        }
+        ASSERT_EQ(f.boxes->boxes.size(), c.message ? 1u : 0u) << c.name;
+        if (c.message) {
+            EXPECT_EQ(f.boxes->boxes[0].message, qtTrId("ProjectView_FileCannotBeOpenedMessage"));
+        }
+    }
+}
+
+TEST(ProjectViewTest, AClickSelectsOneEntryAndASecondClickDeselectsIt)
+{
+    StartPage f;
+    f.create();
+    f.skipFirstRun();
+    f.settings()->AddRecentProject(f.file(QStringLiteral("a.vanrik")));
+    f.settings()->AddRecentProject(f.file(QStringLiteral("b.vanrik")));
+    f.launch();
+    ASSERT_TRUE(waitUntil([&] { return f.page() && f.page()->IsReady(); }));
+    auto* first = f.page()->EntryWidget(0);
+    auto* second = f.page()->EntryWidget(1);
+    ASSERT_TRUE(first && second);
+    QTest::mouseClick(first, Qt::LeftButton);
+    EXPECT_TRUE(first->Model()->IsSelected());
+    EXPECT_FALSE(first->SelectionPanel()->isHidden());
+    QTest::mouseClick(second, Qt::LeftButton);
+    EXPECT_FALSE(first->Model()->IsSelected());
+    EXPECT_TRUE(first->SelectionPanel()->isHidden());
+    EXPECT_TRUE(second->Model()->IsSelected());
+    QTest::mouseClick(second, Qt::LeftButton);
+    EXPECT_FALSE(second->Model()->IsSelected());
+}
+
+TEST(ProjectViewTest, BackFromAProjectClosesItAfterTheDelayAndRetriesWithTheSkipFlag)
+{
+    StartPage f;
+    f.start();
+    const QString path = f.xdg.file(QStringLiteral("Retry.vanrik"));
+    OpenProjectMessage message;
+    message.Path = path;
+    message.CreateNew = true;
+    message.PreferredIcons = PreferredIcons::International;
+    ASSERT_TRUE(runSync(OpenProjectHelper::OpenProject(message, *f.app, *f.boxes)));
+    ASSERT_TRUE(f.waitForProject());
+
+    // The project page asks for another attempt and goes back.
+    OpenProjectMessage failed = message;
+    failed.CreateNew = false;
+    failed.Result = DirectlyOpenProjectResult{false, true, true};
+    ProjectView::ReportOpenOutcome(f.frame(), failed);
+    f.frame()->GoBack();
+    ASSERT_TRUE(waitUntil([&] { return f.page() && f.delay->pendingCount() == 1; }));
+    EXPECT_TRUE(f.frame()->BackStack().isEmpty());
+    EXPECT_TRUE(f.app->HasProject());
+    EXPECT_FALSE(f.logged(QStringLiteral("Project closed.")));
+
+    f.delay->advance(std::chrono::milliseconds(300));
+    ASSERT_TRUE(waitUntil([&] { return f.logged(QStringLiteral("Project closed.")); }));
+    ASSERT_TRUE(waitUntil([&] { return qobject_cast<Visual*>(f.frame()->Content()) != nullptr; }));
+    const auto* parameter = std::any_cast<VisualPageParameter>(&f.frame()->CurrentParameter());
+    ASSERT_NE(parameter, nullptr);
+    EXPECT_TRUE(parameter->Message.SkipUnsupportedClientCheck);
+    EXPECT_FALSE(parameter->Message.Result);
+    EXPECT_EQ(parameter->Message.Path, path);
+    EXPECT_TRUE(f.waitForProject());
+}
+
+TEST(ProjectViewTest, AStartWithACommentsFileShowsTheHintAndOpensNothing)
+{
+    StartPage f;
+    f.start();
+    const QString path = f.file(QStringLiteral("a.vanrik"));
+    f.frame()->Navigate(PageType::Of<ProjectView>(), ProjectViewPageParameter{path, true, true});
+    ASSERT_TRUE(waitUntil([&] { return f.page() && f.page()->IsReady(); }));
+    EXPECT_FALSE(f.page()->findChild<QWidget*>(QStringLiteral("CommentsTeaching"))->isHidden());
+    EXPECT_EQ(f.shownPage(), QStringLiteral("ProjectView"));
+    EXPECT_FALSE(f.app->HasProject());
+}
+
+TEST(ProjectViewTest, AnAcceptedDisclaimerLeavesTheBackStack)
+{
+    StartPage f;
+    f.start(false);
+    const QString path = f.file(QStringLiteral("a.vanrik"));
+    runSync(f.page()->ViewModel()->OpenProject(path, false));
+    ASSERT_EQ(f.shownPage(), QStringLiteral("DisclaimerView"));
+    QTest::mouseClick(qobject_cast<DisclaimerView*>(f.frame()->Content())->AcceptButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return f.shownPage() == QStringLiteral("Visual"); }));
+    ASSERT_EQ(f.frame()->BackStack().size(), 1);
+    EXPECT_EQ(f.frame()->BackStack().last().SourcePageType, PageType::Of<ProjectView>());
+    EXPECT_TRUE(f.settings()->LastTimeDisclaimerAccepted());
+}
+
+TEST(ProjectViewTest, AProjectOpenElsewhereIsReportedAndTheStartPageReturns)
+{
+    StartPage g;
+    g.start(false);
+    const QString busy = g.xdg.file(QStringLiteral("busy.vanrik"));
+    QLocalServer other;
+    ASSERT_TRUE(other.listen(AppInstanceHelper::ServerPathFor(AppInstanceHelper::PathToKeyNormalization(busy))));
+    g.boxes->answers.clear();
+    runSync(g.page()->ViewModel()->CreateAndOpenProject(busy, false));
+    ASSERT_EQ(g.shownPage(), QStringLiteral("DisclaimerView"));
+    runSync(qobject_cast<DisclaimerView*>(g.frame()->Content())->Accept());
+    ASSERT_TRUE(waitUntil([&] { return g.shownPage() == QStringLiteral("ProjectView"); }));
+    ASSERT_FALSE(g.boxes->boxes.empty());
+    EXPECT_EQ(g.boxes->boxes.back().title, QStringLiteral("Projekt schon geöffnet"));
+    EXPECT_FALSE(g.app->HasProject());
+    EXPECT_TRUE(g.settings()->LastTimeDisclaimerAccepted());
+}
+
+TEST(ProjectViewTest, DecliningTheFirstRunDisclaimerStoresNothingAndCloses)
+{
+    StartPage f;
+    f.launch();
+    ASSERT_EQ(f.shownPage(), QStringLiteral("AcceptFirstRunDisclaimer"));
+    auto* page = qobject_cast<AcceptFirstRunDisclaimer*>(f.frame()->Content());
+    ASSERT_TRUE(page && page->ShowButtons());
+    QTest::mouseClick(page->DeclineButton(), Qt::LeftButton);
+    EXPECT_TRUE(f.window()->IsClosed());
+    EXPECT_EQ(f.settings()->Get(QStringLiteral("LastVersionDisclaimerAccepted"), Version()), Version());
+}
+
+TEST(StartPageEndToEndTest, FirstStartCreatesAProjectThroughThePickerAndOffersItAgain)
+{
+    StartPage f;
+    f.launch();
+    for (const char* name : {"AcceptFirstRunDisclaimer", "WelcomeView"}) {
+        ASSERT_EQ(f.shownPage(), QString::fromLatin1(name));
+        QTest::mouseClick(f.frame()->Content()->findChild<QPushButton*>(QStringLiteral("ContinueButton")), Qt::LeftButton);
+    }
+    ASSERT_TRUE(waitUntil([&] { return f.page() && f.page()->IsReady(); }));
+    QDir().mkpath(QStringLiteral("evidence"));
+    ASSERT_TRUE(f.window()->grab().save(QStringLiteral("evidence/start-page.png")));
+
+    f.pickers->answers.push_back(f.xdg.file(QStringLiteral("plan")));
+    QTest::mouseClick(f.page()->findChild<QPushButton*>(QStringLiteral("NewProjectButton")), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return f.shownPage() == QStringLiteral("DisclaimerView"); }));
+    ASSERT_EQ(f.boxes->boxes.size(), 1u); // the symbol question
+    EXPECT_EQ(f.boxes->boxes[0].title, qtTrId("ProjectViewVM_IconChoiceTitle"));
+    EXPECT_EQ(f.pickers->requests.back().saveChoices.front().extension, QStringLiteral(".vanrik"));
+    QTest::mouseClick(qobject_cast<DisclaimerView*>(f.frame()->Content())->AcceptButton(), Qt::LeftButton);
+    ASSERT_TRUE(f.waitForProject());
+    const QString path = f.xdg.file(QStringLiteral("plan.vanrik"));
+    EXPECT_TRUE(QFile::exists(path));
+    QFile project(path);
+    ASSERT_TRUE(project.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(project.read(16).startsWith("SQLite format 3"));
+    project.close();
+    ASSERT_TRUE(f.window()->grab().save(QStringLiteral("evidence/project-created.png")));
+
+    f.window()->close();
+    ASSERT_TRUE(f.window()->IsClosed());
+    f.app.reset();
+    f.create();
+    f.launch();
+    ASSERT_TRUE(waitUntil([&] { return f.page() && f.page()->IsReady(); }));
+    ASSERT_NE(f.page()->EntryWidget(0), nullptr);
+    EXPECT_EQ(f.page()->EntryWidget(0)->Model()->Path(), path);
+    EXPECT_TRUE(f.page()->EntryWidget(0)->Model()->SuggestOpenAsLastProject());
+    EXPECT_FALSE(f.page()->EntryWidget(0)->ReopenOffer()->isHidden());
+}
+
+} // namespace
