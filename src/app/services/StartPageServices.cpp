@@ -1,5 +1,6 @@
 #include "app/services/StartPageServices.h"
 
+#include "app/AppInstanceHelper.h"
 #include "app/services/CategoryLogger.h"
 #include "app/services/ExplorerService.h"
 #include "app/services/FileDialogPickerBackend.h"
@@ -14,6 +15,9 @@
 #include "data/viewmodel/ProjectViewVM.h"
 #include "platform/IStateSaverFactory.h"
 #include "utility/IClock.h"
+
+#include <QFileInfo>
+#include <QLocalSocket>
 
 namespace vanrik {
 
@@ -49,6 +53,20 @@ void StartPageServices::Register(ServiceCollection& s)
         d.logger = r.Require<CategoryLogger<ProjectViewVM>>();
         d.stateSavers = r.Get<IStateSaverFactory>();
         d.clock = r.Get<IClock>();
+        d.heldElsewhere = [](const QString& path) {
+            // Another process has the file open when the server of its key answers.
+            const QString key = AppInstanceHelper::PathToKeyNormalization(path);
+            if (key == AppInstanceHelper::Instance().HeldKey())
+                return false;
+            const QString server = AppInstanceHelper::ServerPathFor(key);
+            if (!QFileInfo::exists(server))
+                return false;
+            QLocalSocket probe;
+            probe.connectToServer(server);
+            const bool answered = probe.waitForConnected(500);
+            probe.abort();
+            return answered;
+        };
         return std::make_shared<ProjectViewVM>(d);
     });
 }

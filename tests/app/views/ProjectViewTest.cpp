@@ -225,8 +225,7 @@ TEST(ProjectViewTest, AProjectOpenElsewhereIsReportedAndTheStartPageReturns)
     const QString busy = g.xdg.file(QStringLiteral("busy.vanrik"));
     QLocalServer other;
     ASSERT_TRUE(other.listen(AppInstanceHelper::ServerPathFor(AppInstanceHelper::PathToKeyNormalization(busy))));
-    g.boxes->answers.clear();
-    runSync(g.page()->ViewModel()->CreateAndOpenProject(busy, false));
+    runSync(g.page()->ViewModel()->OpenProject(busy, false));
     ASSERT_EQ(g.shownPage(), QStringLiteral("DisclaimerView"));
     runSync(qobject_cast<DisclaimerView*>(g.frame()->Content())->Accept());
     ASSERT_TRUE(waitUntil([&] { return g.shownPage() == QStringLiteral("ProjectView"); }));
@@ -234,6 +233,19 @@ TEST(ProjectViewTest, AProjectOpenElsewhereIsReportedAndTheStartPageReturns)
     EXPECT_EQ(g.boxes->boxes.back().title, QStringLiteral("Projekt schon geöffnet"));
     EXPECT_FALSE(g.app->HasProject());
     EXPECT_TRUE(g.settings()->LastTimeDisclaimerAccepted());
+
+    // Creating over the file the other process holds is refused and leaves the file.
+    QFile held(busy);
+    ASSERT_TRUE(held.open(QIODevice::WriteOnly));
+    held.write("theirs");
+    held.close();
+    ASSERT_TRUE(waitUntil([&] { return g.page() && g.page()->IsReady(); }));
+    g.boxes->boxes.clear();
+    runSync(g.page()->ViewModel()->CreateAndOpenProject(busy, false));
+    ASSERT_EQ(g.boxes->boxes.size(), 1u);
+    EXPECT_EQ(g.boxes->boxes[0].message, qtTrId("ProjectViewVM_CannotOverwrite"));
+    EXPECT_TRUE(QFile::exists(busy));
+    EXPECT_EQ(g.shownPage(), QStringLiteral("ProjectView"));
 }
 
 TEST(ProjectViewTest, DecliningTheFirstRunDisclaimerStoresNothingAndCloses)
