@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "app/RunningMutex.h"
 #include "app/logging/FileLoggingHelper.h"
-#include "app/services/DesktopExplorerService.h"
 #include "app/services/QtMessageBoxService.h"
 #include "app/views/OverlayHost.h"
 #include "app/windows/MainWindow.h"
@@ -61,7 +60,6 @@ void ShellServices::RegisterWindows(ServiceCollection& s)
     s.AddSingleton<IMessageBoxService, QtMessageBoxService>();
     // Made on first use, which is never before the main window exists.
     s.Add<IContext>(ServiceLifetime::Singleton, [](ServiceResolver&) { return std::make_shared<QtContext>(qApp); });
-    s.AddSingleton<IExplorerService, DesktopExplorerService>();
     s.AddTransient<MainWindow, MainWindow, CategoryLogger<MainWindow>, IThemeSelectionService, IAppSettings,
                    IMessageBoxService, IPolicySettingsService>();
     // The project page hands its panel to the scope's pop-up host.

@@ -115,26 +115,17 @@ QCoro::Task<void> VanrikFileSavePicker::PickAndSaveFromAction(SaveAction saveAct
 {
     if (!saveAction)
         throw ArgumentNullError(QStringLiteral("saveAction"));
-    const auto picked = co_await m_backend->Pick(m_request);
-    if (!picked) {
-        if (onCancel)
-            onCancel();
-        co_return;
-    }
-    const QString path = *picked;
-    std::exception_ptr failure;
-    try {
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            throwFileError(file, path);
-        co_await saveAction(file);
-        if (!file.commit())
-            throwFileError(file, path);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure)
-        co_await handleFailure(failure, logger, onError);
+    // The old file is replaced only by the commit of a complete new one.
+    co_await PickAndRunWithPath(
+        [saveAction](const QString& path) -> QCoro::Task<void> {
+            QSaveFile file(path);
+            if (!file.open(QIODevice::WriteOnly))
+                throwFileError(file, path);
+            co_await saveAction(file);
+            if (!file.commit())
+                throwFileError(file, path);
+        },
+        std::move(logger), std::move(onError), std::move(onCancel));
 }
 
 QCoro::Task<void> VanrikFileSavePicker::PickAndRunWithPath(PathAction action, std::shared_ptr<ILogger> logger,

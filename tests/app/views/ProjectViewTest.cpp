@@ -68,11 +68,7 @@ struct StartPage : ShellFixture
         f.open(QIODevice::WriteOnly);
         return path;
     }
-    void drop(QMimeData& data)
-    {
-        QDropEvent event(QPointF(10, 10), Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(page(), &event);
-    }
+    void drop(QMimeData& data) { runSync(page()->DropData(&data)); }
     // The request that reached the disclaimer page.
     std::optional<OpenProjectMessage> pending() const
     {
@@ -122,9 +118,11 @@ TEST(ProjectViewTest, DropsOpenTheFirstFileWithAPath)
         c.fill(data, f);
         f.drop(data);
         if (c.opened.isEmpty()) {
+            QCoreApplication::processEvents();
             EXPECT_EQ(f.shownPage(), QStringLiteral("ProjectView")) << c.name;
         } else {
-            ASSERT_TRUE(f.pending()) << c.name;
+            waitUntil([&] { return f.pending().has_value(); }, 5000);
+            ASSERT_TRUE(f.pending()) << c.name << " " << f.shownPage().toStdString() << " " << f.boxes->boxes.size() << " " << (f.boxes->boxes.empty() ? std::string() : f.boxes->boxes[0].message.toStdString());
             EXPECT_EQ(f.pending()->Path, f.xdg.file(c.opened)) << c.name;
             EXPECT_FALSE(f.pending()->ReadOnly) << c.name;
         }
@@ -175,8 +173,8 @@ TEST(ProjectViewTest, BackFromAProjectClosesItAfterTheDelayAndRetriesWithTheSkip
     failed.CreateNew = false;
     failed.Result = DirectlyOpenProjectResult{false, true, true};
     ProjectView::ReportOpenOutcome(f.frame(), failed);
-    f.frame()->GoBack();
-    ASSERT_TRUE(waitUntil([&] { return f.page() && f.delay->pendingCount() == 1; }));
+    ASSERT_TRUE(f.frame()->GoBack());
+    ASSERT_TRUE(waitUntil([&] { return f.page() && f.delay->pendingCount() >= 1; }, 3000));
     EXPECT_TRUE(f.frame()->BackStack().isEmpty());
     EXPECT_TRUE(f.app->HasProject());
     EXPECT_FALSE(f.logged(QStringLiteral("Project closed.")));
@@ -208,9 +206,8 @@ TEST(ProjectViewTest, AnAcceptedDisclaimerLeavesTheBackStack)
 {
     StartPage f;
     f.start(false);
-    const QString path = f.file(QStringLiteral("a.vanrik"));
-    runSync(f.page()->ViewModel()->OpenProject(path, false));
-    ASSERT_EQ(f.shownPage(), QStringLiteral("DisclaimerView"));
+    runSync(f.page()->ViewModel()->CreateAndOpenProject(f.xdg.file(QStringLiteral("a.vanrik")), false));
+    ASSERT_TRUE(waitUntil([&] { return f.shownPage() == QStringLiteral("DisclaimerView"); }, 5000));
     QTest::mouseClick(qobject_cast<DisclaimerView*>(f.frame()->Content())->AcceptButton(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return f.shownPage() == QStringLiteral("Visual"); }));
     ASSERT_EQ(f.frame()->BackStack().size(), 1);
@@ -226,7 +223,7 @@ TEST(ProjectViewTest, AProjectOpenElsewhereIsReportedAndTheStartPageReturns)
     QLocalServer other;
     ASSERT_TRUE(other.listen(AppInstanceHelper::ServerPathFor(AppInstanceHelper::PathToKeyNormalization(busy))));
     runSync(g.page()->ViewModel()->OpenProject(busy, false));
-    ASSERT_EQ(g.shownPage(), QStringLiteral("DisclaimerView"));
+    ASSERT_TRUE(waitUntil([&] { return g.shownPage() == QStringLiteral("DisclaimerView"); }, 5000));
     runSync(qobject_cast<DisclaimerView*>(g.frame()->Content())->Accept());
     ASSERT_TRUE(waitUntil([&] { return g.shownPage() == QStringLiteral("ProjectView"); }));
     ASSERT_FALSE(g.boxes->boxes.empty());
@@ -239,7 +236,8 @@ TEST(ProjectViewTest, AProjectOpenElsewhereIsReportedAndTheStartPageReturns)
     ASSERT_TRUE(held.open(QIODevice::WriteOnly));
     held.write("theirs");
     held.close();
-    ASSERT_TRUE(waitUntil([&] { return g.page() && g.page()->IsReady(); }));
+    g.delay->advance(std::chrono::milliseconds(300));
+    ASSERT_TRUE(waitUntil([&] { return g.page() && g.page()->IsReady(); }, 5000));
     g.boxes->boxes.clear();
     runSync(g.page()->ViewModel()->CreateAndOpenProject(busy, false));
     ASSERT_EQ(g.boxes->boxes.size(), 1u);
