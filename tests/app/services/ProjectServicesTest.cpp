@@ -9,7 +9,6 @@
 #include "data/settings/IAppSettings.h"
 #include "platform/ISecretStorage.h"
 #include "platform/PolicySettingsService.h"
-#include "utility/IContext.h"
 #include "data/database/IAttachmentDatabaseService.h"
 #include "data/database/ICommentDatabaseService.h"
 #include "data/database/IElementDatabaseService.h"
@@ -117,11 +116,8 @@ TEST(ProjectServicesTest, LoggersAreRegisteredUnderTheCategoriesTheLogShows)
     for (const QString& category : factory->categories)
         EXPECT_TRUE(category.startsWith(QStringLiteral("Vanrik."))) << category.toStdString();
 
-    // The shell's history and the application's context.
-    EXPECT_NE(GetRequiredService<IHistoryService>(scope.get()), nullptr);
-    auto context = GetRequiredService<IContext>(scope.get());
-    EXPECT_EQ(context, GetRequiredService<IContext>(&root));
-    EXPECT_TRUE(context->isContextThread());
+    // The shell's history.
+    EXPECT_EQ(GetRequiredService<IHistoryService>(scope.get()), GetRequiredService<IHistoryService>(&root));
 
     scope->Dispose();
     root.Dispose();
