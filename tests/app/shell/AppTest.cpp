@@ -88,7 +88,9 @@ TEST(AppTest, CommandLine)
         EXPECT_EQ(AppInstanceHelper::Instance().HeldKey(),
                   c.selected ? AppInstanceHelper::PathToKeyNormalization(path) : QString())
             << label.toStdString();
-        EXPECT_EQ(f.shownPage(), QStringLiteral("ProjectView"));
+        // The start page opens a project given at start, behind the disclaimer that is due on a first open.
+        EXPECT_EQ(f.shownPage(), c.selected ? QStringLiteral("DisclaimerView") : QStringLiteral("ProjectView"))
+            << label.toStdString();
         EXPECT_TRUE(f.exits.empty());
     }
 }
