@@ -18,6 +18,7 @@
 #include "data/service/PageParameterHelpers.h"
 #include "data/settings/IAppSettings.h"
 #include "platform/IPolicySettingsService.h"
+#include "utility/Errors.h"
 #include "utility/FireAndForget.h"
 #include "utility/IDelay.h"
 
@@ -256,8 +257,13 @@ QCoro::Task<void> ProjectView::onLoaded()
     QPointer<ProjectView> self(this);
     if (m_back) {
         // Coming back from a project: its page has gone, now its scope goes.
-        co_await m_delay->delay(std::chrono::milliseconds(300));
-        if (!self)
+        bool waited = true;
+        try {
+            co_await m_delay->delay(std::chrono::milliseconds(300));
+        } catch (const OperationCanceledError&) {
+            waited = false; // the timer went away with the application
+        }
+        if (!waited || !self)
             co_return;
         if (App* app = App::Current())
             app->CloseProject();
