@@ -2,7 +2,7 @@
 
 #include "app/services/DirectlyOpenProjectResult.h"
 #include "app/services/IOverlayHost.h"
-#include "app/services/IVisualModel.h"
+#include "data/viewmodel/IVisualModel.h"
 #include "app/services/OpenProjectMessage.h"
 #include "app/services/PhaseDurations.h"
 #include "app/services/ProgressReporter.h"

@@ -6,6 +6,7 @@
 #include "app/services/SentryDiagnosticLogger.h"
 #include "app/services/TelemetryService.h"
 #include "app/services/ThemeSelectionService.h"
+#include "uicomponents/DudazaMessageBoxService.h"
 #include "data/settings/AppSettings.h"
 #include "data/settings/BlobCache.h"
 #include "data/settings/UnpackagedAppSettingsEnvironment.h"
@@ -30,6 +31,9 @@ void ShellServices::Register(ServiceCollection& s)
     s.AddSingleton<IThemeSelectionService, ThemeSelectionService, IAppSettings>();
     s.AddSingleton<IBlobCache, BlobCache, IAppSettingsEnvironment>();
     s.AddSingleton<ICrashReportingClient, InactiveCrashReportingClient>();
+    // One message-box service for the process: the start page and every project window share its queue and windows.
+    s.AddSingleton<DudazaMessageBoxService>();
+    s.AddForward<IMessageBoxService, DudazaMessageBoxService>(ServiceLifetime::Singleton);
 
     // Category loggers.
     s.AddLogger<TelemetryService>(QStringLiteral("Vanrik.Dudaza.TelemetryService"));
