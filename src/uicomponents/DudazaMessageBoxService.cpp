@@ -83,15 +83,7 @@ QCoro::Task<void> DudazaMessageBoxService::Show(QString message, NText title, QV
     setContent(*dialog, message, content);
     dialog->SetDefaultButton(ContentDialogButton::Close);
     dialog->SetCloseButtonText(kOk);
-    try {
-        co_await ShowPopup(dialog, targetWindowId, hideCurrent);
-    } catch (...) {
-        if (dialog)
-            dialog->deleteLater();
-        throw;
-    }
-    if (dialog)
-        dialog->deleteLater();
+    co_await showOnce(dialog, targetWindowId, hideCurrent);
 }
 
 QCoro::Task<MessageBoxResult> DudazaMessageBoxService::ShowOkCancel(QString message, NText title, NText primaryText,
@@ -157,22 +149,32 @@ QCoro::Task<MessageBoxResult> DudazaMessageBoxService::ask(QString message, NTex
     const QString buttonStyle = CreatePrimaryButtonStyle(style);
     if (!buttonStyle.isEmpty())
         dialog->SetPrimaryButtonStyle(buttonStyle);
-    ContentDialogResult result = ContentDialogResult::None;
-    try {
-        result = co_await ShowPopup(dialog, targetWindowId, hideCurrent);
-    } catch (...) {
-        if (dialog)
-            dialog->deleteLater();
-        throw;
-    }
-    if (dialog)
-        dialog->deleteLater();
+    const ContentDialogResult result = co_await showOnce(dialog, targetWindowId, hideCurrent);
     switch (result) {
     case ContentDialogResult::None: co_return none;
     case ContentDialogResult::Primary: co_return primary;
     case ContentDialogResult::Secondary: co_return secondary;
     }
     throw NotImplementedError(QStringLiteral("Unknown dialog result %1.").arg(int(result)));
+}
+
+QCoro::Task<ContentDialogResult> DudazaMessageBoxService::showOnce(QPointer<ContentDialog> dialog,
+                                                                   std::optional<qint64> targetWindowId,
+                                                                   bool hideCurrent)
+{
+    // The service's own dialogs go once they are closed, also when showing failed.
+    std::exception_ptr failure;
+    ContentDialogResult result = ContentDialogResult::None;
+    try {
+        result = co_await ShowPopup(dialog, targetWindowId, hideCurrent);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (dialog)
+        dialog->deleteLater();
+    if (failure)
+        std::rethrow_exception(failure);
+    co_return result;
 }
 
 QCoro::Task<ContentDialogResult> DudazaMessageBoxService::ShowPopup(ContentDialog* dialog,

@@ -64,6 +64,8 @@ private:
                                       std::optional<qint64> targetWindowId, std::optional<MessageBoxStyleOptions> style,
                                       bool hideCurrent, MessageBoxResult none, MessageBoxResult primary,
                                       MessageBoxResult secondary);
+    QCoro::Task<ContentDialogResult> showOnce(QPointer<ContentDialog> dialog, std::optional<qint64> targetWindowId,
+                                              bool hideCurrent);
     static void setContent(ContentDialog& dialog, const QString& message, const QVariant& content);
     QWidget* rootFor(std::optional<qint64> targetWindowId) const;
 

@@ -217,9 +217,8 @@ void AlarmStateChooser::CreateFlyout(const std::shared_ptr<PlanElement>& element
     flyout->Closed = [this] { CancelChoice(); };
     flyout->adjustSize();
     // Above the anchor, centred on it.
-    const QSize size = flyout->sizeHint();
-    flyout->move(anchorRect.center().x() - size.width() / 2, anchorRect.top() - size.height());
     flyout->show();
+    flyout->move(anchorRect.center().x() - flyout->width() / 2, anchorRect.top() - flyout->height());
 }
 
 void AlarmStateChooser::answer(AnswerKind kind, const std::shared_ptr<PlanElement>& value)
@@ -236,6 +235,17 @@ void AlarmStateChooser::ButtonMain_Click(QPushButton* button)
         kinds = {AnswerKind::Sensor, AnswerKind::PlanElement};
     else if (std::dynamic_pointer_cast<Actor>(chosen))
         kinds = {AnswerKind::Actuator, AnswerKind::PlanElement};
+    answerPending(kinds, chosen);
+}
+
+void AlarmStateChooser::CancelChoice()
+{
+    answerPending({AnswerKind::Actuator, AnswerKind::Sensor, AnswerKind::PlanElement}, nullptr);
+}
+
+void AlarmStateChooser::answerPending(const std::vector<AnswerKind>& kinds, const std::shared_ptr<PlanElement>& value)
+{
+    // Each question is answered once: its slot is cleared and the fly-out closed before the answer goes out.
     std::vector<AnswerKind> due;
     for (AnswerKind kind : kinds) {
         if (m_pending[kind]) {
@@ -245,21 +255,7 @@ void AlarmStateChooser::ButtonMain_Click(QPushButton* button)
     }
     CloseFlyout();
     for (AnswerKind kind : due)
-        answer(kind, chosen);
-}
-
-void AlarmStateChooser::CancelChoice()
-{
-    std::vector<AnswerKind> due;
-    for (AnswerKind kind : {AnswerKind::Actuator, AnswerKind::Sensor, AnswerKind::PlanElement}) {
-        if (m_pending[kind]) {
-            m_pending[kind] = false;
-            due.push_back(kind);
-        }
-    }
-    CloseFlyout();
-    for (AnswerKind kind : due)
-        answer(kind, nullptr);
+        answer(kind, value);
 }
 
 void AlarmStateChooser::CloseFlyout()

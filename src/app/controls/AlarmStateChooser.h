@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <functional>
 #include <map>
+#include <vector>
 
 
 
@@ -58,6 +59,7 @@ private:
     void CreateFlyout(const std::shared_ptr<PlanElement>& element, QWidget* anchorWidget, const QRect& anchorRect,
                       const std::shared_ptr<PlanElement>& partner);
     void answer(AnswerKind kind, const std::shared_ptr<PlanElement>& value);
+    void answerPending(const std::vector<AnswerKind>& kinds, const std::shared_ptr<PlanElement>& value);
 
     std::shared_ptr<IMessageBoxService> m_messageBox;
     QPointer<AlarmStateFlyout> m_flyout;

@@ -3,6 +3,8 @@
 #include <QGraphicsItem>
 #include <QGraphicsObject>
 #include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QList>
 #include <QVector2D>
 #include <QWidget>

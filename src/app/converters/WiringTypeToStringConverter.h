@@ -1,25 +1,11 @@
 #pragma once
 
-#include "app/converters/ConverterValues.h"
-#include "app/converters/IValueConverter.h"
+#include "app/converters/EnumLabelConverter.h"
 #include "data/model/WiringTypeExtensions.h"
 
 namespace vanrik {
 
-// A wiring type's label; anything else the empty text.
-class WiringTypeToStringConverter : public IValueConverter
-{
-public:
-    QVariant Convert(const QVariant& value, QMetaType = {}, const QVariant& = {}) const override
-    {
-    if (const auto type = ConverterValues::As<WiringType>(value))
-        return WiringTypeExtensions::Labels().value(*type);
-    return QString();
-    }
-    QVariant ConvertBack(const QVariant&, QMetaType = {}, const QVariant& = {}) const override
-    {
-        ConverterValues::NotSupportedOperation();
-    }
-};
+// A wiring type's label.
+using WiringTypeToStringConverter = EnumLabelConverter<WiringType, &WiringTypeExtensions::Labels>;
 
 } // namespace vanrik

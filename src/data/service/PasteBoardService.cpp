@@ -126,7 +126,8 @@ QCoro::Task<void> PasteBoardService::snapshotElement(std::shared_ptr<PlanElement
             for (const auto& alarmState : sensor->GetChildrenAndSelf()) {
                 for (const auto& actuator : actuators) {
                     if (alarmState->IsConnected({actuator}))
-                        m_connections.emplace_back(alarmState, actuator);
+                        m_connections.push_back(IncomingConnection{alarmState, actuator == elem, actuator->AlarmState(),
+                                                                   actuator->AlarmStateAbbreviation()});
                 }
             }
         }
@@ -240,14 +241,13 @@ QCoro::Task<std::shared_ptr<ISelectable>> PasteBoardService::pasteElement(std::s
     if (std::dynamic_pointer_cast<Actor>(pasted)) {
         track(QStringLiteral("PasteActuator"));
         const auto alarmStates = pasted->SelfAndChildren();
-        for (const auto& [sensor, actuator] : m_connections) {
+        for (const auto& [sensor, toMainElement, alarmState, abbreviation] : m_connections) {
             std::shared_ptr<PlanElement> target;
-            if (!actuator->Parent()) {
+            if (toMainElement) {
                 target = pasted;
             } else {
                 for (const auto& child : pasted->Children().items()) {
-                    if (child->AlarmState() == actuator->AlarmState()
-                        && child->AlarmStateAbbreviation() == actuator->AlarmStateAbbreviation()) {
+                    if (child->AlarmState() == alarmState && child->AlarmStateAbbreviation() == abbreviation) {
                         target = child;
                         break;
                     }

@@ -70,8 +70,16 @@ private:
     std::shared_ptr<IAttachmentRepository> m_attachments;
     std::shared_ptr<IPolicySettingsService> m_policies;
 
-    // (sensor, actuator) pairs: who triggered the copied actuator or one of its alarm states.
-    std::vector<std::pair<std::shared_ptr<Sensor>, std::shared_ptr<PlanElement>>> m_connections;
+    // Who triggered the copied actuator or one of its alarm states. The alarm state is kept by value: a cut
+    // deletes the source, and its children need not stay as they were.
+    struct IncomingConnection
+    {
+        std::shared_ptr<Sensor> sensor;
+        bool toMainElement = false;
+        NText alarmState;
+        NText alarmStateAbbreviation;
+    };
+    std::vector<IncomingConnection> m_connections;
     std::vector<std::shared_ptr<ElementTag>> m_tagsCopy;
     QList<std::shared_ptr<Zone>> m_zonesCopy;
     std::vector<CommentPtr> m_commentsCopy;

@@ -6,6 +6,8 @@
 #include "data/viewmodel/InputStateAboutToChangeEventArgs.h"
 #include "data/viewmodel/TabState.h"
 #include "data/viewmodel/ViewInputState.h"
+#include "data/service/IModelInitializationService.h"
+#include "data/service/IProjectInfo.h"
 #include "utility/ManualRelayCommand.h"
 #include "utility/NText.h"
 #include "utility/Signal.h"
@@ -271,7 +273,6 @@ private:
     bool zoneSelected() const;
     bool settingBool(const char* key, bool fallback) const;
     double settingDouble(const char* key, double fallback) const;
-    void writeSetting(const char* key, const QVariant& value);
 
     Services m_services;
     ViewInputState m_inputState = ViewInputState::Normal;

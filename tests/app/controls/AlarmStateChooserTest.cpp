@@ -65,6 +65,13 @@ std::shared_ptr<Sensor> sensorWith(int children)
     return sensor;
 }
 
+// Lets queued resumptions of the awaiting questions run.
+void settle()
+{
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+}
+
 struct Chooser : ::testing::Test
 {
     std::shared_ptr<ScriptedBoxes> boxes = std::make_shared<ScriptedBoxes>();
@@ -146,7 +153,7 @@ TEST_F(Chooser, ButtonsInARowForThreeAColumnForFourColouredAndMarked)
     // The fly-out opens above its anchor.
     EXPECT_LE(chooser.OpenFlyout()->geometry().bottom(), anchor->mapToGlobal(QPoint(0, 0)).y());
 
-    QTest::mouseClick(buttons[1], Qt::LeftButton);
+    buttons[1]->click(); settle();
     ASSERT_TRUE(outcome->done);
     EXPECT_EQ(outcome->value, three->Children().items()[0]);
     EXPECT_EQ(chooser.OpenFlyout(), nullptr);
@@ -157,7 +164,7 @@ TEST_F(Chooser, ButtonsInARowForThreeAColumnForFourColouredAndMarked)
     ASSERT_EQ(column.size(), 4);
     EXPECT_EQ(column[0]->x(), column[1]->x());
     EXPECT_LT(column[0]->y(), column[1]->y());
-    chooser.CancelChoice();
+    chooser.CancelChoice(); settle();
     EXPECT_TRUE(second->done);
 }
 
@@ -165,29 +172,30 @@ TEST_F(Chooser, CancelAndClosingAnswerNoneOnce)
 {
     auto sensor = sensorWith(1);
     auto cancelled = ask(sensor, anchor);
-    QTest::mouseClick(chooser.CancelButton(), Qt::LeftButton);
+    chooser.CancelButton()->click(); settle();
     ASSERT_TRUE(cancelled->done);
     EXPECT_EQ(cancelled->value, nullptr);
     EXPECT_EQ(chooser.OpenFlyout(), nullptr);
 
     auto closed = ask(sensor, anchor);
     ASSERT_NE(chooser.OpenFlyout(), nullptr);
-    chooser.OpenFlyout()->close();
+    chooser.OpenFlyout()->close(); settle();
     ASSERT_TRUE(closed->done);
     EXPECT_EQ(closed->value, nullptr);
 
     auto escaped = ask(sensor, anchor);
     QTest::keyClick(chooser.OpenFlyout(), Qt::Key_Escape);
-    QCoreApplication::processEvents();
+    settle();
     ASSERT_TRUE(escaped->done);
     EXPECT_EQ(escaped->value, nullptr);
 
     // A second question ends the first one unanswered.
     auto first = ask(sensor, anchor);
     auto second = ask(sensor, anchor);
+    settle();
     EXPECT_TRUE(first->done);
     EXPECT_EQ(first->value, nullptr);
     EXPECT_FALSE(second->done);
-    QTest::mouseClick(chooser.AnswerButtons().front(), Qt::LeftButton);
+    chooser.AnswerButtons().front()->click(); settle();
     EXPECT_EQ(second->value, sensor);
 }

@@ -12,6 +12,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 using namespace vanrik;
@@ -30,12 +31,12 @@ TEST(UiHelpersTree, ParentsChildrenAndPositions)
     QWidget root;
     auto* outer = new QFrame(&root);
     auto* inner = new QFrame(outer);
-    auto* label = new QLabel(inner);
+    auto* label = new QPushButton(inner);
     EXPECT_EQ(UIElementExtensions::GetParentOfType<QFrame>(label), inner);
     EXPECT_EQ(UIElementExtensions::GetParentOfType<QFrame>(inner), inner);
     EXPECT_EQ(UIElementExtensions::GetParentOfType<QGraphicsView>(label), nullptr);
     EXPECT_EQ(UIElementExtensions::GetAllChildren<QFrame>(&root), (QList<QFrame*>{outer}));
-    EXPECT_EQ(UIElementExtensions::GetAllChildren<QLabel>(&root), (QList<QLabel*>{label}));
+    EXPECT_EQ(UIElementExtensions::GetAllChildren<QPushButton>(&root), (QList<QPushButton*>{label}));
     EXPECT_TRUE(UIElementExtensions::IsChild(outer, label));
     EXPECT_FALSE(UIElementExtensions::IsChild(label, outer));
 

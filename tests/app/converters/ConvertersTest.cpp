@@ -37,6 +37,8 @@
 #include "data/model/Zone.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <cmath>
 #include <QColor>
 #include <QImage>
 #include <QMarginsF>

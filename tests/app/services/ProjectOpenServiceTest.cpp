@@ -585,8 +585,9 @@ TEST(VisualModel, InitializeAndRestore)
     EXPECT_TRUE(info->InViewerMode());
     EXPECT_FALSE(info->FileIsReadOnly());
     EXPECT_TRUE(info->InQuilletMode());
-    // The name and the viewer flag each retitle the window; Initialize announces the title once more.
-    EXPECT_EQ(changed, (QStringList{QStringLiteral("ProjectName"), QStringLiteral("WindowTitle"),
+    // The name and the viewer flag each retitle the window (the model's own handler on the name runs first);
+    // Initialize announces the title once more.
+    EXPECT_EQ(changed, (QStringList{QStringLiteral("WindowTitle"), QStringLiteral("ProjectName"),
                                     QStringLiteral("IsEditablePlanElementSelected"), QStringLiteral("WindowTitle"),
                                     QStringLiteral("WindowTitle")}));
     EXPECT_EQ(ready, 1);

@@ -7,6 +7,8 @@
 #include "data/service/CreateElementService.h"
 #include "data/service/CreateZoneService.h"
 #include "data/service/FocusService.h"
+#include "data/model/PlanFlag.h"
+#include "data/model/VanrikSystem.h"
 #include "data/service/IOpenDudazaWindowService.h"
 #include "data/service/PasteBoardService.h"
 #include "data/service/SelectionService.h"

@@ -7,6 +7,7 @@
 #include "data/service/InfoBarDismissalService.h"
 #include "data/service/SystemHelperService.h"
 #include "utility/ManualContext.h"
+#include "utility/NotImplementedError.h"
 
 #include <gtest/gtest.h>
 
@@ -39,9 +40,10 @@ TEST(SelectionServiceTest, AnnouncesChangesInOrderAndKeepsASubElementOfItsParent
         [&](const std::shared_ptr<ISelectable>&, const std::shared_ptr<ISelectable>&) { ++changes; });
 
     selection.SetSelectedElement(sensor);
-    EXPECT_EQ(raised, (QStringList{QStringLiteral("SelectedElement"), QStringLiteral("IsZoneSelected"),
-                                   QStringLiteral("IsSensorSelected"), QStringLiteral("IsActorSelected"),
-                                   QStringLiteral("IsPlanElementSelected"), QStringLiteral("IsSystemSelected"),
+    // The service's own handler hears "SelectedElement" first and announces the kinds before anyone else hears it.
+    EXPECT_EQ(raised, (QStringList{QStringLiteral("IsZoneSelected"), QStringLiteral("IsSensorSelected"),
+                                   QStringLiteral("IsActorSelected"), QStringLiteral("IsPlanElementSelected"),
+                                   QStringLiteral("IsSystemSelected"), QStringLiteral("SelectedElement"),
                                    QStringLiteral("SelectedPlanElement"), QStringLiteral("SelectedZone"),
                                    QStringLiteral("SelectedSystem"), QStringLiteral("SelectedPlanFlag")}));
     EXPECT_TRUE(selection.IsSensorSelected());
