@@ -17,20 +17,15 @@ function(vanrik_add_library name dir)
   endif()
 endfunction()
 
-# One GoogleTest binary per library; every test binary gets the shared test main (WIDGETS: the one with a
-# QApplication, for binaries that drive widgets).
+# One GoogleTest binary per library; every test binary gets the shared test main.
 function(vanrik_add_test name dir)
-  cmake_parse_arguments(ARG "WIDGETS" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
   if(NOT _srcs)
     return()
   endif()
   add_executable(${name} ${_srcs})
-  if(ARG_WIDGETS)
-    target_link_libraries(${name} PRIVATE vanrik_widgettestmain ${ARG_DEPS})
-  else()
-    target_link_libraries(${name} PRIVATE vanrik_testmain ${ARG_DEPS})
-  endif()
+  target_link_libraries(${name} PRIVATE vanrik_testmain ${ARG_DEPS})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES

@@ -8,6 +8,8 @@
 #include <QVariant>
 #include <optional>
 
+class QWidget;
+
 namespace vanrik {
 
 // Modal messages and questions, each shown in a window registered with the service and completed when the user
@@ -43,6 +45,16 @@ public:
                                                           std::optional<qint64> targetWindowId = std::nullopt,
                                                           std::optional<MessageBoxStyleOptions> style = std::nullopt,
                                                           bool hideCurrent = false) = 0;
+
+    // Dialogs go to the window registered under a page's or window's key; messages asked for before any
+    // window is registered wait for the first one.
+    virtual QCoro::Task<void> RegisterWindow(qint64 windowKey, QWidget* root)
+    {
+        Q_UNUSED(windowKey);
+        Q_UNUSED(root);
+        co_return;
+    }
+    virtual void UnregisterWindow(qint64 windowKey) { Q_UNUSED(windowKey); }
 };
 
 } // namespace vanrik
