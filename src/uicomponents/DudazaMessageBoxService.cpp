@@ -217,6 +217,11 @@ QCoro::Task<void> DudazaMessageBoxService::RegisterWindow(qint64 windowId, QWidg
 
 void DudazaMessageBoxService::ClearWindows() { m_windows.clear(); }
 
+void DudazaMessageBoxService::UnregisterWindow(qint64 windowId)
+{
+    std::erase_if(m_windows, [windowId](const auto& entry) { return entry.first == windowId; });
+}
+
 QCoro::Task<void> DudazaMessageBoxService::RegisterThisWindow(IMessageBoxService& service, qint64 windowId, QWidget* root)
 {
     if (auto* dudaza = dynamic_cast<DudazaMessageBoxService*>(&service))

@@ -43,7 +43,9 @@ public:
     QCoro::Task<ContentDialogResult> ShowPopup(ContentDialog* dialog, std::optional<qint64> targetWindowId = std::nullopt,
                                                bool hideCurrent = false);
     // Registers (or re-registers) a window; completes once every queued message has been shown and closed.
-    QCoro::Task<void> RegisterWindow(qint64 windowId, QWidget* root);
+    QCoro::Task<void> RegisterWindow(qint64 windowId, QWidget* root) override;
+    // A window that goes away takes its registration with it.
+    void UnregisterWindow(qint64 windowId) override;
     // Forgets every registered window; the queue and the open dialog stay.
     void ClearWindows();
 

@@ -4,7 +4,6 @@
 #include "app/RunningMutex.h"
 #include "app/logging/FileLoggingHelper.h"
 #include "app/services/DesktopExplorerService.h"
-#include "app/services/QtMessageBoxService.h"
 #include "app/views/OverlayHost.h"
 #include "app/windows/MainWindow.h"
 #include "utility/QtContext.h"
@@ -38,9 +37,6 @@ void ShellServices::Register(ServiceCollection& s)
     s.AddSingleton<IThemeSelectionService, ThemeSelectionService, IAppSettings>();
     s.AddSingleton<IBlobCache, BlobCache, IAppSettingsEnvironment>();
     s.AddSingleton<ICrashReportingClient, InactiveCrashReportingClient>();
-    // One message-box service for the process: the start page and every project window share its queue and windows.
-    s.AddSingleton<DudazaMessageBoxService>();
-    s.AddForward<IMessageBoxService, DudazaMessageBoxService>(ServiceLifetime::Singleton);
 
     // Category loggers.
     s.AddLogger<TelemetryService>(QStringLiteral("Vanrik.Dudaza.TelemetryService"));
@@ -59,7 +55,9 @@ void ShellServices::RegisterWindows(ServiceCollection& s)
     s.AddLogger<App>(QStringLiteral("Vanrik.Dudaza.App"));
     s.AddLogger<MainWindow>(QStringLiteral("Vanrik.Dudaza.MainWindow"));
     s.AddLogger<RunningMutex>(QStringLiteral("Vanrik.Dudaza.RunningMutex"));
-    s.AddSingleton<IMessageBoxService, QtMessageBoxService>();
+    // One message-box service for the process: the start page and every project window share its queue and windows.
+    s.AddSingleton<DudazaMessageBoxService>();
+    s.AddForward<IMessageBoxService, DudazaMessageBoxService>(ServiceLifetime::Singleton);
     // Made on first use, which is never before the main window exists.
     s.Add<IContext>(ServiceLifetime::Singleton, [](ServiceResolver&) { return std::make_shared<QtContext>(qApp); });
     s.AddSingleton<IExplorerService, DesktopExplorerService>();
