@@ -73,6 +73,7 @@ std::shared_ptr<ILogger> logger(ServiceResolver& r)
 // One logger per category, named by the class's full name as the log lines show it.
 void registerLoggers(ServiceCollection& s)
 {
+    s.AddLogger<IVisualModel>(QStringLiteral("Vanrik.Dudaza.IVisualModel"));
     s.AddLogger<Database>(QStringLiteral("Vanrik.Sqlite.Database"));
     s.AddLogger<ProjectDatabaseService>(QStringLiteral("Vanrik.Data.DatabaseAccess.ProjectDatabaseService"));
     s.AddLogger<ElementTypeDatabaseService>(QStringLiteral("Vanrik.Data.DatabaseAccess.ElementTypeDatabaseService"));
@@ -261,7 +262,7 @@ void ProjectServices::Register(ServiceCollection& s)
         v.pasteBoard = r.Get<IPasteBoardService>();
         v.canvasSettings = v.settings ? r.Require<IDrawingCanvasSettings>() : nullptr;
         v.analytics = analytics(r);
-        v.logger = logger(r, "IVisualModel");
+        v.logger = logger<IVisualModel>(r);
         return std::make_shared<VisualModel>(std::move(v));
     });
     s.AddForward<IVisualModel, VisualModel>(Scoped);
