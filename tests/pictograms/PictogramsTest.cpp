@@ -2,7 +2,9 @@
 
 #include "common/TestSupport.h"
 #include "data/config/VanrikConfig.h"
+#include "data/model/Actortype.h"
 #include "data/model/ElementTypeIconLookup.h"
+#include "data/model/Sensortype.h"
 #include "utility/Errors.h"
 #include "utility/ImageResourceLocator.h"
 
