@@ -10,12 +10,12 @@ set(VANRIK_PICTOGRAM_SIZE 256 CACHE STRING "Edge length in pixels of the rendere
 # them current whenever a source changes.
 function(vanrik_install_pictograms target)
   get_property(_pngs GLOBAL PROPERTY VANRIK_PICTOGRAM_PNGS)
-  set(_stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_pictograms.stamp)
+  set(_stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_images.stamp)
   add_custom_command(OUTPUT ${_stamp}
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${VANRIK_IMAGES_DIR} $<TARGET_FILE_DIR:${target}>/Images
     COMMAND ${CMAKE_COMMAND} -E touch ${_stamp}
     DEPENDS ${_pngs} vanrik_pictogram_pngs
     VERBATIM)
-  add_custom_target(${target}_pictograms DEPENDS ${_stamp})
-  add_dependencies(${target} ${target}_pictograms)
+  add_custom_target(${target}_images DEPENDS ${_stamp})
+  add_dependencies(${target} ${target}_images)
 endfunction()
