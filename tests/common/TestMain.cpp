@@ -1,11 +1,18 @@
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
+#include <memory>
+
+// A test binary of widgets defines this to run under a widget application; the others run under a
+// plain GUI application and need not link the widget module.
+__attribute__((weak)) std::unique_ptr<QCoreApplication> createTestApplication(int& argc, char** argv);
+
 // Tests run headless; an application object lets timers, queued calls and QCoro tasks run.
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QGuiApplication app(argc, argv);
+    std::unique_ptr<QCoreApplication> app = createTestApplication ? createTestApplication(argc, argv)
+                                                                  : std::make_unique<QGuiApplication>(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

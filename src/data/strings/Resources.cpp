@@ -151,6 +151,27 @@ const Entry kEntries[] = {
      u"The configuration file was not found: "},
     {u"Visual_ConfigGeneralError", u"Die Konfigurationsdatei konnte nicht gelesen werden.",
      u"The configuration file could not be read."},
+
+    // Shared controls of the user interface.
+    {u"SelectedColorPicker_Red", u"Rot", u"Red"},
+    {u"SelectedColorPicker_DarkRed", u"Dunkelrot", u"Dark red"},
+    {u"SelectedColorPicker_Black", u"Schwarz", u"Black"},
+    {u"SelectedColorPicker_Green", u"Grün", u"Green"},
+    {u"SelectedColorPicker_Yellow", u"Gelb", u"Yellow"},
+    {u"SelectedColorPicker_Blue", u"Blau", u"Blue"},
+    {u"SelectedColorPicker_Orange", u"Orange", u"Orange"},
+    {u"SelectedColorPicker_White", u"Weiß", u"White"},
+    {u"SelectedColorPicker_Other", u"Andere", u"Other"},
+    {u"ColorPickerButton_DialogTitle", u"Farbe wählen", u"Choose a colour"},
+    {u"FilterSearchbar_Box_DefaultPlaceholderText", u"Filtern", u"Filter"},
+    {u"ScannerButton_Scan", u"Code mit der Kamera scannen", u"Scan a code with the camera"},
+    {u"ScannerButton_WebViewUnavailable", u"Die Kamera-Ansicht ist nicht verfügbar.",
+     u"The camera view is not available."},
+    {u"VanrikProgressBar_Text", u"Bitte warten…", u"Please wait…"},
+    {u"VanrikProgressBar_BoosterTop", u"Großes Projekt – das dauert einen Moment.",
+     u"Large project – this takes a moment."},
+    {u"VanrikProgressBar_BoosterBottom", u"Bitte warten…", u"Please wait…"},
+    {u"VanrikProgressBar_Cancel", u"Abbrechen", u"Cancel"},
 };
 
 const QHash<QStringView, const Entry*>& table()

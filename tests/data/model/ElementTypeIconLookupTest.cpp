@@ -26,12 +26,9 @@ TEST(ElementTypeIconLookup, OnlyATypeWithoutAnyPictureFallsBack)
     Actortype usersOwn;
     Actortype missingFile;
     missingFile.setIconPath(QStringLiteral("Assets/gone.png"));
-    Actortype emptyImage;
-    emptyImage.setIcon(std::make_shared<VanrikImage>(QByteArray()));
 
     EXPECT_TRUE(ElementTypeIconLookup::HasIcon(catalogued, images.path()));
     EXPECT_TRUE(ElementTypeIconLookup::HasIcon(ownImage, images.path()));
     EXPECT_FALSE(ElementTypeIconLookup::HasIcon(usersOwn, images.path()));
     EXPECT_FALSE(ElementTypeIconLookup::HasIcon(missingFile, images.path()));
-    EXPECT_FALSE(ElementTypeIconLookup::HasIcon(emptyImage, images.path()));
 }

@@ -1,0 +1,198 @@
+#include "app/controls/ScannerButton.h"
+
+#include "app/controls/GlyphIcon.h"
+#include "app/controls/IVanrikWebView.h"
+#include "app/controls/VanrikWebViewFactory.h"
+#include "app/controls/WebViewExtensions.h"
+#include "data/json/VanrikDudazaJsonContext.h"
+#include "data/strings/Resources.h"
+#include "utility/ILogger.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vanrik {
+
+namespace {
+
+// Origins are compared whole and ordinally, a trailing "/" aside: the browser reports them without it.
+QStringView withoutTrailingSlash(QStringView origin)
+{
+    return origin.endsWith(u'/') ? origin.chopped(1) : origin;
+}
+
+} // namespace
+
+ScannerButton::ScannerButton(QWidget* parent)
+    : ScannerButton(VanrikWebViewFactory::Create(), VanrikWebViewFactory::TrustedOrigin(), nullptr, parent)
+{
+}
+
+ScannerButton::ScannerButton(std::unique_ptr<IVanrikWebView> webView, QString trustedOrigin,
+                             std::shared_ptr<ILogger> logger, QWidget* parent)
+    : QWidget(parent), m_webView(std::move(webView)), m_trustedOrigin(std::move(trustedOrigin)),
+      m_logger(logger ? std::move(logger) : nullLogger())
+{
+    if (!m_webView)
+        m_webView = VanrikWebViewFactory::Create();
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_button = new QToolButton(this);
+    m_button->setObjectName(QStringLiteral("ScanButton"));
+    m_button->setToolTip(Resources::Text(u"ScannerButton_Scan"));
+    m_button->setAutoRaise(false);
+    auto* inner = new QHBoxLayout(m_button);
+    inner->setContentsMargins(8, 4, 8, 4);
+    m_icon = new GlyphIcon(QString(QChar(GlyphIcon::Scanner)), m_button);
+    m_icon->setObjectName(QStringLiteral("Icon"));
+    m_icon->setFixedSize(16, 16);
+    m_icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_labelText = new QLabel(m_button);
+    m_labelText->setObjectName(QStringLiteral("Label"));
+    m_labelText->setAttribute(Qt::WA_TransparentForMouseEvents);
+    inner->addWidget(m_icon);
+    inner->addWidget(m_labelText);
+    layout->addWidget(m_button);
+    SetLabel(m_label);
+    connect(m_button, &QToolButton::clicked, this, [this] { openFlyout(); });
+
+    m_flyout = new QFrame(this, Qt::Popup);
+    m_flyout->setObjectName(QStringLiteral("ScannerFlyout"));
+    m_flyout->setFrameShape(QFrame::StyledPanel);
+    auto* flyoutLayout = new QVBoxLayout(m_flyout);
+    flyoutLayout->setContentsMargins(4, 4, 4, 4);
+    if (QWidget* view = m_webView->Widget())
+        flyoutLayout->addWidget(view);
+    m_flyout->resize(420, 360);
+    m_flyout->installEventFilter(this);
+
+    m_messageConnection = m_webView->WebMessageReceived.connect([this](const QString& text) { webMessageReceived(text); });
+    m_permissionConnection =
+        m_webView->PermissionRequested.connect([this](WebViewPermissionRequest& r) { permissionRequested(r); });
+}
+
+ScannerButton::~ScannerButton()
+{
+    m_messageConnection.disconnect();
+    m_permissionConnection.disconnect();
+    m_flyout->removeEventFilter(this);
+}
+
+void ScannerButton::SetIsScanEnabled(bool value)
+{
+    m_scanEnabled = value;
+    m_button->setEnabled(value);
+}
+
+void ScannerButton::SetLabel(const NText& value)
+{
+    m_label = value;
+    m_labelText->setText(value.value_or(QString()));
+    m_labelText->setVisible(!isNullOrWhiteSpace(value));
+}
+
+bool ScannerButton::IsFlyoutOpen() const
+{
+    return m_flyout->isVisible();
+}
+
+void ScannerButton::openFlyout()
+{
+    if (m_flyout->isVisible())
+        return;
+    m_flyout->move(m_button->mapToGlobal(QPoint(0, m_button->height())));
+    m_flyout->show();
+}
+
+bool ScannerButton::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_flyout) {
+        if (event->type() == QEvent::Show)
+            flyoutOpened();
+        else if (event->type() == QEvent::Hide)
+            flyoutClosed();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ScannerButton::flyoutOpened()
+{
+    // The page loads with the first opening; it reports "ready" when it can take actions.
+    if (!m_navigated && !m_trustedOrigin.isEmpty()) {
+        m_navigated = true;
+        m_webView->Navigate(QUrl(withoutTrailingSlash(m_trustedOrigin).toString() + kScannerPath.toString()));
+    }
+    m_scanRequested = true;
+    startScanning();
+}
+
+void ScannerButton::flyoutClosed()
+{
+    m_scanRequested = false;
+    stopScanning();
+}
+
+void ScannerButton::startScanning()
+{
+    if (m_scannerReady && !m_webView->WebViewCrashed()) {
+        m_startPending = false;
+        post(QStringLiteral("start"));
+    } else {
+        m_startPending = true;
+    }
+}
+
+void ScannerButton::stopScanning()
+{
+    m_startPending = false;
+    if (m_scannerReady && !m_webView->WebViewCrashed())
+        post(QStringLiteral("stop"));
+}
+
+void ScannerButton::post(const QString& action)
+{
+    const VanrikWebViewMessage message{kTarget.toString(), QStringLiteral("action"), action};
+    WebViewExtensions::SafePostWebMessageAsJson(*m_webView, VanrikDudazaJsonContext::ToJson(message), *m_logger);
+}
+
+void ScannerButton::webMessageReceived(const QString& text)
+{
+    // Outside input: only a well-formed message for the scanner is read; the reader logs a broken one.
+    if (const auto message = VanrikDudazaJsonContext::TryGetTargetedMessage(text, kTarget, *m_logger))
+        handle(*message);
+}
+
+void ScannerButton::handle(const VanrikWebViewMessage& message)
+{
+    const QString& type = message.MessageType;
+    if (type == u"ready") {
+        m_scannerReady = true;
+        if (m_startPending && m_scanRequested)
+            startScanning();
+    } else if (type == u"result") {
+        if (!message.Message)
+            return;
+        Q_EMIT ScanCompleted(this, ScanCompletedEventArgs{*message.Message});
+        m_flyout->hide();
+    } else if (type == u"cancel") {
+        m_flyout->hide();
+    } else if (type == u"error") {
+        m_logger->LogWarning(QStringLiteral("Scanner reported a startup error."));
+    }
+}
+
+void ScannerButton::permissionRequested(WebViewPermissionRequest& request)
+{
+    if (request.Kind != WebViewPermissionKind::Camera || m_trustedOrigin.isEmpty())
+        return;
+    if (withoutTrailingSlash(request.Origin) != withoutTrailingSlash(m_trustedOrigin))
+        return;
+    request.State = WebViewPermissionState::Allow;
+    request.Handled = true;
+}
+
+} // namespace vanrik

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/controls/IVanrikWebView.h"
+
+#include <functional>
+#include <memory>
+
+namespace vanrik {
+
+// Where hosts get their embedded browser. The program registers the real one at start; without it hosts get
+// a view that counts as crashed.
+class VanrikWebViewFactory
+{
+public:
+    using Factory = std::function<std::unique_ptr<IVanrikWebView>()>;
+
+    static void SetFactory(Factory factory);
+    static std::unique_ptr<IVanrikWebView> Create();
+    // The origin under which the browser serves the system's web client; only it may use the camera.
+    static QString TrustedOrigin();
+    static void SetTrustedOrigin(const QString& origin);
+};
+
+} // namespace vanrik
