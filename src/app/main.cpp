@@ -1,13 +1,35 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "app/App.h"
+#include "app/LoginRedirect.h"
+#include "app/VanrikApplication.h"
+#include "utility/Errors.h"
+#include "utility/FireAndForget.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("vanrik"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("vanrik"));
-    window.resize(1280, 800);
-    window.show();
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
+    // A process started for an account-login redirect only hands the address over and ends.
+    if (const auto login = vanrik::LoginRedirect::FromArguments(arguments)) {
+        QCoreApplication core(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("vanrik"));
+        try {
+            vanrik::LoginRedirect::TryForwardCallbackViaPipe(*login);
+        } catch (const vanrik::VanrikError& e) {
+            std::fprintf(stderr, "vanrik: %s\n", qPrintable(e.message()));
+            return 1;
+        }
+        return 0;
+    }
+
+    vanrik::VanrikApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("vanrik"));
+    vanrik::App app(vanrik::App::Options{QCoreApplication::arguments(), {}, {}, {}});
+    QTimer::singleShot(0, &app, [&app] { vanrik::fireAndForget(app.OnLaunched()); });
     return QApplication::exec();
 }

@@ -30,6 +30,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <functional>
 
 namespace vanrik::test {
 
@@ -58,7 +59,9 @@ struct ProjectHost
     std::shared_ptr<CountingTelemetry> telemetry = std::make_shared<CountingTelemetry>();
     std::unique_ptr<ServiceContainer> root;
 
-    explicit ProjectHost(LogLevel minimum = LogLevel::Debug) : loggers(std::make_shared<MemoryLoggerFactory>(minimum))
+    // `extra` registers further services (or replaces the stand-ins above) before the container is built.
+    explicit ProjectHost(LogLevel minimum = LogLevel::Debug, const std::function<void(ServiceCollection&)>& extra = {})
+        : loggers(std::make_shared<MemoryLoggerFactory>(minimum))
     {
         ServiceCollection services;
         services.Add<ILoggerFactory>(ServiceLifetime::Singleton, [f = loggers](ServiceResolver&) { return f; });
@@ -70,6 +73,8 @@ struct ProjectHost
         services.AddScoped<IMessageBoxService, FakeMessageBox>();
         services.AddScoped<IExplorerService, FakeExplorer>();
         services.AddScoped<IOverlayHost, FakeOverlayHost>();
+        if (extra)
+            extra(services);
         root = std::make_unique<ServiceContainer>(services);
     }
     ~ProjectHost() { root->Dispose(); }

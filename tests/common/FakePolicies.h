@@ -9,6 +9,7 @@ struct FakePolicies final : IPolicySettingsService
 {
     bool telemetry = true;
     bool crashReporting = true;
+    bool kiosk = true;
     bool IsTelemetryEnabled() const override { return telemetry; }
     bool IsCrashReportingEnabled() const override { return crashReporting; }
     bool IsUserNotificationChannelEnabled() const override { return true; }
@@ -17,7 +18,7 @@ struct FakePolicies final : IPolicySettingsService
     bool AreReleaseNotesEnabled() const override { return true; }
     bool IsAutomaticUpdateCheckEnabled() const override { return true; }
     bool IsUpdateCheckEnabled() const override { return true; }
-    bool IsAutoMaximizeAndHideButtonsEnabled() const override { return true; }
+    bool IsAutoMaximizeAndHideButtonsEnabled() const override { return kiosk; }
     NText SupportMessage() const override { return std::nullopt; }
     bool PreferCustomUriSchemeForOAuth() const override { return false; }
     bool AnyPolicyEnabled() const override { return !telemetry || !crashReporting; }

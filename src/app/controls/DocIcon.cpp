@@ -8,6 +8,8 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vanrik {
 
 namespace {
@@ -95,6 +97,7 @@ DocIcon::DocIcon(QWidget* parent) : QWidget(parent)
     m_textArea = new QWidget(this);
     m_textArea->setObjectName(QStringLiteral("TextArea"));
     auto* textLayout = new QVBoxLayout(m_textArea);
+    textLayout->setContentsMargins(0, 0, 0, 0);
     m_text = new QLabel(m_textArea);
     m_text->setObjectName(QStringLiteral("IconText"));
     m_text->setAlignment(Qt::AlignCenter);
@@ -161,7 +164,11 @@ void DocIcon::resizeEvent(QResizeEvent*)
     const QTransform t = PaintedDrawing::ViewboxTransform(kDesign, rect());
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         child->setGeometry(rect());
-    m_textArea->setGeometry(t.mapRect(QRectF(6, 28, 36, 16)).toRect());
+    const QRect band = t.mapRect(QRectF(6, 28, 36, 16)).toRect();
+    m_textArea->setGeometry(band);
+    QFont font = m_text->font();
+    font.setPixelSize(std::max(6, int(band.height() * 0.7)));
+    m_text->setFont(font);
 }
 
 } // namespace vanrik

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace vanrik {
 
 IconButton::IconButton(QWidget* parent) : QWidget(parent)
@@ -47,6 +49,7 @@ void IconButton::SetButtonText(const QString& value)
 {
     m_text = value;
     m_label->setText(value);
+    m_button->setMinimumHeight(std::max(32, m_button->layout()->sizeHint().height()));
 }
 
 void IconButton::SetMinWidth(int value)

@@ -48,6 +48,7 @@ ListDetailsView::ListDetailsView(QWidget* parent) : QWidget(parent)
     m_details->setObjectName(QStringLiteral("DetailsView"));
     auto* detailsLayout = new QVBoxLayout(m_details);
     detailsLayout->setContentsMargins(8, 0, 0, 0);
+    detailsLayout->setAlignment(Qt::AlignTop);
     layout->addWidget(m_details, 2);
     m_details->setVisible(false);
 

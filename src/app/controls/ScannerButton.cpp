@@ -93,6 +93,8 @@ void ScannerButton::SetLabel(const NText& value)
     m_label = value;
     m_labelText->setText(value.value_or(QString()));
     m_labelText->setVisible(!isNullOrWhiteSpace(value));
+    // The tool button sizes itself for an icon; the row of icon and label decides here.
+    m_button->setMinimumSize(m_button->layout()->sizeHint());
 }
 
 bool ScannerButton::IsFlyoutOpen() const

@@ -60,6 +60,9 @@ SelectedColorPicker::SelectedColorPicker(QWidget* parent) : QWidget(parent)
     m_grid = new QWidget(this);
     m_grid->setObjectName(QStringLiteral("ColorGrid"));
     m_gridLayout = new FlowLayout(m_grid);
+    QSizePolicy wrapping(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    wrapping.setHeightForWidth(true);
+    m_grid->setSizePolicy(wrapping);
     layout->addWidget(m_grid);
 
     const QColor border = palette().color(QPalette::Mid);
@@ -87,6 +90,7 @@ SelectedColorPicker::SelectedColorPicker(QWidget* parent) : QWidget(parent)
 
     m_colorButton = new ColorPickerButton(this);
     m_colorButton->setObjectName(QStringLiteral("CustomColorButton"));
+    m_colorButton->setText(Resources::Text(u"ColorPickerButton_DialogTitle"));
     layout->addWidget(m_colorButton, 0, Qt::AlignLeft);
     m_colorButton->hide();
     connect(m_colorButton, &ColorPickerButton::SelectedColorChanged, this,

@@ -59,6 +59,9 @@ ViewerTextBox::ViewerTextBox(QWidget* parent) : QWidget(parent)
     panelLayout->setSpacing(2);
     m_headerLabel = new QLabel(m_readOnlyPanel);
     m_headerLabel->setObjectName(QStringLiteral("HeaderLabel"));
+    QPalette quiet = m_headerLabel->palette();
+    quiet.setColor(QPalette::WindowText, quiet.color(QPalette::PlaceholderText));
+    m_headerLabel->setPalette(quiet);
     m_valueLabel = new QLabel(m_readOnlyPanel);
     m_valueLabel->setObjectName(QStringLiteral("ValueLabel"));
     m_valueLabel->setWordWrap(true);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/services/DirectlyOpenProjectResult.h"
+#include "data/service/DirectlyOpenProjectResult.h"
 #include "app/services/IOverlayHost.h"
 #include "app/services/IVisualModel.h"
-#include "app/services/OpenProjectMessage.h"
+#include "data/service/OpenProjectMessage.h"
 #include "app/services/PhaseDurations.h"
 #include "app/services/ProgressReporter.h"
 #include "data/config/PreferredIcons.h"

@@ -1,6 +1,13 @@
 #include "app/services/ShellServices.h"
 
+#include "app/App.h"
+#include "app/RunningMutex.h"
 #include "app/logging/FileLoggingHelper.h"
+#include "app/services/DesktopExplorerService.h"
+#include "app/services/QtMessageBoxService.h"
+#include "app/views/OverlayHost.h"
+#include "app/windows/MainWindow.h"
+#include "utility/QtContext.h"
 #include "app/logging/LoggerFactory.h"
 #include "app/services/InactiveCrashReportingClient.h"
 #include "app/services/SentryDiagnosticLogger.h"
@@ -41,6 +48,22 @@ void ShellServices::Register(ServiceCollection& s)
     s.AddTransient<IVanrikTelemetry, TelemetryService, CategoryLogger<TelemetryService>, IPolicySettingsService,
                    ICrashReportingClient>();
     s.AddTransient<IStateSaverFactory, UnpackagedStateSaverFactory>();
+}
+
+void ShellServices::RegisterWindows(ServiceCollection& s)
+{
+    s.AddLogger<App>(QStringLiteral("Vanrik.Dudaza.App"));
+    s.AddLogger<MainWindow>(QStringLiteral("Vanrik.Dudaza.MainWindow"));
+    s.AddLogger<RunningMutex>(QStringLiteral("Vanrik.Dudaza.RunningMutex"));
+    s.AddSingleton<IMessageBoxService, QtMessageBoxService>();
+    // Made on first use, which is never before the main window exists.
+    s.Add<IContext>(ServiceLifetime::Singleton, [](ServiceResolver&) { return std::make_shared<QtContext>(qApp); });
+    s.AddSingleton<IExplorerService, DesktopExplorerService>();
+    s.AddTransient<MainWindow, MainWindow, CategoryLogger<MainWindow>, IThemeSelectionService, IAppSettings,
+                   IMessageBoxService, IPolicySettingsService>();
+    // The project page hands its panel to the scope's pop-up host.
+    s.AddScoped<OverlayHost>();
+    s.AddForward<IOverlayHost, OverlayHost>(ServiceLifetime::Scoped);
 }
 
 } // namespace vanrik

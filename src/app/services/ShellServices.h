@@ -9,6 +9,8 @@ class ShellServices
 {
 public:
     static void Register(ServiceCollection& services);
+    // The main window and what it and the pages need of the user interface.
+    static void RegisterWindows(ServiceCollection& services);
 };
 
 } // namespace vanrik

@@ -96,35 +96,27 @@ QString ProjectDatabase::DefaultViewerProjectsFolder()
 
 void ProjectDatabase::takeLockFile()
 {
-    QFile file(m_lockFilePath);
-    // Created exclusively: an existing lock file, stale or not, is never overwritten.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        if (QFileInfo::exists(m_lockFilePath))
-            throw DatabaseFileLockedException();
-        throw IOError(QStringLiteral("Could not create the lock file '%1': %2").arg(m_lockFilePath, file.errorString()));
-    }
-    m_ownsLockFile = true;
     const DateTime now = clock()->now();
     const QString opened = twoDigits(now.month()) + u'/' + twoDigits(now.day()) + u'/'
         + QString::number(now.year()).rightJustified(4, u'0') + u' ' + twoDigits(now.hour()) + u':'
         + twoDigits(now.minute()) + u':' + twoDigits(now.second());
-    file.write((opened + u'\n' + QSysInfo::machineHostName() + u'\n').toUtf8());
+    m_lockFile.Take(m_lockFilePath, (opened + u'\n' + QSysInfo::machineHostName() + u'\n').toUtf8());
 }
 
 bool ProjectDatabase::DeleteLockFile()
 {
     if (m_lockFilePath.isEmpty())
         return false;
-    if (!QFile::remove(m_lockFilePath) && QFileInfo::exists(m_lockFilePath))
-        return false;
-    m_ownsLockFile = false;
-    return true;
+    if (m_lockFile.Held()) {
+        m_lockFile.Release();
+        return true;
+    }
+    return ProjectLockFile::DeleteStale(m_lockFilePath);
 }
 
 void ProjectDatabase::OnDisposing()
 {
-    if (m_ownsLockFile)
-        DeleteLockFile();
+    m_lockFile.Release();
 }
 
 std::pair<bool, int> ProjectDatabase::CheckFileCompatibility(const QString& path) const

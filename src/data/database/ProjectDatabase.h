@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/database/ProjectLockFile.h"
 #include "sqlite/Database.h"
 
 #include <QString>
@@ -36,8 +37,8 @@ public:
 
     // The backup beside the file, holding the row ('MarkedAsFinal', ticks of local now).
     QCoro::Task<QString> Backup() override;
-    // Deletes the lock file (also another process's, when the user chose to unlock); false when no
-    // lock file applies or it cannot be deleted.
+    // Deletes the lock file: the own one, or one that a process ended without closing left behind (when the user
+    // chose to unlock). False when no lock file applies, when a live process holds it, or when it cannot be deleted.
     bool DeleteLockFile();
     bool DoesDatabaseContainUnsupportedFeatures();
 
@@ -57,7 +58,7 @@ public:
     void setViewerProjectsFolder(const QString& folder) { m_viewerProjectsFolder = folder; }
     QString ViewerProjectsFolder() const { return m_viewerProjectsFolder; }
     QString LockFilePath() const { return m_lockFilePath; }
-    bool OwnsLockFile() const { return m_ownsLockFile; }
+    bool OwnsLockFile() const { return m_lockFile.Held(); }
     bool ReadOnly() const { return m_readOnly; }
     bool CreateNew() const { return m_createNew; }
     bool SkipBackup() const { return m_skipBackup; }
@@ -78,7 +79,7 @@ private:
     bool m_skipBackup = false;
     bool m_createNew = false;
     bool m_configured = false;
-    bool m_ownsLockFile = false;
+    ProjectLockFile m_lockFile;
 };
 
 } // namespace vanrik

@@ -7,9 +7,10 @@
 
 namespace vanrik {
 
-// The data library's user texts: a German table (the default) and an English one. Keys are the class
-// name, an underscore and the text's name. The user-interface language is the language of the default
-// QLocale; only English has a table of its own, every other language reads German.
+// The user texts of every library, kept in the translation files "vanrik_de.ts" (German, the default) and
+// "vanrik_en.ts". Keys are the class name, an underscore and the text's name; widgets read them with
+// qtTrId(key) once InstallTranslator has run. The user-interface language is the language of the default
+// QLocale; only English has a file of its own, every other language reads German.
 class Resources
 {
 public:
@@ -21,6 +22,8 @@ public:
     static NText German(QStringView key);
     static NText English(QStringView key);
     static bool IsEnglishCulture();
+    // Makes qtTrId answer in the current user-interface language; again after the language changed.
+    static void InstallTranslator();
 };
 
 } // namespace vanrik

@@ -52,8 +52,10 @@ TEST(Logo, GreyRules)
             EXPECT_EQ(cells[i]->Fill(), grey ? cell.color.GrayscaleFilter() : cell.color) << i;
             greyCount += grey;
         }
-        if (c.viewer && !c.grayScale)
+        if (c.viewer && !c.grayScale) {
             EXPECT_GT(greyCount, 0);
+            EXPECT_LT(greyCount, 49);
+        }
     }
 }
 

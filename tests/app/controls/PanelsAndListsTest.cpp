@@ -163,9 +163,10 @@ TEST(ListDetailsView, SelectedItemsAreACopy)
     EXPECT_EQ(selected.size(), 3);
     EXPECT_TRUE(selected.contains(f.model.index(0)) && selected.contains(f.model.index(2)) &&
                 selected.contains(f.model.index(3)));
+    EXPECT_EQ(f.details(), QStringLiteral("Sirene"));
+    test::saveEvidence(f.view, QStringLiteral("list-details"));
     f.view.TheListView()->selectionModel()->clearSelection();
     EXPECT_EQ(selected.size(), 3);
-    test::saveEvidence(f.view, QStringLiteral("list-details"));
 }
 
 TEST(ListDetailsView, ModesReorderAndItemsSource)

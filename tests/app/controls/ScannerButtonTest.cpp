@@ -205,6 +205,7 @@ TEST(ScannerButton, EnabledAndLabel)
     EXPECT_TRUE(f.button->LabelText()->isVisible());
     EXPECT_FALSE(f.button->Button()->toolTip().isEmpty());
     f.button->adjustSize();
+    EXPECT_GE(f.button->Button()->width(), f.button->LabelText()->sizeHint().width() + 16);
     test::saveEvidence(*f.button, QStringLiteral("scanner-button"));
 }
 

@@ -8,6 +8,7 @@
 #include <QColorDialog>
 #include <QRadioButton>
 #include <QTest>
+#include <QVBoxLayout>
 #include "utility/Errors.h"
 
 #include <gtest/gtest.h>
@@ -103,7 +104,18 @@ TEST(SelectedColorPicker, NamedThenOtherPublishesTheCustomColourAndFollowsTheCol
     QTest::mouseClick(picker.ButtonByTag(u"Green"), Qt::LeftButton);
     QTest::mouseClick(picker.ButtonByTag(u"Other"), Qt::LeftButton);
     EXPECT_EQ(picker.SelectedColor(), VanrikColor(0x20, 0x40, 0x60, 0xC0));
-    test::saveEvidence(picker, QStringLiteral("selected-color-picker"));
+
+    QWidget page;
+    auto* layout = new QVBoxLayout(&page);
+    auto* shown = new SelectedColorPicker(&page);
+    shown->SetHeader(QStringLiteral("Symbolfarbe"));
+    shown->SetSelectedColor(VanrikColor(0x20, 0x40, 0x60, 0xC0));
+    layout->addWidget(shown);
+    layout->addStretch(1);
+    page.resize(380, 150);
+    page.show();
+    EXPECT_GT(shown->ButtonByTag(u"Other")->y(), shown->ButtonByTag(u"Red")->y());  // wrapped to a second row
+    test::saveEvidence(page, QStringLiteral("selected-color-picker"));
 }
 
 TEST(SelectedColorPicker, EqualValuesRaiseNoNotification)

@@ -86,7 +86,8 @@ TEST(ViewerTextBox, MultiLineAcceptsLineBreaks)
     readOnly->SetReadOnly(true);
     layout->addWidget(box);
     layout->addWidget(readOnly);
-    host.resize(300, 220);
+    layout->addStretch(1);
+    host.resize(300, 260);
     host.show();
     QTest::keyClicks(box->Edit(), QStringLiteral("Zeile 1"));
     QTest::keyClick(box->Edit(), Qt::Key_Return);

@@ -123,6 +123,16 @@ TEST(ProjectOpening, ALockedFileIsRefusedAndLeftAlone)
         EXPECT_THROW(project.initialize(), DatabaseFileLockedException);
         EXPECT_TRUE(project.db->DeleteLockFile());
     }
+    // A lock that an open project holds is never deleted, not even when the user asks to unlock.
+    {
+        ProjectFile holder(path);
+        EXPECT_EQ(holder.initialize(), 305);
+        ProjectFile second(path);
+        EXPECT_THROW(second.initialize(), DatabaseFileLockedException);
+        EXPECT_FALSE(second.db->DeleteLockFile());
+        EXPECT_TRUE(QFile::exists(lockPath));
+    }
+    EXPECT_FALSE(QFile::exists(lockPath));
     ProjectFile again(path);
     EXPECT_EQ(again.initialize(), 305);
 }

@@ -1,4 +1,4 @@
-#include "app/services/DirectlyOpenProjectResult.h"
+#include "data/service/DirectlyOpenProjectResult.h"
 
 namespace vanrik {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/DirectlyOpenProjectResult.h"
+#include "data/service/DirectlyOpenProjectResult.h"
 #include "data/config/PreferredIcons.h"
 
 #include <QString>

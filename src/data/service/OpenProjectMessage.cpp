@@ -1,4 +1,4 @@
-#include "app/services/OpenProjectMessage.h"
+#include "data/service/OpenProjectMessage.h"
 
 namespace vanrik {
 

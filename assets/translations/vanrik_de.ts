@@ -1,0 +1,463 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name></name>
+    <message id="Sensortype_CategorySpecial">
+        <source>Special Sources (Sensors)</source>
+        <translation>spezielle Quellen (Sensoren)</translation>
+    </message>
+    <message id="Sensortype_CategoryNormal">
+        <source>Normal Sources (Sensors)</source>
+        <translation>normale Quellen (Sensoren)</translation>
+    </message>
+    <message id="DetectorType_AM">
+        <source>AM – Automatic Detectors</source>
+        <translation>AM – automatische Melder</translation>
+    </message>
+    <message id="DetectorType_NAM">
+        <source>NAM – Non-automatic Detectors</source>
+        <translation>NAM – nichtautomatische Melder</translation>
+    </message>
+    <message id="DetectorType_RAS">
+        <source>RAS – Aspirating Smoke Detector System</source>
+        <translation>RAS – Rauchansaugsystem</translation>
+    </message>
+    <message id="DetectorType_BMA">
+        <source>BMA – Fire Alarm System</source>
+        <translation>BMA – Brandmeldeanlage</translation>
+    </message>
+    <message id="DetectorType_GA">
+        <source>GA – Building Automation</source>
+        <translation>GA – Gebäudeautomation</translation>
+    </message>
+    <message id="DetectorType_Anlage">
+        <source>AUT – Standalone Detectors from Individual Systems</source>
+        <translation>AUT - autark, Melder von Einzelanlagen</translation>
+    </message>
+    <message id="DetectorTypeDescription_AM">
+        <source>Automatic Detectors</source>
+        <translation>automatische Melder</translation>
+    </message>
+    <message id="DetectorTypeDescription_NAM">
+        <source>Non-automatic Detectors</source>
+        <translation>nichtautomatische Melder</translation>
+    </message>
+    <message id="DetectorTypeDescription_RAS">
+        <source>Aspirating Smoke Detector System</source>
+        <translation>Rauchansaugsystem</translation>
+    </message>
+    <message id="DetectorTypeDescription_BMA">
+        <source>Fire Alarm System</source>
+        <translation>Brandmeldeanlage</translation>
+    </message>
+    <message id="DetectorTypeDescription_GA">
+        <source>Building Automation</source>
+        <translation>Gebäudeautomation</translation>
+    </message>
+    <message id="DetectorTypeDescription_Anlage">
+        <source>Standalone Detectors from Individual Systems</source>
+        <translation>autark, Melder von Einzelanlagen</translation>
+    </message>
+    <message id="WiringType_UEW1">
+        <source>UW1 – Not Monitored</source>
+        <translation>ÜW1 - Nicht überwacht</translation>
+    </message>
+    <message id="WiringType_UEW2">
+        <source>UW2 – Monitored with Impact (e.g. stub line)</source>
+        <translation>ÜW2 - überwacht mit Auswirkungen (z.B. Stichleitung)</translation>
+    </message>
+    <message id="WiringType_UEW3">
+        <source>UW3 – Monitored without Impact (e.g. ring line)</source>
+        <translation>ÜW3 - überwacht ohne Auswirkungen (z.B. Ringleitung)</translation>
+    </message>
+    <message id="WiringTypeShort_UEW1">
+        <source>UW1</source>
+        <translation>ÜW1</translation>
+    </message>
+    <message id="WiringTypeShort_UEW2">
+        <source>UW2</source>
+        <translation>ÜW2</translation>
+    </message>
+    <message id="WiringTypeShort_UEW3">
+        <source>UW3</source>
+        <translation>ÜW3</translation>
+    </message>
+    <message id="WiringTypeDescription_UEW1">
+        <source>Not Monitored</source>
+        <translation>Nicht überwacht</translation>
+    </message>
+    <message id="WiringTypeDescription_UEW2">
+        <source>Monitored with Impact (e.g. stub line)</source>
+        <translation>überwacht mit Auswirkungen (z.B. Stichleitung)</translation>
+    </message>
+    <message id="WiringTypeDescription_UEW3">
+        <source>Monitored without Impact (e.g. ring line)</source>
+        <translation>überwacht ohne Auswirkungen (z.B. Ringleitung)</translation>
+    </message>
+    <message id="ConnectionType_Direct">
+        <source>Control Panel</source>
+        <translation>Zentrale</translation>
+    </message>
+    <message id="ConnectionType_Koppler">
+        <source>Coupler</source>
+        <translation>Koppler</translation>
+    </message>
+    <message id="ConnectionType_GA">
+        <source>Building Automation</source>
+        <translation>Gebäudeautomation</translation>
+    </message>
+    <message id="PlanElementFormatters_CouplerLocation">
+        <source>Coupler Location: {0}, </source>
+        <translation>Lage Koppler: {0}, </translation>
+    </message>
+    <message id="PlanElementFormatters_CouplerLocationWithPosition">
+        <source>Coupler Location: {0} ({1}), </source>
+        <translation>Lage Koppler: {0} ({1}), </translation>
+    </message>
+    <message id="PlanElementFormatters_ConnectionDetails">
+        <source>ASP: {0}, Control Group: {1}, Coupling Point: {2}</source>
+        <translation>ASP: {0}, Steuergruppe: {1}, Koppelpunkt: {2}</translation>
+    </message>
+    <message id="PositionInRoom_Subceiling">
+        <source>in the Subceiling</source>
+        <translation>in der Zwischendecke</translation>
+    </message>
+    <message id="PositionInRoom_RaisedFloor">
+        <source>in the Raised Floor</source>
+        <translation>im Doppelboden</translation>
+    </message>
+    <message id="PositionInRoom_InMachine">
+        <source>in Equipment/Machine</source>
+        <translation>in Anlage/Maschine</translation>
+    </message>
+    <message id="PositionInRoom_InCupboard">
+        <source>in the Cupboard</source>
+        <translation>im Schrank</translation>
+    </message>
+    <message id="PositionInRoom_InWall">
+        <source>in Cavity Wall</source>
+        <translation>in Hohlwand / Vorwand</translation>
+    </message>
+    <message id="PositionInRoom_InVentilation">
+        <source>in Ventilation</source>
+        <translation>in Lüftung</translation>
+    </message>
+    <message id="PositionInRoomShort_Subceiling">
+        <source>Subceiling</source>
+        <translation>Zwischendecke</translation>
+    </message>
+    <message id="PositionInRoomShort_RaisedFloor">
+        <source>Raised Floor</source>
+        <translation>Doppelboden</translation>
+    </message>
+    <message id="PositionInRoomShort_InMachine">
+        <source>Equipment</source>
+        <translation>Anlage</translation>
+    </message>
+    <message id="PositionInRoomShort_InCupboard">
+        <source>Cupboard</source>
+        <translation>Schrank</translation>
+    </message>
+    <message id="PositionInRoomShort_InWall">
+        <source>Wall</source>
+        <translation>Wand</translation>
+    </message>
+    <message id="PositionInRoomShort_InVentilation">
+        <source>Ventilation</source>
+        <translation>Lüftung</translation>
+    </message>
+    <message id="PlanFlag_NameFormat">
+        <source>Flag</source>
+        <translation>Markierung</translation>
+    </message>
+    <message id="Floor_Drawer">
+        <source>Drawer</source>
+        <translation>Schublade</translation>
+    </message>
+    <message id="Floor_UnknownType">
+        <source>Unknown Floor Type</source>
+        <translation>Unbekannter Geschoss-Typ</translation>
+    </message>
+    <message id="MigrateConfigVM_NoSuggestions">
+        <source>(No suggestions)</source>
+        <translation>(Keine Vorschläge)</translation>
+    </message>
+    <message id="MigrateConfigVM_OneSuggetion">
+        <source>(1 suggestion)</source>
+        <translation>(1 Vorschlag)</translation>
+    </message>
+    <message id="MigrateConfigVM_N_Suggestions">
+        <source>({0} suggestions currently)</source>
+        <translation>(Aktuell {0} Vorschläge)</translation>
+    </message>
+    <message id="CreateBackupVM_ErrorMessage">
+        <source>An error occurred while creating the backup.</source>
+        <translation>Es ist ein Fehler beim Erstellen der Sicherheitskopie aufgetreten.</translation>
+    </message>
+    <message id="TagRepository_CopySuffix">
+        <source>Copy</source>
+        <translation>Kopie</translation>
+    </message>
+    <message id="TagRepository_CopySuffixNumbered">
+        <source>Copy {0}</source>
+        <translation>Kopie {0}</translation>
+    </message>
+    <message id="Visual_QuilletOnlyISO">
+        <source>Quillet projects use the international ISO pictograms only.</source>
+        <translation>Quillet-Projekte verwenden ausschließlich die internationalen ISO-Piktogramme.</translation>
+    </message>
+    <message id="Visual_QuilletOnlyISOTitle">
+        <source>ISO pictograms only</source>
+        <translation>Nur ISO-Piktogramme</translation>
+    </message>
+    <message id="Visual_FileReadOnly">
+        <source>The file is read-only. The project is opened in viewer mode.</source>
+        <translation>Die Datei ist schreibgeschützt. Das Projekt wird im Ansichtsmodus geöffnet.</translation>
+    </message>
+    <message id="Visual_FileReadOnlyTitle">
+        <source>Read-only file</source>
+        <translation>Schreibgeschützte Datei</translation>
+    </message>
+    <message id="Visual_FileReadOnly_Message">
+        <source>The project file is read-only. Changes cannot be saved. Please close {0} and check the file's write permissions.</source>
+        <translation>Die Projektdatei ist schreibgeschützt. Änderungen können nicht gespeichert werden. Bitte schließen Sie {0} und prüfen Sie die Schreibrechte der Datei.</translation>
+    </message>
+    <message id="Visual_FileReadOnly_Title">
+        <source>File is read-only</source>
+        <translation>Datei ist schreibgeschützt</translation>
+    </message>
+    <message id="Visual_UnsupportedChanges">
+        <source>This file was changed by another application. If you continue, data may be lost or shown incorrectly.</source>
+        <translation>Diese Datei wurde mit einer anderen Anwendung verändert. Beim Fortfahren können Daten verloren gehen oder fehlerhaft angezeigt werden.</translation>
+    </message>
+    <message id="Visual_UnsupportedChangesTitle">
+        <source>Unsupported changes</source>
+        <translation>Nicht unterstützte Änderungen</translation>
+    </message>
+    <message id="Visual_ContinueButton">
+        <source>Continue</source>
+        <translation>Fortfahren</translation>
+    </message>
+    <message id="Visual_BackButton">
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message id="Visual_ProjectLocked">
+        <source>The project is locked because it is already open (possibly on another computer) or was not closed properly. Only unlock it when you are sure it is not open anywhere else.</source>
+        <translation>Das Projekt ist gesperrt, weil es bereits geöffnet ist (auch auf einem anderen Rechner) oder nicht korrekt geschlossen wurde. Entsperren Sie es nur, wenn es sicher nirgends mehr geöffnet ist.</translation>
+    </message>
+    <message id="Visual_ProjectLockedTitle">
+        <source>Project locked</source>
+        <translation>Projekt gesperrt</translation>
+    </message>
+    <message id="Visual_UnlockButton">
+        <source>Unlock</source>
+        <translation>Entsperren</translation>
+    </message>
+    <message id="Visual_ProjectUnlocked">
+        <source>The project has been unlocked and will now be opened.</source>
+        <translation>Das Projekt wurde entsperrt und wird jetzt geöffnet.</translation>
+    </message>
+    <message id="Visual_ProjectUnlockedTitle">
+        <source>Project unlocked</source>
+        <translation>Projekt entsperrt</translation>
+    </message>
+    <message id="Visual_UnlockError">
+        <source>The project could not be unlocked. The lock file could not be deleted.</source>
+        <translation>Das Projekt konnte nicht entsperrt werden. Die Sperrdatei ließ sich nicht löschen.</translation>
+    </message>
+    <message id="Visual_UnlockErrorTitle">
+        <source>Unlock failed</source>
+        <translation>Entsperren fehlgeschlagen</translation>
+    </message>
+    <message id="Visual_DatabaseNewerVersion">
+        <source>This project was created with a newer version. Please update the application.</source>
+        <translation>Dieses Projekt wurde mit einer neueren Version erstellt. Bitte aktualisieren Sie die Anwendung.</translation>
+    </message>
+    <message id="Visual_DatabaseGeneralError">
+        <source>The file is not a valid project file.</source>
+        <translation>Die Datei ist keine gültige Projektdatei.</translation>
+    </message>
+    <message id="Visual_OpenError">
+        <source>An error occurred while opening the project.</source>
+        <translation>Beim Öffnen des Projekts ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message id="Visual_OpenErrorTitle">
+        <source>Error while opening</source>
+        <translation>Fehler beim Öffnen</translation>
+    </message>
+    <message id="Visual_DatabaseMigrationNotPossible">
+        <source>The read-only project has an older format and cannot be updated.</source>
+        <translation>Das schreibgeschützte Projekt hat ein älteres Format und kann nicht aktualisiert werden.</translation>
+    </message>
+    <message id="Visual_DatabaseFileNotFound">
+        <source>The project file was not found.</source>
+        <translation>Die Projektdatei wurde nicht gefunden.</translation>
+    </message>
+    <message id="Visual_DatabaseContainsUnsupportedFeatures">
+        <source>The project contains features this version does not support. Please update the application.</source>
+        <translation>Das Projekt enthält Funktionen, die diese Version nicht unterstützt. Bitte aktualisieren Sie die Anwendung.</translation>
+    </message>
+    <message id="Visual_CorruptFile">
+        <source>The project file is damaged and cannot be opened.</source>
+        <translation>Die Projektdatei ist beschädigt und kann nicht geöffnet werden.</translation>
+    </message>
+    <message id="Visual_CorruptFileTitle">
+        <source>Damaged file</source>
+        <translation>Beschädigte Datei</translation>
+    </message>
+    <message id="Visual_QuilletFileWrongType">
+        <source>This file is a Quillet project and cannot be opened as a regular project.</source>
+        <translation>Diese Datei ist ein Quillet-Projekt und kann nicht als reguläres Projekt geöffnet werden.</translation>
+    </message>
+    <message id="Visual_RegularFileWrongType">
+        <source>This file is a regular project and cannot be opened as a Quillet project.</source>
+        <translation>Diese Datei ist ein reguläres Projekt und kann nicht als Quillet-Projekt geöffnet werden.</translation>
+    </message>
+    <message id="Visual_WrongProjectTypeTitle">
+        <source>Wrong project type</source>
+        <translation>Falscher Projekttyp</translation>
+    </message>
+    <message id="Visual_ConfigAccessDenied">
+        <source>Access to the configuration file was denied.</source>
+        <translation>Auf die Konfigurationsdatei kann nicht zugegriffen werden.</translation>
+    </message>
+    <message id="Visual_ConfigNotFound">
+        <source>The configuration file was not found: </source>
+        <translation>Die Konfigurationsdatei wurde nicht gefunden: </translation>
+    </message>
+    <message id="Visual_ConfigGeneralError">
+        <source>The configuration file could not be read.</source>
+        <translation>Die Konfigurationsdatei konnte nicht gelesen werden.</translation>
+    </message>
+    <message id="ContinuationPage_Continue">
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message id="AcceptFirstRunDisclaimer_Title">
+        <source>Disclaimer</source>
+        <translation>Haftungsausschluss</translation>
+    </message>
+    <message id="WelcomeView_Title">
+        <source>Welcome</source>
+        <translation>Willkommen</translation>
+    </message>
+    <message id="MainWindow_ClosingMessage">
+        <source>Do you want to close the project and quit the application?</source>
+        <translation>Möchten Sie das Projekt schließen und die Anwendung beenden?</translation>
+    </message>
+    <message id="MainWindow_ClosingTitle">
+        <source>Quit application</source>
+        <translation>Anwendung beenden</translation>
+    </message>
+    <message id="MainWindow_ClosingConfirm">
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message id="MainWindow_UpdateInstalling">
+        <source>The update is being installed. The application will restart afterwards.</source>
+        <translation>Das Update wird installiert. Die Anwendung wird danach neu gestartet.</translation>
+    </message>
+    <message id="App_SettingsResetMessage">
+        <source>Your settings could not be read and have been reset. Your projects are not affected.</source>
+        <translation>Ihre Einstellungen konnten nicht gelesen werden und wurden zurückgesetzt. Ihre Projekte sind davon nicht betroffen.</translation>
+    </message>
+    <message id="App_SettingsResetTitle">
+        <source>Settings reset</source>
+        <translation>Einstellungen zurückgesetzt</translation>
+    </message>
+    <message id="OpenProjectHelper_AlreadyOpenMessage">
+        <source>This project is already open in another window.</source>
+        <translation>Dieses Projekt ist bereits in einem anderen Fenster geöffnet.</translation>
+    </message>
+    <message id="OpenProjectHelper_AlreadyOpenTitle">
+        <source>Project already open</source>
+        <translation>Projekt schon geöffnet</translation>
+    </message>
+    <message id="QtMessageBoxService_DefaultTitle">
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message id="QtMessageBoxService_Ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="QtMessageBoxService_Cancel">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="PopupProgressBar_Cancel">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="SelectedColorPicker_Red">
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message id="SelectedColorPicker_DarkRed">
+        <source>Dark red</source>
+        <translation>Dunkelrot</translation>
+    </message>
+    <message id="SelectedColorPicker_Black">
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message id="SelectedColorPicker_Green">
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message id="SelectedColorPicker_Yellow">
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message id="SelectedColorPicker_Blue">
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message id="SelectedColorPicker_Orange">
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message id="SelectedColorPicker_White">
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message id="SelectedColorPicker_Other">
+        <source>Other</source>
+        <translation>Andere</translation>
+    </message>
+    <message id="ColorPickerButton_DialogTitle">
+        <source>Choose a colour</source>
+        <translation>Farbe wählen</translation>
+    </message>
+    <message id="FilterSearchbar_Box_DefaultPlaceholderText">
+        <source>Filter</source>
+        <translation>Filtern</translation>
+    </message>
+    <message id="ScannerButton_Scan">
+        <source>Scan a code with the camera</source>
+        <translation>Code mit der Kamera scannen</translation>
+    </message>
+    <message id="ScannerButton_WebViewUnavailable">
+        <source>The camera view is not available.</source>
+        <translation>Die Kamera-Ansicht ist nicht verfügbar.</translation>
+    </message>
+    <message id="VanrikProgressBar_Text">
+        <source>Please wait…</source>
+        <translation>Bitte warten…</translation>
+    </message>
+    <message id="VanrikProgressBar_BoosterTop">
+        <source>Large project – this takes a moment.</source>
+        <translation>Großes Projekt – das dauert einen Moment.</translation>
+    </message>
+    <message id="VanrikProgressBar_BoosterBottom">
+        <source>Please wait…</source>
+        <translation>Bitte warten…</translation>
+    </message>
+    <message id="VanrikProgressBar_Cancel">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,463 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name></name>
+    <message id="Sensortype_CategorySpecial">
+        <source>Special Sources (Sensors)</source>
+        <translation>Special Sources (Sensors)</translation>
+    </message>
+    <message id="Sensortype_CategoryNormal">
+        <source>Normal Sources (Sensors)</source>
+        <translation>Normal Sources (Sensors)</translation>
+    </message>
+    <message id="DetectorType_AM">
+        <source>AM – Automatic Detectors</source>
+        <translation>AM – Automatic Detectors</translation>
+    </message>
+    <message id="DetectorType_NAM">
+        <source>NAM – Non-automatic Detectors</source>
+        <translation>NAM – Non-automatic Detectors</translation>
+    </message>
+    <message id="DetectorType_RAS">
+        <source>RAS – Aspirating Smoke Detector System</source>
+        <translation>RAS – Aspirating Smoke Detector System</translation>
+    </message>
+    <message id="DetectorType_BMA">
+        <source>BMA – Fire Alarm System</source>
+        <translation>BMA – Fire Alarm System</translation>
+    </message>
+    <message id="DetectorType_GA">
+        <source>GA – Building Automation</source>
+        <translation>GA – Building Automation</translation>
+    </message>
+    <message id="DetectorType_Anlage">
+        <source>AUT – Standalone Detectors from Individual Systems</source>
+        <translation>AUT – Standalone Detectors from Individual Systems</translation>
+    </message>
+    <message id="DetectorTypeDescription_AM">
+        <source>Automatic Detectors</source>
+        <translation>Automatic Detectors</translation>
+    </message>
+    <message id="DetectorTypeDescription_NAM">
+        <source>Non-automatic Detectors</source>
+        <translation>Non-automatic Detectors</translation>
+    </message>
+    <message id="DetectorTypeDescription_RAS">
+        <source>Aspirating Smoke Detector System</source>
+        <translation>Aspirating Smoke Detector System</translation>
+    </message>
+    <message id="DetectorTypeDescription_BMA">
+        <source>Fire Alarm System</source>
+        <translation>Fire Alarm System</translation>
+    </message>
+    <message id="DetectorTypeDescription_GA">
+        <source>Building Automation</source>
+        <translation>Building Automation</translation>
+    </message>
+    <message id="DetectorTypeDescription_Anlage">
+        <source>Standalone Detectors from Individual Systems</source>
+        <translation>Standalone Detectors from Individual Systems</translation>
+    </message>
+    <message id="WiringType_UEW1">
+        <source>UW1 – Not Monitored</source>
+        <translation>UW1 – Not Monitored</translation>
+    </message>
+    <message id="WiringType_UEW2">
+        <source>UW2 – Monitored with Impact (e.g. stub line)</source>
+        <translation>UW2 – Monitored with Impact (e.g. stub line)</translation>
+    </message>
+    <message id="WiringType_UEW3">
+        <source>UW3 – Monitored without Impact (e.g. ring line)</source>
+        <translation>UW3 – Monitored without Impact (e.g. ring line)</translation>
+    </message>
+    <message id="WiringTypeShort_UEW1">
+        <source>UW1</source>
+        <translation>UW1</translation>
+    </message>
+    <message id="WiringTypeShort_UEW2">
+        <source>UW2</source>
+        <translation>UW2</translation>
+    </message>
+    <message id="WiringTypeShort_UEW3">
+        <source>UW3</source>
+        <translation>UW3</translation>
+    </message>
+    <message id="WiringTypeDescription_UEW1">
+        <source>Not Monitored</source>
+        <translation>Not Monitored</translation>
+    </message>
+    <message id="WiringTypeDescription_UEW2">
+        <source>Monitored with Impact (e.g. stub line)</source>
+        <translation>Monitored with Impact (e.g. stub line)</translation>
+    </message>
+    <message id="WiringTypeDescription_UEW3">
+        <source>Monitored without Impact (e.g. ring line)</source>
+        <translation>Monitored without Impact (e.g. ring line)</translation>
+    </message>
+    <message id="ConnectionType_Direct">
+        <source>Control Panel</source>
+        <translation>Control Panel</translation>
+    </message>
+    <message id="ConnectionType_Koppler">
+        <source>Coupler</source>
+        <translation>Coupler</translation>
+    </message>
+    <message id="ConnectionType_GA">
+        <source>Building Automation</source>
+        <translation>Building Automation</translation>
+    </message>
+    <message id="PlanElementFormatters_CouplerLocation">
+        <source>Coupler Location: {0}, </source>
+        <translation>Coupler Location: {0}, </translation>
+    </message>
+    <message id="PlanElementFormatters_CouplerLocationWithPosition">
+        <source>Coupler Location: {0} ({1}), </source>
+        <translation>Coupler Location: {0} ({1}), </translation>
+    </message>
+    <message id="PlanElementFormatters_ConnectionDetails">
+        <source>ASP: {0}, Control Group: {1}, Coupling Point: {2}</source>
+        <translation>ASP: {0}, Control Group: {1}, Coupling Point: {2}</translation>
+    </message>
+    <message id="PositionInRoom_Subceiling">
+        <source>in the Subceiling</source>
+        <translation>in the Subceiling</translation>
+    </message>
+    <message id="PositionInRoom_RaisedFloor">
+        <source>in the Raised Floor</source>
+        <translation>in the Raised Floor</translation>
+    </message>
+    <message id="PositionInRoom_InMachine">
+        <source>in Equipment/Machine</source>
+        <translation>in Equipment/Machine</translation>
+    </message>
+    <message id="PositionInRoom_InCupboard">
+        <source>in the Cupboard</source>
+        <translation>in the Cupboard</translation>
+    </message>
+    <message id="PositionInRoom_InWall">
+        <source>in Cavity Wall</source>
+        <translation>in Cavity Wall</translation>
+    </message>
+    <message id="PositionInRoom_InVentilation">
+        <source>in Ventilation</source>
+        <translation>in Ventilation</translation>
+    </message>
+    <message id="PositionInRoomShort_Subceiling">
+        <source>Subceiling</source>
+        <translation>Subceiling</translation>
+    </message>
+    <message id="PositionInRoomShort_RaisedFloor">
+        <source>Raised Floor</source>
+        <translation>Raised Floor</translation>
+    </message>
+    <message id="PositionInRoomShort_InMachine">
+        <source>Equipment</source>
+        <translation>Equipment</translation>
+    </message>
+    <message id="PositionInRoomShort_InCupboard">
+        <source>Cupboard</source>
+        <translation>Cupboard</translation>
+    </message>
+    <message id="PositionInRoomShort_InWall">
+        <source>Wall</source>
+        <translation>Wall</translation>
+    </message>
+    <message id="PositionInRoomShort_InVentilation">
+        <source>Ventilation</source>
+        <translation>Ventilation</translation>
+    </message>
+    <message id="PlanFlag_NameFormat">
+        <source>Flag</source>
+        <translation>Flag</translation>
+    </message>
+    <message id="Floor_Drawer">
+        <source>Drawer</source>
+        <translation>Drawer</translation>
+    </message>
+    <message id="Floor_UnknownType">
+        <source>Unknown Floor Type</source>
+        <translation>Unknown Floor Type</translation>
+    </message>
+    <message id="MigrateConfigVM_NoSuggestions">
+        <source>(No suggestions)</source>
+        <translation>(No suggestions)</translation>
+    </message>
+    <message id="MigrateConfigVM_OneSuggetion">
+        <source>(1 suggestion)</source>
+        <translation>(1 suggestion)</translation>
+    </message>
+    <message id="MigrateConfigVM_N_Suggestions">
+        <source>({0} suggestions currently)</source>
+        <translation>({0} suggestions currently)</translation>
+    </message>
+    <message id="CreateBackupVM_ErrorMessage">
+        <source>An error occurred while creating the backup.</source>
+        <translation>An error occurred while creating the backup.</translation>
+    </message>
+    <message id="TagRepository_CopySuffix">
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="TagRepository_CopySuffixNumbered">
+        <source>Copy {0}</source>
+        <translation>Copy {0}</translation>
+    </message>
+    <message id="Visual_QuilletOnlyISO">
+        <source>Quillet projects use the international ISO pictograms only.</source>
+        <translation>Quillet projects use the international ISO pictograms only.</translation>
+    </message>
+    <message id="Visual_QuilletOnlyISOTitle">
+        <source>ISO pictograms only</source>
+        <translation>ISO pictograms only</translation>
+    </message>
+    <message id="Visual_FileReadOnly">
+        <source>The file is read-only. The project is opened in viewer mode.</source>
+        <translation>The file is read-only. The project is opened in viewer mode.</translation>
+    </message>
+    <message id="Visual_FileReadOnlyTitle">
+        <source>Read-only file</source>
+        <translation>Read-only file</translation>
+    </message>
+    <message id="Visual_FileReadOnly_Message">
+        <source>The project file is read-only. Changes cannot be saved. Please close {0} and check the file's write permissions.</source>
+        <translation>The project file is read-only. Changes cannot be saved. Please close {0} and check the file's write permissions.</translation>
+    </message>
+    <message id="Visual_FileReadOnly_Title">
+        <source>File is read-only</source>
+        <translation>File is read-only</translation>
+    </message>
+    <message id="Visual_UnsupportedChanges">
+        <source>This file was changed by another application. If you continue, data may be lost or shown incorrectly.</source>
+        <translation>This file was changed by another application. If you continue, data may be lost or shown incorrectly.</translation>
+    </message>
+    <message id="Visual_UnsupportedChangesTitle">
+        <source>Unsupported changes</source>
+        <translation>Unsupported changes</translation>
+    </message>
+    <message id="Visual_ContinueButton">
+        <source>Continue</source>
+        <translation>Continue</translation>
+    </message>
+    <message id="Visual_BackButton">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message id="Visual_ProjectLocked">
+        <source>The project is locked because it is already open (possibly on another computer) or was not closed properly. Only unlock it when you are sure it is not open anywhere else.</source>
+        <translation>The project is locked because it is already open (possibly on another computer) or was not closed properly. Only unlock it when you are sure it is not open anywhere else.</translation>
+    </message>
+    <message id="Visual_ProjectLockedTitle">
+        <source>Project locked</source>
+        <translation>Project locked</translation>
+    </message>
+    <message id="Visual_UnlockButton">
+        <source>Unlock</source>
+        <translation>Unlock</translation>
+    </message>
+    <message id="Visual_ProjectUnlocked">
+        <source>The project has been unlocked and will now be opened.</source>
+        <translation>The project has been unlocked and will now be opened.</translation>
+    </message>
+    <message id="Visual_ProjectUnlockedTitle">
+        <source>Project unlocked</source>
+        <translation>Project unlocked</translation>
+    </message>
+    <message id="Visual_UnlockError">
+        <source>The project could not be unlocked. The lock file could not be deleted.</source>
+        <translation>The project could not be unlocked. The lock file could not be deleted.</translation>
+    </message>
+    <message id="Visual_UnlockErrorTitle">
+        <source>Unlock failed</source>
+        <translation>Unlock failed</translation>
+    </message>
+    <message id="Visual_DatabaseNewerVersion">
+        <source>This project was created with a newer version. Please update the application.</source>
+        <translation>This project was created with a newer version. Please update the application.</translation>
+    </message>
+    <message id="Visual_DatabaseGeneralError">
+        <source>The file is not a valid project file.</source>
+        <translation>The file is not a valid project file.</translation>
+    </message>
+    <message id="Visual_OpenError">
+        <source>An error occurred while opening the project.</source>
+        <translation>An error occurred while opening the project.</translation>
+    </message>
+    <message id="Visual_OpenErrorTitle">
+        <source>Error while opening</source>
+        <translation>Error while opening</translation>
+    </message>
+    <message id="Visual_DatabaseMigrationNotPossible">
+        <source>The read-only project has an older format and cannot be updated.</source>
+        <translation>The read-only project has an older format and cannot be updated.</translation>
+    </message>
+    <message id="Visual_DatabaseFileNotFound">
+        <source>The project file was not found.</source>
+        <translation>The project file was not found.</translation>
+    </message>
+    <message id="Visual_DatabaseContainsUnsupportedFeatures">
+        <source>The project contains features this version does not support. Please update the application.</source>
+        <translation>The project contains features this version does not support. Please update the application.</translation>
+    </message>
+    <message id="Visual_CorruptFile">
+        <source>The project file is damaged and cannot be opened.</source>
+        <translation>The project file is damaged and cannot be opened.</translation>
+    </message>
+    <message id="Visual_CorruptFileTitle">
+        <source>Damaged file</source>
+        <translation>Damaged file</translation>
+    </message>
+    <message id="Visual_QuilletFileWrongType">
+        <source>This file is a Quillet project and cannot be opened as a regular project.</source>
+        <translation>This file is a Quillet project and cannot be opened as a regular project.</translation>
+    </message>
+    <message id="Visual_RegularFileWrongType">
+        <source>This file is a regular project and cannot be opened as a Quillet project.</source>
+        <translation>This file is a regular project and cannot be opened as a Quillet project.</translation>
+    </message>
+    <message id="Visual_WrongProjectTypeTitle">
+        <source>Wrong project type</source>
+        <translation>Wrong project type</translation>
+    </message>
+    <message id="Visual_ConfigAccessDenied">
+        <source>Access to the configuration file was denied.</source>
+        <translation>Access to the configuration file was denied.</translation>
+    </message>
+    <message id="Visual_ConfigNotFound">
+        <source>The configuration file was not found: </source>
+        <translation>The configuration file was not found: </translation>
+    </message>
+    <message id="Visual_ConfigGeneralError">
+        <source>The configuration file could not be read.</source>
+        <translation>The configuration file could not be read.</translation>
+    </message>
+    <message id="ContinuationPage_Continue">
+        <source>Continue</source>
+        <translation>Continue</translation>
+    </message>
+    <message id="AcceptFirstRunDisclaimer_Title">
+        <source>Disclaimer</source>
+        <translation>Disclaimer</translation>
+    </message>
+    <message id="WelcomeView_Title">
+        <source>Welcome</source>
+        <translation>Welcome</translation>
+    </message>
+    <message id="MainWindow_ClosingMessage">
+        <source>Do you want to close the project and quit the application?</source>
+        <translation>Do you want to close the project and quit the application?</translation>
+    </message>
+    <message id="MainWindow_ClosingTitle">
+        <source>Quit application</source>
+        <translation>Quit application</translation>
+    </message>
+    <message id="MainWindow_ClosingConfirm">
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message id="MainWindow_UpdateInstalling">
+        <source>The update is being installed. The application will restart afterwards.</source>
+        <translation>The update is being installed. The application will restart afterwards.</translation>
+    </message>
+    <message id="App_SettingsResetMessage">
+        <source>Your settings could not be read and have been reset. Your projects are not affected.</source>
+        <translation>Your settings could not be read and have been reset. Your projects are not affected.</translation>
+    </message>
+    <message id="App_SettingsResetTitle">
+        <source>Settings reset</source>
+        <translation>Settings reset</translation>
+    </message>
+    <message id="OpenProjectHelper_AlreadyOpenMessage">
+        <source>This project is already open in another window.</source>
+        <translation>This project is already open in another window.</translation>
+    </message>
+    <message id="OpenProjectHelper_AlreadyOpenTitle">
+        <source>Project already open</source>
+        <translation>Project already open</translation>
+    </message>
+    <message id="QtMessageBoxService_DefaultTitle">
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message id="QtMessageBoxService_Ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="QtMessageBoxService_Cancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="PopupProgressBar_Cancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="SelectedColorPicker_Red">
+        <source>Red</source>
+        <translation>Red</translation>
+    </message>
+    <message id="SelectedColorPicker_DarkRed">
+        <source>Dark red</source>
+        <translation>Dark red</translation>
+    </message>
+    <message id="SelectedColorPicker_Black">
+        <source>Black</source>
+        <translation>Black</translation>
+    </message>
+    <message id="SelectedColorPicker_Green">
+        <source>Green</source>
+        <translation>Green</translation>
+    </message>
+    <message id="SelectedColorPicker_Yellow">
+        <source>Yellow</source>
+        <translation>Yellow</translation>
+    </message>
+    <message id="SelectedColorPicker_Blue">
+        <source>Blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message id="SelectedColorPicker_Orange">
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message id="SelectedColorPicker_White">
+        <source>White</source>
+        <translation>White</translation>
+    </message>
+    <message id="SelectedColorPicker_Other">
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+    <message id="ColorPickerButton_DialogTitle">
+        <source>Choose a colour</source>
+        <translation>Choose a colour</translation>
+    </message>
+    <message id="FilterSearchbar_Box_DefaultPlaceholderText">
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message id="ScannerButton_Scan">
+        <source>Scan a code with the camera</source>
+        <translation>Scan a code with the camera</translation>
+    </message>
+    <message id="ScannerButton_WebViewUnavailable">
+        <source>The camera view is not available.</source>
+        <translation>The camera view is not available.</translation>
+    </message>
+    <message id="VanrikProgressBar_Text">
+        <source>Please wait…</source>
+        <translation>Please wait…</translation>
+    </message>
+    <message id="VanrikProgressBar_BoosterTop">
+        <source>Large project – this takes a moment.</source>
+        <translation>Large project – this takes a moment.</translation>
+    </message>
+    <message id="VanrikProgressBar_BoosterBottom">
+        <source>Please wait…</source>
+        <translation>Please wait…</translation>
+    </message>
+    <message id="VanrikProgressBar_Cancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <optional>
+
+namespace vanrik {
+
+// An account login ends in the browser with a "vanrik-oauth-login:" address, which the system hands to a
+// new process. That process only passes the address to the instance that started the login (over the
+// local socket "vanrik-oauth-callback" in the user's runtime folder) and ends.
+class LoginRedirect
+{
+public:
+    static constexpr int kConnectTimeoutMs = 2000;
+
+    // The login address when the first argument after the program is an absolute URI with the login
+    // scheme (in any case); none otherwise.
+    static std::optional<QUrl> FromArguments(const QStringList& arguments);
+    static QString CallbackSocketPath();
+    // Writes the address as one line. Fails with TimeoutError when no instance accepts in time.
+    static void TryForwardCallbackViaPipe(const QUrl& uri, int timeoutMs = kConnectTimeoutMs);
+};
+
+} // namespace vanrik

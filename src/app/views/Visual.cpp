@@ -1,0 +1,78 @@
+#include "app/views/Visual.h"
+
+#include "app/AppServices.h"
+#include "app/services/ProjectOpenService.h"
+#include "app/views/Frame.h"
+#include "app/views/ModalPopupWindow.h"
+#include "app/views/OverlayHost.h"
+#include "data/model/Floor.h"
+#include "data/repositories/IFloorRepository.h"
+#include "data/service/PageParameterHelpers.h"
+#include "data/service/VisualPageParameter.h"
+#include "utility/FireAndForget.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace vanrik {
+
+Visual::Visual(QWidget* parent) : Page(parent), m_heading(new QLabel(this)), m_details(new QLabel(this))
+{
+    setObjectName(QStringLiteral("Visual"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 16, 24, 16);
+    QFont font = m_heading->font();
+    font.setPointSizeF(font.pointSizeF() * 1.5);
+    font.setBold(true);
+    m_heading->setFont(font);
+    m_heading->setObjectName(QStringLiteral("ProjectHeading"));
+    m_details->setObjectName(QStringLiteral("ProjectDetails"));
+    m_details->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(m_heading);
+    layout->addWidget(m_details);
+    layout->addStretch(1);
+    connect(this, &Page::Loaded, this, [this] {
+        // The window is known from here on.
+        ModalPopupWindow::SetTitle(this, QFileInfo(m_message.Path).fileName() + QStringLiteral(" - vanrik"));
+        if (auto overlays = AppServices::Get<OverlayHost>())
+            overlays->SetPanel(this);
+        fireAndForget(open());
+    });
+}
+
+void Visual::OnNavigatedTo(const NavigationEventArgs& e)
+{
+    std::optional<VisualPageParameter> parameter;
+    if (PageParameterHelpers::IsExpectedPageParameters(e.Parameter, parameter))
+        m_message = parameter->Message;
+    m_heading->setText(QFileInfo(m_message.Path).completeBaseName());
+}
+
+QCoro::Task<void> Visual::open()
+{
+    QPointer<Visual> self(this);
+    auto service = AppServices::Require<ProjectOpenService>();
+    // The open writes its outcome into the request, which must outlive it even if the page goes first.
+    auto message = std::make_shared<OpenProjectMessage>(m_message);
+    const DirectlyOpenProjectResult result = co_await service->OpenProject(*message);
+    if (!self)
+        co_return;
+    m_message = *message;
+    m_open = result.Success;
+    if (result.Success) {
+        QStringList floors;
+        if (auto repository = AppServices::Get<IFloorRepository>()) {
+            for (const auto& floor : repository->AllFloors())
+                floors << floor->InternalName().value_or(QString());
+        }
+        m_details->setText(QStringLiteral("%1\n\n%2").arg(QDir::toNativeSeparators(m_message.Path), floors.join(u'\n')));
+    } else if (Frame()->CanGoBack()) {
+        Frame()->GoBack();
+    }
+    Q_EMIT OpenFinished(result.Success);
+}
+
+} // namespace vanrik

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/views/IWindowAwarePage.h"
+#include "app/views/Page.h"
+#include "data/service/OpenProjectMessage.h"
+
+#include <QCoroTask>
+
+class QLabel;
+
+namespace vanrik {
+
+// The project page: opens (or creates) the project of its parameter in the scope the shell made for it;
+// when the open gives up it records the outcome in the request and goes back to the start page.
+class Visual : public Page, public IWindowAwarePage
+{
+    Q_OBJECT
+public:
+    explicit Visual(QWidget* parent = nullptr);
+
+    VanrikWindow* CurrentWindow() const override { return m_window; }
+    void SetCurrentWindow(VanrikWindow* window) override { m_window = window; }
+    const OpenProjectMessage& Message() const { return m_message; }
+    bool IsProjectOpen() const { return m_open; }
+
+Q_SIGNALS:
+    // The open has ended, successfully or not.
+    void OpenFinished(bool success);
+
+protected:
+    void OnNavigatedTo(const NavigationEventArgs& e) override;
+
+private:
+    QCoro::Task<void> open();
+
+    VanrikWindow* m_window = nullptr;
+    OpenProjectMessage m_message;
+    QLabel* m_heading;
+    QLabel* m_details;
+    bool m_open = false;
+};
+
+} // namespace vanrik

@@ -1,0 +1,121 @@
+#include "data/database/ProjectLockFile.h"
+#include "data/database/ProjectFileErrors.h"
+#include "utility/Errors.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vanrik {
+
+namespace {
+
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+bool writeAll(int handle, const QByteArray& content)
+{
+    qsizetype done = 0;
+    while (done < content.size()) {
+        const ssize_t n = ::write(handle, content.constData() + done, std::size_t(content.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+} // namespace
+
+ProjectLockFile::~ProjectLockFile()
+{
+    if (m_handle >= 0)
+        ::close(m_handle);
+}
+
+void ProjectLockFile::Take(const QString& path, const QByteArray& content)
+{
+    if (m_handle >= 0)
+        throw InvalidOperationError(QStringLiteral("The lock file is already taken."));
+    const QByteArray target = QFile::encodeName(path);
+    // Written and locked under a name of its own, then linked into place: no other process can find the lock file
+    // unlocked while its owner lives, and an existing one is never replaced (link fails with EEXIST).
+    const QByteArray temporary = target + ".~" + QByteArray::number(QCoreApplication::applicationPid()) + ".tmp";
+    const int handle = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (handle < 0)
+        throw IOError(QStringLiteral("Could not create the lock file '%1': %2").arg(path, systemError(errno)));
+    if (::flock(handle, LOCK_EX | LOCK_NB) != 0 || !writeAll(handle, content)) {
+        const int error = errno;
+        ::close(handle);
+        ::unlink(temporary.constData());
+        throw IOError(QStringLiteral("Could not write the lock file '%1': %2").arg(path, systemError(error)));
+    }
+    int linked = ::link(temporary.constData(), target.constData());
+    const int linkError = errno;
+    ::unlink(temporary.constData());
+    if (linked != 0 && linkError != EEXIST) {
+        // A file system without hard links: create the file exclusively and lock it at once.
+        ::close(handle);
+        const int direct = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (direct < 0) {
+            if (errno == EEXIST)
+                throw DatabaseFileLockedException();
+            throw IOError(QStringLiteral("Could not create the lock file '%1': %2").arg(path, systemError(errno)));
+        }
+        if (::flock(direct, LOCK_EX | LOCK_NB) != 0 || !writeAll(direct, content)) {
+            const int error = errno;
+            ::close(direct);
+            ::unlink(target.constData());
+            throw IOError(QStringLiteral("Could not write the lock file '%1': %2").arg(path, systemError(error)));
+        }
+        m_path = path;
+        m_handle = direct;
+        return;
+    }
+    if (linked != 0) {
+        ::close(handle);
+        throw DatabaseFileLockedException();
+    }
+    m_path = path;
+    m_handle = handle;
+}
+
+void ProjectLockFile::Release()
+{
+    if (m_handle < 0)
+        return;
+    // Deleted while still locked, so no other process can mistake it for a stale one in between.
+    ::unlink(QFile::encodeName(m_path).constData());
+    ::close(m_handle);
+    m_handle = -1;
+}
+
+bool ProjectLockFile::DeleteStale(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int handle = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (handle < 0)
+        return errno == ENOENT;
+    bool deleted = false;
+    if (::flock(handle, LOCK_EX | LOCK_NB) == 0) {
+        // Only the file that was found stale: not one that a new owner has put in its place meanwhile.
+        struct stat held {};
+        struct stat current {};
+        if (::fstat(handle, &held) == 0 && ::stat(name.constData(), &current) == 0 && held.st_ino == current.st_ino
+            && held.st_dev == current.st_dev)
+            deleted = ::unlink(name.constData()) == 0;
+    }
+    ::close(handle);
+    return deleted;
+}
+
+} // namespace vanrik

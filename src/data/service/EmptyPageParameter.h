@@ -1,0 +1,10 @@
+#pragma once
+
+namespace vanrik {
+
+// Navigation parameter of pages that need nothing.
+struct EmptyPageParameter
+{
+};
+
+} // namespace vanrik

@@ -1,0 +1,122 @@
+#include "webview/VanrikWebEngineView.h"
+
+#include "app/controls/VanrikWebViewFactory.h"
+#include "webview/WebChannelBridge.h"
+#include "webview/WebClientSchemeHandler.h"
+
+#include <QCoreApplication>
+#include <QWebChannel>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineUrlScheme>
+#include <QWebEngineView>
+
+namespace vanrik {
+
+namespace {
+
+WebViewPermissionKind kindOf(QWebEnginePage::Feature feature)
+{
+    switch (feature) {
+    case QWebEnginePage::MediaVideoCapture:
+        return WebViewPermissionKind::Camera;
+    case QWebEnginePage::MediaAudioCapture:
+        return WebViewPermissionKind::Microphone;
+    case QWebEnginePage::Geolocation:
+        return WebViewPermissionKind::Geolocation;
+    case QWebEnginePage::Notifications:
+        return WebViewPermissionKind::Notifications;
+    default:
+        // Camera together with microphone is more than the camera alone.
+        return WebViewPermissionKind::UnknownPermission;
+    }
+}
+
+// The origin as the engine reports it: scheme and authority, no trailing "/".
+QString originText(const QUrl& origin)
+{
+    return origin.scheme() + QStringLiteral("://") + origin.authority();
+}
+
+void installSchemeHandler()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    const QString root = QCoreApplication::applicationDirPath() + QStringLiteral("/webclient");
+    auto* handler = new WebClientSchemeHandler(root, QCoreApplication::instance());
+    QWebEngineProfile::defaultProfile()->installUrlSchemeHandler(WebClientSchemeHandler::kScheme, handler);
+}
+
+} // namespace
+
+VanrikWebEngineView::VanrikWebEngineView()
+{
+    installSchemeHandler();
+    m_view = new QWebEngineView;
+    m_bridge = new WebChannelBridge(m_view);
+    auto* channel = new QWebChannel(m_view);
+    channel->registerObject(QStringLiteral("vanrikHost"), m_bridge);
+    QWebEnginePage* page = m_view->page();
+    page->setWebChannel(channel);
+
+    QObject::connect(m_bridge, &WebChannelBridge::messageReceived, m_view,
+                     [this](const QString& text) { WebMessageReceived.emit(text); });
+    QObject::connect(page, &QWebEnginePage::featurePermissionRequested, m_view,
+                     [this, page](const QUrl& origin, QWebEnginePage::Feature feature) {
+                         WebViewPermissionRequest request{kindOf(feature), originText(origin)};
+                         PermissionRequested.emit(request);
+                         const bool allow = request.Handled && request.State == WebViewPermissionState::Allow;
+                         // Unanswered requests are denied, as the browser does by default.
+                         page->setFeaturePermission(origin, feature,
+                                                    allow ? QWebEnginePage::PermissionGrantedByUser
+                                                          : QWebEnginePage::PermissionDeniedByUser);
+                     });
+    QObject::connect(page, &QWebEnginePage::renderProcessTerminated, m_view,
+                     [this](QWebEnginePage::RenderProcessTerminationStatus status, int) {
+                         if (status != QWebEnginePage::NormalTerminationStatus)
+                             m_crashed = true;
+                     });
+}
+
+VanrikWebEngineView::~VanrikWebEngineView()
+{
+    // A view placed in a layout belongs to its parent; an unplaced one is ours.
+    if (m_view && !m_view->parent())
+        delete m_view;
+}
+
+QWidget* VanrikWebEngineView::Widget()
+{
+    return m_view;
+}
+
+void VanrikWebEngineView::Navigate(const QUrl& url)
+{
+    if (m_view)
+        m_view->setUrl(url);
+}
+
+void VanrikWebEngineView::PostWebMessageAsJson(const QString& json)
+{
+    if (m_bridge)
+        Q_EMIT m_bridge->messagePosted(json);
+}
+
+void VanrikWebEngineView::RegisterSchemes()
+{
+    QWebEngineUrlScheme scheme(WebClientSchemeHandler::kScheme);
+    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
+    scheme.setFlags(QWebEngineUrlScheme::SecureScheme);
+    QWebEngineUrlScheme::registerScheme(scheme);
+}
+
+void VanrikWebEngineView::InstallFactory()
+{
+    VanrikWebViewFactory::SetTrustedOrigin(QString::fromLatin1(WebClientSchemeHandler::kScheme) +
+                                           QStringLiteral("://app"));
+    VanrikWebViewFactory::SetFactory([] { return std::make_unique<VanrikWebEngineView>(); });
+}
+
+} // namespace vanrik

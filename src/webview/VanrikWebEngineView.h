@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/controls/IVanrikWebView.h"
+#include "webview/WebChannelBridge.h"
+
+#include <QPointer>
+#include <QWebEngineView>
+
+namespace vanrik {
+
+// The embedded browser on the Qt web engine: messages travel through a web channel, permission requests go
+// to the host's handlers, and the web client is served under its own secure scheme.
+class VanrikWebEngineView final : public IVanrikWebView
+{
+public:
+    VanrikWebEngineView();
+    ~VanrikWebEngineView() override;
+
+    QWidget* Widget() override;
+    bool WebViewCrashed() const override { return m_crashed; }
+    bool HasCore() const override { return m_view != nullptr; }
+    void Navigate(const QUrl& url) override;
+    void PostWebMessageAsJson(const QString& json) override;
+
+    // Registers the web client's scheme (before the application object exists) and makes every host use this
+    // browser.
+    static void RegisterSchemes();
+    static void InstallFactory();
+
+private:
+    QPointer<QWebEngineView> m_view;
+    QPointer<WebChannelBridge> m_bridge;
+    bool m_crashed = false;
+};
+
+} // namespace vanrik

@@ -1,0 +1,15 @@
+#include "webview/VanrikWebEngineView.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// Runs before main: the engine wants its schemes and shared contexts before the application object exists.
+const bool kRegistered = [] {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    vanrik::VanrikWebEngineView::RegisterSchemes();
+    vanrik::VanrikWebEngineView::InstallFactory();
+    return true;
+}();
+
+} // namespace

@@ -1,0 +1,257 @@
+#include "app/OpenProjectHelper.h"
+#include "app/shell/ShellFixture.h"
+#include "app/views/AcceptFirstRunDisclaimer.h"
+#include "app/views/Frame.h"
+#include "app/views/Visual.h"
+#include "app/views/WelcomeView.h"
+#include "app/services/InstalledVersion.h"
+#include "utility/FireAndForget.h"
+
+#include <QDir>
+#include <QLocalServer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace vanrik;
+using namespace vanrik::test;
+
+namespace {
+
+QString touch(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    return path;
+}
+
+void clickContinue(Frame* frame)
+{
+    auto* button = frame->Content()->findChild<QPushButton*>(QStringLiteral("ContinueButton"));
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Opens a new project through the start page's path and waits until the project page has it open.
+void createProject(ShellFixture& f, const QString& path)
+{
+    OpenProjectMessage message;
+    message.Path = path;
+    message.CreateNew = true;
+    message.PreferredIcons = PreferredIcons::International;
+    ASSERT_TRUE(runSync(OpenProjectHelper::OpenProject(message, *f.app, *f.boxes)));
+    auto* page = qobject_cast<Visual*>(f.window()->ContentFrame()->Content());
+    ASSERT_NE(page, nullptr);
+    QSignalSpy finished(page, &Visual::OpenFinished);
+    ASSERT_TRUE(page->IsProjectOpen() || finished.wait(30000));
+    ASSERT_TRUE(page->IsProjectOpen());
+}
+
+} // namespace
+
+TEST(AppTest, CommandLine)
+{
+    struct Case
+    {
+        const char* argument; // relative to the temporary folder; null for none
+        bool create;
+        bool selected;
+        bool commentsHint;
+    };
+    const Case cases[] = {
+        {nullptr, false, false, false},
+        {"missing.vanrik", false, false, false},
+        {"Neubau.vanrik", true, true, false},
+        {"Austausch.VANRIK-COMMENTS", true, false, true},
+    };
+    for (const Case& c : cases) {
+        ShellFixture f;
+        QStringList arguments{QStringLiteral("vanrik")};
+        QString path;
+        if (c.argument) {
+            path = f.xdg.file(QString::fromLatin1(c.argument));
+            if (c.create)
+                touch(path);
+            arguments << path;
+        }
+        f.create(arguments);
+        f.skipFirstRun();
+        f.launch();
+        const QString label = QString::fromLatin1(c.argument ? c.argument : "(none)");
+        EXPECT_EQ(f.window()->SelectedProject(), c.selected ? QFileInfo(path).absoluteFilePath() : QString())
+            << label.toStdString();
+        EXPECT_EQ(f.window()->ShowVanrikCommentsTeaching(), c.commentsHint) << label.toStdString();
+        EXPECT_EQ(f.logged(QStringLiteral("Received command line argument.")), c.create) << label.toStdString();
+        // A project given at start is claimed before anything opens it.
+        EXPECT_EQ(AppInstanceHelper::Instance().HeldKey(),
+                  c.selected ? AppInstanceHelper::PathToKeyNormalization(path) : QString())
+            << label.toStdString();
+        EXPECT_EQ(f.shownPage(), QStringLiteral("ProjectView"));
+        EXPECT_TRUE(f.exits.empty());
+    }
+}
+
+TEST(AppTest, ResetSettingsAreReported)
+{
+    ShellFixture f;
+    const QString folder = QString::fromUtf8(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/vanrik");
+    QDir().mkpath(folder);
+    QFile damaged(folder + QStringLiteral("/settings-dudaza.db"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(4096, 'x'));
+    damaged.close();
+
+    f.launch();
+    ASSERT_EQ(f.boxes->boxes.size(), 1u);
+    EXPECT_EQ(f.boxes->boxes[0].title, qtTrId("App_SettingsResetTitle"));
+    EXPECT_EQ(f.boxes->boxes[0].message, qtTrId("App_SettingsResetMessage"));
+    EXPECT_TRUE(f.window()->isVisible());
+}
+
+TEST(AppTest, OpenProjectOnAPathHeldElsewhereChangesNothing)
+{
+    ShellFixture f;
+    f.create();
+    f.skipFirstRun();
+    f.launch();
+    const QString path = f.xdg.file(QStringLiteral("Fremd.vanrik"));
+    // Another process holds the project's key.
+    QLocalServer other;
+    ASSERT_TRUE(other.listen(AppInstanceHelper::ServerPathFor(AppInstanceHelper::PathToKeyNormalization(path))));
+
+    OpenProjectMessage message;
+    message.Path = path;
+    message.CreateNew = true;
+    EXPECT_EQ(f.app->OpenProject(message), (OpenProjectResult{false, true}));
+    EXPECT_FALSE(f.app->HasProject());
+    EXPECT_EQ(f.shownPage(), QStringLiteral("ProjectView"));
+
+    EXPECT_FALSE(runSync(OpenProjectHelper::OpenProject(message, *f.app, *f.boxes)));
+    ASSERT_EQ(f.boxes->boxes.size(), 1u);
+    EXPECT_EQ(f.boxes->boxes[0].message, QStringLiteral("Dieses Projekt ist bereits in einem anderen Fenster geöffnet."));
+    EXPECT_EQ(f.boxes->boxes[0].title, QStringLiteral("Projekt schon geöffnet"));
+}
+
+TEST(AppTest, FirstRunChain)
+{
+    struct Case
+    {
+        const char* name;
+        std::optional<Version> accepted;
+        bool mailStored;
+        std::vector<QString> pages; // shown in order, continuing on each
+    };
+    const Version installed = InstalledVersion::Get();
+    const Case cases[] = {
+        {"first start", std::nullopt, false,
+         {QStringLiteral("AcceptFirstRunDisclaimer"), QStringLiteral("WelcomeView"), QStringLiteral("ProjectView")}},
+        {"accepted and signed in", installed, true, {QStringLiteral("ProjectView")}},
+        {"accepted an older version", Version(1, 0, 0, 0), true,
+         {QStringLiteral("AcceptFirstRunDisclaimer"), QStringLiteral("ProjectView")}},
+    };
+    for (const Case& c : cases) {
+        ShellFixture f;
+        f.create();
+        auto settings = f.settings();
+        if (c.accepted)
+            settings->Set(QStringLiteral("LastVersionDisclaimerAccepted"), *c.accepted);
+        if (c.mailStored)
+            settings->Set(QStringLiteral("LoginMail"), QStringLiteral("planer@example.org"));
+        f.launch();
+        for (std::size_t i = 0; i < c.pages.size(); ++i) {
+            ASSERT_EQ(f.shownPage(), c.pages[i]) << c.name;
+            if (i + 1 < c.pages.size())
+                clickContinue(f.window()->ContentFrame());
+        }
+        auto* start = qobject_cast<ProjectView*>(f.window()->ContentFrame()->Content());
+        ASSERT_TRUE(start && start->Parameter()) << c.name;
+        EXPECT_TRUE(start->Parameter()->IsStartNavigation);
+        EXPECT_EQ(start->CurrentWindow(), f.window());
+    }
+}
+
+TEST(AppTest, ClosingQuestionOnlyOnTheProjectPage)
+{
+    ShellFixture f;
+    f.create();
+    f.skipFirstRun();
+    f.settings()->Set(QStringLiteral("ShowAppClosingConfirmation"), true);
+    f.launch();
+
+    // On the project page: Cancel keeps everything.
+    createProject(f, f.xdg.file(QStringLiteral("Frage.vanrik")));
+    f.boxes->answers = {MessageBoxResult::Cancel};
+    f.window()->close();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(f.boxes->boxes.size(), 1u);
+    EXPECT_EQ(f.boxes->boxes[0].title, qtTrId("MainWindow_ClosingTitle"));
+    EXPECT_EQ(f.boxes->boxes[0].primary, qtTrId("MainWindow_ClosingConfirm"));
+    EXPECT_TRUE(f.window()->isVisible());
+    EXPECT_TRUE(f.app->HasProject());
+    EXPECT_FALSE(f.logged(QStringLiteral("MainWindow closed.")));
+
+    // Back on the start page the window closes without a question.
+    f.app->CloseProject();
+    f.window()->ContentFrame()->GoBack();
+    ASSERT_EQ(f.shownPage(), QStringLiteral("ProjectView"));
+    f.window()->close();
+    EXPECT_EQ(f.boxes->boxes.size(), 1u);
+    EXPECT_TRUE(f.window()->IsClosed());
+    EXPECT_TRUE(f.logged(QStringLiteral("Bye.")));
+}
+
+TEST(AppTest, UnhandledFailuresEndTheProcess)
+{
+    ShellFixture f;
+    f.create();
+    f.skipFirstRun();
+    f.launch();
+
+    // A failure escaping an event handler.
+    QTimer::singleShot(0, f.window(), [] { throw InvalidOperationError(QStringLiteral("handler broke")); });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.exits, std::vector<int>{1});
+    ASSERT_TRUE(f.logged(QStringLiteral("handler broke")));
+    const auto entries = f.loggers->log->entries();
+    const auto critical = std::find_if(entries.begin(), entries.end(), [](const auto& e) {
+        return e.level == LogLevel::Critical && e.message.contains(QStringLiteral("handler broke"));
+    });
+    EXPECT_NE(critical, entries.end());
+}
+
+TEST(AppTest, FireAndForgetFailuresReachTheHandler)
+{
+    ShellFixture f;
+    f.create();
+    fireAndForget([]() -> QCoro::Task<void> {
+        throw InvalidOperationError(QStringLiteral("task broke"));
+        co_return;
+    }());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.exits, std::vector<int>{1});
+    EXPECT_TRUE(f.logged(QStringLiteral("task broke")));
+}
+
+TEST(AppTest, KioskModeRefusesTheClose)
+{
+    ShellFixture f;
+    f.policies->kiosk = true;
+    f.create();
+    f.skipFirstRun();
+    f.launch();
+    EXPECT_TRUE(f.window()->IsKiosk());
+    EXPECT_TRUE(f.window()->isMaximized());
+    EXPECT_FALSE(f.window()->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(f.window()->windowFlags() & Qt::WindowMaximizeButtonHint);
+
+    f.window()->close();
+    EXPECT_FALSE(f.window()->IsClosed());
+    EXPECT_TRUE(f.window()->isVisible());
+    f.window()->showNormal();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.window()->isMaximized(); }, 2000));
+
+    // Only the administrator's policy ends kiosk mode; the test lets the window go.
+    f.policies->kiosk = false;
+}

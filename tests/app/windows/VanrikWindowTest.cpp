@@ -1,0 +1,90 @@
+#include "app/services/ThemeSelectionService.h"
+#include "app/windows/AppTheme.h"
+#include "app/windows/VanrikWindow.h"
+#include "common/FakeAppSettings.h"
+
+#include <QApplication>
+#include <QStyle>
+#include "utility/Errors.h"
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace vanrik;
+using namespace vanrik::test;
+
+TEST(VanrikWindowTest, AThemeChangeRepalettesEveryOpenWindow)
+{
+    auto settings = std::make_shared<FakeAppSettings>();
+    auto themes = std::make_shared<ThemeSelectionService>(settings);
+    VanrikWindow first(themes, nullptr);
+    VanrikWindow second(themes, nullptr);
+    first.show();
+    second.show();
+
+    themes->SetCurrentRequestedTheme(IThemeSelectionService::Dark);
+    EXPECT_TRUE(AppTheme::IsDark(first.palette()));
+    EXPECT_TRUE(AppTheme::IsDark(second.palette()));
+    EXPECT_EQ(QApplication::style()->name().toLower(), QStringLiteral("fusion"));
+
+    themes->SetCurrentRequestedTheme(IThemeSelectionService::Light);
+    EXPECT_FALSE(AppTheme::IsDark(first.palette()));
+    EXPECT_FALSE(AppTheme::IsDark(second.palette()));
+    EXPECT_THROW(AppTheme::Apply(7), NotSupportedError);
+}
+
+TEST(VanrikWindowTest, MinimumSizeFollowsItsProperties)
+{
+    VanrikWindow window(nullptr, nullptr);
+    std::vector<QString> changes;
+    auto c = window.PropertyChanged.connect([&](const QString& name) { changes.push_back(name); });
+    window.show();
+    window.SetMinWidth(800);
+    window.SetMinWidth(800);
+    window.resize(100, 100);
+    EXPECT_EQ(window.width(), 800);
+    EXPECT_EQ(window.height(), VanrikWindow::kDefaultMinHeight);
+    EXPECT_EQ(changes, std::vector<QString>{QStringLiteral("MinWidth")});
+    EXPECT_EQ(window.GetWindowState(), 2);
+}
+
+// Runs in a child process whose offscreen screen is scaled to 150 %.
+TEST(VanrikWindowScaledChild, MinimumInRawPixels)
+{
+    if (qgetenv("VANRIK_SCALED_CHILD").isEmpty())
+        GTEST_SKIP() << "runs inside MinimumHoldsInRawPixelsOnAScaledScreen";
+    VanrikWindow window(nullptr, nullptr);
+    window.show();
+    ASSERT_DOUBLE_EQ(window.devicePixelRatioF(), 1.5);
+    window.resize(10, 10);
+    const auto [width, height] = window.GetSizeRaw();
+    EXPECT_GE(width, 960);
+    EXPECT_GE(height, 517);
+    window.SetSizeRaw(1500, 900);
+    EXPECT_EQ(window.GetSizeRaw(), std::make_pair(1500, 900));
+    EXPECT_EQ(VanrikWindow::GetDpiForWindow(&window), 144u);
+}
+
+TEST(VanrikWindowTest, MinimumHoldsInRawPixelsOnAScaledScreen)
+{
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("screens.json"));
+    QFile file(config);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"screens": [{"name": "Scaled", "x": 0, "y": 0, "width": 2880, "height": 1620,
+                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1.5}]})");
+    file.close();
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
+    env.insert(QStringLiteral("VANRIK_SCALED_CHILD"), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=VanrikWindowScaledChild.*")});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QString output = QString::fromUtf8(child.readAll());
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+}

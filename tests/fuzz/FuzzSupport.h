@@ -1,0 +1,41 @@
+#pragma once
+
+// What every harness shares: outside input may fail with one of the system's own errors (a clear message for the
+// user), never with anything else. Anything else is a fault and ends the run, so that libFuzzer keeps the input.
+
+#include "utility/Errors.h"
+
+#include <QByteArray>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+namespace vanrik::fuzz {
+
+[[noreturn]] inline void fault(const char* what)
+{
+    std::fprintf(stderr, "fault: %s\n", what);
+    std::abort();
+}
+
+template <typename F>
+void expectOwnErrorsOnly(F&& work)
+{
+    try {
+        work();
+    } catch (const VanrikError&) {
+        // The one clear error of its kind.
+    } catch (const std::exception& e) {
+        fault(e.what());
+    } catch (...) {
+        fault("an exception of no known kind");
+    }
+}
+
+inline QByteArray bytesOf(const uint8_t* data, size_t size)
+{
+    return QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
+}
+
+} // namespace vanrik::fuzz

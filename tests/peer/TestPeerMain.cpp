@@ -1,0 +1,276 @@
+// A second process for the tests that need one: it opens project files and the settings database the way the
+// application does and reports on standard output what it has done, so that a test can kill it at any moment or
+// race it against itself.
+//
+//   vanrik_test_peer edits <project> <seed> <create 0|1>   edits in a loop; "? fact" before, "! fact" after each
+//   vanrik_test_peer migrate <project>                      opens an old file, "migration N" before each step
+//   vanrik_test_peer backup <project>                       backs the open project up in a loop
+//   vanrik_test_peer hold <project>                         opens, says "opened", closes when stdin ends
+//   vanrik_test_peer seeds <folder>                         writes the binary seeds of the fuzz corpora
+
+#include "app/ProjectScopeSupport.h"
+#include "data/model/Actor.h"
+#include "data/model/Sensor.h"
+#include "data/model/Zone.h"
+#include "data/model/ZoneArea.h"
+
+#include "data/database/DatabaseSchema.h"
+#include "data/model/FloorTiles.h"
+#include "sqlite/Database.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <cstdio>
+#include <iostream>
+#include <random>
+#include <string>
+
+using namespace vanrik;
+using namespace vanrik::test;
+
+namespace {
+
+void say(const QString& line)
+{
+    // Unbuffered and whole: the reader's oracle must never see half a line or miss an acknowledged one.
+    const QByteArray bytes = (line + u'\n').toUtf8();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
+// Prints the database's migration events as they begin.
+class AnnouncingAnalytics final : public IVanrikAnalytics
+{
+public:
+    void TrackEvent(const QString& name, const QMap<QString, QString>& data) noexcept override
+    {
+        if (name == QStringLiteral("ApplyMigration"))
+            say(QStringLiteral("migration ") + data.value(QStringLiteral("MigrationVersion")));
+    }
+    void TrackLoadTime(const QString&, const QMap<QString, QString>&) noexcept override {}
+};
+
+QString elementFact(const std::shared_ptr<PlanElement>& e, const std::shared_ptr<Floor>& floor)
+{
+    const QVector2D p = e->GetPosition(floor.get());
+    return QStringLiteral("E %1 %2 %3 %4")
+        .arg(*e->PlanElementId())
+        .arg(e->Number().value_or(QString()))
+        .arg(qRound(p.x()))
+        .arg(qRound(p.y()));
+}
+
+template <typename T>
+std::shared_ptr<T> pick(const std::vector<std::shared_ptr<T>>& items, std::mt19937& rng)
+{
+    if (items.empty())
+        return nullptr;
+    return items[std::uniform_int_distribution<std::size_t>(0, items.size() - 1)(rng)];
+}
+
+QCoro::Task<void> editForever(ServiceScope& scope, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    auto floors = get<IFloorRepository>(scope);
+    auto types = get<IElementTypeRepository>(scope);
+    auto zones = get<IZoneRepository>(scope);
+    auto elements = get<IElementRepository>(scope);
+    const auto floor = floors->AllFloors().last();
+    const auto sensorTypes = types->Sensortypes().toVector();
+    const auto actorTypes = types->Actortypes().toVector();
+    auto coordinate = [&] { return float(std::uniform_int_distribution<int>(0, 4000)(rng)); };
+
+    for (int serial = 1;; ++serial) {
+        const int kind = std::uniform_int_distribution<int>(0, 9)(rng);
+        const auto element = pick(elements->GetList(), rng);
+        const auto zoneList = zones->GetList(nullptr);
+        const auto zone = zoneList.isEmpty() ? nullptr : zoneList[qsizetype(rng() % std::size_t(zoneList.size()))];
+        if (kind <= 2 || !element) {
+            say(QStringLiteral("? N"));
+            std::shared_ptr<PlanElement> created;
+            if (kind % 2 == 0)
+                created = std::make_shared<Sensor>(sensorTypes[std::size_t(serial) % sensorTypes.size()]);
+            else
+                created = std::make_shared<Actor>(actorTypes[std::size_t(serial) % actorTypes.size()]);
+            created->setNumber(QStringLiteral("%1%2").arg(kind % 2 == 0 ? u'S' : u'A').arg(serial));
+            created->SetPosition(floor, QVector2D(coordinate(), coordinate()), zones.get());
+            co_await elements->AddElement(created, true, true);
+            say(QStringLiteral("! ") + elementFact(created, floor));
+        } else if (kind == 3) {
+            say(QStringLiteral("? E %1").arg(*element->PlanElementId()));
+            element->SetPosition(floor, QVector2D(coordinate(), coordinate()), zones.get());
+            say(QStringLiteral("! ") + elementFact(element, floor));
+        } else if (kind == 4) {
+            say(QStringLiteral("? E %1").arg(*element->PlanElementId()));
+            element->setNumber(QStringLiteral("R%1").arg(serial));
+            say(QStringLiteral("! ") + elementFact(element, floor));
+        } else if (kind == 5) {
+            auto sensor = pick(elements->GetListOfSensors(), rng);
+            auto actuator = pick(elements->GetListOfActuators(), rng);
+            if (!sensor || !actuator)
+                continue;
+            const QString fact = QStringLiteral("C %1 %2").arg(*sensor->PlanElementId()).arg(*actuator->PlanElementId());
+            say(QStringLiteral("? ") + fact);
+            sensor->AddRelatedActuators({actuator});
+            say(QStringLiteral("! ") + fact);
+        } else if (kind == 6) {
+            const QString fact = QStringLiteral("D %1").arg(*element->PlanElementId());
+            say(QStringLiteral("? ") + fact);
+            co_await elements->DeleteElement(element);
+            say(QStringLiteral("! ") + fact);
+        } else if (kind == 7 || !zone) {
+            say(QStringLiteral("? N"));
+            auto created = std::make_shared<Zone>(QStringLiteral("Z%1").arg(serial));
+            auto area = created->AddNewZoneArea(floor, QVector2D(coordinate(), coordinate()));
+            area->SetPoints({QVector2D(0, 0), QVector2D(300, 0), QVector2D(300, 300), QVector2D(0, 300)});
+            co_await zones->AddZone(created);
+            say(QStringLiteral("! Z %1 %2").arg(*created->Id()).arg(created->Name()));
+        } else if (kind == 8) {
+            say(QStringLiteral("? Z %1").arg(*zone->Id()));
+            zone->SetName(QStringLiteral("ZR%1").arg(serial));
+            say(QStringLiteral("! Z %1 %2").arg(*zone->Id()).arg(zone->Name()));
+        } else {
+            const QString fact = QStringLiteral("ZD %1").arg(*zone->Id());
+            say(QStringLiteral("? ") + fact);
+            co_await zones->SoftDeleteZone(zone);
+            say(QStringLiteral("! ") + fact);
+        }
+    }
+}
+
+int fail(const QString& why)
+{
+    say(QStringLiteral("failed ") + why);
+    return 2;
+}
+
+int runProject(const QString& mode, const QStringList& args)
+{
+    const QString path = args.value(0);
+    ProjectHost host(LogLevel::Warning, [](ServiceCollection& services) {
+        services.Add<IVanrikAnalytics>(ServiceLifetime::Singleton,
+                                       [](ServiceResolver&) { return std::make_shared<AnnouncingAnalytics>(); });
+    });
+    const bool createNew = mode == QStringLiteral("edits") && args.value(2) == QStringLiteral("1");
+    say(QStringLiteral("opening"));
+    std::shared_ptr<ServiceScope> scope;
+    // A lock file left by a killed predecessor is unlocked when asked, and the open tried again, as a user would.
+    for (int attempt = 0;; ++attempt) {
+        scope = host.root->CreateScope();
+        const auto opened = openProject(*scope, path, createNew && attempt == 0);
+        if (opened == DirectlyOpenProjectResult::Opened())
+            break;
+        auto box = std::static_pointer_cast<FakeMessageBox>(GetRequiredService<IMessageBoxService>(scope.get()));
+        if (!opened.Retry || attempt > 0)
+            return fail(box->boxes.empty() ? opened.toString() : box->boxes.front().message);
+        ProjectServices::CloseProject(*scope);
+    }
+    say(QStringLiteral("opened"));
+    try {
+        if (mode == QStringLiteral("edits")) {
+            runSync(editForever(*scope, args.value(1).toUInt()));
+        } else if (mode == QStringLiteral("backup")) {
+            auto project = get<IProjectRepository>(*scope);
+            for (;;)
+                say(QStringLiteral("backup ") + runSync(project->BackupDatabase()));
+        } else if (mode == QStringLiteral("hold")) {
+            std::string line;
+            std::getline(std::cin, line);
+        }
+    } catch (const std::exception& e) {
+        return fail(QString::fromUtf8(e.what()));
+    }
+    ProjectServices::CloseProject(*scope);
+    say(QStringLiteral("closed"));
+    return 0;
+}
+
+void writeSeed(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(bytes);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A project file with the migrations up to `version` and no content, in small pages so that the fuzzer's inputs
+// stay short.
+QByteArray smallProjectFile(const QString& folder, int version)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("seed-%1.vanrik").arg(version));
+    QFile::remove(path);
+    Database db(std::make_shared<DatabaseSchema>(), nullptr);
+    db.Open(path, SQLiteOpenMode::ReadWriteCreate);
+    db.ExecuteQueryRaw(QStringLiteral("PRAGMA page_size = 512;"));
+    for (const DBMigration& m : DatabaseSchema().GetMigrations())
+        if (m.VersionNumber <= version)
+            runSync(db.ApplyMigration(m));
+    db.ExecuteQueryRaw(QStringLiteral("VACUUM;"));
+    db.Dispose();
+    return readFile(path);
+}
+
+QImage sampleImage(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(QPen(Qt::red, 3));
+    painter.drawLine(0, 0, width, height);
+    painter.fillRect(width / 4, height / 4, width / 4, height / 3, Qt::blue);
+    return image;
+}
+
+QByteArray encoded(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+int writeSeeds(const QString& corpus)
+{
+    const QString scratch = QDir(corpus).filePath(QStringLiteral(".scratch"));
+    QDir().mkpath(scratch);
+    writeSeed(corpus + QStringLiteral("/fuzz_project_file/new-project.vanrik"), smallProjectFile(scratch, 305));
+    writeSeed(corpus + QStringLiteral("/fuzz_project_file/old-project-111.vanrik"), smallProjectFile(scratch, 111));
+    QDir(scratch).removeRecursively();
+    writeSeed(corpus + QStringLiteral("/fuzz_tile/tile-24x16.bin"), FloorTiles::CreateCompressedTile(sampleImage(24, 16)));
+    const QByteArray png = encoded(sampleImage(20, 12), "PNG");
+    writeSeed(corpus + QStringLiteral("/fuzz_images/plan.png"), png);
+    writeSeed(corpus + QStringLiteral("/fuzz_images/plan-truncated.png"), png.left(png.size() - 12));
+    const QByteArray jpeg = encoded(sampleImage(20, 12), "JPG");
+    if (!jpeg.isEmpty())
+        writeSeed(corpus + QStringLiteral("/fuzz_images/plan.jpg"), jpeg);
+    say(QStringLiteral("written"));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    const QString mode = args.value(0);
+    args.removeFirst();
+    if (mode == QStringLiteral("edits") || mode == QStringLiteral("migrate") || mode == QStringLiteral("backup")
+        || mode == QStringLiteral("hold"))
+        return runProject(mode, args);
+    if (mode == QStringLiteral("seeds"))
+        return writeSeeds(args.value(0));
+    return fail(QStringLiteral("unknown mode ") + mode);
+}
