@@ -1,8 +1,8 @@
 # Where the hand-drawn pictograms live and where their rendered PNGs go. The program finds its
 # pictures in an "Images" folder beside the executable, by the catalogue's "IconPath"
 # ("Assets/ElementIcons/Sensors/om.png" -> Images/Assets/ElementIcons/Sensors/om.png).
-set(VANRIK_PICTOGRAM_SOURCES ${CMAKE_SOURCE_DIR}/assets/ElementIcons)
-set(VANRIK_IMAGES_DIR ${CMAKE_BINARY_DIR}/Images)
+set(VANRIK_PICTOGRAM_SOURCES ${PROJECT_SOURCE_DIR}/assets/ElementIcons)
+set(VANRIK_IMAGES_DIR ${PROJECT_BINARY_DIR}/Images)
 # Large enough for the canvas at high zoom and for printed exports; the views scale down.
 set(VANRIK_PICTOGRAM_SIZE 256 CACHE STRING "Edge length in pixels of the rendered element-type pictograms")
 

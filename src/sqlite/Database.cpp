@@ -135,18 +135,20 @@ sqlite3* Database::requireConnection() const
     return m_connection;
 }
 
-void Database::throwLockFailure(const QString& timeoutMessage) const
+void Database::throwLockFailure(const WorkerState& state, const QString& timeoutMessage)
 {
-    if (m_disposed)
-        throw ObjectDisposedError(QStringLiteral("Cannot access a disposed object. Object name: 'Database'."));
+    throwIfDisposed(state);
     throw TimeoutError(timeoutMessage);
 }
 
 QCoro::Task<void> Database::StartTransaction(bool immediate)
 {
+    // The wait may end after the Database was disposed and freed: only what outlives it is read then.
+    const std::shared_ptr<WorkerState> state = m_workers;
     const bool acquired = co_await m_lock->WaitAsync(m_transactionTimeout);
     if (!acquired)
-        throwLockFailure(QStringLiteral("Could not acquire transaction lock in a reasonable time."));
+        throwLockFailure(*state, QStringLiteral("Could not acquire transaction lock in a reasonable time."));
+    throwIfDisposed(*state);
     try {
         ExecuteQueryRaw(immediate ? QStringLiteral("BEGIN IMMEDIATE;") : QStringLiteral("BEGIN;"));
     } catch (...) {
@@ -372,7 +374,7 @@ QString Database::BuildBackupPath(const QString& path, const DateTime& localTime
     return folder.isEmpty() && slash < 0 ? backupName : folder + u'/' + backupName;
 }
 
-QCoro::Task<void> Database::runOnWorker(std::function<void()> work)
+QCoro::Task<void> Database::runOnWorker(std::shared_ptr<WorkerState> state, std::function<void()> work)
 {
     // Temporaries are kept out of co_await expressions (g++ 12 may destroy them twice), so every
     // awaited task in this layer is made in a statement of its own.
@@ -385,9 +387,20 @@ QCoro::Task<void> Database::runOnWorker(std::function<void()> work)
         }
     };
     QFuture<std::exception_ptr> future = QtConcurrent::run(std::move(guarded));
+    {
+        std::lock_guard guard(state->mutex);
+        state->running.removeIf([](const QFuture<std::exception_ptr>& f) { return f.isFinished(); });
+        state->running.append(future);
+    }
     std::exception_ptr failure = co_await future;
     if (failure)
         std::rethrow_exception(failure);
+}
+
+void Database::throwIfDisposed(const WorkerState& state)
+{
+    if (state.disposed)
+        throw ObjectDisposedError(QStringLiteral("Cannot access a disposed object. Object name: 'Database'."));
 }
 
 namespace {
@@ -420,22 +433,29 @@ void copyDatabase(sqlite3* source, const QString& destination, const std::functi
 QCoro::Task<void> Database::BackupTo(QString destination, std::function<void(sqlite3*)> finishCopy)
 {
     sqlite3* source = requireConnection();
-    const bool acquired = co_await m_lock->WaitAsync(m_transactionTimeout);
+    // Only these are used once the copy has run: the Database may have been disposed and freed meanwhile.
+    const std::shared_ptr<WorkerState> state = m_workers;
+    const std::shared_ptr<TransactionLock> lock = m_lock;
+    const bool acquired = co_await lock->WaitAsync(m_transactionTimeout);
     if (!acquired)
-        throwLockFailure(QStringLiteral("Could not acquire transaction lock for backup in a reasonable time."));
-    m_backupRunning = true;
+        throwLockFailure(*state, QStringLiteral("Could not acquire transaction lock for backup in a reasonable time."));
+    if (state->disposed) {
+        lock->Release();
+        throwIfDisposed(*state);
+    }
+    state->backupRunning = true;
     std::exception_ptr failure;
     try {
         std::function<void()> copy = [source, destination, finishCopy]() {
             copyDatabase(source, destination, finishCopy);
         };
-        QCoro::Task<void> running = runOnWorker(std::move(copy));
+        QCoro::Task<void> running = runOnWorker(state, std::move(copy));
         co_await std::move(running);
     } catch (...) {
         failure = std::current_exception();
     }
-    m_backupRunning = false;
-    m_lock->Release();
+    state->backupRunning = false;
+    lock->Release();
     if (failure)
         std::rethrow_exception(failure);
 }
@@ -452,6 +472,7 @@ QCoro::Task<QString> Database::Backup()
 
 QCoro::Task<void> Database::Optimize()
 {
+    const std::shared_ptr<WorkerState> state = m_workers;
     co_await StartTransaction(true);
     qint64 freePages = 0;
     qint64 pageSize = 0;
@@ -461,8 +482,10 @@ QCoro::Task<void> Database::Optimize()
         std::function<void()> integrityCheck = [this, &check]() {
             check = ExecuteStringQuery(QStringLiteral("pragma integrity_check"));
         };
-        QCoro::Task<void> running = runOnWorker(std::move(integrityCheck));
+        QCoro::Task<void> running = runOnWorker(state, std::move(integrityCheck));
         co_await std::move(running);
+        // Disposed meanwhile: the Database may be gone, and Dispose rolled the transaction back.
+        throwIfDisposed(*state);
         if (!check || *check != QStringLiteral("ok"))
             throw CorruptDatabaseFileException();
         freePages = ExecuteCountQuery(QStringLiteral("pragma freelist_count"));
@@ -471,7 +494,8 @@ QCoro::Task<void> Database::Optimize()
         failure = std::current_exception();
     }
     if (failure) {
-        RollbackTransaction();
+        if (!state->disposed)
+            RollbackTransaction();
         std::rethrow_exception(failure);
     }
     try {
@@ -496,11 +520,12 @@ QCoro::Task<void> Database::Optimize()
         co_return;
     try {
         std::function<void()> vacuum = [this]() { executeNonQuery(QStringLiteral("VACUUM"), {}); };
-        QCoro::Task<void> running = runOnWorker(std::move(vacuum));
+        QCoro::Task<void> running = runOnWorker(state, std::move(vacuum));
         co_await std::move(running);
     } catch (...) {
         failure = std::current_exception();
     }
+    throwIfDisposed(*state);
     if (failure) {
         handleReadOnly(failure);
         std::rethrow_exception(failure);
@@ -512,9 +537,17 @@ void Database::Dispose()
     if (m_disposed)
         return;
     m_disposed = true;
-    // A transaction or backup still running gets a moment to finish; whatever SQLite then still
-    // holds open is rolled back, never committed.
-    m_lock->Wait(m_disposeLockWait);
+    m_workers->disposed = true;
+    // Work on a worker thread (a backup, a check, a vacuum) still uses the connection: it ends first.
+    // Waiting for the transaction lock instead would wait for continuations that only this thread's
+    // event loop can run. Whatever SQLite then still holds open is rolled back, never committed.
+    QList<QFuture<std::exception_ptr>> running;
+    {
+        std::lock_guard guard(m_workers->mutex);
+        running = m_workers->running;
+    }
+    for (QFuture<std::exception_ptr>& work : running)
+        work.waitForFinished();
     m_lock->Dispose();
     if (m_connection && sqlite3_get_autocommit(m_connection) == 0) {
         try {

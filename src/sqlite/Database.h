@@ -9,12 +9,15 @@
 #include "utility/IDelay.h"
 #include "utility/ILogger.h"
 
+#include <QFuture>
 #include <QMap>
 #include <QStringList>
 #include <atomic>
 #include <chrono>
+#include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 struct sqlite3;
 
@@ -42,7 +45,6 @@ class Database : public IDatabase
 {
 public:
     static constexpr std::chrono::milliseconds kTransactionTimeout{50000};
-    static constexpr std::chrono::milliseconds kDisposeLockWait{2000};
     static constexpr int kBusyTimeoutMs = 3000;
 
     // The delay drives the lock time-outs (tests pass a ManualDelay); null means real time.
@@ -83,12 +85,13 @@ public:
 
     // Copies the database with SQLite's online backup interface (all pages in one step) on a worker
     // thread while holding the transaction lock. finishCopy runs on the copy's connection before it
-    // is closed. An existing file at the destination is replaced.
+    // is closed. An existing file at the destination is replaced. Dispose waits for the copy; the
+    // task may complete after the Database is gone.
     QCoro::Task<void> BackupTo(QString destination, std::function<void(sqlite3*)> finishCopy = {});
     // "<name without trailing time stamps> yyyy-MM-dd HH-mm-ss<extension>" in the file's folder; an
     // extension that is not allowed becomes the default extension.
     QString BuildBackupPath(const QString& path, const DateTime& localTime) const;
-    bool BackupRunning() const { return m_backupRunning.load(); }
+    bool BackupRunning() const { return m_workers->backupRunning.load(); }
     // More than 4000000 free bytes, computed in 64 bits.
     static bool ShouldVacuum(qint64 freePages, qint64 pageSize) { return freePages * pageSize > 4000000; }
 
@@ -110,7 +113,6 @@ public:
     QString DefaultExtension() const { return m_defaultExtension; }
     QStringList AllowedExtensions() const { return m_allowedExtensions; }
     void setTransactionTimeout(std::chrono::milliseconds timeout) { m_transactionTimeout = timeout; }
-    void setDisposeLockWait(std::chrono::milliseconds wait) { m_disposeLockWait = wait; }
     void setBusyTimeoutMs(int ms);
     void setBusySleeper(BusySleeper sleeper) { m_sleeper = sleeper ? std::move(sleeper) : threadSleeper(); }
     void setClock(std::shared_ptr<IClock> clock) { m_clock = clock ? std::move(clock) : systemClock(); }
@@ -118,7 +120,7 @@ public:
     const std::shared_ptr<IDatabaseSchema>& Schema() const { return m_schema; }
     const std::shared_ptr<ILogger>& logger() const { return m_logger; }
     sqlite3* connectionHandle() const { return m_connection; }
-    bool isDisposed() const { return m_disposed; }
+    bool isDisposed() const { return m_disposed.load(); }
 
 protected:
     // Runs during Dispose after an open transaction was rolled back, before the connection closes.
@@ -132,9 +134,19 @@ private:
     sqlite3* requireConnection() const;
     void executeNonQuery(const QString& sql, const SQLiteParameters& parameters);
     void handleReadOnly(const std::exception_ptr& failure);
-    QCoro::Task<void> runOnWorker(std::function<void()> work);
+    // What the work handed to worker threads needs beyond the Database's lifetime: Dispose waits for the
+    // running work, and a continuation that resumes after Dispose sees `disposed` and touches nothing else.
+    struct WorkerState
+    {
+        std::atomic<bool> disposed{false};
+        std::atomic<bool> backupRunning{false};
+        std::mutex mutex;
+        QList<QFuture<std::exception_ptr>> running;
+    };
+    static QCoro::Task<void> runOnWorker(std::shared_ptr<WorkerState> state, std::function<void()> work);
+    static void throwIfDisposed(const WorkerState& state);
     void rollbackQuietly() noexcept;
-    [[noreturn]] void throwLockFailure(const QString& timeoutMessage) const;
+    [[noreturn]] static void throwLockFailure(const WorkerState& state, const QString& timeoutMessage);
 
     std::shared_ptr<TransactionLock> m_lock;
     sqlite3* m_connection = nullptr;
@@ -147,12 +159,11 @@ private:
     std::shared_ptr<ILogger> m_logger;
     std::function<void()> m_readOnlyErrorCallback;
     std::chrono::milliseconds m_transactionTimeout = kTransactionTimeout;
-    std::chrono::milliseconds m_disposeLockWait = kDisposeLockWait;
     int m_busyTimeoutMs = kBusyTimeoutMs;
-    std::atomic<bool> m_backupRunning{false};
+    std::shared_ptr<WorkerState> m_workers = std::make_shared<WorkerState>();
     std::atomic<bool> m_isOpen{false};
     bool m_foreignKeys = false;
-    bool m_disposed = false;
+    std::atomic<bool> m_disposed{false};
     BusySleeper m_sleeper = threadSleeper();
     std::shared_ptr<IClock> m_clock = systemClock();
 };

@@ -26,12 +26,27 @@ public:
         T result = *it;
         for (++it; it != std::end(source); ++it)
             result = combine(result, *it);
-        if constexpr (std::is_constructible_v<bool, T>) {
-            if (!result)
-                return fallback;
-        }
+        if (isNull(result))
+            return fallback;
         return result;
     }
+
+    // Only an empty optional or a null pointer is "no value": 0, false and empty texts are values.
+    template <typename T>
+    static bool isNull(const T& value)
+    {
+        if constexpr (std::is_pointer_v<T> || std::is_null_pointer_v<T>)
+            return value == nullptr;
+        else if constexpr (isOptional<T>::value || isSmartPointer<T>::value)
+            return !value;
+        else
+            return false;
+    }
+    template <typename T> struct isOptional : std::false_type {};
+    template <typename T> struct isOptional<std::optional<T>> : std::true_type {};
+    template <typename T> struct isSmartPointer : std::false_type {};
+    template <typename T> struct isSmartPointer<std::shared_ptr<T>> : std::true_type {};
+    template <typename T> struct isSmartPointer<std::unique_ptr<T>> : std::true_type {};
 
     // The texts joined by ", ".
     static QString CommaAggregate(const QStringList& texts) { return texts.join(QStringLiteral(", ")); }

@@ -14,7 +14,8 @@ namespace detail {
 struct SignalSlotBase
 {
     virtual ~SignalSlotBase() = default;
-    bool connected = true;
+    // Written by whoever disconnects, read by emissions on any thread.
+    std::atomic<bool> connected{true};
 };
 
 // The handler list of one signal. It exists from the first subscription on (most signals of a
@@ -40,7 +41,9 @@ struct SignalCore : std::enable_shared_from_this<SignalCore>
 };
 } // namespace detail
 
-// Handle of one subscription; disconnecting twice or after the signal is gone is harmless.
+// Handle of one subscription; disconnecting twice or after the signal is gone is harmless. Disconnecting
+// while another thread emits: that emission may already hold the handler in its snapshot and may still run it
+// once, also after disconnect() returned; later emissions never do.
 class Connection
 {
 public:
@@ -114,6 +117,8 @@ private:
 
 // A synchronous event. Emission runs the handlers on the calling thread over a snapshot of the
 // handler list; a handler that throws stops the emission and the exception reaches the emitter.
+// Connecting, disconnecting and emitting may happen on different threads; a handler disconnected during
+// another thread's emission may still run once in that emission (see Connection).
 template <typename... Args>
 class Signal
 {

@@ -215,6 +215,7 @@ TEST(CrashDurabilityTest, KilledWhileMigratingLeavesAFileThatMigratesAgain)
     const QString original = xdg.file(QStringLiteral("original.vanrik"));
     makeOldProject(original);
     ProjectHost host(LogLevel::Warning);
+    QStringList killedIn;
     for (unsigned seed = 1; seed <= 5; ++seed) {
         const QString path = xdg.file(QStringLiteral("Altbau %1.vanrik").arg(seed));
         ASSERT_TRUE(QFile::copy(original, path));
@@ -229,6 +230,8 @@ TEST(CrashDurabilityTest, KilledWhileMigratingLeavesAFileThatMigratesAgain)
             return line.startsWith(QStringLiteral("migration ")) && ++begun == killAfter;
         })) << peer.lines.join(u'\n').toStdString();
         peer.kill();
+        const auto begunLines = peer.lines.filter(QStringLiteral("migration "));
+        killedIn << (begunLines.isEmpty() ? QStringLiteral("backup") : begunLines.last().mid(10));
 
         auto scope = reopen(host, path);
         ASSERT_NE(scope, nullptr) << "seed " << seed;
@@ -250,6 +253,7 @@ TEST(CrashDurabilityTest, KilledWhileMigratingLeavesAFileThatMigratesAgain)
             EXPECT_EQ(sqliteCli(backup, QStringLiteral("PRAGMA user_version;")), QStringLiteral("111")) << name.toStdString();
         }
     }
+    std::cout << "killed after the beginning of: " << killedIn.join(u' ').toStdString() << std::endl;
 }
 
 TEST(CrashDurabilityTest, KilledWhileBackingUpLeavesTheProjectUntouched)
@@ -270,6 +274,7 @@ TEST(CrashDurabilityTest, KilledWhileBackingUpLeavesTheProjectUntouched)
     }
     const QString elementsSql = QStringLiteral("SELECT count(*) || ' ' || total(length(Name)) FROM PlanElements;");
     const QString before = sqliteCli(path, elementsSql);
+    std::vector<int> finished;
     for (unsigned seed = 1; seed <= 5; ++seed) {
         std::mt19937 rng(seed);
         const int killAfter = 1 + int(rng() % 4);
@@ -279,9 +284,14 @@ TEST(CrashDurabilityTest, KilledWhileBackingUpLeavesTheProjectUntouched)
             return line.startsWith(QStringLiteral("backup ")) && ++backups == killAfter;
         })) << peer.lines.join(u'\n').toStdString();
         peer.kill();
+        finished.push_back(int(peer.lines.filter(QStringLiteral("backup ")).size()));
         EXPECT_EQ(integrityCheck(path), QStringLiteral("ok")) << "seed " << seed;
         EXPECT_EQ(sqliteCli(path, elementsSql), before) << "seed " << seed;
     }
+    std::cout << "backups finished before the kill:";
+    for (int n : finished)
+        std::cout << ' ' << n;
+    std::cout << std::endl;
     auto scope = reopen(host, path);
     ASSERT_NE(scope, nullptr);
     ProjectServices::CloseProject(*scope);

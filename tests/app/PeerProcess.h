@@ -49,9 +49,7 @@ public:
         m_process.kill();
         m_process.waitForFinished(10000);
         // Whatever the pipe still holds was printed before the kill.
-        for (const QByteArray& line : m_process.readAllStandardOutput().split('\n'))
-            if (!line.isEmpty())
-                lines.append(QString::fromUtf8(line));
+        readRest();
     }
 
     // Closes the peer's standard input and waits for it to end by itself.
@@ -59,9 +57,7 @@ public:
     {
         m_process.closeWriteChannel();
         m_process.waitForFinished(60000);
-        for (const QByteArray& line : m_process.readAllStandardOutput().split('\n'))
-            if (!line.isEmpty())
-                lines.append(QString::fromUtf8(line));
+        readRest();
         return m_process.exitCode();
     }
 
@@ -70,6 +66,13 @@ public:
     QStringList lines;
 
 private:
+    void readRest()
+    {
+        for (const QByteArray& line : m_process.readAllStandardOutput().split('\n'))
+            if (!line.isEmpty())
+                lines.append(QString::fromUtf8(line));
+    }
+
     QProcess m_process;
 };
 

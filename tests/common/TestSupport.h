@@ -78,15 +78,11 @@ private:
     QByteArray m_oldConfig;
 };
 
-// The folder holding the shipped catalogue, found upwards from the running binary.
+// The folder holding the shipped catalogue in the source tree (the build passes its path), wherever the build
+// folder lies.
 inline QString shippedAssets()
 {
-    QDir dir(QCoreApplication::applicationDirPath());
-    do {
-        if (QFileInfo::exists(dir.filePath(QStringLiteral("assets/config_default.json"))))
-            return dir.filePath(QStringLiteral("assets"));
-    } while (dir.cdUp());
-    return {};
+    return QStringLiteral(VANRIK_ASSETS_DIR);
 }
 
 } // namespace vanrik::test

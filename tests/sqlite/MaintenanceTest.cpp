@@ -2,8 +2,11 @@
 
 #include "sqlite/SQLiteException.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+
+#include <thread>
 
 using namespace vanrik;
 using namespace vanrik::test;
@@ -69,6 +72,49 @@ TEST(Backup, CopiesEveryPageAndReplacesAnOldCopy)
         EXPECT_TRUE(e.message().startsWith(QStringLiteral("Could not open Database, ResultCode: 14")));
     }
     runSync(db.ExecuteSingle(QStringLiteral("INSERT INTO t VALUES (10)")));
+}
+
+namespace {
+
+QCoro::Task<void> backUp(Database* db, QString target, std::function<void(sqlite3*)> finish, std::exception_ptr* failure)
+{
+    try {
+        QCoro::Task<void> copying = db->BackupTo(std::move(target), std::move(finish));
+        co_await std::move(copying);
+    } catch (...) {
+        *failure = std::current_exception();
+    }
+}
+
+} // namespace
+
+TEST(Backup, ClosingDuringABackupWaitsForTheCopyAndOutlivesTheDatabase)
+{
+    auto t = std::make_unique<TempDatabase>();
+    t->db->ExecuteQueryRaw(QStringLiteral("CREATE TABLE t (x)"));
+    t->db->ExecuteQueryRaw(QStringLiteral("INSERT INTO t VALUES (1), (2)"));
+    const QString target = t->dir.filePath(QStringLiteral("copy.db"));
+    Database* db = t->db.get();
+    // The copy is still running on its worker when the user closes the project.
+    std::function<void(sqlite3*)> finish = [db](sqlite3*) {
+        while (!db->isDisposed())
+            std::this_thread::yield();
+    };
+    std::exception_ptr failure;
+    QCoro::Task<void> running = backUp(db, target, finish, &failure);
+
+    QElapsedTimer closing;
+    closing.start();
+    t->db->Dispose();
+    t->db.reset(); // the backup's continuation runs after the Database is gone
+    // Not the lock's wait: it could only end through this thread's own event loop.
+    EXPECT_LT(closing.elapsed(), 1500);
+    runSync(std::move(running));
+    EXPECT_FALSE(failure);
+
+    Database copy(nullptr, nullptr);
+    copy.Open(target, SQLiteOpenMode::ReadOnly);
+    EXPECT_EQ(copy.ExecuteLongArrayQuery(QStringLiteral("SELECT x FROM t ORDER BY x")), (std::vector<qint64>{1, 2}));
 }
 
 TEST(Optimize, VacuumsOnlyAboveFourMillionFreeBytes)

@@ -83,7 +83,6 @@ TEST(Transaction, DisposeRollsBackWhatATransactionHolds)
 {
     TempDatabase t(std::make_shared<ManualDelay>());
     t.db->ExecuteQueryRaw(QStringLiteral("CREATE TABLE t (x)"));
-    t.db->setDisposeLockWait(std::chrono::milliseconds(0));
     runSync(t.db->StartTransaction(true));
     t.db->ExecuteQuery(QStringLiteral("INSERT INTO t VALUES (1)"));
     t.db->Dispose();

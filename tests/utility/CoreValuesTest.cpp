@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 using namespace vanrik;
 
 TEST(Guid, TextFormFollowsDotNetByteLayout)
@@ -96,6 +99,30 @@ TEST(Signal, SnapshotDisconnectAndExceptions)
     }
     EXPECT_NO_THROW(s.emit(3));
     EXPECT_EQ(s.handlerCount(), 1u);
+}
+
+TEST(Signal, ListenersComeAndGoWhileAnotherThreadEmits)
+{
+    Signal<int> s;
+    std::atomic<int> runs {0};
+    std::atomic<bool> stop {false};
+    auto keep = s.connect([&](int) { runs.fetch_add(1, std::memory_order_relaxed); });
+    std::thread emitter([&] {
+        while (!stop.load())
+            s.emit(1);
+    });
+    for (int i = 0; i < 2000; ++i) {
+        Connection c = s.connect([&](int) { runs.fetch_add(1, std::memory_order_relaxed); });
+        ScopedConnection scoped = s.connect([](int) {});
+        c.disconnect();
+        EXPECT_FALSE(c.connected());
+    }
+    stop = true;
+    emitter.join();
+    EXPECT_EQ(s.handlerCount(), 1u);
+    const int before = runs.load();
+    s.emit(2);
+    EXPECT_EQ(runs.load(), before + 1); // only the listener that stayed
 }
 
 TEST(Signal, WeakListenerDetachesOnceGone)

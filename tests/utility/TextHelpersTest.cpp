@@ -11,6 +11,9 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 using namespace vanrik;
 
 TEST(LinqExtensions, CommaAggregateAndFold)
@@ -23,6 +26,17 @@ TEST(LinqExtensions, CommaAggregateAndFold)
     const std::vector<int> numbers{1, 2, 3};
     EXPECT_EQ(LinqExtensions::AggregateOrDefault(numbers, std::plus<int>(), -1), 6);
     EXPECT_EQ(LinqExtensions::AggregateOrDefault(std::vector<int>{}, std::plus<int>(), -1), -1);
+    // A fold that ends at 0 or false has a value; only an empty optional or a null pointer has none.
+    EXPECT_EQ(LinqExtensions::AggregateOrDefault(std::vector<int>{2, -2}, std::plus<int>(), -1), 0);
+    EXPECT_FALSE(LinqExtensions::AggregateOrDefault(std::vector<bool>{true, false}, std::logical_and<bool>(), true));
+    const auto firstOrNone = [](std::optional<int> a, std::optional<int> b) { return a && b ? a : std::nullopt; };
+    EXPECT_EQ(LinqExtensions::AggregateOrDefault(std::vector<std::optional<int>>{1, std::nullopt}, firstOrNone,
+                                                 std::optional<int>(7)),
+              std::optional<int>(7));
+    const int x = 0;
+    EXPECT_EQ(LinqExtensions::AggregateOrDefault(std::vector<const int*>{&x, nullptr},
+                                                 [](const int* a, const int* b) { return b ? a : b; }, &x),
+              &x);
 }
 
 TEST(LinqExtensions, SingleIfAllSame)

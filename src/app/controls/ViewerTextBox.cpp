@@ -170,17 +170,19 @@ void ViewerTextBox::applyWrapping()
     const bool oneLine = !m_acceptsReturn && !wrap;
     m_edit->setVerticalScrollBarPolicy(oneLine ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     m_edit->setHorizontalScrollBarPolicy(oneLine ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
-    const int lineHeight = m_edit->fontMetrics().lineSpacing() + 2 * int(m_edit->document()->documentMargin()) +
-                           2 * m_edit->frameWidth();
-    m_edit->setMaximumHeight(oneLine ? std::max(lineHeight, int(m_textMinHeight)) : QWIDGETSIZE_MAX);
+    m_edit->setMaximumHeight(oneLine ? std::max(oneLineHeight(), int(m_textMinHeight)) : QWIDGETSIZE_MAX);
     applyMinHeight();
+}
+
+int ViewerTextBox::oneLineHeight() const
+{
+    return m_edit->fontMetrics().lineSpacing() + 2 * int(m_edit->document()->documentMargin()) +
+           2 * m_edit->frameWidth();
 }
 
 void ViewerTextBox::applyMinHeight()
 {
-    const int lineHeight = m_edit->fontMetrics().lineSpacing() + 2 * int(m_edit->document()->documentMargin()) +
-                           2 * m_edit->frameWidth();
-    m_edit->setMinimumHeight(std::max(lineHeight, int(m_textMinHeight)));
+    m_edit->setMinimumHeight(std::max(oneLineHeight(), int(m_textMinHeight)));
     m_valueLabel->setMinimumHeight(int(m_textMinHeight));
 }
 

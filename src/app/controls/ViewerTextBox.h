@@ -58,6 +58,7 @@ private:
     void applyReadOnly();
     void applyWrapping();
     void applyMinHeight();
+    int oneLineHeight() const;
     void applyForeground();
     void editChanged();
 

@@ -211,7 +211,9 @@ std::function<void()> ProjectOpenService::ReadOnlyErrorCallback() const
 
 bool ProjectOpenService::ElementTypesMissing() const
 {
-    return m_deps.database->ExecuteCountQuery(QStringLiteral("SELECT EXISTS (SELECT 1 FROM PlanElementTypes);")) == 0;
+    return m_deps.database->ExecuteCountQuery(QStringLiteral(
+               "SELECT NOT EXISTS (SELECT 1 FROM SensorTypes) OR NOT EXISTS (SELECT 1 FROM Actortypes);"))
+        != 0;
 }
 
 QCoro::Task<DirectlyOpenProjectResult> ProjectOpenService::DirectlyOpenProject(QString path, bool readOnly,
@@ -306,17 +308,24 @@ QCoro::Task<DirectlyOpenProjectResult> ProjectOpenService::RunOpen(QString path,
     co_await std::move(addRecent);
 
     const bool isNew = storedVersion == 0;
-    // The file decides, not its version: new files and files from before types were stored have empty type
-    // tables anyway, a first open that stopped after migrating left them empty too, and a file that has types
-    // must not get the catalogue a second time (its identifiers are unique).
-    const bool needsCatalogue = ElementTypesMissing();
-
     if (!m_deps.visualModel)
         throw InvalidOperationError(QStringLiteral("injectedModel is null"));
     if (token.stop_requested())
         co_return DirectlyOpenProjectResult::Failed();
-    auto initializeModel = m_deps.modelInitialization->Initialize(isNew, quillet);
-    co_await std::move(initializeModel);
+    // These read the file too: a damaged one (a table missing) gets the open-error box like any other.
+    bool needsCatalogue = false;
+    try {
+        // The file decides, not its version: new files and files from before types were stored have empty type
+        // tables anyway, and a first open that stopped half-way left a kind of types missing. The catalogue
+        // service adds only the kinds the file lacks (its identifiers are unique).
+        needsCatalogue = ElementTypesMissing();
+        auto initializeModel = m_deps.modelInitialization->Initialize(isNew, quillet);
+        co_await std::move(initializeModel);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure)
+        co_return co_await HandleDatabaseFailure(failure);
     Lap(QStringLiteral("ModelInitialize"));
 
     const auto project = m_deps.projectRepository->Project();
@@ -513,8 +522,11 @@ QCoro::Task<DirectlyOpenProjectResult> ProjectOpenService::OpenProject(OpenProje
         throw InvalidOperationError(QStringLiteral("No clean-up runner for the open project"));
     if (!m_deps.settings)
         throw InvalidOperationError(QStringLiteral("No settings to record the recent project in"));
-    auto purge = m_deps.cleanup->RunAll(30);
-    co_await std::move(purge);
+    // A viewer or read-only open writes nothing to the file; its deletes would only fail.
+    if (!m_inViewerMode && !m_fileIsReadOnly && !m_deps.database->ReadOnly()) {
+        auto purge = m_deps.cleanup->RunAll(30);
+        co_await std::move(purge);
+    }
     m_deps.settings->AddRecentProject(message.Path);
 
     if (m_deps.analytics) {

@@ -112,8 +112,8 @@ private:
     QCoro::Task<void> ShowMessage(QString message, QString title);
     // Tells the user that the file refused a write ("file is read-only").
     std::function<void()> ReadOnlyErrorCallback() const;
-    // The project has no element types yet (a new file, one from before types were stored, or one whose first
-    // open stopped before they were added).
+    // The project lacks sensor or actuator types (a new file, one from before types were stored, or one whose
+    // first open stopped before they were added).
     bool ElementTypesMissing() const;
     void RemoveProgressPopup();
     qint64 ElapsedMilliseconds() const;

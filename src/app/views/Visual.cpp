@@ -69,6 +69,8 @@ QCoro::Task<void> Visual::open()
                 floors << floor->InternalName().value_or(QString());
         }
         m_details->setText(QStringLiteral("%1\n\n%2").arg(QDir::toNativeSeparators(m_message.Path), floors.join(u'\n')));
+        // Lay the longer text out now, not only at the next pass of the event loop.
+        layout()->activate();
     } else if (Frame()->CanGoBack()) {
         Frame()->GoBack();
     }

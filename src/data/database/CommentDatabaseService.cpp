@@ -90,7 +90,8 @@ QCoro::Task<std::vector<CommentPtr>> CommentDatabaseService::LoadComments(qint64
     while (r.Read()) {
         auto c = std::make_shared<Comment>(r.GetString(7).value_or(QString()), *m_clock);
         c->setId(r.GetString(0));
-        c->setType(CommentType(r.GetInt32(1)));
+        c->setType(CommentType(ReadEnumNumber(r, 1, qint64(CommentType::Flag), *m_logger, "Comments",
+                                              r.GetString(0).value_or(QString()), "comment type")));
         c->setElementId(r.GetInt64(2));
         c->setIsChecked(r.GetInt64(3) > 0);
         c->setIsDeleted(ReadDateTime(r, 4, DateTimeKind::Unspecified));

@@ -138,12 +138,10 @@ qint64 requireFloorId(const Floor& floor)
     return *floor.Id();
 }
 
-// A stored enumeration number outside the enumeration reads as its first member.
 template <typename E>
-E readEnum(const SQLiteReader& r, int column, int last)
+E readEnum(const SQLiteReader& r, int column, int last, ILogger& logger, qint64 elementId, const char* what)
 {
-    const int value = r.IsDBNull(column) ? 0 : r.GetInt32(column);
-    return (value < 0 || value > last) ? E(0) : E(value);
+    return E(GenericDatabaseService::ReadEnumNumber(r, column, last, logger, "PlanElements", elementId, what));
 }
 
 bool readFlag(const SQLiteReader& r, int column)
@@ -391,10 +389,10 @@ QCoro::Task<std::vector<ElementDatabaseService::Ptr>> ElementDatabaseService::Lo
         e.setNumber(r.GetString(c.name));
         e.setSpecialVerificationProperties(r.GetString(c.specialVerification));
         e.setAlarmState(r.GetString(c.alarmState));
-        e.setConnectedByWiringTyp(readEnum<WiringType>(r, c.connectionWiring, 3));
+        e.setConnectedByWiringTyp(readEnum<WiringType>(r, c.connectionWiring, 3, *m_logger, elementId, "wiring type"));
         e.setProductName(r.GetString(c.productName));
         e.setLocationInRoom(r.GetString(c.locationInRoom));
-        e.setPositionInRoom(readEnum<PositionInRoom>(r, c.positionInRoom, 6));
+        e.setPositionInRoom(readEnum<PositionInRoom>(r, c.positionInRoom, 6, *m_logger, elementId, "position in room"));
         e.initZonesManualOverride(readFlag(r, c.zonesManualOverride));
         e.setIsOutside(readFlag(r, c.isOutside));
         e.setKoppelpunkt(r.GetString(c.koppelpunkt));
@@ -407,13 +405,13 @@ QCoro::Task<std::vector<ElementDatabaseService::Ptr>> ElementDatabaseService::Lo
         else
             e.setExportId(Guid::parse(exportId->trimmed()));
         e.setAlarmStateAbbreviation(r.GetString(c.alarmStateAbbreviation));
-        e.setConnectedBy(readEnum<ConnectionType>(r, c.connectedBy, 2));
+        e.setConnectedBy(readEnum<ConnectionType>(r, c.connectedBy, 2, *m_logger, elementId, "connection type"));
         e.setConnectedByWiringTypUpdated(readDateTime(r, c.wiringUpdated));
         e.setConnectionDetailsUpdated(readDateTime(r, c.detailsUpdated));
         e.setConnectedByWiringTypAuthor(r.GetString(c.wiringAuthor));
         e.setConnectionDetailsAuthor(r.GetString(c.detailsAuthor));
         e.setLocationKoppler(r.GetString(c.locationKoppler));
-        e.setKopplerPositionInRoom(readEnum<PositionInRoom>(r, c.kopplerPositionInRoom, 6));
+        e.setKopplerPositionInRoom(readEnum<PositionInRoom>(r, c.kopplerPositionInRoom, 6, *m_logger, elementId, "coupler position in room"));
         e.setIdentificationCode(r.GetString(c.identificationCode));
         if (!r.IsDBNull(c.parent))
             childToParent.emplace_back(elementId, r.GetInt64(c.parent));
@@ -446,7 +444,7 @@ QCoro::Task<std::vector<ElementDatabaseService::Ptr>> ElementDatabaseService::Lo
             try {
                 sensor->setSensorId(r.GetInt64(0));
                 readCommon(*sensor, r, kSensorColumns, elementId);
-                sensor->setDetectorType(readEnum<DetectorType>(r, kSensorDetectorTypeColumn, 5));
+                sensor->setDetectorType(readEnum<DetectorType>(r, kSensorDetectorTypeColumn, 5, *m_logger, elementId, "detector type"));
                 if (r.IsDBNull(kSensorColorColumn)) {
                     sensor->setAlarmStateColor(r.IsDBNull(kSensorColumns.parent) ? VanrikColor(0xFF, 0x00, 0x00, 0xFF)
                                                                                  : VanrikColor(0xFF, 0xFF, 0x00, 0xFF));

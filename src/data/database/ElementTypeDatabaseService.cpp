@@ -177,6 +177,16 @@ void ElementTypeDatabaseService::UpdatePlanElementType(const PlanElementType& ty
     Database().ExecuteQuery(kUpdateElementType, CreatePlanElementParameters(type, StoredCategoryId(type)));
 }
 
+bool ElementTypeDatabaseService::HasSensortypes()
+{
+    return Database().ExecuteCountQuery(QStringLiteral("SELECT EXISTS (SELECT 1 FROM SensorTypes);")) != 0;
+}
+
+bool ElementTypeDatabaseService::HasActortypes()
+{
+    return Database().ExecuteCountQuery(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Actortypes);")) != 0;
+}
+
 QCoro::Task<QList<std::shared_ptr<ActorCategory>>> ElementTypeDatabaseService::GetAllActorCategories()
 {
     QList<std::shared_ptr<ActorCategory>> categories;
@@ -237,12 +247,7 @@ Guid readIdentifier(const SQLiteReader& r, int i)
 int ElementTypeDatabaseService::readEnumNumber(const SQLiteReader& r, int column, int last, qint64 planElementTypeId,
                                                const char* what) const
 {
-    const qint64 stored = r.GetInt64(column);
-    if (stored >= 0 && stored <= last)
-        return int(stored);
-    m_logger->LogWarning(QStringLiteral("PlanElementTypes row {Id} has the unknown {Column} {Number}; it is read as 0"),
-                         {planElementTypeId, QString::fromLatin1(what), stored});
-    return 0;
+    return int(ReadEnumNumber(r, column, last, *m_logger, "PlanElementTypes", planElementTypeId, what));
 }
 
 // One unreadable row must not make the project unopenable; its elements are left out with it.

@@ -17,6 +17,8 @@ public:
     IDatabase& Database() const override { return GenericDatabaseService::Database(); }
     bool IsReadOnly() const override;
 
+    bool HasSensortypes() override;
+    bool HasActortypes() override;
     QCoro::Task<QList<std::shared_ptr<ActorCategory>>> GetAllActorCategories() override;
     QCoro::Task<QList<std::shared_ptr<Actortype>>> GetAllActortypes(CategoryMap actorCategories) override;
     QCoro::Task<QList<std::shared_ptr<Sensortype>>> GetAllSensortypes() override;

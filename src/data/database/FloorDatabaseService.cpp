@@ -58,7 +58,10 @@ QCoro::Task<void> FloorDatabaseService::InsertFloor(Floor* f, const QList<std::s
 {
     if (!f)
         throw ArgumentNullError(QStringLiteral("f"));
-    co_await InTransaction([&](IDatabase& db) {
+    co_await InTransaction([&](IDatabase& db, UnitRollback& rollback) {
+        const auto keepSortIndex = [&rollback](Floor* floor) {
+            rollback.Keep([floor] { return floor->SortIndex(); }, [floor](int index) { floor->SetSortIndex(index); });
+        };
         if (f->SortIndex() == 0 && floors) {
             qsizetype index = -1;
             for (qsizetype i = 0; i < floors->size(); ++i) {
@@ -67,6 +70,7 @@ QCoro::Task<void> FloorDatabaseService::InsertFloor(Floor* f, const QList<std::s
                     break;
                 }
             }
+            keepSortIndex(f);
             f->SetSortIndex(int(index + 1));
         }
         const qint64 id = db.InsertQuery(kInsertFloor, {
@@ -75,12 +79,15 @@ QCoro::Task<void> FloorDatabaseService::InsertFloor(Floor* f, const QList<std::s
             {QStringLiteral("@param3"), DatabaseSerialization::Dbformat(f->PaperSizeMM())},
             {QStringLiteral("@param4"), qint32(f->FloorType())},
         });
+        rollback.KeepId(*f);
         f->SetId(id);
         if (floors) {
             for (qsizetype i = 0; i < floors->size(); ++i) {
                 Floor* floor = (*floors)[i].get();
-                if (floor->SortIndex() != int(i + 1))
+                if (floor->SortIndex() != int(i + 1)) {
+                    keepSortIndex(floor);
                     floor->SetSortIndex(int(i + 1));
+                }
                 db.ExecuteQuery(kRenumberFloor, {
                     {QStringLiteral("@param1"), qint32(i + 1)},
                     {QStringLiteral("@param2"), floor->Id()},

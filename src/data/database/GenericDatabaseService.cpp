@@ -29,4 +29,15 @@ std::optional<DateTime> GenericDatabaseService::ReadDateTime(const SQLiteReader&
     return DateTime(ticks, kind);
 }
 
+qint64 GenericDatabaseService::ReadEnumNumber(const SQLiteReader& reader, int column, qint64 last, ILogger& logger,
+                                              const char* table, const QVariant& rowId, const char* what)
+{
+    const qint64 stored = reader.IsDBNull(column) ? 0 : reader.GetInt64(column);
+    if (stored >= 0 && stored <= last)
+        return stored;
+    logger.LogWarning(QStringLiteral("{Table} row {Id} has the unknown {Column} {Number}; it is read as 0"),
+                      {QString::fromLatin1(table), rowId, QString::fromLatin1(what), stored});
+    return 0;
+}
+
 } // namespace vanrik

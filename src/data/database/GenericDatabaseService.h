@@ -1,14 +1,17 @@
 #pragma once
 
+#include "data/database/UnitRollback.h"
 #include "data/json/JsonDocument.h"
 #include "data/json/JsonWriter.h"
 #include "sqlite/IDatabase.h"
 #include "sqlite/SQLiteReader.h"
 #include "utility/DateTime.h"
+#include "utility/ILogger.h"
 #include "utility/NText.h"
 
 #include <QCoroTask>
 #include <QString>
+#include <QVariant>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -29,24 +32,41 @@ public:
     // A project file opened read-only: writes would fail, so repairs made while loading stay in memory.
     bool DatabaseIsReadOnly() const;
 
-    // Runs work(Database()) as one unit: committed when it returns, rolled back and rethrown when it throws.
+    // Runs work(Database()) as one unit: committed when it returns, rolled back and rethrown when it throws
+    // (or its COMMIT fails). work may take a UnitRollback as second argument: what it keeps there is put
+    // back in memory when the unit is rolled back.
     template <typename Work>
     QCoro::Task<void> InTransaction(Work work, bool immediate = true)
     {
         IDatabase& db = Database();
+        UnitRollback rollback;
         co_await db.StartTransaction(immediate);
         try {
-            work(db);
+            if constexpr (std::is_invocable_v<Work&, IDatabase&, UnitRollback&>)
+                work(db, rollback);
+            else
+                work(db);
         } catch (...) {
             db.RollbackTransaction();
+            rollback.Restore();
             throw;
         }
-        db.CommitTransaction();
+        try {
+            db.CommitTransaction();
+        } catch (...) {
+            rollback.Restore();
+            throw;
+        }
     }
 
     // NULL and 0 are no time; otherwise the ticks with the given kind (ArgumentOutOfRangeError beyond the
     // largest time).
     static std::optional<DateTime> ReadDateTime(const SQLiteReader& reader, int column, DateTimeKind kind);
+
+    // A stored enumeration number: 0 for NULL; a number outside 0..last is read as 0 with a warning naming the
+    // table's row, so one unknown value never makes a project unopenable.
+    static qint64 ReadEnumNumber(const SQLiteReader& reader, int column, qint64 last, ILogger& logger,
+                                 const char* table, const QVariant& rowId, const char* what);
 
     // JSON columns never fail: a missing value, or one that cannot be written, is the empty text (never NULL).
     template <typename T, typename Write>

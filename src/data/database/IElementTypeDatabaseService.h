@@ -27,6 +27,10 @@ public:
     // True when the project file is open read-only: types given to a read-only project stay in memory.
     virtual bool IsReadOnly() const { return false; }
 
+    // Whether the file holds any sensor (actuator) type.
+    virtual bool HasSensortypes() = 0;
+    virtual bool HasActortypes() = 0;
+
     // Ordered by SortIndex.
     virtual QCoro::Task<QList<std::shared_ptr<ActorCategory>>> GetAllActorCategories() = 0;
     // Each type's category is looked up in the map; a type whose row names no category, or one the map does

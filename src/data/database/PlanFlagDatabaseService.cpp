@@ -87,7 +87,10 @@ QCoro::Task<void> PlanFlagDatabaseService::InsertPlanFlag(std::shared_ptr<PlanFl
         throw InvalidOperationError(QStringLiteral("Flag must be placed on a floor before inserting."));
     SQLiteParameters parameters = placement(*flag);
     parameters.emplace_back(QStringLiteral("@created"), flag->Created());
-    co_await InTransaction([&](IDatabase& db) { flag->setPlanFlagId(db.InsertQuery(kInsert, parameters)); });
+    co_await InTransaction([&](IDatabase& db, UnitRollback& rollback) {
+        rollback.Keep([&] { return flag->PlanFlagId(); }, [&](std::optional<qint64> id) { flag->setPlanFlagId(id); });
+        flag->setPlanFlagId(db.InsertQuery(kInsert, parameters));
+    });
 }
 
 QCoro::Task<void> PlanFlagDatabaseService::UpdatePlanFlag(std::shared_ptr<PlanFlag> flag)

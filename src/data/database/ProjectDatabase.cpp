@@ -211,8 +211,6 @@ QCoro::Task<QString> ProjectDatabase::Backup()
 {
     if (Path().isEmpty())
         throw InvalidOperationError(QStringLiteral("dbPath not set"));
-    if (Telemetry())
-        Telemetry()(QStringLiteral("BackingUpDatabase"), {});
     const DateTime now = clock()->now();
     const QString destination = BuildBackupPath(Path(), now);
     // A file of that name that is open somewhere is never replaced.

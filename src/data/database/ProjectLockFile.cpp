@@ -34,6 +34,23 @@ bool writeAll(int handle, const QByteArray& content)
     return true;
 }
 
+// Creates `name` exclusively, locks it and writes `content`; the handle, or -1 with errno set (the file is then gone
+// again unless it existed before).
+int createLocked(const QByteArray& name, const QByteArray& content)
+{
+    const int handle = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (handle < 0)
+        return -1;
+    if (::flock(handle, LOCK_EX | LOCK_NB) != 0 || !writeAll(handle, content)) {
+        const int error = errno;
+        ::close(handle);
+        ::unlink(name.constData());
+        errno = error;
+        return -1;
+    }
+    return handle;
+}
+
 } // namespace
 
 ProjectLockFile::~ProjectLockFile()
@@ -50,40 +67,24 @@ void ProjectLockFile::Take(const QString& path, const QByteArray& content)
     // Written and locked under a name of its own, then linked into place: no other process can find the lock file
     // unlocked while its owner lives, and an existing one is never replaced (link fails with EEXIST).
     const QByteArray temporary = target + ".~" + QByteArray::number(QCoreApplication::applicationPid()) + ".tmp";
-    const int handle = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    ::unlink(temporary.constData()); // left by a killed process that had this process's id
+    int handle = createLocked(temporary, content);
     if (handle < 0)
         throw IOError(QStringLiteral("Could not create the lock file '%1': %2").arg(path, systemError(errno)));
-    if (::flock(handle, LOCK_EX | LOCK_NB) != 0 || !writeAll(handle, content)) {
-        const int error = errno;
-        ::close(handle);
-        ::unlink(temporary.constData());
-        throw IOError(QStringLiteral("Could not write the lock file '%1': %2").arg(path, systemError(error)));
-    }
-    int linked = ::link(temporary.constData(), target.constData());
+    const int linked = ::link(temporary.constData(), target.constData());
     const int linkError = errno;
     ::unlink(temporary.constData());
-    if (linked != 0 && linkError != EEXIST) {
-        // A file system without hard links: create the file exclusively and lock it at once.
+    if (linked != 0) {
         ::close(handle);
-        const int direct = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (direct < 0) {
+        if (linkError == EEXIST)
+            throw DatabaseFileLockedException();
+        // A file system without hard links: the file is created in place and locked at once.
+        handle = createLocked(target, content);
+        if (handle < 0) {
             if (errno == EEXIST)
                 throw DatabaseFileLockedException();
             throw IOError(QStringLiteral("Could not create the lock file '%1': %2").arg(path, systemError(errno)));
         }
-        if (::flock(direct, LOCK_EX | LOCK_NB) != 0 || !writeAll(direct, content)) {
-            const int error = errno;
-            ::close(direct);
-            ::unlink(target.constData());
-            throw IOError(QStringLiteral("Could not write the lock file '%1': %2").arg(path, systemError(error)));
-        }
-        m_path = path;
-        m_handle = direct;
-        return;
-    }
-    if (linked != 0) {
-        ::close(handle);
-        throw DatabaseFileLockedException();
     }
     m_path = path;
     m_handle = handle;

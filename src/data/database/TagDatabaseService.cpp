@@ -57,9 +57,11 @@ bool TagDatabaseService::IsReadOnly() const
 QCoro::Task<void> TagDatabaseService::InsertTag(ElementTag* tag)
 {
     ElementTag& t = required(tag);
-    co_await InTransaction([&](IDatabase& db) {
+    co_await InTransaction([&](IDatabase& db, UnitRollback& rollback) {
+        rollback.Keep([&t] { return t.TagId(); }, [&t](qint64 id) { t.setTagId(id); });
         t.setTagId(db.InsertQuery(kInsertTag, {{QStringLiteral("@name"), t.Name()}, {QStringLiteral("@type"), t.Type()}}));
         if (auto* system = dynamic_cast<VanrikSystem*>(&t)) {
+            rollback.Keep([system] { return system->SystemId(); }, [system](qint64 id) { system->setSystemId(id); });
             system->setSystemId(db.InsertQuery(kInsertSystem, {
                 {QStringLiteral("@tagId"), system->TagId()},
                 {QStringLiteral("@category"), system->CategoryId()},

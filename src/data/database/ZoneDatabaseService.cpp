@@ -80,16 +80,21 @@ SQLiteParameters ZoneDatabaseService::areaParameters(const Zone& zone, const Are
     };
 }
 
-void ZoneDatabaseService::insertArea(const Zone& zone, const AreaRow& row)
+void ZoneDatabaseService::insertArea(const Zone& zone, const AreaRow& row, UnitRollback& rollback)
 {
-    row.area->SetId(Database().InsertQuery(kInsertArea, areaParameters(zone, row)));
+    rollback.KeepId(*row.area);
+    const qint64 id = Database().InsertQuery(kInsertArea, areaParameters(zone, row));
+    row.area->SetId(id);
+    m_knownAreaIds.insert(id);
+    rollback.OnRollback([this, id] { m_knownAreaIds.remove(id); });
 }
 
 QCoro::Task<void> ZoneDatabaseService::InsertZone(Zone* zone)
 {
     if (!zone)
         throw ArgumentNullError(QStringLiteral("zone"));
-    co_await InTransaction([&](IDatabase& db) {
+    co_await InTransaction([&](IDatabase& db, UnitRollback& rollback) {
+        rollback.KeepId(*zone);
         zone->SetId(db.InsertQuery(kInsertZone, {
             {QStringLiteral("@param1"), zone->Name()},
             {QStringLiteral("@desc"), zone->Description()},
@@ -98,7 +103,7 @@ QCoro::Task<void> ZoneDatabaseService::InsertZone(Zone* zone)
             {QStringLiteral("@isSensorless"), zone->IsSensorless()},
         }));
         for (const AreaRow& row : enumerateAreas(*zone))
-            insertArea(*zone, row);
+            insertArea(*zone, row, rollback);
     });
 }
 
@@ -106,7 +111,7 @@ QCoro::Task<void> ZoneDatabaseService::UpdateZone(Zone* zone)
 {
     if (!zone)
         throw ArgumentNullError(QStringLiteral("zone"));
-    co_await InTransaction([&](IDatabase& db) {
+    co_await InTransaction([&](IDatabase& db, UnitRollback& rollback) {
         db.ExecuteQuery(kUpdateZone, {
             {QStringLiteral("@name"), zone->Name()},
             {QStringLiteral("@zoneArea"), zone->ZoneColor().ToString()},
@@ -126,11 +131,16 @@ QCoro::Task<void> ZoneDatabaseService::UpdateZone(Zone* zone)
                 if (it != stored.end())
                     stored.erase(it);
             } else {
-                insertArea(*zone, row);
+                insertArea(*zone, row, rollback);
             }
         }
-        for (const qint64 gone : stored)
+        for (const qint64 gone : stored) {
+            if (!m_knownAreaIds.contains(gone))
+                continue;
             db.ExecuteQuery(kDeleteArea, {{QStringLiteral("@zoneAreaId"), gone}});
+            rollback.OnRollback([this, gone] { m_knownAreaIds.insert(gone); });
+            m_knownAreaIds.remove(gone);
+        }
     });
 }
 
@@ -207,6 +217,7 @@ QList<std::shared_ptr<Zone>> ZoneDatabaseService::readZones(const QList<std::sha
             if (manual)
                 area->SetManualZonePositionStorage(manual);
             area->SetLabelAlwaysHidden(positive(reader, 6));
+            m_knownAreaIds.insert(areaId);
         } catch (const VanrikError& e) {
             m_logger->LogWarning(QStringLiteral("Zone area {AreaId} of zone {ZoneId} has unreadable points; it is skipped"),
                                  {areaId, zoneId}, &e);

@@ -189,10 +189,17 @@ void JsonWriter::writePropertyName(QStringView name)
     if (m_depth == 0 || !(m_objectBits >> (m_depth - 1) & 1) || m_afterName)
         throw InvalidOperationError(QStringLiteral("Cannot write a property name outside an object or twice in a row."));
     reserve(std::size_t(name.size()) * 6 + 4);
+    // A refused key (a lone surrogate) leaves the writer as it was, comma included.
+    const std::size_t start = m_size;
     if (m_needComma)
         m_data[m_size++] = ',';
     m_data[m_size++] = '"';
-    m_size = std::size_t(escapeInto(m_data.get() + m_size, name) - m_data.get());
+    try {
+        m_size = std::size_t(escapeInto(m_data.get() + m_size, name) - m_data.get());
+    } catch (...) {
+        m_size = start;
+        throw;
+    }
     m_data[m_size++] = '"';
     m_data[m_size++] = ':';
     m_afterName = true;
@@ -263,15 +270,17 @@ void JsonWriter::writeNumber(double value)
 
 void JsonWriter::writeString(QStringView value)
 {
-    // Escape first: a refused text leaves the writer as it was.
+    // A refused text (a lone surrogate) leaves the writer as it was: its comma and its key's state too.
+    const std::size_t start = m_size;
+    const bool afterName = m_afterName;
     beforeValue();
     reserve(std::size_t(value.size()) * 6 + 2);
-    const std::size_t start = m_size;
     m_data[m_size++] = '"';
     try {
         m_size = std::size_t(escapeInto(m_data.get() + m_size, value) - m_data.get());
     } catch (...) {
         m_size = start;
+        m_afterName = afterName;
         throw;
     }
     m_data[m_size++] = '"';

@@ -2,6 +2,7 @@
 
 #include "data/model/CommonStringFormatters.h"
 #include "data/model/Floor.h"
+#include "data/model/PrimaryImageLoader.h"
 #include "data/model/ZoneArea.h"
 #include "utility/Errors.h"
 
@@ -93,6 +94,20 @@ void Zone::SetIsSensorless(bool value)
 void Zone::SetIsDeleted(const std::optional<DateTime>& value)
 {
     Set(m_isDeleted, value, IsDeletedProperty);
+}
+
+QCoro::Task<void> Zone::LoadPrimaryImage(IAttachmentRepository* attachRepo)
+{
+    if (m_primaryImageLoaded)
+        co_return;
+    if (!attachRepo)
+        throw ArgumentNullError(QStringLiteral("attachRepo"));
+    if (!m_id)
+        co_return;
+    auto image = co_await PrimaryImageLoader::Load(*attachRepo, *m_id, AttachmentType::Zone);
+    if (image)
+        SetPrimaryImage(std::move(*image));
+    m_primaryImageLoaded = true;
 }
 
 void Zone::SetPrimaryImage(const VanrikImagePtr& value)

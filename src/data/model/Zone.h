@@ -8,6 +8,7 @@
 #include "utility/Signal.h"
 #include "utility/ViewModelBase.h"
 
+#include <QCoroTask>
 #include <QList>
 #include <QVector2D>
 #include <map>
@@ -18,6 +19,7 @@
 namespace vanrik {
 
 class Floor;
+class IAttachmentRepository;
 class ZoneArea;
 
 // A trigger area of the building: a named, coloured region made of polygons (ZoneArea) on one or
@@ -61,6 +63,9 @@ public:
     void SetIsDeleted(const std::optional<DateTime>& value);
     const VanrikImagePtr& PrimaryImage() const noexcept { return m_primaryImage; }
     void SetPrimaryImage(const VanrikImagePtr& value);
+    // The image of the zone's primary attachment, read once; a zone not yet stored has none. The caller keeps
+    // the zone alive until the task completes.
+    QCoro::Task<void> LoadPrimaryImage(IAttachmentRepository* attachRepo);
 
     std::shared_ptr<ZoneArea> AddNewZoneArea(const std::shared_ptr<Floor>& f, const QVector2D& canvasPoint);
     // The same with the origin in storage coordinates, taken exactly (loading from the project file).
@@ -112,6 +117,7 @@ private:
     bool m_isSensorless = false;
     std::optional<DateTime> m_isDeleted;
     VanrikImagePtr m_primaryImage;
+    bool m_primaryImageLoaded = false;
     std::vector<FloorAreas> m_areas;
     std::map<const ZoneArea*, std::vector<ScopedConnection>> m_areaConnections;
     mutable NText m_orderableSource;

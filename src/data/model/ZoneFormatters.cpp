@@ -4,6 +4,8 @@
 #include "data/model/Zone.h"
 #include "utility/NText.h"
 
+#include <QCollator>
+#include <QLocale>
 #include <QStringList>
 #include <algorithm>
 
@@ -11,11 +13,29 @@ namespace vanrik {
 
 namespace {
 
+// Zone lists are read by people: ordered as the user-interface language orders text ("a" before "B"), not by
+// code point. One collator per thread, made again when the language changes.
+const QCollator& interfaceCollator()
+{
+    thread_local QCollator collator;
+    thread_local QString language;
+    const QLocale locale;
+    if (locale.name() != language || language.isEmpty()) {
+        collator = QCollator(locale);
+        language = locale.name();
+    }
+    return collator;
+}
+
+bool cultureLess(const QString& a, const QString& b)
+{
+    return interfaceCollator().compare(a, b) < 0;
+}
+
 QList<std::shared_ptr<Zone>> sortedByOrderableName(QList<std::shared_ptr<Zone>> zones)
 {
-    std::stable_sort(zones.begin(), zones.end(), [](const auto& a, const auto& b) {
-        return ordinalCompare(NText(a->OrderableName()), NText(b->OrderableName())) < 0;
-    });
+    std::stable_sort(zones.begin(), zones.end(),
+                     [](const auto& a, const auto& b) { return cultureLess(a->OrderableName(), b->OrderableName()); });
     return zones;
 }
 
@@ -57,7 +77,7 @@ QString ZoneFormatters::ToStringForOrderableZone(const QList<std::shared_ptr<Zon
     QStringList keys;
     for (const auto& zone : zones)
         keys.append(zone->OrderableName());
-    std::sort(keys.begin(), keys.end(), [](const QString& a, const QString& b) { return a.compare(b) < 0; });
+    std::stable_sort(keys.begin(), keys.end(), cultureLess);
     return keys.join(QStringLiteral(", "));
 }
 

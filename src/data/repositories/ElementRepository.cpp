@@ -185,6 +185,8 @@ bool ElementRepository::Contains(const PlanElement* element) const
 
 ElementRepository::Ptr ElementRepository::GetElementById(std::optional<qint64> id) const
 {
+    if (!id)
+        return nullptr;
     for (const auto& e : GetList()) {
         if (e->PlanElementId() == id)
             return e;
@@ -347,11 +349,13 @@ QCoro::Task<void> ElementRepository::AddElement(Ptr elem, bool skipDefaultConnec
     } catch (...) {
         insertFailure = std::current_exception();
     }
-    if (insertFailure) {
+    if (insertFailure && !elem->PlanElementId()) {
         // An element the file does not hold must not stay in the model.
         RemoveFromStore(elem);
         std::rethrow_exception(insertFailure);
     }
+    // Otherwise only a later unit (a sensor's connections) failed: the element is in the file and is written
+    // through, so it stays in the model like any other; the failure is passed on once it is fully added.
     if (topLevel && !skipDefaultSystem)
         co_await AssignDefaultSystem(elem);
     const auto children = elem->Children().items();
@@ -362,6 +366,8 @@ QCoro::Task<void> ElementRepository::AddElement(Ptr elem, bool skipDefaultConnec
         elem->PropertyChanged.connect([this, weak](const QString& name) { ObserverAllElements(weak, name); });
     if (!skipDefaultConnections && topLevel)
         co_await SetDefaultConnections(elem);
+    if (insertFailure)
+        std::rethrow_exception(insertFailure);
 }
 
 std::shared_ptr<VanrikSystem> ElementRepository::FirstSystem(const std::function<bool(const VanrikSystem&)>& condition) const

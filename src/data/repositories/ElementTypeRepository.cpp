@@ -251,77 +251,66 @@ QCoro::Task<void> ElementTypeRepository::InsertActorType(ActortypePtr a, NText c
 
 QCoro::Task<void> ElementTypeRepository::InsertSensorTypes(std::vector<SensortypePtr> types)
 {
-    for (const auto& s : types)
-        if (!s)
-            throw ArgumentNullError(QStringLiteral("s"));
-    if (m_databaseService->IsReadOnly()) {
-        // A read-only open changes nothing in the file: the types live in memory only.
-        for (const auto& s : types)
-            if (!s->SensorTypeId())
-                SubscribeSensortype(s);
-        AppendBatch(*m_sensortypes, *m_sensortypesLock, QList<SensortypePtr>(types.begin(), types.end()));
-        co_return;
-    }
-    std::vector<SensortypePtr> toWrite;
-    for (const auto& s : types)
-        if (!s->SensorTypeId())
-            toWrite.push_back(s);
-    // A rolled-back batch leaves no row ids behind: the next insert would be given the same ids.
-    auto forgetIds = [&] {
-        for (const auto& s : toWrite) {
-            s->setSensorTypeId(std::nullopt);
-            s->setPlanElementTypeId(std::nullopt);
-        }
-    };
-
-    IDatabase& db = m_databaseService->Database();
-    co_await db.StartTransaction(true);
-    std::exception_ptr failure;
-    try {
-        for (const auto& s : toWrite)
-            co_await m_databaseService->InsertSensortype(s, true);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
-        db.RollbackTransaction();
-        forgetIds();
-        std::rethrow_exception(failure);
-    }
-    try {
-        db.CommitTransaction();
-    } catch (...) {
-        forgetIds();
-        throw;
-    }
-
-    for (const auto& s : toWrite)
-        SubscribeSensortype(s);
-    AppendBatch(*m_sensortypes, *m_sensortypesLock, QList<SensortypePtr>(types.begin(), types.end()));
+    co_await InsertCatalogue(std::move(types), {});
 }
 
 QCoro::Task<void> ElementTypeRepository::InsertActorTypes(std::vector<std::pair<ActortypePtr, NText>> actuators)
 {
+    co_await InsertCatalogue({}, std::move(actuators));
+}
+
+bool ElementTypeRepository::HasStoredSensortypes() const
+{
+    return m_databaseService->HasSensortypes();
+}
+
+bool ElementTypeRepository::HasStoredActortypes() const
+{
+    return m_databaseService->HasActortypes();
+}
+
+QCoro::Task<void> ElementTypeRepository::InsertCatalogue(std::vector<SensortypePtr> sensors,
+                                                         std::vector<std::pair<ActortypePtr, NText>> actuators)
+{
+    for (const auto& s : sensors)
+        if (!s)
+            throw ArgumentNullError(QStringLiteral("s"));
     for (const auto& pair : actuators)
         if (!pair.first)
             throw ArgumentNullError(QStringLiteral("a"));
+    const QList<SensortypePtr> sensorBatch(sensors.begin(), sensors.end());
+    QList<ActortypePtr> actuatorBatch;
+    for (const auto& pair : actuators)
+        actuatorBatch.append(pair.first);
+
     if (m_databaseService->IsReadOnly()) {
-        // As for sensor types: in memory only, categories included.
-        QList<ActortypePtr> batch;
+        // A read-only open changes nothing in the file: the types live in memory only, categories included.
+        for (const auto& s : sensors)
+            if (!s->SensorTypeId())
+                SubscribeSensortype(s);
         for (const auto& [a, categoryName] : actuators) {
             if (!isNullOrEmpty(categoryName))
                 a->setActorCategory(FindOrAddCategoryInMemory(categoryName));
             if (!a->ActorTypeId())
                 SubscribeActortype(a);
-            batch.append(a);
         }
-        AppendBatch(*m_actortypes, *m_actortypesLock, batch);
+        if (!sensorBatch.isEmpty())
+            AppendBatch(*m_sensortypes, *m_sensortypesLock, sensorBatch);
+        if (!actuatorBatch.isEmpty())
+            AppendBatch(*m_actortypes, *m_actortypesLock, actuatorBatch);
         co_return;
     }
-    std::vector<ActortypePtr> toWrite;
+
+    std::vector<SensortypePtr> sensorsWritten;
+    std::vector<ActortypePtr> actuatorsWritten;
     std::vector<CategoryPtr> createdCategories;
+    // A rolled-back batch leaves no row ids behind: the next insert would be given the same ids.
     auto forget = [&] {
-        for (const auto& a : toWrite) {
+        for (const auto& s : sensorsWritten) {
+            s->setSensorTypeId(std::nullopt);
+            s->setPlanElementTypeId(std::nullopt);
+        }
+        for (const auto& a : actuatorsWritten) {
             a->setActorTypeId(std::nullopt);
             a->setPlanElementTypeId(std::nullopt);
         }
@@ -333,6 +322,12 @@ QCoro::Task<void> ElementTypeRepository::InsertActorTypes(std::vector<std::pair<
     co_await db.StartTransaction(true);
     std::exception_ptr failure;
     try {
+        for (const auto& s : sensors) {
+            if (!s->SensorTypeId()) {
+                sensorsWritten.push_back(s);
+                co_await m_databaseService->InsertSensortype(s, true);
+            }
+        }
         for (const auto& [a, categoryName] : actuators) {
             if (!isNullOrEmpty(categoryName)) {
                 const auto found = co_await FindOrCreateCategory(categoryName, true);
@@ -341,7 +336,7 @@ QCoro::Task<void> ElementTypeRepository::InsertActorTypes(std::vector<std::pair<
                 a->setActorCategory(found.category);
             }
             if (!a->ActorTypeId()) {
-                toWrite.push_back(a);
+                actuatorsWritten.push_back(a);
                 co_await m_databaseService->InsertActortype(a, true);
             }
         }
@@ -360,12 +355,14 @@ QCoro::Task<void> ElementTypeRepository::InsertActorTypes(std::vector<std::pair<
         throw;
     }
 
-    QList<ActortypePtr> batch;
-    for (const auto& pair : actuators)
-        batch.append(pair.first);
-    for (const auto& a : toWrite)
+    for (const auto& s : sensorsWritten)
+        SubscribeSensortype(s);
+    for (const auto& a : actuatorsWritten)
         SubscribeActortype(a);
-    AppendBatch(*m_actortypes, *m_actortypesLock, batch);
+    if (!sensorBatch.isEmpty())
+        AppendBatch(*m_sensortypes, *m_sensortypesLock, sensorBatch);
+    if (!actuatorBatch.isEmpty())
+        AppendBatch(*m_actortypes, *m_actortypesLock, actuatorBatch);
 }
 
 // ---- duplicating ---------------------------------------------------------------------------------------

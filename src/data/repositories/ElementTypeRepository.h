@@ -39,6 +39,10 @@ public:
     QCoro::Task<void> InsertActorType(ActortypePtr a, NText categoryName) override;
     QCoro::Task<void> InsertSensorTypes(std::vector<SensortypePtr> types) override;
     QCoro::Task<void> InsertActorTypes(std::vector<std::pair<ActortypePtr, NText>> actuators) override;
+    QCoro::Task<void> InsertCatalogue(std::vector<SensortypePtr> sensors,
+                                      std::vector<std::pair<ActortypePtr, NText>> actuators) override;
+    bool HasStoredSensortypes() const override;
+    bool HasStoredActortypes() const override;
     QCoro::Task<void> Duplicate(std::shared_ptr<PlanElementType> type) override;
 
     QCoro::Task<CategoryPtr> InsertCategory(NText name) override;

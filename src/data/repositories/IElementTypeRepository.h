@@ -59,6 +59,12 @@ public:
     // One write transaction and one reset notification for the whole batch.
     virtual QCoro::Task<void> InsertSensorTypes(std::vector<SensortypePtr> types) = 0;
     virtual QCoro::Task<void> InsertActorTypes(std::vector<std::pair<ActortypePtr, NText>> actuators) = 0;
+    // Both batches in one write transaction, so a project never keeps half a catalogue.
+    virtual QCoro::Task<void> InsertCatalogue(std::vector<SensortypePtr> sensors,
+                                              std::vector<std::pair<ActortypePtr, NText>> actuators) = 0;
+    // Whether the project file holds any sensor (actuator) type.
+    virtual bool HasStoredSensortypes() const = 0;
+    virtual bool HasStoredActortypes() const = 0;
     virtual QCoro::Task<void> Duplicate(std::shared_ptr<PlanElementType> type) = 0;
 
     virtual QCoro::Task<CategoryPtr> InsertCategory(NText name) = 0;

@@ -484,10 +484,15 @@ QCoro::Task<void> TagRepository::PromoteOrphanedSubsystemsAsync(IElementTypeRepo
             if (grand && grand->Category())
                 category = grand->Category();
         }
+        // A top-level system may already carry the name: the promoted one takes a copy name instead of
+        // failing the open on the unique name.
+        QString name = s->NameWithoutFirstSuperSystem();
+        if (GetTag(name))
+            name = GenerateUniqueCopyName(name);
         // One write for both changes, and none at all for a read-only project.
         m_writesSuspended = true;
         try {
-            s->setName(s->NameWithoutFirstSuperSystem());
+            s->setName(name);
             s->setCategory(category);
         } catch (...) {
             m_writesSuspended = false;

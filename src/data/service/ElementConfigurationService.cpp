@@ -83,6 +83,10 @@ QCoro::Task<void> ElementConfigurationService::LoadDefaultConfig(bool load, NTex
 {
     if (!load)
         co_return;
+    // Per kind: a first open that stopped half-way, or a project that only ever had one kind, gets the kind it
+    // lacks; the kind it has is never added twice (type identifiers are unique).
+    const bool addSensors = !m_types.HasStoredSensortypes();
+    const bool addActuators = !m_types.HasStoredActortypes();
     auto read = LoadDefaultConfiguration(std::move(folder), true, std::nullopt);
     const auto config = co_await std::move(read);
     if (!config)
@@ -92,25 +96,30 @@ QCoro::Task<void> ElementConfigurationService::LoadDefaultConfig(bool load, NTex
 
     std::vector<IElementTypeRepository::SensortypePtr> sensors;
     for (const auto& entry : *config->Sensortypes) {
-        if (entry.Hidden)
+        if (entry.Hidden || !addSensors)
             continue;
         auto type = entry.ToSensorType();
         type->setAddedToProject(OverridenValueForAddedToProject(preferredIcons, entry.TargetRegion, entry.AddedToProject));
         sensors.push_back(std::move(type));
     }
-    auto insertSensors = m_types.InsertSensorTypes(std::move(sensors));
-    co_await std::move(insertSensors);
-
     std::vector<std::pair<IElementTypeRepository::ActortypePtr, NText>> actuators;
     for (const auto& entry : *config->Actortypes) {
-        if (entry.Hidden)
+        if (entry.Hidden || !addActuators)
             continue;
         auto type = entry.ToActorType();
         type->setAddedToProject(OverridenValueForAddedToProject(preferredIcons, entry.TargetRegion, entry.AddedToProject));
         actuators.emplace_back(std::move(type), entry.Category);
     }
-    auto insertActuators = m_types.InsertActorTypes(std::move(actuators));
-    co_await std::move(insertActuators);
+    if (!addSensors && !addActuators)
+        co_return;
+    if (!addSensors || !addActuators) {
+        // The kind the file has is read first, so the added kind finds its categories and the later restore
+        // has nothing left to read.
+        auto restore = m_types.RestoreTypes();
+        co_await std::move(restore);
+    }
+    auto insert = m_types.InsertCatalogue(std::move(sensors), std::move(actuators));
+    co_await std::move(insert);
 
     m_types.setDefaultConfigLoaded(true);
 }

@@ -1,6 +1,7 @@
 #include "app/controls/CloseButton.h"
 #include "app/controls/IconButton.h"
 #include "app/controls/RoundBackButton.h"
+#include "KeySink.h"
 #include "WidgetEvidence.h"
 
 #include <QApplication>
@@ -12,20 +13,6 @@
 #include <limits>
 
 using namespace vanrik;
-
-namespace {
-
-// Records the keys that travel past its children.
-class KeySink : public QWidget
-{
-public:
-    QList<int> keys;
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override { keys << e->key(); }
-};
-
-} // namespace
 
 TEST(IconButton, DisabledNeitherClicksNorRaises)
 {
@@ -110,7 +97,7 @@ TEST(RoundBackButton, KeysClickAndTravelOn)
         {Qt::Key_A, Qt::NoModifier, 0},
     };
     for (const Case& c : cases) {
-        KeySink sink;
+        test::KeySink sink;
         auto* button = new RoundBackButton(&sink);
         int clicks = 0;
         QObject::connect(button, &RoundBackButton::Click, [&] { ++clicks; });

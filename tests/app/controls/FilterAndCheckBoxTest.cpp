@@ -1,6 +1,7 @@
 #include "app/controls/FilterSearchbar.h"
 #include "app/controls/NonInteractiveCheckbox.h"
 #include "app/controls/VanrikCheckBox.h"
+#include "KeySink.h"
 #include "WidgetEvidence.h"
 
 #include <QKeyEvent>
@@ -11,22 +12,9 @@
 
 using namespace vanrik;
 
-namespace {
-
-class KeySink : public QWidget
-{
-public:
-    QList<int> keys;
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override { keys << e->key(); }
-};
-
-} // namespace
-
 TEST(FilterSearchbar, EveryKeystrokeFiltersAndEscapeClearsWithoutTravelling)
 {
-    KeySink page;
+    test::KeySink page;
     auto* bar = new FilterSearchbar(&page);
     page.show();
     QStringList seen;

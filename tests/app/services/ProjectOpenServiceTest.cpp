@@ -250,7 +250,10 @@ TEST(ProjectOpenService, CreatesANewProjectEndToEnd)
 TEST(ProjectOpenService, TheCatalogueGoesOnlyIntoProjectsWithoutTypes)
 {
     const QString typeRow = QStringLiteral(
-        "INSERT INTO PlanElementTypes (Identifier, Name) VALUES ('00000000-0000-0000-0000-0000000000a1', 'Melder');");
+        "INSERT INTO PlanElementTypes (Id, Identifier, Name) VALUES (1, '00000000-0000-0000-0000-0000000000a1', 'Melder'), "
+        "(2, '00000000-0000-0000-0000-0000000000a2', 'Zentrale');");
+    const QString sensorRow = QStringLiteral("INSERT INTO SensorTypes (PlanElementTypeId) VALUES (1);");
+    const QString actuatorRow = QStringLiteral("INSERT INTO Actortypes (PlanElementTypeId) VALUES (2);");
     const struct
     {
         const char* name;
@@ -264,7 +267,9 @@ TEST(ProjectOpenService, TheCatalogueGoesOnlyIntoProjectsWithoutTypes)
         // Its migrated copy reports the current version; the empty tables still call for the catalogue.
         {"before stored types, read-only", 13, {}, true, true},
         {"current, types never added", 305, {}, false, true},
-        {"current with types", 305, {typeRow}, false, false},
+        // A first open that stopped half-way: one kind is still missing.
+        {"current, sensor types only", 305, {typeRow, sensorRow}, false, true},
+        {"current with both kinds", 305, {typeRow, sensorRow, actuatorRow}, false, false},
     };
     for (const auto& c : cases) {
         OpenFixture f;
@@ -481,6 +486,56 @@ TEST(ProjectOpenService, AFileWithoutWriteAccessOpensInViewerMode)
     f.service.reset();
     f.db->Dispose();
     EXPECT_EQ(fileHash(f.path), before);
+}
+
+TEST(ProjectOpenService, ADamagedFileGetsTheOpenErrorBox)
+{
+    const struct
+    {
+        const char* name;
+        QString damage;
+    } cases[] = {
+        {"no sensor types table", QStringLiteral("DROP TABLE SensorTypes;")},
+        {"no actuator types table", QStringLiteral("DROP TABLE Actortypes;")},
+    };
+    for (const auto& c : cases) {
+        OpenFixture f;
+        makeProjectFile(f.path, 305);
+        sqliteCli(f.path, QStringLiteral("PRAGMA foreign_keys = OFF; ") + c.damage);
+        EXPECT_EQ(f.open(), kFailed) << c.name;
+        EXPECT_EQ(f.messages(), QStringList{T("Visual_OpenError")}) << c.name;
+        EXPECT_EQ(f.titles(), QStringList{T("Visual_OpenErrorTitle")}) << c.name;
+        EXPECT_TRUE(f.bound.empty()) << c.name;
+    }
+}
+
+TEST(ProjectOpenService, ViewerAndReadOnlyOpensWriteNothing)
+{
+    const struct
+    {
+        const char* name;
+        bool readOnlyRequest;
+        bool readOnlyFile;
+        QStringList messages;
+    } cases[] = {
+        {"opened read-only", true, false, {}},
+        {"file without write access", false, true, {T("Visual_FileReadOnly")}},
+    };
+    for (const auto& c : cases) {
+        OpenFixture f;
+        makeProjectFile(f.path, 305);
+        if (c.readOnlyFile)
+            QFile::setPermissions(f.path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        const QByteArray before = fileHash(f.path);
+        OpenProjectMessage message{c.readOnlyRequest, false, f.path, false, PreferredIcons::None, false, false, std::nullopt};
+        EXPECT_EQ(runSync(f.service->OpenProject(message)), kOpened) << c.name;
+        EXPECT_TRUE(f.purge->runs.isEmpty()) << c.name;
+        // No write failed, so no "read-only" box beyond the notice of the open itself.
+        EXPECT_EQ(f.messages(), c.messages) << c.name;
+        f.service.reset();
+        f.db->Dispose();
+        EXPECT_EQ(fileHash(f.path), before) << c.name;
+    }
 }
 
 TEST(ProjectOpenService, CancellingEndsTheOpenWithoutAMessage)

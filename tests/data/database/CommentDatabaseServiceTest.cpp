@@ -2,8 +2,11 @@
 #include "data/database/OpenProjectFile.h"
 #include "sqlite/SQLiteException.h"
 #include "utility/Errors.h"
+#include "utility/MemoryLogger.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace vanrik;
 using namespace vanrik::test;
@@ -16,7 +19,8 @@ struct Fixture
 {
     OpenProjectFile file;
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
-    CommentDatabaseService service{file.db, nullLogger(), clock};
+    std::shared_ptr<MemoryLogger> logger = std::make_shared<MemoryLogger>();
+    CommentDatabaseService service{file.db, logger, clock};
 
     CommentPtr insert(const char* id, CommentType type, qint64 owner, const DateTime& created,
                       std::optional<TokenList> tokens = std::nullopt)
@@ -93,6 +97,15 @@ TEST(CommentDatabaseServiceTest, LoadsLiveCommentsPerOwnerOrAll)
     EXPECT_EQ(old[1]->Imported(), DateTime(638000000000000000));
     EXPECT_EQ(old[1]->Imported()->kind(), DateTimeKind::Unspecified);
     EXPECT_EQ(old[0]->Imported(), std::nullopt);
+
+    // An unknown comment type reads as the first, with a warning.
+    f.file.exec(QStringLiteral("INSERT INTO Comments (Id, CommentType, ElementId, Message, Created) "
+                               "VALUES ('odd', 9, 9, 'm', 1);"));
+    const auto all = runSync(f.service.LoadComments(-2, CommentType::Element));
+    const auto odd = std::find_if(all.begin(), all.end(), [](const CommentPtr& c) { return c->Id() == NText(QStringLiteral("odd")); });
+    ASSERT_NE(odd, all.end());
+    EXPECT_EQ((*odd)->Type(), CommentType::Element);
+    EXPECT_TRUE(f.logger->contains(QStringLiteral("Comments row odd has the unknown comment type 9")));
 
     EXPECT_TRUE(runSync(f.service.RemoveComment(QStringLiteral("no such id"))));
     EXPECT_TRUE(runSync(f.service.RemoveComment(QStringLiteral("flag"))));

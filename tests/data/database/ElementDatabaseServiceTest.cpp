@@ -179,7 +179,9 @@ TEST(ElementDatabaseServiceTest, LoadToleratesMissingTypesOrphansAndDeletedZones
         file.database->ExecuteQueryRaw(QStringLiteral("INSERT INTO Zones (Id, Name) VALUES (1, 'Z');"));
         file.database->ExecuteQueryRaw(
             QStringLiteral("INSERT INTO PlanElements_Zones_Connections (PlanElement, Zone) VALUES (%1, 1);").arg(id(*sensor)));
-        file.database->ExecuteQueryRaw(QStringLiteral("UPDATE Sensors SET AlarmStateColor = NULL;"));
+        file.database->ExecuteQueryRaw(QStringLiteral("UPDATE Sensors SET AlarmStateColor = NULL, DetectorType = 6;"));
+        file.database->ExecuteQueryRaw(QStringLiteral("UPDATE PlanElements SET PositionInRoom = -1, ConnectedBy = 3 "
+                                                      "WHERE Id = ") + id(*sensor));
         file.database->ExecuteQueryRaw(QStringLiteral("UPDATE PlanElements SET ExportID = ' ', IdentificationCode = "
                                                       "' C9 ' WHERE Id = ") + id(*sensor));
     }
@@ -198,6 +200,14 @@ TEST(ElementDatabaseServiceTest, LoadToleratesMissingTypesOrphansAndDeletedZones
     EXPECT_EQ(loadedSensor->AlarmStateColor(), VanrikColor(0xFF, 0x00, 0x00, 0xFF));
     EXPECT_EQ(loadedSensor->Zones().Count(), 0);
     EXPECT_EQ(loadedSensor->IdentificationCode(), NText(QStringLiteral("C9")));
+    // Unknown enumeration numbers read as the first member, each with a warning.
+    EXPECT_EQ(loadedSensor->PositionInRoom(), PositionInRoom(0));
+    EXPECT_EQ(loadedSensor->ConnectedBy(), ConnectionType(0));
+    EXPECT_EQ(loadedSensor->DetectorType(), DetectorType(0));
+    const QString row = QStringLiteral("PlanElements row ") + id(*loadedSensor);
+    EXPECT_TRUE(file.logger->contains(row + QStringLiteral(" has the unknown position in room -1")));
+    EXPECT_TRUE(file.logger->contains(row + QStringLiteral(" has the unknown connection type 3")));
+    EXPECT_TRUE(file.logger->contains(row + QStringLiteral(" has the unknown detector type 6")));
     // The blank export id was replaced and stored.
     EXPECT_FALSE(loadedSensor->ExportId().isEmpty());
     EXPECT_EQ(file.rows(QStringLiteral("SELECT ExportID FROM PlanElements WHERE Id = ") + id(*loadedSensor)),

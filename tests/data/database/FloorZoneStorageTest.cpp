@@ -119,15 +119,15 @@ TEST(FloorStorage, InsertRenumbersTheListInOneTransaction)
     const QList<std::shared_ptr<Floor>> list {f1, f2, f3, f4};
     const QString order = QStringLiteral("SELECT group_concat(SortIndex, ',') FROM (SELECT SortIndex FROM Floors ORDER BY Id);");
 
-    // A statement failing half-way leaves nothing of the unit behind.
+    // A statement failing half-way leaves nothing of the unit behind, in the file or in memory.
     p.exec(QStringLiteral("CREATE TRIGGER NoThree BEFORE UPDATE ON Floors WHEN NEW.SortIndex = 3 BEGIN SELECT RAISE(ABORT, 'no'); END;"));
     EXPECT_THROW(runSync(p.floors->InsertFloor(f4.get(), &list)), SQLiteException);
     EXPECT_EQ(p.sql(order), QStringLiteral("1,1,2"));
+    EXPECT_EQ((std::vector<int> {f1->SortIndex(), f2->SortIndex(), f3->SortIndex(), f4->SortIndex()}),
+              (std::vector<int> {1, 1, 2, 5}));
+    EXPECT_FALSE(f4->Id());
     p.exec(QStringLiteral("DROP TRIGGER NoThree;"));
 
-    f2->SetSortIndex(1);
-    f3->SetSortIndex(2);
-    f4->SetSortIndex(5);
     std::vector<QString> renumbered;
     ScopedConnection c = f3->PropertyChanged.connect([&](const QString& n) { renumbered.push_back(n); });
     runSync(p.floors->InsertFloor(f4.get(), &list));
@@ -299,4 +299,74 @@ TEST(ZoneStorage, SoftDeleteThenRestoreThroughTheFile)
     EXPECT_TRUE(repository.DeletedZones().isEmpty());
     ASSERT_EQ(repository.GetList(floors[0].get()).size(), 1);
     EXPECT_EQ(repository.GetById(*zone->Id())->Name(), QStringLiteral("Z"));
+}
+
+namespace {
+
+const QString kAreaRows = QStringLiteral(
+    "SELECT group_concat(Zone || ':' || Origin, ' ') FROM (SELECT * FROM Zones_Floors ORDER BY Id);");
+
+} // namespace
+
+TEST(ZoneStorage, RolledBackWritesLeaveNoRowIdsInMemory)
+{
+    Project p;
+    auto eg = insertFloor(p, QStringLiteral("EG"), 1);
+    auto failed = std::make_shared<Zone>(QStringLiteral("Failed"));
+    auto failedArea = failed->AddZoneAreaAtStorage(eg, {1, 1});
+    failed->AddZoneAreaAtStorage(eg, {9, 9});
+    // The second area row fails: the zone and the first area got ids inside the unit that is rolled back.
+    p.exec(QStringLiteral("CREATE TRIGGER NoNine BEFORE INSERT ON Zones_Floors WHEN NEW.Origin = '(9;9)' "
+                          "BEGIN SELECT RAISE(ABORT, 'no'); END;"));
+    EXPECT_THROW(runSync(p.zones->InsertZone(failed.get())), SQLiteException);
+    EXPECT_FALSE(failed->Id());
+    EXPECT_FALSE(failedArea->Id());
+
+    // SQLite hands the same ids to the next zone; a later save of the failed one must not take its rows.
+    auto other = std::make_shared<Zone>(QStringLiteral("Other"));
+    other->AddZoneAreaAtStorage(eg, {2, 2});
+    runSync(p.zones->InsertZone(other.get()));
+    auto kept = std::make_shared<Zone>(QStringLiteral("Kept"));
+    runSync(p.zones->InsertZone(kept.get()));
+    auto added = kept->AddZoneAreaAtStorage(eg, {3, 3});
+    kept->AddZoneAreaAtStorage(eg, {9, 9});
+    EXPECT_THROW(runSync(p.zones->UpdateZone(kept.get())), SQLiteException);
+    EXPECT_FALSE(added->Id());
+    p.exec(QStringLiteral("DROP TRIGGER NoNine;"));
+
+    runSync(p.zones->InsertZone(failed.get()));
+    EXPECT_NE(failed->Id(), other->Id());
+    runSync(p.zones->UpdateZone(kept.get()));
+    const QString o = QString::number(*other->Id()), k = QString::number(*kept->Id()), f = QString::number(*failed->Id());
+    EXPECT_EQ(p.sql(kAreaRows), o + QStringLiteral(":(2;2) ") + f + QStringLiteral(":(1;1) ") + f +
+                                    QStringLiteral(":(9;9) ") + k + QStringLiteral(":(3;3) ") + k + QStringLiteral(":(9;9)"));
+}
+
+TEST(ZoneStorage, SaveKeepsAreaRowsThatWereNotLoaded)
+{
+    Project p;
+    auto eg = insertFloor(p, QStringLiteral("EG"), 1);
+    auto og = insertFloor(p, QStringLiteral("OG"), 2);
+    auto zone = std::make_shared<Zone>(QStringLiteral("Z"));
+    zone->AddZoneAreaAtStorage(eg, {1, 1});
+    zone->AddZoneAreaAtStorage(eg, {2, 2});
+    zone->AddZoneAreaAtStorage(og, {3, 3});
+    runSync(p.zones->InsertZone(zone.get()));
+    p.exec(QStringLiteral("UPDATE Zones_Floors SET Points = 'garbage' WHERE Origin = '(2;2)';"));
+
+    p.reopen();
+    const auto floors = p.restoreFloors();
+    // The upper floor is not loaded and one area has unreadable points: both rows are skipped.
+    const auto zones = runSync(p.zones->RestoreZones({floors[0]}));
+    ASSERT_EQ(zones.size(), 1);
+    const auto loaded = zones[0]->GetZoneAreas(floors[0].get());
+    ASSERT_EQ(loaded.size(), 1);
+    zones[0]->SetName(QStringLiteral("Renamed"));
+    runSync(p.zones->UpdateZone(zones[0].get()));
+    EXPECT_EQ(p.sql(QStringLiteral("SELECT count(*) FROM Zones_Floors;")), QStringLiteral("3"));
+
+    // An area the user removed is still deleted.
+    zones[0]->DeleteZoneArea(floors[0].get(), loaded[0]);
+    runSync(p.zones->UpdateZone(zones[0].get()));
+    EXPECT_EQ(p.sql(QStringLiteral("SELECT group_concat(Origin, ' ') FROM Zones_Floors;")), QStringLiteral("(2;2) (3;3)"));
 }

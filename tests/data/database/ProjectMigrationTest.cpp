@@ -96,13 +96,13 @@ TEST(ProjectMigration, AVersion16FileReachesTheCurrentVersionWithItsContent)
                                                "SELECT value FROM project WHERE property = 'MarkedAsFinal';")),
               QStringLiteral("16\n3\n") + QString::number(project.clock->now().ticks()));
 
-    ASSERT_GE(project.events.size(), 2);
-    EXPECT_EQ(project.events[0].first, QStringLiteral("BackingUpDatabase"));
-    EXPECT_EQ(project.events[1].first, QStringLiteral("ApplyMigration"));
-    EXPECT_EQ(project.events[1].second,
+    // The backup before migrating raises no usage event of its own; each migration step does.
+    ASSERT_GE(project.events.size(), 1);
+    EXPECT_EQ(project.events[0].first, QStringLiteral("ApplyMigration"));
+    EXPECT_EQ(project.events[0].second,
               (QMap<QString, QString>{{QStringLiteral("DBVersion"), QStringLiteral("16")},
                                       {QStringLiteral("MigrationVersion"), QStringLiteral("100")}}));
-    EXPECT_EQ(project.events.size(), 1 + 31);
+    EXPECT_EQ(project.events.size(), 31);
     EXPECT_EQ(project.events.last().second.value(QStringLiteral("DBVersion")), QStringLiteral("304"));
 }
 

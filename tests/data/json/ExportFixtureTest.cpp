@@ -22,7 +22,7 @@ struct FixtureProject
     std::shared_ptr<Floor> eg = floorWithId(1, QStringLiteral("EG"));
     std::shared_ptr<Floor> og = floorWithId(2, QStringLiteral("OG"));
     FakeZoneRepository zoneRepo;
-    std::shared_ptr<Zone> zone1, zone2, zone10;
+    std::shared_ptr<Zone> zone1, zone2, zone10, zoneUpperB, zoneLowerA;
     std::shared_ptr<ActorCategory> lueftung = std::make_shared<ActorCategory>(QStringLiteral("Lüftung"), 0);
     std::shared_ptr<ActorCategory> tueren = std::make_shared<ActorCategory>(QStringLiteral("Türen"), 1);
     std::vector<std::shared_ptr<Actortype>> actuatorTypes;
@@ -48,7 +48,10 @@ struct FixtureProject
         zone2->SetAdditionalDescription(QStringLiteral("Treppe <Nord>"));
         zone10 = squareZone(og, QStringLiteral("Bereich 10"), 200, 0, 100, 13);
         zone10->SetZoneColor(VanrikColor(0, 128, 0, 255));
-        zoneRepo.zones = {zone1, zone2, zone10};
+        // Two zones whose names order differently by code point ("B" < "a") and as people read them.
+        zoneUpperB = squareZone(og, QStringLiteral("B"), 400, 0, 100, 14);
+        zoneLowerA = squareZone(og, QStringLiteral("a"), 400, 0, 100, 15);
+        zoneRepo.zones = {zone1, zone2, zone10, zoneUpperB, zoneLowerA};
 
         lueftung->setActorCategoryId(3);
         tueren->setActorCategoryId(4);
@@ -140,6 +143,7 @@ struct FixtureProject
         la3->setExportId(id(14));
         la3->setNumber(QStringLiteral("LA 3"));
         la3->setConnectedByWiringTyp(WiringType::UEW3);
+        la3->SetPosition(og, QVector2D(450, 50), &zoneRepo);
         sensors = {rm1, hfm2, la3};
         childSensors = {rm1, rm1child, hfm2, la3};
     }
@@ -147,7 +151,7 @@ struct FixtureProject
     JsonExportDocument publicDocument() const
     {
         std::vector<ZoneDTO> zones;
-        for (const auto& z : {zone1, zone2, zone10})
+        for (const auto& z : {zone1, zone2, zone10, zoneUpperB, zoneLowerA})
             zones.emplace_back(*z);
         std::vector<PlanElementDTO> actuatorRecords, sensorRecords;
         for (const auto& a : actuators)
@@ -161,7 +165,7 @@ struct FixtureProject
     JsonExportDocumentPrivate privateDocument() const
     {
         std::vector<ZonePrivateDTO> zones;
-        for (const auto& z : {zone1, zone2, zone10})
+        for (const auto& z : {zone1, zone2, zone10, zoneUpperB, zoneLowerA})
             zones.emplace_back(*z);
         std::vector<PlaneElementPrivateDTO> actuatorRecords, sensorRecords;
         for (const auto& a : actuators)

@@ -117,6 +117,28 @@ TEST(JsonWriter, RefusesWhatCannotBeWritten)
     EXPECT_THROW(JsonWriter::failNullMember(u"Name", u"Actortype"), FormatError);
 }
 
+TEST(JsonWriter, ARefusedKeyOrTextLeavesNoCommaBehind)
+{
+    JsonWriter o;
+    o.writeStartObject();
+    o.writePropertyName(u"a");
+    o.writeNumber(1);
+    EXPECT_THROW(o.writePropertyName(QStringView(u"b\xD800")), ArgumentError);
+    o.writePropertyName(u"c");
+    EXPECT_THROW(o.writeString(QStringView(u"\xDC00")), ArgumentError);
+    o.writeString(QStringView(u"d")); // the key still waits for its value
+    o.writeEndObject();
+    EXPECT_EQ(o.view(), R"({"a":1,"c":"d"})");
+
+    JsonWriter a;
+    a.writeStartArray();
+    a.writeNumber(1);
+    EXPECT_THROW(a.writeString(QStringView(u"\xD800")), ArgumentError);
+    a.writeNumber(2);
+    a.writeEndArray();
+    EXPECT_EQ(a.view(), "[1,2]");
+}
+
 TEST(JsonWriter, NestsUpTo64Levels)
 {
     JsonWriter w;

@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QLocale>
 #include <gtest/gtest.h>
 
 using namespace vanrik;
@@ -201,4 +202,20 @@ TEST(ZoneFormatters, ListsInNaturalOrder)
     EXPECT_EQ(ZoneFormatters::ToStringForListOfZones({c, b10, b2}), QStringLiteral("B2, B10, C"));
     EXPECT_EQ(ZoneFormatters::ToIdForListOfZones({c, b10, b2}), QStringLiteral("9_3"));
     EXPECT_EQ(ZoneFormatters::ToStringForOrderableZone({b10, b2}), QStringLiteral("B00000002, B00000010"));
+}
+
+TEST(ZoneFormatters, ListsInTheOrderOfTheInterfaceLanguage)
+{
+    const QLocale saved;
+    auto upper = std::make_shared<Zone>(QStringLiteral("B"));
+    auto lower = std::make_shared<Zone>(QStringLiteral("a"));
+    auto umlaut = std::make_shared<Zone>(QStringLiteral("Ä"));
+    for (const QLocale::Language language : {QLocale::German, QLocale::English}) {
+        QLocale::setDefault(QLocale(language));
+        EXPECT_EQ(ZoneFormatters::ToStringForListOfZones({upper, lower}), QStringLiteral("a & B")) << int(language);
+        EXPECT_EQ(ZoneFormatters::ToStringForOrderableZone({upper, lower}), QStringLiteral("a, B")) << int(language);
+        EXPECT_EQ(ZoneFormatters::ToStringForListOfZones({upper, umlaut, lower}), QStringLiteral(u"a, Ä, B"))
+            << int(language);
+    }
+    QLocale::setDefault(saved);
 }

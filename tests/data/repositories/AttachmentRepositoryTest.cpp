@@ -130,6 +130,29 @@ TEST(AttachmentRepositoryTest, BytesAreLoadedOnceOnDemand)
     EXPECT_EQ(f.service->dataLoads, 1);
 }
 
+TEST(AttachmentRepositoryTest, AZoneShowsItsPrimaryAttachmentOnce)
+{
+    Fixture f;
+    const QByteArray png = QByteArray::fromHex("89504e470d0a1a0a");
+    f.add(AttachmentType::Zone, 5, "other");
+    const auto primary = f.add(AttachmentType::Zone, 5, "front");
+    runSync(primary->SetAttachmentData(f.repo, png, QStringLiteral("image/png")));
+    primary->setIsPrimary(true);
+    settle();
+
+    auto unsaved = std::make_shared<Zone>(QStringLiteral("new"));
+    runSync(unsaved->LoadPrimaryImage(&f.repo));
+    EXPECT_EQ(unsaved->PrimaryImage(), nullptr);
+    EXPECT_THROW(runSync(f.zone->LoadPrimaryImage(nullptr)), ArgumentNullError);
+
+    runSync(f.zone->LoadPrimaryImage(&f.repo));
+    ASSERT_NE(f.zone->PrimaryImage(), nullptr);
+    EXPECT_EQ(f.zone->PrimaryImage()->RawData(), png);
+    const int loads = f.service->dataLoads;
+    runSync(f.zone->LoadPrimaryImage(&f.repo));
+    EXPECT_EQ(f.service->dataLoads, loads);
+}
+
 TEST(AttachmentRepositoryTest, WholeProjectListIncludesSoftDeleted)
 {
     Fixture f;

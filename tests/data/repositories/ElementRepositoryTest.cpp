@@ -82,6 +82,27 @@ TEST(ElementRepositoryTest, FailedInsertLeavesNothingInTheStore)
     EXPECT_EQ(repo.GetElementByIdentificationCode(QStringLiteral(" K1 ")), first);
 }
 
+TEST(ElementRepositoryTest, StoredElementStaysWhenOnlyItsConnectionsFailed)
+{
+    ElementFile file;
+    auto& repo = *file.repository;
+    auto actuator = std::make_shared<Actor>(file.damper);
+    runSync(repo.AddElement(actuator, true, true));
+    auto sensor = std::make_shared<Sensor>(file.smoke);
+    sensor->AddRelatedElement(actuator); // pasted with its connection
+    file.database->ExecuteQueryRaw(QStringLiteral(
+        "CREATE TRIGGER NoConnections BEFORE INSERT ON Sensor_Actor_Connections BEGIN SELECT RAISE(ABORT, 'no'); END;"));
+
+    EXPECT_THROW(runSync(repo.AddElement(sensor, true, true)), SQLiteException);
+    ASSERT_TRUE(sensor->PlanElementId());
+    EXPECT_TRUE(repo.Contains(sensor.get()));
+    EXPECT_EQ(repo.GetElementById(sensor->PlanElementId()), sensor);
+    // It is written through like any other element.
+    sensor->setNumber(QStringLiteral("7"));
+    EXPECT_EQ(file.rows(QStringLiteral("SELECT Name FROM PlanElements WHERE Id = %1").arg(*sensor->PlanElementId())),
+              QStringList {"7"});
+}
+
 TEST(ElementRepositoryTest, DeletingAnActuatorTakesItsAlarmStatesAndConnections)
 {
     ElementFile file;
@@ -171,6 +192,14 @@ TEST(ElementRepositoryTest, LookupsByNameIdAndCategory)
     EXPECT_EQ(*found, std::vector<std::shared_ptr<Sensor>>{sensor});
     EXPECT_FALSE(runSync(repo.GetPlanElementsByName(QStringLiteral("13"))).has_value());
     EXPECT_EQ(repo.GetElementById(sensor->PlanElementId()), sensor);
+    // An element being added is in the store before it has an id; no id still finds none.
+    PlanElement::Ptr foundWithoutId = sensor;
+    {
+        ScopedConnection c = repo.Elements().CollectionChanged.connect(
+            [&](const CollectionChange<PlanElement::Ptr>&) { foundWithoutId = repo.GetElementById(std::nullopt); });
+        runSync(repo.AddElement(unsaved, true, true));
+    }
+    EXPECT_EQ(foundWithoutId, nullptr);
     EXPECT_EQ(repo.GetElementById(std::nullopt), nullptr);
     EXPECT_EQ(repo.GetElementByIdentificationCode(QStringLiteral("  ")), nullptr);
 

@@ -78,6 +78,18 @@ struct TagFile : ElementFile
     }
 };
 
+TEST(TagDatabaseServiceTest, AFailedSystemInsertLeavesNoTagId)
+{
+    TagFile file;
+    file.exec(QStringLiteral("CREATE TRIGGER NoSystems BEFORE INSERT ON Systems BEGIN SELECT RAISE(ABORT, 'no'); END;"));
+    VanrikSystem system(QStringLiteral("A00042"));
+    system.setName(QStringLiteral("Lüftung 1"));
+    const qint64 before = system.TagId();
+    EXPECT_ANY_THROW(runSync(file.tagService->InsertTag(&system)));
+    EXPECT_EQ(system.TagId(), before);
+    EXPECT_EQ(file.rows(QStringLiteral("SELECT count(*) FROM Tags WHERE Name = 'Lüftung 1';")), QStringList{"0"});
+}
+
 TEST(TagDatabaseServiceTest, StoresSystemsAndTagsAndLoadsSystemsFirst)
 {
     TagFile file;
@@ -214,6 +226,26 @@ TEST(TagRepositoryTest, OrphanSubSystemsBecomeTopLevelWithTheBestCategory)
                                        "WHERE t.TagId IN (12, 13) ORDER BY t.TagId;")),
               QStringList({QStringLiteral("C|%1").arg(*second->ActorCategoryId()),
                            QStringLiteral("Y|%1").arg(*first->ActorCategoryId())}));
+}
+
+TEST(TagRepositoryTest, OrphanPromotedOntoATakenNameTakesACopyName)
+{
+    struct Case { QString systems; QStringList names; };
+    const std::vector<Case> cases {
+        {QStringLiteral("(20, 'C'), (21, 'B\\C')"), {QStringLiteral("C"), QStringLiteral("C (Copy)")}},
+        {QStringLiteral("(20, 'B\\C'), (21, 'D\\C')"), {QStringLiteral("C"), QStringLiteral("C (Copy)")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.systems.toStdString());
+        TagFile file;
+        file.exec(QStringLiteral("INSERT INTO Tags (TagId, Name, Type) SELECT column1, column2, 'SYSTEM' FROM (VALUES %1);")
+                      .arg(c.systems));
+        file.exec(QStringLiteral("INSERT INTO Systems (TagId, OnSiteKey) VALUES (20, 'A00001'), (21, 'A00002');"));
+        file.restore();
+        EXPECT_EQ(file.rows(QStringLiteral("SELECT Name FROM Tags WHERE TagId IN (20, 21) ORDER BY TagId;")), c.names);
+        for (const QString& name : c.names)
+            EXPECT_TRUE(file.system(name)) << name.toStdString();
+    }
 }
 
 TEST(TagRepositoryTest, NamesAndCopyNames)

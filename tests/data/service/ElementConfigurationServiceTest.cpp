@@ -135,3 +135,41 @@ TEST(ElementConfigurationServiceTest, ShippedCatalogueSeedsANewProject)
     EXPECT_GT(f.repo.ActorCategories().Count(), 10);
     EXPECT_TRUE(f.type("94414651-836e-4309-b2b8-138888e80a87"));
 }
+
+TEST(ElementConfigurationServiceTest, AKindTheFileLacksIsAddedInOneTransaction)
+{
+    const QString catalogue = QStringLiteral(R"({"Sensortypes": [%1], "Actortypes": [%2]})")
+                                  .arg(entry(kGerman, "Druckknopfmelder", ""),
+                                       entry(kPanel, "Brandmelderzentrale", R"(, "Category": "Brandmeldeanlagen")"));
+    const QString kinds = QStringLiteral("SELECT (SELECT count(*) FROM SensorTypes) || '/' || (SELECT count(*) FROM Actortypes)");
+
+    // A project with sensor types only (a first open that stopped half-way) gets the actuators, not the sensors
+    // a second time, and keeps the sensor type it has.
+    Fixture f;
+    f.write(catalogue);
+    auto own = std::make_shared<Sensortype>(Guid::parse(QLatin1String(kSwiss)));
+    runSync(f.repo.InsertSensorType(own));
+    ElementTypeRepository reopened {f.t.service};
+    ElementConfigurationService service {reopened};
+    runSync(service.LoadDefaultConfig(true, f.folder, PreferredIcons::None));
+    runSync(reopened.RestoreTypes());
+    EXPECT_EQ(f.t.text(kinds), NText(QStringLiteral("1/1")));
+    EXPECT_EQ(reopened.Sensortypes().Count(), 1);
+    EXPECT_TRUE(reopened.GetTypeByIdentifier(Guid::parse(QLatin1String(kSwiss))));
+    ASSERT_EQ(reopened.Actortypes().Count(), 1);
+    EXPECT_EQ(reopened.Actortypes()[0]->ActorCategory()->Name(), NText(QStringLiteral("Brandmeldeanlagen")));
+
+    // A failing actuator row leaves no sensor row behind: both kinds are one unit.
+    Fixture g;
+    g.write(catalogue);
+    g.t.db->ExecuteQueryRaw(QStringLiteral(
+        "CREATE TRIGGER NoActuators BEFORE INSERT ON Actortypes BEGIN SELECT RAISE(ABORT, 'no'); END;"));
+    EXPECT_ANY_THROW(g.load());
+    EXPECT_EQ(g.t.text(kinds), NText(QStringLiteral("0/0")));
+    EXPECT_EQ(g.t.count(QStringLiteral("SELECT count(*) FROM PlanElementTypes")), 0);
+    g.t.db->ExecuteQueryRaw(QStringLiteral("DROP TRIGGER NoActuators;"));
+    ElementTypeRepository retried {g.t.service};
+    ElementConfigurationService again {retried};
+    runSync(again.LoadDefaultConfig(true, g.folder, PreferredIcons::None));
+    EXPECT_EQ(g.t.text(kinds), NText(QStringLiteral("1/1")));
+}
