@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vanrik {
@@ -43,29 +44,86 @@ unsigned char* bytesOf(QByteArray& b)
     return reinterpret_cast<unsigned char*>(b.data());
 }
 
-// Writes the key under a temporary name and links it into place, so a reader never sees half a
-// key and two processes making one at once agree on the first.
-void createKeyFile(const QString& path)
+enum class KeyFileState { Missing, Usable, Unsafe };
+
+struct KeyFile
+{
+    KeyFileState state = KeyFileState::Missing;
+    QByteArray key;
+};
+
+// Reads the key through one descriptor opened without following links, so the checks and the bytes
+// concern the same file.
+KeyFile readKeyFile(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return {};
+        if (errno == ELOOP)
+            return {KeyFileState::Unsafe, {}};
+        throw IOError(QStringLiteral("Could not read the key file %1.").arg(path));
+    }
+    struct stat info {};
+    const bool statted = ::fstat(fd, &info) == 0;
+    if (!statted || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid() || (info.st_mode & 077) != 0) {
+        ::close(fd);
+        if (!statted)
+            throw IOError(QStringLiteral("Could not read the key file %1.").arg(path));
+        return {KeyFileState::Unsafe, {}};
+    }
+    QByteArray key(kKeySize + 1, '\0');
+    ssize_t total = 0;
+    for (ssize_t n; total < key.size() && (n = ::read(fd, key.data() + total, std::size_t(key.size() - total))) != 0;) {
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            ::close(fd);
+            throw IOError(QStringLiteral("Could not read the key file %1.").arg(path));
+        }
+        total += n;
+    }
+    ::close(fd);
+    if (total != kKeySize)
+        throw IOError(QStringLiteral("The key file %1 is damaged.").arg(path));
+    key.truncate(kKeySize);
+    return {KeyFileState::Usable, key};
+}
+
+// Writes a new key under a fresh temporary name (never through a link an attacker placed there) and
+// moves it into place: a missing key is linked, so two processes making one at once agree on the first;
+// an unsafe one is replaced by a rename.
+void createKeyFile(const QString& path, bool replace)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QByteArray key(kKeySize, '\0');
-    if (RAND_bytes(bytesOf(key), kKeySize) != 1)
+    QByteArray suffix(8, '\0');
+    if (RAND_bytes(bytesOf(key), kKeySize) != 1 || RAND_bytes(bytesOf(suffix), int(suffix.size())) != 1)
         throw IOError(QStringLiteral("No random key could be made."));
     const QByteArray finalName = QFile::encodeName(path);
-    const QByteArray tempName = finalName + ".tmp" + QByteArray::number(qint64(::getpid()));
-    const int fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const QByteArray tempName = finalName + ".tmp-" + suffix.toHex();
+    const int fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         throw IOError(QStringLiteral("Could not create the key file %1.").arg(path));
     const bool written = ::write(fd, key.constData(), std::size_t(key.size())) == key.size() && ::fsync(fd) == 0;
     ::close(fd);
-    const bool linked = written && (::link(tempName.constData(), finalName.constData()) == 0 || errno == EEXIST);
+    bool placed = false;
+    if (written) {
+        if (replace)
+            placed = ::rename(tempName.constData(), finalName.constData()) == 0;
+        else
+            placed = ::link(tempName.constData(), finalName.constData()) == 0 || errno == EEXIST;
+    }
     ::unlink(tempName.constData());
-    if (!linked)
+    if (!placed)
         throw IOError(QStringLiteral("Could not create the key file %1.").arg(path));
 }
 } // namespace
 
-DataProtection::DataProtection(QString keyFile) : m_keyFile(std::move(keyFile)) {}
+DataProtection::DataProtection(QString keyFile, std::shared_ptr<ILogger> logger)
+    : m_keyFile(std::move(keyFile)), m_logger(logger ? std::move(logger) : nullLogger())
+{
+}
 
 QString DataProtection::DefaultKeyFile()
 {
@@ -74,15 +132,24 @@ QString DataProtection::DefaultKeyFile()
 
 QByteArray DataProtection::loadKey(bool create) const
 {
-    if (create && !QFileInfo::exists(m_keyFile))
-        createKeyFile(m_keyFile);
-    QFile file(m_keyFile);
-    if (!file.open(QIODevice::ReadOnly))
+    KeyFile file = readKeyFile(m_keyFile);
+    if (file.state == KeyFileState::Unsafe) {
+        m_logger->LogWarning(QStringLiteral("The key file {Path} is not private to this user and is not used; a new "
+                                            "key is made when a secret is next protected."),
+                             {m_keyFile});
+        if (!create)
+            throw IOError(QStringLiteral("The key file %1 is not private to this user.").arg(m_keyFile));
+        createKeyFile(m_keyFile, true);
+        file = readKeyFile(m_keyFile);
+    } else if (file.state == KeyFileState::Missing) {
+        if (!create)
+            throw IOError(QStringLiteral("Could not read the key file %1.").arg(m_keyFile));
+        createKeyFile(m_keyFile, false);
+        file = readKeyFile(m_keyFile);
+    }
+    if (file.state != KeyFileState::Usable)
         throw IOError(QStringLiteral("Could not read the key file %1.").arg(m_keyFile));
-    const QByteArray key = file.readAll();
-    if (key.size() != kKeySize)
-        throw IOError(QStringLiteral("The key file %1 is damaged.").arg(m_keyFile));
-    return key;
+    return file.key;
 }
 
 QByteArray DataProtection::Protect(const QByteArray& plain) const

@@ -3,21 +3,26 @@
 #include "platform/IPolicySettingsService.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace vanrik {
 
-// Reads the policy files: the user's ($XDG_CONFIG_HOME/vanrik/policies.ini) first, then the
-// machine's (/etc/xdg/vanrik/policies.ini). Switches are dword values; the support message is a
-// string or multi-string value. A value of another kind counts as not set, and in the user's file
-// it also hides the machine's value. Read failures give "not set".
+// Reads the policy files that only the administrator can write: the user's
+// (<folder>/users/<user name>.ini) first, then the machine's (<folder>/policies.ini), the folder being
+// /etc/xdg/vanrik. Nothing under the user's own folders is read: a user must not be able to lift a
+// policy. Switches are dword values; the support message is a string or multi-string value. A value of
+// another kind, or a file that cannot be read, counts as not set and hides nothing of the other file.
 class PolicySettingsService final : public IPolicySettingsService
 {
 public:
+    // The current user's policies in the default folder.
     PolicySettingsService();
-    PolicySettingsService(QString userFile, QString machineFile);
+    // Tests pass a folder of their own.
+    PolicySettingsService(const QString& folder, const QString& userName);
 
-    static QString DefaultUserFile();
-    static QString DefaultMachineFile();
+    static QString DefaultFolder();
+    // The login name of the effective user; empty when it cannot be found.
+    static QString CurrentUserName();
 
     bool IsTelemetryEnabled() const override { return !ReadOption(QStringLiteral("TelemetryDisabled"), false); }
     bool IsCrashReportingEnabled() const override { return !ReadOption(QStringLiteral("CrashReportingDisabled"), false); }
@@ -52,6 +57,9 @@ public:
     static NText ReadStringFromRegistry(const QString& name);
 
 private:
+    // The files in the order they are asked; the user's file is left out for a name that is no plain file name.
+    QStringList files() const;
+
     QString m_userFile;
     QString m_machineFile;
 };

@@ -6,6 +6,11 @@ namespace vanrik {
 
 SecretStorage::SecretStorage(DataProtection protection) : m_protection(std::move(protection)) {}
 
+SecretStorage::SecretStorage(std::shared_ptr<ILogger> logger)
+    : m_protection(DataProtection::DefaultKeyFile(), std::move(logger))
+{
+}
+
 QByteArray SecretStorage::EncryptSecret(const QString& text)
 {
     return m_protection.Protect(text.toUtf8());

@@ -1,15 +1,13 @@
 #include "platform/TypedIniFile.h"
 
+#include "platform/FileLock.h"
+
 #include "utility/Errors.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 namespace vanrik {
 
@@ -28,27 +26,6 @@ std::map<QString, TypedIniValue> parse(const QString& content)
     }
     return values;
 }
-
-class FileLock
-{
-public:
-    explicit FileLock(const QString& path)
-    {
-        m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (m_fd < 0 || ::flock(m_fd, LOCK_EX) != 0)
-            throw IOError(QStringLiteral("Could not lock %1.").arg(path));
-    }
-    ~FileLock()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    FileLock(const FileLock&) = delete;
-    FileLock& operator=(const FileLock&) = delete;
-
-private:
-    int m_fd = -1;
-};
 } // namespace
 
 std::map<QString, TypedIniValue> TypedIniFile::Read(const QString& path)

@@ -1,5 +1,7 @@
 #include "platform/XdgPaths.h"
 
+#include "platform/PrivateFiles.h"
+
 #include <QDir>
 
 namespace vanrik {
@@ -18,7 +20,7 @@ QString baseOf(const char* variable, const QString& fallback)
 QString XdgPaths::dataFolder()
 {
     const QString path = baseOf("XDG_DATA_HOME", QStringLiteral("/.local/share")) + QStringLiteral("/vanrik");
-    QDir().mkpath(path);
+    PrivateFiles::CreateFolder(path);
     return path;
 }
 

@@ -8,7 +8,7 @@ namespace vanrik {
 class XdgPaths
 {
 public:
-    // $XDG_DATA_HOME/vanrik (default ~/.local/share/vanrik); created on demand.
+    // $XDG_DATA_HOME/vanrik (default ~/.local/share/vanrik); created on demand, with mode 0700.
     static QString dataFolder();
     // $XDG_CONFIG_HOME/vanrik (default ~/.config/vanrik).
     static QString configFolder();

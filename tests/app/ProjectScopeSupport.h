@@ -55,6 +55,7 @@ public:
 // The root container of a project window without a window.
 struct ProjectHost
 {
+    QTemporaryDir policies;
     std::shared_ptr<MemoryLoggerFactory> loggers;
     std::shared_ptr<CountingTelemetry> telemetry = std::make_shared<CountingTelemetry>();
     std::unique_ptr<ServiceContainer> root;
@@ -66,7 +67,10 @@ struct ProjectHost
         ServiceCollection services;
         services.Add<ILoggerFactory>(ServiceLifetime::Singleton, [f = loggers](ServiceResolver&) { return f; });
         services.Add<IVanrikTelemetry>(ServiceLifetime::Singleton, [t = telemetry](ServiceResolver&) { return t; });
-        services.AddSingleton<IPolicySettingsService, PolicySettingsService>();
+        // An empty policy folder of the test's own, never the machine's.
+        services.Add<IPolicySettingsService>(ServiceLifetime::Singleton, [folder = policies.path()](ServiceResolver&) {
+            return std::make_shared<PolicySettingsService>(folder, QStringLiteral("planner"));
+        });
         services.AddSingleton<IAppSettings, FakeAppSettings>();
         ProjectServices::Register(services);
         // The project page's own services.

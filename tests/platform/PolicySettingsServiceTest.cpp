@@ -1,26 +1,31 @@
 #include "platform/PolicySettingsService.h"
 #include "common/TestSupport.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using namespace vanrik;
 
 namespace {
 
+// A policy folder laid out as the administrator's: users/<user name>.ini and policies.ini.
 struct PolicyFiles
 {
     test::TempXdg xdg;
-    QString user = xdg.file(QStringLiteral("user.ini"));
-    QString machine = xdg.file(QStringLiteral("machine.ini"));
+    QString folder = xdg.file(QStringLiteral("policies"));
+    QString user = folder + QStringLiteral("/users/planner.ini");
+    QString machine = folder + QStringLiteral("/policies.ini");
 
     void write(const QString& path, const char* content)
     {
+        QDir().mkpath(QFileInfo(path).absolutePath());
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(content);
     }
-    PolicySettingsService service() const { return PolicySettingsService(user, machine); }
+    PolicySettingsService service() const { return PolicySettingsService(folder, QStringLiteral("planner")); }
 };
 
 } // namespace
@@ -36,9 +41,10 @@ TEST(PolicySettingsServiceTest, UserFileWinsByKind)
     const Case cases[] = {
         {"", "TelemetryDisabled=dword:00000001\n", false},                                   // machine only
         {"TelemetryDisabled=dword:0\n", "TelemetryDisabled=dword:1\n", true},                // user value wins
-        {"TelemetryDisabled=\"1\"\n", "TelemetryDisabled=dword:1\n", true},                  // wrong kind hides machine
+        {"TelemetryDisabled=\"1\"\n", "TelemetryDisabled=dword:1\n", false},                 // wrong kind hides nothing
+        {"TelemetryDisabled=\"1\"\n", "", true},                                              // and is not set itself
         {"[Policies]\n; comment\nTelemetryDisabled = dword:2a\n", "", false},                // any non-zero dword
-        {"TelemetryDisabled=1\n", "TelemetryDisabled=dword:1\n", true},                      // untyped is another kind
+        {"TelemetryDisabled=1\n", "TelemetryDisabled=dword:1\n", false},                     // untyped is another kind
         {"telemetrydisabled=dword:1\n", "", true},                                           // names are case-sensitive
     };
     for (const auto& c : cases) {
@@ -82,14 +88,36 @@ TEST(PolicySettingsServiceTest, SupportMessage)
     EXPECT_EQ(files.service().SupportMessage(), NText(QString()));
 }
 
-TEST(PolicySettingsServiceTest, UnreadableFileReadsAsNotSet)
+TEST(PolicySettingsServiceTest, AnUnreadableUserFileHidesNothing)
 {
     PolicyFiles files;
-    files.write(files.machine, "CrashReportingDisabled=dword:1\nAutoMaximizeAndHideButtonsEnabled=dword:1\n");
-    EXPECT_FALSE(files.service().IsCrashReportingEnabled());
-    EXPECT_TRUE(files.service().IsAutoMaximizeAndHideButtonsEnabled());
-    // A folder where the user's file should be cannot be read: everything reads as not set.
+    files.write(files.machine, "CrashReportingDisabled=dword:1\nSupportMessage=\"Machine text\"\n");
+    // A folder where the user's file should be cannot be read.
     QDir().mkpath(files.user);
-    EXPECT_TRUE(files.service().IsCrashReportingEnabled());
-    EXPECT_FALSE(files.service().IsAutoMaximizeAndHideButtonsEnabled());
+    EXPECT_FALSE(files.service().IsCrashReportingEnabled());
+    EXPECT_EQ(files.service().SupportMessage(), NText(QStringLiteral("Machine text")));
+    // Nor can an unreadable machine file lift the user's policy.
+    QFile::remove(files.machine);
+    QDir().mkpath(files.machine);
+    files.write(files.folder + QStringLiteral("/users/other.ini"), "CrashReportingDisabled=dword:1\n");
+    EXPECT_FALSE(PolicySettingsService(files.folder, QStringLiteral("other")).IsCrashReportingEnabled());
+}
+
+TEST(PolicySettingsServiceTest, NothingTheUserOwnsIsReadAsPolicy)
+{
+    PolicyFiles files;
+    files.write(files.machine, "TelemetryDisabled=dword:1\nUpdateCheckDisabled=dword:1\n");
+    // The user's own configuration folder, where policies were once read from, cannot clear them.
+    files.write(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/vanrik/policies.ini"),
+                "TelemetryDisabled=dword:0\nUpdateCheckDisabled=dword:0\n");
+    EXPECT_FALSE(files.service().IsTelemetryEnabled());
+    EXPECT_FALSE(files.service().IsUpdateCheckEnabled());
+
+    // A user name that is no plain file name reaches no file outside users/.
+    files.write(files.folder + QStringLiteral("/escape.ini"), "TelemetryDisabled=dword:0\n");
+    for (const char* name : {"../escape", "..", "", "a/b"})
+        EXPECT_FALSE(PolicySettingsService(files.folder, QString::fromLatin1(name)).IsTelemetryEnabled()) << name;
+
+    EXPECT_EQ(PolicySettingsService::DefaultFolder(), QStringLiteral("/etc/xdg/vanrik"));
+    EXPECT_FALSE(PolicySettingsService::CurrentUserName().isEmpty());
 }

@@ -1,6 +1,5 @@
 #include "app/controls/ColorPickerButton.h"
 
-#include "data/strings/Resources.h"
 
 #include <QColorDialog>
 #include <QPainter>
@@ -38,7 +37,7 @@ void ColorPickerButton::openDialog()
     auto* dialog = new QColorDialog(QColor::fromRgba(m_color.ToQRgb()), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setOption(QColorDialog::ShowAlphaChannel);
-    dialog->setWindowTitle(Resources::Text(u"ColorPickerButton_DialogTitle"));
+    dialog->setWindowTitle(qtTrId("ColorPickerButton_DialogTitle"));
     // Every colour the user moves to is taken at once, as the inline picker did.
     connect(dialog, &QColorDialog::currentColorChanged, this, [this](const QColor& c) {
         if (c.isValid())

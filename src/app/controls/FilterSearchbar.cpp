@@ -1,6 +1,7 @@
 #include "app/controls/FilterSearchbar.h"
 
-#include "data/strings/Resources.h"
+#include "utility/NText.h"
+
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -10,7 +11,7 @@
 namespace vanrik {
 
 FilterSearchbar::FilterSearchbar(QWidget* parent)
-    : QWidget(parent), m_placeholder(Resources::Text(u"FilterSearchbar_Box_DefaultPlaceholderText"))
+    : QWidget(parent), m_placeholder(qtTrId("FilterSearchbar_Box_DefaultPlaceholderText"))
 {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

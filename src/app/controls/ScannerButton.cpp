@@ -5,7 +5,6 @@
 #include "app/controls/VanrikWebViewFactory.h"
 #include "app/controls/WebViewExtensions.h"
 #include "data/json/VanrikDudazaJsonContext.h"
-#include "data/strings/Resources.h"
 #include "utility/ILogger.h"
 
 #include <QEvent>
@@ -43,7 +42,7 @@ ScannerButton::ScannerButton(std::unique_ptr<IVanrikWebView> webView, QString tr
     layout->setContentsMargins(0, 0, 0, 0);
     m_button = new QToolButton(this);
     m_button->setObjectName(QStringLiteral("ScanButton"));
-    m_button->setToolTip(Resources::Text(u"ScannerButton_Scan"));
+    m_button->setToolTip(qtTrId("ScannerButton_Scan"));
     m_button->setAutoRaise(false);
     auto* inner = new QHBoxLayout(m_button);
     inner->setContentsMargins(8, 4, 8, 4);

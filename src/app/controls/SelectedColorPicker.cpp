@@ -2,7 +2,6 @@
 
 #include "app/controls/ColorPickerButton.h"
 #include "app/controls/FlowLayout.h"
-#include "data/strings/Resources.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -67,7 +66,7 @@ SelectedColorPicker::SelectedColorPicker(QWidget* parent) : QWidget(parent)
 
     const QColor border = palette().color(QPalette::Mid);
     auto addButton = [&](const QString& tag, const std::optional<VanrikColor>& swatch) {
-        auto* button = new QRadioButton(Resources::Text(QStringLiteral("SelectedColorPicker_") + tag), m_grid);
+        auto* button = new QRadioButton(qtTrId(QByteArray("SelectedColorPicker_" + tag.toLatin1()).constData()), m_grid);
         button->setProperty(kTagProperty, tag);
         button->setObjectName(tag);
         if (swatch)
@@ -90,7 +89,7 @@ SelectedColorPicker::SelectedColorPicker(QWidget* parent) : QWidget(parent)
 
     m_colorButton = new ColorPickerButton(this);
     m_colorButton->setObjectName(QStringLiteral("CustomColorButton"));
-    m_colorButton->setText(Resources::Text(u"ColorPickerButton_DialogTitle"));
+    m_colorButton->setText(qtTrId("ColorPickerButton_DialogTitle"));
     layout->addWidget(m_colorButton, 0, Qt::AlignLeft);
     m_colorButton->hide();
     connect(m_colorButton, &ColorPickerButton::SelectedColorChanged, this,

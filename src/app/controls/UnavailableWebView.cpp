@@ -1,6 +1,5 @@
 #include "app/controls/UnavailableWebView.h"
 
-#include "data/strings/Resources.h"
 
 #include <QLabel>
 
@@ -8,7 +7,7 @@ namespace vanrik {
 
 UnavailableWebView::UnavailableWebView()
 {
-    m_label = new QLabel(Resources::Text(u"ScannerButton_WebViewUnavailable"));
+    m_label = new QLabel(qtTrId("ScannerButton_WebViewUnavailable"));
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setWordWrap(true);
 }

@@ -2,7 +2,6 @@
 
 #include "app/controls/ProgressRing.h"
 #include "app/services/ProgressReporter.h"
-#include "data/strings/Resources.h"
 #include "utility/Errors.h"
 
 #include <QCoreApplication>
@@ -19,16 +18,16 @@ VanrikProgressBar::VanrikProgressBar(QWidget* parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setAlignment(Qt::AlignCenter);
-    m_boosterTop = new QLabel(Resources::Text(u"VanrikProgressBar_BoosterTop"), this);
+    m_boosterTop = new QLabel(qtTrId("VanrikProgressBar_BoosterTop"), this);
     m_boosterTop->setObjectName(QStringLiteral("BoosterTextTop"));
-    m_normalText = new QLabel(Resources::Text(u"VanrikProgressBar_Text"), this);
+    m_normalText = new QLabel(qtTrId("VanrikProgressBar_Text"), this);
     m_normalText->setObjectName(QStringLiteral("NormalText"));
     m_ring = new vanrik::ProgressRing(this);
     m_ring->setObjectName(QStringLiteral("ProgressRing"));
     m_ring->setFixedSize(48, 48);
-    m_boosterBottom = new QLabel(Resources::Text(u"VanrikProgressBar_BoosterBottom"), this);
+    m_boosterBottom = new QLabel(qtTrId("VanrikProgressBar_BoosterBottom"), this);
     m_boosterBottom->setObjectName(QStringLiteral("BoosterTextBottom"));
-    m_cancel = new QPushButton(Resources::Text(u"VanrikProgressBar_Cancel"), this);
+    m_cancel = new QPushButton(qtTrId("VanrikProgressBar_Cancel"), this);
     m_cancel->setObjectName(QStringLiteral("CancelButton"));
     for (QWidget* w : {static_cast<QWidget*>(m_boosterTop), static_cast<QWidget*>(m_normalText),
                        static_cast<QWidget*>(m_ring), static_cast<QWidget*>(m_boosterBottom),

@@ -1,5 +1,6 @@
 #include "app/logging/FileLoggerProvider.h"
 
+#include "platform/PrivateFiles.h"
 #include "utility/DotNetFormat.h"
 #include "utility/Errors.h"
 
@@ -99,6 +100,8 @@ FileLoggerProvider::FileLoggerProvider(const QString& filePath, std::shared_ptr<
     m_core->path = filePath;
     m_core->clock = clock ? std::move(clock) : systemClock();
     m_core->minimum = int(minimum);
+    // Log lines name projects and paths: the file is the user's alone.
+    PrivateFiles::CreateEmpty(filePath);
     try {
         auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(filePath.toStdString(), false);
         m_core->pool = std::make_shared<spdlog::details::thread_pool>(QueueCapacity, 1);

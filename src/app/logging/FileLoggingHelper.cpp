@@ -1,5 +1,6 @@
 #include "app/logging/FileLoggingHelper.h"
 
+#include "platform/PrivateFiles.h"
 #include "platform/XdgPaths.h"
 #include "utility/Errors.h"
 
@@ -11,6 +12,7 @@
 #include <QtConcurrent>
 
 #include <algorithm>
+#include <cstdio>
 #include <random>
 
 #include <minizip/zip.h>
@@ -83,7 +85,7 @@ std::shared_ptr<FileLoggerProvider> FileLoggingHelper::FileLoggerFactory(std::sh
     if (QFileInfo(dir).isDir())
         CleanLogs();
     else
-        QDir().mkpath(dir);
+        PrivateFiles::CreateFolder(dir);
     const QString name = kPrefix + clock->now().toQDateTime().toString(QStringLiteral("yyyy-MM-dd-HH-mm-ss"))
         + u'-' + RandomString(4) + QStringLiteral(".log");
     return std::make_shared<FileLoggerProvider>(dir + u'/' + name, clock);
@@ -162,9 +164,14 @@ void FileLoggingHelper::AddFile(void* archive, const QString& sourcePath, const 
 
 void FileLoggingHelper::CreateLogArchiveNow(const QString& targetPath, ILogger& logger)
 {
+    // Written under a temporary name beside the target and renamed at the end, so a failure leaves any
+    // earlier archive of that name as it was; private, as the logs name projects and paths.
+    const QString partial = targetPath + QStringLiteral(".tmp-") + RandomString(8);
     zipFile archive = nullptr;
     try {
-        archive = zipOpen64(QFile::encodeName(targetPath).constData(), APPEND_STATUS_CREATE);
+        if (!PrivateFiles::CreateEmpty(partial))
+            throw IOError(QStringLiteral("Could not create %1.").arg(targetPath));
+        archive = zipOpen64(QFile::encodeName(partial).constData(), APPEND_STATUS_CREATE);
         if (!archive)
             throw IOError(QStringLiteral("Could not create %1.").arg(targetPath));
 
@@ -192,11 +199,13 @@ void FileLoggingHelper::CreateLogArchiveNow(const QString& targetPath, ILogger& 
 
         const int closed = zipClose(archive, nullptr);
         archive = nullptr;
-        if (closed != ZIP_OK)
+        if (closed != ZIP_OK
+            || ::rename(QFile::encodeName(partial).constData(), QFile::encodeName(targetPath).constData()) != 0)
             throw IOError(QStringLiteral("Could not complete %1.").arg(targetPath));
     } catch (const std::exception& e) {
         if (archive)
             zipClose(archive, nullptr);
+        QFile::remove(partial);
         logger.LogCritical(QStringLiteral("Creating support zip failed."), {}, &e);
         throw;
     }

@@ -1,5 +1,6 @@
 #include "app/services/ProjectServices.h"
 
+#include "app/services/CategoryLogger.h"
 #include "app/services/IOverlayHost.h"
 #include "app/services/ProjectOpenService.h"
 #include "app/services/VisualModel.h"
@@ -51,9 +52,34 @@ namespace {
 constexpr auto Scoped = ServiceLifetime::Scoped;
 constexpr auto Transient = ServiceLifetime::Transient;
 
-std::shared_ptr<ILogger> logger(ServiceResolver& r, const char* category)
+// The registered category logger of T (see registerLoggers).
+template <typename T>
+std::shared_ptr<ILogger> logger(ServiceResolver& r)
 {
-    return r.Require<ILoggerFactory>()->CreateLogger(QString::fromLatin1(category));
+    return r.Require<CategoryLogger<T>>();
+}
+
+// One logger per category, named by the class's full name as the log lines show it.
+void registerLoggers(ServiceCollection& s)
+{
+    s.AddLogger<Database>(QStringLiteral("Vanrik.Sqlite.Database"));
+    s.AddLogger<ProjectDatabaseService>(QStringLiteral("Vanrik.Data.DatabaseAccess.ProjectDatabaseService"));
+    s.AddLogger<ElementTypeDatabaseService>(QStringLiteral("Vanrik.Data.DatabaseAccess.ElementTypeDatabaseService"));
+    s.AddLogger<FloorDatabaseService>(QStringLiteral("Vanrik.Data.DatabaseAccess.FloorDatabaseService"));
+    s.AddLogger<ZoneDatabaseService>(QStringLiteral("Vanrik.Data.DatabaseAccess.ZoneDatabaseService"));
+    s.AddLogger<PlanFlagDatabaseService>(QStringLiteral("Vanrik.Data.DatabaseAccess.PlanFlagDatabaseService"));
+    s.AddLogger<TagDatabaseService>(QStringLiteral("Vanrik.Data.DatabaseAccess.TagDatabaseService"));
+    s.AddLogger<CommentDatabaseService>(QStringLiteral("Vanrik.Data.DatabaseAccess.CommentDatabaseService"));
+    s.AddLogger<AttachmentDatabaseService>(QStringLiteral("Vanrik.Data.DatabaseAccess.AttachmentDatabaseService"));
+    s.AddLogger<ElementDatabaseService>(QStringLiteral("Vanrik.Data.DatabaseAccess.ElementDatabaseService"));
+    s.AddLogger<FloorRepository>(QStringLiteral("Vanrik.Data.Repositories.FloorRepository"));
+    s.AddLogger<CommentRepository>(QStringLiteral("Vanrik.Data.Repositories.CommentRepository"));
+    s.AddLogger<AttachmentRepository>(QStringLiteral("Vanrik.Data.Repositories.AttachmentRepository"));
+    s.AddLogger<ModelInitializationService>(QStringLiteral("Vanrik.Data.Service.ModelInitializationService"));
+    s.AddLogger<ProjectOpenService>(QStringLiteral("Vanrik.Dudaza.Services.ProjectOpenService"));
+    s.AddLogger<AttachmentsCleanupService>(QStringLiteral("Vanrik.Data.Service.AttachmentsCleanupService"));
+    s.AddLogger<ZonesCleanupService>(QStringLiteral("Vanrik.Data.Service.ZonesCleanupService"));
+    s.AddLogger<DatabaseCleanupRunner>(QStringLiteral("Vanrik.Data.Service.DatabaseCleanupRunner"));
 }
 
 // Optional services: the shell registers them where they exist (clock for tests, sign-in and usage
@@ -81,46 +107,47 @@ std::shared_ptr<Impl> holding(std::tuple<std::shared_ptr<Keep>...> keep, Args&&.
 
 void ProjectServices::Register(ServiceCollection& s)
 {
+    registerLoggers(s);
     s.AddSingleton<IDatabaseSchema, DatabaseSchema>();
 
     // The project file.
     s.Add<ProjectDatabase>(Scoped, [](ServiceResolver& r) {
-        return std::make_shared<ProjectDatabase>(r.Require<IDatabaseSchema>(), logger(r, "Database"));
+        return std::make_shared<ProjectDatabase>(r.Require<IDatabaseSchema>(), logger<Database>(r));
     });
     s.AddForward<Database, ProjectDatabase>(Scoped);
     s.AddForward<IDatabase, ProjectDatabase>(Scoped);
 
     // Database services.
     s.Add<IProjectDatabaseService>(Scoped, [](ServiceResolver& r) {
-        return std::make_shared<ProjectDatabaseService>(r.Require<IDatabase>(), logger(r, "ProjectDatabaseService"));
+        return std::make_shared<ProjectDatabaseService>(r.Require<IDatabase>(), logger<ProjectDatabaseService>(r));
     });
     s.Add<IElementTypeDatabaseService>(Scoped, [](ServiceResolver& r) {
-        return std::make_shared<ElementTypeDatabaseService>(r.Require<IDatabase>(), logger(r, "ElementTypeDatabaseService"));
+        return std::make_shared<ElementTypeDatabaseService>(r.Require<IDatabase>(), logger<ElementTypeDatabaseService>(r));
     });
     s.Add<IFloorDatabaseService>(Scoped, [](ServiceResolver& r) {
-        return std::make_shared<FloorDatabaseService>(r.Require<IDatabase>(), logger(r, "FloorDatabaseService"));
+        return std::make_shared<FloorDatabaseService>(r.Require<IDatabase>(), logger<FloorDatabaseService>(r));
     });
     s.Add<IZoneDatabaseService>(Scoped, [](ServiceResolver& r) {
-        return std::make_shared<ZoneDatabaseService>(r.Require<IDatabase>(), logger(r, "ZoneDatabaseService"));
+        return std::make_shared<ZoneDatabaseService>(r.Require<IDatabase>(), logger<ZoneDatabaseService>(r));
     });
     s.Add<IPlanFlagDatabaseService>(Scoped, [](ServiceResolver& r) {
-        return std::make_shared<PlanFlagDatabaseService>(r.Require<IDatabase>(), clock(r), logger(r, "PlanFlagDatabaseService"));
+        return std::make_shared<PlanFlagDatabaseService>(r.Require<IDatabase>(), clock(r), logger<PlanFlagDatabaseService>(r));
     });
     s.Add<ITagDatabaseService>(Scoped, [](ServiceResolver& r) {
-        return std::make_shared<TagDatabaseService>(r.Require<IDatabase>(), logger(r, "TagDatabaseService"));
+        return std::make_shared<TagDatabaseService>(r.Require<IDatabase>(), logger<TagDatabaseService>(r));
     });
     s.Add<ICommentDatabaseService>(Scoped, [](ServiceResolver& r) {
-        return std::make_shared<CommentDatabaseService>(r.Require<IDatabase>(), logger(r, "CommentDatabaseService"), clock(r));
+        return std::make_shared<CommentDatabaseService>(r.Require<IDatabase>(), logger<CommentDatabaseService>(r), clock(r));
     });
     s.Add<IAttachmentDatabaseService>(Scoped, [](ServiceResolver& r) {
-        return std::make_shared<AttachmentDatabaseService>(r.Require<IDatabase>(), logger(r, "AttachmentDatabaseService"),
+        return std::make_shared<AttachmentDatabaseService>(r.Require<IDatabase>(), logger<AttachmentDatabaseService>(r),
                                                            clock(r));
     });
     s.Add<IElementDatabaseService>(Scoped, [](ServiceResolver& r) {
         // Position write failures go to crash reporting only.
         return std::make_shared<ElementDatabaseService>(r.Require<IDatabase>(), r.Get<ILoginService>(),
                                                         r.Get<IVanrikTelemetry>(), clock(r),
-                                                        logger(r, "ElementDatabaseService"));
+                                                        logger<ElementDatabaseService>(r));
     });
 
     // What the project windows set when they initialise their model.
@@ -134,7 +161,7 @@ void ProjectServices::Register(ServiceCollection& s)
     });
     s.AddScoped<IElementTypeRepository, ElementTypeRepository, IElementTypeDatabaseService>();
     s.Add<IFloorRepository>(Scoped, [](ServiceResolver& r) {
-        return std::make_shared<FloorRepository>(r.Require<IFloorDatabaseService>(), logger(r, "FloorRepository"),
+        return std::make_shared<FloorRepository>(r.Require<IFloorDatabaseService>(), logger<FloorRepository>(r),
                                                  r.Get<IDelay>());
     });
     s.Add<IZoneRepository>(Scoped, [](ServiceResolver& r) {
@@ -150,13 +177,13 @@ void ProjectServices::Register(ServiceCollection& s)
     s.Add<ICommentRepository>(Scoped, [](ServiceResolver& r) {
         return std::make_shared<CommentRepository>(r.Require<ICommentDatabaseService>(), r.Require<IZoneRepository>(),
                                                    r.Require<IElementRepository>(), r.Require<ITagRepository>(),
-                                                   r.Require<IPlanFlagRepository>(), logger(r, "CommentRepository"),
+                                                   r.Require<IPlanFlagRepository>(), logger<CommentRepository>(r),
                                                    r.Require<IVanrikTelemetry>(), analytics(r));
     });
     s.Add<IAttachmentRepository>(Scoped, [](ServiceResolver& r) {
         return std::make_shared<AttachmentRepository>(r.Require<IAttachmentDatabaseService>(), r.Require<IZoneRepository>(),
                                                       r.Require<IElementRepository>(), r.Require<ITagRepository>(),
-                                                      r.Require<IPlanFlagRepository>(), logger(r, "AttachmentRepository"),
+                                                      r.Require<IPlanFlagRepository>(), logger<AttachmentRepository>(r),
                                                       r.Require<IVanrikTelemetry>(), analytics(r));
     });
 
@@ -167,7 +194,7 @@ void ProjectServices::Register(ServiceCollection& s)
             r.Require<IFloorRepository>(), r.Require<IElementTypeRepository>(), r.Require<IElementRepository>(),
             r.Require<IZoneRepository>(), r.Require<ITagRepository>(), r.Require<IPlanFlagRepository>(),
             r.Require<ICommentRepository>(), r.Require<IProjectRepository>(), r.Require<ISemanticSearchService>(),
-            logger(r, "ModelInitializationService"));
+            logger<ModelInitializationService>(r));
     });
 
     // The page's model and its open. The page itself supplies the pop-up panel, the explorer and the
@@ -190,7 +217,7 @@ void ProjectServices::Register(ServiceCollection& s)
         d.overlays = r.Require<IOverlayHost>();
         d.cleanup = r.Require<DatabaseCleanupRunner>();
         d.settings = r.Get<IAppSettings>();
-        d.logger = logger(r, "ProjectOpenService");
+        d.logger = logger<ProjectOpenService>(r);
         d.context = r.Get<IContext>();
         return std::make_shared<ProjectOpenService>(std::move(d));
     });
@@ -199,19 +226,19 @@ void ProjectServices::Register(ServiceCollection& s)
     s.Add<IDatabaseCleanupService>(Scoped, [](ServiceResolver& r) {
         auto attachments = r.Require<IAttachmentRepository>();
         return holding<AttachmentsCleanupService>(std::tuple{attachments}, *attachments, clock(r),
-                                                  logger(r, "AttachmentsCleanupService"));
+                                                  logger<AttachmentsCleanupService>(r));
     });
     s.Add<IDatabaseCleanupService>(Scoped, [](ServiceResolver& r) {
         auto zones = r.Require<IZoneRepository>();
         auto attachments = r.Require<IAttachmentRepository>();
         auto comments = r.Require<ICommentDatabaseService>();
         return holding<ZonesCleanupService>(std::tuple{zones, attachments, comments}, *zones, *attachments, *comments,
-                                            clock(r), logger(r, "ZonesCleanupService"));
+                                            clock(r), logger<ZonesCleanupService>(r));
     });
     s.AddArray<IDatabaseCleanupService>(Scoped);
     s.Add<DatabaseCleanupRunner>(Scoped, [](ServiceResolver& r) {
         return std::make_shared<DatabaseCleanupRunner>(*r.Require<ServiceArray<IDatabaseCleanupService>>(),
-                                                       logger(r, "DatabaseCleanupRunner"));
+                                                       logger<DatabaseCleanupRunner>(r));
     });
 
     // Per request.

@@ -13,12 +13,14 @@
 #include "app/services/SentryDiagnosticLogger.h"
 #include "app/services/TelemetryService.h"
 #include "app/services/ThemeSelectionService.h"
+#include "data/history/History.h"
 #include "data/settings/AppSettings.h"
 #include "data/settings/BlobCache.h"
 #include "data/settings/UnpackagedAppSettingsEnvironment.h"
 #include "platform/PolicySettingsService.h"
 #include "platform/SecretStorage.h"
 #include "platform/UnpackagedStateSaverFactory.h"
+#include "utility/IClock.h"
 
 namespace vanrik {
 
@@ -30,20 +32,29 @@ void ShellServices::Register(ServiceCollection& s)
     s.AddSingleton<ILoggerFactory, LoggerFactory, ServiceArray<ILoggerProvider>>();
     s.Add<IAppSettings>(ServiceLifetime::Singleton, [](ServiceResolver& r) {
         AppSettingsOptions options;
-        options.logger = r.Require<ILoggerFactory>()->CreateLogger(QStringLiteral("Vanrik.Dudaza.Services.AppSettings"));
+        options.logger = r.Require<CategoryLogger<AppSettings>>();
         return std::make_shared<AppSettings>(r.Require<ISecretStorage>(), r.Require<IAppSettingsEnvironment>(), options);
     });
     s.AddSingleton<IPolicySettingsService, PolicySettingsService>();
     s.AddSingleton<IThemeSelectionService, ThemeSelectionService, IAppSettings>();
     s.AddSingleton<IBlobCache, BlobCache, IAppSettingsEnvironment>();
     s.AddSingleton<ICrashReportingClient, InactiveCrashReportingClient>();
+    s.Add<IHistoryService>(ServiceLifetime::Singleton, [](ServiceResolver& r) {
+        auto settings = r.Require<IAppSettings>();
+        auto clock = r.Get<IClock>();
+        // History holds the settings by reference: the instance keeps them alive.
+        return std::shared_ptr<History>(new History(*settings, clock ? clock : systemClock()),
+                                        [settings](History* p) { delete p; });
+    });
 
     // Category loggers.
     s.AddLogger<TelemetryService>(QStringLiteral("Vanrik.Dudaza.TelemetryService"));
     s.AddLogger<SentryDiagnosticLogger>(QStringLiteral("Vanrik.Dudaza.SentryDiagnosticLogger"));
+    s.AddLogger<AppSettings>(QStringLiteral("Vanrik.Dudaza.Services.AppSettings"));
+    s.AddLogger<SecretStorage>(QStringLiteral("Vanrik.Dudaza.Services.SecretStorage"));
 
     // Transients.
-    s.AddTransient<ISecretStorage, SecretStorage>();
+    s.AddTransient<ISecretStorage, SecretStorage, CategoryLogger<SecretStorage>>();
     s.AddTransient<IAppSettingsEnvironment, UnpackagedAppSettingsEnvironment>();
     s.AddTransient<IVanrikTelemetry, TelemetryService, CategoryLogger<TelemetryService>, IPolicySettingsService,
                    ICrashReportingClient>();

@@ -2,7 +2,9 @@
 
 #include "data/settings/AppSettingsResetException.h"
 #include "data/settings/LegacySettingsImport.h"
+#include "data/settings/SecretSettings.h"
 #include "data/settings/SqliteStoreException.h"
+#include "platform/FileLock.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,11 +79,31 @@ void AppSettings::load()
 {
     std::lock_guard lock(m_mutex);
     const QString path = m_environment->GetSettingsDatabasePath();
+    const FileIdentity failing = FileIdentity::Of(path);
+    try {
+        readStore(path);
+    } catch (const SqliteStoreException& e) {
+        if (!isCorruptFile(e.ResultCode()))
+            throw;
+        resetDamaged(path, failing, std::current_exception());
+    }
+}
+
+void AppSettings::readStore(const QString& path)
+{
     auto store = std::make_unique<SettingsDatabase>(path);
-    bool opened = false;
     try {
         store->Open();
-        opened = true;
+    } catch (const SqliteStoreException& e) {
+        if (isCorruptFile(e.ResultCode()))
+            throw;
+        // Busy, locked, unreadable or read-only: the file stays as it is; this run keeps its settings in memory.
+        m_logger->LogWarning(QStringLiteral("The settings database {Path} could not be opened; settings are kept "
+                                            "in memory for this run."),
+                             {path}, &e);
+        return;
+    }
+    try {
         if (store->CountSettings() == 0 && LegacySettingsImport::Run(*store, *m_environment, m_sleep, *m_logger))
             m_environment->ArchiveImportedLegacyJson();
         auto rows = store->ReadAll();
@@ -91,31 +113,44 @@ void AppSettings::load()
         m_lastDataVersion = dataVersion(*store);
         m_store = std::move(store);
     } catch (const SqliteStoreException& e) {
-        if (isCorruptFile(e.ResultCode())) {
-            store.reset();
-            resetAside(path, std::current_exception());
-            return;
-        }
-        if (!opened) {
-            // Busy, locked, unreadable or read-only: the file stays as it is; this run keeps its settings in memory.
-            store.reset();
-            m_logger->LogWarning(QStringLiteral("The settings database {Path} could not be opened; settings are kept "
-                                                "in memory for this run."),
-                                 {path}, &e);
-            return;
-        }
-        m_store = std::move(store);
+        // A damaged file is reset by the caller; any other failure keeps the open store.
+        if (!isCorruptFile(e.ResultCode()))
+            m_store = std::move(store);
         throw;
     } catch (...) {
-        if (opened)
-            m_store = std::move(store);
+        m_store = std::move(store);
         throw;
     }
 }
 
-void AppSettings::resetAside(const QString& path, std::exception_ptr failure)
+void AppSettings::resetDamaged(const QString& path, FileIdentity failing, std::exception_ptr failure)
 {
+    // One process resets at a time; the others wait and then find the new file.
+    std::optional<FileLock> resetLock;
+    try {
+        resetLock.emplace(path + QStringLiteral(".lock"));
+    } catch (const std::exception& e) {
+        m_logger->LogWarning(QStringLiteral("The damaged settings database {Path} could not be reset; settings are "
+                                            "kept in memory for this run."),
+                             {path}, &e);
+        return;
+    }
     const QString stamp = m_clock->now().toQDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+
+    // Another process may have reset the file since it failed here: a different file at the path is read as
+    // it is and is reset only when it is damaged too.
+    const FileIdentity current = FileIdentity::Of(path);
+    if (current != failing) {
+        try {
+            readStore(path);
+            return;
+        } catch (const SqliteStoreException& e) {
+            if (!isCorruptFile(e.ResultCode()))
+                throw;
+            failure = std::current_exception();
+        }
+    }
+
     QString aside = path + QStringLiteral(".broken-") + stamp;
     for (int n = 2; QFileInfo::exists(aside); ++n)
         aside = path + QStringLiteral(".broken-") + stamp + u'-' + QString::number(n);
@@ -139,6 +174,7 @@ void AppSettings::resetAside(const QString& path, std::exception_ptr failure)
         try {
             auto fresh = std::make_unique<SettingsDatabase>(path);
             fresh->Open();
+            m_texts.clear();
             m_lastDataVersion = dataVersion(*fresh);
             m_store = std::move(fresh);
         } catch (const std::exception& e) {
@@ -176,7 +212,9 @@ std::any AppSettings::GetValue(const QString& key, const SettingType& type, std:
     }
     const auto text = m_texts.constFind(key);
     if (text != m_texts.cend()) {
-        std::any value = readAs(*text);
+        const NText plain = SecretSettings::IsSecret(key) ? SecretSettings::Unprotect(m_secretStorage.get(), key, *text)
+                                                          : NText(*text);
+        std::any value = plain ? readAs(*plain) : defaultValue;
         m_values.insert(key, {value, &type});
         return type.hasValue(value) ? value : defaultValue;
     }
@@ -211,6 +249,8 @@ void AppSettings::Save()
             NText text;
             if (it != m_values.cend() && it->type->hasValue(it->value))
                 text = it->type->serialize(it->value);
+            if (text && SecretSettings::IsSecret(key))
+                text = SecretSettings::Protect(m_secretStorage.get(), key, *text);
             changes.emplace_back(key, text);
         }
         // A failed write leaves the keys marked as changed and the known texts as they were.
@@ -319,12 +359,13 @@ void AppSettings::SetMostRecentProjectClosed()
         m_store->SetMostRecentProjectClosed();
 }
 
+// The password keys hold the password's UTF-8 bytes in memory; they are protected on the way to the file.
 QString AppSettings::readPassword(const QString& key)
 {
     const auto bytes = Get(key, std::optional<QByteArray>());
     if (!bytes || !m_secretStorage)
         return QString();
-    return m_secretStorage->DecryptSecret(*bytes);
+    return QString::fromUtf8(*bytes);
 }
 
 void AppSettings::writePassword(const QString& key, const QString& password)
@@ -333,7 +374,7 @@ void AppSettings::writePassword(const QString& key, const QString& password)
         Set(key, std::optional<QByteArray>());
         return;
     }
-    Set(key, std::optional<QByteArray>(m_secretStorage->EncryptSecret(password)));
+    Set(key, std::optional<QByteArray>(password.toUtf8()));
 }
 
 QString AppSettings::ProxyPassword()

@@ -3,6 +3,7 @@
 #include "data/settings/IAppSettings.h"
 #include "data/settings/IAppSettingsEnvironment.h"
 #include "data/settings/SettingsDatabase.h"
+#include "platform/FileIdentity.h"
 #include "platform/ISecretStorage.h"
 #include "utility/IClock.h"
 #include "utility/ILogger.h"
@@ -30,8 +31,9 @@ struct AppSettingsOptions
 //
 // Loading: a file that is corrupt or not a database is moved aside (".broken-<time>", with its journal
 // companions) and a new one is made; the load then fails with AppSettingsResetException and the settings start
-// empty. A file that is busy or cannot be read is left alone: this run keeps its settings in memory only and a
-// warning is logged.
+// empty. Resets are serialised between processes by a lock file beside the database, and a file that another
+// process put in place meanwhile is read, not reset. A file that is busy or cannot be read is left alone: this run
+// keeps its settings in memory only and a warning is logged.
 class AppSettings final : public IAppSettings
 {
 public:
@@ -78,7 +80,8 @@ private:
     };
 
     void load();
-    void resetAside(const QString& path, std::exception_ptr failure);
+    void readStore(const QString& path);
+    void resetDamaged(const QString& path, FileIdentity failing, std::exception_ptr failure);
     void waitLoaded() const;
     QString readPassword(const QString& key);
     void writePassword(const QString& key, const QString& password);

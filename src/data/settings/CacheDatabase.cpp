@@ -15,9 +15,10 @@ void CacheDatabase::Migrate()
 
 std::optional<CachedBlob> CacheDatabase::Get(const QString& ns, const QString& key)
 {
-    SQLiteReader reader = ExecuteReader(QStringLiteral("SELECT Data, ETag, Origin, UpdatedUtc FROM Cache WHERE Namespace=@n AND Key=@k;"),
-                                        {SQLiteParameter(QStringLiteral("@n"), ns), SQLiteParameter(QStringLiteral("@k"), key)});
     return Guard([&]() -> std::optional<CachedBlob> {
+        SQLiteReader reader =
+            ExecuteReader(QStringLiteral("SELECT Data, ETag, Origin, UpdatedUtc FROM Cache WHERE Namespace=@n AND Key=@k;"),
+                          {SQLiteParameter(QStringLiteral("@n"), ns), SQLiteParameter(QStringLiteral("@k"), key)});
         if (!reader.Read())
             return std::nullopt;
         CachedBlob blob;

@@ -19,8 +19,8 @@ void SettingsDatabase::Migrate()
 QMap<QString, QString> SettingsDatabase::ReadAll()
 {
     QMap<QString, QString> rows;
-    SQLiteReader reader = ExecuteReader(QStringLiteral("SELECT Key, Value FROM Settings;"));
     Guard([&] {
+        SQLiteReader reader = ExecuteReader(QStringLiteral("SELECT Key, Value FROM Settings;"));
         while (reader.Read())
             rows.insert(reader.GetString(0).value_or(QString()), reader.GetString(1).value_or(QString()));
     });
@@ -51,8 +51,9 @@ void SettingsDatabase::WriteChanges(const std::vector<std::pair<QString, NText>>
 std::vector<RecentProjectEntry> SettingsDatabase::GetRecentProjects()
 {
     std::vector<RecentProjectEntry> entries;
-    SQLiteReader reader = ExecuteReader(QStringLiteral("SELECT Path, Opened, WasOpen FROM RecentProjects ORDER BY Opened DESC;"));
     Guard([&] {
+        SQLiteReader reader =
+            ExecuteReader(QStringLiteral("SELECT Path, Opened, WasOpen FROM RecentProjects ORDER BY Opened DESC;"));
         while (reader.Read()) {
             RecentProjectEntry e;
             e.Path = reader.GetString(0).value_or(QString());

@@ -1,12 +1,52 @@
 #include "data/settings/SqliteStore.h"
 
 #include "data/settings/SqliteStoreException.h"
+#include "platform/PrivateFiles.h"
 #include "sqlite/Database.h"
 #include "sqlite/SQLiteApi.h"
 #include "sqlite/SQLiteCommand.h"
 #include "sqlite/SQLiteException.h"
 
+#include <algorithm>
+#include <thread>
+
 namespace vanrik {
+
+namespace {
+// The store's busy handler does all the waiting; the command layer's own retries come on top of it
+// only once the budget is spent, so they must not pause.
+BusySleeper noPause()
+{
+    return [](std::chrono::milliseconds) {};
+}
+} // namespace
+
+SqliteStore::OperationScope::OperationScope(SqliteStore& store) : m_store(store), m_outermost(!store.m_deadline)
+{
+    if (m_outermost)
+        m_store.m_deadline = std::chrono::steady_clock::now() + BusyTimeout;
+}
+
+SqliteStore::OperationScope::~OperationScope()
+{
+    if (m_outermost)
+        m_store.m_deadline.reset();
+}
+
+int SqliteStore::onBusy(void* self, int count) noexcept
+{
+    auto* store = static_cast<SqliteStore*>(self);
+    const auto now = std::chrono::steady_clock::now();
+    // Outside an operation each wait has a budget of its own.
+    if (count == 0)
+        store->m_waitStart = now;
+    const auto deadline = store->m_deadline.value_or(store->m_waitStart + BusyTimeout);
+    if (now >= deadline)
+        return 0;
+    const auto pause = std::chrono::milliseconds(count < 10 ? 1 + 2 * count : 25);
+    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
+    return 1;
+}
 
 SqliteStore::SqliteStore(QString path) : m_path(std::move(path))
 {
@@ -26,6 +66,9 @@ void SqliteStore::Open()
         return;
     if (m_disposed)
         throw SqliteStoreException(QStringLiteral("The ") + DatabaseKind() + QStringLiteral(" database is not open."));
+    OperationScope operation(*this);
+    // SQLite would create the file with the process's default mode; an empty file is a valid empty database.
+    PrivateFiles::CreateEmpty(m_path);
     try {
         m_connection = Database::OpenConnection(m_path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     } catch (const SQLiteException& e) {
@@ -35,6 +78,8 @@ void SqliteStore::Open()
                                    rc & 0xff);
     }
     Exec(QStringLiteral("PRAGMA busy_timeout=3000;"));
+    // Replaces the handler the pragma set: the budget is per operation, not per statement.
+    sqlite3_busy_handler(m_connection, &SqliteStore::onBusy, this);
     Exec(QStringLiteral("PRAGMA journal_mode=DELETE;"));
     Migrate();
 }
@@ -61,7 +106,7 @@ void SqliteStore::Exec(const QString& sql)
 {
     sqlite3* db = RequireDb();
     Guard([&] {
-        SQLiteReader reader = SQLiteCommand(db, sql).ExecuteReader();
+        SQLiteReader reader = SQLiteCommand(db, sql, {}, noPause()).ExecuteReader();
         while (reader.Read()) {
         }
     });
@@ -81,7 +126,7 @@ qint64 SqliteStore::ExecuteScalarLong(const QString& sql)
 {
     sqlite3* db = RequireDb();
     return Guard([&] {
-        SQLiteReader reader = SQLiteCommand(db, sql).ExecuteReader();
+        SQLiteReader reader = SQLiteCommand(db, sql, {}, noPause()).ExecuteReader();
         return reader.Read() ? reader.GetInt64(0) : qint64(0);
     });
 }
@@ -89,17 +134,18 @@ qint64 SqliteStore::ExecuteScalarLong(const QString& sql)
 void SqliteStore::ExecuteNonQuery(const QString& sql, const SQLiteParameters& parameters)
 {
     sqlite3* db = RequireDb();
-    Guard([&] { SQLiteCommand(db, sql, parameters).ExecuteNonQuery(); });
+    Guard([&] { SQLiteCommand(db, sql, parameters, noPause()).ExecuteNonQuery(); });
 }
 
 SQLiteReader SqliteStore::ExecuteReader(const QString& sql, const SQLiteParameters& parameters)
 {
     sqlite3* db = RequireDb();
-    return Guard([&] { return SQLiteCommand(db, sql, parameters).ExecuteReader(); });
+    return Guard([&] { return SQLiteCommand(db, sql, parameters, noPause()).ExecuteReader(); });
 }
 
 void SqliteStore::InTransaction(const std::function<void()>& work)
 {
+    OperationScope operation(*this);
     Exec(QStringLiteral("BEGIN IMMEDIATE;"));
     try {
         work();

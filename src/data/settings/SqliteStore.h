@@ -6,17 +6,22 @@
 
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <functional>
+#include <optional>
 
 struct sqlite3;
 
 namespace vanrik {
 
 
-// A small SQLite file of the user (settings, cache), shared by every process of the system: each
-// connection waits up to 3000 ms for a lock, the journal runs in delete mode, and every write is one
-// transaction begun with BEGIN IMMEDIATE. Not synchronised: the owner serialises calls.
-// Failures raise SqliteStoreException ("SQLite error <code>: <message>").
+// A small SQLite file of the user (settings, cache), shared by every process of the system: the journal
+// runs in delete mode, and every write is one transaction begun with BEGIN IMMEDIATE. Not synchronised:
+// the owner serialises calls. Failures raise SqliteStoreException ("SQLite error <code>: <message>").
+//
+// Locks held by other processes are waited for up to BusyTimeout per operation in all (an open with its
+// migrations, a transaction, a query with its rows), not per statement and never retried on top: the
+// callers run on the user-interface thread or hold the settings lock, and then take their fallback.
 class SqliteStore
 {
 public:
@@ -24,6 +29,8 @@ public:
     virtual ~SqliteStore();
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;
+
+    static constexpr std::chrono::milliseconds BusyTimeout{3000};
 
     // "settings" or "cache", the word used in messages.
     virtual QString DatabaseKind() const = 0;
@@ -50,10 +57,12 @@ public:
     // Closes the connection once; later calls fail with "The <kind> database is not open.".
     void Dispose();
 
-    // Runs work, turning failures of the SQLite layer into SqliteStoreException.
+    // Runs work as one operation (its busy waits share one BusyTimeout), turning failures of the SQLite
+    // layer into SqliteStoreException.
     template <typename F>
     auto Guard(F&& work) -> decltype(work())
     {
+        OperationScope operation(*this);
         try {
             return work();
         } catch (const SQLiteException& e) {
@@ -66,9 +75,26 @@ protected:
     sqlite3* RequireDb() const;
 
 private:
+    // Starts the operation's busy budget unless an enclosing operation already did.
+    class OperationScope
+    {
+    public:
+        explicit OperationScope(SqliteStore& store);
+        ~OperationScope();
+        OperationScope(const OperationScope&) = delete;
+        OperationScope& operator=(const OperationScope&) = delete;
+
+    private:
+        SqliteStore& m_store;
+        bool m_outermost;
+    };
+
+    static int onBusy(void* store, int count) noexcept;
     [[noreturn]] void throwStoreError(const SQLiteException& e) const;
 
     QString m_path;
+    std::optional<std::chrono::steady_clock::time_point> m_deadline;
+    std::chrono::steady_clock::time_point m_waitStart;
     sqlite3* m_connection = nullptr;
     bool m_disposed = false;
 };

@@ -152,3 +152,31 @@ TEST(FileLoggingHelperTest, ArchiveFailureIsLoggedAndRaised)
     EXPECT_EQ(logger->entries()[0].level, LogLevel::Critical);
     EXPECT_EQ(logger->entries()[0].message, QStringLiteral("Creating support zip failed."));
 }
+
+TEST(FileLoggingHelperTest, LogsAndArchivesArePrivateAndAFailedArchiveKeepsTheOldOne)
+{
+    test::TempXdg xdg;
+    auto provider = FileLoggingHelper::FileLoggerFactory(std::make_shared<ManualClock>());
+    provider->Dispose();
+    const QString dataFolder = QFileInfo(FileLoggingHelper::LogDirectory()).absolutePath();
+    EXPECT_EQ(QFile::permissions(dataFolder) & 0x0077, QFileDevice::Permissions()); // no group or other bits
+    const QStringList logs = FileLoggingHelper::GetLogFiles();
+    ASSERT_EQ(logs.size(), 1);
+    EXPECT_EQ(QFile::permissions(FileLoggingHelper::LogDirectory() + u'/' + logs[0]) & 0x0077, QFileDevice::Permissions());
+
+    const QString target = xdg.file(QStringLiteral("support.zip"));
+    touch(target, "the earlier archive");
+    // A log that vanished between listing and reading fails the archive.
+    const QString dangling = FileLoggingHelper::LogDirectory() + QStringLiteral("/vanrik_applog_2025-03-04-05-06-07-Gone.log");
+    ASSERT_TRUE(QFile::link(xdg.file(QStringLiteral("nowhere")), dangling));
+    auto logger = std::make_shared<MemoryLogger>();
+    EXPECT_THROW(test::runSync(FileLoggingHelper::CreateLogArchive(target, logger)), IOError);
+    EXPECT_EQ(readAll(target), QStringLiteral("the earlier archive"));
+    EXPECT_EQ(QDir(xdg.path()).entryList({QStringLiteral("support.zip.*")}, QDir::Files | QDir::Hidden), QStringList());
+
+    QFile::remove(dangling);
+    test::runSync(FileLoggingHelper::CreateLogArchive(target, logger));
+    EXPECT_EQ(zipEntries(target), logs[0]);
+    EXPECT_EQ(QFile::permissions(target) & 0x0077, QFileDevice::Permissions());
+    EXPECT_EQ(QDir(xdg.path()).entryList({QStringLiteral("support.zip.*")}, QDir::Files | QDir::Hidden), QStringList());
+}

@@ -5,6 +5,10 @@
 #include "app/services/ServiceContainer.h"
 #include "app/services/ShellServices.h"
 #include "common/TestSupport.h"
+#include "data/history/IHistoryService.h"
+#include "data/settings/IAppSettings.h"
+#include "platform/ISecretStorage.h"
+#include "platform/PolicySettingsService.h"
 #include "data/database/IAttachmentDatabaseService.h"
 #include "data/database/ICommentDatabaseService.h"
 #include "data/database/IElementDatabaseService.h"
@@ -45,6 +49,11 @@ ServiceCollection projectCollection()
 {
     ServiceCollection services;
     ShellServices::Register(services);
+    // A policy folder inside the test's temporary folders, never the machine's.
+    services.Add<IPolicySettingsService>(ServiceLifetime::Singleton, [](ServiceResolver&) {
+        return std::make_shared<PolicySettingsService>(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/policies"),
+                                                       QStringLiteral("planner"));
+    });
     ProjectServices::Register(services);
     // The project window's own services.
     services.AddSingleton<IMessageBoxService, test::FakeMessageBox>();
@@ -69,7 +78,50 @@ std::vector<std::shared_ptr<void>> scopedServices(ServiceScope& scope)
                       IModelInitializationService, DatabaseCleanupRunner, IVisualModel, ProjectOpenService>(scope);
 }
 
+// Remembers the category of every logger made.
+class RecordingLoggerFactory final : public ILoggerFactory
+{
+public:
+    std::shared_ptr<ILogger> CreateLogger(const QString& category) override
+    {
+        categories << category;
+        return nullLogger();
+    }
+    QStringList categories;
+};
+
 } // namespace
+
+TEST(ProjectServicesTest, LoggersAreRegisteredUnderTheCategoriesTheLogShows)
+{
+    test::TempXdg xdg;
+    auto services = projectCollection();
+    auto factory = std::make_shared<RecordingLoggerFactory>();
+    services.Add<ILoggerFactory>(ServiceLifetime::Singleton, [factory](ServiceResolver&) { return factory; });
+    ServiceContainer root(services);
+    auto scope = root.CreateScope();
+    // Resolving fails for a logger a service takes but nobody registered.
+    scopedServices(*scope);
+    GetRequiredService<IAppSettings>(&root);
+    GetRequiredService<ISecretStorage>(&root);
+
+    for (const char* category :
+         {"Vanrik.Sqlite.Database", "Vanrik.Data.Repositories.FloorRepository", "Vanrik.Data.Repositories.CommentRepository",
+          "Vanrik.Data.DatabaseAccess.CommentDatabaseService", "Vanrik.Data.DatabaseAccess.AttachmentDatabaseService",
+          "Vanrik.Data.Repositories.AttachmentRepository", "Vanrik.Data.Service.ZonesCleanupService",
+          "Vanrik.Data.Service.AttachmentsCleanupService", "Vanrik.Data.Service.DatabaseCleanupRunner",
+          "Vanrik.Data.Service.ModelInitializationService", "Vanrik.Dudaza.Services.AppSettings",
+          "Vanrik.Dudaza.Services.SecretStorage"})
+        EXPECT_TRUE(factory->categories.contains(QString::fromLatin1(category))) << category;
+    for (const QString& category : factory->categories)
+        EXPECT_TRUE(category.startsWith(QStringLiteral("Vanrik."))) << category.toStdString();
+
+    // The shell's history.
+    EXPECT_EQ(GetRequiredService<IHistoryService>(scope.get()), GetRequiredService<IHistoryService>(&root));
+
+    scope->Dispose();
+    root.Dispose();
+}
 
 TEST(ProjectServicesTest, EachScopeHasItsOwnProject)
 {

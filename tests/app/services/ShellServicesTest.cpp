@@ -10,6 +10,7 @@
 #include "data/settings/IBlobCache.h"
 #include "platform/IPolicySettingsService.h"
 #include "platform/IStateSaverFactory.h"
+#include "platform/PolicySettingsService.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,10 @@ TEST(ShellServicesTest, ComposesTheShell)
     test::TempXdg xdg;
     ServiceCollection services;
     ShellServices::Register(services);
+    // Never the machine's real policy folder.
+    services.Add<IPolicySettingsService>(ServiceLifetime::Singleton, [&xdg](ServiceResolver&) {
+        return std::make_shared<PolicySettingsService>(xdg.file(QStringLiteral("policies")), QStringLiteral("planner"));
+    });
     ServiceContainer root(services);
     auto scope = root.CreateScope();
 

@@ -1,4 +1,5 @@
 #include "data/settings/AppSettingsResetException.h"
+#include "data/settings/BlobCache.h"
 #include "platform/SecretStorage.h"
 #include "data/settings/SettingsTestSupport.h"
 
@@ -291,4 +292,62 @@ TEST(AppSettingsTest, WithoutEnvironmentEverythingStaysInMemory)
     EXPECT_TRUE(settings.Get(QStringLiteral("DisplayLabel"), false));
     EXPECT_TRUE(settings.GetRecentProjects().empty());
     EXPECT_FALSE(settings.ReloadFromStoreIfChanged());
+}
+
+TEST(AppSettingsTest, TokensAreStoredProtectedWhoeverSetsThem)
+{
+    TempXdg xdg;
+    SettingsFixture fx;
+    auto secrets = std::make_shared<SecretStorage>();
+    auto settings = fx.make(secrets);
+    settings->Set(QStringLiteral("LoginToken"), NText(QStringLiteral("oauth:eyJ-login-token")));
+    settings->Set(QStringLiteral("OAuthRefreshToken"), NText(QStringLiteral("refresh-token-7")));
+    settings->Save();
+
+    const QString file = sqliteCli(settingsFile(), QStringLiteral("SELECT Key || '=' || Value FROM Settings;"));
+    EXPECT_FALSE(file.contains(QStringLiteral("eyJ-login-token"))) << file.toStdString();
+    EXPECT_FALSE(file.contains(QStringLiteral("refresh-token-7"))) << file.toStdString();
+    // The stored forms: the login kind stays readable, the token is protected for this user.
+    const QString login = storedSetting(QStringLiteral("LoginToken"));
+    ASSERT_TRUE(login.startsWith(QStringLiteral("oauth:")));
+    EXPECT_EQ(secrets->DecryptSecretBase64(login.mid(6)), QStringLiteral("eyJ-login-token"));
+    EXPECT_EQ(secrets->DecryptSecretBase64(storedSetting(QStringLiteral("OAuthRefreshToken"))), QStringLiteral("refresh-token-7"));
+
+    // Read back as given, also by another instance.
+    EXPECT_EQ(settings->Get(QStringLiteral("LoginToken"), NText()), NText(QStringLiteral("oauth:eyJ-login-token")));
+    settings->Dispose();
+    auto again = fx.make(secrets);
+    EXPECT_EQ(again->Get(QStringLiteral("LoginToken"), NText()), NText(QStringLiteral("oauth:eyJ-login-token")));
+    EXPECT_EQ(again->Get(QStringLiteral("OAuthRefreshToken"), QString()), QStringLiteral("refresh-token-7"));
+    again->Dispose();
+
+    // Without a secret storage a token is not stored at all; under a replaced key it reads as absent.
+    auto bare = fx.make();
+    EXPECT_EQ(bare->Get(QStringLiteral("LoginToken"), NText()), std::nullopt);
+    bare->Set(QStringLiteral("LoginToken"), NText(QStringLiteral("plain-token")));
+    bare->Save();
+    EXPECT_EQ(sqliteCli(settingsFile(), QStringLiteral("SELECT COUNT(*) FROM Settings WHERE Key='LoginToken';")),
+              QStringLiteral("0"));
+    bare->Dispose();
+    sqliteCli(settingsFile(), QStringLiteral("INSERT INTO Settings VALUES ('LoginToken', '%1');").arg(login));
+    QFile::remove(DataProtection::DefaultKeyFile());
+    auto rekeyed = fx.make(std::make_shared<SecretStorage>());
+    EXPECT_EQ(rekeyed->Get(QStringLiteral("LoginToken"), NText()), std::nullopt);
+}
+
+TEST(AppSettingsTest, TheDatabasesArePrivate)
+{
+    TempXdg xdg;
+    SettingsFixture fx;
+    auto settings = fx.make();
+    settings->InitializationTask().get();
+    BlobCache cache(std::make_shared<UnpackagedAppSettingsEnvironment>(), fx.clock);
+    cache.Set(QStringLiteral("avatar"), QStringLiteral("current"), QByteArray("a"), std::nullopt, std::nullopt, 0);
+
+    const auto noGroupOrOther = [](const QString& path) {
+        return (QFile::permissions(path) & 0x0077) == QFileDevice::Permissions();
+    };
+    EXPECT_TRUE(noGroupOrOther(QFileInfo(settingsFile()).absolutePath()));
+    EXPECT_TRUE(noGroupOrOther(settingsFile()));
+    EXPECT_TRUE(noGroupOrOther(UnpackagedAppSettingsEnvironment().GetCacheDatabasePath()));
 }

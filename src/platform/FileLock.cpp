@@ -1,0 +1,36 @@
+#include "platform/FileLock.h"
+
+#include "utility/Errors.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace vanrik {
+
+FileLock::FileLock(const QString& path)
+{
+    m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (m_fd < 0)
+        throw IOError(QStringLiteral("Could not lock %1.").arg(path));
+    int rc;
+    do
+        rc = ::flock(m_fd, LOCK_EX);
+    while (rc != 0 && errno == EINTR);
+    if (rc != 0) {
+        ::close(m_fd);
+        m_fd = -1;
+        throw IOError(QStringLiteral("Could not lock %1.").arg(path));
+    }
+}
+
+FileLock::~FileLock()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+} // namespace vanrik
