@@ -3,7 +3,6 @@
 #include "app/services/CategoryLogger.h"
 #include "app/services/IOverlayHost.h"
 #include "app/services/ProjectOpenService.h"
-#include "app/services/VisualModel.h"
 
 #include "data/database/AttachmentDatabaseService.h"
 #include "data/database/CommentDatabaseService.h"
@@ -37,7 +36,19 @@
 #include "data/service/ModelInitializationService.h"
 #include "data/service/NullSemanticSearchService.h"
 #include "data/service/ZonesCleanupService.h"
+#include "app/controls/AlarmStateChooser.h"
+#include "data/service/CreateElementService.h"
+#include "data/service/CreateZoneService.h"
+#include "data/service/FocusService.h"
+#include "data/service/InfoBarDismissalService.h"
+#include "data/service/PasteBoardService.h"
+#include "data/service/IOpenDudazaWindowService.h"
+#include "data/service/IPasteBoardService.h"
+#include "data/service/SelectionService.h"
+#include "data/service/SystemHelperService.h"
 #include "data/viewmodel/CreateBackupVM.h"
+#include "data/viewmodel/DrawingCanvasSettings.h"
+#include "data/viewmodel/VisualModel.h"
 #include "data/viewmodel/MigrateConfigurationVM.h"
 #include "data/settings/IAppSettings.h"
 #include "platform/IPolicySettingsService.h"
@@ -62,6 +73,7 @@ std::shared_ptr<ILogger> logger(ServiceResolver& r)
 // One logger per category, named by the class's full name as the log lines show it.
 void registerLoggers(ServiceCollection& s)
 {
+    s.AddLogger<IVisualModel>(QStringLiteral("Vanrik.Dudaza.IVisualModel"));
     s.AddLogger<Database>(QStringLiteral("Vanrik.Sqlite.Database"));
     s.AddLogger<ProjectDatabaseService>(QStringLiteral("Vanrik.Data.DatabaseAccess.ProjectDatabaseService"));
     s.AddLogger<ElementTypeDatabaseService>(QStringLiteral("Vanrik.Data.DatabaseAccess.ElementTypeDatabaseService"));
@@ -199,10 +211,66 @@ void ProjectServices::Register(ServiceCollection& s)
 
     // The page's model and its open. The page itself supplies the pop-up panel, the explorer and the
     // message boxes.
+    s.AddScoped<SelectionService>();
+    s.AddForward<IVanrikSelectionService, SelectionService>(Scoped);
+    s.Add<IFocusService>(Scoped, [](ServiceResolver& r) {
+        return std::make_shared<FocusService>(r.Require<IVanrikSelectionService>(), r.Get<IOpenDudazaWindowService>(),
+                                              r.Require<IFloorRepository>());
+    });
+    s.Add<SystemHelperService>(Scoped, [](ServiceResolver& r) {
+        return std::make_shared<SystemHelperService>(r.Require<IVanrikSelectionService>());
+    });
+    s.Add<IPasteBoardService>(Scoped, [](ServiceResolver& r) {
+        return std::make_shared<PasteBoardService>(r.Require<IElementRepository>(), r.Require<IZoneRepository>(),
+                                                   r.Require<ICommentRepository>(), r.Require<IProjectInfo>(),
+                                                   r.Require<ITagRepository>(), r.Require<IVanrikSelectionService>(),
+                                                   analytics(r), r.Require<IAttachmentRepository>(),
+                                                   r.Get<IPolicySettingsService>());
+    });
+    s.Add<CreateElementService>(Scoped, [](ServiceResolver& r) {
+        return std::make_shared<CreateElementService>(r.Require<IElementTypeRepository>(), r.Require<IFloorRepository>(),
+                                                      r.Require<IElementRepository>(), r.Require<IZoneRepository>(),
+                                                      r.Require<ITagRepository>(), r.Require<IProjectInfo>(),
+                                                      analytics(r), r.Get<IPolicySettingsService>());
+    });
+    s.AddForward<ICreateElementService, CreateElementService>(Scoped);
+    s.Add<CreateZoneService>(Scoped, [](ServiceResolver& r) {
+        return std::make_shared<CreateZoneService>(r.Require<IElementRepository>(), r.Require<IZoneRepository>(),
+                                                   r.Require<IProjectInfo>(), r.Get<IAppSettings>(),
+                                                   r.Require<ICommentRepository>());
+    });
+    s.Add<IAlarmStateChooser>(Scoped, [](ServiceResolver& r) {
+        return std::make_shared<AlarmStateChooser>(r.Get<IMessageBoxService>());
+    });
+    s.Add<IDrawingCanvasSettings>(Scoped, [](ServiceResolver& r) {
+        return std::make_shared<DrawingCanvasSettings>(r.Require<IAppSettings>());
+    });
     s.Add<VisualModel>(Scoped, [](ServiceResolver& r) {
-        return std::make_shared<VisualModel>(r.Require<IModelInitializationService>(), r.Require<ProjectInfo>());
+        VisualModel::Services v;
+        v.modelInitialization = r.Require<IModelInitializationService>();
+        v.projectInfo = r.Require<ProjectInfo>();
+        v.floors = r.Require<IFloorRepository>();
+        v.zones = r.Require<IZoneRepository>();
+        v.flags = r.Require<IPlanFlagRepository>();
+        v.elements = r.Require<IElementRepository>();
+        v.tags = r.Require<ITagRepository>();
+        v.windows = r.Get<IOpenDudazaWindowService>();
+        v.settings = r.Get<IAppSettings>();
+        v.policies = r.Get<IPolicySettingsService>();
+        v.selection = r.Require<IVanrikSelectionService>();
+        v.focus = r.Require<IFocusService>();
+        v.pasteBoard = r.Get<IPasteBoardService>();
+        v.canvasSettings = v.settings ? r.Require<IDrawingCanvasSettings>() : nullptr;
+        v.analytics = analytics(r);
+        v.logger = logger<IVisualModel>(r);
+        return std::make_shared<VisualModel>(std::move(v));
     });
     s.AddForward<IVisualModel, VisualModel>(Scoped);
+    s.Add<IInfoBarDismissalService>(Scoped, [](ServiceResolver& r) {
+        return std::make_shared<InfoBarDismissalService>(r.Require<IZoneRepository>(), r.Require<IFloorRepository>(),
+                                                         r.Require<VisualModel>(), r.Require<IVanrikSelectionService>(),
+                                                         r.Require<IElementRepository>(), r.Require<IContext>());
+    });
     s.Add<ProjectOpenService>(Scoped, [](ServiceResolver& r) {
         ProjectOpenDependencies d;
         d.database = r.Require<ProjectDatabase>();

@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "app/RunningMutex.h"
 #include "app/logging/FileLoggingHelper.h"
-#include "app/services/QtMessageBoxService.h"
 #include "app/views/OverlayHost.h"
 #include "app/windows/MainWindow.h"
 #include "utility/QtContext.h"
@@ -13,6 +12,7 @@
 #include "app/services/StartPageServices.h"
 #include "app/services/TelemetryService.h"
 #include "app/services/ThemeSelectionService.h"
+#include "uicomponents/DudazaMessageBoxService.h"
 #include "data/history/History.h"
 #include "data/settings/AppSettings.h"
 #include "data/settings/BlobCache.h"
@@ -68,7 +68,9 @@ void ShellServices::RegisterWindows(ServiceCollection& s)
     s.AddLogger<App>(QStringLiteral("Vanrik.Dudaza.App"));
     s.AddLogger<MainWindow>(QStringLiteral("Vanrik.Dudaza.MainWindow"));
     s.AddLogger<RunningMutex>(QStringLiteral("Vanrik.Dudaza.RunningMutex"));
-    s.AddSingleton<IMessageBoxService, QtMessageBoxService>();
+    // One message-box service for the process: the start page and every project window share its queue and windows.
+    s.AddSingleton<DudazaMessageBoxService>();
+    s.AddForward<IMessageBoxService, DudazaMessageBoxService>(ServiceLifetime::Singleton);
     // Made on first use, which is never before the main window exists.
     s.Add<IContext>(ServiceLifetime::Singleton, [](ServiceResolver&) { return std::make_shared<QtContext>(qApp); });
     s.AddTransient<MainWindow, MainWindow, CategoryLogger<MainWindow>, IThemeSelectionService, IAppSettings,

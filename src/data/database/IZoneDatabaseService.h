@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utility/Errors.h"
+
 #include <QCoroTask>
 #include <QList>
 #include <memory>
@@ -24,6 +26,14 @@ public:
     virtual QCoro::Task<void> UpdateZone(Zone* zone) = 0;
     // Removes the zone row and its area rows for good.
     virtual QCoro::Task<void> DeleteZone(Zone* zone) = 0;
+    // In one transaction: the merged zones' area rows, comments, attachments and hand-assigned element links go
+    // to the target, then the merged zone rows are deleted.
+    virtual QCoro::Task<void> CombineZones(Zone* target, QList<Zone*> merged)
+    {
+        (void)target;
+        (void)merged;
+        throw NotSupportedError(QStringLiteral("Not offered by this zone database service."));
+    }
 };
 
 } // namespace vanrik

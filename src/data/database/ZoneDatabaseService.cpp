@@ -30,6 +30,15 @@ const QString kUpdateArea = QStringLiteral(
 const QString kDeleteArea = QStringLiteral("DELETE FROM Zones_Floors WHERE Id = @zoneAreaId;");
 const QString kDeleteZone = QStringLiteral("DELETE FROM Zones WHERE Id = @zoneId;");
 const QString kDeleteZoneAreas = QStringLiteral("DELETE FROM Zones_Floors WHERE Zone = @zoneId;");
+const QString kMoveAreas = QStringLiteral("UPDATE Zones_Floors SET Zone = @target WHERE Zone = @merged;");
+const QString kMoveComments =
+    QStringLiteral("UPDATE Comments SET ElementId = @target WHERE CommentType = 1 AND ElementId = @merged;");
+const QString kMoveAttachments =
+    QStringLiteral("UPDATE Attachments SET ElementId = @target WHERE AttachmentType = 1 AND ElementId = @merged;");
+const QString kMoveElementLinks = QStringLiteral(
+    "UPDATE PlanElements_Zones_Connections SET Zone = @target WHERE Zone = @merged AND PlanElement NOT IN "
+    "(SELECT PlanElement FROM PlanElements_Zones_Connections WHERE Zone = @target);");
+const QString kDeleteElementLinks = QStringLiteral("DELETE FROM PlanElements_Zones_Connections WHERE Zone = @merged;");
 const QString kSelectZones =
     QStringLiteral("SELECT Id, Name, Color, Description, IsSensorless, Deleted, AdditionalDescription FROM Zones;");
 const QString kSelectAreas = QStringLiteral(
@@ -151,6 +160,27 @@ QCoro::Task<void> ZoneDatabaseService::DeleteZone(Zone* zone)
     co_await InTransaction([&](IDatabase& db) {
         db.ExecuteQuery(kDeleteZone, {{QStringLiteral("@zoneId"), zone->Id()}});
         db.ExecuteQuery(kDeleteZoneAreas, {{QStringLiteral("@zoneId"), zone->Id()}});
+    });
+}
+
+QCoro::Task<void> ZoneDatabaseService::CombineZones(Zone* target, QList<Zone*> merged)
+{
+    if (!target)
+        throw ArgumentNullError(QStringLiteral("target"));
+    if (!target->Id())
+        throw InvalidOperationError(QStringLiteral("The target zone is not stored."));
+    co_await InTransaction([&](IDatabase& db) {
+        for (Zone* zone : merged) {
+            if (!zone || zone == target || !zone->Id())
+                continue;
+            const SQLiteParameters ids{{QStringLiteral("@target"), target->Id()}, {QStringLiteral("@merged"), zone->Id()}};
+            db.ExecuteQuery(kMoveAreas, ids);
+            db.ExecuteQuery(kMoveComments, ids);
+            db.ExecuteQuery(kMoveAttachments, ids);
+            db.ExecuteQuery(kMoveElementLinks, ids);
+            db.ExecuteQuery(kDeleteElementLinks, {{QStringLiteral("@merged"), zone->Id()}});
+            db.ExecuteQuery(kDeleteZone, {{QStringLiteral("@zoneId"), zone->Id()}});
+        }
     });
 }
 

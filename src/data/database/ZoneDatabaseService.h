@@ -21,6 +21,7 @@ public:
     QCoro::Task<void> InsertZone(Zone* zone) override;
     QCoro::Task<void> UpdateZone(Zone* zone) override;
     QCoro::Task<void> DeleteZone(Zone* zone) override;
+    QCoro::Task<void> CombineZones(Zone* target, QList<Zone*> merged) override;
 
 private:
     struct AreaRow

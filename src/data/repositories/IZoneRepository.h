@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utility/Errors.h"
+
 #include "utility/Signal.h"
 #include "utility/WeakEventListener.h"
 #include "utility/collections/CollectionChange.h"
@@ -49,6 +51,14 @@ public:
     virtual QCoro::Task<void> RestoreLastDeletedZone() = 0;
     // Deletes a zone for good.
     virtual QCoro::Task<void> Remove(std::shared_ptr<Zone> zone) = 0;
+    // The merged zones' areas join the target; the merged zones go for good, their comments and attachments
+    // passing to the target. One write for all.
+    virtual QCoro::Task<void> CombineZones(std::shared_ptr<Zone> target, QList<std::shared_ptr<Zone>> merged)
+    {
+        (void)target;
+        (void)merged;
+        throw NotSupportedError(QStringLiteral("Not offered by this zone repository."));
+    }
     // Drops the areas on a deleted floor; zones left on no floor are deleted for good.
     virtual QCoro::Task<void> DeleteZonesOnFloor(const Floor* floor) = 0;
     virtual void AttachZone(const std::shared_ptr<Zone>& zone) = 0;

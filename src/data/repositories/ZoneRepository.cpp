@@ -145,6 +145,23 @@ QCoro::Task<void> ZoneRepository::Remove(std::shared_ptr<Zone> zone)
     co_await m_service->DeleteZone(zone.get());
 }
 
+QCoro::Task<void> ZoneRepository::CombineZones(std::shared_ptr<Zone> target, QList<std::shared_ptr<Zone>> merged)
+{
+    if (!target)
+        throw ArgumentNullError(QStringLiteral("selZone"));
+    QList<Zone*> gone;
+    for (const auto& zone : merged) {
+        if (!zone || zone == target)
+            continue;
+        target->CombineWith(zone.get());
+        m_store.Remove(zone);
+        DetachZone(zone);
+        gone.append(zone.get());
+    }
+    // The merged zones stay alive in the list until their rows have gone.
+    co_await m_service->CombineZones(target.get(), gone);
+}
+
 QCoro::Task<void> ZoneRepository::DeleteZonesOnFloor(const Floor* floor)
 {
     if (!floor)

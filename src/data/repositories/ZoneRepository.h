@@ -29,6 +29,7 @@ public:
     QCoro::Task<void> UndeleteZone(std::shared_ptr<Zone> zone) override;
     QCoro::Task<void> RestoreLastDeletedZone() override;
     QCoro::Task<void> Remove(std::shared_ptr<Zone> zone) override;
+    QCoro::Task<void> CombineZones(std::shared_ptr<Zone> target, QList<std::shared_ptr<Zone>> merged) override;
     QCoro::Task<void> DeleteZonesOnFloor(const Floor* floor) override;
     void AttachZone(const std::shared_ptr<Zone>& zone) override;
     void DetachZone(const std::shared_ptr<Zone>& zone) override;

@@ -1,6 +1,31 @@
 #include "data/service/ICreateElementService.h"
 
+#include "utility/Errors.h"
+
 namespace vanrik {
+
+namespace {
+NotSupportedError notOffered()
+{
+    return NotSupportedError(QStringLiteral("Not offered by this element creation service."));
+}
+} // namespace
+
+QCoro::Task<std::shared_ptr<PlanElement>> ICreateElementService::AddElement(QVector2D, std::shared_ptr<PlanElementType>,
+                                                                            std::shared_ptr<Floor>)
+{
+    throw notOffered();
+}
+
+QCoro::Task<std::shared_ptr<PlanElement>> ICreateElementService::CreateElementInDrawer(Guid)
+{
+    throw notOffered();
+}
+
+QString ICreateElementService::GenerateNewName(const PlanElement&) const
+{
+    throw notOffered();
+}
 
 VanrikColor ICreateElementService::DefaultAlarmStateColor(int index) noexcept
 {

@@ -1,15 +1,32 @@
 #pragma once
 
 #include "data/model/VanrikColor.h"
+#include "utility/Guid.h"
+
+#include <QCoroTask>
+#include <QVector2D>
+#include <memory>
 
 namespace vanrik {
 
-// The plan canvas's element creation, as far as the data layer uses it: the colour a new sensor
-// alarm state starts with.
+class Floor;
+class PlanElement;
+class PlanElementType;
+
+// Creates the sensors and actuators a planner places. The data layer itself only asks for the colour a new
+// sensor alarm state starts with; the creation operations are offered by the project's service.
 class ICreateElementService
 {
 public:
     virtual ~ICreateElementService() = default;
+
+    // A new element of the type at the canvas point of the floor, numbered, placed and stored.
+    virtual QCoro::Task<std::shared_ptr<PlanElement>> AddElement(QVector2D point, std::shared_ptr<PlanElementType> type,
+                                                                 std::shared_ptr<Floor> floor);
+    // The same in the drawer, for the type with that identifier.
+    virtual QCoro::Task<std::shared_ptr<PlanElement>> CreateElementInDrawer(Guid typeIdentifier);
+    // The number for a new element of that element's type.
+    virtual QString GenerateNewName(const PlanElement& element) const;
 
     // The default colour of the alarm state with this running number (1 for the first child).
     virtual VanrikColor GetDefaultAlarmStateColor(int index) const { return DefaultAlarmStateColor(index); }

@@ -177,7 +177,8 @@ QCoro::Task<void> ProjectViewVM::OpenProjectInternal(QString path, bool createNe
         red.PrimaryButtonForegroundColor = VanrikColor(255, 255, 255, 255);
         const auto answer = co_await m_services.messages->ShowYesNo(
             Resources::Text(u"ProjectViewVM_IconChoiceMessage"), Resources::Get(u"ProjectViewVM_IconChoiceTitle"),
-            Resources::Get(u"ProjectViewVM_IconChoiceSwiss"), Resources::Get(u"ProjectViewVM_IconChoiceISO"), red);
+            Resources::Get(u"ProjectViewVM_IconChoiceSwiss"), Resources::Get(u"ProjectViewVM_IconChoiceISO"), QVariant(),
+            std::nullopt, red);
         if (answer == MessageBoxResult::Yes) {
             message.PreferredIcons = PreferredIcons::Swiss;
             TrackEvent(QStringLiteral("SwissChoice_Swiss"));

@@ -40,14 +40,16 @@ public:
     // Runs while a plain box is shown (the user acts meanwhile).
     std::function<void()> whileShown;
 
-    QCoro::Task<void> Show(QString message, NText title) override
+    QCoro::Task<void> Show(QString message, NText title, QVariant, std::optional<qint64>, bool) override
     {
         boxes.push_back({message, title.value_or(QString()), false, {}, {}});
         if (whileShown)
             whileShown();
         co_return;
     }
-    QCoro::Task<MessageBoxResult> ShowOkCancel(QString message, NText title, NText primaryText, NText closeText) override
+    QCoro::Task<MessageBoxResult> ShowOkCancel(QString message, NText title, NText primaryText, NText closeText,
+                                               QVariant, std::optional<qint64>, std::optional<MessageBoxStyleOptions>,
+                                               bool) override
     {
         boxes.push_back({message, title.value_or(QString()), true, primaryText.value_or(QString()),
                          closeText.value_or(QString())});
@@ -57,6 +59,16 @@ public:
             answers.pop_front();
         }
         co_return answer;
+    }
+    QCoro::Task<MessageBoxResult> ShowYesNo(QString, NText, NText, NText, QVariant, std::optional<qint64>,
+                                            std::optional<MessageBoxStyleOptions>, bool) override
+    {
+        co_return MessageBoxResult::No;
+    }
+    QCoro::Task<MessageBoxResult> ShowYesNoCancel(QString, NText, NText, NText, NText, QVariant, std::optional<qint64>,
+                                                  std::optional<MessageBoxStyleOptions>, bool) override
+    {
+        co_return MessageBoxResult::Cancel;
     }
 };
 

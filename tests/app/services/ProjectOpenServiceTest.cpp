@@ -1,7 +1,7 @@
 #include "OpenProjectFakes.h"
 
 #include "app/services/ProjectOpenService.h"
-#include "app/services/VisualModel.h"
+#include "data/viewmodel/VisualModel.h"
 #include "data/config/UnauthorizedAccessError.h"
 #include "data/database/ProjectFileTestSupport.h"
 #include "data/database/ElementTypeDatabaseService.h"
@@ -85,7 +85,7 @@ struct OpenFixture
     std::shared_ptr<FakeElementConfiguration> catalogue = std::make_shared<FakeElementConfiguration>();
     std::shared_ptr<FakeOverlayHost> overlays = std::make_shared<FakeOverlayHost>();
     std::shared_ptr<ProjectInfo> info = std::make_shared<ProjectInfo>();
-    std::shared_ptr<VisualModel> model = std::make_shared<VisualModel>(restore, info);
+    std::shared_ptr<VisualModel> model = std::make_shared<VisualModel>(VisualModel::Services{.modelInitialization = restore, .projectInfo = info});
     std::shared_ptr<FakeCleanupJob> purge = std::make_shared<FakeCleanupJob>();
     std::shared_ptr<FakeAppSettings> settings = std::make_shared<FakeAppSettings>();
     std::vector<std::shared_ptr<IVisualModel>> bound;
@@ -629,7 +629,7 @@ TEST(VisualModel, InitializeAndRestore)
     auto restore = std::make_shared<FakeModelInitialization>(projects);
     restore->floor = std::make_shared<Floor>(QStringLiteral("EG"));
     auto info = std::make_shared<ProjectInfo>();
-    VisualModel model(restore, info);
+    VisualModel model(VisualModel::Services{.modelInitialization = restore, .projectInfo = info});
     QStringList changed;
     int ready = 0;
     ScopedConnection c1 = model.PropertyChanged.connect([&](const QString& n) { changed.append(n); });
@@ -640,7 +640,11 @@ TEST(VisualModel, InitializeAndRestore)
     EXPECT_TRUE(info->InViewerMode());
     EXPECT_FALSE(info->FileIsReadOnly());
     EXPECT_TRUE(info->InQuilletMode());
-    EXPECT_EQ(changed, (QStringList{QStringLiteral("ProjectName"), QStringLiteral("WindowTitle")}));
+    // The name and the viewer flag each retitle the window (the model's own handler on the name runs first);
+    // Initialize announces the title once more.
+    EXPECT_EQ(changed, (QStringList{QStringLiteral("WindowTitle"), QStringLiteral("ProjectName"),
+                                    QStringLiteral("IsEditablePlanElementSelected"), QStringLiteral("WindowTitle"),
+                                    QStringLiteral("WindowTitle")}));
     EXPECT_EQ(ready, 1);
 
     runSync(model.RestoreModel({}, false, {}));

@@ -1,7 +1,7 @@
 #include "app/services/OpenProjectFakes.h"
 #include "app/services/ProjectOpenService.h"
 #include "app/services/ProjectServices.h"
-#include "app/services/VisualModel.h"
+#include "data/viewmodel/VisualModel.h"
 #include "app/services/ServiceContainer.h"
 #include "app/services/ShellServices.h"
 #include "common/TestSupport.h"

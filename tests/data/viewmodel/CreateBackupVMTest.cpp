@@ -31,12 +31,26 @@ class FakeMessages : public IMessageBoxService
 {
 public:
     std::vector<std::pair<QString, NText>> shown;
-    QCoro::Task<void> Show(QString message, NText title) override
+    QCoro::Task<void> Show(QString message, NText title, QVariant, std::optional<qint64>, bool) override
     {
         shown.emplace_back(message, title);
         co_return;
     }
-    QCoro::Task<MessageBoxResult> ShowOkCancel(QString, NText, NText, NText) override { co_return MessageBoxResult{}; }
+    QCoro::Task<MessageBoxResult> ShowOkCancel(QString, NText, NText, NText, QVariant, std::optional<qint64>,
+                                               std::optional<MessageBoxStyleOptions>, bool) override
+    {
+        co_return MessageBoxResult{};
+    }
+    QCoro::Task<MessageBoxResult> ShowYesNo(QString, NText, NText, NText, QVariant, std::optional<qint64>,
+                                            std::optional<MessageBoxStyleOptions>, bool) override
+    {
+        co_return MessageBoxResult{};
+    }
+    QCoro::Task<MessageBoxResult> ShowYesNoCancel(QString, NText, NText, NText, NText, QVariant, std::optional<qint64>,
+                                                  std::optional<MessageBoxStyleOptions>, bool) override
+    {
+        co_return MessageBoxResult{};
+    }
 };
 
 class FakeExplorer : public IExplorerService

@@ -35,18 +35,19 @@ public:
     std::vector<Box> shown;
     std::deque<MessageBoxResult> answers;
 
-    QCoro::Task<void> Show(QString message, NText title) override
+    QCoro::Task<void> Show(QString message, NText title, QVariant, std::optional<qint64>, bool) override
     {
         shown.push_back({message, title.value_or(QString()), false, std::nullopt});
         co_return;
     }
-    QCoro::Task<MessageBoxResult> ShowOkCancel(QString message, NText title, NText, NText) override
+    QCoro::Task<MessageBoxResult> ShowOkCancel(QString message, NText title, NText, NText, QVariant, std::optional<qint64>,
+                                               std::optional<MessageBoxStyleOptions>, bool) override
     {
         shown.push_back({message, title.value_or(QString()), true, std::nullopt});
         co_return MessageBoxResult::OK;
     }
-    QCoro::Task<MessageBoxResult> ShowYesNo(QString message, NText title, NText, NText,
-                                            std::optional<MessageBoxStyleOptions> style) override
+    QCoro::Task<MessageBoxResult> ShowYesNo(QString message, NText title, NText, NText, QVariant, std::optional<qint64>,
+                                            std::optional<MessageBoxStyleOptions> style, bool) override
     {
         shown.push_back({message, title.value_or(QString()), true, style});
         // Closing the box without a choice answers None.
@@ -56,6 +57,13 @@ public:
             answers.pop_front();
         }
         co_return answer;
+    }
+    QCoro::Task<MessageBoxResult> ShowYesNoCancel(QString message, NText title, NText, NText, NText, QVariant,
+                                                  std::optional<qint64>, std::optional<MessageBoxStyleOptions>,
+                                                  bool) override
+    {
+        shown.push_back({message, title.value_or(QString()), true, std::nullopt});
+        co_return MessageBoxResult::Cancel;
     }
 };
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "utility/NText.h"
+
+#include <QImage>
+#include <optional>
+
+namespace vanrik {
+
+// Whether a decode size counts physical pixels or device-independent ones.
+enum class DecodePixelType : int { Physical = 0, Logical = 1 };
+
+// The program's own pictures under "Images" beside the executable.
+class ImageResourceHelper
+{
+public:
+    // A null image for a blank name or a name that is not a plain file name (names come from project files and
+    // catalogues: they never reach outside the folder). A postfix goes before the extension ("a-dark.png").
+    // Through the cache, each name is read once per process; otherwise the picture is decoded at the decode
+    // size when one is given.
+    static QImage FindResource(const NText& name, const NText& postfix, std::optional<int> decodeSize,
+                               DecodePixelType decodePixelType, bool loadAsResource);
+    // The folder the pictures are read from; tests point it elsewhere.
+    static void SetImagesFolder(const QString& folder);
+    static QString ImagesFolder();
+};
+
+} // namespace vanrik
