@@ -279,6 +279,34 @@
         <source>Flag</source>
         <translation>Markierung</translation>
     </message>
+    <message id="DrawingCanvasVM_CommentLabelWithName">
+        <source>Insert comment for "{0}" with plan position</source>
+        <translation>Kommentar zu "{0}" mit Plan-Position einfügen</translation>
+    </message>
+    <message id="DrawingCanvasVM_CommentLabelDefault">
+        <source>Insert comment with plan position</source>
+        <translation>Kommentar mit Plan-Position einfügen</translation>
+    </message>
+    <message id="DrawingCanvasVM_ZoneNeedsThreeCorners">
+        <source>Trigger zones must have at least three corners.</source>
+        <translation>Auslösebereiche müssen mindestens drei Ecken haben.</translation>
+    </message>
+    <message id="DrawingCanvasVM_InvalidZoneTitle">
+        <source>Invalid trigger zone</source>
+        <translation>Ungültiger Auslösebereich</translation>
+    </message>
+    <message id="DrawingCanvasVM_AddCorner">
+        <source>Add another corner</source>
+        <translation>Weitere Ecke hinzufügen</translation>
+    </message>
+    <message id="DrawingCanvasVM_DeleteZone">
+        <source>Delete trigger zone</source>
+        <translation>Auslösebereich löschen</translation>
+    </message>
+    <message id="DrawingCanvasVM_ElementNotPlaced">
+        <source>This element could not be placed.</source>
+        <translation>Dieses Element konnte nicht platziert werden.</translation>
+    </message>
     <message id="Floor_Drawer">
         <source>Drawer</source>
         <translation>Schublade</translation>

@@ -279,6 +279,34 @@
         <source>Flag</source>
         <translation>Flag</translation>
     </message>
+    <message id="DrawingCanvasVM_CommentLabelWithName">
+        <source>Insert comment for "{0}" with plan position</source>
+        <translation>Insert comment for "{0}" with plan position</translation>
+    </message>
+    <message id="DrawingCanvasVM_CommentLabelDefault">
+        <source>Insert comment with plan position</source>
+        <translation>Insert comment with plan position</translation>
+    </message>
+    <message id="DrawingCanvasVM_ZoneNeedsThreeCorners">
+        <source>Trigger zones must have at least three corners.</source>
+        <translation>Trigger zones must have at least three corners.</translation>
+    </message>
+    <message id="DrawingCanvasVM_InvalidZoneTitle">
+        <source>Invalid trigger zone</source>
+        <translation>Invalid trigger zone</translation>
+    </message>
+    <message id="DrawingCanvasVM_AddCorner">
+        <source>Add another corner</source>
+        <translation>Add another corner</translation>
+    </message>
+    <message id="DrawingCanvasVM_DeleteZone">
+        <source>Delete trigger zone</source>
+        <translation>Delete trigger zone</translation>
+    </message>
+    <message id="DrawingCanvasVM_ElementNotPlaced">
+        <source>This element could not be placed.</source>
+        <translation>This element could not be placed.</translation>
+    </message>
     <message id="Floor_Drawer">
         <source>Drawer</source>
         <translation>Drawer</translation>
