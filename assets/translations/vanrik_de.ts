@@ -3,6 +3,150 @@
 <TS version="2.1" language="de_DE">
 <context>
     <name></name>
+    <message id="NewProjGuide_WindowTitle">
+        <source>Your new project: next steps</source>
+        <translation>Ihr neues Projekt: die nächsten Schritte</translation>
+    </message>
+    <message id="NewQuilletProjGuide_WindowTitle">
+        <source>Your new Quillet project: next steps</source>
+        <translation>Ihr neues Quillet-Projekt: die nächsten Schritte</translation>
+    </message>
+    <message id="NewProjGuide_Intro">
+        <source>The project has been created. These steps help you get started.</source>
+        <translation>Das Projekt ist angelegt. Diese Schritte helfen beim Einstieg.</translation>
+    </message>
+    <message id="NewQuilletProjGuide_Intro">
+        <source>The Quillet project has been created. These steps help you get started.</source>
+        <translation>Das Quillet-Projekt ist angelegt. Diese Schritte helfen beim Einstieg.</translation>
+    </message>
+    <message id="NewProjGuide_PropertiesStep">
+        <source>Enter the object, operator and client of the project.</source>
+        <translation>Tragen Sie Objekt, Betreiber und Auftraggeber des Projekts ein.</translation>
+    </message>
+    <message id="NewProjGuide_Properties">
+        <source>Project properties</source>
+        <translation>Projekteigenschaften</translation>
+    </message>
+    <message id="NewProjGuide_FloorsStep">
+        <source>Set up the floors and load their plans.</source>
+        <translation>Legen Sie die Geschosse an und laden Sie ihre Pläne.</translation>
+    </message>
+    <message id="NewProjGuide_Floors">
+        <source>Floors</source>
+        <translation>Geschosse</translation>
+    </message>
+    <message id="NewProjGuide_SupportStep">
+        <source>Questions? Our support helps.</source>
+        <translation>Fragen? Unser Support hilft.</translation>
+    </message>
+    <message id="NewProjGuide_Support">
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message id="NewProjGuide_QuickStartStep">
+        <source>Read the quick start of the manual.</source>
+        <translation>Lesen Sie den Schnellstart des Handbuchs.</translation>
+    </message>
+    <message id="NewProjGuide_AdvancedTopicsStep">
+        <source>Learn the advanced topics.</source>
+        <translation>Lernen Sie die fortgeschrittenen Themen kennen.</translation>
+    </message>
+    <message id="NewProjGuide_OnlineDemoStep">
+        <source>Book an online demonstration.</source>
+        <translation>Buchen Sie eine Online-Vorführung.</translation>
+    </message>
+    <message id="NewProjGuide_DemoProjectStep">
+        <source>Look at a demonstration project.</source>
+        <translation>Sehen Sie sich ein Demo-Projekt an.</translation>
+    </message>
+    <message id="NewQuilletProjGuide_VideoStep">
+        <source>Watch the introduction video.</source>
+        <translation>Sehen Sie das Einführungsvideo.</translation>
+    </message>
+    <message id="NewProjGuide_Open">
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message id="NewProjGuide_DontShowAgain">
+        <source>Do not show this guide after creating a project</source>
+        <translation>Diese Anleitung nach dem Anlegen eines Projekts nicht mehr zeigen</translation>
+    </message>
+    <message id="NewProjGuide_Close">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message id="ProjectView_Settings">
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message id="ProjectView_ReleaseNotes">
+        <source>What's new</source>
+        <translation>Neuigkeiten</translation>
+    </message>
+    <message id="ProjectView_Support">
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message id="ProjectView_About">
+        <source>About vanrik</source>
+        <translation>Über vanrik</translation>
+    </message>
+    <message id="AdvancedProjectProperties_ResetSection">
+        <source>Reset all connections</source>
+        <translation>Alle Verknüpfungen zurücksetzen</translation>
+    </message>
+    <message id="AdvancedProjectProperties_ResetDescription">
+        <source>Every source loses its connections and is connected again as a newly placed source of its type would be. This cannot be undone: make a backup first.</source>
+        <translation>Jede Quelle verliert ihre Verknüpfungen und wird neu verknüpft, wie es eine neu gesetzte Quelle ihres Typs würde. Das lässt sich nicht rückgängig machen: Erstellen Sie zuerst eine Sicherung.</translation>
+    </message>
+    <message id="AdvancedProjectProperties_DeleteSection">
+        <source>Delete all connections</source>
+        <translation>Alle Verknüpfungen löschen</translation>
+    </message>
+    <message id="AdvancedProjectProperties_DeleteDescription">
+        <source>Every source loses every connection. This cannot be undone: make a backup first.</source>
+        <translation>Jede Quelle verliert alle Verknüpfungen. Das lässt sich nicht rückgängig machen: Erstellen Sie zuerst eine Sicherung.</translation>
+    </message>
+    <message id="AdvancedProjectProperties_ResetAll">
+        <source>Reset all</source>
+        <translation>Alle zurücksetzen</translation>
+    </message>
+    <message id="AdvancedProjectProperties_DeleteAll">
+        <source>Delete all</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message id="AdvancedProjectProperties_DeleteSample">
+        <source> For example {0} will no longer trigger {1}.</source>
+        <translation> Zum Beispiel wird {0} dann {1} nicht mehr ansteuern.</translation>
+    </message>
+    <message id="AdvancedProjectProperties_DeleteConfirm">
+        <source>Delete every connection of this project?</source>
+        <translation>Alle Verknüpfungen dieses Projekts löschen?</translation>
+    </message>
+    <message id="AdvancedProjectProperties_DeleteTitle">
+        <source>Delete all connections</source>
+        <translation>Alle Verknüpfungen löschen</translation>
+    </message>
+    <message id="AdvancedProjectProperties_DeletedSuccess">
+        <source>All connections were deleted.</source>
+        <translation>Alle Verknüpfungen wurden gelöscht.</translation>
+    </message>
+    <message id="AdvancedProjectProperties_ResetConfirm">
+        <source>Reset every connection of this project to the defaults?</source>
+        <translation>Alle Verknüpfungen dieses Projekts auf die Standardwerte zurücksetzen?</translation>
+    </message>
+    <message id="AdvancedProjectProperties_ResetTitle">
+        <source>Reset all connections</source>
+        <translation>Alle Verknüpfungen zurücksetzen</translation>
+    </message>
+    <message id="AdvancedProjectProperties_ResetSuccess">
+        <source>All connections were reset to the defaults.</source>
+        <translation>Alle Verknüpfungen wurden auf die Standardwerte zurückgesetzt.</translation>
+    </message>
+    <message id="AdvancedProjectProperties_SuccessTitle">
+        <source>Success!</source>
+        <translation>Erfolg!</translation>
+    </message>
     <message id="ShareableOverview_Filename">
         <source>vanrik overview</source>
         <translation>vanrik Übersicht</translation>
@@ -1280,10 +1424,6 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
     <message id="WelcomeView_Continue">
         <source>Continue without signing in</source>
         <translation>Ohne Anmeldung fortfahren</translation>
-    </message>
-    <message id="ProjectProperties_WindowTitle">
-        <source>Project properties</source>
-        <translation>Projekteigenschaften</translation>
     </message>
     <message id="WindowConfig_FloorEditingTitle">
         <source>Edit floors</source>

@@ -3,6 +3,150 @@
 <TS version="2.1" language="en_US">
 <context>
     <name></name>
+    <message id="NewProjGuide_WindowTitle">
+        <source>Your new project: next steps</source>
+        <translation>Your new project: next steps</translation>
+    </message>
+    <message id="NewQuilletProjGuide_WindowTitle">
+        <source>Your new Quillet project: next steps</source>
+        <translation>Your new Quillet project: next steps</translation>
+    </message>
+    <message id="NewProjGuide_Intro">
+        <source>The project has been created. These steps help you get started.</source>
+        <translation>The project has been created. These steps help you get started.</translation>
+    </message>
+    <message id="NewQuilletProjGuide_Intro">
+        <source>The Quillet project has been created. These steps help you get started.</source>
+        <translation>The Quillet project has been created. These steps help you get started.</translation>
+    </message>
+    <message id="NewProjGuide_PropertiesStep">
+        <source>Enter the object, operator and client of the project.</source>
+        <translation>Enter the object, operator and client of the project.</translation>
+    </message>
+    <message id="NewProjGuide_Properties">
+        <source>Project properties</source>
+        <translation>Project properties</translation>
+    </message>
+    <message id="NewProjGuide_FloorsStep">
+        <source>Set up the floors and load their plans.</source>
+        <translation>Set up the floors and load their plans.</translation>
+    </message>
+    <message id="NewProjGuide_Floors">
+        <source>Floors</source>
+        <translation>Floors</translation>
+    </message>
+    <message id="NewProjGuide_SupportStep">
+        <source>Questions? Our support helps.</source>
+        <translation>Questions? Our support helps.</translation>
+    </message>
+    <message id="NewProjGuide_Support">
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message id="NewProjGuide_QuickStartStep">
+        <source>Read the quick start of the manual.</source>
+        <translation>Read the quick start of the manual.</translation>
+    </message>
+    <message id="NewProjGuide_AdvancedTopicsStep">
+        <source>Learn the advanced topics.</source>
+        <translation>Learn the advanced topics.</translation>
+    </message>
+    <message id="NewProjGuide_OnlineDemoStep">
+        <source>Book an online demonstration.</source>
+        <translation>Book an online demonstration.</translation>
+    </message>
+    <message id="NewProjGuide_DemoProjectStep">
+        <source>Look at a demonstration project.</source>
+        <translation>Look at a demonstration project.</translation>
+    </message>
+    <message id="NewQuilletProjGuide_VideoStep">
+        <source>Watch the introduction video.</source>
+        <translation>Watch the introduction video.</translation>
+    </message>
+    <message id="NewProjGuide_Open">
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message id="NewProjGuide_DontShowAgain">
+        <source>Do not show this guide after creating a project</source>
+        <translation>Do not show this guide after creating a project</translation>
+    </message>
+    <message id="NewProjGuide_Close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="ProjectView_Settings">
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="ProjectView_ReleaseNotes">
+        <source>What's new</source>
+        <translation>What's new</translation>
+    </message>
+    <message id="ProjectView_Support">
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message id="ProjectView_About">
+        <source>About vanrik</source>
+        <translation>About vanrik</translation>
+    </message>
+    <message id="AdvancedProjectProperties_ResetSection">
+        <source>Reset all connections</source>
+        <translation>Reset all connections</translation>
+    </message>
+    <message id="AdvancedProjectProperties_ResetDescription">
+        <source>Every source loses its connections and is connected again as a newly placed source of its type would be. This cannot be undone: make a backup first.</source>
+        <translation>Every source loses its connections and is connected again as a newly placed source of its type would be. This cannot be undone: make a backup first.</translation>
+    </message>
+    <message id="AdvancedProjectProperties_DeleteSection">
+        <source>Delete all connections</source>
+        <translation>Delete all connections</translation>
+    </message>
+    <message id="AdvancedProjectProperties_DeleteDescription">
+        <source>Every source loses every connection. This cannot be undone: make a backup first.</source>
+        <translation>Every source loses every connection. This cannot be undone: make a backup first.</translation>
+    </message>
+    <message id="AdvancedProjectProperties_ResetAll">
+        <source>Reset all</source>
+        <translation>Reset all</translation>
+    </message>
+    <message id="AdvancedProjectProperties_DeleteAll">
+        <source>Delete all</source>
+        <translation>Delete all</translation>
+    </message>
+    <message id="AdvancedProjectProperties_DeleteSample">
+        <source> For example {0} will no longer trigger {1}.</source>
+        <translation> For example {0} will no longer trigger {1}.</translation>
+    </message>
+    <message id="AdvancedProjectProperties_DeleteConfirm">
+        <source>Delete every connection of this project?</source>
+        <translation>Delete every connection of this project?</translation>
+    </message>
+    <message id="AdvancedProjectProperties_DeleteTitle">
+        <source>Delete all connections</source>
+        <translation>Delete all connections</translation>
+    </message>
+    <message id="AdvancedProjectProperties_DeletedSuccess">
+        <source>All connections were deleted.</source>
+        <translation>All connections were deleted.</translation>
+    </message>
+    <message id="AdvancedProjectProperties_ResetConfirm">
+        <source>Reset every connection of this project to the defaults?</source>
+        <translation>Reset every connection of this project to the defaults?</translation>
+    </message>
+    <message id="AdvancedProjectProperties_ResetTitle">
+        <source>Reset all connections</source>
+        <translation>Reset all connections</translation>
+    </message>
+    <message id="AdvancedProjectProperties_ResetSuccess">
+        <source>All connections were reset to the defaults.</source>
+        <translation>All connections were reset to the defaults.</translation>
+    </message>
+    <message id="AdvancedProjectProperties_SuccessTitle">
+        <source>Success!</source>
+        <translation>Success!</translation>
+    </message>
     <message id="ShareableOverview_Filename">
         <source>vanrik overview</source>
         <translation>vanrik overview</translation>
@@ -1280,10 +1424,6 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
     <message id="WelcomeView_Continue">
         <source>Continue without signing in</source>
         <translation>Continue without signing in</translation>
-    </message>
-    <message id="ProjectProperties_WindowTitle">
-        <source>Project properties</source>
-        <translation>Project properties</translation>
     </message>
     <message id="WindowConfig_FloorEditingTitle">
         <source>Edit floors</source>

@@ -5,6 +5,8 @@
 #include "app/services/InstalledVersion.h"
 #include "app/views/NavigationFailureReport.h"
 #include "app/views/PageRegistry.h"
+#include "app/views/guides/NewProjGuide.h"
+#include "app/views/guides/NewQuilletProjGuide.h"
 #include "app/views/projectproperties/ComponentOverview.h"
 #include "app/views/projectproperties/ProjectProperties.h"
 #include "app/views/projectproperties/ProjectPropertiesNavigation.h"
@@ -17,6 +19,11 @@
 #include "data/service/IMessageBoxService.h"
 #include "data/service/IProjectInfo.h"
 #include "data/viewmodel/ProjectOverviewVM.h"
+#include "data/viewmodel/AdvancedProjectPropertiesVM.h"
+#include "data/viewmodel/VisualModel.h"
+#include "data/service/IVanrikSelectionService.h"
+#include "data/service/LinkAttributionService.h"
+#include "utility/IDelay.h"
 #include "data/viewmodel/ProjectPropertiesViewModel.h"
 #include "data/viewmodel/ShareableOverviewVM.h"
 #include "data/repositories/IFloorRepository.h"
@@ -55,6 +62,12 @@ void PropertiesAndSettingsServices::Register(ServiceCollection& s)
         sources.context = r.Get<IContext>();
         return ShareableOverviewVM::Create(std::move(sources));
     });
+    s.Add<AdvancedProjectPropertiesVM>(Transient, [](ServiceResolver& r) {
+        return std::make_shared<AdvancedProjectPropertiesVM>(r.Require<IElementRepository>(),
+                                                             r.Get<IVanrikSelectionService>(), r.Get<VisualModel>(),
+                                                             r.Get<IDelay>() ? r.Get<IDelay>() : realDelay());
+    });
+    s.AddSingleton<ILinkAttributionService, LinkAttributionService>();
     s.Add<IHttpService>(ServiceLifetime::Singleton, [](ServiceResolver& r) {
         return std::make_shared<HttpService>(r.Get<IAppSettings>(),
                                              QStringLiteral("Vanrik ") + InstalledVersion::Get().toString(4));
@@ -64,6 +77,8 @@ void PropertiesAndSettingsServices::Register(ServiceCollection& s)
     PageRegistry::Register<ProjectProperties>();
     PageRegistry::Register<ComponentOverview>();
     PageRegistry::Register<ShareableOverview>();
+    PageRegistry::Register<NewProjGuide>();
+    PageRegistry::Register<NewQuilletProjGuide>();
     PageRegistry::Register<SettingsNavigation>();
     PageRegistry::Register<SettingsPage>();
     PageRegistry::Register<About>();

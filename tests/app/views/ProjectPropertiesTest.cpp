@@ -7,6 +7,14 @@
 #include "app/views/projectproperties/ComponentOverview.h"
 #include "app/views/projectproperties/ProjectProperties.h"
 #include "app/views/projectproperties/ProjectPropertiesNavigation.h"
+#include "app/views/projectproperties/ShareableOverview.h"
+#include "app/services/FakeFilePickerBackend.h"
+#include "data/settings/AppSettings.h"
+#include "data/settings/UnpackagedAppSettingsEnvironment.h"
+#include "data/viewmodel/ShareableOverviewVM.h"
+#include <QBuffer>
+#include <QImageReader>
+#include <QRadioButton>
 #include "data/service/IProjectInfo.h"
 #include "utility/ManualDelay.h"
 
@@ -27,10 +35,16 @@ namespace {
 // A new project open in its scope, which the pages resolve their services from.
 struct PropertiesHost
 {
+    TempXdg xdg;
+    std::shared_ptr<AppSettings> settings =
+        std::make_shared<AppSettings>(nullptr, std::make_shared<UnpackagedAppSettingsEnvironment>());
     QTemporaryDir dir;
     std::shared_ptr<ManualDelay> delay = std::make_shared<ManualDelay>();
     std::shared_ptr<FakeAnalytics> analytics = std::make_shared<FakeAnalytics>();
+    std::shared_ptr<FakeFilePickerBackend> pickers = std::make_shared<FakeFilePickerBackend>();
     ProjectHost host{LogLevel::Debug, [this](ServiceCollection& s) {
+                         s.Add<IAppSettings>(ServiceLifetime::Singleton, [a = settings](ServiceResolver&) { return a; });
+                         s.Add<IFilePickerBackend>(ServiceLifetime::Singleton, [p = pickers](ServiceResolver&) { return p; });
                          PropertiesAndSettingsServices::Register(s);
                          s.Add<IDelay>(ServiceLifetime::Singleton, [d = delay](ServiceResolver&) { return d; });
                          s.Add<IVanrikAnalytics>(ServiceLifetime::Singleton, [a = analytics](ServiceResolver&) { return a; });
@@ -51,6 +65,7 @@ struct PropertiesHost
     }
     std::shared_ptr<ProjectInfo> info() { return get<ProjectInfo>(*scope); }
     std::shared_ptr<Project> project() { return get<IProjectRepository>(*scope)->Project(); }
+    std::shared_ptr<FakeMessageBox> boxes() { return std::dynamic_pointer_cast<FakeMessageBox>(get<IMessageBoxService>(*scope)); }
 
     std::unique_ptr<Frame> frame = std::make_unique<Frame>();
     template <typename T>
@@ -154,5 +169,84 @@ TEST(ProjectPropertiesTest, TheLingeringOverviewEventIsDroppedWhenLeftEarly)
             names << e.first;
         EXPECT_EQ(names.contains(QStringLiteral("ComponentOverviewLoaded")), true) << stay;
         EXPECT_EQ(names.contains(QStringLiteral("ComponentOverviewOpen3s")), stay) << stay;
+    }
+}
+
+TEST(ShareableOverviewTest, ThePictureHasFixedPixelsAndItsFormatByExtension)
+{
+    PropertiesHost h;
+    auto* page = h.show<ShareableOverview>();
+    const QImage image = page->RenderCard();
+    EXPECT_EQ(image.size(), QSize(900, 900));
+    EXPECT_EQ(image.dotsPerMeterX(), qRound(144 / 0.0254));
+    EXPECT_EQ(image.dotsPerMeterY(), qRound(144 / 0.0254));
+
+    const std::pair<const char*, const char*> formats[] = {{".png", "png"}, {".PNG", "png"}, {".Png", "png"}, {".jpg", "jpeg"}};
+    for (const auto& [extension, format] : formats) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(runSync(page->WriteImageToStream(buffer, QString::fromLatin1(extension)))) << extension;
+        buffer.close();
+        buffer.open(QIODevice::ReadOnly);
+        EXPECT_EQ(QImageReader(&buffer).format(), QByteArray(format)) << extension;
+    }
+}
+
+TEST(ShareableOverviewTest, AWriteFailureIsShownAndTheCardStays)
+{
+    PropertiesHost h;
+    auto* page = h.show<ShareableOverview>();
+    QByteArray bytes;
+    QBuffer readOnly(&bytes);
+    readOnly.open(QIODevice::ReadOnly);
+    EXPECT_FALSE(runSync(page->WriteImageToStream(readOnly, QStringLiteral(".png"))));
+    ASSERT_EQ(h.boxes()->boxes.size(), 1u);
+    EXPECT_EQ(h.boxes()->boxes[0].message, qtTrId("ShareableOverview_SaveError"));
+    EXPECT_EQ(page->Card()->size(), QSize(450, 450));
+    EXPECT_TRUE(page->SuccessBar()->isHidden());
+}
+
+TEST(ShareableOverviewTest, ASaveShowsTheSuccessBarUntilTheTimerEnds)
+{
+    PropertiesHost h;
+    auto* page = h.show<ShareableOverview>();
+    const QString path = h.dir.filePath(QStringLiteral("Karte.PNG"));
+    h.pickers->answers.push_back(path);
+    runSync(page->Save());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(8).startsWith("\x89PNG"));
+    EXPECT_EQ(page->SavedFile(), std::optional<QString>(path));
+    EXPECT_FALSE(page->SuccessBar()->isHidden());
+    EXPECT_EQ(h.pickers->requests.back().saveChoices.front().extension, QStringLiteral(".png"));
+    h.delay->advance(std::chrono::seconds(14));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(page->SuccessBar()->isHidden());
+    h.delay->advance(std::chrono::seconds(1));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(page->SuccessBar()->isHidden());
+}
+
+TEST(ShareableOverviewTest, TheExtraTileStartsWithWhatCanBeShown)
+{
+    struct Case
+    {
+        const char* name;
+        bool objectName;
+        bool creator;
+        int index;
+    };
+    for (const Case& c : {Case{"object", true, true, 0}, Case{"creator", false, true, 1}, Case{"none", false, false, 2}}) {
+        PropertiesHost h;
+        if (c.objectName)
+            h.project()->setObjectName(QStringLiteral("Halle 3"));
+        if (c.creator)
+            h.settings->Set(QStringLiteral("CreatorCompanyName"), NText(QStringLiteral("Planungsbüro")));
+        auto* page = h.show<ShareableOverview>();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(page->ViewModel()->SelectedObjectTileIndex(), c.index) << c.name;
+        EXPECT_TRUE(page->TileChoice(c.index)->isChecked()) << c.name;
+        EXPECT_EQ(page->TileChoice(0)->isEnabled(), c.objectName) << c.name;
     }
 }

@@ -7,6 +7,15 @@
 #include "app/views/ProjectJournalEntryWidget.h"
 #include "app/views/ProjectView.h"
 #include "app/views/Visual.h"
+#include "app/views/projectproperties/ProjectProperties.h"
+#include "app/views/projectproperties/ProjectPropertiesNavigation.h"
+#include "app/views/settings/SettingsNavigation.h"
+#include "app/windows/AuxWindow.h"
+#include "app/windows/AuxWindowInstanceManager.h"
+#include "data/service/IOpenDudazaWindowService.h"
+#include <QToolButton>
+#include <QLineEdit>
+#include "data/service/SettingsPageParameter.h"
 #include "data/database/ProjectDatabase.h"
 #include "data/service/VisualPageParameter.h"
 #include "utility/ManualDelay.h"
@@ -297,6 +306,56 @@ TEST(StartPageEndToEndTest, FirstStartCreatesAProjectThroughThePickerAndOffersIt
     EXPECT_EQ(f.page()->EntryWidget(0)->Model()->Path(), path);
     EXPECT_TRUE(f.page()->EntryWidget(0)->Model()->SuggestOpenAsLastProject());
     EXPECT_FALSE(f.page()->EntryWidget(0)->ReopenOffer()->isHidden());
+}
+
+
+// The properties window from the open project, which closes with it, and the settings window from the start page.
+TEST(StartPageEndToEndTest, PropertiesAndSettingsWindows)
+{
+    StartPage f;
+    f.start();
+    QDir().mkpath(QStringLiteral("evidence"));
+
+    QTest::mouseClick(f.page()->findChild<QToolButton*>(QStringLiteral("SettingsButton")), Qt::LeftButton);
+    QPointer<AuxWindow> settings = f.page()->SettingsWindow();
+    ASSERT_TRUE(settings);
+    auto* navigation = qobject_cast<SettingsNavigation*>(settings->ContentFrame()->Content());
+    ASSERT_TRUE(navigation);
+    EXPECT_EQ(navigation->ContentFrame()->CurrentSourcePageType().Name, QStringLiteral("SettingsPage"));
+    settings->resize(900, 700);
+    ASSERT_TRUE(settings->grab().save(QStringLiteral("evidence/settings.png")));
+    // The same window is brought forward on the asked sub-page.
+    f.page()->OpenSettingsWindow(SettingsPageParameter{QStringLiteral("About")});
+    EXPECT_EQ(f.page()->SettingsWindow(), settings.data());
+    navigation = qobject_cast<SettingsNavigation*>(settings->ContentFrame()->Content());
+    ASSERT_TRUE(navigation);
+    EXPECT_EQ(navigation->ContentFrame()->CurrentSourcePageType().Name, QStringLiteral("About"));
+    settings->close();
+
+    OpenProjectMessage message;
+    message.Path = f.xdg.file(QStringLiteral("Halle.vanrik"));
+    message.CreateNew = true;
+    message.PreferredIcons = PreferredIcons::International;
+    ASSERT_TRUE(runSync(OpenProjectHelper::OpenProject(message, *f.app, *f.boxes)));
+    ASSERT_TRUE(f.waitForProject());
+    runSync(AppServices::Require<IOpenDudazaWindowService>()->OpenPropertiesPage());
+    auto windows = AppServices::Require<AuxWindowInstanceManager>();
+    QPointer<AuxWindow> properties = windows->WindowOfKind(WindowKind::ProjectProperties);
+    ASSERT_TRUE(properties);
+    auto* propertiesNavigation = qobject_cast<ProjectPropertiesNavigation*>(properties->ContentFrame()->Content());
+    ASSERT_TRUE(propertiesNavigation);
+    auto* page = qobject_cast<ProjectProperties*>(propertiesNavigation->ContentFrame()->Content());
+    ASSERT_TRUE(page);
+    qobject_cast<QLineEdit*>(page->Field(QStringLiteral("ObjectName")))->setText(QStringLiteral("Halle 3"));
+    ASSERT_TRUE(properties->grab().save(QStringLiteral("evidence/project-properties.png")));
+
+    // Back to the start page, which closes the project and with it the window.
+    ASSERT_TRUE(f.frame()->GoBack());
+    ASSERT_TRUE(waitUntil([&] { return f.page() && f.delay->pendingCount() >= 1; }, 3000));
+    f.delay->advance(std::chrono::milliseconds(300));
+    ASSERT_TRUE(waitUntil([&] { return f.logged(QStringLiteral("Project closed.")); }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(!properties || !properties->isVisible());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "data/model/PlanElementType.h"
 #include "data/service/IVanrikAnalytics.h"
 #include "data/viewmodel/ProjectOverviewVM.h"
+#include "utility/Errors.h"
 #include "utility/FireAndForget.h"
 #include "utility/IDelay.h"
 
@@ -21,8 +22,12 @@ namespace {
 QCoro::Task<void> trackAfter(std::shared_ptr<IDelay> delay, std::shared_ptr<IVanrikAnalytics> analytics,
                              std::shared_ptr<std::stop_source> stop)
 {
-    auto wait = delay->delay(std::chrono::seconds(3), stop->get_token());
-    co_await std::move(wait);
+    try {
+        auto wait = delay->delay(std::chrono::seconds(3), stop->get_token());
+        co_await std::move(wait);
+    } catch (const OperationCanceledError&) {
+        co_return;
+    }
     if (!stop->stop_requested())
         analytics->TrackEvent(QStringLiteral("ComponentOverviewOpen3s"));
 }
@@ -35,6 +40,8 @@ ComponentOverview::ComponentOverview(QWidget* parent) : Page(parent)
     m_vm = AppServices::Require<ProjectOverviewVM>();
     m_analytics = AppServices::Get<IVanrikAnalytics>();
     m_delay = AppServices::Get<IDelay>();
+    if (!m_delay)
+        m_delay = realDelay();
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

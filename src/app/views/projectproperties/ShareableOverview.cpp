@@ -70,6 +70,8 @@ ShareableOverview::ShareableOverview(QWidget* parent) : Page(parent)
     m_pickers = AppServices::Get<IFilePickerBackend>();
     m_analytics = AppServices::Get<IVanrikAnalytics>();
     m_delay = AppServices::Get<IDelay>();
+    if (!m_delay)
+        m_delay = realDelay();
 
     if (m_theme) {
         switch (m_theme->CurrentRequestedTheme()) {
@@ -405,8 +407,12 @@ void ShareableOverview::startSuccessTimer()
     QPointer<ShareableOverview> self(this);
     fireAndForget([](std::shared_ptr<IDelay> delay, std::shared_ptr<std::stop_source> timer,
                      QPointer<ShareableOverview> self) -> QCoro::Task<void> {
-        auto wait = delay->delay(std::chrono::seconds(15), timer->get_token());
-        co_await std::move(wait);
+        try {
+            auto wait = delay->delay(std::chrono::seconds(15), timer->get_token());
+            co_await std::move(wait);
+        } catch (const OperationCanceledError&) {
+            co_return;
+        }
         if (!timer->stop_requested() && self)
             self->closeSuccessBar();
     }(m_delay, timer, self));

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "app/views/IDisposablePage.h"
 #include "app/views/NavigationPage.h"
 #include "utility/Signal.h"
 
 namespace vanrik {
 
 // The settings window: the application settings, the release notes, support and the about pages.
-class SettingsNavigation : public NavigationPage
+class SettingsNavigation : public NavigationPage, public IDisposablePage
 {
     Q_OBJECT
 public:
@@ -20,7 +21,7 @@ public:
     vanrik::Frame* ContentFrame() const { return m_contentFrame; }
     QWidget* BackButton() const { return m_back; }
     // Releases the release notes' web view with the window.
-    void Dispose();
+    void Dispose() override;
 
 private:
     QWidget* m_back = nullptr;
