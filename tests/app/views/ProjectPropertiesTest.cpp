@@ -4,6 +4,7 @@
 #include "app/services/PropertiesAndSettingsServices.h"
 #include "app/views/Frame.h"
 #include "app/views/FrameExtensions.h"
+#include "app/views/ModalPopupWindow.h"
 #include "app/views/projectproperties/ComponentOverview.h"
 #include "app/views/projectproperties/ProjectProperties.h"
 #include "app/views/projectproperties/ProjectPropertiesNavigation.h"
@@ -13,6 +14,7 @@
 #include "data/settings/UnpackagedAppSettingsEnvironment.h"
 #include "data/viewmodel/ShareableOverviewVM.h"
 #include <QBuffer>
+#include <QLayout>
 #include <QImageReader>
 #include <QRadioButton>
 #include "data/service/IProjectInfo.h"
@@ -249,4 +251,20 @@ TEST(ShareableOverviewTest, TheExtraTileStartsWithWhatCanBeShown)
         EXPECT_TRUE(page->TileChoice(c.index)->isChecked()) << c.name;
         EXPECT_EQ(page->TileChoice(0)->isEnabled(), c.objectName) << c.name;
     }
+}
+
+TEST(ProjectPropertiesTest, AloneInAPopUpThePageKeepsClearOfItsTitleBar)
+{
+    PropertiesHost h;
+    QWidget host;
+    host.resize(800, 600);
+    auto* popup = new ModalPopupWindow(&host);
+    auto* frame = new Frame();
+    popup->SetWindowContent(frame);
+    ASSERT_TRUE(FrameExtensions::Navigate<ProjectProperties>(frame));
+    auto* alone = qobject_cast<ProjectProperties*>(frame->Content());
+    auto* window = h.show<ProjectPropertiesNavigation>();
+    auto* inWindow = qobject_cast<ProjectProperties*>(window->ContentFrame()->Content());
+    ASSERT_TRUE(alone && inWindow);
+    EXPECT_EQ(alone->Root()->layout()->contentsMargins().top() - inWindow->Root()->layout()->contentsMargins().top(), 25);
 }

@@ -2,6 +2,7 @@
 
 #include "app/AppServices.h"
 #include "app/controls/FlowLayout.h"
+#include "app/controls/PageLayout.h"
 #include "app/converters/PlanElementIconConverter.h"
 #include "app/views/ModalPopupWindow.h"
 #include "data/model/PlanElementType.h"
@@ -12,7 +13,6 @@
 #include "utility/IDelay.h"
 
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace vanrik {
@@ -43,24 +43,9 @@ ComponentOverview::ComponentOverview(QWidget* parent) : Page(parent)
     if (!m_delay)
         m_delay = realDelay();
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    outer->addWidget(scroll);
-    auto* content = new QWidget(scroll);
-    scroll->setWidget(content);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(24, 16, 24, 16);
-    auto heading = [&](const QString& text) {
-        auto* label = new QLabel(text, content);
-        QFont font = label->font();
-        font.setBold(true);
-        font.setPointSizeF(font.pointSizeF() * 1.2);
-        label->setFont(font);
-        column->addWidget(label);
-    };
+    QVBoxLayout* column = PageLayout::ScrollingColumn(this);
+    QWidget* content = column->parentWidget();
+    auto heading = [&](const QString& text) { column->addWidget(PageLayout::Heading(text, content)); };
     heading(qtTrId("ComponentOverview_Actuators"));
     m_actuators = new QWidget(content);
     m_actuators->setObjectName(QStringLiteral("ActuatorList"));

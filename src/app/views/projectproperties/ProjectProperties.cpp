@@ -2,6 +2,7 @@
 
 #include "app/AppServices.h"
 #include "app/controls/FlagControl.h"
+#include "app/controls/PageLayout.h"
 #include "app/controls/FocusCommitLineEdit.h"
 #include "app/controls/FocusCommitTextEdit.h"
 #include "app/views/ModalPopupWindow.h"
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -44,30 +44,12 @@ ProjectProperties::ProjectProperties(QWidget* parent) : Page(parent)
     m_vm->SetWindowId(ProjectPropertiesNavigation::kWindowId);
     m_project = m_vm->Project();
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    outer->addWidget(scroll);
-    m_root = new QWidget(scroll);
-    m_root->setObjectName(QStringLiteral("RootGrid"));
-    scroll->setWidget(m_root);
-    auto* layout = new QVBoxLayout(m_root);
-    layout->setContentsMargins(0, 0, 0, 0);
-
-    auto* content = new QWidget(m_root);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(24, 16, 24, 16);
-    layout->addWidget(content);
+    QVBoxLayout* column = PageLayout::ScrollingColumn(this);
+    QWidget* content = column->parentWidget();
+    m_root = content;
 
     auto section = [&](const QString& title) {
-        auto* heading = new QLabel(title, content);
-        QFont font = heading->font();
-        font.setBold(true);
-        font.setPointSizeF(font.pointSizeF() * 1.2);
-        heading->setFont(font);
-        column->addWidget(heading);
+        column->addWidget(PageLayout::Heading(title, content));
         auto* form = new QFormLayout();
         form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
         column->addLayout(form);
@@ -223,7 +205,7 @@ void ProjectProperties::onLoaded()
         if (qobject_cast<ProjectPropertiesNavigation*>(ancestor))
             inNavigation = true;
     const bool inPopup = ModalPopupWindow::Enclosing(this) != nullptr;
-    m_root->layout()->setContentsMargins(0, inPopup && !inNavigation ? 25 : 0, 0, 0);
+    m_root->layout()->setContentsMargins(24, 16 + (inPopup && !inNavigation ? 25 : 0), 24, 16);
 }
 
 void ProjectProperties::onUnloaded()

@@ -1,5 +1,6 @@
 #include "app/views/settings/AboutDetail.h"
 
+#include "app/controls/PageLayout.h"
 #include "app/services/InstalledVersion.h"
 #include "app/services/LocalSecretManager.h"
 #include "app/views/settings/BuildDate.h"
@@ -18,12 +19,7 @@ AboutDetail::AboutDetail(QWidget* parent) : Page(parent)
     setObjectName(QStringLiteral("AboutDetail"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 16, 24, 16);
-    auto* product = new QLabel(QStringLiteral("vanrik"), this);
-    QFont font = product->font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.6);
-    product->setFont(font);
-    layout->addWidget(product);
+    layout->addWidget(PageLayout::Heading(QStringLiteral("vanrik"), this, 1.6));
     for (const char* name : {"VersionString", "BuildYear", "SecretManagementWorking", "FrameworkString", "WinUIString",
                              "ArchitectureString", "MSIXUpdaterStatus"}) {
         auto* line = new QLabel(this);

@@ -3,6 +3,7 @@
 #include "app/AppServices.h"
 #include "app/controls/ColorPickerButton.h"
 #include "app/controls/FocusCommitLineEdit.h"
+#include "app/controls/PageLayout.h"
 #include "app/controls/FocusCommitTextEdit.h"
 #include "app/controls/VanrikFontIcon.h"
 #include "app/services/IFilePickerBackend.h"
@@ -30,7 +31,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -397,16 +397,8 @@ namespace vanrik {
 
 void SettingsPage::build()
 {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    outer->addWidget(scroll);
-    auto* content = new QWidget(scroll);
-    scroll->setWidget(content);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(24, 16, 24, 16);
+    QVBoxLayout* column = PageLayout::ScrollingColumn(this);
+    QWidget* content = column->parentWidget();
     auto remember = [this](const char* name, QWidget* w) {
         w->setObjectName(QLatin1String(name));
         m_controls.insert(QLatin1String(name), w);

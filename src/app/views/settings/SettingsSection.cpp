@@ -1,5 +1,7 @@
 #include "app/views/settings/SettingsSection.h"
 
+#include "app/controls/PageLayout.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -9,11 +11,7 @@ SettingsSection::SettingsSection(QWidget* parent) : QWidget(parent)
 {
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 8, 0, 8);
-    m_title = new QLabel(this);
-    QFont font = m_title->font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.2);
-    m_title->setFont(font);
+    m_title = PageLayout::Heading(QString(), this);
     m_description = new QLabel(this);
     m_description->setWordWrap(true);
     m_description->setHidden(true);

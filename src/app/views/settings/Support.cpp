@@ -1,6 +1,7 @@
 #include "app/views/settings/Support.h"
 
 #include "app/AppServices.h"
+#include "app/controls/PageLayout.h"
 #include "app/views/ModalPopupWindow.h"
 #include "platform/IPolicySettingsService.h"
 
@@ -15,12 +16,7 @@ Support::Support(QWidget* parent) : Page(parent)
     setObjectName(QStringLiteral("Support"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 16, 24, 16);
-    auto* heading = new QLabel(qtTrId("Support_Title"), this);
-    QFont font = heading->font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.3);
-    heading->setFont(font);
-    layout->addWidget(heading);
+    layout->addWidget(PageLayout::Heading(qtTrId("Support_Title"), this, 1.3));
 
     const auto policies = AppServices::Get<IPolicySettingsService>();
     auto* message = new QLabel(this);
