@@ -7,6 +7,7 @@
 #include "app/views/PageRegistry.h"
 #include "app/views/guides/NewProjGuide.h"
 #include "app/views/guides/NewQuilletProjGuide.h"
+#include "app/views/projectproperties/AdvancedProjectProperties.h"
 #include "app/views/projectproperties/ComponentOverview.h"
 #include "app/views/projectproperties/ProjectProperties.h"
 #include "app/views/projectproperties/ProjectPropertiesNavigation.h"
@@ -77,6 +78,7 @@ void PropertiesAndSettingsServices::Register(ServiceCollection& s)
     PageRegistry::Register<ProjectProperties>();
     PageRegistry::Register<ComponentOverview>();
     PageRegistry::Register<ShareableOverview>();
+    PageRegistry::Register<AdvancedProjectProperties>();
     PageRegistry::Register<NewProjGuide>();
     PageRegistry::Register<NewQuilletProjGuide>();
     PageRegistry::Register<SettingsNavigation>();

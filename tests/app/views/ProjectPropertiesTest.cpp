@@ -5,6 +5,10 @@
 #include "app/views/Frame.h"
 #include "app/views/FrameExtensions.h"
 #include "app/views/ModalPopupWindow.h"
+#include "app/views/projectproperties/AdvancedProjectProperties.h"
+#include "app/views/CreateBackup.h"
+#include "data/viewmodel/CreateBackupVM.h"
+#include "data/viewmodel/AdvancedProjectPropertiesVM.h"
 #include "app/views/projectproperties/ComponentOverview.h"
 #include "app/views/projectproperties/ProjectProperties.h"
 #include "app/views/projectproperties/ProjectPropertiesNavigation.h"
@@ -14,6 +18,7 @@
 #include "data/settings/UnpackagedAppSettingsEnvironment.h"
 #include "data/viewmodel/ShareableOverviewVM.h"
 #include <QBuffer>
+#include <QPushButton>
 #include <QLayout>
 #include <QImageReader>
 #include <QRadioButton>
@@ -96,6 +101,8 @@ TEST(ProjectPropertiesTest, ViewerAndQuilletModesShapeTheWindow)
         ASSERT_TRUE(window) << c.name;
         EXPECT_TRUE(window->IsEntryShown(QStringLiteral("properties"))) << c.name;
         EXPECT_EQ(window->IsEntryShown(QStringLiteral("elements")), !c.quillet) << c.name;
+        EXPECT_EQ(window->IsEntryShown(QStringLiteral("shareable")), !c.quillet) << c.name;
+        EXPECT_EQ(window->IsEntryShown(QStringLiteral("advancedproperties")), !c.viewer) << c.name;
         auto* page = qobject_cast<ProjectProperties*>(window->ContentFrame()->Content());
         ASSERT_TRUE(page) << c.name;
         for (const char* field : {Project::ObjectNameProperty, Project::ClientAddressProperty, Project::UserVersionProperty,
@@ -267,4 +274,31 @@ TEST(ProjectPropertiesTest, AloneInAPopUpThePageKeepsClearOfItsTitleBar)
     auto* inWindow = qobject_cast<ProjectProperties*>(window->ContentFrame()->Content());
     ASSERT_TRUE(alone && inWindow);
     EXPECT_EQ(alone->Root()->layout()->contentsMargins().top() - inWindow->Root()->layout()->contentsMargins().top(), 25);
+}
+
+TEST(AdvancedProjectPropertiesTest, EachButtonWaitsForTheBackupOfItsOwnSection)
+{
+    PropertiesHost h;
+    auto* page = h.show<AdvancedProjectProperties>();
+    ASSERT_TRUE(page);
+    EXPECT_NE(page->ResetBackup()->ViewModel(), page->DeleteBackup()->ViewModel());
+    EXPECT_FALSE(page->ResetButton()->isEnabled());
+    EXPECT_FALSE(page->DeleteButton()->isEnabled());
+    runSync(page->DeleteBackup()->ViewModel()->CreateDatabaseBackup());
+    EXPECT_TRUE(page->DeleteButton()->isEnabled());
+    EXPECT_FALSE(page->ResetButton()->isEnabled());
+
+    // Confirmed, deleted, reported.
+    bool done = false;
+    auto click = [](AdvancedProjectProperties* p, bool& flag) -> QCoro::Task<void> {
+        co_await p->DeleteClicked();
+        flag = true;
+    }(page, done);
+    EXPECT_FALSE(page->DeleteButton()->isEnabled());
+    h.delay->advance(std::chrono::milliseconds(100));
+    runSync(std::move(click));
+    ASSERT_TRUE(done);
+    EXPECT_EQ(h.boxes()->boxes.back().title, qtTrId("AdvancedProjectProperties_DeleteTitle"));
+    EXPECT_FALSE(page->InfoBar()->isHidden());
+    EXPECT_TRUE(page->DeleteButton()->isEnabled());
 }

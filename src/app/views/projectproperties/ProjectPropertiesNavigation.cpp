@@ -3,6 +3,7 @@
 #include "app/AppServices.h"
 #include "app/views/Frame.h"
 #include "app/views/NavigationFailureReport.h"
+#include "app/views/projectproperties/AdvancedProjectProperties.h"
 #include "app/views/projectproperties/ComponentOverview.h"
 #include "app/views/projectproperties/ProjectProperties.h"
 #include "app/views/projectproperties/ShareableOverview.h"
@@ -19,10 +20,12 @@ ProjectPropertiesNavigation::ProjectPropertiesNavigation(QWidget* parent)
     setObjectName(QStringLiteral("ProjectPropertiesNavigation"));
     m_pages = {{QStringLiteral("properties"), PageType::Of<ProjectProperties>()},
                {QStringLiteral("shareable"), PageType::Of<ShareableOverview>()},
-               {QStringLiteral("elements"), PageType::Of<ComponentOverview>()}};
+               {QStringLiteral("elements"), PageType::Of<ComponentOverview>()},
+               {QStringLiteral("advancedproperties"), PageType::Of<AdvancedProjectProperties>()}};
     const QStringList captions{qtTrId("ProjectPropertiesNavigation_Properties"),
                                qtTrId("ProjectPropertiesNavigation_Shareable"),
-                               qtTrId("ProjectPropertiesNavigation_Elements")};
+                               qtTrId("ProjectPropertiesNavigation_Elements"),
+                               qtTrId("ProjectPropertiesNavigation_Advanced")};
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
