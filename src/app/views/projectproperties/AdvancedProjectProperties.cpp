@@ -107,40 +107,42 @@ void AdvancedProjectProperties::showSuccess(const QString& message)
 
 QCoro::Task<void> AdvancedProjectProperties::DeleteClicked()
 {
-    QPointer<AdvancedProjectProperties> self(this);
-    auto vm = m_vm;
-    const auto sample = vm->GetSampleConnection();
+    const auto sample = m_vm->GetSampleConnection();
     QString sampleText;
     if (sample.Found)
         sampleText = qtTrId("AdvancedProjectProperties_DeleteSample")
                          .replace(QStringLiteral("{0}"), sample.SensorElement->FullName())
                          .replace(QStringLiteral("{1}"), sample.Actuator->FullName());
-    auto question = m_messages->ShowOkCancel(qtTrId("AdvancedProjectProperties_DeleteConfirm") + sampleText,
-                                             qtTrId("AdvancedProjectProperties_DeleteTitle"),
-                                             qtTrId("AdvancedProjectProperties_DeleteAll"), std::nullopt, QVariant(),
-                                             ProjectPropertiesNavigation::kWindowId);
-    if (co_await std::move(question) != MessageBoxResult::OK)
-        co_return;
-    auto work = vm->DeleteAllConnections();
-    co_await std::move(work);
-    if (self)
-        self->showSuccess(qtTrId("AdvancedProjectProperties_DeletedSuccess"));
+    auto run = confirmThenRun(qtTrId("AdvancedProjectProperties_DeleteConfirm") + sampleText,
+                              qtTrId("AdvancedProjectProperties_DeleteTitle"), qtTrId("AdvancedProjectProperties_DeleteAll"),
+                              &AdvancedProjectPropertiesVM::DeleteAllConnections,
+                              qtTrId("AdvancedProjectProperties_DeletedSuccess"));
+    co_await std::move(run);
 }
 
 QCoro::Task<void> AdvancedProjectProperties::ResetClicked()
 {
+    auto run = confirmThenRun(qtTrId("AdvancedProjectProperties_ResetConfirm"), qtTrId("AdvancedProjectProperties_ResetTitle"),
+                              qtTrId("AdvancedProjectProperties_ResetAll"),
+                              &AdvancedProjectPropertiesVM::ResetAllConnectionsToDefault,
+                              qtTrId("AdvancedProjectProperties_ResetSuccess"));
+    co_await std::move(run);
+}
+
+QCoro::Task<void> AdvancedProjectProperties::confirmThenRun(QString message, QString title, QString primary,
+                                                            QCoro::Task<void> (AdvancedProjectPropertiesVM::*operation)(),
+                                                            QString success)
+{
     QPointer<AdvancedProjectProperties> self(this);
     auto vm = m_vm;
-    auto question = m_messages->ShowOkCancel(qtTrId("AdvancedProjectProperties_ResetConfirm"),
-                                             qtTrId("AdvancedProjectProperties_ResetTitle"),
-                                             qtTrId("AdvancedProjectProperties_ResetAll"), std::nullopt, QVariant(),
+    auto question = m_messages->ShowOkCancel(message, title, primary, std::nullopt, QVariant(),
                                              ProjectPropertiesNavigation::kWindowId);
     if (co_await std::move(question) != MessageBoxResult::OK)
         co_return;
-    auto work = vm->ResetAllConnectionsToDefault();
+    auto work = ((*vm).*operation)();
     co_await std::move(work);
     if (self)
-        self->showSuccess(qtTrId("AdvancedProjectProperties_ResetSuccess"));
+        self->showSuccess(success);
 }
 
 } // namespace vanrik

@@ -38,6 +38,9 @@ public:
 private:
     void refresh();
     void showSuccess(const QString& message);
+    // Asks, runs the operation when the answer is OK, then reports its success.
+    QCoro::Task<void> confirmThenRun(QString message, QString title, QString primary,
+                                     QCoro::Task<void> (AdvancedProjectPropertiesVM::*operation)(), QString success);
 
     std::shared_ptr<AdvancedProjectPropertiesVM> m_vm;
     std::shared_ptr<IMessageBoxService> m_messages;
