@@ -85,9 +85,8 @@ QImage generatedSymbol(const PlanElement& element)
 
 PlanElementControl::PlanElementControl(PlanElementServices services, std::shared_ptr<VisualModel> model,
                                        QGraphicsItem* parent)
-    : QGraphicsObject(parent), m_s(std::move(services)), m_model(std::move(model))
+    : PlanSymbol(parent), m_s(std::move(services)), m_model(std::move(model))
 {
-    setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
     setAcceptHoverEvents(true);
 
     m_system = new SystemAdorner(m_s.selection, m_s.projectInfo, this);
@@ -120,7 +119,6 @@ PlanElementControl::PlanElementControl(PlanElementServices services, std::shared
 PlanElementControl::~PlanElementControl()
 {
     Dispose();
-    delete m_menu;
 }
 
 void PlanElementControl::Dispose()
@@ -347,41 +345,6 @@ void PlanElementControl::paint(QPainter* painter, const QStyleOptionGraphicsItem
         painter->setPen(QPen(OuterBorderBrush(), 1));
         painter->drawRect(s.adjusted(-2.5, -2.5, 2.5, 2.5));
     }
-}
-
-void PlanElementControl::mousePressEvent(QGraphicsSceneMouseEvent* event)
-{
-    event->ignore();
-    if (PointerPressed)
-        PointerPressed(this, event);
-}
-
-void PlanElementControl::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
-{
-    if (PointerMoved)
-        PointerMoved(this, event);
-}
-
-void PlanElementControl::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
-{
-    if (PointerReleased)
-        PointerReleased(this, event);
-}
-
-void PlanElementControl::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
-{
-    event->ignore();
-    if (DoubleTapped)
-        DoubleTapped(this, event);
-}
-
-void PlanElementControl::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
-{
-    delete m_menu;
-    m_menu = BuildContextMenu();
-    m_menu->setAttribute(Qt::WA_DeleteOnClose);
-    m_menu->popup(event->screenPos());
-    event->accept();
 }
 
 void PlanElementControl::onCommentEvent(const std::shared_ptr<Comment>& comment)

@@ -4,7 +4,7 @@
 #include "utility/Signal.h"
 
 #include <QCoroTask>
-#include <QGraphicsObject>
+#include "app/views/PlanSymbol.h"
 #include <QImage>
 #include <QMenu>
 #include <QPointer>
@@ -32,13 +32,11 @@ class VisualModel;
 // and its marks (connection bubbles, favourite, wired alike, system outline, unresolved comments). The details
 // show as a hover card; a context request opens the element's menu. Pointer gestures go to the handlers its
 // owner sets; the control itself only reports them.
-class PlanElementControl : public QGraphicsObject
+class PlanElementControl : public PlanSymbol
 {
     Q_OBJECT
 
 public:
-    using PointerHandler = std::function<void(PlanElementControl*, QGraphicsSceneMouseEvent*)>;
-
     static constexpr const char* IsForSensorProperty = "IsForSensor";
     static constexpr const char* IsNotForSensorOrNotInQuilletModeProperty = "IsNotForSensorOrNotInQuilletMode";
     static constexpr const char* IsHiddenOpacityProperty = "IsHiddenOpacity";
@@ -94,35 +92,21 @@ public:
     // The text of the hover card.
     QString DetailsText() const;
 
-    // A new context menu for this moment (texts, visibility and enabled states); the caller owns it.
-    QMenu* BuildContextMenu();
-    // The menu opened by the last context request, while it lives.
-    QMenu* ContextMenu() const { return m_menu; }
+    // Texts, visibility and enabled states of this moment.
+    QMenu* BuildContextMenu() override;
 
     QCoro::Task<void> LoadPlanElementCommentsAndAttachments();
     // Merges this element into the selected sensor or actuator, after the limit, distinctness and a confirmation.
     QCoro::Task<void> CombineAlarmStates();
 
-    // Detaches every listener; the renderer calls it before it removes the control.
-    void Dispose();
+    void Dispose() override;
 
     Signal<const QString&> PropertyChanged;
 
-    PointerHandler PointerPressed;
-    PointerHandler PointerMoved;
-    PointerHandler PointerReleased;
-    PointerHandler DoubleTapped;
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-
-protected:
-    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
-    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
-    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
-    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
-    void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;
 
 private:
     void relayout();
@@ -152,7 +136,6 @@ private:
     EqualAdorner* m_equal = nullptr;
     SystemAdorner* m_system = nullptr;
     CommentsAdorner* m_comments = nullptr;
-    QPointer<QMenu> m_menu;
     std::vector<ScopedConnection> m_connections;
     ScopedConnection m_elementConnection;
 };

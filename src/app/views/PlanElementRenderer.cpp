@@ -115,7 +115,7 @@ QCoro::Task<void> PlanElementRenderer::RepaintElements()
 
     if (m_container)
         for (PlanElementControl* c : Controls())
-            release(c);
+            c->Release();
     m_controls.clear();
 
     if (auto floor = m_model->SelectedFloor()) {
@@ -166,10 +166,10 @@ void PlanElementRenderer::paintElement(const std::shared_ptr<PlanElement>& eleme
     control->SetShowLabel(m_s.canvasSettings && m_s.canvasSettings->DisplayLabel());
     control->SetIsSelected(selection && selection == element);
 
-    control->PointerPressed = [this](PlanElementControl* c, QGraphicsSceneMouseEvent* e) { onPressed(c, e); };
-    control->PointerMoved = [this](PlanElementControl* c, QGraphicsSceneMouseEvent* e) { onMoved(c, e); };
-    control->PointerReleased = [this](PlanElementControl* c, QGraphicsSceneMouseEvent* e) { onReleased(c, e); };
-    control->DoubleTapped = [this](PlanElementControl* c, QGraphicsSceneMouseEvent* e) { onDoubleTapped(c, e); };
+    control->PointerPressed = [this, control](QGraphicsSceneMouseEvent* e) { onPressed(control, e); };
+    control->PointerMoved = [this, control](QGraphicsSceneMouseEvent* e) { onMoved(control, e); };
+    control->PointerReleased = [this, control](QGraphicsSceneMouseEvent* e) { onReleased(control, e); };
+    control->DoubleTapped = [this, control](QGraphicsSceneMouseEvent* e) { onDoubleTapped(control, e); };
 
     m_controls[element] = control;
     control->SetPosition(canvasPosition(*element, *floor));
@@ -179,19 +179,6 @@ void PlanElementRenderer::paintElement(const std::shared_ptr<PlanElement>& eleme
     m_container->addItem(control);
 }
 
-void PlanElementRenderer::release(PlanElementControl* control)
-{
-    control->PointerPressed = nullptr;
-    control->PointerMoved = nullptr;
-    control->PointerReleased = nullptr;
-    control->DoubleTapped = nullptr;
-    control->Dispose();
-    if (control->scene())
-        control->scene()->removeItem(control);
-    // Later: the control may be handling the very event that led here.
-    control->deleteLater();
-}
-
 void PlanElementRenderer::RemoveElement(const std::shared_ptr<PlanElement>& element, bool skipRepaint)
 {
     if (!m_container)
@@ -199,7 +186,7 @@ void PlanElementRenderer::RemoveElement(const std::shared_ptr<PlanElement>& elem
     const auto it = m_controls.find(element);
     if (it != m_controls.end()) {
         if (it->second)
-            release(it->second.data());
+            it->second->Release();
         m_controls.erase(it);
         return;
     }
@@ -374,9 +361,7 @@ void PlanElementRenderer::onMoved(PlanElementControl* control, QGraphicsSceneMou
     if (!control->scene())
         throw InvalidOperationError(QStringLiteral("Parent must bei FrameworkElement"));
     const QPointF p = event->scenePos();
-    const QVector2D paper = m_model->PaperCanvasSize();
-    const QVector2D clamped(std::max(0.0f, std::min(float(p.x()), paper.x())),
-                            std::max(0.0f, std::min(float(p.y()), paper.y())));
+    const QVector2D clamped = PlanSymbol::ClampToPaper(p, m_model->PaperCanvasSize());
     const QVector2D anchor = clamped - *m_grabOffset;
     control->SetPosition(anchor);
     control->UpdatePosition();

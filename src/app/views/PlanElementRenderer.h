@@ -67,7 +67,6 @@ private:
     void paintElement(const std::shared_ptr<PlanElement>& element, const std::shared_ptr<Floor>& floor,
                       const std::optional<DrawingCanvasVM::EqualityProbe>& probe);
     std::optional<DrawingCanvasVM::EqualityProbe> selectionProbe() const;
-    void release(PlanElementControl* control);
     std::vector<PlanElementControl*> findControls(const std::shared_ptr<PlanElement>& element) const;
     bool isShownKind(const PlanElement& element) const;
     bool inViewerMode() const;

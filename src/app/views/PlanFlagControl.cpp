@@ -39,9 +39,8 @@ QFont captionFont()
 } // namespace
 
 PlanFlagControl::PlanFlagControl(PlanFlagControlServices services, QGraphicsItem* parent)
-    : QGraphicsObject(parent), m_s(std::move(services))
+    : PlanSymbol(parent), m_s(std::move(services))
 {
-    setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
     m_badge = new CommentsAdorner(this);
     m_badge->setPos(kWidth / 2 + 4, -kHeight / 2 - 2);
     m_badge->setVisible(ShowCommentsAdorner());
@@ -65,7 +64,6 @@ PlanFlagControl::PlanFlagControl(PlanFlagControlServices services, QGraphicsItem
 PlanFlagControl::~PlanFlagControl()
 {
     Dispose();
-    delete m_menu;
 }
 
 void PlanFlagControl::Dispose()
@@ -174,41 +172,6 @@ void PlanFlagControl::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
         painter->drawText(QRectF(-kWidth, kHeight / 2, kWidth * 2, 14), Qt::AlignHCenter | Qt::AlignTop,
                           m_flag->Name());
     }
-}
-
-void PlanFlagControl::mousePressEvent(QGraphicsSceneMouseEvent* event)
-{
-    event->ignore();
-    if (PointerPressed)
-        PointerPressed(this, event);
-}
-
-void PlanFlagControl::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
-{
-    if (PointerMoved)
-        PointerMoved(this, event);
-}
-
-void PlanFlagControl::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
-{
-    if (PointerReleased)
-        PointerReleased(this, event);
-}
-
-void PlanFlagControl::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
-{
-    event->ignore();
-    if (DoubleTapped)
-        DoubleTapped(this, event);
-}
-
-void PlanFlagControl::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
-{
-    delete m_menu;
-    m_menu = BuildContextMenu();
-    m_menu->setAttribute(Qt::WA_DeleteOnClose);
-    m_menu->popup(event->screenPos());
-    event->accept();
 }
 
 QMenu* PlanFlagControl::BuildContextMenu()

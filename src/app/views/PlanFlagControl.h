@@ -3,7 +3,7 @@
 #include "utility/Signal.h"
 
 #include <QCoroTask>
-#include <QGraphicsObject>
+#include "app/views/PlanSymbol.h"
 #include <QImage>
 #include <QMenu>
 #include <QPointer>
@@ -42,13 +42,11 @@ struct PlanFlagControlServices
 // A plan flag on the plan: a flag in the colour of its comment state (red without comments, orange with
 // unresolved ones, grey when all are resolved), its caption and picture, the count of unresolved comments and
 // a highlight while selected. Its position is its centre.
-class PlanFlagControl : public QGraphicsObject
+class PlanFlagControl : public PlanSymbol
 {
     Q_OBJECT
 
 public:
-    using PointerHandler = std::function<void(PlanFlagControl*, QGraphicsSceneMouseEvent*)>;
-
     static constexpr const char* NumberOfUnresolvedCommentsProperty = "NumberOfUnresolvedComments";
     static constexpr const char* FlagForegroundProperty = "FlagForeground";
     static constexpr const char* SelectionHighlightVisibilityProperty = "SelectionHighlightVisibility";
@@ -74,29 +72,17 @@ public:
     void OpenTeachingTip();
     bool IsTeachingTipOpen() const noexcept { return m_tipOpen; }
 
-    QMenu* BuildContextMenu();
-    QMenu* ContextMenu() const { return m_menu; }
+    QMenu* BuildContextMenu() override;
 
     QCoro::Task<void> LoadFlagCommentsAndAttachments();
     QCoro::Task<void> ResolveAllComments();
-    void Dispose();
+    void Dispose() override;
 
     Signal<const QString&> PropertyChanged;
-    PointerHandler PointerPressed;
-    PointerHandler PointerMoved;
-    PointerHandler PointerReleased;
-    PointerHandler DoubleTapped;
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-
-protected:
-    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
-    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
-    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
-    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
-    void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;
 
 private:
     void onCommentEvent(const std::shared_ptr<Comment>& comment);
@@ -111,7 +97,6 @@ private:
     QVector2D m_position;
     QImage m_picture;
     CommentsAdorner* m_badge = nullptr;
-    QPointer<QMenu> m_menu;
     std::vector<ScopedConnection> m_connections;
     ScopedConnection m_flagConnection;
 };

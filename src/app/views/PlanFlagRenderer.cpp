@@ -136,10 +136,11 @@ void PlanFlagRenderer::paintFlag(const std::shared_ptr<PlanFlag>& flag, const st
     auto* control = new PlanFlagControl(std::move(cs));
     control->SetPlanFlag(flag);
     control->SetIsSelected(m_s.selection && m_s.selection->SelectedElement() == flag);
-    control->PointerPressed = [this](PlanFlagControl* c, QGraphicsSceneMouseEvent* e) { onPressed(c, e); };
-    control->PointerMoved = [this](PlanFlagControl* c, QGraphicsSceneMouseEvent* e) { onMoved(c, e); };
-    control->PointerReleased = [this](PlanFlagControl* c, QGraphicsSceneMouseEvent* e) { onReleased(c, e); };
-    control->DoubleTapped = [this](PlanFlagControl* c, QGraphicsSceneMouseEvent* e) {
+    control->PointerPressed = [this, control](QGraphicsSceneMouseEvent* e) { onPressed(control, e); };
+    control->PointerMoved = [this, control](QGraphicsSceneMouseEvent* e) { onMoved(control, e); };
+    control->PointerReleased = [this, control](QGraphicsSceneMouseEvent* e) { onReleased(control, e); };
+    control->DoubleTapped = [this, control](QGraphicsSceneMouseEvent* e) {
+        auto* c = control;
         if (!c->PlanFlag())
             return;
         e->accept();
@@ -147,25 +148,12 @@ void PlanFlagRenderer::paintFlag(const std::shared_ptr<PlanFlag>& flag, const st
             fireAndForget(m_s.windows->OpenFlagPropertiesPage(c->PlanFlag(), nullptr));
     };
     if (auto old = GetControlForFlag(flag))
-        release(old);
+        old->Release();
     m_controls[flag] = control;
     control->SetPosition(floor->StorageToCanvasMatrix().Transform(flag->GetPosition(floor.get())));
     control->UpdatePosition();
     control->setZValue(CanvasLayers::kFlags);
     m_container->addItem(control);
-}
-
-void PlanFlagRenderer::release(PlanFlagControl* control)
-{
-    control->PointerPressed = nullptr;
-    control->PointerMoved = nullptr;
-    control->PointerReleased = nullptr;
-    control->DoubleTapped = nullptr;
-    control->Dispose();
-    if (control->scene())
-        control->scene()->removeItem(control);
-    // Later: the control may be handling the very event that led here.
-    control->deleteLater();
 }
 
 void PlanFlagRenderer::removeFlag(const std::shared_ptr<PlanFlag>& flag)
@@ -176,7 +164,7 @@ void PlanFlagRenderer::removeFlag(const std::shared_ptr<PlanFlag>& flag)
     if (!m_container)
         throw InvalidOperationError(QStringLiteral("Container not set"));
     if (it->second)
-        release(it->second.data());
+        it->second->Release();
     m_controls.erase(it);
 }
 
@@ -185,7 +173,7 @@ void PlanFlagRenderer::clearFlags()
     if (!m_container)
         throw InvalidOperationError(QStringLiteral("Container not set"));
     for (PlanFlagControl* c : Controls())
-        release(c);
+        c->Release();
     m_controls.clear();
 }
 
@@ -225,9 +213,7 @@ void PlanFlagRenderer::onMoved(PlanFlagControl* control, QGraphicsSceneMouseEven
     if (!control->scene())
         throw InvalidOperationError(QStringLiteral("Parent must be FrameworkElement"));
     const QPointF p = event->scenePos();
-    const QVector2D paper = m_model->PaperCanvasSize();
-    const QVector2D clamped(std::max(0.0f, std::min(float(p.x()), paper.x())),
-                            std::max(0.0f, std::min(float(p.y()), paper.y())));
+    const QVector2D clamped = PlanSymbol::ClampToPaper(p, m_model->PaperCanvasSize());
     const QVector2D centre = clamped - *m_grabOffset;
     control->SetPosition(centre);
     control->UpdatePosition();

@@ -70,7 +70,6 @@ private:
     void paintFlag(const std::shared_ptr<PlanFlag>& flag, const std::shared_ptr<Floor>& floor);
     void removeFlag(const std::shared_ptr<PlanFlag>& flag);
     void clearFlags();
-    void release(PlanFlagControl* control);
     void showDraggableTip(const std::shared_ptr<PlanFlag>& flag);
     bool onSelectedFloor(const PlanFlag& flag) const;
 

@@ -89,6 +89,11 @@ TEST(PlanElementRendererGestures, AClickWhileConnectingTogglesTheConnection)
     EXPECT_EQ(plan.chooser->asked, 1);
     plan.click(QVector2D(300, 100));
     EXPECT_EQ(s->RelatedElements().Contains(a), before);
+    // Viewer mode: the click connects nothing.
+    plan.editor.model->projectInfo->SetInViewerMode(true);
+    plan.click(QVector2D(300, 100));
+    EXPECT_EQ(s->RelatedElements().Contains(a), before);
+    plan.editor.model->projectInfo->SetInViewerMode(false);
 
     // Stored: a fresh read of the file sees the connection.
     plan.click(QVector2D(300, 100));

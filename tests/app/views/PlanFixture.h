@@ -7,68 +7,17 @@
 #include "app/views/PlanElementServices.h"
 #include "data/model/Actor.h"
 #include "data/model/Sensor.h"
-#include "data/service/IAlarmStateChooser.h"
-#include "data/service/IMessageBoxService.h"
 #include "data/service/QuickConnectService.h"
 #include "data/service/SystemHelperService.h"
+#include "data/viewmodel/CanvasFakes.h"
 #include "data/viewmodel/DrawingCanvasVM.h"
 
 #include <QCoreApplication>
 #include <QGraphicsView>
 #include <QTest>
 
-#include <deque>
 
 namespace vanrik::test {
-
-// Answers every question at once: OK/Cancel from a queue (OK when empty); records what was shown.
-class AnsweringBoxes final : public IMessageBoxService
-{
-public:
-    QStringList shown;
-    std::deque<MessageBoxResult> answers;
-
-    QCoro::Task<void> Show(QString message, NText, QVariant, std::optional<qint64>, bool) override
-    {
-        shown.append(message);
-        co_return;
-    }
-    QCoro::Task<MessageBoxResult> ShowOkCancel(QString message, NText, NText, NText, QVariant, std::optional<qint64>,
-                                               std::optional<MessageBoxStyleOptions>, bool) override
-    {
-        shown.append(message);
-        MessageBoxResult answer = MessageBoxResult::OK;
-        if (!answers.empty()) {
-            answer = answers.front();
-            answers.pop_front();
-        }
-        co_return answer;
-    }
-    QCoro::Task<MessageBoxResult> ShowYesNo(QString, NText, NText, NText, QVariant, std::optional<qint64>,
-                                            std::optional<MessageBoxStyleOptions>, bool) override
-    {
-        co_return MessageBoxResult::No;
-    }
-    QCoro::Task<MessageBoxResult> ShowYesNoCancel(QString, NText, NText, NText, NText, QVariant, std::optional<qint64>,
-                                                  std::optional<MessageBoxStyleOptions>, bool) override
-    {
-        co_return MessageBoxResult::Cancel;
-    }
-};
-
-// Chooses the given alarm state, or the element itself when none is set.
-class FixedChooser final : public IAlarmStateChooser
-{
-public:
-    std::shared_ptr<PlanElement> answer;
-    int asked = 0;
-    QCoro::Task<std::shared_ptr<PlanElement>> ChooseAlarmState(std::shared_ptr<PlanElement> element, QObject*,
-                                                               std::shared_ptr<PlanElement>, AnswerKind) override
-    {
-        ++asked;
-        co_return answer ? answer : element;
-    }
-};
 
 // A project file, the canvas view model, the plan scene in a bare view (no zoom, the paper 800 x 600 at the
 // view's top left) and the element renderer on it.
@@ -76,8 +25,8 @@ struct Plan
 {
     QTemporaryDir dir;
     Editor editor{dir.filePath(QStringLiteral("Plan.vanrik"))};
-    std::shared_ptr<AnsweringBoxes> boxes = std::make_shared<AnsweringBoxes>();
-    std::shared_ptr<FixedChooser> chooser = std::make_shared<FixedChooser>();
+    std::shared_ptr<ScriptedBoxes> boxes = std::make_shared<ScriptedBoxes>();
+    std::shared_ptr<ScriptedChooser> chooser = std::make_shared<ScriptedChooser>();
     std::shared_ptr<DrawingCanvasVM> vm;
     PlanElementServices services;
     NoBindingCanvas scene;
@@ -86,6 +35,7 @@ struct Plan
 
     Plan()
     {
+        chooser->echoElement = true;
         DrawingCanvasVMServices s;
         s.zones = editor.model->zones;
         s.elements = editor.model->elements;
