@@ -34,6 +34,7 @@ class QWheelEvent;
 namespace vanrik {
 
 class CreateZoneService;
+class DrawingCanvasVM;
 class DrawingCanvasView;
 class Floor;
 class IContext;
@@ -85,6 +86,8 @@ public:
     void SetModel(std::shared_ptr<VisualModel> model);
     const std::shared_ptr<VisualModel>& Model() const { return m_model; }
     void SetPeers(DrawingCanvasPeers peers);
+    // The canvas view model of the window (the scope's, else one of the canvas's own).
+    const std::shared_ptr<DrawingCanvasVM>& ViewModel() const { return m_viewModel; }
 
     QCoro::Task<void> RepaintImage();
     QCoro::Task<void> InvalidateCanvas();
@@ -116,7 +119,7 @@ public:
     bool IsLoaded() const { return m_isLoaded; }
     // Where the last context menu opened, canvas units.
     QVector2D ContextMenuOpenPosition() const { return m_contextMenuOpenPosition; }
-    std::unordered_set<std::shared_ptr<Zone>>& SelectedZones() { return m_selectedZones; }
+    std::unordered_set<std::shared_ptr<Zone>>& SelectedZones();
 
     // --- input (the view forwards what its items left unhandled) ---
     void NoBindingCanvas_MouseDown(QMouseEvent* event);
@@ -146,6 +149,8 @@ private:
     QCoro::Task<void> selectionChanged(std::shared_ptr<ISelectable> newSelection, std::shared_ptr<ISelectable> oldSelection);
     QCoro::Task<void> combineAfterChoice(std::shared_ptr<Zone> target);
     void loaded();
+    void useViewModel();
+    void inAppDrop(const QVariant& item, const QPoint& position);
     void wireModel();
     void onModelPropertyChanged(const QString& name);
     void onElementChanged(const std::shared_ptr<class PlanElement>& element, const QString& property);
@@ -177,6 +182,7 @@ private:
     std::shared_ptr<IFloorRepository> m_floors;
     std::shared_ptr<IContext> m_context;
     std::unique_ptr<vanrik::ZoneRenderer> m_zoneRenderer;
+    std::shared_ptr<DrawingCanvasVM> m_viewModel;
     DrawingCanvasPeers m_peers;
     std::shared_ptr<VisualModel> m_model;
 
