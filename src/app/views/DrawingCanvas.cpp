@@ -73,9 +73,6 @@
 #include <QWheelEvent>
 #include <QtConcurrent/QtConcurrentRun>
 
-Q_DECLARE_METATYPE(vanrik::DragFromDrawerArgs)
-Q_DECLARE_METATYPE(vanrik::DragFromSidebarArgs)
-
 namespace vanrik {
 
 namespace {
@@ -290,7 +287,7 @@ void DrawingCanvas::inAppDrop(const QVariant& item, const QPoint& position)
         return;
     const QVector2D p = scenePoint(QPointF(position));
     QVariant payload = item;
-    if (item.canConvert<DragFromSidebarArgs>() && item.metaType() == QMetaType::fromType<DragFromSidebarArgs>()) {
+    if (item.metaType() == QMetaType::fromType<DragFromSidebarArgs>()) {
         auto args = item.value<DragFromSidebarArgs>();
         args.Position = p;
         payload = QVariant::fromValue(args);
