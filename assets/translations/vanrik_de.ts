@@ -853,5 +853,41 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
         <source>Continue without signing in</source>
         <translation>Ohne Anmeldung fortfahren</translation>
     </message>
+    <message id="ProjectProperties_WindowTitle">
+        <source>Project properties</source>
+        <translation>Projekteigenschaften</translation>
+    </message>
+    <message id="WindowConfig_FloorEditingTitle">
+        <source>Edit floors</source>
+        <translation>Geschosse bearbeiten</translation>
+    </message>
+    <message id="AuxWindow_ConfigMigration_Title">
+        <source>Migrate configuration</source>
+        <translation>Konfiguration migrieren</translation>
+    </message>
+    <message id="WindowConfig_GalleryTitle">
+        <source>Gallery</source>
+        <translation>Galerie</translation>
+    </message>
+    <message id="WindowConfig_ZonePropertiesTitle">
+        <source>Zone properties</source>
+        <translation>Zoneneigenschaften</translation>
+    </message>
+    <message id="WindowConfig_ElementPropertiesTitle">
+        <source>Element properties</source>
+        <translation>Elementeigenschaften</translation>
+    </message>
+    <message id="WindowConfig_AllCommentsTitle">
+        <source>Comments</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message id="WindowConfig_SystemPropertiesTitle">
+        <source>System properties</source>
+        <translation>Anlageneigenschaften</translation>
+    </message>
+    <message id="WindowConfig_SettingsTitle">
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
 </context>
 </TS>
