@@ -9,6 +9,9 @@
 #include "app/adorner/SelectedZoneAdorner.h"
 #include "app/views/CanvasLayers.h"
 #include "app/views/DrawingCanvasView.h"
+#include "app/views/PlanElementRenderer.h"
+#include "app/views/PlanElementServices.h"
+#include "app/views/PlanFlagRenderer.h"
 #include "app/views/PlanTileItem.h"
 #include "app/views/PlanTiles.h"
 #include "app/views/ZoneRenderer.h"
@@ -35,7 +38,12 @@
 #include "data/repositories/IPlanFlagRepository.h"
 #include "data/repositories/IProjectRepository.h"
 #include "data/repositories/ITagRepository.h"
+#include "data/repositories/IAttachmentRepository.h"
+#include "data/repositories/ICommentRepository.h"
 #include "data/service/IAlarmStateChooser.h"
+#include "data/service/QuickConnectService.h"
+#include "data/service/SystemHelperService.h"
+#include "data/settings/IAppSettings.h"
 #include "data/service/ICreateElementService.h"
 #include "data/viewmodel/DISPLAY_CHANGE_REASON.h"
 #include "data/viewmodel/DragFromDrawerArgs.h"
@@ -204,6 +212,7 @@ DrawingCanvas::DrawingCanvas(IServiceProvider* services, QWidget* parent)
     zs.analytics = service<IVanrikAnalytics>(m_services);
     m_zoneRenderer = std::make_unique<vanrik::ZoneRenderer>(std::move(zs));
     m_zoneRenderer->SetContainer(m_scene);
+    makeRenderers();
     useViewModel();
     m_connections.emplace_back(m_zoneRenderer->ZoneMousePressed.connect(
         [this](ZonePolygonItem* polygon, QGraphicsSceneMouseEvent* e) { zoneMousePressed(polygon, e); }));
@@ -230,15 +239,23 @@ DrawingCanvas::~DrawingCanvas()
 {
     *m_alive = false;
     Unload();
-    // The renderer removes its items from the scene before the scene goes.
+    // The renderers remove their items from the scene before the scene goes.
+    if (m_elementRenderer)
+        m_elementRenderer->Dispose();
+    if (m_flagRenderer)
+        m_flagRenderer->Dispose();
+    m_elementRenderer.reset();
+    m_flagRenderer.reset();
     m_zoneRenderer.reset();
     delete m_contextMenu.data();
 }
 
-void DrawingCanvas::useViewModel()
+void DrawingCanvas::makeRenderers()
 {
+    if (!m_elements || !m_floors || !m_zones)
+        return;
     m_viewModel = service<DrawingCanvasVM>(m_services);
-    if (!m_viewModel && m_zones && m_elements && m_types && m_floors) {
+    if (!m_viewModel) {
         DrawingCanvasVMServices s;
         s.zones = m_zones;
         s.elements = m_elements;
@@ -259,6 +276,49 @@ void DrawingCanvas::useViewModel()
         s.logger = m_logger;
         m_viewModel = std::make_shared<DrawingCanvasVM>(std::move(s));
     }
+    auto alarmStates = service<IAlarmStateChooser>(m_services);
+    PlanElementServices e;
+    e.elements = m_elements;
+    e.floors = m_floors;
+    e.zones = m_zones;
+    e.selection = m_selection;
+    e.pasteBoard = service<IPasteBoardService>(m_services);
+    e.quickConnect = service<QuickConnectService>(m_services);
+    if (!e.quickConnect)
+        e.quickConnect = std::make_shared<QuickConnectService>(m_selection, m_projectInfo, alarmStates);
+    e.windows = service<IOpenDudazaWindowService>(m_services);
+    e.systemHelper = service<SystemHelperService>(m_services);
+    e.projectInfo = m_projectInfo;
+    e.messages = m_messages;
+    e.create = service<ICreateElementService>(m_services);
+    e.comments = service<ICommentRepository>(m_services);
+    e.attachments = service<IAttachmentRepository>(m_services);
+    e.canvasSettings = m_settings;
+    e.alarmStates = alarmStates;
+    e.canvasVM = m_viewModel;
+    e.logger = m_logger;
+    m_elementRenderer = std::make_unique<vanrik::PlanElementRenderer>(std::move(e));
+    m_elementRenderer->SetContainer(m_scene);
+
+    PlanFlagRendererServices fs;
+    fs.flags = service<IPlanFlagRepository>(m_services);
+    fs.selection = m_selection;
+    fs.canvasSettings = m_settings;
+    fs.projectInfo = m_projectInfo;
+    fs.windows = service<IOpenDudazaWindowService>(m_services);
+    fs.settings = service<IAppSettings>(m_services);
+    fs.canvasVM = m_viewModel;
+    fs.comments = service<ICommentRepository>(m_services);
+    fs.attachments = service<IAttachmentRepository>(m_services);
+    fs.logger = m_logger;
+    if (fs.flags) {
+        m_flagRenderer = std::make_unique<vanrik::PlanFlagRenderer>(std::move(fs));
+        m_flagRenderer->SetContainer(m_scene);
+    }
+}
+
+void DrawingCanvas::useViewModel()
+{
     DrawingCanvasPeers peers;
     if (auto vm = m_viewModel) {
         peers.StateTransitionIsAllowed = [vm](ViewInputState o, ViewInputState n, InputStateAboutToChangeEventArgs& a) {
@@ -272,6 +332,28 @@ void DrawingCanvas::useViewModel()
         };
         peers.SetContextMenuOpenPosition = [vm](QVector2D p) { vm->SetContextMenuOpenPosition(p); };
         peers.PlaceFlag = [vm] { return vm->PlaceFlag(); };
+    }
+    if (auto* elements = m_elementRenderer.get()) {
+        peers.RepaintElements = [elements] { return elements->RepaintElements(); };
+        peers.IncrementalAddElement = [elements](std::shared_ptr<PlanElement> e, std::shared_ptr<Floor> floor) {
+            return elements->IncrementalAddElement(std::move(e), std::move(floor));
+        };
+        peers.RemoveElement = [elements](std::shared_ptr<PlanElement> e, bool skipRepaint) -> QCoro::Task<void> {
+            elements->RemoveElement(e, skipRepaint);
+            co_return;
+        };
+        peers.AdornRelatedElements = [elements](std::shared_ptr<PlanElement> e) -> QCoro::Task<void> {
+            elements->AdornRelatedElements(e);
+            co_return;
+        };
+        peers.UpdateSelectionAdorner = [elements](std::shared_ptr<ISelectable> o, std::shared_ptr<ISelectable> n) -> QCoro::Task<void> {
+            elements->UpdateSelectionAdorner(o, n);
+            co_return;
+        };
+    }
+    if (auto* flags = m_flagRenderer.get())
+        peers.RepaintFlags = [flags] { return flags->RepaintFlags(); };
+    if (m_viewModel) {
         // The in-app drag of the sidebar and the drawer ends in the view model's drop command.
         VanrikDragger::SetVanrikCanDrop(m_view->viewport(), true);
         VanrikDragger::SetVanrikDropCommand(m_view->viewport(), [this](const QVariant& item, const QPoint& position) {
@@ -328,6 +410,10 @@ void DrawingCanvas::SetModel(std::shared_ptr<VisualModel> model)
     m_model = std::move(model);
     if (m_viewModel)
         m_viewModel->SetModel(m_model);
+    if (m_elementRenderer)
+        m_elementRenderer->SetModel(m_model);
+    if (m_flagRenderer)
+        m_flagRenderer->SetModel(m_model);
     m_zoneRenderer->SetModel(m_model);
     wireModel();
     m_model->SetMainPlanSize(QVector2D(float(width()), float(height())));

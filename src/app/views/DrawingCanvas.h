@@ -50,6 +50,8 @@ class IServiceProvider;
 class ISelectable;
 class IVanrikSelectionService;
 class IZoneRepository;
+class PlanElementRenderer;
+class PlanFlagRenderer;
 class PlanLocation;
 class PlanTileItem;
 class VisualModel;
@@ -103,6 +105,8 @@ public:
     NoBindingCanvas* Scene() const { return m_scene; }
     DrawingCanvasView* View() const { return m_view; }
     vanrik::ZoneRenderer* ZoneRenderer() const { return m_zoneRenderer.get(); }
+    vanrik::PlanElementRenderer* ElementRenderer() const { return m_elementRenderer.get(); }
+    vanrik::PlanFlagRenderer* FlagRenderer() const { return m_flagRenderer.get(); }
     const std::vector<PlanTileItem*>& Tiles() const { return m_tiles; }
     QGraphicsRectItem* PlanFrame() const { return m_planFrame; }
     QGraphicsRectItem* Paper() const { return m_paper; }
@@ -150,6 +154,7 @@ private:
     QCoro::Task<void> combineAfterChoice(std::shared_ptr<Zone> target);
     void loaded();
     void useViewModel();
+    void makeRenderers();
     void inAppDrop(const QVariant& item, const QPoint& position);
     void wireModel();
     void onModelPropertyChanged(const QString& name);
@@ -183,6 +188,8 @@ private:
     std::shared_ptr<IContext> m_context;
     std::unique_ptr<vanrik::ZoneRenderer> m_zoneRenderer;
     std::shared_ptr<DrawingCanvasVM> m_viewModel;
+    std::unique_ptr<vanrik::PlanElementRenderer> m_elementRenderer;
+    std::unique_ptr<vanrik::PlanFlagRenderer> m_flagRenderer;
     DrawingCanvasPeers m_peers;
     std::shared_ptr<VisualModel> m_model;
 

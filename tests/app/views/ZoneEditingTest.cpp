@@ -2,6 +2,7 @@
 
 #include "app/adorner/SelectedZoneAdorner.h"
 #include "app/adorner/ZoneLabelAdorner.h"
+#include "app/views/PlanElementRenderer.h"
 #include "data/model/Sensor.h"
 #include "data/repositories/IElementRepository.h"
 #include "data/repositories/IElementTypeRepository.h"
@@ -334,4 +335,33 @@ TEST(ZoneEditingTest, ZoneMenuEntriesFollowViewerAndQuilletModes)
     EXPECT_EQ(f.zones()->CreateZoneContextMenu(zone, area), nullptr);
     EXPECT_EQ(f.host.telemetry->tracked, reported + 1);
     f.zones()->SetModel(f.model);
+}
+
+TEST(ZoneEditingTest, AnElementInsideASmallZoneStaysClickable)
+{
+    CanvasFixture f;
+    auto sensor = placeSensor(f, {150, 150});
+    rectangleZone(f, {120, 120, 60, 60});
+    settle();
+    ASSERT_TRUE(waitUntil([&] { return f.canvas->ElementRenderer()->ControlFor(sensor) != nullptr; }));
+    f.clickCanvas({150, 150});
+    EXPECT_EQ(f.svc<IVanrikSelectionService>()->SelectedElement(), sensor);
+}
+
+TEST(ZoneEditingTest, CornerMenuRefusesInViewerMode)
+{
+    CanvasFixture f;
+    auto zone = rectangleZone(f, kSquare);
+    f.svc<ProjectInfo>()->SetInViewerMode(true);
+    f.svc<IVanrikSelectionService>()->SetSelectedElement(zone);
+    settle();
+    ASSERT_NE(adorner(f), nullptr);
+    EXPECT_TRUE(adorner(f)->AddMarkers().empty());
+    EXPECT_FALSE(adorner(f)->Handle()->isVisible());
+    const QPointF at = onAdorner(f, {200, 200});
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at.toPoint(), f.viewport()->mapToGlobal(at.toPoint()));
+    QApplication::sendEvent(f.viewport(), &menuEvent);
+    EXPECT_EQ(adorner(f)->CornerMenu(), nullptr);
+    adorner(f)->DeleteCorner(2);
+    EXPECT_EQ(zone->GetFirstZoneArea(f.floor().get())->StoragePoints().size(), 4);
 }
