@@ -59,6 +59,114 @@
         <source>Standalone Detectors from Individual Systems</source>
         <translation>autark, Melder von Einzelanlagen</translation>
     </message>
+    <message id="DrawingCanvas_NoZonesOnFloor">
+        <source>No trigger zones on this floor yet.</source>
+        <translation>Auf diesem Geschoss gibt es noch keine Auslösebereiche.</translation>
+    </message>
+    <message id="DrawingCanvas_HideLegend">
+        <source>Hide legend</source>
+        <translation>Legende ausblenden</translation>
+    </message>
+    <message id="DrawingCanvas_InsertPlan">
+        <source>Insert plan</source>
+        <translation>Plan einfügen</translation>
+    </message>
+    <message id="DrawingCanvas_Paste">
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message id="DrawingCanvas_PlaceFlag">
+        <source>Place flag here</source>
+        <translation>Fähnchen hier setzen</translation>
+    </message>
+    <message id="DrawingCanvas_MergeZonesMessage">
+        <source>Combine the chosen trigger zones into the selected one? Their areas, comments and attachments move to it.</source>
+        <translation>Die gewählten Auslösebereiche mit dem ausgewählten zusammenführen? Ihre Flächen, Kommentare und Anhänge gehen auf ihn über.</translation>
+    </message>
+    <message id="DrawingCanvas_MergeZonesTitle">
+        <source>Combine trigger zones</source>
+        <translation>Auslösebereiche zusammenführen</translation>
+    </message>
+    <message id="DrawingCanvas_MergeZonesConfirm">
+        <source>Combine</source>
+        <translation>Zusammenführen</translation>
+    </message>
+    <message id="DrawingCanvas_MergeZonesCancel">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="ZoneRenderer_Cut">
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message id="ZoneRenderer_Copy">
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message id="ZoneRenderer_Paste">
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message id="ZoneRenderer_PlaceFlag">
+        <source>Place flag</source>
+        <translation>Fähnchen setzen</translation>
+    </message>
+    <message id="ZoneRenderer_ShowAllAreaLabels">
+        <source>Show all area labels</source>
+        <translation>Alle Flächenbeschriftungen einblenden</translation>
+    </message>
+    <message id="ZoneRenderer_HideAllAreaLabels">
+        <source>Hide all area labels</source>
+        <translation>Alle Flächenbeschriftungen ausblenden</translation>
+    </message>
+    <message id="ZoneRenderer_Position_automatically">
+        <source>Position label automatically</source>
+        <translation>Beschriftung automatisch platzieren</translation>
+    </message>
+    <message id="ZoneRenderer_Hide_Label">
+        <source>Hide label</source>
+        <translation>Beschriftung ausblenden</translation>
+    </message>
+    <message id="ZoneRenderer_Combine">
+        <source>Combine trigger zones</source>
+        <translation>Auslösebereiche zusammenführen</translation>
+    </message>
+    <message id="ZoneRenderer_AddElementToSystem">
+        <source>Add elements to the selected system</source>
+        <translation>Elemente zur gewählten Anlage hinzufügen</translation>
+    </message>
+    <message id="ZoneRenderer_All">
+        <source>All elements</source>
+        <translation>Alle Elemente</translation>
+    </message>
+    <message id="ZoneRenderer_DeleteZonePart">
+        <source>Delete this area</source>
+        <translation>Diese Fläche löschen</translation>
+    </message>
+    <message id="ZoneRenderer_DeleteZone">
+        <source>Delete trigger zone</source>
+        <translation>Auslösebereich löschen</translation>
+    </message>
+    <message id="ZoneRenderer_Comments">
+        <source>Comments</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message id="ZoneRenderer_Properties">
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message id="SelectedZoneAdorner_DeleteCorner">
+        <source>Delete corner</source>
+        <translation>Ecke löschen</translation>
+    </message>
+    <message id="ZoneLabelAdorner_Position_automatically">
+        <source>Position automatically</source>
+        <translation>Automatisch platzieren</translation>
+    </message>
+    <message id="ZoneLabelAdorner_Hide_Label">
+        <source>Hide label</source>
+        <translation>Beschriftung ausblenden</translation>
+    </message>
     <message id="WiringType_UEW1">
         <source>UW1 – Not Monitored</source>
         <translation>ÜW1 - Nicht überwacht</translation>
@@ -170,6 +278,134 @@
     <message id="PlanFlag_NameFormat">
         <source>Flag</source>
         <translation>Markierung</translation>
+    </message>
+    <message id="PlanElementControl_MenuCut">
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message id="PlanElementControl_MenuCopy">
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message id="PlanElementControl_MenuDelete">
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="PlanElementControl_MenuToDrawer">
+        <source>Move to drawer</source>
+        <translation>In die Schublade legen</translation>
+    </message>
+    <message id="PlanElementControl_MenuFavoriteAdd">
+        <source>Add to favourites</source>
+        <translation>Zu Favoriten hinzufügen</translation>
+    </message>
+    <message id="PlanElementControl_MenuFavoriteRemove">
+        <source>Remove from favourites</source>
+        <translation>Aus Favoriten entfernen</translation>
+    </message>
+    <message id="PlanElementControl_MenuConnect">
+        <source>Connect with selection</source>
+        <translation>Mit Auswahl verbinden</translation>
+    </message>
+    <message id="PlanElementControl_MenuCombineAlarmStates">
+        <source>Combine into selection as alarm state</source>
+        <translation>Als Alarmstufe in Auswahl übernehmen</translation>
+    </message>
+    <message id="PlanElementControl_MenuProperties">
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message id="PlanElementControl_TooManyAlarmStatesMessage">
+        <source>An element can have at most eight alarm states. Together the two elements would have more.</source>
+        <translation>Ein Element kann höchstens acht Alarmstufen haben. Zusammen hätten die beiden Elemente mehr.</translation>
+    </message>
+    <message id="PlanElementControl_TooManyAlarmStatesTitle">
+        <source>Too many alarm states</source>
+        <translation>Zu viele Alarmstufen</translation>
+    </message>
+    <message id="PlanElementControl_ActuatorNotDistinctMessageFormat">
+        <source>Both actuators are triggered by "{0}" and therefore cannot be combined.</source>
+        <translation>Die beiden Aktoren werden beide von "{0}" angesteuert und können deshalb nicht zusammengefasst werden.</translation>
+    </message>
+    <message id="PlanElementControl_ActuatorNotDistinctTitle">
+        <source>Cannot combine</source>
+        <translation>Zusammenfassen nicht möglich</translation>
+    </message>
+    <message id="PlanElementControl_ConfirmCombineMessageFormat">
+        <source>"{0}" becomes an alarm state of "{1}" and is deleted as an element of its own.</source>
+        <translation>"{0}" wird als Alarmstufe in "{1}" übernommen und als eigenes Element gelöscht.</translation>
+    </message>
+    <message id="PlanElementControl_DifferentTypeWarningFormat">
+        <source> Note: the elements are of different types; the alarm state takes the type </source>
+        <translation> Achtung: die Elemente haben verschiedene Typen, die Alarmstufe erhält den Typ </translation>
+    </message>
+    <message id="PlanElementControl_ConfirmCombineTitle">
+        <source>Combine alarm states</source>
+        <translation>Alarmstufen zusammenfassen</translation>
+    </message>
+    <message id="PlanElementControl_ConfirmCombineOkButton">
+        <source>Combine</source>
+        <translation>Zusammenfassen</translation>
+    </message>
+    <message id="PlanElementControl_DetailsAlarmStates">
+        <source>Alarm states</source>
+        <translation>Alarmstufen</translation>
+    </message>
+    <message id="PlanElementControl_DetailsSystem">
+        <source>System</source>
+        <translation>Anlage</translation>
+    </message>
+    <message id="SystemHelperService_AddToSystem">
+        <source>Add to System</source>
+        <translation>Zu Anlage hinzufügen</translation>
+    </message>
+    <message id="SystemHelperService_RemoveFromSystem">
+        <source>Remove from System</source>
+        <translation>Aus Anlage entfernen</translation>
+    </message>
+    <message id="PlanFlagControl_MenuProperties">
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message id="PlanFlagControl_MenuResolveAll">
+        <source>Resolve all comments</source>
+        <translation>Alle Kommentare erledigen</translation>
+    </message>
+    <message id="PlanFlagControl_MenuDelete">
+        <source>Delete flag</source>
+        <translation>Markierung löschen</translation>
+    </message>
+    <message id="PlanFlagControl_DraggableTip">
+        <source>Flags without comments can be moved with the mouse.</source>
+        <translation>Markierungen ohne Kommentare lassen sich mit der Maus verschieben.</translation>
+    </message>
+    <message id="DrawingCanvasVM_CommentLabelWithName">
+        <source>Insert comment for "{0}" with plan position</source>
+        <translation>Kommentar zu "{0}" mit Plan-Position einfügen</translation>
+    </message>
+    <message id="DrawingCanvasVM_CommentLabelDefault">
+        <source>Insert comment with plan position</source>
+        <translation>Kommentar mit Plan-Position einfügen</translation>
+    </message>
+    <message id="DrawingCanvasVM_ZoneNeedsThreeCorners">
+        <source>Trigger zones must have at least three corners.</source>
+        <translation>Auslösebereiche müssen mindestens drei Ecken haben.</translation>
+    </message>
+    <message id="DrawingCanvasVM_InvalidZoneTitle">
+        <source>Invalid trigger zone</source>
+        <translation>Ungültiger Auslösebereich</translation>
+    </message>
+    <message id="DrawingCanvasVM_AddCorner">
+        <source>Add another corner</source>
+        <translation>Weitere Ecke hinzufügen</translation>
+    </message>
+    <message id="DrawingCanvasVM_DeleteZone">
+        <source>Delete trigger zone</source>
+        <translation>Auslösebereich löschen</translation>
+    </message>
+    <message id="DrawingCanvasVM_ElementNotPlaced">
+        <source>This element could not be placed.</source>
+        <translation>Dieses Element konnte nicht platziert werden.</translation>
     </message>
     <message id="Floor_Drawer">
         <source>Drawer</source>
@@ -716,6 +952,334 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
     <message id="WelcomeView_Continue">
         <source>Continue without signing in</source>
         <translation>Ohne Anmeldung fortfahren</translation>
+    </message>
+    <message id="ProjectProperties_WindowTitle">
+        <source>Project properties</source>
+        <translation>Projekteigenschaften</translation>
+    </message>
+    <message id="WindowConfig_FloorEditingTitle">
+        <source>Edit floors</source>
+        <translation>Geschosse bearbeiten</translation>
+    </message>
+    <message id="AuxWindow_ConfigMigration_Title">
+        <source>Migrate configuration</source>
+        <translation>Konfiguration migrieren</translation>
+    </message>
+    <message id="WindowConfig_GalleryTitle">
+        <source>Gallery</source>
+        <translation>Galerie</translation>
+    </message>
+    <message id="WindowConfig_ZonePropertiesTitle">
+        <source>Zone properties</source>
+        <translation>Zoneneigenschaften</translation>
+    </message>
+    <message id="WindowConfig_ElementPropertiesTitle">
+        <source>Element properties</source>
+        <translation>Elementeigenschaften</translation>
+    </message>
+    <message id="WindowConfig_AllCommentsTitle">
+        <source>Comments</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message id="WindowConfig_SystemPropertiesTitle">
+        <source>System properties</source>
+        <translation>Anlageneigenschaften</translation>
+    </message>
+    <message id="WindowConfig_SettingsTitle">
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message id="MainMenu_Edit">
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message id="MainMenu_Cut">
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message id="MainMenu_Copy">
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message id="MainMenu_Paste">
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message id="MainMenu_FloorEditing">
+        <source>Edit floors and plans</source>
+        <translation>Geschosse und Pläne bearbeiten</translation>
+    </message>
+    <message id="MainMenu_FloorEditingQuillet">
+        <source>Edit floors</source>
+        <translation>Geschosse bearbeiten</translation>
+    </message>
+    <message id="MainMenu_Properties">
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message id="MainMenu_Favorite">
+        <source>Favourite</source>
+        <translation>Favorit</translation>
+    </message>
+    <message id="MainMenu_Connect">
+        <source>Connect</source>
+        <translation>Verknüpfen</translation>
+    </message>
+    <message id="MainMenu_MoveToDrawer">
+        <source>Move to drawer</source>
+        <translation>In die Ablage verschieben</translation>
+    </message>
+    <message id="MainMenu_Delete">
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="MainMenu_Insert">
+        <source>Insert</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message id="MainMenu_InsertActuator">
+        <source>Actuator</source>
+        <translation>Steuerung</translation>
+    </message>
+    <message id="MainMenu_InsertActuatorQuillet">
+        <source>Control</source>
+        <translation>Ansteuerung</translation>
+    </message>
+    <message id="MainMenu_InsertSensor">
+        <source>Sensor</source>
+        <translation>Melder</translation>
+    </message>
+    <message id="MainMenu_InsertZone">
+        <source>Zone</source>
+        <translation>Zone</translation>
+    </message>
+    <message id="MainMenu_NewElementType">
+        <source>New element type</source>
+        <translation>Neuer Elementtyp</translation>
+    </message>
+    <message id="MainMenu_View">
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message id="MainMenu_Find">
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message id="MainMenu_Systems">
+        <source>Systems</source>
+        <translation>Anlagen</translation>
+    </message>
+    <message id="MainMenu_Gallery">
+        <source>Gallery</source>
+        <translation>Galerie</translation>
+    </message>
+    <message id="MainMenu_Comments">
+        <source>Comments</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message id="MainMenu_Drawer">
+        <source>Drawer</source>
+        <translation>Ablage</translation>
+    </message>
+    <message id="MainMenu_SensorList">
+        <source>Sensor list</source>
+        <translation>Melderliste</translation>
+    </message>
+    <message id="MainMenu_ActuatorList">
+        <source>Actuator list</source>
+        <translation>Steuerungsliste</translation>
+    </message>
+    <message id="MainMenu_ZoneList">
+        <source>Zone list</source>
+        <translation>Zonenliste</translation>
+    </message>
+    <message id="MainMenu_FavoritesList">
+        <source>Favourites</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message id="MainMenu_ElementLabels">
+        <source>Element labels</source>
+        <translation>Elementbeschriftungen</translation>
+    </message>
+    <message id="MainMenu_ZoneLabels">
+        <source>Zone labels</source>
+        <translation>Zonenbeschriftungen</translation>
+    </message>
+    <message id="MainMenu_OptimizedPlans">
+        <source>Optimised plans</source>
+        <translation>Optimierte Pläne</translation>
+    </message>
+    <message id="MainMenu_ZoneLegend">
+        <source>Zone legend</source>
+        <translation>Zonenlegende</translation>
+    </message>
+    <message id="MainMenu_CommentCounts">
+        <source>Comment counts</source>
+        <translation>Anzahl der Kommentare</translation>
+    </message>
+    <message id="MainMenu_NavigationButtons">
+        <source>Navigation buttons</source>
+        <translation>Navigationsschaltflächen</translation>
+    </message>
+    <message id="MainMenu_PlanFlags">
+        <source>Plan flags</source>
+        <translation>Planmarkierungen</translation>
+    </message>
+    <message id="MainMenu_ResolvedPlanFlags">
+        <source>Resolved plan flags</source>
+        <translation>Erledigte Planmarkierungen</translation>
+    </message>
+    <message id="MainMenu_FocusOnSelection">
+        <source>Show selection</source>
+        <translation>Auswahl anzeigen</translation>
+    </message>
+    <message id="MainMenu_DeselectAll">
+        <source>Clear selection</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message id="MainMenu_ImportExport">
+        <source>Import and export</source>
+        <translation>Import und Export</translation>
+    </message>
+    <message id="MainMenu_Export">
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message id="MainMenu_ExportQuillet">
+        <source>Export matrix</source>
+        <translation>Matrix exportieren</translation>
+    </message>
+    <message id="MainMenu_ExportPdf">
+        <source>Export as PDF</source>
+        <translation>Als PDF exportieren</translation>
+    </message>
+    <message id="MainMenu_ExportComments">
+        <source>Export comments</source>
+        <translation>Kommentare exportieren</translation>
+    </message>
+    <message id="MainMenu_ImportLists">
+        <source>Import lists</source>
+        <translation>Listen importieren</translation>
+    </message>
+    <message id="MainMenu_ImportComments">
+        <source>Import comments</source>
+        <translation>Kommentare importieren</translation>
+    </message>
+    <message id="MainMenu_Developer">
+        <source>Developer</source>
+        <translation>Entwicklung</translation>
+    </message>
+    <message id="MainMenu_DocuGen">
+        <source>Documentation generator</source>
+        <translation>Dokumentationsgenerator</translation>
+    </message>
+    <message id="MainMenu_TestDataGenerator">
+        <source>Test data generator</source>
+        <translation>Testdatengenerator</translation>
+    </message>
+    <message id="MainMenu_CommentFileTypeLabel">
+        <source>Vanrik comments</source>
+        <translation>Vanrik-Kommentare</translation>
+    </message>
+    <message id="MainMenuVM_CommentFileSaved">
+        <source>Comment file saved.</source>
+        <translation>Kommentar-Datei gespeichert.</translation>
+    </message>
+    <message id="MainMenuVM_SuccessTitle">
+        <source>Success</source>
+        <translation>Erfolg</translation>
+    </message>
+    <message id="MainMenuVM_OpenFolder">
+        <source>Open folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message id="MainMenuVM_Close">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message id="BackstageView_Settings">
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message id="BackstageView_Help">
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message id="BackstageView_ReleaseNotes">
+        <source>What's new</source>
+        <translation>Neuigkeiten</translation>
+    </message>
+    <message id="BackstageView_OnlineHelp">
+        <source>Online help</source>
+        <translation>Online-Hilfe</translation>
+    </message>
+    <message id="BackstageView_NewProjectGuide">
+        <source>New-project guide</source>
+        <translation>Leitfaden für neue Projekte</translation>
+    </message>
+    <message id="BackstageView_Support">
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message id="BackstageView_About">
+        <source>About vanrik</source>
+        <translation>Über vanrik</translation>
+    </message>
+    <message id="BackstageView_ProjectProperties">
+        <source>Project properties</source>
+        <translation>Projekteigenschaften</translation>
+    </message>
+    <message id="BackstageView_CloseProject">
+        <source>Close project</source>
+        <translation>Projekt schließen</translation>
+    </message>
+    <message id="BackstageView_CloseApplication">
+        <source>Close vanrik</source>
+        <translation>vanrik beenden</translation>
+    </message>
+    <message id="BackstageView_SavingHelpTitle">
+        <source>Saving is automatic</source>
+        <translation>Speichern geschieht automatisch</translation>
+    </message>
+    <message id="BackstageView_SavingHelpText">
+        <source>Every change is written to the project file at once. There is no save button, and nothing is lost when the program closes.</source>
+        <translation>Jede Änderung wird sofort in die Projektdatei geschrieben. Es gibt keinen Speichern-Knopf, und beim Schließen geht nichts verloren.</translation>
+    </message>
+    <message id="BackstageView_SavingHelpDismiss">
+        <source>Got it, don't show again</source>
+        <translation>Verstanden, nicht mehr anzeigen</translation>
+    </message>
+    <message id="BackstageView_ViewerMode">
+        <source>This project is open read-only in viewer mode. Changes and backups are not possible.</source>
+        <translation>Dieses Projekt ist im Ansichtsmodus schreibgeschützt geöffnet. Änderungen und Sicherungen sind nicht möglich.</translation>
+    </message>
+    <message id="CreateBackup_Heading">
+        <source>Backup</source>
+        <translation>Sicherung</translation>
+    </message>
+    <message id="CreateBackup_Hint">
+        <source>Make a copy of the project file as it is now.</source>
+        <translation>Erstellen Sie eine Kopie der Projektdatei im aktuellen Zustand.</translation>
+    </message>
+    <message id="CreateBackup_Create">
+        <source>Create backup</source>
+        <translation>Sicherung erstellen</translation>
+    </message>
+    <message id="CreateBackup_Success">
+        <source>The backup was created.</source>
+        <translation>Die Sicherung wurde erstellt.</translation>
+    </message>
+    <message id="CreateBackup_OpenFolder">
+        <source>Open the backup folder</source>
+        <translation>Sicherungsordner öffnen</translation>
+    </message>
+    <message id="InfoPanel_CallBack">
+        <source>Ask for a call back</source>
+        <translation>Rückruf anfordern</translation>
+    </message>
+    <message id="Visual_Project">
+        <source>Project</source>
+        <translation>Projekt</translation>
     </message>
 </context>
 </TS>

@@ -59,6 +59,114 @@
         <source>Standalone Detectors from Individual Systems</source>
         <translation>Standalone Detectors from Individual Systems</translation>
     </message>
+    <message id="DrawingCanvas_NoZonesOnFloor">
+        <source>No trigger zones on this floor yet.</source>
+        <translation>No trigger zones on this floor yet.</translation>
+    </message>
+    <message id="DrawingCanvas_HideLegend">
+        <source>Hide legend</source>
+        <translation>Hide legend</translation>
+    </message>
+    <message id="DrawingCanvas_InsertPlan">
+        <source>Insert plan</source>
+        <translation>Insert plan</translation>
+    </message>
+    <message id="DrawingCanvas_Paste">
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message id="DrawingCanvas_PlaceFlag">
+        <source>Place flag here</source>
+        <translation>Place flag here</translation>
+    </message>
+    <message id="DrawingCanvas_MergeZonesMessage">
+        <source>Combine the chosen trigger zones into the selected one? Their areas, comments and attachments move to it.</source>
+        <translation>Combine the chosen trigger zones into the selected one? Their areas, comments and attachments move to it.</translation>
+    </message>
+    <message id="DrawingCanvas_MergeZonesTitle">
+        <source>Combine trigger zones</source>
+        <translation>Combine trigger zones</translation>
+    </message>
+    <message id="DrawingCanvas_MergeZonesConfirm">
+        <source>Combine</source>
+        <translation>Combine</translation>
+    </message>
+    <message id="DrawingCanvas_MergeZonesCancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="ZoneRenderer_Cut">
+        <source>Cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message id="ZoneRenderer_Copy">
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="ZoneRenderer_Paste">
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message id="ZoneRenderer_PlaceFlag">
+        <source>Place flag</source>
+        <translation>Place flag</translation>
+    </message>
+    <message id="ZoneRenderer_ShowAllAreaLabels">
+        <source>Show all area labels</source>
+        <translation>Show all area labels</translation>
+    </message>
+    <message id="ZoneRenderer_HideAllAreaLabels">
+        <source>Hide all area labels</source>
+        <translation>Hide all area labels</translation>
+    </message>
+    <message id="ZoneRenderer_Position_automatically">
+        <source>Position label automatically</source>
+        <translation>Position label automatically</translation>
+    </message>
+    <message id="ZoneRenderer_Hide_Label">
+        <source>Hide label</source>
+        <translation>Hide label</translation>
+    </message>
+    <message id="ZoneRenderer_Combine">
+        <source>Combine trigger zones</source>
+        <translation>Combine trigger zones</translation>
+    </message>
+    <message id="ZoneRenderer_AddElementToSystem">
+        <source>Add elements to the selected system</source>
+        <translation>Add elements to the selected system</translation>
+    </message>
+    <message id="ZoneRenderer_All">
+        <source>All elements</source>
+        <translation>All elements</translation>
+    </message>
+    <message id="ZoneRenderer_DeleteZonePart">
+        <source>Delete this area</source>
+        <translation>Delete this area</translation>
+    </message>
+    <message id="ZoneRenderer_DeleteZone">
+        <source>Delete trigger zone</source>
+        <translation>Delete trigger zone</translation>
+    </message>
+    <message id="ZoneRenderer_Comments">
+        <source>Comments</source>
+        <translation>Comments</translation>
+    </message>
+    <message id="ZoneRenderer_Properties">
+        <source>Properties</source>
+        <translation>Properties</translation>
+    </message>
+    <message id="SelectedZoneAdorner_DeleteCorner">
+        <source>Delete corner</source>
+        <translation>Delete corner</translation>
+    </message>
+    <message id="ZoneLabelAdorner_Position_automatically">
+        <source>Position automatically</source>
+        <translation>Position automatically</translation>
+    </message>
+    <message id="ZoneLabelAdorner_Hide_Label">
+        <source>Hide label</source>
+        <translation>Hide label</translation>
+    </message>
     <message id="WiringType_UEW1">
         <source>UW1 – Not Monitored</source>
         <translation>UW1 – Not Monitored</translation>
@@ -170,6 +278,134 @@
     <message id="PlanFlag_NameFormat">
         <source>Flag</source>
         <translation>Flag</translation>
+    </message>
+    <message id="PlanElementControl_MenuCut">
+        <source>Cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message id="PlanElementControl_MenuCopy">
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="PlanElementControl_MenuDelete">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="PlanElementControl_MenuToDrawer">
+        <source>Move to drawer</source>
+        <translation>Move to drawer</translation>
+    </message>
+    <message id="PlanElementControl_MenuFavoriteAdd">
+        <source>Add to favourites</source>
+        <translation>Add to favourites</translation>
+    </message>
+    <message id="PlanElementControl_MenuFavoriteRemove">
+        <source>Remove from favourites</source>
+        <translation>Remove from favourites</translation>
+    </message>
+    <message id="PlanElementControl_MenuConnect">
+        <source>Connect with selection</source>
+        <translation>Connect with selection</translation>
+    </message>
+    <message id="PlanElementControl_MenuCombineAlarmStates">
+        <source>Combine into selection as alarm state</source>
+        <translation>Combine into selection as alarm state</translation>
+    </message>
+    <message id="PlanElementControl_MenuProperties">
+        <source>Properties</source>
+        <translation>Properties</translation>
+    </message>
+    <message id="PlanElementControl_TooManyAlarmStatesMessage">
+        <source>An element can have at most eight alarm states. Together the two elements would have more.</source>
+        <translation>An element can have at most eight alarm states. Together the two elements would have more.</translation>
+    </message>
+    <message id="PlanElementControl_TooManyAlarmStatesTitle">
+        <source>Too many alarm states</source>
+        <translation>Too many alarm states</translation>
+    </message>
+    <message id="PlanElementControl_ActuatorNotDistinctMessageFormat">
+        <source>Both actuators are triggered by "{0}" and therefore cannot be combined.</source>
+        <translation>Both actuators are triggered by "{0}" and therefore cannot be combined.</translation>
+    </message>
+    <message id="PlanElementControl_ActuatorNotDistinctTitle">
+        <source>Cannot combine</source>
+        <translation>Cannot combine</translation>
+    </message>
+    <message id="PlanElementControl_ConfirmCombineMessageFormat">
+        <source>"{0}" becomes an alarm state of "{1}" and is deleted as an element of its own.</source>
+        <translation>"{0}" becomes an alarm state of "{1}" and is deleted as an element of its own.</translation>
+    </message>
+    <message id="PlanElementControl_DifferentTypeWarningFormat">
+        <source> Note: the elements are of different types; the alarm state takes the type </source>
+        <translation> Note: the elements are of different types; the alarm state takes the type </translation>
+    </message>
+    <message id="PlanElementControl_ConfirmCombineTitle">
+        <source>Combine alarm states</source>
+        <translation>Combine alarm states</translation>
+    </message>
+    <message id="PlanElementControl_ConfirmCombineOkButton">
+        <source>Combine</source>
+        <translation>Combine</translation>
+    </message>
+    <message id="PlanElementControl_DetailsAlarmStates">
+        <source>Alarm states</source>
+        <translation>Alarm states</translation>
+    </message>
+    <message id="PlanElementControl_DetailsSystem">
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message id="SystemHelperService_AddToSystem">
+        <source>Add to System</source>
+        <translation>Add to System</translation>
+    </message>
+    <message id="SystemHelperService_RemoveFromSystem">
+        <source>Remove from System</source>
+        <translation>Remove from System</translation>
+    </message>
+    <message id="PlanFlagControl_MenuProperties">
+        <source>Properties</source>
+        <translation>Properties</translation>
+    </message>
+    <message id="PlanFlagControl_MenuResolveAll">
+        <source>Resolve all comments</source>
+        <translation>Resolve all comments</translation>
+    </message>
+    <message id="PlanFlagControl_MenuDelete">
+        <source>Delete flag</source>
+        <translation>Delete flag</translation>
+    </message>
+    <message id="PlanFlagControl_DraggableTip">
+        <source>Flags without comments can be moved with the mouse.</source>
+        <translation>Flags without comments can be moved with the mouse.</translation>
+    </message>
+    <message id="DrawingCanvasVM_CommentLabelWithName">
+        <source>Insert comment for "{0}" with plan position</source>
+        <translation>Insert comment for "{0}" with plan position</translation>
+    </message>
+    <message id="DrawingCanvasVM_CommentLabelDefault">
+        <source>Insert comment with plan position</source>
+        <translation>Insert comment with plan position</translation>
+    </message>
+    <message id="DrawingCanvasVM_ZoneNeedsThreeCorners">
+        <source>Trigger zones must have at least three corners.</source>
+        <translation>Trigger zones must have at least three corners.</translation>
+    </message>
+    <message id="DrawingCanvasVM_InvalidZoneTitle">
+        <source>Invalid trigger zone</source>
+        <translation>Invalid trigger zone</translation>
+    </message>
+    <message id="DrawingCanvasVM_AddCorner">
+        <source>Add another corner</source>
+        <translation>Add another corner</translation>
+    </message>
+    <message id="DrawingCanvasVM_DeleteZone">
+        <source>Delete trigger zone</source>
+        <translation>Delete trigger zone</translation>
+    </message>
+    <message id="DrawingCanvasVM_ElementNotPlaced">
+        <source>This element could not be placed.</source>
+        <translation>This element could not be placed.</translation>
     </message>
     <message id="Floor_Drawer">
         <source>Drawer</source>
@@ -716,6 +952,334 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
     <message id="WelcomeView_Continue">
         <source>Continue without signing in</source>
         <translation>Continue without signing in</translation>
+    </message>
+    <message id="ProjectProperties_WindowTitle">
+        <source>Project properties</source>
+        <translation>Project properties</translation>
+    </message>
+    <message id="WindowConfig_FloorEditingTitle">
+        <source>Edit floors</source>
+        <translation>Edit floors</translation>
+    </message>
+    <message id="AuxWindow_ConfigMigration_Title">
+        <source>Migrate configuration</source>
+        <translation>Migrate configuration</translation>
+    </message>
+    <message id="WindowConfig_GalleryTitle">
+        <source>Gallery</source>
+        <translation>Gallery</translation>
+    </message>
+    <message id="WindowConfig_ZonePropertiesTitle">
+        <source>Zone properties</source>
+        <translation>Zone properties</translation>
+    </message>
+    <message id="WindowConfig_ElementPropertiesTitle">
+        <source>Element properties</source>
+        <translation>Element properties</translation>
+    </message>
+    <message id="WindowConfig_AllCommentsTitle">
+        <source>Comments</source>
+        <translation>Comments</translation>
+    </message>
+    <message id="WindowConfig_SystemPropertiesTitle">
+        <source>System properties</source>
+        <translation>System properties</translation>
+    </message>
+    <message id="WindowConfig_SettingsTitle">
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="MainMenu_Edit">
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message id="MainMenu_Cut">
+        <source>Cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message id="MainMenu_Copy">
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="MainMenu_Paste">
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message id="MainMenu_FloorEditing">
+        <source>Edit floors and plans</source>
+        <translation>Edit floors and plans</translation>
+    </message>
+    <message id="MainMenu_FloorEditingQuillet">
+        <source>Edit floors</source>
+        <translation>Edit floors</translation>
+    </message>
+    <message id="MainMenu_Properties">
+        <source>Properties</source>
+        <translation>Properties</translation>
+    </message>
+    <message id="MainMenu_Favorite">
+        <source>Favourite</source>
+        <translation>Favourite</translation>
+    </message>
+    <message id="MainMenu_Connect">
+        <source>Connect</source>
+        <translation>Connect</translation>
+    </message>
+    <message id="MainMenu_MoveToDrawer">
+        <source>Move to drawer</source>
+        <translation>Move to drawer</translation>
+    </message>
+    <message id="MainMenu_Delete">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="MainMenu_Insert">
+        <source>Insert</source>
+        <translation>Insert</translation>
+    </message>
+    <message id="MainMenu_InsertActuator">
+        <source>Actuator</source>
+        <translation>Actuator</translation>
+    </message>
+    <message id="MainMenu_InsertActuatorQuillet">
+        <source>Control</source>
+        <translation>Control</translation>
+    </message>
+    <message id="MainMenu_InsertSensor">
+        <source>Sensor</source>
+        <translation>Sensor</translation>
+    </message>
+    <message id="MainMenu_InsertZone">
+        <source>Zone</source>
+        <translation>Zone</translation>
+    </message>
+    <message id="MainMenu_NewElementType">
+        <source>New element type</source>
+        <translation>New element type</translation>
+    </message>
+    <message id="MainMenu_View">
+        <source>View</source>
+        <translation>View</translation>
+    </message>
+    <message id="MainMenu_Find">
+        <source>Find</source>
+        <translation>Find</translation>
+    </message>
+    <message id="MainMenu_Systems">
+        <source>Systems</source>
+        <translation>Systems</translation>
+    </message>
+    <message id="MainMenu_Gallery">
+        <source>Gallery</source>
+        <translation>Gallery</translation>
+    </message>
+    <message id="MainMenu_Comments">
+        <source>Comments</source>
+        <translation>Comments</translation>
+    </message>
+    <message id="MainMenu_Drawer">
+        <source>Drawer</source>
+        <translation>Drawer</translation>
+    </message>
+    <message id="MainMenu_SensorList">
+        <source>Sensor list</source>
+        <translation>Sensor list</translation>
+    </message>
+    <message id="MainMenu_ActuatorList">
+        <source>Actuator list</source>
+        <translation>Actuator list</translation>
+    </message>
+    <message id="MainMenu_ZoneList">
+        <source>Zone list</source>
+        <translation>Zone list</translation>
+    </message>
+    <message id="MainMenu_FavoritesList">
+        <source>Favourites</source>
+        <translation>Favourites</translation>
+    </message>
+    <message id="MainMenu_ElementLabels">
+        <source>Element labels</source>
+        <translation>Element labels</translation>
+    </message>
+    <message id="MainMenu_ZoneLabels">
+        <source>Zone labels</source>
+        <translation>Zone labels</translation>
+    </message>
+    <message id="MainMenu_OptimizedPlans">
+        <source>Optimised plans</source>
+        <translation>Optimised plans</translation>
+    </message>
+    <message id="MainMenu_ZoneLegend">
+        <source>Zone legend</source>
+        <translation>Zone legend</translation>
+    </message>
+    <message id="MainMenu_CommentCounts">
+        <source>Comment counts</source>
+        <translation>Comment counts</translation>
+    </message>
+    <message id="MainMenu_NavigationButtons">
+        <source>Navigation buttons</source>
+        <translation>Navigation buttons</translation>
+    </message>
+    <message id="MainMenu_PlanFlags">
+        <source>Plan flags</source>
+        <translation>Plan flags</translation>
+    </message>
+    <message id="MainMenu_ResolvedPlanFlags">
+        <source>Resolved plan flags</source>
+        <translation>Resolved plan flags</translation>
+    </message>
+    <message id="MainMenu_FocusOnSelection">
+        <source>Show selection</source>
+        <translation>Show selection</translation>
+    </message>
+    <message id="MainMenu_DeselectAll">
+        <source>Clear selection</source>
+        <translation>Clear selection</translation>
+    </message>
+    <message id="MainMenu_ImportExport">
+        <source>Import and export</source>
+        <translation>Import and export</translation>
+    </message>
+    <message id="MainMenu_Export">
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message id="MainMenu_ExportQuillet">
+        <source>Export matrix</source>
+        <translation>Export matrix</translation>
+    </message>
+    <message id="MainMenu_ExportPdf">
+        <source>Export as PDF</source>
+        <translation>Export as PDF</translation>
+    </message>
+    <message id="MainMenu_ExportComments">
+        <source>Export comments</source>
+        <translation>Export comments</translation>
+    </message>
+    <message id="MainMenu_ImportLists">
+        <source>Import lists</source>
+        <translation>Import lists</translation>
+    </message>
+    <message id="MainMenu_ImportComments">
+        <source>Import comments</source>
+        <translation>Import comments</translation>
+    </message>
+    <message id="MainMenu_Developer">
+        <source>Developer</source>
+        <translation>Developer</translation>
+    </message>
+    <message id="MainMenu_DocuGen">
+        <source>Documentation generator</source>
+        <translation>Documentation generator</translation>
+    </message>
+    <message id="MainMenu_TestDataGenerator">
+        <source>Test data generator</source>
+        <translation>Test data generator</translation>
+    </message>
+    <message id="MainMenu_CommentFileTypeLabel">
+        <source>Vanrik comments</source>
+        <translation>Vanrik comments</translation>
+    </message>
+    <message id="MainMenuVM_CommentFileSaved">
+        <source>Comment file saved.</source>
+        <translation>Comment file saved.</translation>
+    </message>
+    <message id="MainMenuVM_SuccessTitle">
+        <source>Success</source>
+        <translation>Success</translation>
+    </message>
+    <message id="MainMenuVM_OpenFolder">
+        <source>Open folder</source>
+        <translation>Open folder</translation>
+    </message>
+    <message id="MainMenuVM_Close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="BackstageView_Settings">
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="BackstageView_Help">
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message id="BackstageView_ReleaseNotes">
+        <source>What's new</source>
+        <translation>What's new</translation>
+    </message>
+    <message id="BackstageView_OnlineHelp">
+        <source>Online help</source>
+        <translation>Online help</translation>
+    </message>
+    <message id="BackstageView_NewProjectGuide">
+        <source>New-project guide</source>
+        <translation>New-project guide</translation>
+    </message>
+    <message id="BackstageView_Support">
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message id="BackstageView_About">
+        <source>About vanrik</source>
+        <translation>About vanrik</translation>
+    </message>
+    <message id="BackstageView_ProjectProperties">
+        <source>Project properties</source>
+        <translation>Project properties</translation>
+    </message>
+    <message id="BackstageView_CloseProject">
+        <source>Close project</source>
+        <translation>Close project</translation>
+    </message>
+    <message id="BackstageView_CloseApplication">
+        <source>Close vanrik</source>
+        <translation>Close vanrik</translation>
+    </message>
+    <message id="BackstageView_SavingHelpTitle">
+        <source>Saving is automatic</source>
+        <translation>Saving is automatic</translation>
+    </message>
+    <message id="BackstageView_SavingHelpText">
+        <source>Every change is written to the project file at once. There is no save button, and nothing is lost when the program closes.</source>
+        <translation>Every change is written to the project file at once. There is no save button, and nothing is lost when the program closes.</translation>
+    </message>
+    <message id="BackstageView_SavingHelpDismiss">
+        <source>Got it, don't show again</source>
+        <translation>Got it, don't show again</translation>
+    </message>
+    <message id="BackstageView_ViewerMode">
+        <source>This project is open read-only in viewer mode. Changes and backups are not possible.</source>
+        <translation>This project is open read-only in viewer mode. Changes and backups are not possible.</translation>
+    </message>
+    <message id="CreateBackup_Heading">
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message id="CreateBackup_Hint">
+        <source>Make a copy of the project file as it is now.</source>
+        <translation>Make a copy of the project file as it is now.</translation>
+    </message>
+    <message id="CreateBackup_Create">
+        <source>Create backup</source>
+        <translation>Create backup</translation>
+    </message>
+    <message id="CreateBackup_Success">
+        <source>The backup was created.</source>
+        <translation>The backup was created.</translation>
+    </message>
+    <message id="CreateBackup_OpenFolder">
+        <source>Open the backup folder</source>
+        <translation>Open the backup folder</translation>
+    </message>
+    <message id="InfoPanel_CallBack">
+        <source>Ask for a call back</source>
+        <translation>Ask for a call back</translation>
+    </message>
+    <message id="Visual_Project">
+        <source>Project</source>
+        <translation>Project</translation>
     </message>
 </context>
 </TS>

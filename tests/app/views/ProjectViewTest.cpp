@@ -11,6 +11,7 @@
 #include "data/service/VisualPageParameter.h"
 #include "utility/ManualDelay.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDropEvent>
 #include <QElapsedTimer>
@@ -24,9 +25,7 @@
 using namespace vanrik;
 using namespace vanrik::test;
 
-// These run the whole application offscreen. Each passes alone and the file passes on its own
-// (--gtest_also_run_disabled_tests --gtest_filter="DISABLED_ProjectViewTest.*:DISABLED_StartPage*"), but after
-// the other suites of this binary the heap is found corrupted; disabled until that is found.
+// These run the whole application offscreen.
 namespace {
 
 bool waitUntil(const std::function<bool()>& done, int ms = 30000)
@@ -87,7 +86,7 @@ struct StartPage : ShellFixture
     }
 };
 
-TEST(DISABLED_ProjectViewTest, DropsOpenTheFirstFileWithAPath)
+TEST(ProjectViewTest, DropsOpenTheFirstFileWithAPath)
 {
     struct Case
     {
@@ -136,7 +135,50 @@ TEST(DISABLED_ProjectViewTest, DropsOpenTheFirstFileWithAPath)
     }
 }
 
-TEST(DISABLED_ProjectViewTest, AClickSelectsOneEntryAndASecondClickDeselectsIt)
+// The real event road: enter, move and drop as the window system delivers them.
+TEST(ProjectViewTest, ADroppedFileArrivesThroughTheDragEvents)
+{
+    StartPage f;
+    f.start(false);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(f.file(QStringLiteral("a.vanrik")))});
+    const QPoint at = f.page()->rect().center();
+
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.page(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    EXPECT_EQ(enter.dropAction(), Qt::LinkAction);
+    EXPECT_EQ(f.page()->toolTip(), qtTrId("ProjectView_DragCaption"));
+    QDragMoveEvent move(at, Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.page(), &move);
+    EXPECT_TRUE(move.isAccepted());
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(f.page(), &leave);
+    EXPECT_TRUE(f.page()->toolTip().isEmpty()); // a drag that leaves takes its caption along
+    QApplication::sendEvent(f.page(), &enter);
+    QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.page(), &drop);
+    EXPECT_TRUE(drop.isAccepted());
+
+    ASSERT_TRUE(waitUntil([&] { return f.pending().has_value(); }, 5000)) << f.shownPage().toStdString();
+    EXPECT_EQ(f.pending()->Path, f.xdg.file(QStringLiteral("a.vanrik")));
+    EXPECT_TRUE(f.boxes->boxes.empty());
+}
+
+TEST(ProjectViewTest, TextDraggedOverThePageIsRefused)
+{
+    StartPage f;
+    f.start(false);
+    QMimeData data;
+    data.setText(QStringLiteral("plan.vanrik"));
+    QDragEnterEvent enter(f.page()->rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    enter.ignore();
+    QApplication::sendEvent(f.page(), &enter);
+    EXPECT_FALSE(enter.isAccepted());
+    EXPECT_TRUE(f.page()->toolTip().isEmpty());
+}
+
+TEST(ProjectViewTest, AClickSelectsOneEntryAndASecondClickDeselectsIt)
 {
     StartPage f;
     f.create();
@@ -159,7 +201,7 @@ TEST(DISABLED_ProjectViewTest, AClickSelectsOneEntryAndASecondClickDeselectsIt)
     EXPECT_FALSE(second->Model()->IsSelected());
 }
 
-TEST(DISABLED_ProjectViewTest, BackFromAProjectClosesItAfterTheDelayAndRetriesWithTheSkipFlag)
+TEST(ProjectViewTest, BackFromAProjectClosesItAfterTheDelayAndRetriesWithTheSkipFlag)
 {
     StartPage f;
     f.start();
@@ -193,7 +235,7 @@ TEST(DISABLED_ProjectViewTest, BackFromAProjectClosesItAfterTheDelayAndRetriesWi
     EXPECT_TRUE(f.waitForProject());
 }
 
-TEST(DISABLED_ProjectViewTest, AStartWithACommentsFileShowsTheHintAndOpensNothing)
+TEST(ProjectViewTest, AStartWithACommentsFileShowsTheHintAndOpensNothing)
 {
     StartPage f;
     f.start();
@@ -205,7 +247,7 @@ TEST(DISABLED_ProjectViewTest, AStartWithACommentsFileShowsTheHintAndOpensNothin
     EXPECT_FALSE(f.app->HasProject());
 }
 
-TEST(DISABLED_ProjectViewTest, AnAcceptedDisclaimerLeavesTheBackStack)
+TEST(ProjectViewTest, AnAcceptedDisclaimerLeavesTheBackStack)
 {
     StartPage f;
     f.start(false);
@@ -218,7 +260,7 @@ TEST(DISABLED_ProjectViewTest, AnAcceptedDisclaimerLeavesTheBackStack)
     EXPECT_TRUE(f.settings()->LastTimeDisclaimerAccepted());
 }
 
-TEST(DISABLED_ProjectViewTest, AProjectOpenElsewhereIsReportedAndTheStartPageReturns)
+TEST(ProjectViewTest, AProjectOpenElsewhereIsReportedAndTheStartPageReturns)
 {
     StartPage g;
     g.start(false);
@@ -249,7 +291,7 @@ TEST(DISABLED_ProjectViewTest, AProjectOpenElsewhereIsReportedAndTheStartPageRet
     EXPECT_EQ(g.shownPage(), QStringLiteral("ProjectView"));
 }
 
-TEST(DISABLED_ProjectViewTest, DecliningTheFirstRunDisclaimerStoresNothingAndCloses)
+TEST(ProjectViewTest, DecliningTheFirstRunDisclaimerStoresNothingAndCloses)
 {
     StartPage f;
     f.launch();
@@ -261,7 +303,7 @@ TEST(DISABLED_ProjectViewTest, DecliningTheFirstRunDisclaimerStoresNothingAndClo
     EXPECT_EQ(f.settings()->Get(QStringLiteral("LastVersionDisclaimerAccepted"), Version()), Version());
 }
 
-TEST(DISABLED_StartPageEndToEndTest, FirstStartCreatesAProjectThroughThePickerAndOffersItAgain)
+TEST(StartPageEndToEndTest, FirstStartCreatesAProjectThroughThePickerAndOffersItAgain)
 {
     StartPage f;
     f.launch();

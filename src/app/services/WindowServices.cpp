@@ -1,0 +1,85 @@
+#include "app/services/WindowServices.h"
+
+#include "app/services/BrandLauncher.h"
+#include "app/services/CategoryLogger.h"
+#include "app/services/LocalSecretManager.h"
+#include "app/windows/AuxWindow.h"
+#include "app/windows/AuxWindowInstanceManager.h"
+#include "data/repositories/IElementRepository.h"
+#include "data/repositories/IPlanFlagRepository.h"
+#include "data/repositories/ITagRepository.h"
+#include "data/repositories/IZoneRepository.h"
+#include "data/service/DudazaWindowsInFrames.h"
+#include "data/service/IExplorerService.h"
+#include "data/service/IImportExportComments.h"
+#include "data/service/ILoginService.h"
+#include "data/service/IMessageBoxService.h"
+#include "data/service/IProjectInfo.h"
+#include "data/service/IVanrikSelectionService.h"
+#include "data/service/IVanrikTelemetry.h"
+#include "data/repositories/IFloorRepository.h"
+#include "data/settings/IAppSettings.h"
+#include "data/viewmodel/BackstageViewModel.h"
+#include "data/viewmodel/IDrawingCanvasSettings.h"
+#include "data/viewmodel/MainMenuVM.h"
+#include "data/viewmodel/VisualModel.h"
+#include "app/views/MainMenu.h"
+#include "app/views/Visual.h"
+#include "utility/IClock.h"
+
+namespace vanrik {
+
+void WindowServices::RegisterShell(ServiceCollection& s)
+{
+    s.AddLogger<DudazaWindowsInFrames>(QStringLiteral("Vanrik.Dudaza.DudazaWindowsInFrames"));
+    s.AddLogger<BrandLauncher>(QStringLiteral("Vanrik.Dudaza.BrandLauncher"));
+    s.AddLogger<AuxWindow>(QStringLiteral("Vanrik.Dudaza.AuxWindow"));
+    s.Add<IVanrikWebLauncher>(ServiceLifetime::Singleton, [](ServiceResolver& r) {
+        return std::make_shared<BrandLauncher>(r.Require<CategoryLogger<BrandLauncher>>());
+    });
+    s.Add<DudazaWindowsInFrames>(ServiceLifetime::Singleton, [](ServiceResolver& r) {
+        const LocalSecrets secrets = LocalSecretManager().Fetch();
+        return std::make_shared<DudazaWindowsInFrames>(r.Require<CategoryLogger<DudazaWindowsInFrames>>(),
+                                                       r.Require<IVanrikWebLauncher>(),
+                                                       QUrl(secrets.WebServiceAddress));
+    });
+    s.AddForward<IOpenDudazaWindowService, DudazaWindowsInFrames>(ServiceLifetime::Singleton);
+}
+
+void WindowServices::RegisterProject(ServiceCollection& s)
+{
+    s.AddLogger<AuxWindowInstanceManager>(QStringLiteral("Vanrik.Dudaza.AuxWindowInstanceManager"));
+    s.Add<AuxWindowInstanceManager>(ServiceLifetime::Scoped, [](ServiceResolver& r) {
+        return AuxWindowInstanceManager::Create(r.Require<IZoneRepository>(), r.Require<IElementRepository>(),
+                                                r.Require<IPlanFlagRepository>(), r.Require<ITagRepository>(),
+                                                r.Get<IVanrikTelemetry>(),
+                                                r.Require<CategoryLogger<AuxWindowInstanceManager>>());
+    });
+    s.AddLogger<MainMenuVM>(QStringLiteral("Vanrik.Dudaza.ViewModel.MainMenuVM"));
+    s.AddLogger<MainMenu>(QStringLiteral("Vanrik.Dudaza.View.MainMenu"));
+    s.AddLogger<Visual>(QStringLiteral("Vanrik.Dudaza.View.Visual"));
+    s.Add<MainMenuVM>(ServiceLifetime::Scoped, [](ServiceResolver& r) {
+        MainMenuVM::Services m;
+        m.logger = r.Require<CategoryLogger<MainMenuVM>>();
+        m.projectInfo = r.Require<IProjectInfo>();
+        m.selection = r.Require<IVanrikSelectionService>();
+        m.canvasSettings = r.Require<IDrawingCanvasSettings>();
+        m.windows = r.Require<IOpenDudazaWindowService>();
+        m.messages = r.Get<IMessageBoxService>();
+        m.model = r.Require<VisualModel>();
+        m.explorer = r.Get<IExplorerService>();
+        // Not offered until the comments exchange exists.
+        m.comments = r.Get<IImportExportComments>();
+        m.floors = r.Require<IFloorRepository>();
+        m.zones = r.Require<IZoneRepository>();
+        m.clock = r.Get<IClock>();
+        return std::make_shared<MainMenuVM>(std::move(m));
+    });
+    s.Add<BackstageViewModel>(ServiceLifetime::Scoped, [](ServiceResolver& r) {
+        return std::make_shared<BackstageViewModel>(r.Require<IOpenDudazaWindowService>(), r.Require<VisualModel>(),
+                                                    r.Get<IAppSettings>(), r.Require<IProjectInfo>(),
+                                                    r.Get<ILoginService>());
+    });
+}
+
+} // namespace vanrik
