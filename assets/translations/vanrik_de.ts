@@ -851,6 +851,106 @@
         <source>Flag</source>
         <translation>Markierung</translation>
     </message>
+    <message id="PlanElementControl_MenuCut">
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message id="PlanElementControl_MenuCopy">
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message id="PlanElementControl_MenuDelete">
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="PlanElementControl_MenuToDrawer">
+        <source>Move to drawer</source>
+        <translation>In die Schublade legen</translation>
+    </message>
+    <message id="PlanElementControl_MenuFavoriteAdd">
+        <source>Add to favourites</source>
+        <translation>Zu Favoriten hinzufügen</translation>
+    </message>
+    <message id="PlanElementControl_MenuFavoriteRemove">
+        <source>Remove from favourites</source>
+        <translation>Aus Favoriten entfernen</translation>
+    </message>
+    <message id="PlanElementControl_MenuConnect">
+        <source>Connect with selection</source>
+        <translation>Mit Auswahl verbinden</translation>
+    </message>
+    <message id="PlanElementControl_MenuCombineAlarmStates">
+        <source>Combine into selection as alarm state</source>
+        <translation>Als Alarmstufe in Auswahl übernehmen</translation>
+    </message>
+    <message id="PlanElementControl_MenuProperties">
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message id="PlanElementControl_TooManyAlarmStatesMessage">
+        <source>An element can have at most eight alarm states. Together the two elements would have more.</source>
+        <translation>Ein Element kann höchstens acht Alarmstufen haben. Zusammen hätten die beiden Elemente mehr.</translation>
+    </message>
+    <message id="PlanElementControl_TooManyAlarmStatesTitle">
+        <source>Too many alarm states</source>
+        <translation>Zu viele Alarmstufen</translation>
+    </message>
+    <message id="PlanElementControl_ActuatorNotDistinctMessageFormat">
+        <source>Both actuators are triggered by "{0}" and therefore cannot be combined.</source>
+        <translation>Die beiden Aktoren werden beide von "{0}" angesteuert und können deshalb nicht zusammengefasst werden.</translation>
+    </message>
+    <message id="PlanElementControl_ActuatorNotDistinctTitle">
+        <source>Cannot combine</source>
+        <translation>Zusammenfassen nicht möglich</translation>
+    </message>
+    <message id="PlanElementControl_ConfirmCombineMessageFormat">
+        <source>"{0}" becomes an alarm state of "{1}" and is deleted as an element of its own.</source>
+        <translation>"{0}" wird als Alarmstufe in "{1}" übernommen und als eigenes Element gelöscht.</translation>
+    </message>
+    <message id="PlanElementControl_DifferentTypeWarningFormat">
+        <source> Note: the elements are of different types; the alarm state takes the type </source>
+        <translation> Achtung: die Elemente haben verschiedene Typen, die Alarmstufe erhält den Typ </translation>
+    </message>
+    <message id="PlanElementControl_ConfirmCombineTitle">
+        <source>Combine alarm states</source>
+        <translation>Alarmstufen zusammenfassen</translation>
+    </message>
+    <message id="PlanElementControl_ConfirmCombineOkButton">
+        <source>Combine</source>
+        <translation>Zusammenfassen</translation>
+    </message>
+    <message id="PlanElementControl_DetailsAlarmStates">
+        <source>Alarm states</source>
+        <translation>Alarmstufen</translation>
+    </message>
+    <message id="PlanElementControl_DetailsSystem">
+        <source>System</source>
+        <translation>Anlage</translation>
+    </message>
+    <message id="SystemHelperService_AddToSystem">
+        <source>Add to System</source>
+        <translation>Zu Anlage hinzufügen</translation>
+    </message>
+    <message id="SystemHelperService_RemoveFromSystem">
+        <source>Remove from System</source>
+        <translation>Aus Anlage entfernen</translation>
+    </message>
+    <message id="PlanFlagControl_MenuProperties">
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message id="PlanFlagControl_MenuResolveAll">
+        <source>Resolve all comments</source>
+        <translation>Alle Kommentare erledigen</translation>
+    </message>
+    <message id="PlanFlagControl_MenuDelete">
+        <source>Delete flag</source>
+        <translation>Markierung löschen</translation>
+    </message>
+    <message id="PlanFlagControl_DraggableTip">
+        <source>Flags without comments can be moved with the mouse.</source>
+        <translation>Markierungen ohne Kommentare lassen sich mit der Maus verschieben.</translation>
+    </message>
     <message id="DrawingCanvasVM_CommentLabelWithName">
         <source>Insert comment for "{0}" with plan position</source>
         <translation>Kommentar zu "{0}" mit Plan-Position einfügen</translation>

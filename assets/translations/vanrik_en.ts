@@ -851,6 +851,106 @@
         <source>Flag</source>
         <translation>Flag</translation>
     </message>
+    <message id="PlanElementControl_MenuCut">
+        <source>Cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message id="PlanElementControl_MenuCopy">
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="PlanElementControl_MenuDelete">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="PlanElementControl_MenuToDrawer">
+        <source>Move to drawer</source>
+        <translation>Move to drawer</translation>
+    </message>
+    <message id="PlanElementControl_MenuFavoriteAdd">
+        <source>Add to favourites</source>
+        <translation>Add to favourites</translation>
+    </message>
+    <message id="PlanElementControl_MenuFavoriteRemove">
+        <source>Remove from favourites</source>
+        <translation>Remove from favourites</translation>
+    </message>
+    <message id="PlanElementControl_MenuConnect">
+        <source>Connect with selection</source>
+        <translation>Connect with selection</translation>
+    </message>
+    <message id="PlanElementControl_MenuCombineAlarmStates">
+        <source>Combine into selection as alarm state</source>
+        <translation>Combine into selection as alarm state</translation>
+    </message>
+    <message id="PlanElementControl_MenuProperties">
+        <source>Properties</source>
+        <translation>Properties</translation>
+    </message>
+    <message id="PlanElementControl_TooManyAlarmStatesMessage">
+        <source>An element can have at most eight alarm states. Together the two elements would have more.</source>
+        <translation>An element can have at most eight alarm states. Together the two elements would have more.</translation>
+    </message>
+    <message id="PlanElementControl_TooManyAlarmStatesTitle">
+        <source>Too many alarm states</source>
+        <translation>Too many alarm states</translation>
+    </message>
+    <message id="PlanElementControl_ActuatorNotDistinctMessageFormat">
+        <source>Both actuators are triggered by "{0}" and therefore cannot be combined.</source>
+        <translation>Both actuators are triggered by "{0}" and therefore cannot be combined.</translation>
+    </message>
+    <message id="PlanElementControl_ActuatorNotDistinctTitle">
+        <source>Cannot combine</source>
+        <translation>Cannot combine</translation>
+    </message>
+    <message id="PlanElementControl_ConfirmCombineMessageFormat">
+        <source>"{0}" becomes an alarm state of "{1}" and is deleted as an element of its own.</source>
+        <translation>"{0}" becomes an alarm state of "{1}" and is deleted as an element of its own.</translation>
+    </message>
+    <message id="PlanElementControl_DifferentTypeWarningFormat">
+        <source> Note: the elements are of different types; the alarm state takes the type </source>
+        <translation> Note: the elements are of different types; the alarm state takes the type </translation>
+    </message>
+    <message id="PlanElementControl_ConfirmCombineTitle">
+        <source>Combine alarm states</source>
+        <translation>Combine alarm states</translation>
+    </message>
+    <message id="PlanElementControl_ConfirmCombineOkButton">
+        <source>Combine</source>
+        <translation>Combine</translation>
+    </message>
+    <message id="PlanElementControl_DetailsAlarmStates">
+        <source>Alarm states</source>
+        <translation>Alarm states</translation>
+    </message>
+    <message id="PlanElementControl_DetailsSystem">
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message id="SystemHelperService_AddToSystem">
+        <source>Add to System</source>
+        <translation>Add to System</translation>
+    </message>
+    <message id="SystemHelperService_RemoveFromSystem">
+        <source>Remove from System</source>
+        <translation>Remove from System</translation>
+    </message>
+    <message id="PlanFlagControl_MenuProperties">
+        <source>Properties</source>
+        <translation>Properties</translation>
+    </message>
+    <message id="PlanFlagControl_MenuResolveAll">
+        <source>Resolve all comments</source>
+        <translation>Resolve all comments</translation>
+    </message>
+    <message id="PlanFlagControl_MenuDelete">
+        <source>Delete flag</source>
+        <translation>Delete flag</translation>
+    </message>
+    <message id="PlanFlagControl_DraggableTip">
+        <source>Flags without comments can be moved with the mouse.</source>
+        <translation>Flags without comments can be moved with the mouse.</translation>
+    </message>
     <message id="DrawingCanvasVM_CommentLabelWithName">
         <source>Insert comment for "{0}" with plan position</source>
         <translation>Insert comment for "{0}" with plan position</translation>

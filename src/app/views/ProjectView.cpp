@@ -504,6 +504,13 @@ void ProjectView::dragMoveEvent(QDragMoveEvent* event)
     }
 }
 
+// The caption lives only while a file hovers over the page.
+void ProjectView::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    setToolTip(QString());
+    event->accept();
+}
+
 void ProjectView::dropEvent(QDropEvent* event)
 {
     setToolTip(QString());

@@ -20,6 +20,7 @@
 #include "data/service/VisualPageParameter.h"
 #include "utility/ManualDelay.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDropEvent>
 #include <QElapsedTimer>
@@ -141,6 +142,49 @@ TEST(ProjectViewTest, DropsOpenTheFirstFileWithAPath)
             EXPECT_EQ(f.boxes->boxes[0].message, qtTrId("ProjectView_FileCannotBeOpenedMessage"));
         }
     }
+}
+
+// The real event road: enter, move and drop as the window system delivers them.
+TEST(ProjectViewTest, ADroppedFileArrivesThroughTheDragEvents)
+{
+    StartPage f;
+    f.start(false);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(f.file(QStringLiteral("a.vanrik")))});
+    const QPoint at = f.page()->rect().center();
+
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.page(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    EXPECT_EQ(enter.dropAction(), Qt::LinkAction);
+    EXPECT_EQ(f.page()->toolTip(), qtTrId("ProjectView_DragCaption"));
+    QDragMoveEvent move(at, Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.page(), &move);
+    EXPECT_TRUE(move.isAccepted());
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(f.page(), &leave);
+    EXPECT_TRUE(f.page()->toolTip().isEmpty()); // a drag that leaves takes its caption along
+    QApplication::sendEvent(f.page(), &enter);
+    QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.page(), &drop);
+    EXPECT_TRUE(drop.isAccepted());
+
+    ASSERT_TRUE(waitUntil([&] { return f.pending().has_value(); }, 5000)) << f.shownPage().toStdString();
+    EXPECT_EQ(f.pending()->Path, f.xdg.file(QStringLiteral("a.vanrik")));
+    EXPECT_TRUE(f.boxes->boxes.empty());
+}
+
+TEST(ProjectViewTest, TextDraggedOverThePageIsRefused)
+{
+    StartPage f;
+    f.start(false);
+    QMimeData data;
+    data.setText(QStringLiteral("plan.vanrik"));
+    QDragEnterEvent enter(f.page()->rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    enter.ignore();
+    QApplication::sendEvent(f.page(), &enter);
+    EXPECT_FALSE(enter.isAccepted());
+    EXPECT_TRUE(f.page()->toolTip().isEmpty());
 }
 
 TEST(ProjectViewTest, AClickSelectsOneEntryAndASecondClickDeselectsIt)
