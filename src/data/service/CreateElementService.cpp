@@ -125,7 +125,9 @@ QCoro::Task<std::shared_ptr<PlanElement>> CreateElementService::CreateElementInD
     auto type = m_types ? m_types->GetTypeByIdentifier(typeIdentifier) : nullptr;
     if (!type)
         throw KeyNotFoundError(QStringLiteral("No element type with the identifier %1.").arg(typeIdentifier.toString()));
-    co_return co_await AddElement(QVector2D(0, 0), type, m_floors ? m_floors->Drawer() : nullptr);
+    // Not a conditional inside the co_await: g++ 12 releases such a temporary twice, which freed the drawer.
+    std::shared_ptr<Floor> drawer = m_floors ? m_floors->Drawer() : nullptr;
+    co_return co_await AddElement(QVector2D(0, 0), type, std::move(drawer));
 }
 
 } // namespace vanrik
