@@ -363,6 +363,7 @@ void BM_BareSqliteReadsTheRestoreRows(benchmark::State& state)
     qint64 rows = 0, sink = 0;
     QElapsedTimer total;
     qint64 iterations = 0;
+    double ms = 0;
     for (auto _ : state) {
         total.start();
         sqlite3* c = nullptr;
@@ -370,10 +371,10 @@ void BM_BareSqliteReadsTheRestoreRows(benchmark::State& state)
         sqlite3_exec(c, "PRAGMA foreign_keys=ON;", nullptr, nullptr, nullptr);
         rows = bareRead(c, sink);
         sqlite3_close_v2(c);
-        g_bareMs += double(total.nsecsElapsed()) / 1e6;
+        ms += double(total.nsecsElapsed()) / 1e6;
         ++iterations;
     }
-    g_bareMs /= double(iterations);
+    g_bareMs = ms / double(iterations);
     benchmark::DoNotOptimize(sink);
     state.counters["rows"] = double(rows);
 }
@@ -383,6 +384,8 @@ void BM_OpenAndRestoreThroughTheScope(benchmark::State& state)
     LargeProject& project = largeProject();
     bool first = true;
     qint64 iterations = 0;
+    double openMs = 0, laterOpensMs = 0;
+    qint64 laterOpens = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto before = project.host.loggers->log->entries().size();
@@ -398,11 +401,14 @@ void BM_OpenAndRestoreThroughTheScope(benchmark::State& state)
         const double ms = double(timer.nsecsElapsed()) / 1e6;
 
         state.PauseTiming();
-        g_openMs += ms;
-        if (iterations == 0)
+        openMs += ms;
+        // The process's very first open stays the first, also over repetitions.
+        if (g_firstOpenMs == 0)
             g_firstOpenMs = ms;
-        else
-            g_laterOpensMs += ms;
+        else {
+            laterOpensMs += ms;
+            ++laterOpens;
+        }
         ++iterations;
         if (!result.Success) {
             state.SkipWithError("the open failed");
@@ -447,19 +453,21 @@ void BM_OpenAndRestoreThroughTheScope(benchmark::State& state)
         state.ResumeTiming();
     }
     if (iterations)
-        g_openMs /= double(iterations);
-    if (iterations > 1)
-        g_laterOpensMs /= double(iterations - 1);
+        g_openMs = openMs / double(iterations);
+    if (laterOpens > 0)
+        g_laterOpensMs = laterOpensMs / double(laterOpens);
     state.counters["first_open_ms"] = g_firstOpenMs;
     state.counters["later_opens_ms"] = g_laterOpensMs;
     for (const auto& [name, ms] : g_phases)
         state.counters[name.toStdString() + "_ms"] = double(ms);
+    state.SetLabel("peer=BM_BareSqliteReadsTheRestoreRows;rows=first_open_ms,later_opens_ms");
 }
 
 } // namespace
 
-BENCHMARK(BM_BareSqliteReadsTheRestoreRows)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-BENCHMARK(BM_OpenAndRestoreThroughTheScope)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+// The restore hands work to other threads: CPU time is the whole process's.
+BENCHMARK(BM_BareSqliteReadsTheRestoreRows)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(5);
+BENCHMARK(BM_OpenAndRestoreThroughTheScope)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(5);
 
 int main(int argc, char** argv)
 {

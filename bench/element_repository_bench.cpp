@@ -118,6 +118,7 @@ void BM_RepositoryPlacesElements(benchmark::State& state)
     state.counters["elements"] = kActuators + kSensors;
     state.counters["connections"] = kSensors * kConnectionsPerSensor;
     state.counters["transactions"] = kActuators + 2 * kSensors;
+    state.SetLabel("peer=BM_BareSqliteSameRows");
 }
 
 void exec(sqlite3* c, const char* sql)

@@ -66,6 +66,7 @@ void BM_TilesFromEncodedPlan(benchmark::State& state)
         benchmark::DoNotOptimize(grids);
     }
     state.SetBytesProcessed(state.iterations() * rawBytes());
+    state.SetLabel("peer=BM_Lz4AloneSameBytes");
 }
 
 void BM_TilesFromDecodedPlan(benchmark::State& state)
@@ -82,6 +83,7 @@ void BM_TilesFromDecodedPlan(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * rawBytes());
     state.counters["colour_MB"] = double(compressed) / 1e6;
+    state.SetLabel("peer=BM_Lz4AloneSameBytes");
 }
 
 // LZ4 alone, one thread, over the same cells' pixel bytes (copied out once, before timing).
@@ -110,8 +112,9 @@ void BM_Lz4AloneSameBytes(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_TilesFromEncodedPlan)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_TilesFromDecodedPlan)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Lz4AloneSameBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Tiles run on the worker pool: CPU time is the whole process's.
+BENCHMARK(BM_TilesFromEncodedPlan)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_TilesFromDecodedPlan)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_Lz4AloneSameBytes)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 BENCHMARK_MAIN();

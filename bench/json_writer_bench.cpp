@@ -68,6 +68,7 @@ void BM_JsonWriter(benchmark::State& state)
     }
     state.SetBytesProcessed(std::int64_t(bytes) * state.iterations());
     state.counters["bytes"] = double(bytes);
+    state.SetLabel("peer=BM_NlohmannDump");
 }
 
 void BM_NlohmannDump(benchmark::State& state)

@@ -59,6 +59,114 @@
         <source>Standalone Detectors from Individual Systems</source>
         <translation>autark, Melder von Einzelanlagen</translation>
     </message>
+    <message id="DrawingCanvas_NoZonesOnFloor">
+        <source>No trigger zones on this floor yet.</source>
+        <translation>Auf diesem Geschoss gibt es noch keine Auslösebereiche.</translation>
+    </message>
+    <message id="DrawingCanvas_HideLegend">
+        <source>Hide legend</source>
+        <translation>Legende ausblenden</translation>
+    </message>
+    <message id="DrawingCanvas_InsertPlan">
+        <source>Insert plan</source>
+        <translation>Plan einfügen</translation>
+    </message>
+    <message id="DrawingCanvas_Paste">
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message id="DrawingCanvas_PlaceFlag">
+        <source>Place flag here</source>
+        <translation>Fähnchen hier setzen</translation>
+    </message>
+    <message id="DrawingCanvas_MergeZonesMessage">
+        <source>Combine the chosen trigger zones into the selected one? Their areas, comments and attachments move to it.</source>
+        <translation>Die gewählten Auslösebereiche mit dem ausgewählten zusammenführen? Ihre Flächen, Kommentare und Anhänge gehen auf ihn über.</translation>
+    </message>
+    <message id="DrawingCanvas_MergeZonesTitle">
+        <source>Combine trigger zones</source>
+        <translation>Auslösebereiche zusammenführen</translation>
+    </message>
+    <message id="DrawingCanvas_MergeZonesConfirm">
+        <source>Combine</source>
+        <translation>Zusammenführen</translation>
+    </message>
+    <message id="DrawingCanvas_MergeZonesCancel">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="ZoneRenderer_Cut">
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message id="ZoneRenderer_Copy">
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message id="ZoneRenderer_Paste">
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message id="ZoneRenderer_PlaceFlag">
+        <source>Place flag</source>
+        <translation>Fähnchen setzen</translation>
+    </message>
+    <message id="ZoneRenderer_ShowAllAreaLabels">
+        <source>Show all area labels</source>
+        <translation>Alle Flächenbeschriftungen einblenden</translation>
+    </message>
+    <message id="ZoneRenderer_HideAllAreaLabels">
+        <source>Hide all area labels</source>
+        <translation>Alle Flächenbeschriftungen ausblenden</translation>
+    </message>
+    <message id="ZoneRenderer_Position_automatically">
+        <source>Position label automatically</source>
+        <translation>Beschriftung automatisch platzieren</translation>
+    </message>
+    <message id="ZoneRenderer_Hide_Label">
+        <source>Hide label</source>
+        <translation>Beschriftung ausblenden</translation>
+    </message>
+    <message id="ZoneRenderer_Combine">
+        <source>Combine trigger zones</source>
+        <translation>Auslösebereiche zusammenführen</translation>
+    </message>
+    <message id="ZoneRenderer_AddElementToSystem">
+        <source>Add elements to the selected system</source>
+        <translation>Elemente zur gewählten Anlage hinzufügen</translation>
+    </message>
+    <message id="ZoneRenderer_All">
+        <source>All elements</source>
+        <translation>Alle Elemente</translation>
+    </message>
+    <message id="ZoneRenderer_DeleteZonePart">
+        <source>Delete this area</source>
+        <translation>Diese Fläche löschen</translation>
+    </message>
+    <message id="ZoneRenderer_DeleteZone">
+        <source>Delete trigger zone</source>
+        <translation>Auslösebereich löschen</translation>
+    </message>
+    <message id="ZoneRenderer_Comments">
+        <source>Comments</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message id="ZoneRenderer_Properties">
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message id="SelectedZoneAdorner_DeleteCorner">
+        <source>Delete corner</source>
+        <translation>Ecke löschen</translation>
+    </message>
+    <message id="ZoneLabelAdorner_Position_automatically">
+        <source>Position automatically</source>
+        <translation>Automatisch platzieren</translation>
+    </message>
+    <message id="ZoneLabelAdorner_Hide_Label">
+        <source>Hide label</source>
+        <translation>Beschriftung ausblenden</translation>
+    </message>
     <message id="WiringType_UEW1">
         <source>UW1 – Not Monitored</source>
         <translation>ÜW1 - Nicht überwacht</translation>
@@ -170,6 +278,34 @@
     <message id="PlanFlag_NameFormat">
         <source>Flag</source>
         <translation>Markierung</translation>
+    </message>
+    <message id="DrawingCanvasVM_CommentLabelWithName">
+        <source>Insert comment for "{0}" with plan position</source>
+        <translation>Kommentar zu "{0}" mit Plan-Position einfügen</translation>
+    </message>
+    <message id="DrawingCanvasVM_CommentLabelDefault">
+        <source>Insert comment with plan position</source>
+        <translation>Kommentar mit Plan-Position einfügen</translation>
+    </message>
+    <message id="DrawingCanvasVM_ZoneNeedsThreeCorners">
+        <source>Trigger zones must have at least three corners.</source>
+        <translation>Auslösebereiche müssen mindestens drei Ecken haben.</translation>
+    </message>
+    <message id="DrawingCanvasVM_InvalidZoneTitle">
+        <source>Invalid trigger zone</source>
+        <translation>Ungültiger Auslösebereich</translation>
+    </message>
+    <message id="DrawingCanvasVM_AddCorner">
+        <source>Add another corner</source>
+        <translation>Weitere Ecke hinzufügen</translation>
+    </message>
+    <message id="DrawingCanvasVM_DeleteZone">
+        <source>Delete trigger zone</source>
+        <translation>Auslösebereich löschen</translation>
+    </message>
+    <message id="DrawingCanvasVM_ElementNotPlaced">
+        <source>This element could not be placed.</source>
+        <translation>Dieses Element konnte nicht platziert werden.</translation>
     </message>
     <message id="Floor_Drawer">
         <source>Drawer</source>
@@ -752,6 +888,42 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
     <message id="WelcomeView_Continue">
         <source>Continue without signing in</source>
         <translation>Ohne Anmeldung fortfahren</translation>
+    </message>
+    <message id="ProjectProperties_WindowTitle">
+        <source>Project properties</source>
+        <translation>Projekteigenschaften</translation>
+    </message>
+    <message id="WindowConfig_FloorEditingTitle">
+        <source>Edit floors</source>
+        <translation>Geschosse bearbeiten</translation>
+    </message>
+    <message id="AuxWindow_ConfigMigration_Title">
+        <source>Migrate configuration</source>
+        <translation>Konfiguration migrieren</translation>
+    </message>
+    <message id="WindowConfig_GalleryTitle">
+        <source>Gallery</source>
+        <translation>Galerie</translation>
+    </message>
+    <message id="WindowConfig_ZonePropertiesTitle">
+        <source>Zone properties</source>
+        <translation>Zoneneigenschaften</translation>
+    </message>
+    <message id="WindowConfig_ElementPropertiesTitle">
+        <source>Element properties</source>
+        <translation>Elementeigenschaften</translation>
+    </message>
+    <message id="WindowConfig_AllCommentsTitle">
+        <source>Comments</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message id="WindowConfig_SystemPropertiesTitle">
+        <source>System properties</source>
+        <translation>Anlageneigenschaften</translation>
+    </message>
+    <message id="WindowConfig_SettingsTitle">
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
     </message>
 </context>
 </TS>

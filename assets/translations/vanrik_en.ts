@@ -59,6 +59,114 @@
         <source>Standalone Detectors from Individual Systems</source>
         <translation>Standalone Detectors from Individual Systems</translation>
     </message>
+    <message id="DrawingCanvas_NoZonesOnFloor">
+        <source>No trigger zones on this floor yet.</source>
+        <translation>No trigger zones on this floor yet.</translation>
+    </message>
+    <message id="DrawingCanvas_HideLegend">
+        <source>Hide legend</source>
+        <translation>Hide legend</translation>
+    </message>
+    <message id="DrawingCanvas_InsertPlan">
+        <source>Insert plan</source>
+        <translation>Insert plan</translation>
+    </message>
+    <message id="DrawingCanvas_Paste">
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message id="DrawingCanvas_PlaceFlag">
+        <source>Place flag here</source>
+        <translation>Place flag here</translation>
+    </message>
+    <message id="DrawingCanvas_MergeZonesMessage">
+        <source>Combine the chosen trigger zones into the selected one? Their areas, comments and attachments move to it.</source>
+        <translation>Combine the chosen trigger zones into the selected one? Their areas, comments and attachments move to it.</translation>
+    </message>
+    <message id="DrawingCanvas_MergeZonesTitle">
+        <source>Combine trigger zones</source>
+        <translation>Combine trigger zones</translation>
+    </message>
+    <message id="DrawingCanvas_MergeZonesConfirm">
+        <source>Combine</source>
+        <translation>Combine</translation>
+    </message>
+    <message id="DrawingCanvas_MergeZonesCancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="ZoneRenderer_Cut">
+        <source>Cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message id="ZoneRenderer_Copy">
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="ZoneRenderer_Paste">
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message id="ZoneRenderer_PlaceFlag">
+        <source>Place flag</source>
+        <translation>Place flag</translation>
+    </message>
+    <message id="ZoneRenderer_ShowAllAreaLabels">
+        <source>Show all area labels</source>
+        <translation>Show all area labels</translation>
+    </message>
+    <message id="ZoneRenderer_HideAllAreaLabels">
+        <source>Hide all area labels</source>
+        <translation>Hide all area labels</translation>
+    </message>
+    <message id="ZoneRenderer_Position_automatically">
+        <source>Position label automatically</source>
+        <translation>Position label automatically</translation>
+    </message>
+    <message id="ZoneRenderer_Hide_Label">
+        <source>Hide label</source>
+        <translation>Hide label</translation>
+    </message>
+    <message id="ZoneRenderer_Combine">
+        <source>Combine trigger zones</source>
+        <translation>Combine trigger zones</translation>
+    </message>
+    <message id="ZoneRenderer_AddElementToSystem">
+        <source>Add elements to the selected system</source>
+        <translation>Add elements to the selected system</translation>
+    </message>
+    <message id="ZoneRenderer_All">
+        <source>All elements</source>
+        <translation>All elements</translation>
+    </message>
+    <message id="ZoneRenderer_DeleteZonePart">
+        <source>Delete this area</source>
+        <translation>Delete this area</translation>
+    </message>
+    <message id="ZoneRenderer_DeleteZone">
+        <source>Delete trigger zone</source>
+        <translation>Delete trigger zone</translation>
+    </message>
+    <message id="ZoneRenderer_Comments">
+        <source>Comments</source>
+        <translation>Comments</translation>
+    </message>
+    <message id="ZoneRenderer_Properties">
+        <source>Properties</source>
+        <translation>Properties</translation>
+    </message>
+    <message id="SelectedZoneAdorner_DeleteCorner">
+        <source>Delete corner</source>
+        <translation>Delete corner</translation>
+    </message>
+    <message id="ZoneLabelAdorner_Position_automatically">
+        <source>Position automatically</source>
+        <translation>Position automatically</translation>
+    </message>
+    <message id="ZoneLabelAdorner_Hide_Label">
+        <source>Hide label</source>
+        <translation>Hide label</translation>
+    </message>
     <message id="WiringType_UEW1">
         <source>UW1 – Not Monitored</source>
         <translation>UW1 – Not Monitored</translation>
@@ -170,6 +278,34 @@
     <message id="PlanFlag_NameFormat">
         <source>Flag</source>
         <translation>Flag</translation>
+    </message>
+    <message id="DrawingCanvasVM_CommentLabelWithName">
+        <source>Insert comment for "{0}" with plan position</source>
+        <translation>Insert comment for "{0}" with plan position</translation>
+    </message>
+    <message id="DrawingCanvasVM_CommentLabelDefault">
+        <source>Insert comment with plan position</source>
+        <translation>Insert comment with plan position</translation>
+    </message>
+    <message id="DrawingCanvasVM_ZoneNeedsThreeCorners">
+        <source>Trigger zones must have at least three corners.</source>
+        <translation>Trigger zones must have at least three corners.</translation>
+    </message>
+    <message id="DrawingCanvasVM_InvalidZoneTitle">
+        <source>Invalid trigger zone</source>
+        <translation>Invalid trigger zone</translation>
+    </message>
+    <message id="DrawingCanvasVM_AddCorner">
+        <source>Add another corner</source>
+        <translation>Add another corner</translation>
+    </message>
+    <message id="DrawingCanvasVM_DeleteZone">
+        <source>Delete trigger zone</source>
+        <translation>Delete trigger zone</translation>
+    </message>
+    <message id="DrawingCanvasVM_ElementNotPlaced">
+        <source>This element could not be placed.</source>
+        <translation>This element could not be placed.</translation>
     </message>
     <message id="Floor_Drawer">
         <source>Drawer</source>
@@ -752,6 +888,42 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
     <message id="WelcomeView_Continue">
         <source>Continue without signing in</source>
         <translation>Continue without signing in</translation>
+    </message>
+    <message id="ProjectProperties_WindowTitle">
+        <source>Project properties</source>
+        <translation>Project properties</translation>
+    </message>
+    <message id="WindowConfig_FloorEditingTitle">
+        <source>Edit floors</source>
+        <translation>Edit floors</translation>
+    </message>
+    <message id="AuxWindow_ConfigMigration_Title">
+        <source>Migrate configuration</source>
+        <translation>Migrate configuration</translation>
+    </message>
+    <message id="WindowConfig_GalleryTitle">
+        <source>Gallery</source>
+        <translation>Gallery</translation>
+    </message>
+    <message id="WindowConfig_ZonePropertiesTitle">
+        <source>Zone properties</source>
+        <translation>Zone properties</translation>
+    </message>
+    <message id="WindowConfig_ElementPropertiesTitle">
+        <source>Element properties</source>
+        <translation>Element properties</translation>
+    </message>
+    <message id="WindowConfig_AllCommentsTitle">
+        <source>Comments</source>
+        <translation>Comments</translation>
+    </message>
+    <message id="WindowConfig_SystemPropertiesTitle">
+        <source>System properties</source>
+        <translation>System properties</translation>
+    </message>
+    <message id="WindowConfig_SettingsTitle">
+        <source>Settings</source>
+        <translation>Settings</translation>
     </message>
 </context>
 </TS>

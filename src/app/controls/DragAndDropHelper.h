@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/controls/DragOverAnswer.h"
+#include "data/model/PlanLocation.h"
 #include "utility/Guid.h"
 
 #include <memory>
@@ -26,6 +27,8 @@ public:
     // Fallbacks for data that cannot be read; the drag sources set them when a drag starts.
     static inline std::optional<Guid> LastDraggedElementType;
     static inline std::shared_ptr<PlanElement> LastDraggedPlanElement;
+    // Where the last position request was dropped on a plan; whoever asked reads it.
+    static inline std::optional<PlanLocation> DroppedPlanLocation;
 };
 
 } // namespace vanrik

@@ -34,6 +34,8 @@ bool LocalSecretManager::Configure()
     values.Channel = text("Channel").value_or(QStringLiteral("public"));
     values.CrashReportEndpoint = text("CrashReportEndpoint").value_or(QString());
     values.CommentsFileKey = text("CommentsFileKey");
+    values.WebServiceAddress = text("WebServiceAddress").value_or(QString());
+    values.QuilletContactMail = text("QuilletContactMail").value_or(QString());
     m_values = values;
     return true;
 }
@@ -42,7 +44,7 @@ LocalSecrets LocalSecretManager::Fetch()
 {
     if (Configure())
         return *m_values;
-    return LocalSecrets{QStringLiteral("internal"), QString(), std::nullopt};
+    return LocalSecrets{QStringLiteral("internal"), QString(), std::nullopt, QString(), QString()};
 }
 
 } // namespace vanrik

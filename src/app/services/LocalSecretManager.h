@@ -9,7 +9,8 @@ namespace vanrik {
 
 // Reads the installation's configuration file, a JSON object beside the program
 // ("installation.json"):
-//   {"Channel": "public", "CrashReportEndpoint": "https://...", "CommentsFileKey": "<32>#<16>"}
+//   {"Channel": "public", "CrashReportEndpoint": "https://...", "CommentsFileKey": "<32>#<16>",
+//    "WebServiceAddress": "https://...", "QuilletContactMail": "..."}
 // A missing or unreadable file means an internal build: channel "internal", no crash reporting,
 // no comments-file key.
 class LocalSecretManager

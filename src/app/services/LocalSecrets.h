@@ -16,6 +16,10 @@ struct LocalSecrets
     // The 32-character key and 16-character initialisation vector of the comments exchange files,
     // joined by "#".
     NText CommentsFileKey;
+    // The maker's web service (help links live under it); empty for none.
+    QString WebServiceAddress;
+    // Where Quillet planners' call-back requests are mailed; empty for none.
+    QString QuilletContactMail;
 };
 
 } // namespace vanrik

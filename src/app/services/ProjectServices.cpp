@@ -3,6 +3,7 @@
 #include "app/services/CategoryLogger.h"
 #include "app/services/IOverlayHost.h"
 #include "app/services/ProjectOpenService.h"
+#include "app/services/WindowServices.h"
 
 #include "data/database/AttachmentDatabaseService.h"
 #include "data/database/CommentDatabaseService.h"
@@ -326,6 +327,7 @@ void ProjectServices::Register(ServiceCollection& s)
                                                         r.Require<IProjectRepository>(), r.Require<IElementRepository>(),
                                                         delay ? delay : realDelay());
     });
+    WindowServices::RegisterProject(s);
 }
 
 void ProjectServices::CloseProject(ServiceScope& scope)

@@ -11,6 +11,7 @@
 #include "app/services/SentryDiagnosticLogger.h"
 #include "app/services/StartPageServices.h"
 #include "app/services/TelemetryService.h"
+#include "app/services/WindowServices.h"
 #include "app/services/ThemeSelectionService.h"
 #include "uicomponents/DudazaMessageBoxService.h"
 #include "data/history/History.h"
@@ -78,6 +79,7 @@ void ShellServices::RegisterWindows(ServiceCollection& s)
     // The project page hands its panel to the scope's pop-up host.
     s.AddScoped<OverlayHost>();
     s.AddForward<IOverlayHost, OverlayHost>(ServiceLifetime::Scoped);
+    WindowServices::RegisterShell(s);
 }
 
 } // namespace vanrik

@@ -116,7 +116,9 @@ QCoro::Task<void> VanrikFileSavePicker::PickAndSaveFromAction(SaveAction saveAct
     if (!saveAction)
         throw ArgumentNullError(QStringLiteral("saveAction"));
     // The old file is replaced only by the commit of a complete new one.
-    co_await PickAndRunWithPath(
+    // g++ 12 destroys a capturing lambda twice when it is a temporary of a co_await expression: the
+    // task is made in a statement of its own.
+    auto run = PickAndRunWithPath(
         [saveAction](const QString& path) -> QCoro::Task<void> {
             QSaveFile file(path);
             if (!file.open(QIODevice::WriteOnly))
@@ -126,6 +128,7 @@ QCoro::Task<void> VanrikFileSavePicker::PickAndSaveFromAction(SaveAction saveAct
                 throwFileError(file, path);
         },
         std::move(logger), std::move(onError), std::move(onCancel));
+    co_await std::move(run);
 }
 
 QCoro::Task<void> VanrikFileSavePicker::PickAndRunWithPath(PathAction action, std::shared_ptr<ILogger> logger,

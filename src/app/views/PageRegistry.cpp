@@ -26,4 +26,9 @@ std::optional<PageType> PageRegistry::Find(const QString& name)
     return it.value();
 }
 
+void PageRegistry::Unregister(const QString& name)
+{
+    registry().remove(name);
+}
+
 } // namespace vanrik

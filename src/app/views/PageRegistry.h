@@ -19,6 +19,7 @@ public:
         Register(PageType::Of<T>());
     }
     static std::optional<PageType> Find(const QString& name);
+    static void Unregister(const QString& name);
 };
 
 } // namespace vanrik

@@ -418,7 +418,9 @@ QCoro::Task<void> ProjectView::CreateProject(bool quillet)
     else
         picker.AddFileTypeVanrik();
     auto vm = m_vm;
-    co_await picker.PickAndRunWithPath(
+    // In a statement of its own: as a temporary of the co_await expression, g++ 12 would destroy the
+    // lambda twice and release the view model a second time.
+    auto run = picker.PickAndRunWithPath(
         [vm, quillet](const QString& chosen) -> QCoro::Task<void> {
             QString path = chosen;
             if (!path.endsWith(QStringLiteral(".vanrik"), Qt::CaseInsensitive) &&
@@ -427,6 +429,7 @@ QCoro::Task<void> ProjectView::CreateProject(bool quillet)
             co_await vm->CreateAndOpenProject(path, quillet);
         },
         m_logger);
+    co_await std::move(run);
 }
 
 void ProjectView::OpenHelp()

@@ -2,7 +2,11 @@
 
 #include "app/views/ProjectView.h"
 
+#include "app/App.h"
 #include "app/AppServices.h"
+#include "app/windows/AuxWindowInstanceManager.h"
+#include "app/windows/MainWindow.h"
+#include "data/service/IOpenDudazaWindowService.h"
 #include "app/services/ProjectOpenService.h"
 #include "app/views/Frame.h"
 #include "app/views/ModalPopupWindow.h"
@@ -41,16 +45,45 @@ Visual::Visual(QWidget* parent) : Page(parent), m_heading(new QLabel(this)), m_d
         ModalPopupWindow::SetTitle(this, QFileInfo(m_message.Path).fileName() + QStringLiteral(" - vanrik"));
         if (auto overlays = AppServices::Get<OverlayHost>())
             overlays->SetPanel(this);
+        if (App* app = App::Current(); app && m_windows)
+            m_windows->SetOwnerWindow(app->GetMainWindow());
         fireAndForget(open());
     });
 }
 
+Visual::~Visual()
+{
+    CleanupWindow();
+}
+
 void Visual::OnNavigatedTo(const NavigationEventArgs& e)
 {
+    m_windows = AppServices::Get<AuxWindowInstanceManager>();
+    if (auto requests = AppServices::Get<IOpenDudazaWindowService>())
+        m_openingWindow = requests->OpeningWindow.connect([this](const OpenWindowEventArgs& args) { onOpeningWindow(args); });
     std::optional<VisualPageParameter> parameter;
     if (PageParameterHelpers::IsExpectedPageParameters(e.Parameter, parameter))
         m_message = parameter->Message;
     m_heading->setText(QFileInfo(m_message.Path).completeBaseName());
+}
+
+void Visual::OnNavigatedFrom(const NavigationEventArgs& e)
+{
+    Page::OnNavigatedFrom(e);
+    CleanupWindow();
+}
+
+void Visual::onOpeningWindow(const OpenWindowEventArgs& e)
+{
+    if (m_windows)
+        m_windows->Open(e.Kind, e.Parameter, this);
+}
+
+void Visual::CleanupWindow()
+{
+    m_openingWindow.disconnect();
+    if (auto windows = std::exchange(m_windows, nullptr))
+        windows->CloseAll();
 }
 
 QCoro::Task<void> Visual::open()

@@ -3,12 +3,16 @@
 #include "app/views/IWindowAwarePage.h"
 #include "app/views/Page.h"
 #include "data/service/OpenProjectMessage.h"
+#include "utility/Signal.h"
 
 #include <QCoroTask>
 
 class QLabel;
 
 namespace vanrik {
+
+class AuxWindowInstanceManager;
+struct OpenWindowEventArgs;
 
 // The project page: opens (or creates) the project of its parameter in the scope the shell made for it;
 // when the open gives up it records the outcome in the request and goes back to the start page.
@@ -17,6 +21,7 @@ class Visual : public Page, public IWindowAwarePage
     Q_OBJECT
 public:
     explicit Visual(QWidget* parent = nullptr);
+    ~Visual() override;
 
     VanrikWindow* CurrentWindow() const override { return m_window; }
     void SetCurrentWindow(VanrikWindow* window) override { m_window = window; }
@@ -29,15 +34,21 @@ Q_SIGNALS:
 
 protected:
     void OnNavigatedTo(const NavigationEventArgs& e) override;
+    void OnNavigatedFrom(const NavigationEventArgs& e) override;
 
 private:
     QCoro::Task<void> open();
+    void onOpeningWindow(const OpenWindowEventArgs& e);
+    // Closes the project's windows and stops taking window requests.
+    void CleanupWindow();
 
     VanrikWindow* m_window = nullptr;
     OpenProjectMessage m_message;
     QLabel* m_heading;
     QLabel* m_details;
     bool m_open = false;
+    std::shared_ptr<AuxWindowInstanceManager> m_windows;
+    ScopedConnection m_openingWindow;
 };
 
 } // namespace vanrik

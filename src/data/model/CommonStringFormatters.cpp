@@ -59,4 +59,30 @@ NText CommonStringFormatters::GetOrderableValue(const NText& value, NText& cache
     return cachedKey;
 }
 
+QString CommonStringFormatters::FormatComposite(const QString& format, const QStringList& args)
+{
+    QString out;
+    out.reserve(format.size() + 32);
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format[i];
+        if ((c == u'{' || c == u'}') && i + 1 < format.size() && format[i + 1] == c) {
+            out += c;
+            ++i;
+            continue;
+        }
+        if (c == u'{') {
+            const auto close = format.indexOf(u'}', i + 1);
+            bool ok = false;
+            const int index = close > i ? QStringView(format).mid(i + 1, close - i - 1).toInt(&ok) : -1;
+            if (ok && index >= 0 && index < args.size()) {
+                out += args[index];
+                i = close;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
 } // namespace vanrik

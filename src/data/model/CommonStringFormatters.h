@@ -3,6 +3,7 @@
 #include "utility/NText.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace vanrik {
 
@@ -17,6 +18,9 @@ public:
     // One-entry cache per property: the cached key while the value is unchanged (ordinal, two nulls equal),
     // else the new key, stored with its value. Both slots start null, so a null value read first yields null.
     static NText GetOrderableValue(const NText& value, NText& cachedValue, NText& cachedKey);
+
+    // Fills "{0}", "{1}", ... of a composite format; "{{" and "}}" stand for braces.
+    static QString FormatComposite(const QString& format, const QStringList& args);
 };
 
 } // namespace vanrik

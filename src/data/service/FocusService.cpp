@@ -65,7 +65,7 @@ QCoro::Task<void> FocusService::FocusAndSelectElement(std::shared_ptr<ISelectabl
             if (m_windows)
                 co_await m_windows->OpenFlagPropertiesPage(flag, comment);
         } else if (m_windows) {
-            co_await m_windows->OpenAllCommentsPage(comment, 0);
+            co_await m_windows->OpenAllCommentsPage(comment, {});
         }
     }
     if (!floor) {

@@ -60,14 +60,19 @@ public:
         }
         co_return answer;
     }
-    QCoro::Task<MessageBoxResult> ShowYesNo(QString, NText, NText, NText, QVariant, std::optional<qint64>,
-                                            std::optional<MessageBoxStyleOptions>, bool) override
+    QCoro::Task<MessageBoxResult> ShowYesNo(QString message, NText title, NText yesText, NText noText, QVariant,
+                                            std::optional<qint64>, std::optional<MessageBoxStyleOptions>, bool) override
     {
+        boxes.push_back({message, title.value_or(QString()), false, yesText.value_or(QString()),
+                         noText.value_or(QString())});
         co_return MessageBoxResult::No;
     }
-    QCoro::Task<MessageBoxResult> ShowYesNoCancel(QString, NText, NText, NText, NText, QVariant, std::optional<qint64>,
+    QCoro::Task<MessageBoxResult> ShowYesNoCancel(QString message, NText title, NText yesText, NText, NText cancelText,
+                                                  QVariant, std::optional<qint64>,
                                                   std::optional<MessageBoxStyleOptions>, bool) override
     {
+        boxes.push_back({message, title.value_or(QString()), false, yesText.value_or(QString()),
+                         cancelText.value_or(QString())});
         co_return MessageBoxResult::Cancel;
     }
 };

@@ -111,6 +111,19 @@ TEST_F(SavePickerFixture, APathActionGetsNoEmptyFile)
     EXPECT_FALSE(existed);
 }
 
+// What an action holds is released exactly once, whether it is saved or only given the path: a second
+// release would free a view model its page still uses.
+TEST_F(SavePickerFixture, AnActionsCapturesAreReleasedOnce)
+{
+    auto held = std::make_shared<int>(0);
+    backend->answers.push_back(file(QStringLiteral("a.csv")));
+    test::runSync(picker.PickAndSaveFromAction([held](QSaveFile&) -> QCoro::Task<void> { co_return; }));
+    EXPECT_EQ(held.use_count(), 1);
+    backend->answers.push_back(file(QStringLiteral("b.csv")));
+    test::runSync(picker.PickAndRunWithPath([held](const QString&) -> QCoro::Task<void> { co_return; }));
+    EXPECT_EQ(held.use_count(), 1);
+}
+
 TEST(FilePickerTypes, ChoicesKeepTheirFixedLabelsInCallOrder)
 {
     auto backend = std::make_shared<test::FakeFilePickerBackend>();

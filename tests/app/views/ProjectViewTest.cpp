@@ -24,9 +24,7 @@
 using namespace vanrik;
 using namespace vanrik::test;
 
-// These run the whole application offscreen. Each passes alone and the file passes on its own
-// (--gtest_also_run_disabled_tests --gtest_filter="DISABLED_ProjectViewTest.*:DISABLED_StartPage*"), but after
-// the other suites of this binary the heap is found corrupted; disabled until that is found.
+// These run the whole application offscreen.
 namespace {
 
 bool waitUntil(const std::function<bool()>& done, int ms = 30000)
@@ -87,7 +85,7 @@ struct StartPage : ShellFixture
     }
 };
 
-TEST(DISABLED_ProjectViewTest, DropsOpenTheFirstFileWithAPath)
+TEST(ProjectViewTest, DropsOpenTheFirstFileWithAPath)
 {
     struct Case
     {
@@ -136,7 +134,7 @@ TEST(DISABLED_ProjectViewTest, DropsOpenTheFirstFileWithAPath)
     }
 }
 
-TEST(DISABLED_ProjectViewTest, AClickSelectsOneEntryAndASecondClickDeselectsIt)
+TEST(ProjectViewTest, AClickSelectsOneEntryAndASecondClickDeselectsIt)
 {
     StartPage f;
     f.create();
@@ -159,7 +157,7 @@ TEST(DISABLED_ProjectViewTest, AClickSelectsOneEntryAndASecondClickDeselectsIt)
     EXPECT_FALSE(second->Model()->IsSelected());
 }
 
-TEST(DISABLED_ProjectViewTest, BackFromAProjectClosesItAfterTheDelayAndRetriesWithTheSkipFlag)
+TEST(ProjectViewTest, BackFromAProjectClosesItAfterTheDelayAndRetriesWithTheSkipFlag)
 {
     StartPage f;
     f.start();
@@ -193,7 +191,7 @@ TEST(DISABLED_ProjectViewTest, BackFromAProjectClosesItAfterTheDelayAndRetriesWi
     EXPECT_TRUE(f.waitForProject());
 }
 
-TEST(DISABLED_ProjectViewTest, AStartWithACommentsFileShowsTheHintAndOpensNothing)
+TEST(ProjectViewTest, AStartWithACommentsFileShowsTheHintAndOpensNothing)
 {
     StartPage f;
     f.start();
@@ -205,7 +203,7 @@ TEST(DISABLED_ProjectViewTest, AStartWithACommentsFileShowsTheHintAndOpensNothin
     EXPECT_FALSE(f.app->HasProject());
 }
 
-TEST(DISABLED_ProjectViewTest, AnAcceptedDisclaimerLeavesTheBackStack)
+TEST(ProjectViewTest, AnAcceptedDisclaimerLeavesTheBackStack)
 {
     StartPage f;
     f.start(false);
@@ -218,7 +216,7 @@ TEST(DISABLED_ProjectViewTest, AnAcceptedDisclaimerLeavesTheBackStack)
     EXPECT_TRUE(f.settings()->LastTimeDisclaimerAccepted());
 }
 
-TEST(DISABLED_ProjectViewTest, AProjectOpenElsewhereIsReportedAndTheStartPageReturns)
+TEST(ProjectViewTest, AProjectOpenElsewhereIsReportedAndTheStartPageReturns)
 {
     StartPage g;
     g.start(false);
@@ -249,7 +247,7 @@ TEST(DISABLED_ProjectViewTest, AProjectOpenElsewhereIsReportedAndTheStartPageRet
     EXPECT_EQ(g.shownPage(), QStringLiteral("ProjectView"));
 }
 
-TEST(DISABLED_ProjectViewTest, DecliningTheFirstRunDisclaimerStoresNothingAndCloses)
+TEST(ProjectViewTest, DecliningTheFirstRunDisclaimerStoresNothingAndCloses)
 {
     StartPage f;
     f.launch();
@@ -261,7 +259,7 @@ TEST(DISABLED_ProjectViewTest, DecliningTheFirstRunDisclaimerStoresNothingAndClo
     EXPECT_EQ(f.settings()->Get(QStringLiteral("LastVersionDisclaimerAccepted"), Version()), Version());
 }
 
-TEST(DISABLED_StartPageEndToEndTest, FirstStartCreatesAProjectThroughThePickerAndOffersItAgain)
+TEST(StartPageEndToEndTest, FirstStartCreatesAProjectThroughThePickerAndOffersItAgain)
 {
     StartPage f;
     f.launch();

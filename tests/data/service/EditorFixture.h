@@ -9,7 +9,7 @@
 #include "data/service/FocusService.h"
 #include "data/model/PlanFlag.h"
 #include "data/model/VanrikSystem.h"
-#include "data/service/IOpenDudazaWindowService.h"
+#include "data/service/DudazaWindowsInFrames.h"
 #include "data/service/PasteBoardService.h"
 #include "data/service/SelectionService.h"
 #include "data/viewmodel/DrawingCanvasSettings.h"
@@ -22,9 +22,10 @@
 namespace vanrik::test {
 
 // Records the windows asked for.
-class RecordingWindows : public IOpenDudazaWindowService
+class RecordingWindows : public DudazaWindowsInFrames
 {
 public:
+    RecordingWindows() : DudazaWindowsInFrames(nullptr, nullptr, QUrl()) {}
     struct Request
     {
         QString kind;
@@ -54,7 +55,7 @@ public:
         requests.push_back({QStringLiteral("flag"), f, std::nullopt, c});
         co_return;
     }
-    QCoro::Task<void> OpenAllCommentsPage(CommentPtr c, int) override
+    QCoro::Task<void> OpenAllCommentsPage(CommentPtr c, std::any) override
     {
         requests.push_back({QStringLiteral("comments"), nullptr, std::nullopt, c});
         co_return;

@@ -1,0 +1,96 @@
+#include "app/views/PlanTiles.h"
+
+#include "data/service/ImageLoader.h"
+
+#include <QtConcurrent/QtConcurrentMap>
+#include <cmath>
+#include <numeric>
+
+namespace vanrik {
+
+PlanTileBitmap PlanTiles::Decode(const VanrikImagePtr& tile)
+{
+    PlanTileBitmap result;
+    const std::optional<DecodedTile> decoded = ImageLoader::DecodeTileData(tile);
+    if (!decoded)
+        return result;
+    // Premultiplied pixels draw without a per-frame conversion.
+    QImage full = ImageLoader::CreateBitmapFromTile(*decoded).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    result.Levels.append(full);
+    QImage level = full;
+    while (level.width() / 2 >= kSmallestLevelEdge && level.height() / 2 >= kSmallestLevelEdge) {
+        level = level.scaled(level.width() / 2, level.height() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        result.Levels.append(level);
+    }
+    return result;
+}
+
+std::vector<PlanTileBitmap> PlanTiles::DecodeAll(const std::vector<VanrikImagePtr>& tiles)
+{
+    std::vector<PlanTileBitmap> result(tiles.size());
+    std::vector<int> indexes(tiles.size());
+    std::iota(indexes.begin(), indexes.end(), 0);
+    QtConcurrent::blockingMap(indexes, [&](int i) { result[size_t(i)] = Decode(tiles[size_t(i)]); });
+    return result;
+}
+
+QRectF PlanTiles::PlanFrame(const QVector2D& paperSizeMM, const QVector2D& planPixels)
+{
+    const double w = paperSizeMM.x() != 0 ? double(paperSizeMM.x() * kCanvasUnitsPerMM) : double(planPixels.x());
+    const double h = paperSizeMM.y() != 0 ? double(paperSizeMM.y() * kCanvasUnitsPerMM) : double(planPixels.y());
+    return QRectF(0, 0, w, h);
+}
+
+std::vector<PlanTilePlacement> PlanTiles::Place(const std::vector<QSize>& sizes, int columns,
+                                                const QVector2D& paperSizeMM, const QVector2D& planPixels)
+{
+    std::vector<PlanTilePlacement> placed;
+    if (columns <= 0 || sizes.empty())
+        return placed;
+    const int rows = int(sizes.size()) / columns;
+    double totalW = 0;
+    double totalH = 0;
+    for (int j = 0; j < columns; ++j)
+        totalW += sizes[size_t(j)].width();
+    for (int r = 0; r < rows; ++r)
+        totalH += sizes[size_t(r * columns)].height();
+    const double paperW = double(paperSizeMM.x() * kCanvasUnitsPerMM);
+    const double paperH = double(paperSizeMM.y() * kCanvasUnitsPerMM);
+    const double sx = paperSizeMM.x() > 0 ? totalW / paperW : totalW / double(planPixels.x());
+    const double sy = paperSizeMM.y() > 0 ? totalH / paperH : totalH / double(planPixels.y());
+    // A plan without pixels (or a grid without any decoded tile) has no scale to place by.
+    if (!(sx > 0) || !(sy > 0) || !std::isfinite(sx) || !std::isfinite(sy))
+        return placed;
+    double y = 0;
+    for (int r = 0; r < rows; ++r) {
+        double x = 0;
+        double rowHeight = 0;
+        for (int j = 0; j < columns; ++j) {
+            const int index = r * columns + j;
+            const QSize size = sizes[size_t(index)];
+            if (size.isEmpty())
+                continue;
+            const double w = size.width() / sx;
+            const double h = size.height() / sy;
+            placed.push_back({index, std::trunc(x), std::trunc(y), std::round(w), std::round(h)});
+            x += w;
+            rowHeight = h;
+        }
+        y += rowHeight;
+    }
+    return placed;
+}
+
+int PlanTiles::LevelFor(const PlanTileBitmap& bitmap, double devicePixelsPerTilePixel)
+{
+    int level = 0;
+    double reach = 1.0;
+    // Take the smallest copy that still has at least one pixel per device pixel.
+    while (level + 1 < bitmap.Levels.size() && devicePixelsPerTilePixel <= reach / 2) {
+        ++level;
+        reach /= 2;
+    }
+    return level;
+}
+
+} // namespace vanrik
