@@ -325,16 +325,20 @@ QCoro::Task<VanrikImagePtr> PDFImportService::RenderPagePreview(QByteArray pdf, 
 
 QCoro::AsyncGenerator<PdfPagePreview> PDFImportService::StreamPdfPagePreviews(QByteArray pdf)
 {
-    // Everything that lives across a suspension is declared here, at function scope.
+    // Everything that lives across a suspension is declared here, at function scope: the compiler this project
+    // builds with destroys block-scoped ones twice.
     QList<QSizeF> sizes;
     QByteArray png;
     PdfPagePreview preview;
+    std::optional<QCoro::Task<QByteArray>> render;
     int index = 0;
     if (pdf.isEmpty())
         co_return;
-    sizes = co_await pageSizes(pdf);
+    auto measure = pageSizes(pdf);
+    sizes = co_await std::move(measure);
     for (index = 0; index < sizes.size(); ++index) {
-        png = co_await previewOf(pdf, index);
+        render.emplace(previewOf(pdf, index));
+        png = co_await std::move(*render);
         if (png.isEmpty())
             throw InvalidOperationError(
                 QStringLiteral("The preview of PDF page %1 could not be rendered.").arg(index + 1));

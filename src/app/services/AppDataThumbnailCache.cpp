@@ -71,8 +71,10 @@ QCoro::Task<bool> AppDataThumbnailCache::AddAsync(QString key, VanrikImagePtr im
         co_return false;
     auto take = m_gate.LockAsync();
     AsyncMutex::Lock lock = co_await std::move(take);
-    if (!m_initialized)
-        co_await Initialize();
+    if (!m_initialized) {
+        auto init = Initialize();
+        co_await std::move(init);
+    }
     if (Contains(key))
         co_return true;
     const QString path = CacheFolder() + u'/' + key + QStringLiteral(".png");

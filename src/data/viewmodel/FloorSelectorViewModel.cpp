@@ -16,6 +16,7 @@
 #include "data/strings/Resources.h"
 #include "data/viewmodel/VisualModel.h"
 #include "platform/IPolicySettingsService.h"
+#include "utility/CaptureFailure.h"
 #include "utility/Errors.h"
 #include "utility/FireAndForget.h"
 #include "utility/IClock.h"
@@ -270,17 +271,31 @@ void FloorSelectorViewModel::onVisualPropertyChanged(const QString& name)
 
 // Coroutines here keep every local that lives across a suspension at function scope: the compiler this project
 // builds with destroys block-scoped ones twice.
-QCoro::Task<std::optional<QVector2D>> FloorSelectorViewModel::measureStoredPdf(std::shared_ptr<Floor> floor)
+// Static, holding its services itself: it may finish after the model is gone.
+QCoro::Task<std::optional<QVector2D>> FloorSelectorViewModel::measureStoredPdf(
+    std::shared_ptr<Floor> floor, std::shared_ptr<IFloorDatabaseService> floorData,
+    std::shared_ptr<IPDFImportService> pdfImport)
 {
     std::optional<QByteArray> pdf;
     std::optional<QVector2D> size;
-    if (!m_s.floorData || !m_s.pdfImport)
+    if (!floorData || !pdfImport)
         co_return size;
-    pdf = co_await floor->GetPDF(*m_s.floorData);
+    auto load = floor->GetPDF(*floorData);
+    pdf = co_await std::move(load);
     if (!pdf || pdf->isEmpty())
         co_return size;
-    size = co_await m_s.pdfImport->GetPageSizeInMM(*pdf, 0);
+    auto measure = pdfImport->GetPageSizeInMM(*pdf, 0);
+    size = co_await std::move(measure);
     co_return size;
+}
+
+QCoro::Task<void> FloorSelectorViewModel::measureInto(std::shared_ptr<Floor> floor,
+                                                     std::shared_ptr<IFloorDatabaseService> floorData,
+                                                     std::shared_ptr<IPDFImportService> pdfImport,
+                                                     std::optional<QVector2D>& size)
+{
+    auto measure = measureStoredPdf(std::move(floor), std::move(floorData), std::move(pdfImport));
+    size = co_await std::move(measure);
 }
 
 QCoro::Task<void> FloorSelectorViewModel::refreshSelectedPdfSize(std::shared_ptr<Floor> floor)
@@ -288,11 +303,11 @@ QCoro::Task<void> FloorSelectorViewModel::refreshSelectedPdfSize(std::shared_ptr
     const quint64 request = ++m_pdfSizeRequest;
     const std::shared_ptr<bool> alive = m_alive;
     std::optional<QVector2D> size;
-    try {
-        size = co_await measureStoredPdf(floor);
-    } catch (const std::exception&) {
+    std::exception_ptr failure;
+    auto measure = captureFailure(measureInto(floor, m_s.floorData, m_s.pdfImport, size), failure);
+    co_await std::move(measure);
+    if (failure)
         size.reset();
-    }
     // A later selection has asked meanwhile: its answer counts.
     if (*alive && request == m_pdfSizeRequest)
         SetSelectedPdfSizeMM(size);
@@ -441,11 +456,13 @@ QCoro::Task<void> FloorSelectorViewModel::DeleteFloorCommand(std::shared_ptr<Flo
     // The project keeps a floor plan. Only deleting that last floor plan needs a new one; a schema leaves it be.
     if (floorPlans == 1 && floor->FloorType() == FloorType::NormalFloor) {
         track(QStringLiteral("AddFloor"));
-        added = co_await m_s.floors->CreateFloorBelow(QString());
+        auto create = m_s.floors->CreateFloorBelow(QString());
+        added = co_await std::move(create);
         moveBeforeFirstSchema(added);
     }
     track(QStringLiteral("DeleteFloor"));
-    next = co_await m_s.floors->DeleteFloor(floor);
+    auto remove = m_s.floors->DeleteFloor(floor);
+    next = co_await std::move(remove);
     selectFloor(next);
 }
 
@@ -524,8 +541,10 @@ QCoro::Task<void> FloorSelectorViewModel::Drop(DragFromSidebarArgs args)
     if (m_s.selection)
         m_s.selection->SetSelectedElement(element);
     m_s.visual->SetShowDrawer(true);
-    if (m_s.focus && m_s.selection)
-        co_await m_s.focus->FocusAndSelectElement(m_s.selection->SelectedElement());
+    if (m_s.focus && m_s.selection) {
+        auto focus = m_s.focus->FocusAndSelectElement(m_s.selection->SelectedElement());
+        co_await std::move(focus);
+    }
 }
 
 // --- plan import ---
@@ -565,10 +584,12 @@ QCoro::Task<void> FloorSelectorViewModel::ImportBackground(QString path)
     if (!bytes) {
         if (m_s.logger)
             m_s.logger->LogWarning(QStringLiteral("The plan file {Path} cannot be read"), {path});
-        co_await showPlanNotLoaded();
+        auto show = showPlanNotLoaded();
+        co_await std::move(show);
         co_return;
     }
-    co_await ImportBackgroundCore(*bytes, path);
+    auto import = ImportBackgroundCore(*bytes, path);
+    co_await std::move(import);
 }
 
 FloorSelectorViewModel::PreparedRaster FloorSelectorViewModel::PrepareRaster(const QByteArray& encoded,
@@ -595,55 +616,64 @@ FloorSelectorViewModel::PreparedRaster FloorSelectorViewModel::PrepareRaster(con
 QCoro::Task<FloorSelectorViewModel::PreparedRaster> FloorSelectorViewModel::prepareRaster(QByteArray encoded,
                                                                                           QImage decoded)
 {
-    PreparedRaster prepared;
     auto work = QtConcurrent::run([encoded, decoded] { return PrepareRaster(encoded, decoded); });
-    prepared = co_await std::move(work);
+    PreparedRaster prepared = co_await std::move(work);
     co_return prepared;
 }
 
 QCoro::Task<void> FloorSelectorViewModel::ImportBackgroundCore(QByteArray bytes, NText path)
 {
-    PreparedRaster raster;
-    std::optional<QVector2D> firstPage;
-    std::optional<LoadingGuard> loading;
-    bool goOn = false;
     const auto floor = m_s.visual->SelectedFloor();
     if (!floor)
         co_return;
-    const bool isPdf = IsPdf(bytes, path);
+    auto import = IsPdf(bytes, path) ? importPdf(floor, bytes, path) : importImage(floor, bytes, path);
+    co_await std::move(import);
+}
 
-    // Bad input is found before anything about the floor changes.
-    if (isPdf) {
-        if (m_s.pdfImport)
-            firstPage = co_await m_s.pdfImport->GetPageSizeInMM(bytes, 0);
-        if (!firstPage) {
-            co_await showPlanNotLoaded();
-            co_return;
-        }
-    } else {
-        floor->SetIsLoading(true);
-        loading.emplace(floor);
-        raster = co_await prepareRaster(bytes, QImage());
-        if (!raster.Ok) {
-            loading.reset();
-            co_await showPlanNotLoaded();
-            m_s.visual->RefreshCanvasDimensions();
-            co_return;
-        }
-    }
+void FloorSelectorViewModel::nameAfterFile(Floor& floor, const NText& path)
+{
+    if (!path || path->isEmpty())
+        return;
+    const QString shortName = floor.ShortName();
+    if (shortName.isEmpty() || (!floor.PlanHash() && shortName == kDefaultFloorName))
+        floor.SetShortName(QFileInfo(*path).completeBaseName().trimmed());
+}
 
-    if (path && !path->isEmpty()) {
-        const QString shortName = floor->ShortName();
-        if (shortName.isEmpty() || (!floor->PlanHash() && shortName == kDefaultFloorName))
-            floor->SetShortName(QFileInfo(*path).completeBaseName().trimmed());
-    }
-
-    if (!isPdf) {
-        co_await storeImage(floor, bytes, path, raster);
+// Bad input is found before anything about the floor changes.
+QCoro::Task<void> FloorSelectorViewModel::importImage(std::shared_ptr<Floor> floor, QByteArray bytes, NText path)
+{
+    floor->SetIsLoading(true);
+    LoadingGuard loading(floor);
+    auto prepare = prepareRaster(bytes, QImage());
+    const PreparedRaster raster = co_await std::move(prepare);
+    if (!raster.Ok) {
+        floor->SetIsLoading(false);
+        auto show = showPlanNotLoaded();
+        co_await std::move(show);
+        m_s.visual->RefreshCanvasDimensions();
         co_return;
     }
-    goOn = co_await BackupIfReplacementIsRisky(floor);
-    floor->SetIsLoading(false);
+    nameAfterFile(*floor, path);
+    auto store = storeImage(floor, bytes, path, raster);
+    co_await std::move(store);
+}
+
+QCoro::Task<void> FloorSelectorViewModel::importPdf(std::shared_ptr<Floor> floor, QByteArray bytes, NText path)
+{
+    std::optional<QVector2D> firstPage;
+    if (m_s.pdfImport) {
+        auto measure = m_s.pdfImport->GetPageSizeInMM(bytes, 0);
+        firstPage = co_await std::move(measure);
+    }
+    if (!firstPage) {
+        auto show = showPlanNotLoaded();
+        co_await std::move(show);
+        co_return;
+    }
+    nameAfterFile(*floor, path);
+    LoadingGuard loading(floor);
+    auto backup = BackupIfReplacementIsRisky(floor);
+    const bool goOn = co_await std::move(backup);
     if (!goOn)
         co_return;
     if (OpenPdfSelectorRequested.handlerCount() > 0)
@@ -672,7 +702,8 @@ QCoro::Task<void> FloorSelectorViewModel::confirmPdfPage(std::shared_ptr<bool> a
         co_return;
     floor->SetIsLoading(true);
     LoadingGuard loading(floor);
-    size = co_await LoadPDF(floor, bytes, path, pageIndex, rotation);
+    auto load = LoadPDF(floor, bytes, path, pageIndex, rotation);
+    size = co_await std::move(load);
     // A failed import leaves the stored PDF, and with it the size on offer, as they were.
     if (*alive && size != QVector2D(0, 0))
         SetSelectedPdfSizeMM(size);
@@ -680,44 +711,49 @@ QCoro::Task<void> FloorSelectorViewModel::confirmPdfPage(std::shared_ptr<bool> a
 
 QCoro::Task<void> FloorSelectorViewModel::LoadImage(std::shared_ptr<Floor> floor, QByteArray bytes, NText path)
 {
-    PreparedRaster raster;
-    raster = co_await prepareRaster(bytes, QImage());
+    auto prepare = prepareRaster(bytes, QImage());
+    const PreparedRaster raster = co_await std::move(prepare);
     if (!raster.Ok) {
         floor->SetIsLoading(false);
-        co_await showPlanNotLoaded();
+        auto show = showPlanNotLoaded();
+        co_await std::move(show);
         m_s.visual->RefreshCanvasDimensions();
         co_return;
     }
-    co_await storeImage(floor, bytes, path, raster);
+    auto store = storeImage(floor, bytes, path, raster);
+    co_await std::move(store);
 }
 
 QCoro::Task<void> FloorSelectorViewModel::writeImage(std::shared_ptr<Floor> floor, QByteArray bytes, NText path,
                                                      PreparedRaster raster)
 {
     std::optional<QByteArray> oldPdf;
-    if (m_s.floorData)
-        oldPdf = co_await floor->GetPDF(*m_s.floorData);
+    if (m_s.floorData) {
+        auto load = floor->GetPDF(*m_s.floorData);
+        oldPdf = co_await std::move(load);
+    }
+    auto set = floor->SetBackgroundImage(bytes, raster.Tiles);
+    co_await std::move(set);
     if (path && !path->isEmpty())
         floor->SetPdfName(fileNameOf(path));
-    co_await floor->SetBackgroundImage(bytes, raster.Tiles);
     // A PDF stored for the old plan would be drawn under the new image by the plan exports.
-    if (oldPdf && !oldPdf->isEmpty())
-        co_await floor->SetPDFData(*m_s.floorData, QByteArray(""), floor->PdfName(), std::nullopt);
+    if (oldPdf && !oldPdf->isEmpty()) {
+        auto clear = floor->SetPDFData(*m_s.floorData, QByteArray(""), floor->PdfName(), std::nullopt);
+        co_await std::move(clear);
+    }
 }
 
 QCoro::Task<void> FloorSelectorViewModel::storeImage(std::shared_ptr<Floor> floor, QByteArray bytes, NText path,
                                                      PreparedRaster raster)
 {
     std::exception_ptr failure;
-    try {
-        co_await writeImage(floor, bytes, path, raster);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    auto write = captureFailure(writeImage(floor, bytes, path, raster), failure);
+    co_await std::move(write);
     if (failure) {
         logStoreFailure(*floor, failure);
         floor->SetIsLoading(false);
-        co_await showPlanNotLoaded();
+        auto show = showPlanNotLoaded();
+        co_await std::move(show);
     }
     m_s.visual->RefreshCanvasDimensions();
 }
@@ -739,9 +775,12 @@ QCoro::Task<void> FloorSelectorViewModel::writePdfPlan(std::shared_ptr<Floor> fl
                                                        PreparedRaster raster, QString name, QVector2D paper)
 {
     // Raster, PDF, then paper size: a failure part way never puts the new scale on the old plan.
-    co_await floor->SetBackgroundImage(result.Image, raster.Tiles);
-    if (m_s.floorData)
-        co_await floor->SetPDFData(*m_s.floorData, result.RawData, name, m_s.clock->utcNow());
+    auto set = floor->SetBackgroundImage(result.Image, raster.Tiles);
+    co_await std::move(set);
+    if (m_s.floorData) {
+        auto store = floor->SetPDFData(*m_s.floorData, result.RawData, name, m_s.clock->utcNow());
+        co_await std::move(store);
+    }
     floor->SetPaperSizeMM(paper);
 }
 
@@ -762,30 +801,30 @@ QCoro::Task<QVector2D> FloorSelectorViewModel::LoadPDF(std::shared_ptr<Floor> fl
             pixels = QVector2D(float(info->Width), float(info->Height));
         }
     }
-    if (m_s.pdfImport)
-        result = co_await m_s.pdfImport->ImportPDFPage(bytes, pageIndex, rotation, dpi, floor->PaperSizeMM(), pixels);
-    if (!result.Image.isEmpty())
-        raster = co_await prepareRaster(result.Image, result.Raster);
-    result.Raster = QImage();
-    if (!raster.Ok) {
-        floor->SetIsLoading(false);
-        co_await showPlanNotLoaded();
-        m_s.visual->RefreshCanvasDimensions();
-        co_return QVector2D(0, 0);
+    if (m_s.pdfImport) {
+        auto import = m_s.pdfImport->ImportPDFPage(bytes, pageIndex, rotation, dpi, floor->PaperSizeMM(), pixels);
+        result = co_await std::move(import);
     }
-
-    paper = RoundPaperSize(result.PaperSizeInMM);
-    try {
-        co_await writePdfPlan(floor, result, raster,
-                              path && !path->isEmpty() ? fileNameOf(path) : QStringLiteral("unknown.pdf"), paper);
-    } catch (...) {
-        failure = std::current_exception();
+    if (!result.Image.isEmpty()) {
+        auto prepare = prepareRaster(result.Image, result.Raster);
+        raster = co_await std::move(prepare);
+    }
+    result.Raster = QImage();
+    if (raster.Ok) {
+        paper = RoundPaperSize(result.PaperSizeInMM);
+        auto write = captureFailure(
+            writePdfPlan(floor, result, raster,
+                         path && !path->isEmpty() ? fileNameOf(path) : QStringLiteral("unknown.pdf"), paper),
+            failure);
+        co_await std::move(write);
+        if (failure)
+            logStoreFailure(*floor, failure);
     }
     m_s.visual->RefreshCanvasDimensions();
-    if (failure) {
-        logStoreFailure(*floor, failure);
+    if (!raster.Ok || failure) {
         floor->SetIsLoading(false);
-        co_await showPlanNotLoaded();
+        auto show = showPlanNotLoaded();
+        co_await std::move(show);
         co_return QVector2D(0, 0);
     }
     co_return paper;
@@ -798,16 +837,19 @@ QCoro::Task<bool> FloorSelectorViewModel::BackupIfReplacementIsRisky(std::shared
         co_return true;
     if (!m_s.messageBox)
         co_return false;
-    answer = co_await m_s.messageBox->ShowYesNo(Resources::Text(u"FloorSelectorViewModel_CorrectReplacement"),
+    auto ask = m_s.messageBox->ShowYesNo(Resources::Text(u"FloorSelectorViewModel_CorrectReplacement"),
                                                 Resources::Text(u"FloorSelectorViewModel_CorrectReplacementTitle"),
                                                 Resources::Text(u"FloorSelectorViewModel_CorrectReplacementReplace"),
                                                 Resources::Text(u"FloorSelectorViewModel_CorrectReplacementCancel"),
                                                 {}, DialogWindowId);
+    answer = co_await std::move(ask);
     if (answer != MessageBoxResult::Yes)
         co_return false;
     floor->SetIsLoading(true);
-    if (m_s.project)
-        co_await m_s.project->BackupDatabase();
+    if (m_s.project) {
+        auto backup = m_s.project->BackupDatabase();
+        co_await std::move(backup);
+    }
     co_return true;
 }
 

@@ -178,13 +178,17 @@ public:
     void UpdateViewModelFromRepo();
     void Dispose();
 
-private:
     // A raster that was read, identified and decoded, with its tiles cut; Ok false for bad input.
     struct PreparedRaster
     {
         bool Ok = false;
         TileGrids Tiles;
     };
+    // Decodes (unless decoded is given) and cuts the tiles; Ok false for bytes that are no image or too large.
+    // Callable on any thread.
+    static PreparedRaster PrepareRaster(const QByteArray& encoded, const QImage& decoded);
+
+private:
 
     FloorViewModelPtr makeEntry(const std::shared_ptr<Floor>& floor) const;
     void fillLists();
@@ -197,10 +201,15 @@ private:
     void selectFloor(const std::shared_ptr<Floor>& floor);
     int floorCount() const { return m_floors.Count(); }
     QCoro::Task<void> showPlanNotLoaded();
-    QCoro::Task<std::optional<QVector2D>> measureStoredPdf(std::shared_ptr<Floor> floor);
+    static QCoro::Task<std::optional<QVector2D>> measureStoredPdf(std::shared_ptr<Floor> floor,
+                                                                  std::shared_ptr<IFloorDatabaseService> floorData,
+                                                                  std::shared_ptr<IPDFImportService> pdfImport);
+    static QCoro::Task<void> measureInto(std::shared_ptr<Floor> floor, std::shared_ptr<IFloorDatabaseService> floorData,
+                                         std::shared_ptr<IPDFImportService> pdfImport, std::optional<QVector2D>& size);
+    static void nameAfterFile(Floor& floor, const NText& path);
+    QCoro::Task<void> importImage(std::shared_ptr<Floor> floor, QByteArray bytes, NText path);
+    QCoro::Task<void> importPdf(std::shared_ptr<Floor> floor, QByteArray bytes, NText path);
     void moveBeforeFirstSchema(const std::shared_ptr<Floor>& added);
-    // Decodes (unless decoded is given) and cuts the tiles; Ok false for bytes that are no image or too large.
-    static PreparedRaster PrepareRaster(const QByteArray& encoded, const QImage& decoded);
     QCoro::Task<PreparedRaster> prepareRaster(QByteArray encoded, QImage decoded);
     PdfPageSelectorParameter selectorParameter(const std::shared_ptr<Floor>& floor, const QByteArray& bytes,
                                                const NText& path);

@@ -10,6 +10,7 @@
 #include "data/service/IVanrikSelectionService.h"
 #include "data/strings/Resources.h"
 #include "data/viewmodel/VisualModel.h"
+#include "utility/CaptureFailure.h"
 #include "utility/Errors.h"
 #include "utility/FireAndForget.h"
 #include "utility/IContext.h"
@@ -209,6 +210,13 @@ VanrikImagePtr FloorViewModel::Thumbnail()
     return nullptr;
 }
 
+QCoro::Task<void> FloorViewModel::addThumbnail(std::shared_ptr<IThumbnailCache> cache, QString key,
+                                               VanrikImagePtr raster, bool& added)
+{
+    auto add = cache->AddAsync(std::move(key), std::move(raster));
+    added = co_await std::move(add);
+}
+
 QCoro::Task<void> FloorViewModel::PrepareThumbnail()
 {
     const NText hash = m_floor->PlanHash();
@@ -222,11 +230,10 @@ QCoro::Task<void> FloorViewModel::PrepareThumbnail()
     const auto cache = m_thumbnails;
     const auto context = m_context;
     bool added = false;
-    try {
-        added = co_await cache->AddAsync(*hash, raster);
-    } catch (...) {
-        // A plan the picture cannot be made of simply has none.
-    }
+    // A plan the picture cannot be made of simply has none.
+    std::exception_ptr failure;
+    auto add = captureFailure(addThumbnail(cache, *hash, raster, added), failure);
+    co_await std::move(add);
     if (!*alive)
         co_return;
     m_preparing = false;

@@ -75,6 +75,8 @@ private:
     void onSelectionChanged(const std::shared_ptr<ISelectable>& selected, const std::shared_ptr<ISelectable>& previous);
     void watchSelection(const std::shared_ptr<ISelectable>& selected);
     void onElementsChanged();
+    static QCoro::Task<void> addThumbnail(std::shared_ptr<IThumbnailCache> cache, QString key, VanrikImagePtr raster,
+                                          bool& added);
 
     std::shared_ptr<VisualModel> m_visual;
     std::shared_ptr<vanrik::Floor> m_floor;

@@ -3,6 +3,7 @@
 #include "data/service/EditorFixture.h"
 #include "data/service/IMessageBoxService.h"
 #include "data/service/IPDFImportService.h"
+#include "data/service/IThumbnailCache.h"
 #include "data/viewmodel/FloorSelectorViewModel.h"
 #include "utility/ManualContext.h"
 
