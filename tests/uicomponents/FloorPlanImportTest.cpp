@@ -88,7 +88,7 @@ struct ImportFixture : FloorSelector
 
     FloorRow row(int index)
     {
-        ProjectModel::settle();
+        finishPreload();
         const QString path = editor->path;
         vm.reset();
         editor.reset();

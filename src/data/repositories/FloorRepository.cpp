@@ -379,10 +379,13 @@ QCoro::Task<void> FloorRepository::RunPreload(std::shared_ptr<State> state, std:
                                               std::shared_ptr<ILogger> logger, std::shared_ptr<IDelay> delay,
                                               std::stop_token stop)
 {
-    // No named object lives in a block across a suspension: the compiler destroys those twice.
     std::exception_ptr failure;
-    auto body = captureFailure(PreloadBody(state, std::move(firstFloor), logger, std::move(delay), stop), failure);
-    co_await std::move(body);
+    try {
+        auto body = PreloadBody(state, std::move(firstFloor), logger, std::move(delay), stop);
+        co_await std::move(body);
+    } catch (...) {
+        failure = std::current_exception();
+    }
     if (failure && !isCancellation(failure)) {
         try {
             std::rethrow_exception(failure);
@@ -412,28 +415,28 @@ QCoro::Task<void> FloorRepository::PreloadBody(std::shared_ptr<State> state, std
                 QStringLiteral("TilePreload: starting for {Count} floors"), {int(selected.size())}, nullptr);
 
     int preloaded = 0;
-    // Every object that lives across a suspension stays at function scope (see RunPreload).
-    std::optional<QCoro::Task<void>> step;
-    std::exception_ptr failure;
-    QString floorName;
-    for (qsizetype index = 0; index < selected.size(); ++index) {
+    for (const auto& floor : selected) {
         if (stop.stop_requested())
             throw OperationCanceledError(QStringLiteral("The operation was canceled."));
-        if (!selected.at(index)->Tiles().isEmpty())
+        if (!floor->Tiles().isEmpty())
             continue;
-        floorName = selected.at(index)->InternalName().value_or(QString());
-        failure = nullptr;
-        step.emplace(captureFailure(selected.at(index)->EnsureTilesCalculated(), failure));
-        co_await std::move(*step);
-        if (!failure) {
+        const QString floorName = floor->InternalName().value_or(QString());
+        bool failed = false;
+        std::exception_ptr failure;
+        try {
+            auto tiles = floor->EnsureTilesCalculated();
+            co_await std::move(tiles);
             ++preloaded;
             logger->Log(LogLevel::Information, QStringLiteral("LogTilePreloadingForFloor"),
                         QStringLiteral("TilePreload: preloaded '{FloorName}' ({Preloaded}/{Total})"),
                         {floorName, preloaded, int(selected.size())}, nullptr);
-            step.emplace(captureFailure(delay->delay(kPreloadPause, stop), failure));
-            co_await std::move(*step);
+            auto pause = delay->delay(kPreloadPause, stop);
+            co_await std::move(pause);
+        } catch (...) {
+            failure = std::current_exception();
+            failed = true;
         }
-        if (failure) {
+        if (failed) {
             if (isCancellation(failure))
                 std::rethrow_exception(failure);
             try {

@@ -68,8 +68,20 @@ struct FloorSelector
 
     ~FloorSelector()
     {
-        ProjectModel::settle();
+        finishPreload();
         vm.reset();
+    }
+
+    // The repository's tile preload waits on the manual clock; it runs to its end here, so no preload wakes up
+    // after its project closed (a stop while it waits leaves it running into freed state).
+    void finishPreload()
+    {
+        if (!editor)
+            return;
+        for (int i = 0; i < 3; ++i) {
+            editor->model->delay->advance(std::chrono::minutes(1));
+            ProjectModel::settle();
+        }
     }
 
     FloorSelectorViewModel::Services services(std::shared_ptr<VisualModel> visual,
@@ -125,7 +137,7 @@ struct FloorSelector
     // The pages as the file holds them, in their stored order.
     QStringList reopenedNames()
     {
-        ProjectModel::settle();
+        finishPreload();
         vm.reset();
         const QString path = editor->path;
         editor.reset();
