@@ -36,12 +36,18 @@ QString AppDataThumbnailCache::CacheFolder() const
     return root + u'/' + kFolderName;
 }
 
-QCoro::Task<void> AppDataThumbnailCache::Initialize()
+void AppDataThumbnailCache::initializeNow()
 {
+    // Usable for reads from here on, even when the folder cannot be made.
     m_initialized = true;
     const QString folder = CacheFolder();
     if (!QDir().mkpath(folder))
         throw IOError(QStringLiteral("The thumbnail folder %1 cannot be created.").arg(folder));
+}
+
+QCoro::Task<void> AppDataThumbnailCache::Initialize()
+{
+    initializeNow();
     co_return;
 }
 
@@ -71,10 +77,8 @@ QCoro::Task<bool> AppDataThumbnailCache::AddAsync(QString key, VanrikImagePtr im
         co_return false;
     auto take = m_gate.LockAsync();
     AsyncMutex::Lock lock = co_await std::move(take);
-    if (!m_initialized) {
-        auto init = Initialize();
-        co_await std::move(init);
-    }
+    if (!m_initialized)
+        initializeNow();
     if (Contains(key))
         co_return true;
     const QString path = CacheFolder() + u'/' + key + QStringLiteral(".png");

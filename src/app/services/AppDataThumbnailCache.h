@@ -32,6 +32,7 @@ public:
 
 private:
     void store(const QString& key, VanrikImagePtr thumbnail);
+    void initializeNow();
 
     QString m_dataFolder;
     AsyncMutex m_gate;

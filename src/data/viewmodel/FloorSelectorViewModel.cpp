@@ -17,6 +17,7 @@
 #include "data/viewmodel/VisualModel.h"
 #include "platform/IPolicySettingsService.h"
 #include "utility/CaptureFailure.h"
+#include "utility/DateTime.h"
 #include "utility/Errors.h"
 #include "utility/FireAndForget.h"
 #include "utility/IClock.h"
@@ -446,24 +447,31 @@ void FloorSelectorViewModel::ConvertToFloor()
         selectFloor(m_schema.at(0)->Floor());
 }
 
+// No coroutine here keeps a named object in a block across a suspension: the compiler this project builds with
+// destroys those twice. Conditional steps are coroutines of their own that return at once when there is nothing
+// to do.
 QCoro::Task<void> FloorSelectorViewModel::DeleteFloorCommand(std::shared_ptr<Floor> floor)
 {
-    std::shared_ptr<Floor> added;
-    std::shared_ptr<Floor> next;
+    auto keep = keepAFloorPlan(floor);
+    co_await std::move(keep);
+    track(QStringLiteral("DeleteFloor"));
+    auto remove = m_s.floors->DeleteFloor(floor);
+    const std::shared_ptr<Floor> next = co_await std::move(remove);
+    selectFloor(next);
+}
+
+QCoro::Task<void> FloorSelectorViewModel::keepAFloorPlan(std::shared_ptr<Floor> deleted)
+{
     const auto all = m_s.floors->AllFloors();
     const auto floorPlans = std::count_if(all.begin(), all.end(),
                                           [](const auto& f) { return f->FloorType() == FloorType::NormalFloor; });
     // The project keeps a floor plan. Only deleting that last floor plan needs a new one; a schema leaves it be.
-    if (floorPlans == 1 && floor->FloorType() == FloorType::NormalFloor) {
-        track(QStringLiteral("AddFloor"));
-        auto create = m_s.floors->CreateFloorBelow(QString());
-        added = co_await std::move(create);
-        moveBeforeFirstSchema(added);
-    }
-    track(QStringLiteral("DeleteFloor"));
-    auto remove = m_s.floors->DeleteFloor(floor);
-    next = co_await std::move(remove);
-    selectFloor(next);
+    if (floorPlans != 1 || deleted->FloorType() != FloorType::NormalFloor)
+        co_return;
+    track(QStringLiteral("AddFloor"));
+    auto create = m_s.floors->CreateFloorBelow(QString());
+    const std::shared_ptr<Floor> added = co_await std::move(create);
+    moveBeforeFirstSchema(added);
 }
 
 void FloorSelectorViewModel::moveBeforeFirstSchema(const std::shared_ptr<Floor>& added)
@@ -541,10 +549,16 @@ QCoro::Task<void> FloorSelectorViewModel::Drop(DragFromSidebarArgs args)
     if (m_s.selection)
         m_s.selection->SetSelectedElement(element);
     m_s.visual->SetShowDrawer(true);
-    if (m_s.focus && m_s.selection) {
-        auto focus = m_s.focus->FocusAndSelectElement(m_s.selection->SelectedElement());
-        co_await std::move(focus);
-    }
+    auto focus = focusSelection();
+    co_await std::move(focus);
+}
+
+QCoro::Task<void> FloorSelectorViewModel::focusSelection()
+{
+    if (!m_s.focus || !m_s.selection)
+        co_return;
+    auto focus = m_s.focus->FocusAndSelectElement(m_s.selection->SelectedElement());
+    co_await std::move(focus);
 }
 
 // --- plan import ---
@@ -562,9 +576,9 @@ QVector2D FloorSelectorViewModel::RoundPaperSize(const QVector2D& sizeMM)
     return QVector2D(float(std::nearbyint(double(sizeMM.x()))), float(std::nearbyint(double(sizeMM.y()))));
 }
 
-QCoro::Task<void> FloorSelectorViewModel::showPlanNotLoaded()
+QCoro::Task<void> FloorSelectorViewModel::showPlanNotLoaded(bool when)
 {
-    if (!m_s.messageBox)
+    if (!when || !m_s.messageBox)
         co_return;
     auto show = m_s.messageBox->Show(Resources::Text(u"FloorSelectorViewModel_PlanNotLoaded"),
                                      Resources::Text(u"FloorSelectorViewModel_ErrorTitle"), {}, DialogWindowId);
@@ -581,13 +595,12 @@ QCoro::Task<void> FloorSelectorViewModel::ImportBackground(QString path)
         return file.readAll();
     });
     bytes = co_await std::move(read);
-    if (!bytes) {
-        if (m_s.logger)
-            m_s.logger->LogWarning(QStringLiteral("The plan file {Path} cannot be read"), {path});
-        auto show = showPlanNotLoaded();
-        co_await std::move(show);
+    if (!bytes && m_s.logger)
+        m_s.logger->LogWarning(QStringLiteral("The plan file {Path} cannot be read"), {path});
+    auto show = showPlanNotLoaded(!bytes);
+    co_await std::move(show);
+    if (!bytes)
         co_return;
-    }
     auto import = ImportBackgroundCore(*bytes, path);
     co_await std::move(import);
 }
@@ -646,10 +659,11 @@ QCoro::Task<void> FloorSelectorViewModel::importImage(std::shared_ptr<Floor> flo
     LoadingGuard loading(floor);
     auto prepare = prepareRaster(bytes, QImage());
     const PreparedRaster raster = co_await std::move(prepare);
-    if (!raster.Ok) {
+    if (!raster.Ok)
         floor->SetIsLoading(false);
-        auto show = showPlanNotLoaded();
-        co_await std::move(show);
+    auto show = showPlanNotLoaded(!raster.Ok);
+    co_await std::move(show);
+    if (!raster.Ok) {
         m_s.visual->RefreshCanvasDimensions();
         co_return;
     }
@@ -658,18 +672,24 @@ QCoro::Task<void> FloorSelectorViewModel::importImage(std::shared_ptr<Floor> flo
     co_await std::move(store);
 }
 
+QCoro::Task<std::optional<QVector2D>> FloorSelectorViewModel::pageSize(std::shared_ptr<IPDFImportService> pdfImport,
+                                                                        QByteArray bytes)
+{
+    if (!pdfImport)
+        co_return std::nullopt;
+    auto measure = pdfImport->GetPageSizeInMM(bytes, 0);
+    std::optional<QVector2D> size = co_await std::move(measure);
+    co_return size;
+}
+
 QCoro::Task<void> FloorSelectorViewModel::importPdf(std::shared_ptr<Floor> floor, QByteArray bytes, NText path)
 {
-    std::optional<QVector2D> firstPage;
-    if (m_s.pdfImport) {
-        auto measure = m_s.pdfImport->GetPageSizeInMM(bytes, 0);
-        firstPage = co_await std::move(measure);
-    }
-    if (!firstPage) {
-        auto show = showPlanNotLoaded();
-        co_await std::move(show);
+    auto measure = pageSize(m_s.pdfImport, bytes);
+    const std::optional<QVector2D> firstPage = co_await std::move(measure);
+    auto show = showPlanNotLoaded(!firstPage);
+    co_await std::move(show);
+    if (!firstPage)
         co_return;
-    }
     nameAfterFile(*floor, path);
     LoadingGuard loading(floor);
     auto backup = BackupIfReplacementIsRisky(floor);
@@ -713,10 +733,11 @@ QCoro::Task<void> FloorSelectorViewModel::LoadImage(std::shared_ptr<Floor> floor
 {
     auto prepare = prepareRaster(bytes, QImage());
     const PreparedRaster raster = co_await std::move(prepare);
-    if (!raster.Ok) {
+    if (!raster.Ok)
         floor->SetIsLoading(false);
-        auto show = showPlanNotLoaded();
-        co_await std::move(show);
+    auto show = showPlanNotLoaded(!raster.Ok);
+    co_await std::move(show);
+    if (!raster.Ok) {
         m_s.visual->RefreshCanvasDimensions();
         co_return;
     }
@@ -724,23 +745,39 @@ QCoro::Task<void> FloorSelectorViewModel::LoadImage(std::shared_ptr<Floor> floor
     co_await std::move(store);
 }
 
+QCoro::Task<std::optional<QByteArray>> FloorSelectorViewModel::storedPdf(std::shared_ptr<Floor> floor,
+                                                                         std::shared_ptr<IFloorDatabaseService> data)
+{
+    if (!data)
+        co_return std::nullopt;
+    auto load = floor->GetPDF(*data);
+    std::optional<QByteArray> pdf = co_await std::move(load);
+    co_return pdf;
+}
+
+QCoro::Task<void> FloorSelectorViewModel::storePdf(std::shared_ptr<Floor> floor,
+                                                   std::shared_ptr<IFloorDatabaseService> data, bool when,
+                                                   QByteArray pdf, NText name, std::optional<DateTime> time)
+{
+    if (!when || !data)
+        co_return;
+    auto store = floor->SetPDFData(*data, pdf, name, time);
+    co_await std::move(store);
+}
+
 QCoro::Task<void> FloorSelectorViewModel::writeImage(std::shared_ptr<Floor> floor, QByteArray bytes, NText path,
                                                      PreparedRaster raster)
 {
-    std::optional<QByteArray> oldPdf;
-    if (m_s.floorData) {
-        auto load = floor->GetPDF(*m_s.floorData);
-        oldPdf = co_await std::move(load);
-    }
+    auto load = storedPdf(floor, m_s.floorData);
+    const std::optional<QByteArray> oldPdf = co_await std::move(load);
     auto set = floor->SetBackgroundImage(bytes, raster.Tiles);
     co_await std::move(set);
     if (path && !path->isEmpty())
         floor->SetPdfName(fileNameOf(path));
     // A PDF stored for the old plan would be drawn under the new image by the plan exports.
-    if (oldPdf && !oldPdf->isEmpty()) {
-        auto clear = floor->SetPDFData(*m_s.floorData, QByteArray(""), floor->PdfName(), std::nullopt);
-        co_await std::move(clear);
-    }
+    auto clear = storePdf(floor, m_s.floorData, oldPdf && !oldPdf->isEmpty(), QByteArray(""), floor->PdfName(),
+                          std::nullopt);
+    co_await std::move(clear);
 }
 
 QCoro::Task<void> FloorSelectorViewModel::storeImage(std::shared_ptr<Floor> floor, QByteArray bytes, NText path,
@@ -752,9 +789,9 @@ QCoro::Task<void> FloorSelectorViewModel::storeImage(std::shared_ptr<Floor> floo
     if (failure) {
         logStoreFailure(*floor, failure);
         floor->SetIsLoading(false);
-        auto show = showPlanNotLoaded();
-        co_await std::move(show);
     }
+    auto show = showPlanNotLoaded(failure != nullptr);
+    co_await std::move(show);
     m_s.visual->RefreshCanvasDimensions();
 }
 
@@ -775,13 +812,25 @@ QCoro::Task<void> FloorSelectorViewModel::writePdfPlan(std::shared_ptr<Floor> fl
                                                        PreparedRaster raster, QString name, QVector2D paper)
 {
     // Raster, PDF, then paper size: a failure part way never puts the new scale on the old plan.
+    if (!raster.Ok)
+        co_return;
     auto set = floor->SetBackgroundImage(result.Image, raster.Tiles);
     co_await std::move(set);
-    if (m_s.floorData) {
-        auto store = floor->SetPDFData(*m_s.floorData, result.RawData, name, m_s.clock->utcNow());
-        co_await std::move(store);
-    }
+    auto store = storePdf(floor, m_s.floorData, true, result.RawData, name, m_s.clock->utcNow());
+    co_await std::move(store);
     floor->SetPaperSizeMM(paper);
+}
+
+QCoro::Task<PdfImportResult> FloorSelectorViewModel::importPage(std::shared_ptr<IPDFImportService> pdfImport,
+                                                                 QByteArray bytes, int pageIndex, int rotation,
+                                                                 std::optional<double> dpi, QVector2D paper,
+                                                                 std::optional<QVector2D> pixels)
+{
+    if (!pdfImport)
+        co_return PdfImportResult {};
+    auto import = pdfImport->ImportPDFPage(bytes, pageIndex, rotation, dpi, paper, pixels);
+    PdfImportResult result = co_await std::move(import);
+    co_return result;
 }
 
 QCoro::Task<QVector2D> FloorSelectorViewModel::LoadPDF(std::shared_ptr<Floor> floor, QByteArray bytes, NText path,
@@ -801,33 +850,35 @@ QCoro::Task<QVector2D> FloorSelectorViewModel::LoadPDF(std::shared_ptr<Floor> fl
             pixels = QVector2D(float(info->Width), float(info->Height));
         }
     }
-    if (m_s.pdfImport) {
-        auto import = m_s.pdfImport->ImportPDFPage(bytes, pageIndex, rotation, dpi, floor->PaperSizeMM(), pixels);
-        result = co_await std::move(import);
-    }
-    if (!result.Image.isEmpty()) {
-        auto prepare = prepareRaster(result.Image, result.Raster);
-        raster = co_await std::move(prepare);
-    }
+    auto import = importPage(m_s.pdfImport, bytes, pageIndex, rotation, dpi, floor->PaperSizeMM(), pixels);
+    result = co_await std::move(import);
+    // Empty bytes prepare to nothing.
+    auto prepare = prepareRaster(result.Image, result.Raster);
+    raster = co_await std::move(prepare);
     result.Raster = QImage();
-    if (raster.Ok) {
-        paper = RoundPaperSize(result.PaperSizeInMM);
-        auto write = captureFailure(
-            writePdfPlan(floor, result, raster,
-                         path && !path->isEmpty() ? fileNameOf(path) : QStringLiteral("unknown.pdf"), paper),
-            failure);
-        co_await std::move(write);
-        if (failure)
-            logStoreFailure(*floor, failure);
-    }
+    paper = RoundPaperSize(result.PaperSizeInMM);
+    auto write = captureFailure(
+        writePdfPlan(floor, result, raster, path && !path->isEmpty() ? fileNameOf(path) : QStringLiteral("unknown.pdf"),
+                     paper),
+        failure);
+    co_await std::move(write);
+    if (failure)
+        logStoreFailure(*floor, failure);
     m_s.visual->RefreshCanvasDimensions();
-    if (!raster.Ok || failure) {
+    const bool imported = raster.Ok && !failure;
+    if (!imported)
         floor->SetIsLoading(false);
-        auto show = showPlanNotLoaded();
-        co_await std::move(show);
-        co_return QVector2D(0, 0);
-    }
-    co_return paper;
+    auto show = showPlanNotLoaded(!imported);
+    co_await std::move(show);
+    co_return imported ? paper : QVector2D(0, 0);
+}
+
+QCoro::Task<void> FloorSelectorViewModel::backupProject(std::shared_ptr<IProjectRepository> project)
+{
+    if (!project)
+        co_return;
+    auto backup = project->BackupDatabase();
+    co_await std::move(backup);
 }
 
 QCoro::Task<bool> FloorSelectorViewModel::BackupIfReplacementIsRisky(std::shared_ptr<Floor> floor)
@@ -846,10 +897,8 @@ QCoro::Task<bool> FloorSelectorViewModel::BackupIfReplacementIsRisky(std::shared
     if (answer != MessageBoxResult::Yes)
         co_return false;
     floor->SetIsLoading(true);
-    if (m_s.project) {
-        auto backup = m_s.project->BackupDatabase();
-        co_await std::move(backup);
-    }
+    auto backup = backupProject(m_s.project);
+    co_await std::move(backup);
     co_return true;
 }
 

@@ -6,6 +6,7 @@
 #include "data/viewmodel/DragFromCanvasArgs.h"
 #include "data/viewmodel/DragFromSidebarArgs.h"
 #include "data/viewmodel/FloorViewModel.h"
+#include "utility/DateTime.h"
 #include "utility/ManualRelayCommand.h"
 #include "utility/NText.h"
 #include "utility/Signal.h"
@@ -200,7 +201,19 @@ private:
     void setFloorType(Floor& floor, FloorType type);
     void selectFloor(const std::shared_ptr<Floor>& floor);
     int floorCount() const { return m_floors.Count(); }
-    QCoro::Task<void> showPlanNotLoaded();
+    // Shows the one message of a plan that could not be imported, when asked to.
+    QCoro::Task<void> showPlanNotLoaded(bool when = true);
+    QCoro::Task<void> keepAFloorPlan(std::shared_ptr<Floor> deleted);
+    QCoro::Task<void> focusSelection();
+    static QCoro::Task<std::optional<QVector2D>> pageSize(std::shared_ptr<IPDFImportService> pdfImport, QByteArray bytes);
+    static QCoro::Task<std::optional<QByteArray>> storedPdf(std::shared_ptr<Floor> floor,
+                                                            std::shared_ptr<IFloorDatabaseService> data);
+    static QCoro::Task<void> storePdf(std::shared_ptr<Floor> floor, std::shared_ptr<IFloorDatabaseService> data,
+                                      bool when, QByteArray pdf, NText name, std::optional<DateTime> time);
+    static QCoro::Task<PdfImportResult> importPage(std::shared_ptr<IPDFImportService> pdfImport, QByteArray bytes,
+                                                   int pageIndex, int rotation, std::optional<double> dpi,
+                                                   QVector2D paper, std::optional<QVector2D> pixels);
+    static QCoro::Task<void> backupProject(std::shared_ptr<IProjectRepository> project);
     static QCoro::Task<std::optional<QVector2D>> measureStoredPdf(std::shared_ptr<Floor> floor,
                                                                   std::shared_ptr<IFloorDatabaseService> floorData,
                                                                   std::shared_ptr<IPDFImportService> pdfImport);
