@@ -316,28 +316,31 @@ QCoro::Task<void> FloorSelectorViewModel::refreshSelectedPdfSize(std::shared_ptr
 
 // --- commands ---
 
-const std::shared_ptr<ManualRelayCommand>& FloorSelectorViewModel::AddFloorAbove()
+const std::shared_ptr<ManualRelayCommand>& FloorSelectorViewModel::addCommand(
+    std::shared_ptr<ManualRelayCommand>& field, QCoro::Task<void> (FloorSelectorViewModel::*body)())
 {
     return ManualRelayCommand::CreateRelayCommand(
-        m_addFloorAbove, [this](const QVariant&) { fireAndForget(AddFloorAboveAsync()); }, !InViewerMode());
+        field, [this, body](const QVariant&) { fireAndForget((this->*body)()); }, !InViewerMode());
+}
+
+const std::shared_ptr<ManualRelayCommand>& FloorSelectorViewModel::AddFloorAbove()
+{
+    return addCommand(m_addFloorAbove, &FloorSelectorViewModel::AddFloorAboveAsync);
 }
 
 const std::shared_ptr<ManualRelayCommand>& FloorSelectorViewModel::AddFloor()
 {
-    return ManualRelayCommand::CreateRelayCommand(
-        m_addFloor, [this](const QVariant&) { fireAndForget(AddFloorAsync()); }, !InViewerMode());
+    return addCommand(m_addFloor, &FloorSelectorViewModel::AddFloorAsync);
 }
 
 const std::shared_ptr<ManualRelayCommand>& FloorSelectorViewModel::AddSchemaAbove()
 {
-    return ManualRelayCommand::CreateRelayCommand(
-        m_addSchemaAbove, [this](const QVariant&) { fireAndForget(AddSchemaAboveAsync()); }, !InViewerMode());
+    return addCommand(m_addSchemaAbove, &FloorSelectorViewModel::AddSchemaAboveAsync);
 }
 
 const std::shared_ptr<ManualRelayCommand>& FloorSelectorViewModel::AddSchema()
 {
-    return ManualRelayCommand::CreateRelayCommand(
-        m_addSchema, [this](const QVariant&) { fireAndForget(AddSchemaAsync()); }, !InViewerMode());
+    return addCommand(m_addSchema, &FloorSelectorViewModel::AddSchemaAsync);
 }
 
 const std::shared_ptr<ManualRelayCommand>& FloorSelectorViewModel::DropCommand()

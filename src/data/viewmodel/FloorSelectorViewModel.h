@@ -191,6 +191,9 @@ public:
 
 private:
 
+    // A command enabled unless in viewer mode, created on first use, that runs body.
+    const std::shared_ptr<ManualRelayCommand>& addCommand(std::shared_ptr<ManualRelayCommand>& field,
+                                                          QCoro::Task<void> (FloorSelectorViewModel::*body)());
     FloorViewModelPtr makeEntry(const std::shared_ptr<Floor>& floor) const;
     void fillLists();
     void onFloorsChanged();
