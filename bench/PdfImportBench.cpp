@@ -3,6 +3,7 @@
 #include "data/viewmodel/FloorSelectorFixture.h"
 #include "uicomponents/PDFImportService.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPainter>
