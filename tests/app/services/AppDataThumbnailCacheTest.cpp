@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace vanrik;
+using vanrik::test::runSync;
 
 namespace {
 
