@@ -3,6 +3,578 @@
 <TS version="2.1" language="de_DE">
 <context>
     <name></name>
+    <message id="NewProjGuide_WindowTitle">
+        <source>Your new project: next steps</source>
+        <translation>Ihr neues Projekt: die nächsten Schritte</translation>
+    </message>
+    <message id="NewQuilletProjGuide_WindowTitle">
+        <source>Your new Quillet project: next steps</source>
+        <translation>Ihr neues Quillet-Projekt: die nächsten Schritte</translation>
+    </message>
+    <message id="NewProjGuide_Intro">
+        <source>The project has been created. These steps help you get started.</source>
+        <translation>Das Projekt ist angelegt. Diese Schritte helfen beim Einstieg.</translation>
+    </message>
+    <message id="NewQuilletProjGuide_Intro">
+        <source>The Quillet project has been created. These steps help you get started.</source>
+        <translation>Das Quillet-Projekt ist angelegt. Diese Schritte helfen beim Einstieg.</translation>
+    </message>
+    <message id="NewProjGuide_PropertiesStep">
+        <source>Enter the object, operator and client of the project.</source>
+        <translation>Tragen Sie Objekt, Betreiber und Auftraggeber des Projekts ein.</translation>
+    </message>
+    <message id="NewProjGuide_Properties">
+        <source>Project properties</source>
+        <translation>Projekteigenschaften</translation>
+    </message>
+    <message id="NewProjGuide_FloorsStep">
+        <source>Set up the floors and load their plans.</source>
+        <translation>Legen Sie die Geschosse an und laden Sie ihre Pläne.</translation>
+    </message>
+    <message id="NewProjGuide_Floors">
+        <source>Floors</source>
+        <translation>Geschosse</translation>
+    </message>
+    <message id="NewProjGuide_SupportStep">
+        <source>Questions? Our support helps.</source>
+        <translation>Fragen? Unser Support hilft.</translation>
+    </message>
+    <message id="NewProjGuide_Support">
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message id="NewProjGuide_QuickStartStep">
+        <source>Read the quick start of the manual.</source>
+        <translation>Lesen Sie den Schnellstart des Handbuchs.</translation>
+    </message>
+    <message id="NewProjGuide_AdvancedTopicsStep">
+        <source>Learn the advanced topics.</source>
+        <translation>Lernen Sie die fortgeschrittenen Themen kennen.</translation>
+    </message>
+    <message id="NewProjGuide_OnlineDemoStep">
+        <source>Book an online demonstration.</source>
+        <translation>Buchen Sie eine Online-Vorführung.</translation>
+    </message>
+    <message id="NewProjGuide_DemoProjectStep">
+        <source>Look at a demonstration project.</source>
+        <translation>Sehen Sie sich ein Demo-Projekt an.</translation>
+    </message>
+    <message id="NewQuilletProjGuide_VideoStep">
+        <source>Watch the introduction video.</source>
+        <translation>Sehen Sie das Einführungsvideo.</translation>
+    </message>
+    <message id="NewProjGuide_Open">
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message id="NewProjGuide_DontShowAgain">
+        <source>Do not show this guide after creating a project</source>
+        <translation>Diese Anleitung nach dem Anlegen eines Projekts nicht mehr zeigen</translation>
+    </message>
+    <message id="NewProjGuide_Close">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message id="ProjectView_Settings">
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message id="ProjectView_ReleaseNotes">
+        <source>What's new</source>
+        <translation>Neuigkeiten</translation>
+    </message>
+    <message id="ProjectView_Support">
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message id="ProjectView_About">
+        <source>About vanrik</source>
+        <translation>Über vanrik</translation>
+    </message>
+    <message id="AdvancedProjectProperties_ResetSection">
+        <source>Reset all connections</source>
+        <translation>Alle Verknüpfungen zurücksetzen</translation>
+    </message>
+    <message id="AdvancedProjectProperties_ResetDescription">
+        <source>Every source loses its connections and is connected again as a newly placed source of its type would be. This cannot be undone: make a backup first.</source>
+        <translation>Jede Quelle verliert ihre Verknüpfungen und wird neu verknüpft, wie es eine neu gesetzte Quelle ihres Typs würde. Das lässt sich nicht rückgängig machen: Erstellen Sie zuerst eine Sicherung.</translation>
+    </message>
+    <message id="AdvancedProjectProperties_DeleteSection">
+        <source>Delete all connections</source>
+        <translation>Alle Verknüpfungen löschen</translation>
+    </message>
+    <message id="AdvancedProjectProperties_DeleteDescription">
+        <source>Every source loses every connection. This cannot be undone: make a backup first.</source>
+        <translation>Jede Quelle verliert alle Verknüpfungen. Das lässt sich nicht rückgängig machen: Erstellen Sie zuerst eine Sicherung.</translation>
+    </message>
+    <message id="AdvancedProjectProperties_ResetAll">
+        <source>Reset all</source>
+        <translation>Alle zurücksetzen</translation>
+    </message>
+    <message id="AdvancedProjectProperties_DeleteAll">
+        <source>Delete all</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message id="AdvancedProjectProperties_DeleteSample">
+        <source> For example {0} will no longer trigger {1}.</source>
+        <translation> Zum Beispiel wird {0} dann {1} nicht mehr ansteuern.</translation>
+    </message>
+    <message id="AdvancedProjectProperties_DeleteConfirm">
+        <source>Delete every connection of this project?</source>
+        <translation>Alle Verknüpfungen dieses Projekts löschen?</translation>
+    </message>
+    <message id="AdvancedProjectProperties_DeleteTitle">
+        <source>Delete all connections</source>
+        <translation>Alle Verknüpfungen löschen</translation>
+    </message>
+    <message id="AdvancedProjectProperties_DeletedSuccess">
+        <source>All connections were deleted.</source>
+        <translation>Alle Verknüpfungen wurden gelöscht.</translation>
+    </message>
+    <message id="AdvancedProjectProperties_ResetConfirm">
+        <source>Reset every connection of this project to the defaults?</source>
+        <translation>Alle Verknüpfungen dieses Projekts auf die Standardwerte zurücksetzen?</translation>
+    </message>
+    <message id="AdvancedProjectProperties_ResetTitle">
+        <source>Reset all connections</source>
+        <translation>Alle Verknüpfungen zurücksetzen</translation>
+    </message>
+    <message id="AdvancedProjectProperties_ResetSuccess">
+        <source>All connections were reset to the defaults.</source>
+        <translation>Alle Verknüpfungen wurden auf die Standardwerte zurückgesetzt.</translation>
+    </message>
+    <message id="AdvancedProjectProperties_SuccessTitle">
+        <source>Success!</source>
+        <translation>Erfolg!</translation>
+    </message>
+    <message id="ShareableOverview_Filename">
+        <source>vanrik overview</source>
+        <translation>vanrik Übersicht</translation>
+    </message>
+    <message id="ShareableOverview_ShareDescription">
+        <source>The project in numbers</source>
+        <translation>Das Projekt in Zahlen</translation>
+    </message>
+    <message id="ShareableOverview_SaveError">
+        <source>The picture could not be saved.</source>
+        <translation>Das Bild konnte nicht gespeichert werden.</translation>
+    </message>
+    <message id="ShareableOverview_Design">
+        <source>Design</source>
+        <translation>Design</translation>
+    </message>
+    <message id="ShareableOverview_Dark">
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message id="ShareableOverview_Light">
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message id="ShareableOverview_ExtraTile">
+        <source>Extra tile</source>
+        <translation>Zusätzliche Kachel</translation>
+    </message>
+    <message id="ShareableOverview_TileProject">
+        <source>Object</source>
+        <translation>Objekt</translation>
+    </message>
+    <message id="ShareableOverview_TileCreator">
+        <source>Creator</source>
+        <translation>Ersteller</translation>
+    </message>
+    <message id="ShareableOverview_TileNone">
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message id="ShareableOverview_Save">
+        <source>Save picture…</source>
+        <translation>Bild speichern…</translation>
+    </message>
+    <message id="ShareableOverview_Share">
+        <source>Share (copy)</source>
+        <translation>Teilen (kopieren)</translation>
+    </message>
+    <message id="ShareableOverview_Saved">
+        <source>Success! The picture was saved.</source>
+        <translation>Erfolg! Das Bild wurde gespeichert.</translation>
+    </message>
+    <message id="ShareableOverview_OpenFile">
+        <source>Open picture</source>
+        <translation>Bild öffnen</translation>
+    </message>
+    <message id="ShareableOverview_OpenFolder">
+        <source>Show in folder</source>
+        <translation>Im Ordner zeigen</translation>
+    </message>
+    <message id="ShareableOverview_Connections">
+        <source>connections</source>
+        <translation>Verknüpfungen</translation>
+    </message>
+    <message id="ShareableOverview_Systems">
+        <source>systems</source>
+        <translation>Anlagen</translation>
+    </message>
+    <message id="ShareableOverview_Zones">
+        <source>zones</source>
+        <translation>Zonen</translation>
+    </message>
+    <message id="ShareableOverview_Floor">
+        <source>floor</source>
+        <translation>Geschoss</translation>
+    </message>
+    <message id="ShareableOverview_Floors">
+        <source>floors</source>
+        <translation>Geschosse</translation>
+    </message>
+    <message id="ShareableOverview_UsedTypes">
+        <source>element types</source>
+        <translation>Elementtypen</translation>
+    </message>
+    <message id="ShareableOverview_Sensors">
+        <source>sources</source>
+        <translation>Quellen</translation>
+    </message>
+    <message id="ShareableOverview_Actuators">
+        <source>targets</source>
+        <translation>Ziele</translation>
+    </message>
+    <message id="AboutDetail_Configuration">
+        <source>Configuration: </source>
+        <translation>Konfiguration: </translation>
+    </message>
+    <message id="AboutDetail_Copyright">
+        <source>© {0:yyyy} Vanrik. All rights reserved.</source>
+        <translation>© {0:yyyy} Vanrik. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message id="AboutDetail_Processor">
+        <source>Processor: </source>
+        <translation>Prozessor: </translation>
+    </message>
+    <message id="AboutDetail_Version">
+        <source>Version </source>
+        <translation>Version </translation>
+    </message>
+    <message id="About_Title">
+        <source>About vanrik</source>
+        <translation>Über vanrik</translation>
+    </message>
+    <message id="About_Details">
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message id="About_Libraries">
+        <source>Open-source notices</source>
+        <translation>Open-Source-Hinweise</translation>
+    </message>
+    <message id="About_Disclaimer">
+        <source>Disclaimer</source>
+        <translation>Haftungsausschluss</translation>
+    </message>
+    <message id="About_FirstRunDisclaimer">
+        <source>Terms of first use</source>
+        <translation>Nutzungsbedingungen</translation>
+    </message>
+    <message id="Libraries_Intro">
+        <source>vanrik uses the following open-source components. The complete licence texts are in the notices file beside the program.</source>
+        <translation>vanrik verwendet die folgenden Open-Source-Komponenten. Die vollständigen Lizenztexte stehen in der Hinweisdatei neben dem Programm.</translation>
+    </message>
+    <message id="Libraries_OpenTextFile">
+        <source>Open the complete notices</source>
+        <translation>Vollständige Hinweise öffnen</translation>
+    </message>
+    <message id="ReleaseNotes_Title">
+        <source>What's new</source>
+        <translation>Neuigkeiten</translation>
+    </message>
+    <message id="SettingsNavigation_Settings">
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message id="SettingsNavigation_ReleaseNotes">
+        <source>What's new</source>
+        <translation>Neuigkeiten</translation>
+    </message>
+    <message id="SettingsNavigation_Support">
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message id="SettingsNavigation_About">
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message id="SettingsPage_WindowTitle">
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message id="SettingsPage_BehaviourTitle">
+        <source>Behaviour</source>
+        <translation>Verhalten</translation>
+    </message>
+    <message id="SettingsPage_ChooseColor">
+        <source>Choose colour</source>
+        <translation>Farbe wählen</translation>
+    </message>
+    <message id="SettingsPage_ChooseLogo">
+        <source>Choose logo…</source>
+        <translation>Logo wählen…</translation>
+    </message>
+    <message id="SettingsPage_ConfirmClosing">
+        <source>Ask before closing the program</source>
+        <translation>Vor dem Schließen des Programms nachfragen</translation>
+    </message>
+    <message id="SettingsPage_ConnectionTestFailed">
+        <source>The connection test failed: </source>
+        <translation>Der Verbindungstest ist fehlgeschlagen: </translation>
+    </message>
+    <message id="SettingsPage_CreatorCompanyAddress">
+        <source>Company address</source>
+        <translation>Adresse der Firma</translation>
+    </message>
+    <message id="SettingsPage_CreatorCompanyName">
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message id="SettingsPage_CreatorDescription">
+        <source>Shown in exports and on the overview card.</source>
+        <translation>Erscheint in Exporten und auf der Übersichtskarte.</translation>
+    </message>
+    <message id="SettingsPage_CreatorName">
+        <source>Your name</source>
+        <translation>Ihr Name</translation>
+    </message>
+    <message id="SettingsPage_CreatorTitle">
+        <source>Creator</source>
+        <translation>Ersteller</translation>
+    </message>
+    <message id="SettingsPage_DesignDescriptionMatrix">
+        <source>Light, dark, or as the system is set.</source>
+        <translation>Hell, dunkel oder wie im System eingestellt.</translation>
+    </message>
+    <message id="SettingsPage_DesignTitle">
+        <source>Design</source>
+        <translation>Design</translation>
+    </message>
+    <message id="SettingsPage_ThemeLight">
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message id="SettingsPage_ThemeSystem">
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message id="SettingsPage_ThemeDark">
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message id="SettingsPage_EnhancedLogging">
+        <source>Detailed logging (from the next start)</source>
+        <translation>Ausführliche Protokollierung (ab dem nächsten Start)</translation>
+    </message>
+    <message id="SettingsPage_ExportColorDescription">
+        <source>The colour family of the exported matrix.</source>
+        <translation>Die Farbfamilie der exportierten Matrix.</translation>
+    </message>
+    <message id="SettingsPage_ExportColorTitle">
+        <source>Export colours</source>
+        <translation>Exportfarben</translation>
+    </message>
+    <message id="SettingsPage_Logo">
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message id="SettingsPage_NoLogo">
+        <source>No logo</source>
+        <translation>Kein Logo</translation>
+    </message>
+    <message id="SettingsPage_OwnZoneColor">
+        <source>Own colour for new zones</source>
+        <translation>Eigene Farbe für neue Zonen</translation>
+    </message>
+    <message id="SettingsPage_ProxyDescription">
+        <source>The proxy server comes from the system settings; enter its credentials here if it needs them.</source>
+        <translation>Der Proxyserver kommt aus den Systemeinstellungen; geben Sie hier seine Zugangsdaten ein, falls er welche verlangt.</translation>
+    </message>
+    <message id="SettingsPage_ProxyNeedsAuthentication">
+        <source>The proxy server needs a login</source>
+        <translation>Der Proxyserver verlangt eine Anmeldung</translation>
+    </message>
+    <message id="SettingsPage_ProxyPassword">
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message id="SettingsPage_ProxyTitle">
+        <source>Proxy server</source>
+        <translation>Proxyserver</translation>
+    </message>
+    <message id="SettingsPage_ProxyUsername">
+        <source>User name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message id="SettingsPage_ResetColor">
+        <source>Reset to default</source>
+        <translation>Auf Standard zurücksetzen</translation>
+    </message>
+    <message id="SettingsPage_ResetTeachingTips">
+        <source>Show all hints again</source>
+        <translation>Alle Hinweise wieder anzeigen</translation>
+    </message>
+    <message id="SettingsPage_ResetTeachingTipsDone">
+        <source>The hints will be shown again.</source>
+        <translation>Die Hinweise werden wieder angezeigt.</translation>
+    </message>
+    <message id="SettingsPage_TestConnection">
+        <source>Test connection</source>
+        <translation>Verbindung testen</translation>
+    </message>
+    <message id="SettingsPage_ZonesTitle">
+        <source>Zones</source>
+        <translation>Zonen</translation>
+    </message>
+    <message id="SettingsPage_DialogOkButton">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="Support_NoMessage">
+        <source>Your administrator has left no support message.</source>
+        <translation>Ihr Administrator hat keine Support-Nachricht hinterlegt.</translation>
+    </message>
+    <message id="Support_Off">
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message id="Support_On">
+        <source>on</source>
+        <translation>ein</translation>
+    </message>
+    <message id="Support_Title">
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message id="Support_Telemetry">
+        <source>Usage statistics</source>
+        <translation>Nutzungsstatistik</translation>
+    </message>
+    <message id="Support_CrashReporting">
+        <source>Crash reports</source>
+        <translation>Absturzberichte</translation>
+    </message>
+    <message id="Support_UserNotifications">
+        <source>Notifications</source>
+        <translation>Benachrichtigungen</translation>
+    </message>
+    <message id="Support_NewsFeed">
+        <source>News</source>
+        <translation>Neuigkeiten</translation>
+    </message>
+    <message id="Support_ReleaseNotes">
+        <source>Release notes</source>
+        <translation>Versionshinweise</translation>
+    </message>
+    <message id="Support_UpdateCheck">
+        <source>Update check</source>
+        <translation>Updateprüfung</translation>
+    </message>
+    <message id="Support_AutomaticUpdateCheck">
+        <source>Automatic update check</source>
+        <translation>Automatische Updateprüfung</translation>
+    </message>
+    <message id="ProjectProperties_WindowTitle">
+        <source>Project properties</source>
+        <translation>Projekteigenschaften</translation>
+    </message>
+    <message id="ProjectProperties_RegionGermany">
+        <source>Region: Germany</source>
+        <translation>Region: Deutschland</translation>
+    </message>
+    <message id="ProjectProperties_RegionSwitzerland">
+        <source>Region: Switzerland</source>
+        <translation>Region: Schweiz</translation>
+    </message>
+    <message id="ProjectProperties_ObjectSection">
+        <source>Object</source>
+        <translation>Objekt</translation>
+    </message>
+    <message id="ProjectProperties_ObjectName">
+        <source>Name of the object</source>
+        <translation>Name des Objekts</translation>
+    </message>
+    <message id="ProjectProperties_ObjectUse">
+        <source>Use of the object</source>
+        <translation>Nutzung des Objekts</translation>
+    </message>
+    <message id="ProjectProperties_Address">
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message id="ProjectProperties_Name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="ProjectProperties_OperatorSection">
+        <source>Operator</source>
+        <translation>Betreiber</translation>
+    </message>
+    <message id="ProjectProperties_ClientSection">
+        <source>Client</source>
+        <translation>Auftraggeber</translation>
+    </message>
+    <message id="ProjectProperties_VersionSection">
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message id="ProjectProperties_Version">
+        <source>Version of the planning</source>
+        <translation>Planungsstand</translation>
+    </message>
+    <message id="ProjectProperties_SwitchesSection">
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message id="ProjectProperties_SystemsRule">
+        <source>Report elements without a system</source>
+        <translation>Elemente ohne Anlage melden</translation>
+    </message>
+    <message id="ProjectProperties_PlanIndexDescriptions">
+        <source>Show descriptions in the plan index</source>
+        <translation>Beschreibungen im Planindex anzeigen</translation>
+    </message>
+    <message id="ProjectProperties_HideDetectorTypes">
+        <source>Hide detector types of sources</source>
+        <translation>Melderarten der Quellen ausblenden</translation>
+    </message>
+    <message id="ProjectProperties_WithoutBMZ">
+        <source>Project without fire alarm control panel</source>
+        <translation>Projekt ohne Brandmelderzentrale</translation>
+    </message>
+    <message id="ProjectProperties_QuilletNote">
+        <source>Quillet projects have no systems, no detector types and no fire alarm control panel check.</source>
+        <translation>Quillet-Projekte haben keine Anlagen, keine Melderarten und keine Prüfung auf eine Brandmelderzentrale.</translation>
+    </message>
+    <message id="ProjectPropertiesNavigation_Properties">
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message id="ProjectPropertiesNavigation_Shareable">
+        <source>Overview in numbers</source>
+        <translation>Übersicht in Zahlen</translation>
+    </message>
+    <message id="ProjectPropertiesNavigation_Elements">
+        <source>Elements in use</source>
+        <translation>Verwendete Elemente</translation>
+    </message>
+    <message id="ProjectPropertiesNavigation_Advanced">
+        <source>Advanced</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message id="ComponentOverview_Actuators">
+        <source>Targets (actuators)</source>
+        <translation>Ziele (Aktoren)</translation>
+    </message>
+    <message id="ComponentOverview_Sensors">
+        <source>Sources (sensors)</source>
+        <translation>Quellen (Sensoren)</translation>
+    </message>
     <message id="Sensortype_CategorySpecial">
         <source>Special Sources (Sensors)</source>
         <translation>spezielle Quellen (Sensoren)</translation>
@@ -278,6 +850,106 @@
     <message id="PlanFlag_NameFormat">
         <source>Flag</source>
         <translation>Markierung</translation>
+    </message>
+    <message id="PlanElementControl_MenuCut">
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message id="PlanElementControl_MenuCopy">
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message id="PlanElementControl_MenuDelete">
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="PlanElementControl_MenuToDrawer">
+        <source>Move to drawer</source>
+        <translation>In die Schublade legen</translation>
+    </message>
+    <message id="PlanElementControl_MenuFavoriteAdd">
+        <source>Add to favourites</source>
+        <translation>Zu Favoriten hinzufügen</translation>
+    </message>
+    <message id="PlanElementControl_MenuFavoriteRemove">
+        <source>Remove from favourites</source>
+        <translation>Aus Favoriten entfernen</translation>
+    </message>
+    <message id="PlanElementControl_MenuConnect">
+        <source>Connect with selection</source>
+        <translation>Mit Auswahl verbinden</translation>
+    </message>
+    <message id="PlanElementControl_MenuCombineAlarmStates">
+        <source>Combine into selection as alarm state</source>
+        <translation>Als Alarmstufe in Auswahl übernehmen</translation>
+    </message>
+    <message id="PlanElementControl_MenuProperties">
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message id="PlanElementControl_TooManyAlarmStatesMessage">
+        <source>An element can have at most eight alarm states. Together the two elements would have more.</source>
+        <translation>Ein Element kann höchstens acht Alarmstufen haben. Zusammen hätten die beiden Elemente mehr.</translation>
+    </message>
+    <message id="PlanElementControl_TooManyAlarmStatesTitle">
+        <source>Too many alarm states</source>
+        <translation>Zu viele Alarmstufen</translation>
+    </message>
+    <message id="PlanElementControl_ActuatorNotDistinctMessageFormat">
+        <source>Both actuators are triggered by "{0}" and therefore cannot be combined.</source>
+        <translation>Die beiden Aktoren werden beide von "{0}" angesteuert und können deshalb nicht zusammengefasst werden.</translation>
+    </message>
+    <message id="PlanElementControl_ActuatorNotDistinctTitle">
+        <source>Cannot combine</source>
+        <translation>Zusammenfassen nicht möglich</translation>
+    </message>
+    <message id="PlanElementControl_ConfirmCombineMessageFormat">
+        <source>"{0}" becomes an alarm state of "{1}" and is deleted as an element of its own.</source>
+        <translation>"{0}" wird als Alarmstufe in "{1}" übernommen und als eigenes Element gelöscht.</translation>
+    </message>
+    <message id="PlanElementControl_DifferentTypeWarningFormat">
+        <source> Note: the elements are of different types; the alarm state takes the type </source>
+        <translation> Achtung: die Elemente haben verschiedene Typen, die Alarmstufe erhält den Typ </translation>
+    </message>
+    <message id="PlanElementControl_ConfirmCombineTitle">
+        <source>Combine alarm states</source>
+        <translation>Alarmstufen zusammenfassen</translation>
+    </message>
+    <message id="PlanElementControl_ConfirmCombineOkButton">
+        <source>Combine</source>
+        <translation>Zusammenfassen</translation>
+    </message>
+    <message id="PlanElementControl_DetailsAlarmStates">
+        <source>Alarm states</source>
+        <translation>Alarmstufen</translation>
+    </message>
+    <message id="PlanElementControl_DetailsSystem">
+        <source>System</source>
+        <translation>Anlage</translation>
+    </message>
+    <message id="SystemHelperService_AddToSystem">
+        <source>Add to System</source>
+        <translation>Zu Anlage hinzufügen</translation>
+    </message>
+    <message id="SystemHelperService_RemoveFromSystem">
+        <source>Remove from System</source>
+        <translation>Aus Anlage entfernen</translation>
+    </message>
+    <message id="PlanFlagControl_MenuProperties">
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message id="PlanFlagControl_MenuResolveAll">
+        <source>Resolve all comments</source>
+        <translation>Alle Kommentare erledigen</translation>
+    </message>
+    <message id="PlanFlagControl_MenuDelete">
+        <source>Delete flag</source>
+        <translation>Markierung löschen</translation>
+    </message>
+    <message id="PlanFlagControl_DraggableTip">
+        <source>Flags without comments can be moved with the mouse.</source>
+        <translation>Markierungen ohne Kommentare lassen sich mit der Maus verschieben.</translation>
     </message>
     <message id="DrawingCanvasVM_CommentLabelWithName">
         <source>Insert comment for "{0}" with plan position</source>
@@ -889,10 +1561,6 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
         <source>Continue without signing in</source>
         <translation>Ohne Anmeldung fortfahren</translation>
     </message>
-    <message id="ProjectProperties_WindowTitle">
-        <source>Project properties</source>
-        <translation>Projekteigenschaften</translation>
-    </message>
     <message id="WindowConfig_FloorEditingTitle">
         <source>Edit floors</source>
         <translation>Geschosse bearbeiten</translation>
@@ -924,6 +1592,298 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
     <message id="WindowConfig_SettingsTitle">
         <source>Settings</source>
         <translation>Einstellungen</translation>
+    </message>
+    <message id="MainMenu_Edit">
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message id="MainMenu_Cut">
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message id="MainMenu_Copy">
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message id="MainMenu_Paste">
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message id="MainMenu_FloorEditing">
+        <source>Edit floors and plans</source>
+        <translation>Geschosse und Pläne bearbeiten</translation>
+    </message>
+    <message id="MainMenu_FloorEditingQuillet">
+        <source>Edit floors</source>
+        <translation>Geschosse bearbeiten</translation>
+    </message>
+    <message id="MainMenu_Properties">
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message id="MainMenu_Favorite">
+        <source>Favourite</source>
+        <translation>Favorit</translation>
+    </message>
+    <message id="MainMenu_Connect">
+        <source>Connect</source>
+        <translation>Verknüpfen</translation>
+    </message>
+    <message id="MainMenu_MoveToDrawer">
+        <source>Move to drawer</source>
+        <translation>In die Ablage verschieben</translation>
+    </message>
+    <message id="MainMenu_Delete">
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="MainMenu_Insert">
+        <source>Insert</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message id="MainMenu_InsertActuator">
+        <source>Actuator</source>
+        <translation>Steuerung</translation>
+    </message>
+    <message id="MainMenu_InsertActuatorQuillet">
+        <source>Control</source>
+        <translation>Ansteuerung</translation>
+    </message>
+    <message id="MainMenu_InsertSensor">
+        <source>Sensor</source>
+        <translation>Melder</translation>
+    </message>
+    <message id="MainMenu_InsertZone">
+        <source>Zone</source>
+        <translation>Zone</translation>
+    </message>
+    <message id="MainMenu_NewElementType">
+        <source>New element type</source>
+        <translation>Neuer Elementtyp</translation>
+    </message>
+    <message id="MainMenu_View">
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message id="MainMenu_Find">
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message id="MainMenu_Systems">
+        <source>Systems</source>
+        <translation>Anlagen</translation>
+    </message>
+    <message id="MainMenu_Gallery">
+        <source>Gallery</source>
+        <translation>Galerie</translation>
+    </message>
+    <message id="MainMenu_Comments">
+        <source>Comments</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message id="MainMenu_Drawer">
+        <source>Drawer</source>
+        <translation>Ablage</translation>
+    </message>
+    <message id="MainMenu_SensorList">
+        <source>Sensor list</source>
+        <translation>Melderliste</translation>
+    </message>
+    <message id="MainMenu_ActuatorList">
+        <source>Actuator list</source>
+        <translation>Steuerungsliste</translation>
+    </message>
+    <message id="MainMenu_ZoneList">
+        <source>Zone list</source>
+        <translation>Zonenliste</translation>
+    </message>
+    <message id="MainMenu_FavoritesList">
+        <source>Favourites</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message id="MainMenu_ElementLabels">
+        <source>Element labels</source>
+        <translation>Elementbeschriftungen</translation>
+    </message>
+    <message id="MainMenu_ZoneLabels">
+        <source>Zone labels</source>
+        <translation>Zonenbeschriftungen</translation>
+    </message>
+    <message id="MainMenu_OptimizedPlans">
+        <source>Optimised plans</source>
+        <translation>Optimierte Pläne</translation>
+    </message>
+    <message id="MainMenu_ZoneLegend">
+        <source>Zone legend</source>
+        <translation>Zonenlegende</translation>
+    </message>
+    <message id="MainMenu_CommentCounts">
+        <source>Comment counts</source>
+        <translation>Anzahl der Kommentare</translation>
+    </message>
+    <message id="MainMenu_NavigationButtons">
+        <source>Navigation buttons</source>
+        <translation>Navigationsschaltflächen</translation>
+    </message>
+    <message id="MainMenu_PlanFlags">
+        <source>Plan flags</source>
+        <translation>Planmarkierungen</translation>
+    </message>
+    <message id="MainMenu_ResolvedPlanFlags">
+        <source>Resolved plan flags</source>
+        <translation>Erledigte Planmarkierungen</translation>
+    </message>
+    <message id="MainMenu_FocusOnSelection">
+        <source>Show selection</source>
+        <translation>Auswahl anzeigen</translation>
+    </message>
+    <message id="MainMenu_DeselectAll">
+        <source>Clear selection</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message id="MainMenu_ImportExport">
+        <source>Import and export</source>
+        <translation>Import und Export</translation>
+    </message>
+    <message id="MainMenu_Export">
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message id="MainMenu_ExportQuillet">
+        <source>Export matrix</source>
+        <translation>Matrix exportieren</translation>
+    </message>
+    <message id="MainMenu_ExportPdf">
+        <source>Export as PDF</source>
+        <translation>Als PDF exportieren</translation>
+    </message>
+    <message id="MainMenu_ExportComments">
+        <source>Export comments</source>
+        <translation>Kommentare exportieren</translation>
+    </message>
+    <message id="MainMenu_ImportLists">
+        <source>Import lists</source>
+        <translation>Listen importieren</translation>
+    </message>
+    <message id="MainMenu_ImportComments">
+        <source>Import comments</source>
+        <translation>Kommentare importieren</translation>
+    </message>
+    <message id="MainMenu_Developer">
+        <source>Developer</source>
+        <translation>Entwicklung</translation>
+    </message>
+    <message id="MainMenu_DocuGen">
+        <source>Documentation generator</source>
+        <translation>Dokumentationsgenerator</translation>
+    </message>
+    <message id="MainMenu_TestDataGenerator">
+        <source>Test data generator</source>
+        <translation>Testdatengenerator</translation>
+    </message>
+    <message id="MainMenu_CommentFileTypeLabel">
+        <source>Vanrik comments</source>
+        <translation>Vanrik-Kommentare</translation>
+    </message>
+    <message id="MainMenuVM_CommentFileSaved">
+        <source>Comment file saved.</source>
+        <translation>Kommentar-Datei gespeichert.</translation>
+    </message>
+    <message id="MainMenuVM_SuccessTitle">
+        <source>Success</source>
+        <translation>Erfolg</translation>
+    </message>
+    <message id="MainMenuVM_OpenFolder">
+        <source>Open folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message id="MainMenuVM_Close">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message id="BackstageView_Settings">
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message id="BackstageView_Help">
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message id="BackstageView_ReleaseNotes">
+        <source>What's new</source>
+        <translation>Neuigkeiten</translation>
+    </message>
+    <message id="BackstageView_OnlineHelp">
+        <source>Online help</source>
+        <translation>Online-Hilfe</translation>
+    </message>
+    <message id="BackstageView_NewProjectGuide">
+        <source>New-project guide</source>
+        <translation>Leitfaden für neue Projekte</translation>
+    </message>
+    <message id="BackstageView_Support">
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message id="BackstageView_About">
+        <source>About vanrik</source>
+        <translation>Über vanrik</translation>
+    </message>
+    <message id="BackstageView_ProjectProperties">
+        <source>Project properties</source>
+        <translation>Projekteigenschaften</translation>
+    </message>
+    <message id="BackstageView_CloseProject">
+        <source>Close project</source>
+        <translation>Projekt schließen</translation>
+    </message>
+    <message id="BackstageView_CloseApplication">
+        <source>Close vanrik</source>
+        <translation>vanrik beenden</translation>
+    </message>
+    <message id="BackstageView_SavingHelpTitle">
+        <source>Saving is automatic</source>
+        <translation>Speichern geschieht automatisch</translation>
+    </message>
+    <message id="BackstageView_SavingHelpText">
+        <source>Every change is written to the project file at once. There is no save button, and nothing is lost when the program closes.</source>
+        <translation>Jede Änderung wird sofort in die Projektdatei geschrieben. Es gibt keinen Speichern-Knopf, und beim Schließen geht nichts verloren.</translation>
+    </message>
+    <message id="BackstageView_SavingHelpDismiss">
+        <source>Got it, don't show again</source>
+        <translation>Verstanden, nicht mehr anzeigen</translation>
+    </message>
+    <message id="BackstageView_ViewerMode">
+        <source>This project is open read-only in viewer mode. Changes and backups are not possible.</source>
+        <translation>Dieses Projekt ist im Ansichtsmodus schreibgeschützt geöffnet. Änderungen und Sicherungen sind nicht möglich.</translation>
+    </message>
+    <message id="CreateBackup_Heading">
+        <source>Backup</source>
+        <translation>Sicherung</translation>
+    </message>
+    <message id="CreateBackup_Hint">
+        <source>Make a copy of the project file as it is now.</source>
+        <translation>Erstellen Sie eine Kopie der Projektdatei im aktuellen Zustand.</translation>
+    </message>
+    <message id="CreateBackup_Create">
+        <source>Create backup</source>
+        <translation>Sicherung erstellen</translation>
+    </message>
+    <message id="CreateBackup_Success">
+        <source>The backup was created.</source>
+        <translation>Die Sicherung wurde erstellt.</translation>
+    </message>
+    <message id="CreateBackup_OpenFolder">
+        <source>Open the backup folder</source>
+        <translation>Sicherungsordner öffnen</translation>
+    </message>
+    <message id="InfoPanel_CallBack">
+        <source>Ask for a call back</source>
+        <translation>Rückruf anfordern</translation>
+    </message>
+    <message id="Visual_Project">
+        <source>Project</source>
+        <translation>Projekt</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "app/controls/VanrikFontIcon.h"
 #include "app/views/CanvasLayers.h"
+#include "app/views/DrawingCanvasView.h"
 #include "app/views/ZonePolygonItem.h"
 #include "data/model/Zone.h"
 #include "data/model/ZoneArea.h"
@@ -86,6 +87,7 @@ void SelectedZoneAdorner::Marker::mouseReleaseEvent(QGraphicsSceneMouseEvent* ev
     event->ignore();
     if (m_kind == Corner)
         m_owner->cornerReleased(event);
+    DrawingCanvasView::PassReleaseOn(event);
 }
 
 void SelectedZoneAdorner::Marker::hoverEnterEvent(QGraphicsSceneHoverEvent*)

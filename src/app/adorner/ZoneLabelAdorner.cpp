@@ -2,6 +2,7 @@
 
 #include "app/converters/VanrikColorToSolidColorBrush.h"
 #include "app/views/CanvasLayers.h"
+#include "app/views/DrawingCanvasView.h"
 #include "app/views/ZonePolygonItem.h"
 #include "data/model/Floor.h"
 #include "data/model/Zone.h"
@@ -195,6 +196,8 @@ void ZoneLabelAdorner::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     if (!ShouldBeHitTestVisible() || !m_dragging)
         return;
     m_dragging = false;
+    // The plan repaints its zones after the release, so a moved label is drawn where it now lives.
+    DrawingCanvasView::PassReleaseOn(event);
     const QPointF r = event->scenePos();
     if (QVector2D(r - m_pressPoint).length() < 2)
         selectZone();

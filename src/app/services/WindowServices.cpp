@@ -10,7 +10,22 @@
 #include "data/repositories/ITagRepository.h"
 #include "data/repositories/IZoneRepository.h"
 #include "data/service/DudazaWindowsInFrames.h"
+#include "data/service/IExplorerService.h"
+#include "data/service/IImportExportComments.h"
+#include "data/service/ILoginService.h"
+#include "data/service/IMessageBoxService.h"
+#include "data/service/IProjectInfo.h"
+#include "data/service/IVanrikSelectionService.h"
 #include "data/service/IVanrikTelemetry.h"
+#include "data/repositories/IFloorRepository.h"
+#include "data/settings/IAppSettings.h"
+#include "data/viewmodel/BackstageViewModel.h"
+#include "data/viewmodel/IDrawingCanvasSettings.h"
+#include "data/viewmodel/MainMenuVM.h"
+#include "data/viewmodel/VisualModel.h"
+#include "app/views/MainMenu.h"
+#include "app/views/Visual.h"
+#include "utility/IClock.h"
 
 namespace vanrik {
 
@@ -39,6 +54,31 @@ void WindowServices::RegisterProject(ServiceCollection& s)
                                                 r.Require<IPlanFlagRepository>(), r.Require<ITagRepository>(),
                                                 r.Get<IVanrikTelemetry>(),
                                                 r.Require<CategoryLogger<AuxWindowInstanceManager>>());
+    });
+    s.AddLogger<MainMenuVM>(QStringLiteral("Vanrik.Dudaza.ViewModel.MainMenuVM"));
+    s.AddLogger<MainMenu>(QStringLiteral("Vanrik.Dudaza.View.MainMenu"));
+    s.AddLogger<Visual>(QStringLiteral("Vanrik.Dudaza.View.Visual"));
+    s.Add<MainMenuVM>(ServiceLifetime::Scoped, [](ServiceResolver& r) {
+        MainMenuVM::Services m;
+        m.logger = r.Require<CategoryLogger<MainMenuVM>>();
+        m.projectInfo = r.Require<IProjectInfo>();
+        m.selection = r.Require<IVanrikSelectionService>();
+        m.canvasSettings = r.Require<IDrawingCanvasSettings>();
+        m.windows = r.Require<IOpenDudazaWindowService>();
+        m.messages = r.Get<IMessageBoxService>();
+        m.model = r.Require<VisualModel>();
+        m.explorer = r.Get<IExplorerService>();
+        // Not offered until the comments exchange exists.
+        m.comments = r.Get<IImportExportComments>();
+        m.floors = r.Require<IFloorRepository>();
+        m.zones = r.Require<IZoneRepository>();
+        m.clock = r.Get<IClock>();
+        return std::make_shared<MainMenuVM>(std::move(m));
+    });
+    s.Add<BackstageViewModel>(ServiceLifetime::Scoped, [](ServiceResolver& r) {
+        return std::make_shared<BackstageViewModel>(r.Require<IOpenDudazaWindowService>(), r.Require<VisualModel>(),
+                                                    r.Get<IAppSettings>(), r.Require<IProjectInfo>(),
+                                                    r.Get<ILoginService>());
     });
 }
 

@@ -2,12 +2,16 @@
 
 #include "app/AppServices.h"
 #include "app/controls/DragAndDropHelper.h"
+#include "app/controls/VanrikDragger.h"
 #include "app/controls/VanrikFontIcon.h"
 #include "app/controls/VanrikDragData.h"
 #include "app/converters/VanrikColorToSolidColorBrush.h"
 #include "app/adorner/SelectedZoneAdorner.h"
 #include "app/views/CanvasLayers.h"
 #include "app/views/DrawingCanvasView.h"
+#include "app/views/PlanElementRenderer.h"
+#include "app/views/PlanElementServices.h"
+#include "app/views/PlanFlagRenderer.h"
 #include "app/views/PlanTileItem.h"
 #include "app/views/PlanTiles.h"
 #include "app/views/ZoneRenderer.h"
@@ -31,7 +35,20 @@
 #include "data/service/IVanrikAnalytics.h"
 #include "data/service/IVanrikSelectionService.h"
 #include "data/service/IVanrikTelemetry.h"
+#include "data/repositories/IPlanFlagRepository.h"
+#include "data/repositories/IProjectRepository.h"
+#include "data/repositories/ITagRepository.h"
+#include "data/repositories/IAttachmentRepository.h"
+#include "data/repositories/ICommentRepository.h"
+#include "data/service/IAlarmStateChooser.h"
+#include "data/service/QuickConnectService.h"
+#include "data/service/SystemHelperService.h"
+#include "data/settings/IAppSettings.h"
+#include "data/service/ICreateElementService.h"
 #include "data/viewmodel/DISPLAY_CHANGE_REASON.h"
+#include "data/viewmodel/DragFromDrawerArgs.h"
+#include "data/viewmodel/DragFromSidebarArgs.h"
+#include "data/viewmodel/DrawingCanvasVM.h"
 #include "data/viewmodel/IDrawingCanvasSettings.h"
 #include "data/viewmodel/VisualModel.h"
 #include "utility/Errors.h"
@@ -195,7 +212,8 @@ DrawingCanvas::DrawingCanvas(IServiceProvider* services, QWidget* parent)
     zs.analytics = service<IVanrikAnalytics>(m_services);
     m_zoneRenderer = std::make_unique<vanrik::ZoneRenderer>(std::move(zs));
     m_zoneRenderer->SetContainer(m_scene);
-    SetPeers({});
+    makeRenderers();
+    useViewModel();
     m_connections.emplace_back(m_zoneRenderer->ZoneMousePressed.connect(
         [this](ZonePolygonItem* polygon, QGraphicsSceneMouseEvent* e) { zoneMousePressed(polygon, e); }));
     m_connections.emplace_back(m_zoneRenderer->ZoneMouseReleased.connect(
@@ -221,16 +239,158 @@ DrawingCanvas::~DrawingCanvas()
 {
     *m_alive = false;
     Unload();
-    // The renderer removes its items from the scene before the scene goes.
+    // The renderers remove their items from the scene before the scene goes.
+    if (m_elementRenderer)
+        m_elementRenderer->Dispose();
+    if (m_flagRenderer)
+        m_flagRenderer->Dispose();
+    m_elementRenderer.reset();
+    m_flagRenderer.reset();
     m_zoneRenderer.reset();
     delete m_contextMenu.data();
+}
+
+void DrawingCanvas::makeRenderers()
+{
+    if (!m_elements || !m_floors || !m_zones)
+        return;
+    m_viewModel = service<DrawingCanvasVM>(m_services);
+    if (!m_viewModel) {
+        DrawingCanvasVMServices s;
+        s.zones = m_zones;
+        s.elements = m_elements;
+        s.types = m_types;
+        s.floors = m_floors;
+        s.tags = service<ITagRepository>(m_services);
+        s.flags = service<IPlanFlagRepository>(m_services);
+        s.project = service<IProjectRepository>(m_services);
+        s.selection = m_selection;
+        s.messages = m_messages;
+        s.windows = service<IOpenDudazaWindowService>(m_services);
+        s.create = service<ICreateElementService>(m_services);
+        s.pasteBoard = service<IPasteBoardService>(m_services);
+        s.alarmStates = service<IAlarmStateChooser>(m_services);
+        s.projectInfo = m_projectInfo;
+        s.canvasSettings = m_settings;
+        s.analytics = service<IVanrikAnalytics>(m_services);
+        s.logger = m_logger;
+        m_viewModel = std::make_shared<DrawingCanvasVM>(std::move(s));
+    }
+    auto alarmStates = service<IAlarmStateChooser>(m_services);
+    PlanElementServices e;
+    e.elements = m_elements;
+    e.floors = m_floors;
+    e.zones = m_zones;
+    e.selection = m_selection;
+    e.pasteBoard = service<IPasteBoardService>(m_services);
+    e.quickConnect = service<QuickConnectService>(m_services);
+    if (!e.quickConnect)
+        e.quickConnect = std::make_shared<QuickConnectService>(m_selection, m_projectInfo, alarmStates);
+    e.windows = service<IOpenDudazaWindowService>(m_services);
+    e.systemHelper = service<SystemHelperService>(m_services);
+    e.projectInfo = m_projectInfo;
+    e.messages = m_messages;
+    e.create = service<ICreateElementService>(m_services);
+    e.comments = service<ICommentRepository>(m_services);
+    e.attachments = service<IAttachmentRepository>(m_services);
+    e.canvasSettings = m_settings;
+    e.alarmStates = alarmStates;
+    e.canvasVM = m_viewModel;
+    e.logger = m_logger;
+    m_elementRenderer = std::make_unique<vanrik::PlanElementRenderer>(std::move(e));
+    m_elementRenderer->SetContainer(m_scene);
+
+    PlanFlagRendererServices fs;
+    fs.flags = service<IPlanFlagRepository>(m_services);
+    fs.selection = m_selection;
+    fs.canvasSettings = m_settings;
+    fs.projectInfo = m_projectInfo;
+    fs.windows = service<IOpenDudazaWindowService>(m_services);
+    fs.settings = service<IAppSettings>(m_services);
+    fs.canvasVM = m_viewModel;
+    fs.comments = service<ICommentRepository>(m_services);
+    fs.attachments = service<IAttachmentRepository>(m_services);
+    fs.logger = m_logger;
+    if (fs.flags) {
+        m_flagRenderer = std::make_unique<vanrik::PlanFlagRenderer>(std::move(fs));
+        m_flagRenderer->SetContainer(m_scene);
+    }
+}
+
+void DrawingCanvas::useViewModel()
+{
+    DrawingCanvasPeers peers;
+    if (auto vm = m_viewModel) {
+        peers.StateTransitionIsAllowed = [vm](ViewInputState o, ViewInputState n, InputStateAboutToChangeEventArgs& a) {
+            return vm->StateTransitionIsAllowed(o, n, a);
+        };
+        peers.ProcessInputStateChanged = [vm](ViewInputState o, ViewInputState n, std::shared_ptr<ISelectable> sel) {
+            return vm->ProcessInputStateChanged(o, n, std::move(sel));
+        };
+        peers.DropElement = [vm](std::shared_ptr<PlanElement> e, QVector2D p, std::optional<Guid> t) {
+            return vm->DropElement(std::move(e), p, t);
+        };
+        peers.SetContextMenuOpenPosition = [vm](QVector2D p) { vm->SetContextMenuOpenPosition(p); };
+        peers.PlaceFlag = [vm] { return vm->PlaceFlag(); };
+    }
+    if (auto* elements = m_elementRenderer.get()) {
+        peers.RepaintElements = [elements] { return elements->RepaintElements(); };
+        peers.IncrementalAddElement = [elements](std::shared_ptr<PlanElement> e, std::shared_ptr<Floor> floor) {
+            return elements->IncrementalAddElement(std::move(e), std::move(floor));
+        };
+        peers.RemoveElement = [elements](std::shared_ptr<PlanElement> e, bool skipRepaint) -> QCoro::Task<void> {
+            elements->RemoveElement(e, skipRepaint);
+            co_return;
+        };
+        peers.AdornRelatedElements = [elements](std::shared_ptr<PlanElement> e) -> QCoro::Task<void> {
+            elements->AdornRelatedElements(e);
+            co_return;
+        };
+        peers.UpdateSelectionAdorner = [elements](std::shared_ptr<ISelectable> o, std::shared_ptr<ISelectable> n) -> QCoro::Task<void> {
+            elements->UpdateSelectionAdorner(o, n);
+            co_return;
+        };
+    }
+    if (auto* flags = m_flagRenderer.get())
+        peers.RepaintFlags = [flags] { return flags->RepaintFlags(); };
+    if (m_viewModel) {
+        // The in-app drag of the sidebar and the drawer ends in the view model's drop command.
+        VanrikDragger::SetVanrikCanDrop(m_view->viewport(), true);
+        VanrikDragger::SetVanrikDropCommand(m_view->viewport(), [this](const QVariant& item, const QPoint& position) {
+            inAppDrop(item, position);
+        });
+    }
+    SetPeers(std::move(peers));
+}
+
+void DrawingCanvas::inAppDrop(const QVariant& item, const QPoint& position)
+{
+    if (!m_viewModel)
+        return;
+    const QVector2D p = scenePoint(QPointF(position));
+    QVariant payload = item;
+    if (item.metaType() == QMetaType::fromType<DragFromSidebarArgs>()) {
+        auto args = item.value<DragFromSidebarArgs>();
+        args.Position = p;
+        payload = QVariant::fromValue(args);
+    } else if (item.metaType() == QMetaType::fromType<DragFromDrawerArgs>()) {
+        auto args = item.value<DragFromDrawerArgs>();
+        args.Position = p;
+        payload = QVariant::fromValue(args);
+    }
+    m_viewModel->DrawingCanvasDrop()->Execute(payload);
+}
+
+std::unordered_set<std::shared_ptr<Zone>>& DrawingCanvas::SelectedZones()
+{
+    return m_viewModel ? m_viewModel->SelectedZones() : m_selectedZones;
 }
 
 void DrawingCanvas::SetPeers(DrawingCanvasPeers peers)
 {
     m_peers = std::move(peers);
     ZoneRenderer::ViewModelHooks hooks;
-    hooks.SelectedZones = [this]() -> std::unordered_set<std::shared_ptr<Zone>>& { return m_selectedZones; };
+    hooks.SelectedZones = [this]() -> std::unordered_set<std::shared_ptr<Zone>>& { return SelectedZones(); };
     hooks.ContextMenuOpenPosition = [this] { return m_contextMenuOpenPosition; };
     hooks.PlaceFlag = m_peers.PlaceFlag;
     m_zoneRenderer->SetViewModelHooks(std::move(hooks));
@@ -248,6 +408,12 @@ void DrawingCanvas::SetModel(std::shared_ptr<VisualModel> model)
     if (m_model || !model)
         return;
     m_model = std::move(model);
+    if (m_viewModel)
+        m_viewModel->SetModel(m_model);
+    if (m_elementRenderer)
+        m_elementRenderer->SetModel(m_model);
+    if (m_flagRenderer)
+        m_flagRenderer->SetModel(m_model);
     m_zoneRenderer->SetModel(m_model);
     wireModel();
     m_model->SetMainPlanSize(QVector2D(float(width()), float(height())));
@@ -686,9 +852,9 @@ QCoro::Task<void> DrawingCanvas::inputStateChanged(ViewInputState oldState, View
         if (!alive.lock())
             co_return;
     } else if (newState == ViewInputState::CombiningZones) {
-        m_selectedZones.clear();
+        SelectedZones().clear();
         if (auto zone = std::dynamic_pointer_cast<Zone>(sel))
-            m_selectedZones.insert(zone);
+            SelectedZones().insert(zone);
     }
     if ((repaint || newState == ViewInputState::ConnectingElements) && m_peers.RepaintElements) {
         co_await m_peers.RepaintElements();
@@ -704,12 +870,12 @@ QCoro::Task<void> DrawingCanvas::inputStateChanged(ViewInputState oldState, View
         endZoneDrawingPreview();
     if (oldState == ViewInputState::CombiningZones) {
         auto target = std::dynamic_pointer_cast<Zone>(sel);
-        if (target && m_selectedZones.size() >= 2) {
+        if (target && SelectedZones().size() >= 2) {
             co_await combineAfterChoice(target);
             if (!alive.lock())
                 co_return;
         }
-        m_selectedZones.clear();
+        SelectedZones().clear();
         m_zoneRenderer->RepaintZones();
     }
 }
@@ -725,11 +891,11 @@ QCoro::Task<void> DrawingCanvas::combineAfterChoice(std::shared_ptr<Zone> target
     if (!alive.lock())
         co_return;
     QList<std::shared_ptr<Zone>> others;
-    for (const auto& zone : m_selectedZones) {
+    for (const auto& zone : SelectedZones()) {
         if (zone != target)
             others.append(zone);
     }
-    m_selectedZones.clear();
+    SelectedZones().clear();
     if (answer == MessageBoxResult::OK && m_createZone)
         co_await m_createZone->CombineZone(target, others);
 }

@@ -34,6 +34,7 @@ class QWheelEvent;
 namespace vanrik {
 
 class CreateZoneService;
+class DrawingCanvasVM;
 class DrawingCanvasView;
 class Floor;
 class IContext;
@@ -49,6 +50,8 @@ class IServiceProvider;
 class ISelectable;
 class IVanrikSelectionService;
 class IZoneRepository;
+class PlanElementRenderer;
+class PlanFlagRenderer;
 class PlanLocation;
 class PlanTileItem;
 class VisualModel;
@@ -85,6 +88,8 @@ public:
     void SetModel(std::shared_ptr<VisualModel> model);
     const std::shared_ptr<VisualModel>& Model() const { return m_model; }
     void SetPeers(DrawingCanvasPeers peers);
+    // The canvas view model of the window (the scope's, else one of the canvas's own).
+    const std::shared_ptr<DrawingCanvasVM>& ViewModel() const { return m_viewModel; }
 
     QCoro::Task<void> RepaintImage();
     QCoro::Task<void> InvalidateCanvas();
@@ -100,6 +105,8 @@ public:
     NoBindingCanvas* Scene() const { return m_scene; }
     DrawingCanvasView* View() const { return m_view; }
     vanrik::ZoneRenderer* ZoneRenderer() const { return m_zoneRenderer.get(); }
+    vanrik::PlanElementRenderer* ElementRenderer() const { return m_elementRenderer.get(); }
+    vanrik::PlanFlagRenderer* FlagRenderer() const { return m_flagRenderer.get(); }
     const std::vector<PlanTileItem*>& Tiles() const { return m_tiles; }
     QGraphicsRectItem* PlanFrame() const { return m_planFrame; }
     QGraphicsRectItem* Paper() const { return m_paper; }
@@ -116,7 +123,7 @@ public:
     bool IsLoaded() const { return m_isLoaded; }
     // Where the last context menu opened, canvas units.
     QVector2D ContextMenuOpenPosition() const { return m_contextMenuOpenPosition; }
-    std::unordered_set<std::shared_ptr<Zone>>& SelectedZones() { return m_selectedZones; }
+    std::unordered_set<std::shared_ptr<Zone>>& SelectedZones();
 
     // --- input (the view forwards what its items left unhandled) ---
     void NoBindingCanvas_MouseDown(QMouseEvent* event);
@@ -146,6 +153,9 @@ private:
     QCoro::Task<void> selectionChanged(std::shared_ptr<ISelectable> newSelection, std::shared_ptr<ISelectable> oldSelection);
     QCoro::Task<void> combineAfterChoice(std::shared_ptr<Zone> target);
     void loaded();
+    void useViewModel();
+    void makeRenderers();
+    void inAppDrop(const QVariant& item, const QPoint& position);
     void wireModel();
     void onModelPropertyChanged(const QString& name);
     void onElementChanged(const std::shared_ptr<class PlanElement>& element, const QString& property);
@@ -177,6 +187,9 @@ private:
     std::shared_ptr<IFloorRepository> m_floors;
     std::shared_ptr<IContext> m_context;
     std::unique_ptr<vanrik::ZoneRenderer> m_zoneRenderer;
+    std::shared_ptr<DrawingCanvasVM> m_viewModel;
+    std::unique_ptr<vanrik::PlanElementRenderer> m_elementRenderer;
+    std::unique_ptr<vanrik::PlanFlagRenderer> m_flagRenderer;
     DrawingCanvasPeers m_peers;
     std::shared_ptr<VisualModel> m_model;
 

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
+#include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -35,11 +36,20 @@ bool DrawingCanvasView::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != scene() || event->type() != QEvent::GraphicsSceneMouseRelease || m_forwarding)
         return QGraphicsView::eventFilter(watched, event);
+    const bool grabbed = scene()->mouseGrabberItem() != nullptr;
+    m_passedOn = false;
     m_forwarding = true;
     QCoreApplication::sendEvent(watched, event);
     m_forwarding = false;
-    m_releaseTaken = event->isAccepted();
+    m_releaseTaken = grabbed && !m_passedOn;
     return true;
+}
+
+void DrawingCanvasView::PassReleaseOn(QGraphicsSceneMouseEvent* event)
+{
+    QWidget* viewport = event ? event->widget() : nullptr;
+    if (auto* view = qobject_cast<DrawingCanvasView*>(viewport ? viewport->parentWidget() : nullptr))
+        view->m_passedOn = true;
 }
 
 void DrawingCanvasView::mousePressEvent(QMouseEvent* event)

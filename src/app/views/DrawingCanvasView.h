@@ -2,6 +2,8 @@
 
 #include <QGraphicsView>
 
+class QGraphicsSceneMouseEvent;
+
 namespace vanrik {
 
 class DrawingCanvas;
@@ -12,6 +14,10 @@ class DrawingCanvasView : public QGraphicsView
     Q_OBJECT
 public:
     DrawingCanvasView(QGraphicsScene* scene, DrawingCanvas* canvas);
+
+    // The scene counts every release that reaches a grabbing item as taken; an item that leaves its release to
+    // the canvas says so here.
+    static void PassReleaseOn(QGraphicsSceneMouseEvent* event);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -32,6 +38,7 @@ private:
     // Whether an item took the release that the view just handed to the scene (the view does not say).
     bool m_forwarding = false;
     bool m_releaseTaken = false;
+    bool m_passedOn = false;
 };
 
 } // namespace vanrik

@@ -3,33 +3,46 @@
 #include "app/views/ProjectView.h"
 
 #include "app/App.h"
+#include "app/services/CategoryLogger.h"
 #include "app/AppServices.h"
 #include "app/windows/AuxWindowInstanceManager.h"
 #include "app/windows/MainWindow.h"
 #include "data/service/IOpenDudazaWindowService.h"
 #include "app/services/ProjectOpenService.h"
+#include "app/views/BackstageContainer.h"
 #include "app/views/Frame.h"
+#include "app/views/MainMenu.h"
 #include "app/views/ModalPopupWindow.h"
 #include "app/views/OverlayHost.h"
 #include "data/model/Floor.h"
 #include "data/repositories/IFloorRepository.h"
 #include "data/service/PageParameterHelpers.h"
 #include "data/service/VisualPageParameter.h"
+#include "data/viewmodel/VisualModel.h"
+#include "app/controls/VanrikFontIcon.h"
 #include "utility/FireAndForget.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QToolButton>
 #include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
 
 namespace vanrik {
 
-Visual::Visual(QWidget* parent) : Page(parent), m_heading(new QLabel(this)), m_details(new QLabel(this))
+Visual::Visual(QWidget* parent)
+    : Page(parent), m_heading(new QLabel(this)), m_details(new QLabel(this)), m_commandRow(new QWidget(this))
 {
     setObjectName(QStringLiteral("Visual"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 16, 24, 16);
+    // The project button (backstage) and the menu bar, once the project is open.
+    auto* commands = new QHBoxLayout(m_commandRow);
+    commands->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_commandRow);
     QFont font = m_heading->font();
     font.setPointSizeF(font.pointSizeF() * 1.5);
     font.setBold(true);
@@ -73,6 +86,56 @@ void Visual::OnNavigatedFrom(const NavigationEventArgs& e)
     CleanupWindow();
 }
 
+void Visual::addCommands()
+{
+    if (m_menu)
+        return;
+    auto* project = new QToolButton(m_commandRow);
+    project->setObjectName(QStringLiteral("BackstageButton"));
+    project->setText(qtTrId("Visual_Project"));
+    project->setIcon(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::Glyph::Settings));
+    project->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    project->setAutoRaise(true);
+    connect(project, &QToolButton::clicked, this, [this] { ShowBackstage(); });
+    m_menu = new vanrik::MainMenu(nullptr, m_commandRow);
+    m_commandRow->layout()->addWidget(project);
+    m_commandRow->layout()->addWidget(m_menu);
+    static_cast<QHBoxLayout*>(m_commandRow->layout())->addStretch(1);
+    // On a page already shown, added widgets would appear only at the next pass of the event loop.
+    project->show();
+    m_menu->show();
+
+    m_backstage = new BackstageContainer(this);
+    connect(m_backstage, &BackstageContainer::CloseProject, this, [this] {
+        if (Frame() && Frame()->CanGoBack())
+            Frame()->GoBack();
+    });
+    connect(m_backstage, &BackstageContainer::CloseApplication, this, [] {
+        if (auto logger = AppServices::Get<CategoryLogger<Visual>>())
+            logger->LogWarning(QStringLiteral("Closing application."));
+        if (App* app = App::Current(); app && app->GetMainWindow())
+            app->GetMainWindow()->close();
+    });
+}
+
+void Visual::ShowBackstage()
+{
+    if (auto model = AppServices::Get<VisualModel>())
+        model->SetShowBackstage(true);
+}
+
+void Visual::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && m_backstage) {
+        if (auto model = AppServices::Get<VisualModel>(); model && model->ShowBackstage()) {
+            model->SetShowBackstage(false);
+            event->accept();
+            return;
+        }
+    }
+    Page::keyPressEvent(event);
+}
+
 void Visual::onOpeningWindow(const OpenWindowEventArgs& e)
 {
     if (m_windows)
@@ -104,6 +167,7 @@ QCoro::Task<void> Visual::open()
                 floors << floor->InternalName().value_or(QString());
         }
         m_details->setText(QStringLiteral("%1\n\n%2").arg(QDir::toNativeSeparators(m_message.Path), floors.join(u'\n')));
+        addCommands();
         // Lay the longer text out now, not only at the next pass of the event loop.
         layout()->activate();
     } else if (Frame()->CanGoBack()) {

@@ -1,5 +1,7 @@
 #include "app/views/ZonePolygonItem.h"
 
+#include "app/views/DrawingCanvasView.h"
+
 #include "data/model/Zone.h"
 #include "data/model/ZoneArea.h"
 
@@ -37,6 +39,8 @@ void ZonePolygonItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
     event->ignore();
     Released.emit(this, event);
+    if (!event->isAccepted())
+        DrawingCanvasView::PassReleaseOn(event);
 }
 
 void ZonePolygonItem::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)

@@ -27,6 +27,8 @@ public:
 
     bool DoingBackup() const noexcept { return m_doingBackup; }
     bool BackupSuccessVisible() const noexcept { return m_successVisible; }
+    // The backstage hides the success text each time it is shown or hidden.
+    void SetBackupSuccessVisible(bool value) { Set(m_successVisible, value, BackupSuccessVisibleProperty); }
     const QString& LastBackupPath() const noexcept { return m_lastBackup; }
 
     // An SQLite failure or a lock time-out is reported and shown once; any other failure propagates.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QVector2D>
 
 #include <memory>
@@ -18,3 +19,6 @@ struct DragFromCanvasArgs
 };
 
 } // namespace vanrik
+
+// Travels in QVariant through the drop commands of drop targets.
+Q_DECLARE_METATYPE(vanrik::DragFromCanvasArgs*)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QVector2D>
 
 #include <memory>
@@ -17,3 +18,6 @@ struct DragFromDrawerArgs
 };
 
 } // namespace vanrik
+
+// Travels in QVariant through the drop commands of drop targets.
+Q_DECLARE_METATYPE(vanrik::DragFromDrawerArgs)

@@ -2,6 +2,7 @@
 
 #include "utility/Guid.h"
 
+#include <QMetaType>
 #include <QVector2D>
 
 #include <cstdint>
@@ -21,3 +22,6 @@ struct DragFromSidebarArgs
 };
 
 } // namespace vanrik
+
+// Travels in QVariant through the drop commands of drop targets.
+Q_DECLARE_METATYPE(vanrik::DragFromSidebarArgs)

@@ -31,9 +31,6 @@
 
 #include <algorithm>
 
-Q_DECLARE_METATYPE(vanrik::DragFromDrawerArgs)
-Q_DECLARE_METATYPE(vanrik::DragFromSidebarArgs)
-
 namespace vanrik {
 
 namespace {

@@ -1,12 +1,22 @@
 #include "app/OpenProjectHelper.h"
 #include "app/shell/ShellFixture.h"
+#include "app/AppServices.h"
+#include "data/database/ElementFileFixture.h"
+#include "app/views/BackstageContainer.h"
+#include "app/windows/AuxWindowInstanceManager.h"
+#include "app/windows/WindowTestSupport.h"
+#include "data/service/IOpenDudazaWindowService.h"
+#include "app/views/BackstageView.h"
 #include "app/views/Frame.h"
+#include "app/views/MainMenu.h"
 #include "app/views/Visual.h"
 #include "data/database/ProjectDatabase.h"
 
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -82,4 +92,68 @@ TEST(MainWindowEndToEndTest, FirstStartCreatesAProjectClosesAndReopensIt)
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->IsProjectOpen());
     EXPECT_TRUE(f.boxes->boxes.empty());
+}
+
+TEST(MainWindowEndToEndTest, TheProjectWindowsBackstageClosesTheProject)
+{
+    ShellFixture f;
+    const QString path = f.xdg.file(QStringLiteral("Backstage.vanrik"));
+    f.create();
+    f.skipFirstRun();
+    f.launch();
+    ASSERT_EQ(f.shownPage(), QStringLiteral("ProjectView"));
+    Visual* page = openThroughTheStartPage(f, path, true);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->IsProjectOpen());
+    ASSERT_NE(page->Menu(), nullptr);
+    EXPECT_TRUE(page->Menu()->EditMenu()->menuAction()->isVisible());
+
+    // A page asked for while the project is open gets its window above the main window.
+    ScopedPages pages;
+    pages.kind<1>(QStringLiteral("ImportPage"));
+    runSync(AppServices::Require<IOpenDudazaWindowService>()->OpenImportPage());
+    QPointer<AuxWindow> import = AppServices::Require<AuxWindowInstanceManager>()->WindowOfKind(WindowKind::Import);
+    ASSERT_NE(import, nullptr);
+    EXPECT_EQ(import->parentWidget(), f.window());
+    EXPECT_TRUE(import->isVisible());
+
+    auto* open = page->findChild<QToolButton*>(QStringLiteral("BackstageButton"));
+    ASSERT_NE(open, nullptr);
+    QTest::mouseClick(open, Qt::LeftButton);
+    BackstageContainer* backstage = page->Backstage();
+    ASSERT_EQ(backstage->VisualState(), QStringLiteral("Showing"));
+    QDir().mkpath(QStringLiteral("evidence"));
+    ASSERT_TRUE(f.window()->grab().save(QStringLiteral("evidence/backstage.png")));
+
+    // Escape leaves it, the button brings it back.
+    QTest::keyClick(backstage->View(), Qt::Key_Escape);
+    EXPECT_EQ(backstage->VisualState(), QStringLiteral("Hidden"));
+    QTest::mouseClick(open, Qt::LeftButton);
+
+    QTest::mouseClick(backstage->View()->Button(QStringLiteral("CloseProjectButton")), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.app->HasProject(); }, 5000));
+    // Leaving the project closed its windows; requests now reach nobody.
+    EXPECT_TRUE(!import || !import->isVisible());
+    runSync(AppServices::Require<IOpenDudazaWindowService>()->OpenImportPage());
+    EXPECT_EQ(f.shownPage(), QStringLiteral("ProjectView"));
+    EXPECT_FALSE(QFile::exists(ProjectDatabase::LockFilePathFor(path)));
+}
+
+TEST(MainWindowEndToEndTest, LoggingOutInTheBackstageEndsOnTheStartPage)
+{
+    ShellFixture f;
+    auto login = std::make_shared<FakeLogin>();
+    f.configureMore = [login](ServiceCollection& s) {
+        s.Add<ILoginService>(ServiceLifetime::Singleton, [login](ServiceResolver&) { return login; });
+    };
+    f.create();
+    f.skipFirstRun();
+    f.launch();
+    Visual* page = openThroughTheStartPage(f, f.xdg.file(QStringLiteral("Logout.vanrik")), true);
+    ASSERT_TRUE(page && page->IsProjectOpen());
+    page->ShowBackstage();
+    runSync(page->Backstage()->View()->OnLogoutRequested());
+    EXPECT_EQ(login->logouts, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.app->HasProject(); }, 5000));
+    EXPECT_EQ(f.shownPage(), QStringLiteral("ProjectView"));
 }

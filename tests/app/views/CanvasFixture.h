@@ -19,9 +19,27 @@
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <functional>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace vanrik::test {
+
+// Settings that keep what is set, by key.
+class CanvasSettingsStore : public FakeAppSettings
+{
+public:
+    std::map<QString, std::any> values;
+    std::any GetValue(const QString& key, const SettingType&, std::any d) override
+    {
+        const auto it = values.find(key);
+        return it == values.end() ? d : it->second;
+    }
+    void SetValue(const QString& key, const SettingType&, std::any value) override
+    {
+        values[key] = std::move(value);
+        changed.emit(key);
+    }
+};
 
 inline bool waitUntil(const std::function<bool()>& done, int ms = 20000)
 {
@@ -46,6 +64,9 @@ struct CanvasFixture
     ProjectHost host{LogLevel::Debug, [this](ServiceCollection& s) {
                          s.Add<IContext>(ServiceLifetime::Singleton, [this](ServiceResolver&) {
                              return std::make_shared<QtContext>(&contextTarget);
+                         });
+                         s.Add<IAppSettings>(ServiceLifetime::Singleton, [](ServiceResolver&) {
+                             return std::make_shared<CanvasSettingsStore>();
                          });
                      }};
     std::shared_ptr<ServiceScope> scope;

@@ -81,7 +81,13 @@ class FakeLogin : public ILoginService
 {
 public:
     NText mail;
+    int logouts = 0;
     NText LoginMail() const override { return mail; }
+    QCoro::Task<void> Logout() override
+    {
+        ++logouts;
+        co_return;
+    }
 };
 
 class RecordingTelemetry : public IVanrikTelemetry

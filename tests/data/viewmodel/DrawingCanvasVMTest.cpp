@@ -1,96 +1,22 @@
 #include "data/service/EditorFixture.h"
+#include "data/viewmodel/CanvasFakes.h"
+#include "data/viewmodel/CanvasServices.h"
 
 #include "data/model/Actor.h"
 #include "data/model/PlanFlag.h"
 #include "data/model/Sensor.h"
 #include "data/model/Zone.h"
 #include "data/model/ZoneArea.h"
-#include "data/service/IAlarmStateChooser.h"
-#include "data/service/IMessageBoxService.h"
 #include "data/viewmodel/DrawingCanvasVM.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
-#include <coroutine>
-#include <deque>
 
 using namespace vanrik;
 using namespace vanrik::test;
 
 namespace {
-
-// Holds a coroutine until the test opens it: a question that stays open while the test acts.
-struct Gate
-{
-    std::coroutine_handle<> waiting;
-    bool open = false;
-    void release()
-    {
-        open = true;
-        if (auto h = std::exchange(waiting, {}))
-            h.resume();
-    }
-    // The promise takes awaitables by value, so the awaiter only points at the gate.
-    struct Awaiter
-    {
-        Gate* gate;
-        bool await_ready() const noexcept { return gate->open; }
-        void await_suspend(std::coroutine_handle<> h) noexcept { gate->waiting = h; }
-        void await_resume() const noexcept {}
-    };
-    Awaiter wait() { return Awaiter{this}; }
-};
-
-class ScriptedBoxes final : public IMessageBoxService
-{
-public:
-    QStringList shown;
-    std::deque<MessageBoxResult> answers;
-    Gate* gate = nullptr;
-
-    QCoro::Task<void> Show(QString message, NText, QVariant, std::optional<qint64>, bool) override
-    {
-        shown.append(message);
-        co_return;
-    }
-    QCoro::Task<MessageBoxResult> ShowOkCancel(QString message, NText, NText, NText, QVariant, std::optional<qint64>,
-                                               std::optional<MessageBoxStyleOptions>, bool) override
-    {
-        shown.append(message);
-        if (gate)
-            co_await gate->wait();
-        MessageBoxResult answer = MessageBoxResult::OK;
-        if (!answers.empty()) {
-            answer = answers.front();
-            answers.pop_front();
-        }
-        co_return answer;
-    }
-    QCoro::Task<MessageBoxResult> ShowYesNo(QString, NText, NText, NText, QVariant, std::optional<qint64>,
-                                            std::optional<MessageBoxStyleOptions>, bool) override
-    {
-        co_return MessageBoxResult::No;
-    }
-    QCoro::Task<MessageBoxResult> ShowYesNoCancel(QString, NText, NText, NText, NText, QVariant, std::optional<qint64>,
-                                                  std::optional<MessageBoxStyleOptions>, bool) override
-    {
-        co_return MessageBoxResult::Cancel;
-    }
-};
-
-class ScriptedChooser final : public IAlarmStateChooser
-{
-public:
-    std::shared_ptr<PlanElement> answer;
-    int asked = 0;
-    QCoro::Task<std::shared_ptr<PlanElement>> ChooseAlarmState(std::shared_ptr<PlanElement>, QObject*,
-                                                               std::shared_ptr<PlanElement>, AnswerKind) override
-    {
-        ++asked;
-        co_return answer;
-    }
-};
 
 struct Canvas
 {
@@ -104,25 +30,7 @@ struct Canvas
 
     Canvas()
     {
-        DrawingCanvasVMServices s;
-        s.zones = editor.model->zones;
-        s.elements = editor.model->elements;
-        s.types = editor.model->types;
-        s.floors = editor.model->floors;
-        s.tags = editor.model->tags;
-        s.flags = editor.model->flags;
-        s.project = editor.model->project;
-        s.selection = editor.selection;
-        s.messages = boxes;
-        s.windows = editor.windows;
-        s.create = editor.create;
-        s.pasteBoard = editor.pasteBoard;
-        s.alarmStates = chooser;
-        s.projectInfo = editor.model->projectInfo;
-        s.canvasSettings = editor.canvas;
-        s.analytics = editor.model->analytics;
-        s.logger = editor.model->logger;
-        vm = std::make_shared<DrawingCanvasVM>(std::move(s));
+        vm = std::make_shared<DrawingCanvasVM>(canvasServices(editor, boxes, chooser));
         vm->SetModel(editor.visual);
         // As the canvas wires it.
         veto = editor.visual->InputStateAboutToChange.connect([this](InputStateAboutToChangeEventArgs& e) {
@@ -312,7 +220,13 @@ TEST(DrawingCanvasVMDrops, DrawerAndFlagToolDropsAndViewerMode)
     EXPECT_TRUE(t.editor.model->flags->GetFlagsOnFloor(t.editor.eg.get()).empty());
     EXPECT_TRUE(t.editor.model->elements->GetElementsOnFloor(t.editor.eg.get()).empty());
 
+    // A file opened read-only refuses them too.
     t.editor.model->projectInfo->SetInViewerMode(false);
+    t.editor.model->projectInfo->SetFileIsReadOnly(true);
+    runSync(t.vm->DrawingCanvasDropAsync(QVariant::fromValue(DragFromDrawerArgs{parked, QVector2D(40, 40)})));
+    EXPECT_FALSE(parked->IsOnFloor(t.editor.eg.get()));
+
+    t.editor.model->projectInfo->SetFileIsReadOnly(false);
     runSync(t.vm->DrawingCanvasDropAsync(QVariant::fromValue(DragFromDrawerArgs{parked, QVector2D(40, 40)})));
     EXPECT_TRUE(parked->IsOnFloor(t.editor.eg.get()));
 
@@ -401,4 +315,19 @@ TEST(DrawingCanvasVMState, ZonesInNaturalOrderAndTheInsertPlanButton)
     t.editor.model->projectInfo->SetInViewerMode(true);
     EXPECT_FALSE(t.vm->ShowInsertPlanButton());
     EXPECT_FALSE(t.vm->NotInViewerMode());
+}
+
+TEST(DrawingCanvasVMState, OnlyTheCurrentModelIsFollowed)
+{
+    Canvas t;
+    // Set again (the canvas may hand it over more than once): one refill per floor change, not one per setting.
+    t.vm->SetModel(t.editor.visual);
+    t.vm->SetModel(nullptr);
+    t.vm->SetModel(t.editor.visual);
+    int refills = 0;
+    ScopedConnection c = t.vm->PropertyChanged.connect([&](const QString& name) {
+        refills += name == QLatin1String(DrawingCanvasVM::ZonesProperty) ? 1 : 0;
+    });
+    t.editor.visual->SetSelectedFloor(t.editor.og);
+    EXPECT_EQ(refills, 1);
 }

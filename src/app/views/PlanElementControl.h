@@ -1,0 +1,146 @@
+#pragma once
+
+#include "app/views/PlanElementServices.h"
+#include "utility/Signal.h"
+
+#include <QCoroTask>
+#include "app/views/PlanSymbol.h"
+#include <QImage>
+#include <QMenu>
+#include <QPointer>
+#include <QVector2D>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QGraphicsSceneMouseEvent;
+
+
+namespace vanrik {
+
+class Comment;
+class CommentsAdorner;
+class ConnectedAdorner;
+class EqualAdorner;
+class FavoritesAdorner;
+class PlanElement;
+class SystemAdorner;
+class VisualModel;
+
+// The symbol of one sensor or actuator on the plan: the type's icon in a selection frame, the number below it,
+// and its marks (connection bubbles, favourite, wired alike, system outline, unresolved comments). The details
+// show as a hover card; a context request opens the element's menu. Pointer gestures go to the handlers its
+// owner sets; the control itself only reports them.
+class PlanElementControl : public PlanSymbol
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char* IsForSensorProperty = "IsForSensor";
+    static constexpr const char* IsNotForSensorOrNotInQuilletModeProperty = "IsNotForSensorOrNotInQuilletMode";
+    static constexpr const char* IsHiddenOpacityProperty = "IsHiddenOpacity";
+    static constexpr const char* InnerBorderBrushProperty = "InnerBorderBrush";
+    static constexpr const char* OuterBorderBrushProperty = "OuterBorderBrush";
+    static constexpr const char* NumberOfUnresolvedCommentsProperty = "NumberOfUnresolvedComments";
+    static constexpr const char* ShowCommentsAdornerProperty = "ShowCommentsAdorner";
+
+    // Where the element's position falls: this far below the control's top edge, in its horizontal middle.
+    static constexpr qreal kAnchorY = 16;
+    static constexpr qreal kSymbolSize = 28;
+    static constexpr qreal kMinWidth = 44;
+    // A combined element keeps at most this many child alarm states.
+    static constexpr int kMaxAlarmStates = 8;
+
+    PlanElementControl(PlanElementServices services, std::shared_ptr<VisualModel> model,
+                       QGraphicsItem* parent = nullptr);
+    ~PlanElementControl() override;
+
+    const std::shared_ptr<vanrik::PlanElement>& PlanElement() const noexcept { return m_element; }
+    void SetPlanElement(std::shared_ptr<vanrik::PlanElement> value);
+    bool IsHidden() const noexcept { return m_isHidden; }
+    void SetIsHidden(bool value);
+    bool IsSameShown() const noexcept { return m_isSameShown; }
+    void SetIsSameShown(bool value);
+    bool ShowLabel() const noexcept { return m_showLabel; }
+    void SetShowLabel(bool value);
+    bool IsSelected() const noexcept { return m_isSelected; }
+    void SetIsSelected(bool value);
+
+    bool IsForSensor() const;
+    bool IsNotForSensorOrNotInQuilletMode() const;
+    double IsHiddenOpacity() const noexcept { return m_isHidden ? 0.3 : 1.0; }
+    QColor InnerBorderBrush() const;
+    QColor OuterBorderBrush() const;
+    int NumberOfUnresolvedComments() const noexcept { return m_unresolvedComments; }
+    bool ShowCommentsAdorner() const;
+
+    QVector2D Position() const noexcept { return m_position; }
+    void SetPosition(const QVector2D& value) { m_position = value; }
+    // The anchor inside the control: (width / 2, 16).
+    QVector2D GetMiddle() const;
+    // Places the control so that Position falls on its anchor.
+    void UpdatePosition();
+    // The symbol's square, in the control's coordinates.
+    QRectF SymbolRect() const;
+
+    ConnectedAdorner* GetConnectedAdorner() const noexcept { return m_connected; }
+    FavoritesAdorner* GetFavoritesAdorner() const noexcept { return m_favorite; }
+    EqualAdorner* GetEqualAdorner() const noexcept { return m_equal; }
+    SystemAdorner* GetSystemAdorner() const noexcept { return m_system; }
+    CommentsAdorner* GetCommentsAdorner() const noexcept { return m_comments; }
+    // The text of the hover card.
+    QString DetailsText() const;
+
+    // Texts, visibility and enabled states of this moment.
+    QMenu* BuildContextMenu() override;
+
+    QCoro::Task<void> LoadPlanElementCommentsAndAttachments();
+    // Merges this element into the selected sensor or actuator, after the limit, distinctness and a confirmation.
+    QCoro::Task<void> CombineAlarmStates();
+
+    void Dispose() override;
+
+    Signal<const QString&> PropertyChanged;
+
+
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+protected:
+    bool OwnsComment(const Comment& comment) const override;
+    void ReloadComments() override;
+
+private:
+    void relayout();
+    void refreshSymbol();
+    void refreshDetails();
+    void onElementPropertyChanged(const QString& name);
+    bool inViewerMode() const;
+    bool inQuilletMode() const;
+    void raise(const char* name) { PropertyChanged.emit(QString::fromLatin1(name)); }
+    QCoro::Task<void> deleteElement(bool cut);
+
+    PlanElementServices m_s;
+    std::shared_ptr<VisualModel> m_model;
+    std::shared_ptr<vanrik::PlanElement> m_element;
+    bool m_isHidden = false;
+    bool m_isSameShown = false;
+    bool m_showLabel = false;
+    bool m_isSelected = false;
+    int m_unresolvedComments = 0;
+    QVector2D m_position;
+    qreal m_width = kMinWidth;
+    QImage m_symbol;
+    QString m_label;
+    ConnectedAdorner* m_connected = nullptr;
+    FavoritesAdorner* m_favorite = nullptr;
+    EqualAdorner* m_equal = nullptr;
+    SystemAdorner* m_system = nullptr;
+    CommentsAdorner* m_comments = nullptr;
+    std::vector<ScopedConnection> m_connections;
+    ScopedConnection m_elementConnection;
+};
+
+} // namespace vanrik
