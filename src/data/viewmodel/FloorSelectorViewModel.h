@@ -257,5 +257,3 @@ private:
 
 } // namespace vanrik
 
-Q_DECLARE_METATYPE(vanrik::DragFromCanvasArgs*)
-Q_DECLARE_METATYPE(vanrik::DragFromSidebarArgs)
