@@ -14,7 +14,6 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 
-#include <array>
 #include <cmath>
 #include <limits>
 
