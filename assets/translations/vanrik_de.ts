@@ -1885,5 +1885,97 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
         <source>Project</source>
         <translation>Projekt</translation>
     </message>
+    <message id="Visual_Support">
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message id="Visual_Help">
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message id="Visual_Settings">
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message id="Visual_ExitMode">
+        <source>Leave this mode (Enter)</source>
+        <translation>Modus beenden (Eingabetaste)</translation>
+    </message>
+    <message id="Help_AddingZone">
+        <source>Click on the plan to place the first corner of the new zone.</source>
+        <translation>Klicken Sie in den Plan, um die erste Ecke der neuen Meldergruppe zu setzen.</translation>
+    </message>
+    <message id="Help_AddingCorner">
+        <source>Click to add the next corner. Hold Shift for straight edges.</source>
+        <translation>Klicken Sie, um die nächste Ecke zu setzen. Mit gedrückter Umschalttaste entstehen gerade Kanten.</translation>
+    </message>
+    <message id="Help_AddingSecondCorner">
+        <source>Keep adding corners; click the first corner or press Enter to close the zone.</source>
+        <translation>Setzen Sie weitere Ecken; ein Klick auf die erste Ecke oder die Eingabetaste schließt die Meldergruppe.</translation>
+    </message>
+    <message id="Help_Connecting_Sensor">
+        <source>Click the actuators that the sensor's alarm state "{0}" triggers. Press Enter when done.</source>
+        <translation>Klicken Sie die Steuerungen an, die der Alarmzustand „{0}“ des Melders auslöst. Eingabetaste beendet.</translation>
+    </message>
+    <message id="Help_Connecting_Actuator">
+        <source>Click the sensors that trigger the actuator's alarm state "{0}". Press Enter when done.</source>
+        <translation>Klicken Sie die Melder an, die den Alarmzustand „{0}“ der Steuerung auslösen. Eingabetaste beendet.</translation>
+    </message>
+    <message id="Help_SelectingZones">
+        <source>Click the zones to combine with the selected zone.</source>
+        <translation>Klicken Sie die Meldergruppen an, die mit der ausgewählten zusammengefasst werden sollen.</translation>
+    </message>
+    <message id="Help_ConnectingToSystem">
+        <source>Click the elements to connect to the system "{0}".</source>
+        <translation>Klicken Sie die Elemente an, die mit der Anlage „{0}“ verbunden werden sollen.</translation>
+    </message>
+    <message id="Visual_ZoneDeletedUndo">
+        <source>The zone "{0}" was deleted.</source>
+        <translation>Die Meldergruppe „{0}“ wurde gelöscht.</translation>
+    </message>
+    <message id="Visual_ZoneDeletedUndoButton">
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message id="Visual_DeleteZoneMessage">
+        <source>Do you really want to delete the zone?</source>
+        <translation>Möchten Sie die Meldergruppe wirklich löschen?</translation>
+    </message>
+    <message id="Visual_DeleteZoneManualConnections">
+        <source> {0} elements were assigned to it by hand and lose that assignment.</source>
+        <translation> {0} Elemente wurden ihr von Hand zugeordnet und verlieren diese Zuordnung.</translation>
+    </message>
+    <message id="Visual_DeleteZoneTitle">
+        <source>Delete zone</source>
+        <translation>Meldergruppe löschen</translation>
+    </message>
+    <message id="Visual_DeleteZoneDeleteAction">
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="Visual_DeleteZoneCancelAction">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="Visual_DeleteElementContent">
+        <source>Do you really want to delete the element? Its connections are deleted with it.</source>
+        <translation>Möchten Sie das Element wirklich löschen? Seine Verbindungen werden mit gelöscht.</translation>
+    </message>
+    <message id="Visual_DeleteElementTitle">
+        <source>Delete element</source>
+        <translation>Element löschen</translation>
+    </message>
+    <message id="Visual_DeleteElementDeleteAction">
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="Visual_DeleteElementCancelAction">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="InfoFlyout_Close">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 </TS>

@@ -1885,5 +1885,97 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
         <source>Project</source>
         <translation>Project</translation>
     </message>
+    <message id="Visual_Support">
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message id="Visual_Help">
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message id="Visual_Settings">
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="Visual_ExitMode">
+        <source>Leave this mode (Enter)</source>
+        <translation>Leave this mode (Enter)</translation>
+    </message>
+    <message id="Help_AddingZone">
+        <source>Click on the plan to place the first corner of the new zone.</source>
+        <translation>Click on the plan to place the first corner of the new zone.</translation>
+    </message>
+    <message id="Help_AddingCorner">
+        <source>Click to add the next corner. Hold Shift for straight edges.</source>
+        <translation>Click to add the next corner. Hold Shift for straight edges.</translation>
+    </message>
+    <message id="Help_AddingSecondCorner">
+        <source>Keep adding corners; click the first corner or press Enter to close the zone.</source>
+        <translation>Keep adding corners; click the first corner or press Enter to close the zone.</translation>
+    </message>
+    <message id="Help_Connecting_Sensor">
+        <source>Click the actuators that the sensor's alarm state "{0}" triggers. Press Enter when done.</source>
+        <translation>Click the actuators that the sensor's alarm state "{0}" triggers. Press Enter when done.</translation>
+    </message>
+    <message id="Help_Connecting_Actuator">
+        <source>Click the sensors that trigger the actuator's alarm state "{0}". Press Enter when done.</source>
+        <translation>Click the sensors that trigger the actuator's alarm state "{0}". Press Enter when done.</translation>
+    </message>
+    <message id="Help_SelectingZones">
+        <source>Click the zones to combine with the selected zone.</source>
+        <translation>Click the zones to combine with the selected zone.</translation>
+    </message>
+    <message id="Help_ConnectingToSystem">
+        <source>Click the elements to connect to the system "{0}".</source>
+        <translation>Click the elements to connect to the system "{0}".</translation>
+    </message>
+    <message id="Visual_ZoneDeletedUndo">
+        <source>The zone "{0}" was deleted.</source>
+        <translation>The zone "{0}" was deleted.</translation>
+    </message>
+    <message id="Visual_ZoneDeletedUndoButton">
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message id="Visual_DeleteZoneMessage">
+        <source>Do you really want to delete the zone?</source>
+        <translation>Do you really want to delete the zone?</translation>
+    </message>
+    <message id="Visual_DeleteZoneManualConnections">
+        <source> {0} elements were assigned to it by hand and lose that assignment.</source>
+        <translation> {0} elements were assigned to it by hand and lose that assignment.</translation>
+    </message>
+    <message id="Visual_DeleteZoneTitle">
+        <source>Delete zone</source>
+        <translation>Delete zone</translation>
+    </message>
+    <message id="Visual_DeleteZoneDeleteAction">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="Visual_DeleteZoneCancelAction">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="Visual_DeleteElementContent">
+        <source>Do you really want to delete the element? Its connections are deleted with it.</source>
+        <translation>Do you really want to delete the element? Its connections are deleted with it.</translation>
+    </message>
+    <message id="Visual_DeleteElementTitle">
+        <source>Delete element</source>
+        <translation>Delete element</translation>
+    </message>
+    <message id="Visual_DeleteElementDeleteAction">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="Visual_DeleteElementCancelAction">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="InfoFlyout_Close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
 </context>
 </TS>

@@ -55,6 +55,8 @@ public:
     static void CleanupViewerProjects();
     // Reports the failure, flushes (at most 2 s), logs it at Critical and ends the process.
     void OnUnhandledException(std::exception_ptr failure);
+    // Ends the process with the code (tests record it instead).
+    void ExitProcess(int code) { m_options.exitProcess(code); }
 
     MainWindow* GetMainWindow() const { return m_mainWindow.get(); }
     ServiceContainer& Root() const { return *m_root; }

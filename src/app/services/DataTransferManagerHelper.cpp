@@ -1,11 +1,8 @@
 #include "app/services/DataTransferManagerHelper.h"
 
-#include <QClipboard>
-#include <QFile>
-#include <QGuiApplication>
+#include "app/controls/ClipboardExtensions.h"
+
 #include <QImage>
-#include <QMimeData>
-#include <QUrl>
 
 namespace vanrik {
 
@@ -30,17 +27,9 @@ QCoro::Task<bool> DataTransferManagerHelper::ShowShareUI()
     // The file lives as long as the helper: a receiving program may read it after the paste.
     if (!m_folder)
         m_folder = std::make_unique<QTemporaryDir>();
-    auto* data = new QMimeData;
-    data->setImageData(image);
-    if (m_folder->isValid()) {
-        const QString path = m_folder->filePath(m_fileName);
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly) && file.write(png) == png.size()) {
-            file.close();
-            data->setUrls({QUrl::fromLocalFile(path)});
-        }
-    }
-    QGuiApplication::clipboard()->setMimeData(data);
+    const QString path = m_folder->isValid() ? m_folder->filePath(m_fileName) : QString();
+    if (!ClipboardExtensions::CarefullySetContent(ClipboardExtensions::ImageWithFile(png, path)))
+        co_return false;
     co_return true;
 }
 

@@ -9,6 +9,7 @@
 #include "app/views/BackstageView.h"
 #include "app/views/Frame.h"
 #include "app/views/MainMenu.h"
+#include "app/views/ModalPopupWindow.h"
 #include "app/views/Visual.h"
 #include "data/database/ProjectDatabase.h"
 
@@ -67,7 +68,9 @@ TEST(MainWindowEndToEndTest, FirstStartCreatesAProjectClosesAndReopensIt)
     ASSERT_TRUE(page->IsProjectOpen()) << f.boxes->boxes.size();
     EXPECT_TRUE(f.app->HasProject());
     EXPECT_TRUE(QFile::exists(ProjectDatabase::LockFilePathFor(path)));
-    EXPECT_EQ(f.window()->VanrikBindableTitle(), QStringLiteral("Neubau Nord.vanrik - vanrik"));
+    EXPECT_EQ(f.window()->VanrikBindableTitle(), QStringLiteral("Vanrik - 'Neubau Nord'"));
+    // A new project starts with its guide.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !page->findChildren<ModalPopupWindow*>().isEmpty(); }, 5000));
     EXPECT_TRUE(f.logged(QStringLiteral("Opening Project: CreateNew: True, ReadOnly: False, Path: ") + path));
 
     QDir().mkpath(QStringLiteral("evidence"));
@@ -100,6 +103,7 @@ TEST(MainWindowEndToEndTest, TheProjectWindowsBackstageClosesTheProject)
     const QString path = f.xdg.file(QStringLiteral("Backstage.vanrik"));
     f.create();
     f.skipFirstRun();
+    f.settings()->Set(QStringLiteral("NewProjectGuideDisabled"), true);
     f.launch();
     ASSERT_EQ(f.shownPage(), QStringLiteral("ProjectView"));
     Visual* page = openThroughTheStartPage(f, path, true);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QPointer>
+#include <QStyledItemDelegate>
+#include <memory>
+
+namespace vanrik {
+
+class ISelectable;
+
+// A hit of the project search: the item it found.
+struct SearchResult
+{
+    std::shared_ptr<ISelectable> Result;
+};
+
+// Chooses the item delegate of a list of project items by the item's kind: plan elements, systems, zones, floors
+// and comments each have their own; search hits take the delegate of the item they hold.
+class SelectableTemplateSelector
+{
+public:
+    QPointer<QAbstractItemDelegate> PlanElementTemplate;
+    QPointer<QAbstractItemDelegate> VanrikSystemTemplate;
+    QPointer<QAbstractItemDelegate> ZoneTemplate;
+    QPointer<QAbstractItemDelegate> FloorTemplate;
+    QPointer<QAbstractItemDelegate> CommentTemplate;
+    // What items of any other kind get.
+    QPointer<QAbstractItemDelegate> DefaultTemplate;
+
+    QAbstractItemDelegate* SelectTemplateCore(const std::shared_ptr<ISelectable>& item) const;
+    // A search hit gets the delegate of its item; anything else none.
+    QAbstractItemDelegate* SelectTemplateCore(const SearchResult* item, QWidget* container) const;
+};
+
+} // namespace vanrik

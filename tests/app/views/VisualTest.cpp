@@ -1,0 +1,308 @@
+#include "app/AppServices.h"
+#include "app/OpenProjectHelper.h"
+#include "app/controls/InfoBar.h"
+#include "app/controls/WidgetEvidence.h"
+#include "app/shell/ShellFixture.h"
+#include "app/views/BackstageContainer.h"
+#include "app/views/DrawingCanvas.h"
+#include "app/views/DrawingCanvasView.h"
+#include "app/views/Frame.h"
+#include "app/views/ModalPopupWindow.h"
+#include "app/views/NavigationArea.h"
+#include "app/views/OverlayHelper.h"
+#include "app/views/Visual.h"
+#include "data/database/ProjectDatabase.h"
+#include "data/model/Sensor.h"
+#include "data/model/Zone.h"
+#include "data/model/ZoneArea.h"
+#include "data/repositories/IElementRepository.h"
+#include "data/repositories/IElementTypeRepository.h"
+#include "data/repositories/IFloorRepository.h"
+#include "data/repositories/IZoneRepository.h"
+#include "data/service/IProjectInfo.h"
+#include "data/service/IVanrikSelectionService.h"
+#include "data/viewmodel/VisualModel.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace vanrik;
+using namespace vanrik::test;
+
+namespace {
+
+// The real main window with a project open on its page.
+struct PageFixture
+{
+    ShellFixture f;
+    Visual* page = nullptr;
+    std::shared_ptr<VisualModel> model;
+
+    explicit PageFixture(std::function<void(IAppSettings&)> prepare = {})
+    {
+        f.create();
+        f.skipFirstRun();
+        f.settings()->Set(QStringLiteral("NewProjectGuideDisabled"), true);
+        if (prepare)
+            prepare(*f.settings());
+        f.launch();
+        f.window()->resize(1200, 800);
+        OpenProjectMessage message;
+        message.Path = f.xdg.file(QStringLiteral("Seite.vanrik"));
+        message.CreateNew = true;
+        message.PreferredIcons = PreferredIcons::International;
+        EXPECT_TRUE(runSync(OpenProjectHelper::OpenProject(message, *f.app, *f.boxes)));
+        page = qobject_cast<Visual*>(f.window()->ContentFrame()->Content());
+        if (!page)
+            return;
+        QSignalSpy finished(page, &Visual::OpenFinished);
+        if (!page->IsProjectOpen())
+            finished.wait(30000);
+        model = page->Model();
+    }
+
+    template <typename T>
+    std::shared_ptr<T> svc() { return AppServices::Require<T>(); }
+    QWidget* view() const { return page->Canvas()->View(); }
+    std::shared_ptr<IVanrikSelectionService> selection() { return svc<IVanrikSelectionService>(); }
+
+    std::shared_ptr<Zone> addZone(const QString& name)
+    {
+        auto zone = std::make_shared<Zone>(name);
+        auto area = zone->AddNewZoneArea(model->SelectedFloor(), QVector2D(100, 100));
+        area->SetPoints({QVector2D(0, 0), QVector2D(200, 0), QVector2D(200, 200), QVector2D(0, 200)});
+        runSync(svc<IZoneRepository>()->AddZone(zone));
+        return zone;
+    }
+
+    int storedZones(const QString& name)
+    {
+        return svc<ProjectDatabase>()->ExecuteCountQuery(
+            QStringLiteral("SELECT COUNT(*) FROM Zones WHERE Name = @name AND (Deleted IS NULL OR Deleted = 0);"),
+            {SQLiteParameter(QStringLiteral("@name"), name)});
+    }
+
+    void key(QWidget* target, Qt::Key k) { QTest::keyClick(target, k); QCoreApplication::processEvents(); }
+};
+
+bool waitFor(const std::function<bool()>& done) { return QTest::qWaitFor(done, 20000); }
+
+} // namespace
+
+TEST(VisualTest, DeleteSoftDeletesAZoneAndTheUndoBarBringsItBack)
+{
+    PageFixture p;
+    ASSERT_TRUE(p.page && p.model);
+    auto zone = p.addZone(QStringLiteral("M1 Flur"));
+    ASSERT_TRUE(waitFor([&] { return p.storedZones(QStringLiteral("M1 Flur")) == 1; }));
+    p.selection()->SetSelectedElement(zone);
+
+    p.key(p.view(), Qt::Key_Delete);
+    ASSERT_TRUE(waitFor([&] { return p.storedZones(QStringLiteral("M1 Flur")) == 0; }));
+    EXPECT_TRUE(p.f.boxes->boxes.empty()) << "no question without manual elements";
+    InfoBar* bar = p.page->PageInfoBar();
+    ASSERT_TRUE(bar->IsOpen());
+    EXPECT_TRUE(bar->Message().contains(QStringLiteral("M1 Flur")));
+    ASSERT_NE(bar->ActionButton(), nullptr);
+
+    ASSERT_TRUE(saveEvidence(*p.f.window(), QStringLiteral("project-page-undo-bar")));
+
+    QTest::mouseClick(bar->ActionButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return p.storedZones(QStringLiteral("M1 Flur")) == 1; }));
+    EXPECT_FALSE(bar->IsOpen());
+    EXPECT_TRUE(p.svc<IZoneRepository>()->GetList(nullptr).contains(zone));
+}
+
+TEST(VisualTest, DeleteAsksForAZoneWithManualElementsAndDoesNothingInTextBoxesOrTheViewer)
+{
+    PageFixture p;
+    ASSERT_TRUE(p.page && p.model);
+    auto zone = p.addZone(QStringLiteral("M2 Lager"));
+    auto sensor = std::make_shared<Sensor>(p.svc<IElementTypeRepository>()->Sensortypes().toVector().front());
+    sensor->SetPosition(p.model->SelectedFloor(), QVector2D(150, 150), p.svc<IZoneRepository>().get());
+    sensor->setZonesManualOverride(true);
+    runSync(p.svc<IElementRepository>()->AddElement(sensor, true, true));
+    if (!sensor->Zones().Contains(zone))
+        sensor->Zones().Add(zone);
+    ASSERT_EQ(p.page->ZoneHasManualConnections(zone).size(), 1u);
+    p.selection()->SetSelectedElement(zone);
+
+    // The question's cancel keeps the zone.
+    p.f.boxes->answers.push_back(MessageBoxResult::Cancel);
+    p.key(p.view(), Qt::Key_Delete);
+    ASSERT_EQ(p.f.boxes->boxes.size(), 1u);
+    EXPECT_TRUE(p.f.boxes->boxes.front().okCancel);
+    EXPECT_TRUE(p.f.boxes->boxes.front().message.contains(QStringLiteral("1")));
+    EXPECT_TRUE(p.svc<IZoneRepository>()->GetList(nullptr).contains(zone));
+
+    // In a text box, or in the viewer, Delete is no command.
+    auto* edit = new QLineEdit(p.page->FlyInArea());
+    edit->show();
+    edit->setFocus();
+    p.key(edit, Qt::Key_Delete);
+    p.svc<ProjectInfo>()->SetInViewerMode(true);
+    p.key(p.view(), Qt::Key_Delete);
+    p.svc<ProjectInfo>()->SetInViewerMode(false);
+    EXPECT_EQ(p.f.boxes->boxes.size(), 1u);
+    EXPECT_TRUE(p.svc<IZoneRepository>()->GetList(nullptr).contains(zone));
+    EXPECT_FALSE(p.page->PageInfoBar()->IsOpen());
+}
+
+TEST(VisualTest, EscapeClosesAPopUpThenTheBackstageThenTheSelection)
+{
+    PageFixture p;
+    ASSERT_TRUE(p.page && p.model);
+    auto zone = p.addZone(QStringLiteral("M3"));
+    p.selection()->SetSelectedElement(zone);
+    p.page->ShowBackstage();
+    ASSERT_TRUE(p.model->ShowBackstage());
+    auto* content = new QLabel(QStringLiteral("Hinweis"));
+    content->setFixedSize(200, 80);
+    QPointer<ModalPopupWindow> popup = OverlayHelper::AddFixedSizeOverlay(content, p.page, QStringLiteral("Pop-up"), false);
+    ASSERT_NE(popup, nullptr);
+
+    p.key(p.page, Qt::Key_Escape);
+    EXPECT_TRUE(!popup || popup->isHidden());
+    EXPECT_TRUE(p.model->ShowBackstage());
+    EXPECT_EQ(p.selection()->SelectedElement(), zone);
+    p.key(p.page, Qt::Key_Escape);
+    EXPECT_FALSE(p.model->ShowBackstage());
+    EXPECT_EQ(p.selection()->SelectedElement(), zone);
+    p.key(p.page, Qt::Key_Escape);
+    EXPECT_EQ(p.selection()->SelectedElement(), nullptr);
+}
+
+TEST(VisualTest, TheBannerFollowsTheSecondCornerAndEnterEndsTheMode)
+{
+    PageFixture p;
+    ASSERT_TRUE(p.page && p.model);
+    auto* view = p.page->Canvas()->View();
+    p.model->SetInputState(ViewInputState::AddingZone);
+    EXPECT_TRUE(p.page->Banner()->isVisible());
+    EXPECT_EQ(p.page->BannerText()->text(), qtTrId("Help_AddingZone"));
+    EXPECT_TRUE(p.page->BannerExitButton()->isVisible());
+
+    const auto clickAt = [&](QPointF scenePoint) {
+        const QPoint at = view->mapFromScene(scenePoint);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+    };
+    clickAt(QPointF(100, 100));
+    ASSERT_TRUE(waitFor([&] { return p.model->InputState() == ViewInputState::AddingZoneCorners; }));
+    ASSERT_TRUE(waitFor([&] { return p.selection()->SelectedZone() != nullptr; }));
+    EXPECT_EQ(p.page->BannerText()->text(), qtTrId("Help_AddingCorner"));
+    int modeChanges = 0;
+    ScopedConnection c = p.model->InputStateChanged.connect([&](const void*, ViewInputState, ViewInputState) { ++modeChanges; });
+    clickAt(QPointF(300, 100));
+    ASSERT_TRUE(waitFor([&] { return p.page->BannerText()->text() == qtTrId("Help_AddingSecondCorner"); }));
+    EXPECT_EQ(modeChanges, 0);
+
+    // Two corners make no zone: Enter leaves the mode only from the third on.
+    p.key(view, Qt::Key_Return);
+    EXPECT_EQ(p.model->InputState(), ViewInputState::AddingZoneCorners);
+    clickAt(QPointF(300, 300));
+    p.key(view, Qt::Key_Return);
+    EXPECT_TRUE(waitFor([&] { return p.model->InputState() == ViewInputState::Normal; }));
+    EXPECT_FALSE(p.page->Banner()->isVisible());
+}
+
+TEST(VisualTest, BannerTexts)
+{
+    struct Case
+    {
+        ViewInputState state;
+        std::shared_ptr<ISelectable> item;
+        QString text;
+    };
+    auto oneCorner = std::make_shared<Zone>(QStringLiteral("Z"));
+    const Case cases[] = {
+        {ViewInputState::Normal, nullptr, QString()},
+        {ViewInputState::AddingZone, nullptr, qtTrId("Help_AddingZone")},
+        {ViewInputState::AddingZoneCorners, oneCorner, qtTrId("Help_AddingCorner")},
+        {ViewInputState::ConnectingElements, oneCorner, QString()},
+        {ViewInputState::CombiningZones, nullptr, qtTrId("Help_SelectingZones")},
+        {ViewInputState::ConnectingToSystem, nullptr, QString()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Visual::InputStateDescription(c.state, c.item), c.text) << int(c.state);
+}
+
+TEST(VisualTest, TheSidebarHandleClampsStoresAndSaves)
+{
+    PageFixture p;
+    ASSERT_TRUE(p.page && p.model);
+    QWidget* handle = p.page->SidebarResizeHandle();
+    EXPECT_EQ(p.page->SidebarColumn()->width(), 223);
+    const QPoint start(2, 10);
+    QTest::mousePress(handle, Qt::LeftButton, {}, start);
+    QTest::mouseMove(handle, start + QPoint(100, 0));
+    EXPECT_EQ(p.page->SidebarColumn()->width(), 323);
+    QTest::mouseMove(handle, start + QPoint(500, 0));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, start + QPoint(500, 0));
+    EXPECT_EQ(p.page->SidebarColumn()->width(), 450);
+    EXPECT_EQ(p.model->SidebarUserWidth(), 450);
+    EXPECT_EQ(p.f.settings()->Get(QStringLiteral("SidebarUserWidth"), 0.0), 450);
+}
+
+TEST(VisualTest, AStoredSidebarWidthOutOfRangeShowsClamped)
+{
+    PageFixture p([](IAppSettings& s) { s.Set(QStringLiteral("SidebarUserWidth"), 100.0); });
+    ASSERT_TRUE(p.page && p.model);
+    EXPECT_EQ(p.page->SidebarColumn()->width(), 223);
+}
+
+TEST(VisualTest, NavigationButtonsFollowTheSettingAtOnce)
+{
+    PageFixture p;
+    ASSERT_TRUE(p.page && p.model);
+    NavigationArea* navigation = p.page->Navigation();
+    ASSERT_NE(navigation, nullptr);
+    EXPECT_EQ(navigation->VisualState(), QStringLiteral("Hidden"));
+    EXPECT_FALSE(navigation->isVisible());
+    p.model->SetShowNavigationButtons(true);
+    EXPECT_EQ(navigation->VisualState(), QStringLiteral("Shown"));
+    EXPECT_TRUE(navigation->isVisible());
+    const float scale = p.model->ScaleFactor();
+    QTest::mouseClick(navigation->Button(QStringLiteral("ZoomIn")), Qt::LeftButton);
+    EXPECT_GT(p.model->ScaleFactor(), scale);
+    p.model->SetShowNavigationButtons(false);
+    EXPECT_FALSE(navigation->isVisible());
+}
+
+TEST(VisualTest, AFailedOpenGoesBackOrEndsTheProcessWithOne)
+{
+    for (const bool firstPage : {false, true}) {
+        ShellFixture f;
+        f.create();
+        f.skipFirstRun();
+        f.launch();
+        OpenProjectMessage message;
+        message.Path = f.xdg.file(QStringLiteral("fehlt.vanrik"));
+        std::optional<bool> outcome;
+        Frame* frame = f.window()->ContentFrame();
+        // Seen as soon as the page is there, before its open can end.
+        ScopedConnection navigated = frame->Navigated.connect([&](const NavigationEventArgs& e) {
+            auto* page = qobject_cast<Visual*>(e.Content);
+            if (!page)
+                return;
+            if (firstPage)
+                frame->BackStack().clear();
+            QObject::connect(page, &Visual::OpenFinished, page, [&](bool success) { outcome = success; });
+        });
+        ASSERT_TRUE(f.app->OpenProject(message).Successful);
+        ASSERT_TRUE(waitFor([&] { return outcome.has_value(); }));
+        navigated.disconnect();
+        EXPECT_FALSE(*outcome);
+        if (firstPage) {
+            EXPECT_EQ(f.exits, std::vector<int>{1});
+        } else {
+            EXPECT_TRUE(f.exits.empty());
+            EXPECT_EQ(f.shownPage(), QStringLiteral("ProjectView"));
+        }
+    }
+}
