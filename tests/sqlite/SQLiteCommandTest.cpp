@@ -204,6 +204,25 @@ TEST(Database, WriteOnAReadOnlyFileCallsTheCallbackOnce)
     EXPECT_EQ(calls, 1);
 }
 
+TEST(Database, OtherFailuresLeaveTheReadOnlyCallbackAlone)
+{
+    TempDatabase t;
+    t.db->ExecuteQueryRaw(QStringLiteral("CREATE TABLE t (x UNIQUE)"));
+    t.db->ExecuteQueryRaw(QStringLiteral("INSERT INTO t VALUES (1)"));
+    int calls = 0;
+    t.db->setReadOnlyErrorCallback([&] { ++calls; });
+    for (const char* sql : {"INSERT INTO t VALUES (1)", "INSERT INTO missing VALUES (1)"}) {
+        try {
+            t.db->ExecuteQueryRaw(QString::fromLatin1(sql));
+            ADD_FAILURE() << sql;
+        } catch (const SQLiteException& e) {
+            // The caller gets SQLite's own cause.
+            EXPECT_FALSE(e.message().isEmpty()) << sql;
+        }
+    }
+    EXPECT_EQ(calls, 0);
+}
+
 TEST(Database, OpeningAMissingFileWithoutCreateFails)
 {
     QTemporaryDir dir;

@@ -254,6 +254,7 @@ void Visual::OnNavigatedTo(const NavigationEventArgs& e)
         m_openingWindow = m_windowRequests->OpeningWindow.connect([this](const OpenWindowEventArgs& args) { onOpeningWindow(args); });
     m_selection = AppServices::Get<IVanrikSelectionService>();
     m_dismissal = AppServices::Get<IInfoBarDismissalService>();
+    m_context = AppServices::Get<IContext>();
     if (m_dismissal)
         m_dismissConnection = m_dismissal->DismissInfoBars.connect([this] { dismissInfoBars(); });
     m_projectInfo = AppServices::Get<IProjectInfo>();
@@ -411,7 +412,10 @@ void Visual::SetModel(std::shared_ptr<VisualModel> model)
     m_modelConnections.emplace_back(m_model->PropertyChanged.connect([this](const QString& name) {
         if (name == QLatin1String(VisualModel::SidebarHiddenProperty))
             updateCanvasMargin();
+        else if (name == QLatin1String(VisualModel::FlyInRightMarginProperty))
+            applyFlyInMargin();
     }));
+    applyFlyInMargin();
     m_modelConnections.emplace_back(m_model->ShouldShowZoneSoftDeletedInfobar.connect(
         [this](const std::shared_ptr<Zone>& zone) { showZoneDeleted(zone); }));
     listenToZoneArea(m_selection->SelectedElement());
@@ -530,6 +534,12 @@ void Visual::applySidebarWidth(double width)
         m_model->SetSidebarWidth(clamped);
 }
 
+void Visual::applyFlyInMargin()
+{
+    if (m_model)
+        m_flyInArea->setContentsMargins(0, 0, int(m_model->FlyInRightMargin()), 0);
+}
+
 QMargins Visual::CanvasMargin() const
 {
     int left = -1;
@@ -624,7 +634,8 @@ void Visual::dismissInfoBars()
         m_infoBar->SetIsOpen(false);
         InfoBarExtensions::ClearActionButton(m_infoBar);
     };
-    auto context = AppServices::Get<IContext>();
+    // May be raised on a worker: the context was resolved on the user-interface thread.
+    const auto& context = m_context;
     if (context && !context->isContextThread())
         context->Invoke(close);
     else

@@ -28,6 +28,7 @@ class InfoBar;
 class IOpenDudazaWindowService;
 class IProjectInfo;
 class ISelectable;
+class IContext;
 class IElementRepository;
 class ILogger;
 class IVanrikSelectionService;
@@ -120,6 +121,7 @@ private:
     void refreshBanner();
     void listenToZoneArea(const std::shared_ptr<ISelectable>& selection);
     void updateCanvasMargin();
+    void applyFlyInMargin();
     void applySidebarWidth(double width);
     void showZoneDeleted(const std::shared_ptr<Zone>& zone);
     void dismissInfoBars();
@@ -166,6 +168,7 @@ private:
     std::shared_ptr<IVanrikSelectionService> m_selection;
     std::shared_ptr<IElementRepository> m_elements;
     std::shared_ptr<IInfoBarDismissalService> m_dismissal;
+    std::shared_ptr<IContext> m_context;
 
     ScopedConnection m_openingWindow;
     ScopedConnection m_title;

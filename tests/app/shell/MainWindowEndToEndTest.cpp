@@ -1,4 +1,5 @@
 #include "app/OpenProjectHelper.h"
+#include "app/shell/ProjectPageSupport.h"
 #include "app/shell/ShellFixture.h"
 #include "app/AppServices.h"
 #include "data/database/ElementFileFixture.h"
@@ -35,21 +36,6 @@ void continueOn(ShellFixture& f, const QString& page)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-Visual* openThroughTheStartPage(ShellFixture& f, const QString& path, bool createNew)
-{
-    OpenProjectMessage message;
-    message.Path = path;
-    message.CreateNew = createNew;
-    message.PreferredIcons = PreferredIcons::International;
-    EXPECT_TRUE(runSync(OpenProjectHelper::OpenProject(message, *f.app, *f.boxes)));
-    auto* page = qobject_cast<Visual*>(f.window()->ContentFrame()->Content());
-    if (!page)
-        return nullptr;
-    QSignalSpy finished(page, &Visual::OpenFinished);
-    if (!page->IsProjectOpen())
-        finished.wait(30000);
-    return page;
-}
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "app/controls/AlarmStateChooser.h"
 #include "app/controls/VanrikDragData.h"
 #include "app/controls/WidgetEvidence.h"
+#include "app/shell/ProjectPageSupport.h"
 #include "app/shell/ShellFixture.h"
 #include "app/views/DrawingCanvas.h"
 #include "app/views/DrawingCanvasView.h"
@@ -70,20 +71,6 @@ QByteArray groundPlan()
     return bytes;
 }
 
-Visual* openThroughTheStartPage(ShellFixture& f, const QString& path)
-{
-    OpenProjectMessage message;
-    message.Path = path;
-    message.PreferredIcons = PreferredIcons::International;
-    EXPECT_TRUE(runSync(OpenProjectHelper::OpenProject(message, *f.app, *f.boxes)));
-    auto* page = qobject_cast<Visual*>(f.window()->ContentFrame()->Content());
-    if (!page)
-        return nullptr;
-    QSignalSpy finished(page, &Visual::OpenFinished);
-    if (!page->IsProjectOpen())
-        finished.wait(30000);
-    return page;
-}
 
 bool waitFor(const std::function<bool()>& done) { return QTest::qWaitFor(done, 20000); }
 
@@ -132,7 +119,7 @@ TEST(ProjectPageEndToEndTest, APlannerPlacesASensorAndAnActuatorAndConnectsThem)
     f.skipFirstRun();
     f.launch();
     f.window()->resize(1400, 900);
-    Visual* page = openThroughTheStartPage(f, path);
+    Visual* page = openThroughTheStartPage(f, path, false);
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(page->IsProjectOpen()) << f.boxes->boxes.size();
     DrawingCanvas* canvas = page->Canvas();

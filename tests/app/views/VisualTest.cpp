@@ -2,6 +2,7 @@
 #include "app/OpenProjectHelper.h"
 #include "app/controls/InfoBar.h"
 #include "app/controls/WidgetEvidence.h"
+#include "app/shell/ProjectPageSupport.h"
 #include "app/shell/ShellFixture.h"
 #include "app/views/BackstageContainer.h"
 #include "app/views/DrawingCanvas.h"
@@ -19,6 +20,7 @@
 #include "data/repositories/IElementTypeRepository.h"
 #include "data/repositories/IFloorRepository.h"
 #include "data/repositories/IZoneRepository.h"
+#include "data/service/IInfoBarDismissalService.h"
 #include "data/service/IProjectInfo.h"
 #include "data/service/IVanrikSelectionService.h"
 #include "data/viewmodel/VisualModel.h"
@@ -30,6 +32,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace vanrik;
 using namespace vanrik::test;
@@ -52,17 +55,9 @@ struct PageFixture
             prepare(*f.settings());
         f.launch();
         f.window()->resize(1200, 800);
-        OpenProjectMessage message;
-        message.Path = f.xdg.file(QStringLiteral("Seite.vanrik"));
-        message.CreateNew = true;
-        message.PreferredIcons = PreferredIcons::International;
-        EXPECT_TRUE(runSync(OpenProjectHelper::OpenProject(message, *f.app, *f.boxes)));
-        page = qobject_cast<Visual*>(f.window()->ContentFrame()->Content());
+        page = openThroughTheStartPage(f, f.xdg.file(QStringLiteral("Seite.vanrik")), true);
         if (!page)
             return;
-        QSignalSpy finished(page, &Visual::OpenFinished);
-        if (!page->IsProjectOpen())
-            finished.wait(30000);
         model = page->Model();
     }
 
@@ -116,6 +111,15 @@ TEST(VisualTest, DeleteSoftDeletesAZoneAndTheUndoBarBringsItBack)
     ASSERT_TRUE(waitFor([&] { return p.storedZones(QStringLiteral("M1 Flur")) == 1; }));
     EXPECT_FALSE(bar->IsOpen());
     EXPECT_TRUE(p.svc<IZoneRepository>()->GetList(nullptr).contains(zone));
+
+    // A dismissal raised on a worker closes the bar on the user-interface thread.
+    p.selection()->SetSelectedElement(zone);
+    p.key(p.view(), Qt::Key_Delete);
+    ASSERT_TRUE(waitFor([&] { return bar->IsOpen(); }));
+    std::thread worker([&] { p.svc<IInfoBarDismissalService>()->DismissInfoBars.emit(); });
+    worker.join();
+    ASSERT_TRUE(waitFor([&] { return !bar->IsOpen(); }));
+    EXPECT_FALSE(bar->ActionButton()->isVisibleTo(bar));
 }
 
 TEST(VisualTest, DeleteAsksForAZoneWithManualElementsAndDoesNothingInTextBoxesOrTheViewer)
