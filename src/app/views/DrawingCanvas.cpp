@@ -1,6 +1,7 @@
 #include "app/views/DrawingCanvas.h"
 
 #include "app/AppServices.h"
+#include "app/controls/CommentsList.h"
 #include "app/controls/DragAndDropHelper.h"
 #include "app/controls/VanrikDragger.h"
 #include "app/controls/VanrikFontIcon.h"
@@ -224,6 +225,11 @@ DrawingCanvas::DrawingCanvas(IServiceProvider* services, QWidget* parent)
             [this](const PlanLocation& location) { ShowMarkedPosition(location); }));
         m_connections.emplace_back(m_focus->ClearVisibleFocusRequested.connect([this] { HideMarker(); }));
     }
+    // The comment-with-position entry names the item whose comments box had the focus last.
+    m_connections.emplace_back(CommentsList::LastFocusedBoxChanged().connect([this] {
+        if (m_viewModel)
+            m_viewModel->SetLastFocusedBoxDescription(CommentsList::GetLastFocusedBoxDescription().value_or(QString()));
+    }));
     if (m_settings) {
         m_connections.emplace_back(m_settings->PropertyChanged.connect([this](const QString& name) {
             if (name == QLatin1String(IDrawingCanvasSettings::OptimizePlansProperty))
