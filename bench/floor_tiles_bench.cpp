@@ -7,8 +7,10 @@
 #include <QRandomGenerator>
 #include <benchmark/benchmark.h>
 #include <lz4.h>
+#include <png.h>
 
 #include <cstring>
+#include <memory>
 
 using namespace vanrik;
 
@@ -110,11 +112,48 @@ void BM_Lz4AloneSameBytes(benchmark::State& state)
     state.counters["colour_MB"] = double(compressed) / 1e6;
 }
 
+
+// The plan's PNG decoded into 32-bit BGRA, as tiles and thumbnails read it.
+void BM_DecodePlanPng(benchmark::State& state)
+{
+    const QByteArray& png = encodedPlan();
+    for (auto _ : state) {
+        QImage image = FloorTiles::DecodeRaster(png);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.SetBytesProcessed(state.iterations() * rawBytes());
+    state.SetLabel("peer=BM_LibpngDecode");
+}
+
+// The C library alone: one decode of the same bytes into BGRA, with a buffer it does not have to zero.
+void BM_LibpngDecode(benchmark::State& state)
+{
+    const QByteArray& png = encodedPlan();
+    for (auto _ : state) {
+        png_image image {};
+        image.version = PNG_IMAGE_VERSION;
+        if (!png_image_begin_read_from_memory(&image, png.constData(), size_t(png.size()))) {
+            state.SkipWithError(image.message);
+            break;
+        }
+        image.format = PNG_FORMAT_BGRA;
+        std::unique_ptr<png_byte[]> pixels(new png_byte[PNG_IMAGE_SIZE(image)]);
+        if (!png_image_finish_read(&image, nullptr, pixels.get(), 0, nullptr)) {
+            state.SkipWithError(image.message);
+            break;
+        }
+        benchmark::DoNotOptimize(pixels.get());
+    }
+    state.SetBytesProcessed(state.iterations() * rawBytes());
+}
+
 } // namespace
 
 // Tiles run on the worker pool: CPU time is the whole process's.
 BENCHMARK(BM_TilesFromEncodedPlan)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_TilesFromDecodedPlan)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_Lz4AloneSameBytes)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_DecodePlanPng)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_LibpngDecode)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 BENCHMARK_MAIN();

@@ -3,6 +3,578 @@
 <TS version="2.1" language="de_DE">
 <context>
     <name></name>
+    <message id="NewProjGuide_WindowTitle">
+        <source>Your new project: next steps</source>
+        <translation>Ihr neues Projekt: die nächsten Schritte</translation>
+    </message>
+    <message id="NewQuilletProjGuide_WindowTitle">
+        <source>Your new Quillet project: next steps</source>
+        <translation>Ihr neues Quillet-Projekt: die nächsten Schritte</translation>
+    </message>
+    <message id="NewProjGuide_Intro">
+        <source>The project has been created. These steps help you get started.</source>
+        <translation>Das Projekt ist angelegt. Diese Schritte helfen beim Einstieg.</translation>
+    </message>
+    <message id="NewQuilletProjGuide_Intro">
+        <source>The Quillet project has been created. These steps help you get started.</source>
+        <translation>Das Quillet-Projekt ist angelegt. Diese Schritte helfen beim Einstieg.</translation>
+    </message>
+    <message id="NewProjGuide_PropertiesStep">
+        <source>Enter the object, operator and client of the project.</source>
+        <translation>Tragen Sie Objekt, Betreiber und Auftraggeber des Projekts ein.</translation>
+    </message>
+    <message id="NewProjGuide_Properties">
+        <source>Project properties</source>
+        <translation>Projekteigenschaften</translation>
+    </message>
+    <message id="NewProjGuide_FloorsStep">
+        <source>Set up the floors and load their plans.</source>
+        <translation>Legen Sie die Geschosse an und laden Sie ihre Pläne.</translation>
+    </message>
+    <message id="NewProjGuide_Floors">
+        <source>Floors</source>
+        <translation>Geschosse</translation>
+    </message>
+    <message id="NewProjGuide_SupportStep">
+        <source>Questions? Our support helps.</source>
+        <translation>Fragen? Unser Support hilft.</translation>
+    </message>
+    <message id="NewProjGuide_Support">
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message id="NewProjGuide_QuickStartStep">
+        <source>Read the quick start of the manual.</source>
+        <translation>Lesen Sie den Schnellstart des Handbuchs.</translation>
+    </message>
+    <message id="NewProjGuide_AdvancedTopicsStep">
+        <source>Learn the advanced topics.</source>
+        <translation>Lernen Sie die fortgeschrittenen Themen kennen.</translation>
+    </message>
+    <message id="NewProjGuide_OnlineDemoStep">
+        <source>Book an online demonstration.</source>
+        <translation>Buchen Sie eine Online-Vorführung.</translation>
+    </message>
+    <message id="NewProjGuide_DemoProjectStep">
+        <source>Look at a demonstration project.</source>
+        <translation>Sehen Sie sich ein Demo-Projekt an.</translation>
+    </message>
+    <message id="NewQuilletProjGuide_VideoStep">
+        <source>Watch the introduction video.</source>
+        <translation>Sehen Sie das Einführungsvideo.</translation>
+    </message>
+    <message id="NewProjGuide_Open">
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message id="NewProjGuide_DontShowAgain">
+        <source>Do not show this guide after creating a project</source>
+        <translation>Diese Anleitung nach dem Anlegen eines Projekts nicht mehr zeigen</translation>
+    </message>
+    <message id="NewProjGuide_Close">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message id="ProjectView_Settings">
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message id="ProjectView_ReleaseNotes">
+        <source>What's new</source>
+        <translation>Neuigkeiten</translation>
+    </message>
+    <message id="ProjectView_Support">
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message id="ProjectView_About">
+        <source>About vanrik</source>
+        <translation>Über vanrik</translation>
+    </message>
+    <message id="AdvancedProjectProperties_ResetSection">
+        <source>Reset all connections</source>
+        <translation>Alle Verknüpfungen zurücksetzen</translation>
+    </message>
+    <message id="AdvancedProjectProperties_ResetDescription">
+        <source>Every source loses its connections and is connected again as a newly placed source of its type would be. This cannot be undone: make a backup first.</source>
+        <translation>Jede Quelle verliert ihre Verknüpfungen und wird neu verknüpft, wie es eine neu gesetzte Quelle ihres Typs würde. Das lässt sich nicht rückgängig machen: Erstellen Sie zuerst eine Sicherung.</translation>
+    </message>
+    <message id="AdvancedProjectProperties_DeleteSection">
+        <source>Delete all connections</source>
+        <translation>Alle Verknüpfungen löschen</translation>
+    </message>
+    <message id="AdvancedProjectProperties_DeleteDescription">
+        <source>Every source loses every connection. This cannot be undone: make a backup first.</source>
+        <translation>Jede Quelle verliert alle Verknüpfungen. Das lässt sich nicht rückgängig machen: Erstellen Sie zuerst eine Sicherung.</translation>
+    </message>
+    <message id="AdvancedProjectProperties_ResetAll">
+        <source>Reset all</source>
+        <translation>Alle zurücksetzen</translation>
+    </message>
+    <message id="AdvancedProjectProperties_DeleteAll">
+        <source>Delete all</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message id="AdvancedProjectProperties_DeleteSample">
+        <source> For example {0} will no longer trigger {1}.</source>
+        <translation> Zum Beispiel wird {0} dann {1} nicht mehr ansteuern.</translation>
+    </message>
+    <message id="AdvancedProjectProperties_DeleteConfirm">
+        <source>Delete every connection of this project?</source>
+        <translation>Alle Verknüpfungen dieses Projekts löschen?</translation>
+    </message>
+    <message id="AdvancedProjectProperties_DeleteTitle">
+        <source>Delete all connections</source>
+        <translation>Alle Verknüpfungen löschen</translation>
+    </message>
+    <message id="AdvancedProjectProperties_DeletedSuccess">
+        <source>All connections were deleted.</source>
+        <translation>Alle Verknüpfungen wurden gelöscht.</translation>
+    </message>
+    <message id="AdvancedProjectProperties_ResetConfirm">
+        <source>Reset every connection of this project to the defaults?</source>
+        <translation>Alle Verknüpfungen dieses Projekts auf die Standardwerte zurücksetzen?</translation>
+    </message>
+    <message id="AdvancedProjectProperties_ResetTitle">
+        <source>Reset all connections</source>
+        <translation>Alle Verknüpfungen zurücksetzen</translation>
+    </message>
+    <message id="AdvancedProjectProperties_ResetSuccess">
+        <source>All connections were reset to the defaults.</source>
+        <translation>Alle Verknüpfungen wurden auf die Standardwerte zurückgesetzt.</translation>
+    </message>
+    <message id="AdvancedProjectProperties_SuccessTitle">
+        <source>Success!</source>
+        <translation>Erfolg!</translation>
+    </message>
+    <message id="ShareableOverview_Filename">
+        <source>vanrik overview</source>
+        <translation>vanrik Übersicht</translation>
+    </message>
+    <message id="ShareableOverview_ShareDescription">
+        <source>The project in numbers</source>
+        <translation>Das Projekt in Zahlen</translation>
+    </message>
+    <message id="ShareableOverview_SaveError">
+        <source>The picture could not be saved.</source>
+        <translation>Das Bild konnte nicht gespeichert werden.</translation>
+    </message>
+    <message id="ShareableOverview_Design">
+        <source>Design</source>
+        <translation>Design</translation>
+    </message>
+    <message id="ShareableOverview_Dark">
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message id="ShareableOverview_Light">
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message id="ShareableOverview_ExtraTile">
+        <source>Extra tile</source>
+        <translation>Zusätzliche Kachel</translation>
+    </message>
+    <message id="ShareableOverview_TileProject">
+        <source>Object</source>
+        <translation>Objekt</translation>
+    </message>
+    <message id="ShareableOverview_TileCreator">
+        <source>Creator</source>
+        <translation>Ersteller</translation>
+    </message>
+    <message id="ShareableOverview_TileNone">
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message id="ShareableOverview_Save">
+        <source>Save picture…</source>
+        <translation>Bild speichern…</translation>
+    </message>
+    <message id="ShareableOverview_Share">
+        <source>Share (copy)</source>
+        <translation>Teilen (kopieren)</translation>
+    </message>
+    <message id="ShareableOverview_Saved">
+        <source>Success! The picture was saved.</source>
+        <translation>Erfolg! Das Bild wurde gespeichert.</translation>
+    </message>
+    <message id="ShareableOverview_OpenFile">
+        <source>Open picture</source>
+        <translation>Bild öffnen</translation>
+    </message>
+    <message id="ShareableOverview_OpenFolder">
+        <source>Show in folder</source>
+        <translation>Im Ordner zeigen</translation>
+    </message>
+    <message id="ShareableOverview_Connections">
+        <source>connections</source>
+        <translation>Verknüpfungen</translation>
+    </message>
+    <message id="ShareableOverview_Systems">
+        <source>systems</source>
+        <translation>Anlagen</translation>
+    </message>
+    <message id="ShareableOverview_Zones">
+        <source>zones</source>
+        <translation>Zonen</translation>
+    </message>
+    <message id="ShareableOverview_Floor">
+        <source>floor</source>
+        <translation>Geschoss</translation>
+    </message>
+    <message id="ShareableOverview_Floors">
+        <source>floors</source>
+        <translation>Geschosse</translation>
+    </message>
+    <message id="ShareableOverview_UsedTypes">
+        <source>element types</source>
+        <translation>Elementtypen</translation>
+    </message>
+    <message id="ShareableOverview_Sensors">
+        <source>sources</source>
+        <translation>Quellen</translation>
+    </message>
+    <message id="ShareableOverview_Actuators">
+        <source>targets</source>
+        <translation>Ziele</translation>
+    </message>
+    <message id="AboutDetail_Configuration">
+        <source>Configuration: </source>
+        <translation>Konfiguration: </translation>
+    </message>
+    <message id="AboutDetail_Copyright">
+        <source>© {0:yyyy} Vanrik. All rights reserved.</source>
+        <translation>© {0:yyyy} Vanrik. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message id="AboutDetail_Processor">
+        <source>Processor: </source>
+        <translation>Prozessor: </translation>
+    </message>
+    <message id="AboutDetail_Version">
+        <source>Version </source>
+        <translation>Version </translation>
+    </message>
+    <message id="About_Title">
+        <source>About vanrik</source>
+        <translation>Über vanrik</translation>
+    </message>
+    <message id="About_Details">
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message id="About_Libraries">
+        <source>Open-source notices</source>
+        <translation>Open-Source-Hinweise</translation>
+    </message>
+    <message id="About_Disclaimer">
+        <source>Disclaimer</source>
+        <translation>Haftungsausschluss</translation>
+    </message>
+    <message id="About_FirstRunDisclaimer">
+        <source>Terms of first use</source>
+        <translation>Nutzungsbedingungen</translation>
+    </message>
+    <message id="Libraries_Intro">
+        <source>vanrik uses the following open-source components. The complete licence texts are in the notices file beside the program.</source>
+        <translation>vanrik verwendet die folgenden Open-Source-Komponenten. Die vollständigen Lizenztexte stehen in der Hinweisdatei neben dem Programm.</translation>
+    </message>
+    <message id="Libraries_OpenTextFile">
+        <source>Open the complete notices</source>
+        <translation>Vollständige Hinweise öffnen</translation>
+    </message>
+    <message id="ReleaseNotes_Title">
+        <source>What's new</source>
+        <translation>Neuigkeiten</translation>
+    </message>
+    <message id="SettingsNavigation_Settings">
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message id="SettingsNavigation_ReleaseNotes">
+        <source>What's new</source>
+        <translation>Neuigkeiten</translation>
+    </message>
+    <message id="SettingsNavigation_Support">
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message id="SettingsNavigation_About">
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message id="SettingsPage_WindowTitle">
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message id="SettingsPage_BehaviourTitle">
+        <source>Behaviour</source>
+        <translation>Verhalten</translation>
+    </message>
+    <message id="SettingsPage_ChooseColor">
+        <source>Choose colour</source>
+        <translation>Farbe wählen</translation>
+    </message>
+    <message id="SettingsPage_ChooseLogo">
+        <source>Choose logo…</source>
+        <translation>Logo wählen…</translation>
+    </message>
+    <message id="SettingsPage_ConfirmClosing">
+        <source>Ask before closing the program</source>
+        <translation>Vor dem Schließen des Programms nachfragen</translation>
+    </message>
+    <message id="SettingsPage_ConnectionTestFailed">
+        <source>The connection test failed: </source>
+        <translation>Der Verbindungstest ist fehlgeschlagen: </translation>
+    </message>
+    <message id="SettingsPage_CreatorCompanyAddress">
+        <source>Company address</source>
+        <translation>Adresse der Firma</translation>
+    </message>
+    <message id="SettingsPage_CreatorCompanyName">
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message id="SettingsPage_CreatorDescription">
+        <source>Shown in exports and on the overview card.</source>
+        <translation>Erscheint in Exporten und auf der Übersichtskarte.</translation>
+    </message>
+    <message id="SettingsPage_CreatorName">
+        <source>Your name</source>
+        <translation>Ihr Name</translation>
+    </message>
+    <message id="SettingsPage_CreatorTitle">
+        <source>Creator</source>
+        <translation>Ersteller</translation>
+    </message>
+    <message id="SettingsPage_DesignDescriptionMatrix">
+        <source>Light, dark, or as the system is set.</source>
+        <translation>Hell, dunkel oder wie im System eingestellt.</translation>
+    </message>
+    <message id="SettingsPage_DesignTitle">
+        <source>Design</source>
+        <translation>Design</translation>
+    </message>
+    <message id="SettingsPage_ThemeLight">
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message id="SettingsPage_ThemeSystem">
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message id="SettingsPage_ThemeDark">
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message id="SettingsPage_EnhancedLogging">
+        <source>Detailed logging (from the next start)</source>
+        <translation>Ausführliche Protokollierung (ab dem nächsten Start)</translation>
+    </message>
+    <message id="SettingsPage_ExportColorDescription">
+        <source>The colour family of the exported matrix.</source>
+        <translation>Die Farbfamilie der exportierten Matrix.</translation>
+    </message>
+    <message id="SettingsPage_ExportColorTitle">
+        <source>Export colours</source>
+        <translation>Exportfarben</translation>
+    </message>
+    <message id="SettingsPage_Logo">
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message id="SettingsPage_NoLogo">
+        <source>No logo</source>
+        <translation>Kein Logo</translation>
+    </message>
+    <message id="SettingsPage_OwnZoneColor">
+        <source>Own colour for new zones</source>
+        <translation>Eigene Farbe für neue Zonen</translation>
+    </message>
+    <message id="SettingsPage_ProxyDescription">
+        <source>The proxy server comes from the system settings; enter its credentials here if it needs them.</source>
+        <translation>Der Proxyserver kommt aus den Systemeinstellungen; geben Sie hier seine Zugangsdaten ein, falls er welche verlangt.</translation>
+    </message>
+    <message id="SettingsPage_ProxyNeedsAuthentication">
+        <source>The proxy server needs a login</source>
+        <translation>Der Proxyserver verlangt eine Anmeldung</translation>
+    </message>
+    <message id="SettingsPage_ProxyPassword">
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message id="SettingsPage_ProxyTitle">
+        <source>Proxy server</source>
+        <translation>Proxyserver</translation>
+    </message>
+    <message id="SettingsPage_ProxyUsername">
+        <source>User name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message id="SettingsPage_ResetColor">
+        <source>Reset to default</source>
+        <translation>Auf Standard zurücksetzen</translation>
+    </message>
+    <message id="SettingsPage_ResetTeachingTips">
+        <source>Show all hints again</source>
+        <translation>Alle Hinweise wieder anzeigen</translation>
+    </message>
+    <message id="SettingsPage_ResetTeachingTipsDone">
+        <source>The hints will be shown again.</source>
+        <translation>Die Hinweise werden wieder angezeigt.</translation>
+    </message>
+    <message id="SettingsPage_TestConnection">
+        <source>Test connection</source>
+        <translation>Verbindung testen</translation>
+    </message>
+    <message id="SettingsPage_ZonesTitle">
+        <source>Zones</source>
+        <translation>Zonen</translation>
+    </message>
+    <message id="SettingsPage_DialogOkButton">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="Support_NoMessage">
+        <source>Your administrator has left no support message.</source>
+        <translation>Ihr Administrator hat keine Support-Nachricht hinterlegt.</translation>
+    </message>
+    <message id="Support_Off">
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message id="Support_On">
+        <source>on</source>
+        <translation>ein</translation>
+    </message>
+    <message id="Support_Title">
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message id="Support_Telemetry">
+        <source>Usage statistics</source>
+        <translation>Nutzungsstatistik</translation>
+    </message>
+    <message id="Support_CrashReporting">
+        <source>Crash reports</source>
+        <translation>Absturzberichte</translation>
+    </message>
+    <message id="Support_UserNotifications">
+        <source>Notifications</source>
+        <translation>Benachrichtigungen</translation>
+    </message>
+    <message id="Support_NewsFeed">
+        <source>News</source>
+        <translation>Neuigkeiten</translation>
+    </message>
+    <message id="Support_ReleaseNotes">
+        <source>Release notes</source>
+        <translation>Versionshinweise</translation>
+    </message>
+    <message id="Support_UpdateCheck">
+        <source>Update check</source>
+        <translation>Updateprüfung</translation>
+    </message>
+    <message id="Support_AutomaticUpdateCheck">
+        <source>Automatic update check</source>
+        <translation>Automatische Updateprüfung</translation>
+    </message>
+    <message id="ProjectProperties_WindowTitle">
+        <source>Project properties</source>
+        <translation>Projekteigenschaften</translation>
+    </message>
+    <message id="ProjectProperties_RegionGermany">
+        <source>Region: Germany</source>
+        <translation>Region: Deutschland</translation>
+    </message>
+    <message id="ProjectProperties_RegionSwitzerland">
+        <source>Region: Switzerland</source>
+        <translation>Region: Schweiz</translation>
+    </message>
+    <message id="ProjectProperties_ObjectSection">
+        <source>Object</source>
+        <translation>Objekt</translation>
+    </message>
+    <message id="ProjectProperties_ObjectName">
+        <source>Name of the object</source>
+        <translation>Name des Objekts</translation>
+    </message>
+    <message id="ProjectProperties_ObjectUse">
+        <source>Use of the object</source>
+        <translation>Nutzung des Objekts</translation>
+    </message>
+    <message id="ProjectProperties_Address">
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message id="ProjectProperties_Name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="ProjectProperties_OperatorSection">
+        <source>Operator</source>
+        <translation>Betreiber</translation>
+    </message>
+    <message id="ProjectProperties_ClientSection">
+        <source>Client</source>
+        <translation>Auftraggeber</translation>
+    </message>
+    <message id="ProjectProperties_VersionSection">
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message id="ProjectProperties_Version">
+        <source>Version of the planning</source>
+        <translation>Planungsstand</translation>
+    </message>
+    <message id="ProjectProperties_SwitchesSection">
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message id="ProjectProperties_SystemsRule">
+        <source>Report elements without a system</source>
+        <translation>Elemente ohne Anlage melden</translation>
+    </message>
+    <message id="ProjectProperties_PlanIndexDescriptions">
+        <source>Show descriptions in the plan index</source>
+        <translation>Beschreibungen im Planindex anzeigen</translation>
+    </message>
+    <message id="ProjectProperties_HideDetectorTypes">
+        <source>Hide detector types of sources</source>
+        <translation>Melderarten der Quellen ausblenden</translation>
+    </message>
+    <message id="ProjectProperties_WithoutBMZ">
+        <source>Project without fire alarm control panel</source>
+        <translation>Projekt ohne Brandmelderzentrale</translation>
+    </message>
+    <message id="ProjectProperties_QuilletNote">
+        <source>Quillet projects have no systems, no detector types and no fire alarm control panel check.</source>
+        <translation>Quillet-Projekte haben keine Anlagen, keine Melderarten und keine Prüfung auf eine Brandmelderzentrale.</translation>
+    </message>
+    <message id="ProjectPropertiesNavigation_Properties">
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message id="ProjectPropertiesNavigation_Shareable">
+        <source>Overview in numbers</source>
+        <translation>Übersicht in Zahlen</translation>
+    </message>
+    <message id="ProjectPropertiesNavigation_Elements">
+        <source>Elements in use</source>
+        <translation>Verwendete Elemente</translation>
+    </message>
+    <message id="ProjectPropertiesNavigation_Advanced">
+        <source>Advanced</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message id="ComponentOverview_Actuators">
+        <source>Targets (actuators)</source>
+        <translation>Ziele (Aktoren)</translation>
+    </message>
+    <message id="ComponentOverview_Sensors">
+        <source>Sources (sensors)</source>
+        <translation>Quellen (Sensoren)</translation>
+    </message>
     <message id="Sensortype_CategorySpecial">
         <source>Special Sources (Sensors)</source>
         <translation>spezielle Quellen (Sensoren)</translation>
@@ -952,10 +1524,6 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
     <message id="WelcomeView_Continue">
         <source>Continue without signing in</source>
         <translation>Ohne Anmeldung fortfahren</translation>
-    </message>
-    <message id="ProjectProperties_WindowTitle">
-        <source>Project properties</source>
-        <translation>Projekteigenschaften</translation>
     </message>
     <message id="WindowConfig_FloorEditingTitle">
         <source>Edit floors</source>

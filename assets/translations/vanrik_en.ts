@@ -3,6 +3,578 @@
 <TS version="2.1" language="en_US">
 <context>
     <name></name>
+    <message id="NewProjGuide_WindowTitle">
+        <source>Your new project: next steps</source>
+        <translation>Your new project: next steps</translation>
+    </message>
+    <message id="NewQuilletProjGuide_WindowTitle">
+        <source>Your new Quillet project: next steps</source>
+        <translation>Your new Quillet project: next steps</translation>
+    </message>
+    <message id="NewProjGuide_Intro">
+        <source>The project has been created. These steps help you get started.</source>
+        <translation>The project has been created. These steps help you get started.</translation>
+    </message>
+    <message id="NewQuilletProjGuide_Intro">
+        <source>The Quillet project has been created. These steps help you get started.</source>
+        <translation>The Quillet project has been created. These steps help you get started.</translation>
+    </message>
+    <message id="NewProjGuide_PropertiesStep">
+        <source>Enter the object, operator and client of the project.</source>
+        <translation>Enter the object, operator and client of the project.</translation>
+    </message>
+    <message id="NewProjGuide_Properties">
+        <source>Project properties</source>
+        <translation>Project properties</translation>
+    </message>
+    <message id="NewProjGuide_FloorsStep">
+        <source>Set up the floors and load their plans.</source>
+        <translation>Set up the floors and load their plans.</translation>
+    </message>
+    <message id="NewProjGuide_Floors">
+        <source>Floors</source>
+        <translation>Floors</translation>
+    </message>
+    <message id="NewProjGuide_SupportStep">
+        <source>Questions? Our support helps.</source>
+        <translation>Questions? Our support helps.</translation>
+    </message>
+    <message id="NewProjGuide_Support">
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message id="NewProjGuide_QuickStartStep">
+        <source>Read the quick start of the manual.</source>
+        <translation>Read the quick start of the manual.</translation>
+    </message>
+    <message id="NewProjGuide_AdvancedTopicsStep">
+        <source>Learn the advanced topics.</source>
+        <translation>Learn the advanced topics.</translation>
+    </message>
+    <message id="NewProjGuide_OnlineDemoStep">
+        <source>Book an online demonstration.</source>
+        <translation>Book an online demonstration.</translation>
+    </message>
+    <message id="NewProjGuide_DemoProjectStep">
+        <source>Look at a demonstration project.</source>
+        <translation>Look at a demonstration project.</translation>
+    </message>
+    <message id="NewQuilletProjGuide_VideoStep">
+        <source>Watch the introduction video.</source>
+        <translation>Watch the introduction video.</translation>
+    </message>
+    <message id="NewProjGuide_Open">
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message id="NewProjGuide_DontShowAgain">
+        <source>Do not show this guide after creating a project</source>
+        <translation>Do not show this guide after creating a project</translation>
+    </message>
+    <message id="NewProjGuide_Close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="ProjectView_Settings">
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="ProjectView_ReleaseNotes">
+        <source>What's new</source>
+        <translation>What's new</translation>
+    </message>
+    <message id="ProjectView_Support">
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message id="ProjectView_About">
+        <source>About vanrik</source>
+        <translation>About vanrik</translation>
+    </message>
+    <message id="AdvancedProjectProperties_ResetSection">
+        <source>Reset all connections</source>
+        <translation>Reset all connections</translation>
+    </message>
+    <message id="AdvancedProjectProperties_ResetDescription">
+        <source>Every source loses its connections and is connected again as a newly placed source of its type would be. This cannot be undone: make a backup first.</source>
+        <translation>Every source loses its connections and is connected again as a newly placed source of its type would be. This cannot be undone: make a backup first.</translation>
+    </message>
+    <message id="AdvancedProjectProperties_DeleteSection">
+        <source>Delete all connections</source>
+        <translation>Delete all connections</translation>
+    </message>
+    <message id="AdvancedProjectProperties_DeleteDescription">
+        <source>Every source loses every connection. This cannot be undone: make a backup first.</source>
+        <translation>Every source loses every connection. This cannot be undone: make a backup first.</translation>
+    </message>
+    <message id="AdvancedProjectProperties_ResetAll">
+        <source>Reset all</source>
+        <translation>Reset all</translation>
+    </message>
+    <message id="AdvancedProjectProperties_DeleteAll">
+        <source>Delete all</source>
+        <translation>Delete all</translation>
+    </message>
+    <message id="AdvancedProjectProperties_DeleteSample">
+        <source> For example {0} will no longer trigger {1}.</source>
+        <translation> For example {0} will no longer trigger {1}.</translation>
+    </message>
+    <message id="AdvancedProjectProperties_DeleteConfirm">
+        <source>Delete every connection of this project?</source>
+        <translation>Delete every connection of this project?</translation>
+    </message>
+    <message id="AdvancedProjectProperties_DeleteTitle">
+        <source>Delete all connections</source>
+        <translation>Delete all connections</translation>
+    </message>
+    <message id="AdvancedProjectProperties_DeletedSuccess">
+        <source>All connections were deleted.</source>
+        <translation>All connections were deleted.</translation>
+    </message>
+    <message id="AdvancedProjectProperties_ResetConfirm">
+        <source>Reset every connection of this project to the defaults?</source>
+        <translation>Reset every connection of this project to the defaults?</translation>
+    </message>
+    <message id="AdvancedProjectProperties_ResetTitle">
+        <source>Reset all connections</source>
+        <translation>Reset all connections</translation>
+    </message>
+    <message id="AdvancedProjectProperties_ResetSuccess">
+        <source>All connections were reset to the defaults.</source>
+        <translation>All connections were reset to the defaults.</translation>
+    </message>
+    <message id="AdvancedProjectProperties_SuccessTitle">
+        <source>Success!</source>
+        <translation>Success!</translation>
+    </message>
+    <message id="ShareableOverview_Filename">
+        <source>vanrik overview</source>
+        <translation>vanrik overview</translation>
+    </message>
+    <message id="ShareableOverview_ShareDescription">
+        <source>The project in numbers</source>
+        <translation>The project in numbers</translation>
+    </message>
+    <message id="ShareableOverview_SaveError">
+        <source>The picture could not be saved.</source>
+        <translation>The picture could not be saved.</translation>
+    </message>
+    <message id="ShareableOverview_Design">
+        <source>Design</source>
+        <translation>Design</translation>
+    </message>
+    <message id="ShareableOverview_Dark">
+        <source>Dark</source>
+        <translation>Dark</translation>
+    </message>
+    <message id="ShareableOverview_Light">
+        <source>Light</source>
+        <translation>Light</translation>
+    </message>
+    <message id="ShareableOverview_ExtraTile">
+        <source>Extra tile</source>
+        <translation>Extra tile</translation>
+    </message>
+    <message id="ShareableOverview_TileProject">
+        <source>Object</source>
+        <translation>Object</translation>
+    </message>
+    <message id="ShareableOverview_TileCreator">
+        <source>Creator</source>
+        <translation>Creator</translation>
+    </message>
+    <message id="ShareableOverview_TileNone">
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message id="ShareableOverview_Save">
+        <source>Save picture…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message id="ShareableOverview_Share">
+        <source>Share (copy)</source>
+        <translation>Share (copy)</translation>
+    </message>
+    <message id="ShareableOverview_Saved">
+        <source>Success! The picture was saved.</source>
+        <translation>Success! The picture was saved.</translation>
+    </message>
+    <message id="ShareableOverview_OpenFile">
+        <source>Open picture</source>
+        <translation>Open picture</translation>
+    </message>
+    <message id="ShareableOverview_OpenFolder">
+        <source>Show in folder</source>
+        <translation>Show in folder</translation>
+    </message>
+    <message id="ShareableOverview_Connections">
+        <source>connections</source>
+        <translation>connections</translation>
+    </message>
+    <message id="ShareableOverview_Systems">
+        <source>systems</source>
+        <translation>systems</translation>
+    </message>
+    <message id="ShareableOverview_Zones">
+        <source>zones</source>
+        <translation>zones</translation>
+    </message>
+    <message id="ShareableOverview_Floor">
+        <source>floor</source>
+        <translation>floor</translation>
+    </message>
+    <message id="ShareableOverview_Floors">
+        <source>floors</source>
+        <translation>floors</translation>
+    </message>
+    <message id="ShareableOverview_UsedTypes">
+        <source>element types</source>
+        <translation>element types</translation>
+    </message>
+    <message id="ShareableOverview_Sensors">
+        <source>sources</source>
+        <translation>sources</translation>
+    </message>
+    <message id="ShareableOverview_Actuators">
+        <source>targets</source>
+        <translation>targets</translation>
+    </message>
+    <message id="AboutDetail_Configuration">
+        <source>Configuration: </source>
+        <translation>Configuration: </translation>
+    </message>
+    <message id="AboutDetail_Copyright">
+        <source>© {0:yyyy} Vanrik. All rights reserved.</source>
+        <translation>© {0:yyyy} Vanrik. All rights reserved.</translation>
+    </message>
+    <message id="AboutDetail_Processor">
+        <source>Processor: </source>
+        <translation>Processor: </translation>
+    </message>
+    <message id="AboutDetail_Version">
+        <source>Version </source>
+        <translation>Version </translation>
+    </message>
+    <message id="About_Title">
+        <source>About vanrik</source>
+        <translation>About vanrik</translation>
+    </message>
+    <message id="About_Details">
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message id="About_Libraries">
+        <source>Open-source notices</source>
+        <translation>Open-source notices</translation>
+    </message>
+    <message id="About_Disclaimer">
+        <source>Disclaimer</source>
+        <translation>Disclaimer</translation>
+    </message>
+    <message id="About_FirstRunDisclaimer">
+        <source>Terms of first use</source>
+        <translation>Terms of first use</translation>
+    </message>
+    <message id="Libraries_Intro">
+        <source>vanrik uses the following open-source components. The complete licence texts are in the notices file beside the program.</source>
+        <translation>vanrik uses the following open-source components. The complete licence texts are in the notices file beside the program.</translation>
+    </message>
+    <message id="Libraries_OpenTextFile">
+        <source>Open the complete notices</source>
+        <translation>Open the complete notices</translation>
+    </message>
+    <message id="ReleaseNotes_Title">
+        <source>What's new</source>
+        <translation>What's new</translation>
+    </message>
+    <message id="SettingsNavigation_Settings">
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="SettingsNavigation_ReleaseNotes">
+        <source>What's new</source>
+        <translation>What's new</translation>
+    </message>
+    <message id="SettingsNavigation_Support">
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message id="SettingsNavigation_About">
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message id="SettingsPage_WindowTitle">
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="SettingsPage_BehaviourTitle">
+        <source>Behaviour</source>
+        <translation>Behaviour</translation>
+    </message>
+    <message id="SettingsPage_ChooseColor">
+        <source>Choose colour</source>
+        <translation>Choose colour</translation>
+    </message>
+    <message id="SettingsPage_ChooseLogo">
+        <source>Choose logo…</source>
+        <translation>Choose logo…</translation>
+    </message>
+    <message id="SettingsPage_ConfirmClosing">
+        <source>Ask before closing the program</source>
+        <translation>Ask before closing the program</translation>
+    </message>
+    <message id="SettingsPage_ConnectionTestFailed">
+        <source>The connection test failed: </source>
+        <translation>The connection test failed: </translation>
+    </message>
+    <message id="SettingsPage_CreatorCompanyAddress">
+        <source>Company address</source>
+        <translation>Company address</translation>
+    </message>
+    <message id="SettingsPage_CreatorCompanyName">
+        <source>Company</source>
+        <translation>Company</translation>
+    </message>
+    <message id="SettingsPage_CreatorDescription">
+        <source>Shown in exports and on the overview card.</source>
+        <translation>Shown in exports and on the overview card.</translation>
+    </message>
+    <message id="SettingsPage_CreatorName">
+        <source>Your name</source>
+        <translation>Your name</translation>
+    </message>
+    <message id="SettingsPage_CreatorTitle">
+        <source>Creator</source>
+        <translation>Creator</translation>
+    </message>
+    <message id="SettingsPage_DesignDescriptionMatrix">
+        <source>Light, dark, or as the system is set.</source>
+        <translation>Light, dark, or as the system is set.</translation>
+    </message>
+    <message id="SettingsPage_DesignTitle">
+        <source>Design</source>
+        <translation>Design</translation>
+    </message>
+    <message id="SettingsPage_ThemeLight">
+        <source>Light</source>
+        <translation>Light</translation>
+    </message>
+    <message id="SettingsPage_ThemeSystem">
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message id="SettingsPage_ThemeDark">
+        <source>Dark</source>
+        <translation>Dark</translation>
+    </message>
+    <message id="SettingsPage_EnhancedLogging">
+        <source>Detailed logging (from the next start)</source>
+        <translation>Detailed logging (from the next start)</translation>
+    </message>
+    <message id="SettingsPage_ExportColorDescription">
+        <source>The colour family of the exported matrix.</source>
+        <translation>The colour family of the exported matrix.</translation>
+    </message>
+    <message id="SettingsPage_ExportColorTitle">
+        <source>Export colours</source>
+        <translation>Export colours</translation>
+    </message>
+    <message id="SettingsPage_Logo">
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message id="SettingsPage_NoLogo">
+        <source>No logo</source>
+        <translation>No logo</translation>
+    </message>
+    <message id="SettingsPage_OwnZoneColor">
+        <source>Own colour for new zones</source>
+        <translation>Own colour for new zones</translation>
+    </message>
+    <message id="SettingsPage_ProxyDescription">
+        <source>The proxy server comes from the system settings; enter its credentials here if it needs them.</source>
+        <translation>The proxy server comes from the system settings; enter its credentials here if it needs them.</translation>
+    </message>
+    <message id="SettingsPage_ProxyNeedsAuthentication">
+        <source>The proxy server needs a login</source>
+        <translation>The proxy server needs a login</translation>
+    </message>
+    <message id="SettingsPage_ProxyPassword">
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message id="SettingsPage_ProxyTitle">
+        <source>Proxy server</source>
+        <translation>Proxy server</translation>
+    </message>
+    <message id="SettingsPage_ProxyUsername">
+        <source>User name</source>
+        <translation>User name</translation>
+    </message>
+    <message id="SettingsPage_ResetColor">
+        <source>Reset to default</source>
+        <translation>Reset to default</translation>
+    </message>
+    <message id="SettingsPage_ResetTeachingTips">
+        <source>Show all hints again</source>
+        <translation>Show all hints again</translation>
+    </message>
+    <message id="SettingsPage_ResetTeachingTipsDone">
+        <source>The hints will be shown again.</source>
+        <translation>The hints will be shown again.</translation>
+    </message>
+    <message id="SettingsPage_TestConnection">
+        <source>Test connection</source>
+        <translation>Test connection</translation>
+    </message>
+    <message id="SettingsPage_ZonesTitle">
+        <source>Zones</source>
+        <translation>Zones</translation>
+    </message>
+    <message id="SettingsPage_DialogOkButton">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="Support_NoMessage">
+        <source>Your administrator has left no support message.</source>
+        <translation>Your administrator has left no support message.</translation>
+    </message>
+    <message id="Support_Off">
+        <source>off</source>
+        <translation>off</translation>
+    </message>
+    <message id="Support_On">
+        <source>on</source>
+        <translation>on</translation>
+    </message>
+    <message id="Support_Title">
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message id="Support_Telemetry">
+        <source>Usage statistics</source>
+        <translation>Usage statistics</translation>
+    </message>
+    <message id="Support_CrashReporting">
+        <source>Crash reports</source>
+        <translation>Crash reports</translation>
+    </message>
+    <message id="Support_UserNotifications">
+        <source>Notifications</source>
+        <translation>Notifications</translation>
+    </message>
+    <message id="Support_NewsFeed">
+        <source>News</source>
+        <translation>News</translation>
+    </message>
+    <message id="Support_ReleaseNotes">
+        <source>Release notes</source>
+        <translation>Release notes</translation>
+    </message>
+    <message id="Support_UpdateCheck">
+        <source>Update check</source>
+        <translation>Update check</translation>
+    </message>
+    <message id="Support_AutomaticUpdateCheck">
+        <source>Automatic update check</source>
+        <translation>Automatic update check</translation>
+    </message>
+    <message id="ProjectProperties_WindowTitle">
+        <source>Project properties</source>
+        <translation>Project properties</translation>
+    </message>
+    <message id="ProjectProperties_RegionGermany">
+        <source>Region: Germany</source>
+        <translation>Region: Germany</translation>
+    </message>
+    <message id="ProjectProperties_RegionSwitzerland">
+        <source>Region: Switzerland</source>
+        <translation>Region: Switzerland</translation>
+    </message>
+    <message id="ProjectProperties_ObjectSection">
+        <source>Object</source>
+        <translation>Object</translation>
+    </message>
+    <message id="ProjectProperties_ObjectName">
+        <source>Name of the object</source>
+        <translation>Name of the object</translation>
+    </message>
+    <message id="ProjectProperties_ObjectUse">
+        <source>Use of the object</source>
+        <translation>Use of the object</translation>
+    </message>
+    <message id="ProjectProperties_Address">
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message id="ProjectProperties_Name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="ProjectProperties_OperatorSection">
+        <source>Operator</source>
+        <translation>Operator</translation>
+    </message>
+    <message id="ProjectProperties_ClientSection">
+        <source>Client</source>
+        <translation>Client</translation>
+    </message>
+    <message id="ProjectProperties_VersionSection">
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message id="ProjectProperties_Version">
+        <source>Version of the planning</source>
+        <translation>Version of the planning</translation>
+    </message>
+    <message id="ProjectProperties_SwitchesSection">
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message id="ProjectProperties_SystemsRule">
+        <source>Report elements without a system</source>
+        <translation>Report elements without a system</translation>
+    </message>
+    <message id="ProjectProperties_PlanIndexDescriptions">
+        <source>Show descriptions in the plan index</source>
+        <translation>Show descriptions in the plan index</translation>
+    </message>
+    <message id="ProjectProperties_HideDetectorTypes">
+        <source>Hide detector types of sources</source>
+        <translation>Hide detector types of sources</translation>
+    </message>
+    <message id="ProjectProperties_WithoutBMZ">
+        <source>Project without fire alarm control panel</source>
+        <translation>Project without fire alarm control panel</translation>
+    </message>
+    <message id="ProjectProperties_QuilletNote">
+        <source>Quillet projects have no systems, no detector types and no fire alarm control panel check.</source>
+        <translation>Quillet projects have no systems, no detector types and no fire alarm control panel check.</translation>
+    </message>
+    <message id="ProjectPropertiesNavigation_Properties">
+        <source>Properties</source>
+        <translation>Properties</translation>
+    </message>
+    <message id="ProjectPropertiesNavigation_Shareable">
+        <source>Overview in numbers</source>
+        <translation>Overview in numbers</translation>
+    </message>
+    <message id="ProjectPropertiesNavigation_Elements">
+        <source>Elements in use</source>
+        <translation>Elements in use</translation>
+    </message>
+    <message id="ProjectPropertiesNavigation_Advanced">
+        <source>Advanced</source>
+        <translation>Advanced</translation>
+    </message>
+    <message id="ComponentOverview_Actuators">
+        <source>Targets (actuators)</source>
+        <translation>Targets (actuators)</translation>
+    </message>
+    <message id="ComponentOverview_Sensors">
+        <source>Sources (sensors)</source>
+        <translation>Sources (sensors)</translation>
+    </message>
     <message id="Sensortype_CategorySpecial">
         <source>Special Sources (Sensors)</source>
         <translation>Special Sources (Sensors)</translation>
@@ -952,10 +1524,6 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
     <message id="WelcomeView_Continue">
         <source>Continue without signing in</source>
         <translation>Continue without signing in</translation>
-    </message>
-    <message id="ProjectProperties_WindowTitle">
-        <source>Project properties</source>
-        <translation>Project properties</translation>
     </message>
     <message id="WindowConfig_FloorEditingTitle">
         <source>Edit floors</source>

@@ -7,6 +7,7 @@
 #include "app/logging/ILoggerProvider.h"
 #include "app/services/ICrashReportingClient.h"
 #include "app/services/ProjectServices.h"
+#include "app/services/PropertiesAndSettingsServices.h"
 #include "app/services/ServiceContainer.h"
 #include "app/services/ShellServices.h"
 #include "app/views/FrameExtensions.h"
@@ -71,6 +72,7 @@ App::App(Options options) : m_options(std::move(options))
     ServiceCollection services;
     ShellServices::Register(services);
     ProjectServices::Register(services);
+    PropertiesAndSettingsServices::Register(services);
     ShellServices::RegisterWindows(services);
     if (m_options.configure)
         m_options.configure(services);

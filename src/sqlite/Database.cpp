@@ -110,6 +110,7 @@ void Database::Open(const QString& path, SQLiteOpenMode mode)
         throw InvalidOperationError(QStringLiteral("Database already open"));
     m_path = path;
     m_connection = OpenConnection(path, int(mode));
+    m_statements = std::make_shared<StatementCache>(m_connection);
     m_isOpen = true;
     sqlite3_busy_timeout(m_connection, m_busyTimeoutMs);
 }
@@ -217,7 +218,7 @@ void Database::executeNonQuery(const QString& sql, const SQLiteParameters& param
 {
     if (!m_connection)
         throw InvalidOperationError(QStringLiteral("connection not net"));
-    SQLiteCommand(m_connection, sql, parameters, m_sleeper).ExecuteNonQuery();
+    SQLiteCommand(m_connection, sql, parameters, m_sleeper, m_statements).ExecuteNonQuery();
 }
 
 void Database::handleReadOnly(const std::exception_ptr& failure)
@@ -251,19 +252,19 @@ qint64 Database::InsertQuery(const QString& sql, const SQLiteParameters& paramet
 
 int Database::ExecuteCountQuery(const QString& sql, const SQLiteParameters& parameters)
 {
-    SQLiteReader reader = SQLiteCommand(requireConnection(), sql, parameters, m_sleeper).ExecuteReader();
+    SQLiteReader reader = SQLiteCommand(requireConnection(), sql, parameters, m_sleeper, m_statements).ExecuteReader();
     return reader.Read() ? reader.GetInt32(0) : 0;
 }
 
 NText Database::ExecuteStringQuery(const QString& sql, const SQLiteParameters& parameters)
 {
-    SQLiteReader reader = SQLiteCommand(requireConnection(), sql, parameters, m_sleeper).ExecuteReader();
+    SQLiteReader reader = SQLiteCommand(requireConnection(), sql, parameters, m_sleeper, m_statements).ExecuteReader();
     return reader.Read() ? reader.GetString(0) : std::nullopt;
 }
 
 std::vector<qint64> Database::ExecuteLongArrayQuery(const QString& sql, const SQLiteParameters& parameters)
 {
-    SQLiteReader reader = SQLiteCommand(requireConnection(), sql, parameters, m_sleeper).ExecuteReader();
+    SQLiteReader reader = SQLiteCommand(requireConnection(), sql, parameters, m_sleeper, m_statements).ExecuteReader();
     std::vector<qint64> values;
     while (reader.Read())
         values.push_back(reader.GetInt64(0));
@@ -272,7 +273,7 @@ std::vector<qint64> Database::ExecuteLongArrayQuery(const QString& sql, const SQ
 
 SQLiteReader Database::ExecuteSelectQuery(const QString& sql, const SQLiteParameters& parameters)
 {
-    return SQLiteCommand(requireConnection(), sql, parameters, m_sleeper).ExecuteReader();
+    return SQLiteCommand(requireConnection(), sql, parameters, m_sleeper, m_statements).ExecuteReader();
 }
 
 void Database::InternalExecuteQuery(sqlite3* connection, const QString& sql, const SQLiteParameters& parameters)
@@ -562,6 +563,9 @@ void Database::Dispose()
         m_logger->LogWarning(QStringLiteral("Dispose step failed: {Message}"), {QString::fromUtf8(e.what())});
     }
     m_isOpen = false;
+    // A reader still alive finalises its statement itself; the rest go before the connection.
+    if (m_statements)
+        m_statements->Clear();
     sqlite3* connection = std::exchange(m_connection, nullptr);
     clearCurrent(this);
     if (connection && sqlite3_close_v2(connection) != SQLITE_OK)

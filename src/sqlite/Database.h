@@ -4,6 +4,7 @@
 #include "sqlite/DBMigration.h"
 #include "sqlite/IDatabase.h"
 #include "sqlite/IDatabaseSchema.h"
+#include "sqlite/StatementCache.h"
 #include "sqlite/TransactionLock.h"
 #include "utility/IClock.h"
 #include "utility/IDelay.h"
@@ -150,6 +151,8 @@ private:
 
     std::shared_ptr<TransactionLock> m_lock;
     sqlite3* m_connection = nullptr;
+    // The statements of m_connection, kept for reuse until it closes.
+    std::shared_ptr<StatementCache> m_statements;
     QString m_path;
     QString m_name = QStringLiteral("Empty");
     std::shared_ptr<IDatabaseSchema> m_schema;

@@ -16,29 +16,56 @@ bool isRetriedOnBusy(const QString& sql)
     return false;
 }
 
-struct StatementGuard
+// Parameter names are short and ASCII: they are looked up without a conversion on the heap.
+int parameterIndex(sqlite3_stmt* statement, const QString& name)
 {
-    sqlite3_stmt* statement;
-    ~StatementGuard() { sqlite3_finalize(statement); }
-};
+    char ascii[64];
+    const qsizetype length = name.size();
+    bool plain = length < qsizetype(sizeof ascii);
+    for (qsizetype i = 0; plain && i < length; ++i) {
+        const char16_t c = name.at(i).unicode();
+        plain = c != 0 && c < 0x80;
+        ascii[i] = char(c);
+    }
+    if (plain) {
+        ascii[length] = '\0';
+        return sqlite3_bind_parameter_index(statement, ascii);
+    }
+    return sqlite3_bind_parameter_index(statement, name.toUtf8().constData());
+}
 } // namespace
 
-SQLiteCommand::SQLiteCommand(sqlite3* connection, QString sql, SQLiteParameters parameters, BusySleeper sleeper)
+SQLiteCommand::SQLiteCommand(sqlite3* connection, QString sql, SQLiteParameters parameters, BusySleeper sleeper,
+                             std::shared_ptr<StatementCache> cache)
     : m_connection(connection), m_sql(std::move(sql)), m_parameters(std::move(parameters)),
-      m_sleeper(sleeper ? std::move(sleeper) : threadSleeper())
+      m_sleeper(sleeper ? std::move(sleeper) : threadSleeper()),
+      m_cache(cache && cache->connection() == connection ? std::move(cache) : nullptr)
 {
+}
+
+void SQLiteCommand::release(sqlite3_stmt* statement)
+{
+    if (m_cache)
+        m_cache->GiveBack(m_sql, statement);
+    else
+        sqlite3_finalize(statement);
 }
 
 sqlite3_stmt* SQLiteCommand::PrepareStatement()
 {
+    if (m_cache) {
+        if (sqlite3_stmt* cached = m_cache->Take(m_sql))
+            return cached;
+    }
     const QByteArray utf8 = m_sql.toUtf8();
+    const unsigned flags = m_cache ? SQLITE_PREPARE_PERSISTENT : 0;
     sqlite3_stmt* statement = nullptr;
-    int rc = sqlite3_prepare_v2(m_connection, utf8.constData(), int(utf8.size()), &statement, nullptr);
+    int rc = sqlite3_prepare_v3(m_connection, utf8.constData(), int(utf8.size()), flags, &statement, nullptr);
     for (int attempt = 1; IsBusy(rc) && attempt < kBusyAttempts; ++attempt) {
         sqlite3_finalize(statement);
         statement = nullptr;
         m_sleeper(kBusyPause);
-        rc = sqlite3_prepare_v2(m_connection, utf8.constData(), int(utf8.size()), &statement, nullptr);
+        rc = sqlite3_prepare_v3(m_connection, utf8.constData(), int(utf8.size()), flags, &statement, nullptr);
     }
     if (rc != SQLITE_OK) {
         sqlite3_finalize(statement);
@@ -122,8 +149,7 @@ void SQLiteCommand::bindOne(sqlite3_stmt* statement, int index, const SQLitePara
 void SQLiteCommand::ApplyBind(sqlite3_stmt* statement)
 {
     for (const auto& p : m_parameters) {
-        const QByteArray name = p.Name.toUtf8();
-        const int index = sqlite3_bind_parameter_index(statement, name.constData());
+        const int index = parameterIndex(statement, p.Name);
         if (index == 0)
             continue;
         bindOne(statement, index, p);
@@ -132,7 +158,16 @@ void SQLiteCommand::ApplyBind(sqlite3_stmt* statement)
 
 void SQLiteCommand::ExecuteNonQuery()
 {
-    StatementGuard guard{PrepareStatement()};
+    struct StatementGuard
+    {
+        SQLiteCommand* command;
+        sqlite3_stmt* statement;
+        ~StatementGuard()
+        {
+            if (statement)
+                command->release(statement);
+        }
+    } guard{this, PrepareStatement()};
     if (!guard.statement)
         return; // nothing but white space or comments
     ApplyBind(guard.statement);
@@ -155,10 +190,11 @@ SQLiteReader SQLiteCommand::ExecuteReader()
         if (statement)
             ApplyBind(statement);
     } catch (...) {
-        sqlite3_finalize(statement);
+        if (statement)
+            release(statement);
         throw;
     }
-    return SQLiteReader(statement, m_sql, m_sleeper);
+    return SQLiteReader(statement, m_sql, m_sleeper, m_cache);
 }
 
 } // namespace vanrik

@@ -1,6 +1,7 @@
 #include "sqlite/SQLiteReader.h"
 
 #include "sqlite/SQLiteException.h"
+#include "sqlite/StatementCache.h"
 #include "utility/Errors.h"
 
 #include "sqlite/SQLiteApi.h"
@@ -8,8 +9,9 @@
 
 namespace vanrik {
 
-SQLiteReader::SQLiteReader(sqlite3_stmt* statement, QString sql, BusySleeper sleeper)
-    : m_statement(statement), m_sql(std::move(sql)), m_sleeper(std::move(sleeper))
+SQLiteReader::SQLiteReader(sqlite3_stmt* statement, QString sql, BusySleeper sleeper,
+                           std::weak_ptr<StatementCache> cache)
+    : m_statement(statement), m_sql(std::move(sql)), m_sleeper(std::move(sleeper)), m_cache(std::move(cache))
 {
     if (!m_sleeper)
         m_sleeper = threadSleeper();
@@ -18,7 +20,8 @@ SQLiteReader::SQLiteReader(sqlite3_stmt* statement, QString sql, BusySleeper sle
 
 SQLiteReader::SQLiteReader(SQLiteReader&& other) noexcept
     : m_statement(std::exchange(other.m_statement, nullptr)), m_sql(std::move(other.m_sql)),
-      m_sleeper(std::move(other.m_sleeper)), m_finished(std::exchange(other.m_finished, true)),
+      m_sleeper(std::move(other.m_sleeper)), m_cache(std::move(other.m_cache)),
+      m_finished(std::exchange(other.m_finished, true)),
       m_hadRow(other.m_hadRow)
 {
 }
@@ -30,6 +33,7 @@ SQLiteReader& SQLiteReader::operator=(SQLiteReader&& other) noexcept
         m_statement = std::exchange(other.m_statement, nullptr);
         m_sql = std::move(other.m_sql);
         m_sleeper = std::move(other.m_sleeper);
+        m_cache = std::move(other.m_cache);
         m_finished = std::exchange(other.m_finished, true);
         m_hadRow = other.m_hadRow;
     }
@@ -44,7 +48,10 @@ SQLiteReader::~SQLiteReader()
 void SQLiteReader::Dispose()
 {
     if (m_statement) {
-        sqlite3_finalize(m_statement);
+        if (const auto cache = m_cache.lock())
+            cache->GiveBack(m_sql, m_statement);
+        else
+            sqlite3_finalize(m_statement);
         m_statement = nullptr;
     }
     m_finished = true;

@@ -5,18 +5,23 @@
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
 
 struct sqlite3_stmt;
 
 namespace vanrik {
 
+class StatementCache;
+
 // A forward-only cursor over the rows of one prepared statement; owns the statement and finalises
-// it once (on Dispose or destruction). Columns are read by position from the current row.
+// it once (on Dispose or destruction), or hands it back reset to the statement cache it came from while that
+// lives. Columns are read by position from the current row.
 class SQLiteReader
 {
 public:
     SQLiteReader() = default;
-    SQLiteReader(sqlite3_stmt* statement, QString sql, BusySleeper sleeper);
+    SQLiteReader(sqlite3_stmt* statement, QString sql, BusySleeper sleeper,
+                 std::weak_ptr<StatementCache> cache = {});
     SQLiteReader(SQLiteReader&& other) noexcept;
     SQLiteReader& operator=(SQLiteReader&& other) noexcept;
     SQLiteReader(const SQLiteReader&) = delete;
@@ -47,6 +52,7 @@ private:
     sqlite3_stmt* m_statement = nullptr;
     QString m_sql;
     BusySleeper m_sleeper;
+    std::weak_ptr<StatementCache> m_cache;
     bool m_finished = false;
     bool m_hadRow = false;
 };

@@ -105,14 +105,8 @@ PlanElementControl::PlanElementControl(PlanElementServices services, std::shared
                 raise(ShowCommentsAdornerProperty);
             }
         }));
-    if (m_s.comments) {
-        m_connections.emplace_back(
-            m_s.comments->CommentAdded.connect([this](const CommentAddedEventArgs& e) { onCommentEvent(e.Comment); }));
-        m_connections.emplace_back(m_s.comments->CommentChanged.connect(
-            [this](const CommentChangedEventArgs& e) { onCommentEvent(e.Comment); }));
-        m_connections.emplace_back(m_s.comments->CommentDeleted.connect(
-            [this](const CommentDeletedEventArgs& e) { onCommentEvent(e.Comment); }));
-    }
+    if (m_s.comments)
+        ListenToComments(*m_s.comments);
     relayout();
 }
 
@@ -123,6 +117,7 @@ PlanElementControl::~PlanElementControl()
 
 void PlanElementControl::Dispose()
 {
+    StopListeningToComments();
     m_connections.clear();
     m_elementConnection.disconnect();
     if (m_system)
@@ -347,17 +342,15 @@ void PlanElementControl::paint(QPainter* painter, const QStyleOptionGraphicsItem
     }
 }
 
-void PlanElementControl::onCommentEvent(const std::shared_ptr<Comment>& comment)
+bool PlanElementControl::OwnsComment(const Comment& comment) const
 {
-    if (!comment || !m_element || !m_element->PlanElementId() || comment->Type() != CommentType::Element
-        || comment->ElementId() != *m_element->PlanElementId())
-        return;
-    // Comments change on any thread; the count that drives the badge changes on the control's own.
-    if (QThread::currentThread() == thread())
-        fireAndForget(LoadPlanElementCommentsAndAttachments());
-    else
-        QMetaObject::invokeMethod(
-            this, [this] { fireAndForget(LoadPlanElementCommentsAndAttachments()); }, Qt::QueuedConnection);
+    return m_element && m_element->PlanElementId() && comment.Type() == CommentType::Element
+        && comment.ElementId() == *m_element->PlanElementId();
+}
+
+void PlanElementControl::ReloadComments()
+{
+    fireAndForget(LoadPlanElementCommentsAndAttachments());
 }
 
 QCoro::Task<void> PlanElementControl::LoadPlanElementCommentsAndAttachments()
@@ -371,7 +364,7 @@ QCoro::Task<void> PlanElementControl::LoadPlanElementCommentsAndAttachments()
     if (!self || m_element != element)
         co_return;
     const int unresolved =
-        int(std::count_if(comments.begin(), comments.end(), [](const CommentPtr& c) { return c && !c->IsChecked(); }));
+        CountUnresolved(comments);
     if (unresolved != m_unresolvedComments) {
         m_unresolvedComments = unresolved;
         m_comments->SetNumberOfComments(QString::number(unresolved));

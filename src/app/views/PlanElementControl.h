@@ -108,12 +108,15 @@ public:
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
+protected:
+    bool OwnsComment(const Comment& comment) const override;
+    void ReloadComments() override;
+
 private:
     void relayout();
     void refreshSymbol();
     void refreshDetails();
     void onElementPropertyChanged(const QString& name);
-    void onCommentEvent(const std::shared_ptr<Comment>& comment);
     bool inViewerMode() const;
     bool inQuilletMode() const;
     void raise(const char* name) { PropertyChanged.emit(QString::fromLatin1(name)); }

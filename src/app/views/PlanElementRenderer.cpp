@@ -289,6 +289,8 @@ void PlanElementRenderer::onPressed(PlanElementControl* control, QGraphicsSceneM
         const auto floor = m_model->SelectedFloor();
         if (!floor)
             return;
+        // A move cut short by a repaint must not carry over to this press.
+        m_grabOffset.reset();
         if (!inViewerMode() && element) {
             const QVector2D start = canvasPosition(*element, *floor);
             m_grabOffset = QVector2D(event->pos()) - control->GetMiddle();

@@ -51,14 +51,8 @@ PlanFlagControl::PlanFlagControl(PlanFlagControlServices services, QGraphicsItem
                 raise(ShowCommentsAdornerProperty);
             }
         }));
-    if (m_s.comments) {
-        m_connections.emplace_back(
-            m_s.comments->CommentAdded.connect([this](const CommentAddedEventArgs& e) { onCommentEvent(e.Comment); }));
-        m_connections.emplace_back(m_s.comments->CommentChanged.connect(
-            [this](const CommentChangedEventArgs& e) { onCommentEvent(e.Comment); }));
-        m_connections.emplace_back(m_s.comments->CommentDeleted.connect(
-            [this](const CommentDeletedEventArgs& e) { onCommentEvent(e.Comment); }));
-    }
+    if (m_s.comments)
+        ListenToComments(*m_s.comments);
 }
 
 PlanFlagControl::~PlanFlagControl()
@@ -68,6 +62,7 @@ PlanFlagControl::~PlanFlagControl()
 
 void PlanFlagControl::Dispose()
 {
+    StopListeningToComments();
     m_connections.clear();
     m_flagConnection.disconnect();
 }
@@ -223,16 +218,15 @@ QCoro::Task<void> PlanFlagControl::ResolveAllComments()
     }
 }
 
-void PlanFlagControl::onCommentEvent(const std::shared_ptr<Comment>& comment)
+bool PlanFlagControl::OwnsComment(const Comment& comment) const
 {
-    if (!comment || !m_flag || !m_flag->PlanFlagId() || comment->Type() != CommentType::Flag
-        || comment->ElementId() != *m_flag->PlanFlagId())
-        return;
-    if (QThread::currentThread() == thread())
-        fireAndForget(LoadFlagCommentsAndAttachments());
-    else
-        QMetaObject::invokeMethod(
-            this, [this] { fireAndForget(LoadFlagCommentsAndAttachments()); }, Qt::QueuedConnection);
+    return m_flag && m_flag->PlanFlagId() && comment.Type() == CommentType::Flag
+        && comment.ElementId() == *m_flag->PlanFlagId();
+}
+
+void PlanFlagControl::ReloadComments()
+{
+    fireAndForget(LoadFlagCommentsAndAttachments());
 }
 
 QCoro::Task<void> PlanFlagControl::LoadFlagCommentsAndAttachments()
@@ -246,7 +240,7 @@ QCoro::Task<void> PlanFlagControl::LoadFlagCommentsAndAttachments()
     if (!self || m_flag != flag)
         co_return;
     m_unresolved =
-        int(std::count_if(comments.begin(), comments.end(), [](const CommentPtr& c) { return c && !c->IsChecked(); }));
+        CountUnresolved(comments);
     m_badge->SetNumberOfComments(QString::number(m_unresolved));
     raise(NumberOfUnresolvedCommentsProperty);
     raise(FlagForegroundProperty);

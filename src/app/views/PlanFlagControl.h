@@ -84,8 +84,11 @@ public:
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
+protected:
+    bool OwnsComment(const Comment& comment) const override;
+    void ReloadComments() override;
+
 private:
-    void onCommentEvent(const std::shared_ptr<Comment>& comment);
     bool inViewerMode() const;
     void raise(const char* name) { PropertyChanged.emit(QString::fromLatin1(name)); }
 

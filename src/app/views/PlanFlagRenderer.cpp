@@ -196,6 +196,7 @@ void PlanFlagRenderer::onPressed(PlanFlagControl* control, QGraphicsSceneMouseEv
         return;
     auto flag = control->PlanFlag();
     const bool viewer = m_s.projectInfo && m_s.projectInfo->InViewerMode();
+    m_grabOffset.reset();
     // A flag with comments is pinned to its place.
     if (!viewer && flag && !flag->HasComments()) {
         m_grabOffset = QVector2D(event->pos());

@@ -5,9 +5,18 @@
 #include <QPointer>
 #include <QVector2D>
 
+#include "utility/Signal.h"
+
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QGraphicsSceneMouseEvent;
+
+namespace vanrik {
+class Comment;
+class ICommentRepository;
+}
 
 namespace vanrik {
 
@@ -42,8 +51,17 @@ public:
 
     // The pointer's scene point held inside the paper (0 ... paper size on each axis).
     static QVector2D ClampToPaper(const QPointF& scenePoint, const QVector2D& paper);
+    // How many of the comments are not resolved.
+    static int CountUnresolved(const std::vector<std::shared_ptr<Comment>>& comments);
 
 protected:
+    // Follows the comments added, changed and deleted anywhere; one of this symbol's reloads its count on the
+    // symbol's own thread, whichever thread changed it.
+    void ListenToComments(ICommentRepository& comments);
+    void StopListeningToComments();
+    virtual bool OwnsComment(const Comment& comment) const = 0;
+    virtual void ReloadComments() = 0;
+
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
@@ -51,7 +69,10 @@ protected:
     void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;
 
 private:
+    void onCommentEvent(const std::shared_ptr<Comment>& comment);
+
     QPointer<QMenu> m_menu;
+    std::vector<ScopedConnection> m_commentConnections;
 };
 
 } // namespace vanrik

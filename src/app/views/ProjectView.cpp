@@ -11,6 +11,9 @@
 #include "app/views/Frame.h"
 #include "app/views/FrameExtensions.h"
 #include "app/views/ProjectJournalEntryWidget.h"
+#include "app/views/settings/SettingsNavigation.h"
+#include "app/windows/AuxWindow.h"
+#include "data/service/SettingsPageParameter.h"
 #include "app/windows/MainWindow.h"
 #include "data/service/DisclaimerViewPageParameter.h"
 #include "data/service/IExplorerService.h"
@@ -180,6 +183,21 @@ QWidget* ProjectView::buildHeader()
     createQuillet->setObjectName(QStringLiteral("NewQuilletProjectButton"));
     connect(createQuillet, &QPushButton::clicked, this, [this] { fireAndForget(CreateProject(true)); });
     row->addWidget(createQuillet);
+
+    auto* settings = new QToolButton(header);
+    settings->setObjectName(QStringLiteral("SettingsButton"));
+    settings->setText(qtTrId("ProjectView_Settings"));
+    settings->setPopupMode(QToolButton::MenuButtonPopup);
+    settings->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto* settingsMenu = new QMenu(settings);
+    settingsMenu->addAction(qtTrId("ProjectView_Settings"), this, [this] { OpenSettingsWindow({}); });
+    for (const auto& [caption, tag] : {std::pair{"ProjectView_ReleaseNotes", "ReleaseNotes"},
+                                       std::pair{"ProjectView_Support", "Support"}, std::pair{"ProjectView_About", "About"}})
+        settingsMenu->addAction(qtTrId(caption), this,
+                                [this, tag] { OpenSettingsWindow(SettingsPageParameter{QString::fromLatin1(tag)}); });
+    settings->setMenu(settingsMenu);
+    connect(settings, &QToolButton::clicked, this, [this] { OpenSettingsWindow({}); });
+    row->addWidget(settings);
 
     auto* help = new QPushButton(qtTrId("ProjectView_Help"), header);
     help->setObjectName(QStringLiteral("HelpButton"));
@@ -432,6 +450,31 @@ QCoro::Task<void> ProjectView::CreateProject(bool quillet)
     co_await std::move(run);
 }
 
+AuxWindow* ProjectView::SettingsWindow() const
+{
+    return m_settingsWindow;
+}
+
+void ProjectView::OpenSettingsWindow(std::any parameter)
+{
+    if (m_settingsWindow) {
+        m_settingsWindow->NavigateTo<SettingsNavigation>(std::move(parameter));
+        m_settingsWindow->Activate();
+        return;
+    }
+    QWidget* owner = window();
+    auto* settings = new AuxWindow(PageType::Of<SettingsNavigation>(), std::move(parameter), owner, false, 0, std::nullopt);
+    m_settingsWindow = settings;
+    QPointer<QWidget> main(owner);
+    connect(settings, &VanrikWindow::Closed, settings, [main] {
+        if (main) {
+            main->raise();
+            main->activateWindow();
+        }
+    });
+    settings->Activate();
+}
+
 void ProjectView::OpenHelp()
 {
     const QString endpoint = m_settings->ApiEndpoint();
@@ -459,6 +502,13 @@ void ProjectView::dragMoveEvent(QDragMoveEvent* event)
         event->setDropAction(Qt::LinkAction);
         event->accept();
     }
+}
+
+// The caption lives only while a file hovers over the page.
+void ProjectView::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    setToolTip(QString());
+    event->accept();
 }
 
 void ProjectView::dropEvent(QDropEvent* event)

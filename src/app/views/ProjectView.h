@@ -9,6 +9,7 @@
 
 #include <QCoroTask>
 #include <QPointer>
+#include <any>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -20,6 +21,8 @@ class QPushButton;
 class QVBoxLayout;
 
 namespace vanrik {
+
+class AuxWindow;
 
 class IDelay;
 class IExplorerService;
@@ -56,6 +59,9 @@ public:
     QCoro::Task<void> OpenFolder(ProjectViewVM::Entry entry);
     void ToggleSelection(const ProjectViewVM::Entry& entry);
     void OpenHelp();
+    // One settings window for this page: a second request brings it forward on the asked sub-page.
+    void OpenSettingsWindow(std::any parameter);
+    AuxWindow* SettingsWindow() const;
 
     bool IsReady() const { return m_ready; }
     // The widget of the list's n-th entry; none past the end.
@@ -73,6 +79,7 @@ protected:
     std::any SaveState() const override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
@@ -95,6 +102,7 @@ private:
     std::shared_ptr<IDelay> m_delay;
 
     VanrikWindow* m_window = nullptr;
+    QPointer<AuxWindow> m_settingsWindow;
     std::optional<ProjectViewPageParameter> m_parameter;
     bool m_back = false;
     std::optional<OpenProjectMessage> m_retry;

@@ -152,19 +152,12 @@ AuxWindowPlacement AuxWindow::RestorePlacement(IStateSaver& saver, const WindowC
     defaults.Height = ToPixels(config.Height * scale);
     AuxWindowPlacement placement = defaults;
 
-    if (auto v = load<qint32>(saver, kWidth, logger))
-        placement.Width = *v;
-    if (auto v = load<qint32>(saver, kHeight, logger))
-        placement.Height = *v;
-    if (auto v = load<qint32>(saver, kLeft, logger))
-        placement.Left = *v;
-    if (auto v = load<qint32>(saver, kTop, logger))
-        placement.Top = *v;
-    if (!IsPositionOnAnyDisplay({placement.Left, placement.Top}, {placement.Width, placement.Height}, displays)) {
-        placement.Left = defaults.Left;
-        placement.Top = defaults.Top;
-        placement.Width = defaults.Width;
-        placement.Height = defaults.Height;
+    const QRect stored = StoredRect(saver, QRect(0, 0, defaults.Width, defaults.Height), logger);
+    if (IsPositionOnAnyDisplay(stored.topLeft(), stored.size(), displays)) {
+        placement.Left = stored.x();
+        placement.Top = stored.y();
+        placement.Width = stored.width();
+        placement.Height = stored.height();
     }
     if (auto text = load<QString>(saver, kState, logger)) {
         if (auto state = parseState(*text))
@@ -186,6 +179,20 @@ AuxWindowPlacement AuxWindow::RestorePlacement(IStateSaver& saver, const WindowC
         placement.Top = position->y();
     }
     return placement;
+}
+
+QRect AuxWindow::StoredRect(IStateSaver& saver, QRect defaults, ILogger& logger)
+{
+    QRect rect = defaults;
+    if (auto v = load<qint32>(saver, kWidth, logger))
+        rect.setWidth(*v);
+    if (auto v = load<qint32>(saver, kHeight, logger))
+        rect.setHeight(*v);
+    if (auto v = load<qint32>(saver, kLeft, logger))
+        rect.moveLeft(*v);
+    if (auto v = load<qint32>(saver, kTop, logger))
+        rect.moveTop(*v);
+    return rect;
 }
 
 bool AuxWindow::IsPositionOnAnyDisplay(QPoint position, QSize size, const QList<QRect>& displays)

@@ -100,6 +100,9 @@ public:
                                                const QList<QRect>& displays, int cascadeIndex,
                                                std::optional<QPoint> position, ILogger& logger);
     static const QStringList& PlacementValueNames();
+    // The defaults with the stored size and position put in where stored (wrong kinds logged and skipped);
+    // reads only.
+    static QRect StoredRect(IStateSaver& saver, QRect defaults, ILogger& logger);
 
 private:
     void onClosed();

@@ -5,6 +5,7 @@
 #include "app/views/PageRegistry.h"
 #include "app/windows/WindowConfigurations.h"
 #include "app/windows/WindowExtensions.h"
+#include "data/model/ElementTag.h"
 #include "data/model/PlanElement.h"
 #include "data/model/PlanFlag.h"
 #include "data/model/VanrikSystem.h"
@@ -55,6 +56,22 @@ std::optional<WindowKind> slotOf(WindowKind kind)
 }
 } // namespace
 
+template <typename T, typename IdOf>
+Connection AuxWindowInstanceManager::onRemoved(Signal<const CollectionChange<T>&>& changes,
+                                              const std::shared_ptr<AuxWindowInstanceManager>& manager,
+                                              Table AuxWindowInstanceManager::*table, IdOf idOf)
+{
+    // Weak: the subscription does not keep the project's manager alive.
+    return changes.connectWeak(manager, [table, idOf](AuxWindowInstanceManager& m, const CollectionChange<T>& e) {
+        if (e.action != CollectionChangeAction::Remove)
+            return;
+        for (const T& item : e.oldItems) {
+            if (const std::optional<qint64> id = idOf(item))
+                closeFromTable(m.*table, *id);
+        }
+    });
+}
+
 std::shared_ptr<AuxWindowInstanceManager> AuxWindowInstanceManager::Create(
     std::shared_ptr<IZoneRepository> zones, std::shared_ptr<IElementRepository> elements,
     std::shared_ptr<IPlanFlagRepository> flags, std::shared_ptr<ITagRepository> tags,
@@ -65,48 +82,28 @@ std::shared_ptr<AuxWindowInstanceManager> AuxWindowInstanceManager::Create(
         new AuxWindowInstanceManager(std::move(telemetry), std::move(logger), std::move(environment)));
     auto& subscriptions = manager->m_subscriptions;
     if (tags) {
-        subscriptions.emplace_back(tags->TagsChanged.connectWeak(manager, [](AuxWindowInstanceManager& m,
-                                                                             const ITagRepository::TagChange& e) {
-            if (e.action != CollectionChangeAction::Remove)
-                return;
-            for (const auto& tag : e.oldItems) {
-                if (auto system = std::dynamic_pointer_cast<VanrikSystem>(tag))
-                    closeFromTable(m.m_systems, system->SystemId());
-            }
-        }));
+        subscriptions.emplace_back(onRemoved(tags->TagsChanged, manager, &AuxWindowInstanceManager::m_systems,
+                                             [](const std::shared_ptr<ElementTag>& tag) -> std::optional<qint64> {
+                                                 auto system = std::dynamic_pointer_cast<VanrikSystem>(tag);
+                                                 return system ? std::optional<qint64>(system->SystemId()) : std::nullopt;
+                                             }));
     }
     if (zones) {
-        subscriptions.emplace_back(zones->ZoneAddedOrRemoved.connectWeak(
-            manager, [](AuxWindowInstanceManager& m, const IZoneRepository::ZoneChange& e) {
-                if (e.action != CollectionChangeAction::Remove)
-                    return;
-                for (const auto& zone : e.oldItems) {
-                    if (zone && zone->Id())
-                        closeFromTable(m.m_zones, *zone->Id());
-                }
-            }));
+        subscriptions.emplace_back(onRemoved(zones->ZoneAddedOrRemoved, manager, &AuxWindowInstanceManager::m_zones,
+                                             [](const std::shared_ptr<Zone>& zone) { return zone ? zone->Id() : std::nullopt; }));
     }
     if (flags) {
-        subscriptions.emplace_back(flags->FlagAddedOrRemoved.connectWeak(
-            manager, [](AuxWindowInstanceManager& m, const IPlanFlagRepository::FlagChange& e) {
-                if (e.action != CollectionChangeAction::Remove)
-                    return;
-                for (const auto& flag : e.oldItems) {
-                    if (flag && flag->PlanFlagId())
-                        closeFromTable(m.m_flags, *flag->PlanFlagId());
-                }
-            }));
+        subscriptions.emplace_back(onRemoved(flags->FlagAddedOrRemoved, manager, &AuxWindowInstanceManager::m_flags,
+                                             [](const std::shared_ptr<PlanFlag>& flag) {
+                                                 return flag ? flag->PlanFlagId() : std::nullopt;
+                                             }));
     }
     if (elements) {
-        subscriptions.emplace_back(elements->Elements().CollectionChanged.connectWeak(
-            manager, [](AuxWindowInstanceManager& m, const CollectionChange<IElementRepository::Ptr>& e) {
-                if (e.action != CollectionChangeAction::Remove)
-                    return;
-                for (const auto& element : e.oldItems) {
-                    if (element && element->PlanElementId())
-                        closeFromTable(m.m_elements, *element->PlanElementId());
-                }
-            }));
+        subscriptions.emplace_back(onRemoved(elements->Elements().CollectionChanged, manager,
+                                             &AuxWindowInstanceManager::m_elements,
+                                             [](const IElementRepository::Ptr& element) {
+                                                 return element ? element->PlanElementId() : std::nullopt;
+                                             }));
     }
     return manager;
 }
@@ -385,21 +382,9 @@ std::optional<QPoint> AuxWindowInstanceManager::ComputeAvoidancePosition(const s
     const AuxWindowEnvironment env = environment();
     const WindowConfig config = WindowConfigurations::GetConfig(StringToType(WindowKind::FlagProperties));
     QRect r(0, 0, AuxWindow::ToPixels(config.Width * s), AuxWindow::ToPixels(config.Height * s));
-    if (env.StateSavers) {
-        // Only read here: the window takes them when it opens.
-        auto saver = env.StateSavers->Create(config.StateKey);
-        const auto read = [&saver, this](const QString& name, const std::function<void(int)>& apply) {
-            try {
-                saver->LoadProperty<qint32>([&apply](qint32 v) { apply(v); }, name);
-            } catch (const std::exception& e) {
-                m_logger->LogWarning(QStringLiteral("Ignoring the stored window value {Name}"), {name}, &e);
-            }
-        };
-        read(QStringLiteral("targetWidth"), [&r](int v) { r.setWidth(v); });
-        read(QStringLiteral("targetHeight"), [&r](int v) { r.setHeight(v); });
-        read(QStringLiteral("windowPosLeft"), [&r](int v) { r.moveLeft(v); });
-        read(QStringLiteral("windowPosTop"), [&r](int v) { r.moveTop(v); });
-    }
+    // Only read here: the window takes them when it opens.
+    if (env.StateSavers)
+        r = AuxWindow::StoredRect(*env.StateSavers->Create(config.StateKey), r, *m_logger);
     if (!overlaps(r, f))
         return std::nullopt;
 

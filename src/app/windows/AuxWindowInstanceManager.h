@@ -4,6 +4,7 @@
 #include "data/service/WindowKind.h"
 #include "utility/BiDictionary.h"
 #include "utility/Signal.h"
+#include "utility/collections/CollectionChange.h"
 
 #include <QPointer>
 #include <QRectF>
@@ -84,6 +85,11 @@ private:
                      std::optional<QPoint> position);
     void forget(AuxWindow* window);
     static void closeFromTable(Table& table, qint64 id);
+    // Closes the window of every removed item that has one.
+    template <typename T, typename IdOf>
+    static Connection onRemoved(Signal<const CollectionChange<T>&>& changes,
+                                const std::shared_ptr<AuxWindowInstanceManager>& manager,
+                                Table AuxWindowInstanceManager::*table, IdOf idOf);
     AuxWindowEnvironment environment() const;
 
     std::shared_ptr<IVanrikTelemetry> m_telemetry;

@@ -1,17 +1,26 @@
 #include "data/model/FloorTiles.h"
 
+#include "data/model/PngDecoder.h"
 #include "utility/Errors.h"
+#include "utility/LargeBuffer.h"
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QtConcurrent/QtConcurrentMap>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <exception>
 #include <lz4.h>
 #include <mutex>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace vanrik {
 
@@ -53,18 +62,71 @@ const LuminanceTables& luminanceTables()
     return tables;
 }
 
-// Copies a rectangle of a 32-bit BGRA image into contiguous rows.
-void copyRows(const QImage& image, int x, int y, int width, int height, char* out)
-{
-    const qsizetype rowBytes = qsizetype(width) * 4;
-    for (int row = 0; row < height; ++row)
-        std::memcpy(out + row * rowBytes, image.constScanLine(y + row) + qsizetype(x) * 4, size_t(rowBytes));
-}
-
 bool isPlainBgra(QImage::Format format)
 {
     // RGB32 is 0xffRRGGBB: the same bytes as ARGB32 with an opaque alpha.
     return format == QImage::Format_ARGB32 || format == QImage::Format_RGB32;
+}
+
+// Grey of n BGRA pixels from in to out (they may be the same buffer). Plans are long runs of one colour, so the
+// last pixel's result is reused while the input repeats, four pixels at a time. Returns whether any pixel changed.
+bool greyPixels(const uchar* in, uchar* out, qsizetype n)
+{
+    const LuminanceTables& t = luminanceTables();
+    bool changed = false;
+    quint32 lastIn = 0;
+    quint32 lastOut = 0;
+    qsizetype i = 0;
+    while (i < n) {
+        quint32 pixel;
+        std::memcpy(&pixel, in + i * 4, 4);
+        if (i == 0 || pixel != lastIn) {
+            const uchar* p = in + i * 4;
+            const float luminance = t.red[p[2]] + t.green[p[1]] + t.blue[p[0]];
+            const float scaled = luminance * 255.0f + 0.5f;
+            const uchar v = scaled >= 255.0f ? uchar(255) : uchar(scaled);
+            const uchar grey[4] = {v, v, v, p[3]};
+            lastIn = pixel;
+            std::memcpy(&lastOut, grey, 4);
+            changed = changed || lastOut != lastIn;
+        }
+        std::memcpy(out + i * 4, &lastOut, 4);
+        ++i;
+#ifdef __SSE2__
+        const __m128i runIn = _mm_set1_epi32(int(lastIn));
+        const __m128i runOut = _mm_set1_epi32(int(lastOut));
+        for (; i + 4 <= n; i += 4) {
+            const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i * 4));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(four, runIn)) != 0xFFFF)
+                break;
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i * 4), runOut);
+        }
+#endif
+    }
+    return changed;
+}
+
+// The blob of width x height contiguous BGRA pixels; buffer (of bufferSize bytes) takes the LZ4 output.
+QByteArray compressTile(char* buffer, size_t bufferSize, int width, int height, const char* bgra)
+{
+    const qint64 rawLength64 = qint64(width) * height * 4;
+    if (width <= 0 || height <= 0 || rawLength64 > LZ4_MAX_INPUT_SIZE)
+        throw ArgumentOutOfRangeError(QStringLiteral("Tile size %1 x %2 cannot be compressed.").arg(width).arg(height));
+    const int rawLength = int(rawLength64);
+    const int bound = LZ4_compressBound(rawLength);
+    if (bufferSize < size_t(bound))
+        throw InvalidOperationError(QStringLiteral("The LZ4 buffer of a tile is too small."));
+    const int length = LZ4_compress_default(bgra, buffer, rawLength, bound);
+    if (length <= 0)
+        throw InvalidOperationError(QStringLiteral("LZ4 compression of a tile failed."));
+    // Exactly as long as the blob: the worst-case bound is far larger than a typical plan tile.
+    QByteArray blob(FloorTiles::kHeaderSize + length, Qt::Uninitialized);
+    char* out = blob.data();
+    qToLittleEndian<qint32>(width, out);
+    qToLittleEndian<qint32>(height, out + 4);
+    qToLittleEndian<qint32>(rawLength, out + 8);
+    std::memcpy(out + FloorTiles::kHeaderSize, buffer, size_t(length));
+    return blob;
 }
 
 } // namespace
@@ -92,49 +154,31 @@ std::vector<TileCell> FloorTiles::Layout(int width, int height)
 
 QByteArray FloorTiles::CompressPixels(int width, int height, const char* bgra)
 {
-    const qint64 rawLength64 = qint64(width) * height * 4;
-    if (width <= 0 || height <= 0 || rawLength64 > LZ4_MAX_INPUT_SIZE)
-        throw ArgumentOutOfRangeError(QStringLiteral("Tile size %1 x %2 cannot be compressed.").arg(width).arg(height));
-    const int rawLength = int(rawLength64);
-    const int bound = LZ4_compressBound(rawLength);
-    QByteArray blob(kHeaderSize + bound, Qt::Uninitialized);
-    char* out = blob.data();
-    qToLittleEndian<qint32>(width, out);
-    qToLittleEndian<qint32>(height, out + 4);
-    qToLittleEndian<qint32>(rawLength, out + 8);
-    const int compressed = LZ4_compress_default(bgra, out + kHeaderSize, rawLength, bound);
-    if (compressed <= 0)
-        throw InvalidOperationError(QStringLiteral("LZ4 compression of a tile failed."));
-    blob.truncate(kHeaderSize + compressed);
-    // The worst-case buffer is far larger than a typical plan tile; give the rest back.
-    blob.squeeze();
-    return blob;
+    const qint64 rawLength = qint64(width) * height * 4;
+    const size_t bound = rawLength > 0 && rawLength <= LZ4_MAX_INPUT_SIZE ? size_t(LZ4_compressBound(int(rawLength))) : 0;
+    std::vector<char> buffer(bound);
+    return compressTile(buffer.data(), bound, width, height, bgra);
 }
 
 QByteArray FloorTiles::CreateCompressedTile(const QImage& tile)
 {
     const QImage bgra = isPlainBgra(tile.format()) ? tile : tile.convertToFormat(QImage::Format_ARGB32);
-    QByteArray raw(qsizetype(bgra.width()) * bgra.height() * 4, Qt::Uninitialized);
-    copyRows(bgra, 0, 0, bgra.width(), bgra.height(), raw.data());
+    const qsizetype rowBytes = qsizetype(bgra.width()) * 4;
+    QByteArray raw(rowBytes * bgra.height(), Qt::Uninitialized);
+    for (int y = 0; y < bgra.height(); ++y)
+        std::memcpy(raw.data() + y * rowBytes, bgra.constScanLine(y), size_t(rowBytes));
     return CompressPixels(bgra.width(), bgra.height(), raw.constData());
 }
 
 void FloorTiles::ConvertToGrayscale(uchar* bgra, qsizetype pixelCount)
 {
-    const LuminanceTables& t = luminanceTables();
-    for (qsizetype i = 0; i < pixelCount; ++i) {
-        uchar* p = bgra + i * 4;
-        const float luminance = t.red[p[2]] + t.green[p[1]] + t.blue[p[0]];
-        const float scaled = luminance * 255.0f + 0.5f;
-        const uchar v = scaled >= 255.0f ? uchar(255) : uchar(scaled);
-        p[0] = v;
-        p[1] = v;
-        p[2] = v;
-    }
+    greyPixels(bgra, bgra, pixelCount);
 }
 
 QImage FloorTiles::DecodeRaster(const QByteArray& encoded)
 {
+    if (PngDecoder::IsPng(encoded))
+        return PngDecoder::Decode(encoded, qint64(kRasterAllocationLimitMB) * 1024 * 1024);
     raiseAllocationLimit();
     QBuffer buffer;
     buffer.setData(encoded);
@@ -147,37 +191,68 @@ QImage FloorTiles::DecodeRaster(const QByteArray& encoded)
     return image;
 }
 
-TileGrids FloorTiles::CalculateFromImage(const QImage& raster)
+TileGrids FloorTiles::CalculateFromImage(const QImage& image)
 {
     TileGrids grids;
-    const std::vector<TileCell> cells = Layout(raster.width(), raster.height());
+    const std::vector<TileCell> cells = Layout(image.width(), image.height());
     if (cells.empty())
         return grids;
     const int rows = cells.back().Row + 1;
     const int columns = cells.back().Column + 1;
+    // Converted once for the whole raster, not per tile.
+    const QImage raster = isPlainBgra(image.format()) ? image : image.convertToFormat(QImage::Format_ARGB32);
 
-    // Each slot is written by exactly one iteration; the raster is only read.
+    // Each slot is written by exactly one worker; the raster is only read.
     std::vector<QByteArray> colour(cells.size());
     std::vector<QByteArray> grey(cells.size());
     std::vector<std::exception_ptr> failures(cells.size());
-    const bool plain = isPlainBgra(raster.format());
-    QtConcurrent::blockingMap(cells, [&](const TileCell& c) {
-        const size_t index = size_t(c.Row) * size_t(columns) + size_t(c.Column);
+    size_t largestCell = 0;
+    for (const TileCell& c : cells)
+        largestCell = std::max(largestCell, size_t(c.Width) * size_t(c.Height) * 4);
+    const int workers = std::clamp(QThreadPool::globalInstance()->maxThreadCount(), 1, int(cells.size()));
+    std::vector<std::exception_ptr> workerFailures(static_cast<size_t>(workers));
+    std::atomic<size_t> next {0};
+    const auto work = [&](int worker) {
         try {
-            QByteArray raw(qsizetype(c.Width) * c.Height * 4, Qt::Uninitialized);
-            if (plain) {
-                copyRows(raster, c.X, c.Y, c.Width, c.Height, raw.data());
-            } else {
-                const QImage part = raster.copy(c.X, c.Y, c.Width, c.Height).convertToFormat(QImage::Format_ARGB32);
-                copyRows(part, 0, 0, c.Width, c.Height, raw.data());
+            // Reused from tile to tile, so a grid allocates its large buffers once per worker.
+            const LargeBuffer::Ptr pixels = LargeBuffer::Make(largestCell);
+            const size_t bound = size_t(LZ4_compressBound(int(std::min<size_t>(largestCell, LZ4_MAX_INPUT_SIZE))));
+            const LargeBuffer::Ptr compressed = LargeBuffer::Make(bound);
+            uchar* const bgra = reinterpret_cast<uchar*>(pixels.get());
+            for (size_t index = next++; index < cells.size(); index = next++) {
+                const TileCell& c = cells[index];
+                try {
+                    const qsizetype rowBytes = qsizetype(c.Width) * 4;
+                    const qsizetype pixelCount = qsizetype(c.Width) * c.Height;
+                    const uchar* first = raster.constScanLine(c.Y) + qsizetype(c.X) * 4;
+                    // A cell as wide as the raster is contiguous in it and is compressed from there.
+                    const bool contiguous = rowBytes == raster.bytesPerLine();
+                    if (!contiguous) {
+                        for (int y = 0; y < c.Height; ++y)
+                            std::memcpy(bgra + y * rowBytes, first + y * raster.bytesPerLine(), size_t(rowBytes));
+                    }
+                    colour[index] = compressTile(compressed.get(), bound, c.Width, c.Height,
+                                                 reinterpret_cast<const char*>(contiguous ? first : bgra));
+                    const bool changed = greyPixels(contiguous ? first : bgra, bgra, pixelCount);
+                    // A tile that is grey already has the same blob in both grids.
+                    grey[index] = changed ? compressTile(compressed.get(), bound, c.Width, c.Height, pixels.get())
+                                          : colour[index];
+                } catch (...) {
+                    failures[index] = std::current_exception();
+                }
             }
-            colour[index] = CompressPixels(c.Width, c.Height, raw.constData());
-            ConvertToGrayscale(reinterpret_cast<uchar*>(raw.data()), qsizetype(c.Width) * c.Height);
-            grey[index] = CompressPixels(c.Width, c.Height, raw.constData());
         } catch (...) {
-            failures[index] = std::current_exception();
+            // No memory for the buffers.
+            workerFailures[size_t(worker)] = std::current_exception();
         }
-    });
+    };
+    std::vector<QFuture<void>> running;
+    for (int i = 1; i < workers; ++i)
+        running.push_back(QtConcurrent::run(work, i));
+    work(0);
+    for (auto& f : running)
+        f.waitForFinished();
+    failures.insert(failures.end(), workerFailures.begin(), workerFailures.end());
     for (const auto& failure : failures) {
         if (failure)
             std::rethrow_exception(failure);

@@ -1,6 +1,7 @@
 #include "app/OpenProjectHelper.h"
 #include "app/shell/ShellFixture.h"
 #include "app/AppServices.h"
+#include "data/database/ElementFileFixture.h"
 #include "app/views/BackstageContainer.h"
 #include "app/windows/AuxWindowInstanceManager.h"
 #include "app/windows/WindowTestSupport.h"
@@ -136,4 +137,23 @@ TEST(MainWindowEndToEndTest, TheProjectWindowsBackstageClosesTheProject)
     runSync(AppServices::Require<IOpenDudazaWindowService>()->OpenImportPage());
     EXPECT_EQ(f.shownPage(), QStringLiteral("ProjectView"));
     EXPECT_FALSE(QFile::exists(ProjectDatabase::LockFilePathFor(path)));
+}
+
+TEST(MainWindowEndToEndTest, LoggingOutInTheBackstageEndsOnTheStartPage)
+{
+    ShellFixture f;
+    auto login = std::make_shared<FakeLogin>();
+    f.configureMore = [login](ServiceCollection& s) {
+        s.Add<ILoginService>(ServiceLifetime::Singleton, [login](ServiceResolver&) { return login; });
+    };
+    f.create();
+    f.skipFirstRun();
+    f.launch();
+    Visual* page = openThroughTheStartPage(f, f.xdg.file(QStringLiteral("Logout.vanrik")), true);
+    ASSERT_TRUE(page && page->IsProjectOpen());
+    page->ShowBackstage();
+    runSync(page->Backstage()->View()->OnLogoutRequested());
+    EXPECT_EQ(login->logouts, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.app->HasProject(); }, 5000));
+    EXPECT_EQ(f.shownPage(), QStringLiteral("ProjectView"));
 }

@@ -10,6 +10,7 @@
 #include "data/service/QuickConnectService.h"
 #include "data/service/SystemHelperService.h"
 #include "data/viewmodel/CanvasFakes.h"
+#include "data/viewmodel/CanvasServices.h"
 #include "data/viewmodel/DrawingCanvasVM.h"
 
 #include <QCoreApplication>
@@ -36,24 +37,7 @@ struct Plan
     Plan()
     {
         chooser->echoElement = true;
-        DrawingCanvasVMServices s;
-        s.zones = editor.model->zones;
-        s.elements = editor.model->elements;
-        s.types = editor.model->types;
-        s.floors = editor.model->floors;
-        s.tags = editor.model->tags;
-        s.flags = editor.model->flags;
-        s.project = editor.model->project;
-        s.selection = editor.selection;
-        s.messages = boxes;
-        s.windows = editor.windows;
-        s.create = editor.create;
-        s.pasteBoard = editor.pasteBoard;
-        s.alarmStates = chooser;
-        s.projectInfo = editor.model->projectInfo;
-        s.canvasSettings = editor.canvas;
-        s.logger = editor.model->logger;
-        vm = std::make_shared<DrawingCanvasVM>(std::move(s));
+        vm = std::make_shared<DrawingCanvasVM>(canvasServices(editor, boxes, chooser));
         vm->SetModel(editor.visual);
 
         services.elements = editor.model->elements;

@@ -7,10 +7,20 @@
 #include "app/views/ProjectJournalEntryWidget.h"
 #include "app/views/ProjectView.h"
 #include "app/views/Visual.h"
+#include "app/views/projectproperties/ProjectProperties.h"
+#include "app/views/projectproperties/ProjectPropertiesNavigation.h"
+#include "app/views/settings/SettingsNavigation.h"
+#include "app/windows/AuxWindow.h"
+#include "app/windows/AuxWindowInstanceManager.h"
+#include "data/service/IOpenDudazaWindowService.h"
+#include <QToolButton>
+#include <QLineEdit>
+#include "data/service/SettingsPageParameter.h"
 #include "data/database/ProjectDatabase.h"
 #include "data/service/VisualPageParameter.h"
 #include "utility/ManualDelay.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDropEvent>
 #include <QElapsedTimer>
@@ -132,6 +142,49 @@ TEST(ProjectViewTest, DropsOpenTheFirstFileWithAPath)
             EXPECT_EQ(f.boxes->boxes[0].message, qtTrId("ProjectView_FileCannotBeOpenedMessage"));
         }
     }
+}
+
+// The real event road: enter, move and drop as the window system delivers them.
+TEST(ProjectViewTest, ADroppedFileArrivesThroughTheDragEvents)
+{
+    StartPage f;
+    f.start(false);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(f.file(QStringLiteral("a.vanrik")))});
+    const QPoint at = f.page()->rect().center();
+
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.page(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    EXPECT_EQ(enter.dropAction(), Qt::LinkAction);
+    EXPECT_EQ(f.page()->toolTip(), qtTrId("ProjectView_DragCaption"));
+    QDragMoveEvent move(at, Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.page(), &move);
+    EXPECT_TRUE(move.isAccepted());
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(f.page(), &leave);
+    EXPECT_TRUE(f.page()->toolTip().isEmpty()); // a drag that leaves takes its caption along
+    QApplication::sendEvent(f.page(), &enter);
+    QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.page(), &drop);
+    EXPECT_TRUE(drop.isAccepted());
+
+    ASSERT_TRUE(waitUntil([&] { return f.pending().has_value(); }, 5000)) << f.shownPage().toStdString();
+    EXPECT_EQ(f.pending()->Path, f.xdg.file(QStringLiteral("a.vanrik")));
+    EXPECT_TRUE(f.boxes->boxes.empty());
+}
+
+TEST(ProjectViewTest, TextDraggedOverThePageIsRefused)
+{
+    StartPage f;
+    f.start(false);
+    QMimeData data;
+    data.setText(QStringLiteral("plan.vanrik"));
+    QDragEnterEvent enter(f.page()->rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    enter.ignore();
+    QApplication::sendEvent(f.page(), &enter);
+    EXPECT_FALSE(enter.isAccepted());
+    EXPECT_TRUE(f.page()->toolTip().isEmpty());
 }
 
 TEST(ProjectViewTest, AClickSelectsOneEntryAndASecondClickDeselectsIt)
@@ -297,6 +350,56 @@ TEST(StartPageEndToEndTest, FirstStartCreatesAProjectThroughThePickerAndOffersIt
     EXPECT_EQ(f.page()->EntryWidget(0)->Model()->Path(), path);
     EXPECT_TRUE(f.page()->EntryWidget(0)->Model()->SuggestOpenAsLastProject());
     EXPECT_FALSE(f.page()->EntryWidget(0)->ReopenOffer()->isHidden());
+}
+
+
+// The properties window from the open project, which closes with it, and the settings window from the start page.
+TEST(StartPageEndToEndTest, PropertiesAndSettingsWindows)
+{
+    StartPage f;
+    f.start();
+    QDir().mkpath(QStringLiteral("evidence"));
+
+    QTest::mouseClick(f.page()->findChild<QToolButton*>(QStringLiteral("SettingsButton")), Qt::LeftButton);
+    QPointer<AuxWindow> settings = f.page()->SettingsWindow();
+    ASSERT_TRUE(settings);
+    auto* navigation = qobject_cast<SettingsNavigation*>(settings->ContentFrame()->Content());
+    ASSERT_TRUE(navigation);
+    EXPECT_EQ(navigation->ContentFrame()->CurrentSourcePageType().Name, QStringLiteral("SettingsPage"));
+    settings->resize(900, 700);
+    ASSERT_TRUE(settings->grab().save(QStringLiteral("evidence/settings.png")));
+    // The same window is brought forward on the asked sub-page.
+    f.page()->OpenSettingsWindow(SettingsPageParameter{QStringLiteral("About")});
+    EXPECT_EQ(f.page()->SettingsWindow(), settings.data());
+    navigation = qobject_cast<SettingsNavigation*>(settings->ContentFrame()->Content());
+    ASSERT_TRUE(navigation);
+    EXPECT_EQ(navigation->ContentFrame()->CurrentSourcePageType().Name, QStringLiteral("About"));
+    settings->close();
+
+    OpenProjectMessage message;
+    message.Path = f.xdg.file(QStringLiteral("Halle.vanrik"));
+    message.CreateNew = true;
+    message.PreferredIcons = PreferredIcons::International;
+    ASSERT_TRUE(runSync(OpenProjectHelper::OpenProject(message, *f.app, *f.boxes)));
+    ASSERT_TRUE(f.waitForProject());
+    runSync(AppServices::Require<IOpenDudazaWindowService>()->OpenPropertiesPage());
+    auto windows = AppServices::Require<AuxWindowInstanceManager>();
+    QPointer<AuxWindow> properties = windows->WindowOfKind(WindowKind::ProjectProperties);
+    ASSERT_TRUE(properties);
+    auto* propertiesNavigation = qobject_cast<ProjectPropertiesNavigation*>(properties->ContentFrame()->Content());
+    ASSERT_TRUE(propertiesNavigation);
+    auto* page = qobject_cast<ProjectProperties*>(propertiesNavigation->ContentFrame()->Content());
+    ASSERT_TRUE(page);
+    qobject_cast<QLineEdit*>(page->Field(QStringLiteral("ObjectName")))->setText(QStringLiteral("Halle 3"));
+    ASSERT_TRUE(properties->grab().save(QStringLiteral("evidence/project-properties.png")));
+
+    // Back to the start page, which closes the project and with it the window.
+    ASSERT_TRUE(f.frame()->GoBack());
+    ASSERT_TRUE(waitUntil([&] { return f.page() && f.delay->pendingCount() >= 1; }, 3000));
+    f.delay->advance(std::chrono::milliseconds(300));
+    ASSERT_TRUE(waitUntil([&] { return f.logged(QStringLiteral("Project closed.")); }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(!properties || !properties->isVisible());
 }
 
 } // namespace

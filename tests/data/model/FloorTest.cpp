@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
 using namespace vanrik;
@@ -178,10 +180,18 @@ TEST(Floor, TilesAreComputedOnceAndSharedByConcurrentCallers)
     auto floor = std::make_shared<Floor>(QStringLiteral("EG"));
     runSync(floor->SetBackgroundImage(planPng(2049, 3)));
 
-    // Two callers while one calculation runs: both end with the same grid.
+    // Two callers while one calculation runs: both end with the same grid. The pool's threads are held until the
+    // second caller is in, so a fast calculation cannot end before it.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    // Shared, as a holder may only start after this test has ended.
+    const auto held = std::make_shared<QSemaphore>();
+    for (int i = 0; i < threads; ++i)
+        pool->start([held] { held->acquire(); });
     auto first = floor->EnsureTilesCalculated();
     EXPECT_TRUE(floor->IsCalculatingTiles());
     auto second = floor->EnsureTilesCalculated();
+    held->release(threads);
     runSync(std::move(second));
     EXPECT_EQ(floor->Tiles().size(), 1);
     const VanrikImagePtr tile = floor->Tiles()[0][1];

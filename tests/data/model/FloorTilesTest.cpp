@@ -101,3 +101,48 @@ TEST(FloorTiles, UndecodableRasterFailsAndEmptyRasterGivesNoTiles)
     EXPECT_TRUE(none.Tiles.isEmpty());
     EXPECT_TRUE(none.OptimizedTiles.isEmpty());
 }
+
+namespace {
+
+// The grey of one pixel, worked out step by step as a reader of the format would.
+QRgb greyOf(QRgb pixel)
+{
+    const float luminance = 0.2126f * (float(qRed(pixel)) / 255.0f) + 0.7152f * (float(qGreen(pixel)) / 255.0f) +
+                            0.0722f * (float(qBlue(pixel)) / 255.0f);
+    const float scaled = luminance * 255.0f + 0.5f;
+    const int v = scaled >= 255.0f ? 255 : int(scaled);
+    return qRgba(v, v, v, qAlpha(pixel));
+}
+
+} // namespace
+
+// The grids of a raster of several tiles hold exactly the blobs of the cells cut out one by one, whatever the
+// source format; a tile that is grey already has the same blob in both grids.
+TEST(FloorTiles, GridTilesAreTheBlobsOfTheCellsCutOutOneByOne)
+{
+    QImage plan(2048 + 300, 2048 + 40, QImage::Format_ARGB32);
+    plan.fill(Qt::white);
+    for (int y = 0; y < plan.height(); y += 97)
+        for (int x = 0; x < 2048; ++x)
+            plan.setPixel(x, y, qRgba(x % 256, (x / 3) % 256, 200, 255 - y % 200));
+    for (int y = 0; y < plan.height(); ++y)
+        plan.setPixel(2048 + y % 300, y, qRgb(90, 90, 90)); // the right column stays grey
+    for (const QImage& raster : {plan, plan.convertToFormat(QImage::Format_ARGB32_Premultiplied)}) {
+        const TileGrids grids = FloorTiles::CalculateFromImage(raster);
+        const QImage bgra = raster.convertToFormat(QImage::Format_ARGB32);
+        for (const TileCell& c : FloorTiles::Layout(raster.width(), raster.height())) {
+            const QImage cell = bgra.copy(c.X, c.Y, c.Width, c.Height);
+            QImage grey = cell;
+            for (int y = 0; y < grey.height(); ++y)
+                for (int x = 0; x < grey.width(); ++x)
+                    grey.setPixel(x, y, greyOf(grey.pixel(x, y)));
+            const QByteArray& colourBlob = grids.Tiles[c.Row][c.Column];
+            const QByteArray& greyBlob = grids.OptimizedTiles[c.Row][c.Column];
+            EXPECT_EQ(colourBlob, FloorTiles::CreateCompressedTile(cell)) << c.Row << "," << c.Column;
+            EXPECT_EQ(greyBlob, FloorTiles::CreateCompressedTile(grey)) << c.Row << "," << c.Column;
+            if (c.Column == 1) {
+                EXPECT_EQ(colourBlob.constData(), greyBlob.constData()) << "grey tile stored once";
+            }
+        }
+    }
+}

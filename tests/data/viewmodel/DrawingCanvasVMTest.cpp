@@ -1,5 +1,6 @@
 #include "data/service/EditorFixture.h"
 #include "data/viewmodel/CanvasFakes.h"
+#include "data/viewmodel/CanvasServices.h"
 
 #include "data/model/Actor.h"
 #include "data/model/PlanFlag.h"
@@ -29,25 +30,7 @@ struct Canvas
 
     Canvas()
     {
-        DrawingCanvasVMServices s;
-        s.zones = editor.model->zones;
-        s.elements = editor.model->elements;
-        s.types = editor.model->types;
-        s.floors = editor.model->floors;
-        s.tags = editor.model->tags;
-        s.flags = editor.model->flags;
-        s.project = editor.model->project;
-        s.selection = editor.selection;
-        s.messages = boxes;
-        s.windows = editor.windows;
-        s.create = editor.create;
-        s.pasteBoard = editor.pasteBoard;
-        s.alarmStates = chooser;
-        s.projectInfo = editor.model->projectInfo;
-        s.canvasSettings = editor.canvas;
-        s.analytics = editor.model->analytics;
-        s.logger = editor.model->logger;
-        vm = std::make_shared<DrawingCanvasVM>(std::move(s));
+        vm = std::make_shared<DrawingCanvasVM>(canvasServices(editor, boxes, chooser));
         vm->SetModel(editor.visual);
         // As the canvas wires it.
         veto = editor.visual->InputStateAboutToChange.connect([this](InputStateAboutToChangeEventArgs& e) {

@@ -1,0 +1,89 @@
+#include "app/services/PropertiesAndSettingsServices.h"
+
+#include "app/services/CategoryLogger.h"
+#include "app/services/HttpService.h"
+#include "app/services/InstalledVersion.h"
+#include "app/views/NavigationFailureReport.h"
+#include "app/views/PageRegistry.h"
+#include "app/views/guides/NewProjGuide.h"
+#include "app/views/guides/NewQuilletProjGuide.h"
+#include "app/views/projectproperties/AdvancedProjectProperties.h"
+#include "app/views/projectproperties/ComponentOverview.h"
+#include "app/views/projectproperties/ProjectProperties.h"
+#include "app/views/projectproperties/ProjectPropertiesNavigation.h"
+#include "app/views/settings/About.h"
+#include "app/views/settings/SettingsNavigation.h"
+#include "app/views/settings/SettingsPage.h"
+#include "data/settings/IAppSettings.h"
+#include "data/repositories/IElementRepository.h"
+#include "data/repositories/IProjectRepository.h"
+#include "data/service/IMessageBoxService.h"
+#include "data/service/IProjectInfo.h"
+#include "data/viewmodel/ProjectOverviewVM.h"
+#include "data/viewmodel/AdvancedProjectPropertiesVM.h"
+#include "data/viewmodel/VisualModel.h"
+#include "data/service/IVanrikSelectionService.h"
+#include "data/service/LinkAttributionService.h"
+#include "utility/IDelay.h"
+#include "data/viewmodel/ProjectPropertiesViewModel.h"
+#include "data/viewmodel/ShareableOverviewVM.h"
+#include "data/repositories/IFloorRepository.h"
+#include "data/repositories/ITagRepository.h"
+#include "data/repositories/IZoneRepository.h"
+#include "data/database/ProjectDatabase.h"
+#include "app/views/projectproperties/ShareableOverview.h"
+#include "utility/IContext.h"
+
+namespace vanrik {
+
+void PropertiesAndSettingsServices::Register(ServiceCollection& s)
+{
+    constexpr auto Transient = ServiceLifetime::Transient;
+    s.AddLogger<NavigationFailureReport>(QStringLiteral("Vanrik.Dudaza.NavigationFailureReport"));
+    s.AddLogger<ProjectOverviewVM>(QStringLiteral("Vanrik.Data.ViewModel.ProjectOverviewVM"));
+
+    s.Add<ProjectPropertiesViewModel>(Transient, [](ServiceResolver& r) {
+        return std::make_shared<ProjectPropertiesViewModel>(r.Require<IProjectRepository>(), r.Get<IProjectInfo>(),
+                                                            r.Require<IElementRepository>(), r.Get<IMessageBoxService>());
+    });
+    s.Add<ProjectOverviewVM>(Transient, [](ServiceResolver& r) {
+        return ProjectOverviewVM::Create(r.Require<CategoryLogger<ProjectOverviewVM>>(), r.Require<IElementRepository>(),
+                                         r.Get<IContext>());
+    });
+
+    s.Add<ShareableOverviewVM>(Transient, [](ServiceResolver& r) {
+        ShareableOverviewVM::Sources sources;
+        sources.floors = r.Require<IFloorRepository>();
+        sources.elements = r.Require<IElementRepository>();
+        sources.zones = r.Require<IZoneRepository>();
+        sources.tags = r.Require<ITagRepository>();
+        sources.project = r.Require<IProjectRepository>();
+        sources.database = r.Require<IDatabase>();
+        sources.settings = r.Get<IAppSettings>();
+        sources.context = r.Get<IContext>();
+        return ShareableOverviewVM::Create(std::move(sources));
+    });
+    s.Add<AdvancedProjectPropertiesVM>(Transient, [](ServiceResolver& r) {
+        return std::make_shared<AdvancedProjectPropertiesVM>(r.Require<IElementRepository>(),
+                                                             r.Get<IVanrikSelectionService>(), r.Get<VisualModel>(),
+                                                             r.Get<IDelay>() ? r.Get<IDelay>() : realDelay());
+    });
+    s.AddSingleton<ILinkAttributionService, LinkAttributionService>();
+    s.Add<IHttpService>(ServiceLifetime::Singleton, [](ServiceResolver& r) {
+        return std::make_shared<HttpService>(r.Get<IAppSettings>(),
+                                             QStringLiteral("Vanrik ") + InstalledVersion::Get().toString(4));
+    });
+
+    PageRegistry::Register<ProjectPropertiesNavigation>();
+    PageRegistry::Register<ProjectProperties>();
+    PageRegistry::Register<ComponentOverview>();
+    PageRegistry::Register<ShareableOverview>();
+    PageRegistry::Register<AdvancedProjectProperties>();
+    PageRegistry::Register<NewProjGuide>();
+    PageRegistry::Register<NewQuilletProjGuide>();
+    PageRegistry::Register<SettingsNavigation>();
+    PageRegistry::Register<SettingsPage>();
+    PageRegistry::Register<About>();
+}
+
+} // namespace vanrik

@@ -1,0 +1,138 @@
+#include "data/model/PngDecoder.h"
+
+#include "utility/Errors.h"
+#include "utility/LargeBuffer.h"
+
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace vanrik {
+
+namespace {
+
+struct Source
+{
+    const png_byte* data = nullptr;
+    size_t size = 0;
+    size_t position = 0;
+    char message[256] = {};
+};
+
+void readBytes(png_structp png, png_bytep out, size_t length)
+{
+    auto* source = static_cast<Source*>(png_get_io_ptr(png));
+    if (source->size - source->position < length)
+        png_error(png, "the data ends early");
+    std::memcpy(out, source->data + source->position, length);
+    source->position += length;
+}
+
+[[noreturn]] void onError(png_structp png, png_const_charp message)
+{
+    auto* source = static_cast<Source*>(png_get_error_ptr(png));
+    std::snprintf(source->message, sizeof source->message, "%s", message);
+    png_longjmp(png, 1);
+}
+
+void onWarning(png_structp, png_const_charp) {}
+
+// The two steps that may jump back from libpng live in functions of their own without C++ objects, so a
+// failure never skips a destructor.
+bool readHeader(png_structp png, png_infop info, png_uint_32* width, png_uint_32* height)
+{
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_read_info(png, info);
+    int bitDepth = 0, colourType = 0;
+    png_get_IHDR(png, info, width, height, &bitDepth, &colourType, nullptr, nullptr, nullptr);
+    if (colourType == PNG_COLOR_TYPE_PALETTE)
+        png_set_palette_to_rgb(png);
+    if (colourType == PNG_COLOR_TYPE_GRAY && bitDepth < 8)
+        png_set_expand_gray_1_2_4_to_8(png);
+    if (png_get_valid(png, info, PNG_INFO_tRNS))
+        png_set_tRNS_to_alpha(png);
+    if (bitDepth == 16)
+        png_set_scale_16(png);
+    if (colourType == PNG_COLOR_TYPE_GRAY || colourType == PNG_COLOR_TYPE_GRAY_ALPHA)
+        png_set_gray_to_rgb(png);
+    png_set_bgr(png);
+    png_set_filler(png, 0xff, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    return true;
+}
+
+bool readRows(png_structp png, png_bytepp rows)
+{
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_read_image(png, rows);
+    png_read_end(png, nullptr);
+    return true;
+}
+
+FormatError decodeError(const char* reason)
+{
+    return FormatError(QStringLiteral("The plan image cannot be decoded: %1").arg(QString::fromUtf8(reason)));
+}
+
+} // namespace
+
+bool PngDecoder::IsPng(const QByteArray& encoded)
+{
+    return encoded.size() >= 8 && png_sig_cmp(reinterpret_cast<png_const_bytep>(encoded.constData()), 0, 8) == 0;
+}
+
+QImage PngDecoder::Decode(const QByteArray& encoded, qint64 maxBytes)
+{
+    if (!IsPng(encoded))
+        throw decodeError("not a PNG image");
+    Source source;
+    source.data = reinterpret_cast<const png_byte*>(encoded.constData());
+    source.size = size_t(encoded.size());
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &source, onError, onWarning);
+    if (!png)
+        throw decodeError("out of memory");
+    png_infop info = png_create_info_struct(png);
+    struct Release
+    {
+        png_structp png;
+        png_infop info;
+        ~Release() { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); }
+    } release {png, info};
+    if (!info)
+        throw decodeError("out of memory");
+    png_set_read_fn(png, &source, readBytes);
+
+    png_uint_32 width = 0, height = 0;
+    if (!readHeader(png, info, &width, &height))
+        throw decodeError(source.message);
+    if (width == 0 || height == 0 || qint64(width) * qint64(height) * 4 > maxBytes)
+        throw decodeError("the image is too large");
+    if (png_get_rowbytes(png, info) != size_t(width) * 4)
+        throw decodeError("unexpected pixel layout");
+
+    void* pixels = LargeBuffer::Allocate(size_t(width) * height * 4);
+    if (!pixels)
+        throw decodeError("out of memory");
+    QImage image(static_cast<uchar*>(pixels), int(width), int(height), qsizetype(width) * 4, QImage::Format_ARGB32,
+                 LargeBuffer::Free, pixels);
+    if (image.isNull()) {
+        LargeBuffer::Free(pixels);
+        throw decodeError("out of memory");
+    }
+    std::vector<png_bytep> rows(height);
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (png_uint_32 y = 0; y < height; ++y)
+        rows[y] = bits + qsizetype(y) * stride;
+    if (!readRows(png, rows.data()))
+        throw decodeError(source.message);
+    return image;
+}
+
+} // namespace vanrik

@@ -1,0 +1,134 @@
+#include "app/AppServices.h"
+#include "app/services/ServiceContainer.h"
+#include "app/views/Frame.h"
+#include "app/views/FrameExtensions.h"
+#include "app/views/PageRegistry.h"
+#include "app/views/guides/NewProjGuide.h"
+#include "app/views/guides/NewQuilletProjGuide.h"
+#include "common/TestSupport.h"
+#include "data/service/DudazaWindowsInFrames.h"
+#include "data/service/IVanrikWebLauncher.h"
+#include "data/service/LinkAttributionService.h"
+#include "data/settings/AppSettings.h"
+#include "data/settings/UnpackagedAppSettingsEnvironment.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTest>
+#include <QUrlQuery>
+#include <gtest/gtest.h>
+
+using namespace vanrik;
+using namespace vanrik::test;
+
+namespace vanrik::test {
+
+// Stands in for the floor editing page that another part of the program brings.
+class FloorEditingNavigation : public Page
+{
+    Q_OBJECT
+};
+
+} // namespace vanrik::test
+
+namespace {
+
+class RecordingLauncher final : public IVanrikWebLauncher
+{
+public:
+    std::vector<QUrl> opened;
+    QCoro::Task<void> OpenWebsiteStatic(QUrl uri) override
+    {
+        opened.push_back(uri);
+        co_return;
+    }
+};
+
+struct GuideHost
+{
+    TempXdg xdg;
+    std::shared_ptr<AppSettings> settings =
+        std::make_shared<AppSettings>(nullptr, std::make_shared<UnpackagedAppSettingsEnvironment>());
+    std::shared_ptr<RecordingLauncher> launcher = std::make_shared<RecordingLauncher>();
+    std::shared_ptr<DudazaWindowsInFrames> windows = std::make_shared<DudazaWindowsInFrames>(nullptr, launcher, QUrl());
+    std::vector<OpenWindowEventArgs> requests;
+    std::unique_ptr<ServiceContainer> root;
+    IServiceProvider* previous = AppServices::Provider();
+    Frame frame;
+    ScopedConnection listening = windows->OpeningWindow.connect([this](const OpenWindowEventArgs& e) { requests.push_back(e); });
+
+    GuideHost()
+    {
+        ServiceCollection s;
+        s.Add<IAppSettings>(ServiceLifetime::Singleton, [a = settings](ServiceResolver&) { return a; });
+        s.Add<IVanrikWebLauncher>(ServiceLifetime::Singleton, [l = launcher](ServiceResolver&) { return l; });
+        s.Add<IOpenDudazaWindowService>(ServiceLifetime::Singleton, [w = windows](ServiceResolver&) { return w; });
+        s.AddSingleton<ILinkAttributionService, LinkAttributionService>();
+        root = std::make_unique<ServiceContainer>(s);
+        AppServices::SetProvider(root.get());
+        settings->Set(QStringLiteral("ApiEndpoint"), QStringLiteral("https://www.example.org"));
+    }
+    ~GuideHost() { AppServices::SetProvider(previous); }
+};
+
+} // namespace
+
+TEST(NewProjGuideTest, TheCheckBoxIsStored)
+{
+    GuideHost h;
+    ASSERT_TRUE(FrameExtensions::Navigate<NewProjGuide>(&h.frame));
+    auto* guide = qobject_cast<NewProjGuide*>(h.frame.Content());
+    EXPECT_FALSE(guide->DisableCheckBox()->isChecked());
+    guide->DisableCheckBox()->setChecked(true);
+    EXPECT_TRUE(h.settings->Get(QStringLiteral("NewProjectGuideDisabled"), false));
+    h.settings->ResetTeachingSettings();
+    EXPECT_FALSE(h.settings->Get(QStringLiteral("NewProjectGuideDisabled"), true));
+}
+
+TEST(NewProjGuideTest, LinksCarryTheAttribution)
+{
+    GuideHost h;
+    ASSERT_TRUE(FrameExtensions::Navigate<NewProjGuide>(&h.frame));
+    auto* guide = qobject_cast<NewProjGuide*>(h.frame.Content());
+    runSync(guide->OpenUriInAppBrowser(QUrl(QStringLiteral("https://www.example.org/x?mtm_kwd=old&mtm_campaign=mail&a=1"))));
+    QTest::mouseClick(guide->Button(QStringLiteral("OnlineDemoButton")), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(h.launcher->opened.size(), 2u);
+    for (const QUrl& url : h.launcher->opened) {
+        const QUrlQuery query(url);
+        EXPECT_EQ(query.allQueryItemValues(QStringLiteral("mtm_kwd")), QStringList{QStringLiteral("new-proj-guide")});
+        EXPECT_EQ(query.allQueryItemValues(QStringLiteral("mtm_campaign")), QStringList{QStringLiteral("app")});
+    }
+    EXPECT_EQ(QUrlQuery(h.launcher->opened[0]).queryItemValue(QStringLiteral("a")), QStringLiteral("1"));
+    EXPECT_EQ(h.launcher->opened[1].path(), QStringLiteral("/link/online-demo"));
+}
+
+TEST(NewProjGuideTest, BothFloorsActions)
+{
+    {
+        GuideHost h;
+        ASSERT_TRUE(FrameExtensions::Navigate<NewProjGuide>(&h.frame));
+        // Until the floor editing page is known, the action is not offered.
+        EXPECT_FALSE(qobject_cast<NewProjGuide*>(h.frame.Content())->Button(QStringLiteral("FloorsButton"))->isEnabled());
+    }
+    PageRegistry::Register<vanrik::test::FloorEditingNavigation>();
+    {
+        GuideHost h;
+        ASSERT_TRUE(FrameExtensions::Navigate<NewProjGuide>(&h.frame));
+        auto* guide = qobject_cast<NewProjGuide*>(h.frame.Content());
+        ASSERT_TRUE(guide->Button(QStringLiteral("FloorsButton"))->isEnabled());
+        runSync(guide->OpenFloors());
+        ASSERT_EQ(h.requests.size(), 1u);
+        EXPECT_EQ(h.requests[0].Kind, WindowKind::FloorEditing);
+    }
+    {
+        GuideHost h;
+        ASSERT_TRUE(FrameExtensions::Navigate<NewQuilletProjGuide>(&h.frame));
+        runSync(qobject_cast<NewProjGuide*>(h.frame.Content())->OpenFloors());
+        EXPECT_TRUE(h.requests.empty());
+        EXPECT_EQ(h.frame.CurrentSourcePageType().Name, QStringLiteral("FloorEditingNavigation"));
+    }
+    PageRegistry::Unregister(QStringLiteral("FloorEditingNavigation"));
+}
+
+#include "NewProjGuideTest.moc"

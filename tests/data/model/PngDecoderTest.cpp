@@ -1,0 +1,67 @@
+#include "data/model/PngDecoder.h"
+#include "utility/Errors.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <gtest/gtest.h>
+
+using namespace vanrik;
+
+namespace {
+
+constexpr qint64 kLimit = qint64(64) * 1024 * 1024;
+
+QByteArray encode(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// A picture with every kind of pixel a plan has: colour, grey steps and partly transparent parts.
+QImage sample(QImage::Format format)
+{
+    QImage image(37, 23, QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgba(x * 7 % 256, y * 11 % 256, (x * y) % 256, (x + y) % 3 == 0 ? 255 : 40 * y % 256));
+    if (format == QImage::Format_Indexed8)
+        return image.convertToFormat(format, Qt::ThresholdDither | Qt::AvoidDither);
+    return image.convertToFormat(format);
+}
+
+} // namespace
+
+// Every PNG layout our writer and others produce decodes to the same pixels as the generic reader gives.
+TEST(PngDecoder, GivesTheSamePixelsAsTheGenericReader)
+{
+    const QImage::Format formats[] = {QImage::Format_ARGB32, QImage::Format_RGB32, QImage::Format_RGB888,
+                                      QImage::Format_Grayscale8, QImage::Format_Grayscale16, QImage::Format_Mono,
+                                      QImage::Format_Indexed8, QImage::Format_RGBA64, QImage::Format_RGBX64};
+    for (const QImage::Format format : formats) {
+        const QByteArray png = encode(sample(format));
+        ASSERT_TRUE(PngDecoder::IsPng(png)) << format;
+        const QImage expected = QImage::fromData(png).convertToFormat(QImage::Format_ARGB32);
+        const QImage decoded = PngDecoder::Decode(png, kLimit);
+        ASSERT_EQ(decoded.format(), QImage::Format_ARGB32) << format;
+        ASSERT_EQ(decoded.size(), expected.size()) << format;
+        for (int y = 0; y < expected.height(); ++y)
+            ASSERT_EQ(std::memcmp(decoded.constScanLine(y), expected.constScanLine(y), size_t(expected.width()) * 4), 0)
+                << "format " << format << " row " << y;
+    }
+}
+
+TEST(PngDecoder, RejectsDamagedShortForeignAndOversizedImages)
+{
+    const QByteArray png = encode(sample(QImage::Format_ARGB32));
+    QByteArray damaged = png;
+    damaged[damaged.size() / 2] = char(damaged[damaged.size() / 2] ^ 0x5a);
+    const QByteArray cases[] = {png.left(png.size() / 2), damaged, QByteArray("GIF89a not a png"), png.left(8)};
+    for (const QByteArray& bytes : cases)
+        EXPECT_THROW(PngDecoder::Decode(bytes, kLimit), FormatError) << bytes.size();
+    // 37 x 23 pixels need 3404 bytes.
+    EXPECT_THROW(PngDecoder::Decode(png, 3403), FormatError);
+    EXPECT_NO_THROW(PngDecoder::Decode(png, 3404));
+}
