@@ -987,6 +987,42 @@
         <source>Unknown Floor Type</source>
         <translation>Unbekannter Geschoss-Typ</translation>
     </message>
+    <message id="FloorSelectorViewModel_PlanNotLoaded">
+        <source>Plan could not be loaded.</source>
+        <translation>Plan konnte nicht geladen werden.</translation>
+    </message>
+    <message id="FloorSelectorViewModel_ErrorTitle">
+        <source>Error During Plan Import</source>
+        <translation>Fehler beim Plan Import</translation>
+    </message>
+    <message id="FloorSelectorViewModel_CorrectReplacement">
+        <source>To replace plans correctly, you should first set the paper size of the current plan.</source>
+        <translation>Um Pläne korrekt zu ersetzen, sollten Sie die Papiergröße der aktuellen Pläne eingeben.</translation>
+    </message>
+    <message id="FloorSelectorViewModel_CorrectReplacementTitle">
+        <source>Warning: Paper size missing</source>
+        <translation>Warnung: Papiergröße fehlt</translation>
+    </message>
+    <message id="FloorSelectorViewModel_CorrectReplacementReplace">
+        <source>Replace anyway</source>
+        <translation>Trotzdem ersetzen</translation>
+    </message>
+    <message id="FloorSelectorViewModel_CorrectReplacementCancel">
+        <source>Cancel (Recommended)</source>
+        <translation>Abbrechen (Empfohlen)</translation>
+    </message>
+    <message id="FloorViewModel_Empty">
+        <source>(empty)</source>
+        <translation>(leer)</translation>
+    </message>
+    <message id="FloorViewModel_OneElement">
+        <source>(1 element)</source>
+        <translation>(1 Element)</translation>
+    </message>
+    <message id="FloorViewModel_MultipleElements">
+        <source>({0} elements)</source>
+        <translation>({0} Elemente)</translation>
+    </message>
     <message id="MigrateConfigVM_NoSuggestions">
         <source>(No suggestions)</source>
         <translation>(Keine Vorschläge)</translation>

@@ -987,6 +987,42 @@
         <source>Unknown Floor Type</source>
         <translation>Unknown Floor Type</translation>
     </message>
+    <message id="FloorSelectorViewModel_PlanNotLoaded">
+        <source>Plan could not be loaded.</source>
+        <translation>Plan could not be loaded.</translation>
+    </message>
+    <message id="FloorSelectorViewModel_ErrorTitle">
+        <source>Error During Plan Import</source>
+        <translation>Error During Plan Import</translation>
+    </message>
+    <message id="FloorSelectorViewModel_CorrectReplacement">
+        <source>To replace plans correctly, you should first set the paper size of the current plan.</source>
+        <translation>To replace plans correctly, you should first set the paper size of the current plan.</translation>
+    </message>
+    <message id="FloorSelectorViewModel_CorrectReplacementTitle">
+        <source>Warning: Paper size missing</source>
+        <translation>Warning: Paper size missing</translation>
+    </message>
+    <message id="FloorSelectorViewModel_CorrectReplacementReplace">
+        <source>Replace anyway</source>
+        <translation>Replace anyway</translation>
+    </message>
+    <message id="FloorSelectorViewModel_CorrectReplacementCancel">
+        <source>Cancel (Recommended)</source>
+        <translation>Cancel (Recommended)</translation>
+    </message>
+    <message id="FloorViewModel_Empty">
+        <source>(empty)</source>
+        <translation>(empty)</translation>
+    </message>
+    <message id="FloorViewModel_OneElement">
+        <source>(1 element)</source>
+        <translation>(1 element)</translation>
+    </message>
+    <message id="FloorViewModel_MultipleElements">
+        <source>({0} elements)</source>
+        <translation>({0} elements)</translation>
+    </message>
     <message id="MigrateConfigVM_NoSuggestions">
         <source>(No suggestions)</source>
         <translation>(No suggestions)</translation>

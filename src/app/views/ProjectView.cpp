@@ -191,10 +191,12 @@ QWidget* ProjectView::buildHeader()
     settings->setToolButtonStyle(Qt::ToolButtonTextOnly);
     auto* settingsMenu = new QMenu(settings);
     settingsMenu->addAction(qtTrId("ProjectView_Settings"), this, [this] { OpenSettingsWindow({}); });
-    for (const auto& [caption, tag] : {std::pair{"ProjectView_ReleaseNotes", "ReleaseNotes"},
-                                       std::pair{"ProjectView_Support", "Support"}, std::pair{"ProjectView_About", "About"}})
-        settingsMenu->addAction(qtTrId(caption), this,
+    for (const auto& entry : {std::pair{"ProjectView_ReleaseNotes", "ReleaseNotes"},
+                              std::pair{"ProjectView_Support", "Support"}, std::pair{"ProjectView_About", "About"}}) {
+        const char* tag = entry.second;
+        settingsMenu->addAction(qtTrId(entry.first), this,
                                 [this, tag] { OpenSettingsWindow(SettingsPageParameter{QString::fromLatin1(tag)}); });
+    }
     settings->setMenu(settingsMenu);
     connect(settings, &QToolButton::clicked, this, [this] { OpenSettingsWindow({}); });
     row->addWidget(settings);

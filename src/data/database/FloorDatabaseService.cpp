@@ -127,8 +127,9 @@ QCoro::Task<void> FloorDatabaseService::UpdateFloorData(Floor* f, const QByteArr
         {QStringLiteral("@param2"), f->Id()},
         {QStringLiteral("@param3"), f->PlanHash()},
     };
-    co_await Database().ExecuteSingle(kind == FloorDataKind::Background ? kUpdateBackground : kUpdatePdf,
-                                      std::move(parameters));
+    // Chosen outside the co_await: g++ 12 mishandles conditional expressions inside one.
+    const QString& update = kind == FloorDataKind::Background ? kUpdateBackground : kUpdatePdf;
+    co_await Database().ExecuteSingle(update, std::move(parameters));
 }
 
 std::optional<QByteArray> FloorDatabaseService::LoadBinaryData(Floor* floor, FloorDataKind kind)

@@ -309,6 +309,13 @@ QCoro::Task<void> Floor::LoadBackground(IFloorDatabaseService* fds)
 
 QCoro::Task<void> Floor::SetBackgroundImage(const QByteArray& plan)
 {
+    const TileGrids none;
+    auto set = SetBackgroundImage(plan, none);
+    co_await std::move(set);
+}
+
+QCoro::Task<void> Floor::SetBackgroundImage(const QByteArray& plan, const TileGrids& tiles)
+{
     if (plan.isNull())
         throw ArgumentNullError(QStringLiteral("plan"));
     const auto keepAlive = weak_from_this().lock();
@@ -316,6 +323,11 @@ QCoro::Task<void> Floor::SetBackgroundImage(const QByteArray& plan)
     PNGParser::RepairIfNeeded(bytes);
     ReleaseTiles();
     m_rawPlan = wrap(bytes);
+    // Set before anybody hears of the new raster, so nobody starts cutting it again.
+    if (!tiles.Tiles.isEmpty()) {
+        m_tiles = wrapGrid(tiles.Tiles);
+        m_optimizedTiles = wrapGrid(tiles.OptimizedTiles);
+    }
     const RasterFacts facts = co_await startRasterFacts(bytes, true);
     if (!facts.hash.isEmpty())
         m_planHash = facts.hash;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/model/FloorMemoryEstimate.h"
+#include "data/model/FloorTiles.h"
 #include "data/model/FloorType.h"
 #include "data/model/ISelectable.h"
 #include "data/model/Matrix3x2.h"
@@ -114,6 +115,8 @@ public:
     QCoro::Task<void> LoadBackground(IFloorDatabaseService* fds);
     // Replaces the raster; raises "RawPlan" (after "HasBackgroundPlan") then "PlanHash".
     QCoro::Task<void> SetBackgroundImage(const QByteArray& plan);
+    // The same with both grids already cut from the decoded raster, so the plan is not decoded twice.
+    QCoro::Task<void> SetBackgroundImage(const QByteArray& plan, const TileGrids& tiles);
     // Computes both tile grids when missing. A call while a calculation of the same raster runs
     // shares that calculation; it completes with tiles or with the calculation's failure.
     QCoro::Task<void> EnsureTilesCalculated();

@@ -27,7 +27,7 @@ namespace vanrik {
 namespace {
 
 // Large plans decode to far more than Qt's default limit of 256 MB of pixels.
-constexpr int kRasterAllocationLimitMB = 2048;
+constexpr int kRasterAllocationLimitMB = int(FloorTiles::kRasterAllocationLimitBytes / 1024 / 1024);
 
 void raiseAllocationLimit()
 {

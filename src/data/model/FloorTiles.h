@@ -35,6 +35,14 @@ class FloorTiles
 public:
     static constexpr int kTileEdge = 2048;
     static constexpr int kHeaderSize = 12;
+    // Decoding a plan raster may allocate at most this much (32-bit pixels).
+    static constexpr qint64 kRasterAllocationLimitBytes = qint64(2048) * 1024 * 1024;
+
+    // Whether a raster of this size can be decoded or rendered within the allocation limit.
+    static bool FitsAllocationLimit(qint64 width, qint64 height) noexcept
+    {
+        return width > 0 && height > 0 && width <= kRasterAllocationLimitBytes / 4 / height;
+    }
 
     // The cells row by row; the last row and column hold the remainders.
     static std::vector<TileCell> Layout(int width, int height);

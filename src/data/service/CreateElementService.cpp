@@ -125,7 +125,12 @@ QCoro::Task<std::shared_ptr<PlanElement>> CreateElementService::CreateElementInD
     auto type = m_types ? m_types->GetTypeByIdentifier(typeIdentifier) : nullptr;
     if (!type)
         throw KeyNotFoundError(QStringLiteral("No element type with the identifier %1.").arg(typeIdentifier.toString()));
-    co_return co_await AddElement(QVector2D(0, 0), type, m_floors ? m_floors->Drawer() : nullptr);
+    // Named, not temporaries of the co_await: the compiler this project builds with destroys those twice, which
+    // took one reference too many from the drawer.
+    const std::shared_ptr<Floor> drawer = m_floors ? m_floors->Drawer() : nullptr;
+    auto add = AddElement(QVector2D(0, 0), type, drawer);
+    std::shared_ptr<PlanElement> element = co_await std::move(add);
+    co_return element;
 }
 
 } // namespace vanrik

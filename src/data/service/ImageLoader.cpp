@@ -3,6 +3,8 @@
 #include "data/model/FloorTiles.h"
 #include "utility/Errors.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QtEndian>
 #include <cstring>
 #include <lz4.h>
@@ -56,6 +58,28 @@ QImage ImageLoader::CreateBitmapFromTile(const DecodedTile& tile)
             std::memcpy(bitmap.scanLine(y), src + y * rowBytes, size_t(rowBytes));
     }
     return bitmap;
+}
+
+VanrikImagePtr ImageLoader::GenerateThumbnailAsPngStream(const QByteArray& data)
+{
+    if (data.isEmpty())
+        return nullptr;
+    QBuffer probe;
+    probe.setData(data);
+    probe.open(QIODevice::ReadOnly);
+    if (QImageReader::imageFormat(&probe).isEmpty())
+        return nullptr;
+    const QImage plan = FloorTiles::DecodeRaster(data);
+    QImage thumbnail = plan.scaled(kThumbnailWidth, kThumbnailHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                           .convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < thumbnail.height(); ++y)
+        FloorTiles::ConvertToGrayscale(thumbnail.scanLine(y), thumbnail.width());
+    QByteArray png;
+    QBuffer out(&png);
+    out.open(QIODevice::WriteOnly);
+    if (!thumbnail.save(&out, "PNG"))
+        throw FormatError(QStringLiteral("The thumbnail cannot be encoded."));
+    return std::make_shared<const VanrikImage>(png);
 }
 
 } // namespace vanrik

@@ -24,6 +24,12 @@ public:
     // A bitmap of the tile's pixels, copied unchanged. Throws ArgumentOutOfRangeError when the
     // pixel buffer is shorter than Offset + Width x Height x 4.
     static QImage CreateBitmapFromTile(const DecodedTile& tile);
+    // The floor list's picture of a plan: exactly kThumbnailWidth x kThumbnailHeight (the plan's proportions are
+    // not kept), grey by the BT.709 weights, as PNG. None for no bytes or a format no reader knows; FormatError
+    // for a damaged image of a known format.
+    static VanrikImagePtr GenerateThumbnailAsPngStream(const QByteArray& data);
+    static constexpr int kThumbnailWidth = 300;
+    static constexpr int kThumbnailHeight = 200;
 };
 
 } // namespace vanrik

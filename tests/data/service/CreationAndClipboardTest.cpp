@@ -90,8 +90,11 @@ TEST(ElementCreation, PlacesAtTheStoragePointAndStoresTheElement)
         EXPECT_FALSE(editor.create->AddingElement());
         EXPECT_TRUE(sensor->PlanElementId());
         EXPECT_TRUE(editor.model->analytics->events.contains(u"AddingSensor"));
+        const long drawerOwners = editor.model->floors->Drawer().use_count();
         auto drawn = runSync(editor.create->CreateElementInDrawer(editor.damper->Identifier()));
         EXPECT_TRUE(drawn->IsOnFloor(editor.model->floors->Drawer().get()));
+        // The new element is the drawer's one further owner; a lost reference would free the drawer early.
+        EXPECT_EQ(editor.model->floors->Drawer().use_count(), drawerOwners + 1);
     }
     Editor reopened(newProject(dir), false);
     ASSERT_EQ(reopened.model->elements->GetList().size(), 2u);
