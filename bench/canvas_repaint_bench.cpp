@@ -120,7 +120,8 @@ struct Floorplan
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG", 100);
+        // Compressed: the bytes of an uncompressed plan this large take minutes to write on a busy machine.
+        image.save(&buffer, "PNG");
         return bytes;
     }
 
