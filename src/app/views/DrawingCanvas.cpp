@@ -1272,12 +1272,13 @@ void DrawingCanvas::CanvasContextMenu(QContextMenuEvent* event)
             if (m_peers.PlaceFlag)
                 fireAndForget(m_peers.PlaceFlag());
         });
-        QAction* floor = m_contextMenu->addAction(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::Floor),
-                                                  qtTrId("DrawingCanvas_EditFloor"));
-        floor->setObjectName(QStringLiteral("DrawingCanvas_EditFloor"));
-        connect(floor, &QAction::triggered, this,
-                [windows = service<IOpenDudazaWindowService>(m_services)] { openFloorEditing(windows); });
     }
+    // Also in viewer mode: the floor editing window shows the floors there without changing them.
+    QAction* floor = m_contextMenu->addAction(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::Floor),
+                                              qtTrId("DrawingCanvas_EditFloor"));
+    floor->setObjectName(QStringLiteral("DrawingCanvas_EditFloor"));
+    connect(floor, &QAction::triggered, this,
+            [windows = service<IOpenDudazaWindowService>(m_services)] { openFloorEditing(windows); });
     m_contextMenu->popup(event->globalPos());
     event->accept();
 }

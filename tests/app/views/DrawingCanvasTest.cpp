@@ -144,6 +144,13 @@ TEST(DrawingCanvasTest, InsertPlanButtonAndEditFloorEntryOpenTheFloorPage)
     ASSERT_NE(entry, nullptr);
     entry->trigger();
     settle();
+    // The entry stays in viewer mode, where the editing entries go.
+    f.svc<ProjectInfo>()->SetInViewerMode(true);
+    f.canvas->CanvasContextMenu(&request);
+    QStringList names;
+    for (QAction* a : f.canvas->ContextMenu()->actions())
+        names << a->objectName();
+    EXPECT_EQ(names, QStringList{QStringLiteral("DrawingCanvas_EditFloor")});
     ASSERT_EQ(requests.size(), 2u);
     for (const auto& r : requests) {
         EXPECT_EQ(r.Kind, WindowKind::FloorEditing);
