@@ -1,6 +1,8 @@
 #include "app/views/FloorEditingFixture.h"
 
 #include "app/controls/FloorSizeComparator.h"
+#include "app/views/FloorSelector.h"
+#include "app/views/FloorTile.h"
 #include "app/views/PdfPageSelector.h"
 #include "data/database/IFloorDatabaseService.h"
 #include "data/model/Floor.h"
@@ -13,6 +15,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPdfDocument>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
 #include <QUrl>
@@ -86,14 +89,32 @@ TEST(FloorEditingEndToEndTest, PdfPageDroppedChosenTurnedAndImported)
     FloorEditingHost::settle();
     saveEvidence(h.window.get(), QStringLiteral("pdf-page-selector.png"));
 
+    // The strip beside the plan shows the import on the floor's tile.
+    QWidget page;
+    page.resize(1000, 600);
+    auto* strip = new FloorSelector(&page);
+    strip->setGeometry(0, 0, 240, 600);
+    page.show();
+    FloorEditingHost::settle();
+    FloorTile* tile = strip->FloorTiles().front();
+    ASSERT_EQ(tile->Entry()->Floor(), eg);
     bool sawLoading = false;
+    bool sawProgress = false;
     ScopedConnection loading = eg->PropertyChanged.connect([&](const QString& name) {
-        if (name == Floor::IsLoadingProperty && eg->IsLoading())
+        if (name == Floor::IsLoadingProperty && eg->IsLoading()) {
             sawLoading = true;
+            sawProgress = strip->FloorTiles().front()->Progress()->isVisibleTo(strip->FloorTiles().front());
+        }
     });
     selector->ConfirmButton()->click();
     ASSERT_TRUE(FloorEditingHost::waitFor([&] { return eg->PlanHash().has_value() && !eg->IsLoading(); }));
     EXPECT_TRUE(sawLoading);
+    EXPECT_TRUE(sawProgress);
+    ASSERT_TRUE(FloorEditingHost::waitFor([&] {
+        tile = strip->FloorTiles().front();
+        return !tile->Thumbnail()->pixmap().isNull() && !tile->Progress()->isVisibleTo(tile);
+    }));
+    saveEvidence(strip, QStringLiteral("floor-strip.png"));
     // Back on the floor editing page, still on the floors.
     ASSERT_TRUE(h.navigation());
     EXPECT_EQ(h.vm()->CurrentMode(), 0);

@@ -9,6 +9,7 @@
 #include "app/views/Frame.h"
 #include "app/windows/AuxWindow.h"
 #include "app/windows/WindowTestSupport.h"
+#include "data/service/DudazaWindowsInFrames.h"
 #include "data/service/FloorEditingPageParameter.h"
 #include "data/service/IProjectInfo.h"
 #include "data/viewmodel/FloorSelectorViewModel.h"
@@ -26,6 +27,19 @@
 
 namespace vanrik::test {
 
+// Records the floor editing windows asked for.
+class FloorEditingWindows : public DudazaWindowsInFrames
+{
+public:
+    FloorEditingWindows() : DudazaWindowsInFrames(nullptr, nullptr, QUrl()) {}
+    QStringList opened;
+    QCoro::Task<void> OpenFloorEditing(QString subPage) override
+    {
+        opened.append(subPage);
+        co_return;
+    }
+};
+
 // A new project open in its scope, with the floor editing window's services, an in-memory view-state store, a
 // scripted picker and the usage events recorded.
 struct FloorEditingHost
@@ -35,10 +49,12 @@ struct FloorEditingHost
     std::shared_ptr<MemoryStateSaverFactory> states = std::make_shared<MemoryStateSaverFactory>();
     std::shared_ptr<FakeFilePickerBackend> pickers = std::make_shared<FakeFilePickerBackend>();
     std::shared_ptr<FakeAnalytics> analytics = std::make_shared<FakeAnalytics>();
+    std::shared_ptr<FloorEditingWindows> windows = std::make_shared<FloorEditingWindows>();
     ProjectHost host{LogLevel::Debug, [this](ServiceCollection& s) {
                          FloorEditingServices::Register(s);
                          s.Add<IStateSaverFactory>(ServiceLifetime::Singleton, [p = states](ServiceResolver&) { return p; });
                          s.Add<IFilePickerBackend>(ServiceLifetime::Singleton, [p = pickers](ServiceResolver&) { return p; });
+                         s.Add<IOpenDudazaWindowService>(ServiceLifetime::Singleton, [w = windows](ServiceResolver&) { return w; });
                          s.Add<IVanrikAnalytics>(ServiceLifetime::Singleton, [a = analytics](ServiceResolver&) { return a; });
                          s.Add<IContext>(ServiceLifetime::Singleton,
                                          [](ServiceResolver&) { return std::make_shared<QtContext>(qApp); });

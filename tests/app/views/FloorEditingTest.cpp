@@ -209,3 +209,21 @@ TEST(FloorEditingTest, ViewerModeDisablesEveryInput)
     FloorEditingHost::settle();
     EXPECT_FALSE(h.visual()->SelectedFloor()->PlanHash().has_value());
 }
+
+TEST(FloorEditingTest, NameBoxAndListReorderWriteThrough)
+{
+    FloorEditingHost h;
+    h.open();
+    runSync(h.vm()->AddFloorAsync());
+    FloorEditingHost::settle();
+    auto* e = h.editing();
+    QTest::keyClicks(e->NameBox(), QStringLiteral("X"));
+    const auto second = h.visual()->SelectedFloor();
+    EXPECT_TRUE(second->ShortName().endsWith(u'X'));
+    ASSERT_EQ(e->List()->count(), 2);
+    e->MoveEntry(1, 0);
+    FloorEditingHost::settle();
+    EXPECT_EQ(h.vm()->Floors().at(0)->Floor(), second);
+    EXPECT_EQ(second->SortIndex(), 1);
+    EXPECT_TRUE(e->List()->item(0)->text().startsWith(second->ShortName()));
+}
