@@ -647,6 +647,10 @@
         <source>Paste</source>
         <translation>Einfügen</translation>
     </message>
+    <message id="DrawingCanvas_EditFloor">
+        <source>Edit floor</source>
+        <translation>Geschoss bearbeiten</translation>
+    </message>
     <message id="DrawingCanvas_PlaceFlag">
         <source>Place flag here</source>
         <translation>Fähnchen hier setzen</translation>

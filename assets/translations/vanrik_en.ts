@@ -647,6 +647,10 @@
         <source>Paste</source>
         <translation>Paste</translation>
     </message>
+    <message id="DrawingCanvas_EditFloor">
+        <source>Edit floor</source>
+        <translation>Edit floor</translation>
+    </message>
     <message id="DrawingCanvas_PlaceFlag">
         <source>Place flag here</source>
         <translation>Place flag here</translation>
