@@ -7,6 +7,7 @@
 #include "app/views/FloorEditing.h"
 #include "app/views/FloorEditingNavigation.h"
 #include "app/views/Frame.h"
+#include "app/views/PdfPageSelector.h"
 #include "app/windows/AuxWindow.h"
 #include "app/windows/WindowTestSupport.h"
 #include "data/service/DudazaWindowsInFrames.h"
@@ -46,6 +47,9 @@ struct FloorEditingHost
 {
     TempXdg xdg;
     QTemporaryDir dir;
+    // The registrations below are global; what was registered before comes back afterwards.
+    ScopedPages pages;
+    bool pagesKept = (pages.add(PageType::Of<FloorEditingNavigation>()), pages.add(PageType::Of<PdfPageSelector>()), true);
     std::shared_ptr<MemoryStateSaverFactory> states = std::make_shared<MemoryStateSaverFactory>();
     std::shared_ptr<FakeFilePickerBackend> pickers = std::make_shared<FakeFilePickerBackend>();
     std::shared_ptr<FakeAnalytics> analytics = std::make_shared<FakeAnalytics>();

@@ -83,11 +83,11 @@ TEST(FloorSelectorStripTest, DrawerToggleFollowsTheLeftButtonOnly)
     FloorEditingHost h;
     Strip s;
     QWidget* toggle = s.strip->DrawerToggle();
-    QTest::mousePress(toggle, Qt::RightButton);
+    QTest::mouseClick(toggle, Qt::RightButton);
     EXPECT_FALSE(h.visual()->ShowDrawer());
-    QTest::mousePress(toggle, Qt::LeftButton);
+    QTest::mouseClick(toggle, Qt::LeftButton);
     EXPECT_TRUE(h.visual()->ShowDrawer());
-    QTest::mousePress(toggle, Qt::LeftButton);
+    QTest::mouseClick(toggle, Qt::LeftButton);
     EXPECT_FALSE(h.visual()->ShowDrawer());
     EXPECT_EQ(s.strip->DrawerCount()->text(), Resources::Text(u"FloorViewModel_Empty"));
     EXPECT_TRUE(VanrikDragger::GetVanrikCanDrop(s.strip->DropArea()));
