@@ -1023,6 +1023,30 @@
         <source>({0} elements)</source>
         <translation>({0} Elemente)</translation>
     </message>
+    <message id="PdfPageViewModel_DisplayName">
+        <source>Page {0}</source>
+        <translation>Seite {0}</translation>
+    </message>
+    <message id="PdfPageSelector_NoRotation">
+        <source>No rotation</source>
+        <translation>Keine Drehung</translation>
+    </message>
+    <message id="PdfPageSelector_WindowTitle">
+        <source>Select PDF page - '{0}'</source>
+        <translation>PDF-Seite auswählen - '{0}'</translation>
+    </message>
+    <message id="PdfPageSelector_UnnamedFloor">
+        <source>Unnamed</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message id="FloorSizeComparator_CurrentFloor">
+        <source>Current</source>
+        <translation>Aktuell</translation>
+    </message>
+    <message id="FloorSizeComparator_UnnamedFloor">
+        <source>Unnamed</source>
+        <translation>Unbenannt</translation>
+    </message>
     <message id="MigrateConfigVM_NoSuggestions">
         <source>(No suggestions)</source>
         <translation>(Keine Vorschläge)</translation>

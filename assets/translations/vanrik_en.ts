@@ -1023,6 +1023,30 @@
         <source>({0} elements)</source>
         <translation>({0} elements)</translation>
     </message>
+    <message id="PdfPageViewModel_DisplayName">
+        <source>Page {0}</source>
+        <translation>Page {0}</translation>
+    </message>
+    <message id="PdfPageSelector_NoRotation">
+        <source>No rotation</source>
+        <translation>No rotation</translation>
+    </message>
+    <message id="PdfPageSelector_WindowTitle">
+        <source>Select PDF page - '{0}'</source>
+        <translation>Select PDF page - '{0}'</translation>
+    </message>
+    <message id="PdfPageSelector_UnnamedFloor">
+        <source>Unnamed</source>
+        <translation>Unnamed</translation>
+    </message>
+    <message id="FloorSizeComparator_CurrentFloor">
+        <source>Current</source>
+        <translation>Current</translation>
+    </message>
+    <message id="FloorSizeComparator_UnnamedFloor">
+        <source>Unnamed</source>
+        <translation>Unnamed</translation>
+    </message>
     <message id="MigrateConfigVM_NoSuggestions">
         <source>(No suggestions)</source>
         <translation>(No suggestions)</translation>

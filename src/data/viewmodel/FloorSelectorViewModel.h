@@ -178,6 +178,8 @@ public:
     void ResetSchemaSortIndexes();
     void UpdateViewModelFromRepo();
     void Dispose();
+    // Records a usage event unless the administrator turned usage statistics off.
+    void track(const QString& eventName) const;
 
     // A raster that was read, identified and decoded, with its tiles cut; Ok false for bad input.
     struct PreparedRaster
@@ -200,7 +202,6 @@ private:
     void onEntriesChanged(EntryList& list, const CollectionChange<FloorViewModelPtr>& change);
     void onVisualPropertyChanged(const QString& name);
     QCoro::Task<void> refreshSelectedPdfSize(std::shared_ptr<Floor> floor);
-    void track(const QString& eventName) const;
     void setFloorType(Floor& floor, FloorType type);
     void selectFloor(const std::shared_ptr<Floor>& floor);
     int floorCount() const { return m_floors.Count(); }
