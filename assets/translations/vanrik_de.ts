@@ -647,6 +647,10 @@
         <source>Paste</source>
         <translation>Einfügen</translation>
     </message>
+    <message id="DrawingCanvas_EditFloor">
+        <source>Edit floor</source>
+        <translation>Geschoss bearbeiten</translation>
+    </message>
     <message id="DrawingCanvas_PlaceFlag">
         <source>Place flag here</source>
         <translation>Fähnchen hier setzen</translation>
@@ -1596,6 +1600,342 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
     <message id="WindowConfig_GalleryTitle">
         <source>Gallery</source>
         <translation>Galerie</translation>
+    </message>
+    <message id="GalleryVM_SortCategoriesTitle">
+        <source>Re-sort categories</source>
+        <translation>Kategorien neu sortieren</translation>
+    </message>
+    <message id="GalleryVM_SortCategoriesConfirm">
+        <source>Do you want to sort the categories alphabetically? The current sorting will be lost.</source>
+        <translation>Möchten Sie die Kategorien alphabetisch neu sortieren? Dabei geht die aktuelle Sortierung verloren.</translation>
+    </message>
+    <message id="GalleryVM_SortButton">
+        <source>Sort</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message id="GalleryVM_CancelButton">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="CreatePlanElementVM_Insert">
+        <source>Insert</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message id="CreatePlanElementVM_Save">
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message id="CreatePlanElementVM_NoImageError">
+        <source>Please select an image or create one using the symbol toolkit.</source>
+        <translation>Bitte wählen Sie ein Bild aus, oder erstellen Sie eines über den Symbol-Baukasten.</translation>
+    </message>
+    <message id="CreatePlanElement_Title">
+        <source>Element type</source>
+        <translation>Elementtyp</translation>
+    </message>
+    <message id="CreatePlanElement_Abbreviation">
+        <source>Abbreviation</source>
+        <translation>Abkürzung</translation>
+    </message>
+    <message id="CreatePlanElement_ActuatorKind">
+        <source>Actuator (controlled installation)</source>
+        <translation>Steuerung (angesteuerte Anlage)</translation>
+    </message>
+    <message id="CreatePlanElement_SensorKind">
+        <source>Sensor (detector or trigger)</source>
+        <translation>Auslöser (Melder oder Signalgeber)</translation>
+    </message>
+    <message id="CreatePlanElement_Cancel">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="CreatePlanElement_Category">
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message id="CreatePlanElement_DefaultAlarmText">
+        <source>Default alarm state</source>
+        <translation>Standard-Alarmzustand</translation>
+    </message>
+    <message id="CreatePlanElement_DetectorType">
+        <source>Detector type</source>
+        <translation>Meldertyp</translation>
+    </message>
+    <message id="CreatePlanElement_Global">
+        <source>Global (acts on the whole building)</source>
+        <translation>Global (wirkt auf das ganze Gebäude)</translation>
+    </message>
+    <message id="CreatePlanElement_NotGlobal">
+        <source>Local (acts only where it is placed)</source>
+        <translation>Lokal (wirkt nur am Einbauort)</translation>
+    </message>
+    <message id="CreatePlanElement_InfoText">
+        <source>Info text</source>
+        <translation>Infotext</translation>
+    </message>
+    <message id="CreatePlanElement_Name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="CreatePlanElement_NoCategory">
+        <source>(no category)</source>
+        <translation>(keine Kategorie)</translation>
+    </message>
+    <message id="CreatePlanElement_NoImage">
+        <source>No image yet</source>
+        <translation>Noch kein Bild</translation>
+    </message>
+    <message id="CreatePlanElement_NotAnImage">
+        <source>This file is not a supported image</source>
+        <translation>Diese Datei ist kein unterstütztes Bild</translation>
+    </message>
+    <message id="CreatePlanElement_PickImage">
+        <source>Choose image…</source>
+        <translation>Bild auswählen…</translation>
+    </message>
+    <message id="CreatePlanElement_Pictogram">
+        <source>Symbol toolkit…</source>
+        <translation>Symbol-Baukasten…</translation>
+    </message>
+    <message id="CreatePlanElement_WaterRelated">
+        <source>Water related</source>
+        <translation>Wasserführend</translation>
+    </message>
+    <message id="CreatePlanElement_WiringType">
+        <source>Default wiring</source>
+        <translation>Standard-Verdrahtung</translation>
+    </message>
+    <message id="FavoritesList_Title">
+        <source>Favourites</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message id="FavoritesList_Count">
+        <source>%1 favourites</source>
+        <translation>%1 Favoriten</translation>
+    </message>
+    <message id="FavoritesList_Empty">
+        <source>No element is marked as favourite yet.</source>
+        <translation>Noch kein Element ist als Favorit markiert.</translation>
+    </message>
+    <message id="FavoritesList_Open">
+        <source>Open properties</source>
+        <translation>Eigenschaften öffnen</translation>
+    </message>
+    <message id="FavoritesList_Remove">
+        <source>Remove from favourites</source>
+        <translation>Aus den Favoriten entfernen</translation>
+    </message>
+    <message id="FavoritesList_Select">
+        <source>Select on the plan</source>
+        <translation>Im Plan auswählen</translation>
+    </message>
+    <message id="FavoritesList_Sort">
+        <source>Sort</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message id="FavoritesList_SortType">
+        <source>By type</source>
+        <translation>Nach Typ</translation>
+    </message>
+    <message id="FavoritesList_SortFloor">
+        <source>By floor</source>
+        <translation>Nach Geschoss</translation>
+    </message>
+    <message id="FavoritesList_SortRoom">
+        <source>By room</source>
+        <translation>Nach Raum</translation>
+    </message>
+    <message id="FavoritesList_SortNumber">
+        <source>By number</source>
+        <translation>Nach Nummer</translation>
+    </message>
+    <message id="Gallery_TitleActuator">
+        <source>Actuator types</source>
+        <translation>Steuerungstypen</translation>
+    </message>
+    <message id="Gallery_TitleSensor">
+        <source>Sensor types</source>
+        <translation>Auslösertypen</translation>
+    </message>
+    <message id="Gallery_TitleCategory">
+        <source>Actuator categories</source>
+        <translation>Steuerungskategorien</translation>
+    </message>
+    <message id="Gallery_TabActuators">
+        <source>Actuators</source>
+        <translation>Steuerungen</translation>
+    </message>
+    <message id="Gallery_TabSensors">
+        <source>Sensors</source>
+        <translation>Auslöser</translation>
+    </message>
+    <message id="Gallery_TabCategories">
+        <source>Categories</source>
+        <translation>Kategorien</translation>
+    </message>
+    <message id="Gallery_Abbreviation">
+        <source>Abbreviation</source>
+        <translation>Abkürzung</translation>
+    </message>
+    <message id="Gallery_Add">
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message id="Gallery_AddCategoryTitle">
+        <source>New category</source>
+        <translation>Neue Kategorie</translation>
+    </message>
+    <message id="Gallery_AddCategoryConfirm">
+        <source>Create</source>
+        <translation>Anlegen</translation>
+    </message>
+    <message id="Gallery_AddCategoryCancel">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="Gallery_AddRemove">
+        <source>Add to or remove from project</source>
+        <translation>Zum Projekt hinzufügen oder entfernen</translation>
+    </message>
+    <message id="Gallery_AddToProject">
+        <source>Add to project</source>
+        <translation>Zum Projekt hinzufügen</translation>
+    </message>
+    <message id="Gallery_RemoveFromProject">
+        <source>Remove from project</source>
+        <translation>Aus dem Projekt entfernen</translation>
+    </message>
+    <message id="Gallery_CannotDeleteCategory">
+        <source>Only a category without actuator types and without systems can be deleted.</source>
+        <translation>Nur eine Kategorie ohne Steuerungstypen und ohne Anlagen kann gelöscht werden.</translation>
+    </message>
+    <message id="Gallery_Category">
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message id="Gallery_CategoryName">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="Gallery_CategoryVisible">
+        <source>Visible in the project</source>
+        <translation>Im Projekt sichtbar</translation>
+    </message>
+    <message id="Gallery_CopySymbol">
+        <source>Copy symbol</source>
+        <translation>Symbol kopieren</translation>
+    </message>
+    <message id="Gallery_SaveSymbol">
+        <source>Save symbol…</source>
+        <translation>Symbol speichern…</translation>
+    </message>
+    <message id="Gallery_DefaultAlarmState">
+        <source>Default alarm state</source>
+        <translation>Standard-Alarmzustand</translation>
+    </message>
+    <message id="Gallery_Delete">
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="Gallery_DeleteCategory">
+        <source>Delete category</source>
+        <translation>Kategorie löschen</translation>
+    </message>
+    <message id="Gallery_DeleteTypeTitle">
+        <source>Delete element type</source>
+        <translation>Elementtyp löschen</translation>
+    </message>
+    <message id="Gallery_DeleteTypeMessage">
+        <source>The element type is hidden and no longer offered. Elements of this type stay in the project. You can restore it later.</source>
+        <translation>Der Elementtyp wird ausgeblendet und nicht mehr angeboten. Elemente dieses Typs bleiben im Projekt. Sie können ihn später wiederherstellen.</translation>
+    </message>
+    <message id="Gallery_DeleteTypeConfirm">
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="Gallery_DeletedBanner">
+        <source>This element type has been deleted.</source>
+        <translation>Dieser Elementtyp wurde gelöscht.</translation>
+    </message>
+    <message id="Gallery_HiddenCategoryBanner">
+        <source>The category of this type is hidden; the type is not offered in the project.</source>
+        <translation>Die Kategorie dieses Typs ist ausgeblendet; der Typ wird im Projekt nicht angeboten.</translation>
+    </message>
+    <message id="Gallery_DetectorType">
+        <source>Detector type</source>
+        <translation>Meldertyp</translation>
+    </message>
+    <message id="Gallery_DragSymbol">
+        <source>Drag the symbol into a folder or document</source>
+        <translation>Ziehen Sie das Symbol in einen Ordner oder ein Dokument</translation>
+    </message>
+    <message id="Gallery_Duplicate">
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message id="Gallery_Edit">
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message id="Gallery_Filter">
+        <source>Filter</source>
+        <translation>Filtern</translation>
+    </message>
+    <message id="Gallery_Global">
+        <source>Global</source>
+        <translation>Global</translation>
+    </message>
+    <message id="Gallery_NotGlobal">
+        <source>Local</source>
+        <translation>Lokal</translation>
+    </message>
+    <message id="Gallery_InProject">
+        <source>Offered in this project</source>
+        <translation>In diesem Projekt angeboten</translation>
+    </message>
+    <message id="Gallery_Migration">
+        <source>Catalogue updates</source>
+        <translation>Katalog-Aktualisierungen</translation>
+    </message>
+    <message id="Gallery_NoCategory">
+        <source>No category</source>
+        <translation>Keine Kategorie</translation>
+    </message>
+    <message id="Gallery_NoSystems">
+        <source>No system uses this category.</source>
+        <translation>Keine Anlage verwendet diese Kategorie.</translation>
+    </message>
+    <message id="Gallery_SystemsCount">
+        <source>Systems with this category: %1</source>
+        <translation>Anlagen mit dieser Kategorie: %1</translation>
+    </message>
+    <message id="Gallery_Restore">
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message id="Gallery_ShowDeleted">
+        <source>Show deleted</source>
+        <translation>Gelöschte anzeigen</translation>
+    </message>
+    <message id="Gallery_ShowInList">
+        <source>Show in list</source>
+        <translation>In der Liste zeigen</translation>
+    </message>
+    <message id="Gallery_SortCategories">
+        <source>Sort A–Z</source>
+        <translation>A–Z sortieren</translation>
+    </message>
+    <message id="Gallery_TypeDeleted">
+        <source>Deleted</source>
+        <translation>Gelöscht</translation>
+    </message>
+    <message id="Gallery_WaterRelated">
+        <source>Water related</source>
+        <translation>Wasserführend</translation>
+    </message>
+    <message id="Gallery_WiringType">
+        <source>Default wiring</source>
+        <translation>Standard-Verdrahtung</translation>
     </message>
     <message id="WindowConfig_ZonePropertiesTitle">
         <source>Zone properties</source>

@@ -647,6 +647,10 @@
         <source>Paste</source>
         <translation>Paste</translation>
     </message>
+    <message id="DrawingCanvas_EditFloor">
+        <source>Edit floor</source>
+        <translation>Edit floor</translation>
+    </message>
     <message id="DrawingCanvas_PlaceFlag">
         <source>Place flag here</source>
         <translation>Place flag here</translation>
@@ -1596,6 +1600,342 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
     <message id="WindowConfig_GalleryTitle">
         <source>Gallery</source>
         <translation>Gallery</translation>
+    </message>
+    <message id="GalleryVM_SortCategoriesTitle">
+        <source>Re-sort categories</source>
+        <translation>Re-sort categories</translation>
+    </message>
+    <message id="GalleryVM_SortCategoriesConfirm">
+        <source>Do you want to sort the categories alphabetically? The current sorting will be lost.</source>
+        <translation>Do you want to sort the categories alphabetically? The current sorting will be lost.</translation>
+    </message>
+    <message id="GalleryVM_SortButton">
+        <source>Sort</source>
+        <translation>Sort</translation>
+    </message>
+    <message id="GalleryVM_CancelButton">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="CreatePlanElementVM_Insert">
+        <source>Insert</source>
+        <translation>Insert</translation>
+    </message>
+    <message id="CreatePlanElementVM_Save">
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message id="CreatePlanElementVM_NoImageError">
+        <source>Please select an image or create one using the symbol toolkit.</source>
+        <translation>Please select an image or create one using the symbol toolkit.</translation>
+    </message>
+    <message id="CreatePlanElement_Title">
+        <source>Element type</source>
+        <translation>Element type</translation>
+    </message>
+    <message id="CreatePlanElement_Abbreviation">
+        <source>Abbreviation</source>
+        <translation>Abbreviation</translation>
+    </message>
+    <message id="CreatePlanElement_ActuatorKind">
+        <source>Actuator (controlled installation)</source>
+        <translation>Actuator (controlled installation)</translation>
+    </message>
+    <message id="CreatePlanElement_SensorKind">
+        <source>Sensor (detector or trigger)</source>
+        <translation>Sensor (detector or trigger)</translation>
+    </message>
+    <message id="CreatePlanElement_Cancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="CreatePlanElement_Category">
+        <source>Category</source>
+        <translation>Category</translation>
+    </message>
+    <message id="CreatePlanElement_DefaultAlarmText">
+        <source>Default alarm state</source>
+        <translation>Default alarm state</translation>
+    </message>
+    <message id="CreatePlanElement_DetectorType">
+        <source>Detector type</source>
+        <translation>Detector type</translation>
+    </message>
+    <message id="CreatePlanElement_Global">
+        <source>Global (acts on the whole building)</source>
+        <translation>Global (acts on the whole building)</translation>
+    </message>
+    <message id="CreatePlanElement_NotGlobal">
+        <source>Local (acts only where it is placed)</source>
+        <translation>Local (acts only where it is placed)</translation>
+    </message>
+    <message id="CreatePlanElement_InfoText">
+        <source>Info text</source>
+        <translation>Info text</translation>
+    </message>
+    <message id="CreatePlanElement_Name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="CreatePlanElement_NoCategory">
+        <source>(no category)</source>
+        <translation>(no category)</translation>
+    </message>
+    <message id="CreatePlanElement_NoImage">
+        <source>No image yet</source>
+        <translation>No image yet</translation>
+    </message>
+    <message id="CreatePlanElement_NotAnImage">
+        <source>This file is not a supported image</source>
+        <translation>This file is not a supported image</translation>
+    </message>
+    <message id="CreatePlanElement_PickImage">
+        <source>Choose image…</source>
+        <translation>Choose image…</translation>
+    </message>
+    <message id="CreatePlanElement_Pictogram">
+        <source>Symbol toolkit…</source>
+        <translation>Symbol toolkit…</translation>
+    </message>
+    <message id="CreatePlanElement_WaterRelated">
+        <source>Water related</source>
+        <translation>Water related</translation>
+    </message>
+    <message id="CreatePlanElement_WiringType">
+        <source>Default wiring</source>
+        <translation>Default wiring</translation>
+    </message>
+    <message id="FavoritesList_Title">
+        <source>Favourites</source>
+        <translation>Favourites</translation>
+    </message>
+    <message id="FavoritesList_Count">
+        <source>%1 favourites</source>
+        <translation>%1 favourites</translation>
+    </message>
+    <message id="FavoritesList_Empty">
+        <source>No element is marked as favourite yet.</source>
+        <translation>No element is marked as favourite yet.</translation>
+    </message>
+    <message id="FavoritesList_Open">
+        <source>Open properties</source>
+        <translation>Open properties</translation>
+    </message>
+    <message id="FavoritesList_Remove">
+        <source>Remove from favourites</source>
+        <translation>Remove from favourites</translation>
+    </message>
+    <message id="FavoritesList_Select">
+        <source>Select on the plan</source>
+        <translation>Select on the plan</translation>
+    </message>
+    <message id="FavoritesList_Sort">
+        <source>Sort</source>
+        <translation>Sort</translation>
+    </message>
+    <message id="FavoritesList_SortType">
+        <source>By type</source>
+        <translation>By type</translation>
+    </message>
+    <message id="FavoritesList_SortFloor">
+        <source>By floor</source>
+        <translation>By floor</translation>
+    </message>
+    <message id="FavoritesList_SortRoom">
+        <source>By room</source>
+        <translation>By room</translation>
+    </message>
+    <message id="FavoritesList_SortNumber">
+        <source>By number</source>
+        <translation>By number</translation>
+    </message>
+    <message id="Gallery_TitleActuator">
+        <source>Actuator types</source>
+        <translation>Actuator types</translation>
+    </message>
+    <message id="Gallery_TitleSensor">
+        <source>Sensor types</source>
+        <translation>Sensor types</translation>
+    </message>
+    <message id="Gallery_TitleCategory">
+        <source>Actuator categories</source>
+        <translation>Actuator categories</translation>
+    </message>
+    <message id="Gallery_TabActuators">
+        <source>Actuators</source>
+        <translation>Actuators</translation>
+    </message>
+    <message id="Gallery_TabSensors">
+        <source>Sensors</source>
+        <translation>Sensors</translation>
+    </message>
+    <message id="Gallery_TabCategories">
+        <source>Categories</source>
+        <translation>Categories</translation>
+    </message>
+    <message id="Gallery_Abbreviation">
+        <source>Abbreviation</source>
+        <translation>Abbreviation</translation>
+    </message>
+    <message id="Gallery_Add">
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message id="Gallery_AddCategoryTitle">
+        <source>New category</source>
+        <translation>New category</translation>
+    </message>
+    <message id="Gallery_AddCategoryConfirm">
+        <source>Create</source>
+        <translation>Create</translation>
+    </message>
+    <message id="Gallery_AddCategoryCancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="Gallery_AddRemove">
+        <source>Add to or remove from project</source>
+        <translation>Add to or remove from project</translation>
+    </message>
+    <message id="Gallery_AddToProject">
+        <source>Add to project</source>
+        <translation>Add to project</translation>
+    </message>
+    <message id="Gallery_RemoveFromProject">
+        <source>Remove from project</source>
+        <translation>Remove from project</translation>
+    </message>
+    <message id="Gallery_CannotDeleteCategory">
+        <source>Only a category without actuator types and without systems can be deleted.</source>
+        <translation>Only a category without actuator types and without systems can be deleted.</translation>
+    </message>
+    <message id="Gallery_Category">
+        <source>Category</source>
+        <translation>Category</translation>
+    </message>
+    <message id="Gallery_CategoryName">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="Gallery_CategoryVisible">
+        <source>Visible in the project</source>
+        <translation>Visible in the project</translation>
+    </message>
+    <message id="Gallery_CopySymbol">
+        <source>Copy symbol</source>
+        <translation>Copy symbol</translation>
+    </message>
+    <message id="Gallery_SaveSymbol">
+        <source>Save symbol…</source>
+        <translation>Save symbol…</translation>
+    </message>
+    <message id="Gallery_DefaultAlarmState">
+        <source>Default alarm state</source>
+        <translation>Default alarm state</translation>
+    </message>
+    <message id="Gallery_Delete">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="Gallery_DeleteCategory">
+        <source>Delete category</source>
+        <translation>Delete category</translation>
+    </message>
+    <message id="Gallery_DeleteTypeTitle">
+        <source>Delete element type</source>
+        <translation>Delete element type</translation>
+    </message>
+    <message id="Gallery_DeleteTypeMessage">
+        <source>The element type is hidden and no longer offered. Elements of this type stay in the project. You can restore it later.</source>
+        <translation>The element type is hidden and no longer offered. Elements of this type stay in the project. You can restore it later.</translation>
+    </message>
+    <message id="Gallery_DeleteTypeConfirm">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="Gallery_DeletedBanner">
+        <source>This element type has been deleted.</source>
+        <translation>This element type has been deleted.</translation>
+    </message>
+    <message id="Gallery_HiddenCategoryBanner">
+        <source>The category of this type is hidden; the type is not offered in the project.</source>
+        <translation>The category of this type is hidden; the type is not offered in the project.</translation>
+    </message>
+    <message id="Gallery_DetectorType">
+        <source>Detector type</source>
+        <translation>Detector type</translation>
+    </message>
+    <message id="Gallery_DragSymbol">
+        <source>Drag the symbol into a folder or document</source>
+        <translation>Drag the symbol into a folder or document</translation>
+    </message>
+    <message id="Gallery_Duplicate">
+        <source>Duplicate</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message id="Gallery_Edit">
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message id="Gallery_Filter">
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message id="Gallery_Global">
+        <source>Global</source>
+        <translation>Global</translation>
+    </message>
+    <message id="Gallery_NotGlobal">
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message id="Gallery_InProject">
+        <source>Offered in this project</source>
+        <translation>Offered in this project</translation>
+    </message>
+    <message id="Gallery_Migration">
+        <source>Catalogue updates</source>
+        <translation>Catalogue updates</translation>
+    </message>
+    <message id="Gallery_NoCategory">
+        <source>No category</source>
+        <translation>No category</translation>
+    </message>
+    <message id="Gallery_NoSystems">
+        <source>No system uses this category.</source>
+        <translation>No system uses this category.</translation>
+    </message>
+    <message id="Gallery_SystemsCount">
+        <source>Systems with this category: %1</source>
+        <translation>Systems with this category: %1</translation>
+    </message>
+    <message id="Gallery_Restore">
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+    <message id="Gallery_ShowDeleted">
+        <source>Show deleted</source>
+        <translation>Show deleted</translation>
+    </message>
+    <message id="Gallery_ShowInList">
+        <source>Show in list</source>
+        <translation>Show in list</translation>
+    </message>
+    <message id="Gallery_SortCategories">
+        <source>Sort A–Z</source>
+        <translation>Sort A–Z</translation>
+    </message>
+    <message id="Gallery_TypeDeleted">
+        <source>Deleted</source>
+        <translation>Deleted</translation>
+    </message>
+    <message id="Gallery_WaterRelated">
+        <source>Water related</source>
+        <translation>Water related</translation>
+    </message>
+    <message id="Gallery_WiringType">
+        <source>Default wiring</source>
+        <translation>Default wiring</translation>
     </message>
     <message id="WindowConfig_ZonePropertiesTitle">
         <source>Zone properties</source>

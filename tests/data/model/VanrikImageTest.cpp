@@ -1,5 +1,9 @@
 #include "data/model/VanrikImage.h"
+#include "data/model/VanrikImageExtensions.h"
 #include "utility/Errors.h"
+
+#include <QBuffer>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -31,4 +35,73 @@ TEST(VanrikImageTest, MimeGuessAndDataUrl)
         EXPECT_TRUE(image.GetAsDataUrl().startsWith(QLatin1String(k.urlPrefix)));
     }
     EXPECT_EQ(VanrikImage(QByteArray("\xFF\xD8\xFF", 3)).GetAsDataUrl(), QStringLiteral("data:image/jpeg;base64,/9j/"));
+}
+
+namespace {
+
+std::shared_ptr<VanrikImage> encoded(int w, int h, const char* format)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return std::make_shared<VanrikImage>(bytes);
+}
+
+QSize sizeOf(const VanrikImagePtr& image)
+{
+    QImage decoded;
+    decoded.loadFromData(image->GetRawData());
+    return decoded.size();
+}
+
+} // namespace
+
+TEST(VanrikImageTest, GetResizedArgumentsAndSizes)
+{
+    const auto image = encoded(240, 120, "PNG");
+    try {
+        VanrikImageExtensions::GetResized(image, 0, 0);
+        FAIL();
+    } catch (const ArgumentError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("width and height can not be 0 at the same time"));
+    }
+    for (const auto& [w, h] : {std::pair{0, -1}, std::pair{-1, 10}}) {
+        try {
+            VanrikImageExtensions::GetResized(image, w, h);
+            FAIL();
+        } catch (const ArgumentError& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("width and height must be 0 or positive"));
+        }
+    }
+
+    struct Case { int w, h, askW, askH; QSize expected; };
+    const Case cases[] = {
+        {240, 120, 120, 120, {120, 120}},  // stretched
+        {240, 120, 60, 0, {60, 30}},
+        {90, 61, 45, 0, {45, 30}},         // 30.5 rounds to the even 30
+        {100, 1, 10, 0, {10, 1}},          // never below 1
+    };
+    for (const auto& c : cases) {
+        const auto resized = VanrikImageExtensions::GetResized(encoded(c.w, c.h, "PNG"), c.askW, c.askH);
+        ASSERT_TRUE(resized);
+        EXPECT_EQ(sizeOf(resized), c.expected) << c.w << "x" << c.h;
+        EXPECT_TRUE(VanrikImage::IsPngData(resized->GetRawData()));
+    }
+}
+
+TEST(VanrikImageTest, GetResizedKeepsAFittingImageAndRefusesUnknownBytes)
+{
+    const auto jpeg = encoded(120, 80, "JPEG");
+    for (const auto& [w, h] : {std::pair{120, 0}, std::pair{0, 80}, std::pair{120, 80}})
+        EXPECT_EQ(VanrikImageExtensions::GetResized(jpeg, w, h).get(), jpeg.get());
+    const auto resized = VanrikImageExtensions::GetResized(jpeg, 60, 0);
+    EXPECT_TRUE(VanrikImage::IsPngData(resized->GetRawData()));
+    const QColor centre = QImage::fromData(resized->GetRawData()).pixelColor(30, 20);
+    EXPECT_NEAR(centre.red(), 255, 3);
+    EXPECT_NEAR(centre.green(), 0, 3);
+
+    EXPECT_EQ(VanrikImageExtensions::GetResized(std::make_shared<VanrikImage>(QByteArray("no picture at all")), 10, 10), nullptr);
 }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QImage>
+
+namespace vanrik {
+
+// Resamples a picture with the Lanczos filter of radius 3, separably, on the stored (premultiplied) channel
+// values; the filter widens with the reduction so small icons do not alias.
+class LanczosResampler
+{
+public:
+    static QImage Resize(const QImage& source, int width, int height);
+};
+
+} // namespace vanrik

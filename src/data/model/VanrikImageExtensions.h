@@ -1,0 +1,19 @@
+#pragma once
+
+#include "data/model/VanrikImage.h"
+
+namespace vanrik {
+
+// Decoding and resizing of a VanrikImage's bytes.
+class VanrikImageExtensions
+{
+public:
+    // A copy resized to width x height (0 = the side that keeps the aspect ratio) with the Lanczos filter of
+    // radius 3, encoded as PNG; the same image when it already has that size; null when the bytes are in no
+    // format the image library knows. ArgumentError for (0, 0) or a negative side; FormatError for damaged data.
+    static VanrikImagePtr GetResized(const VanrikImagePtr& image, int width, int height);
+    // Whether the image library recognises the bytes as a picture format.
+    static bool IsKnownImageFormat(const VanrikImage& image);
+};
+
+} // namespace vanrik
