@@ -647,6 +647,10 @@
         <source>Paste</source>
         <translation>Einfügen</translation>
     </message>
+    <message id="DrawingCanvas_EditFloor">
+        <source>Edit floor</source>
+        <translation>Geschoss bearbeiten</translation>
+    </message>
     <message id="DrawingCanvas_PlaceFlag">
         <source>Place flag here</source>
         <translation>Fähnchen hier setzen</translation>
@@ -1022,6 +1026,222 @@
     <message id="FloorViewModel_MultipleElements">
         <source>({0} elements)</source>
         <translation>({0} Elemente)</translation>
+    </message>
+    <message id="FloorSelector_Edit_Tooltip">
+        <source>Edit floor</source>
+        <translation>Geschoss bearbeiten</translation>
+    </message>
+    <message id="FloorSelector_Floors_Heading">
+        <source>Floors</source>
+        <translation>Geschosse</translation>
+    </message>
+    <message id="FloorSelector_Schemas_Heading">
+        <source>Schemas</source>
+        <translation>Schemata</translation>
+    </message>
+    <message id="FloorSelector_Drawer">
+        <source>Drawer</source>
+        <translation>Schublade</translation>
+    </message>
+    <message id="DimensionEditor_Lock_Tooltip">
+        <source>Keep the aspect ratio</source>
+        <translation>Seitenverhältnis beibehalten</translation>
+    </message>
+    <message id="DimensionEditor_Width">
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message id="DimensionEditor_Height">
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message id="DimensionEditor_Undo">
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message id="DimensionEditor_ResetToPdf">
+        <source>PDF size</source>
+        <translation>PDF-Größe</translation>
+    </message>
+    <message id="FloorSizeComparator_Heading">
+        <source>Comparison with the other plans</source>
+        <translation>Vergleich mit den anderen Plänen</translation>
+    </message>
+    <message id="FloorSizeComparator_NoComparison">
+        <source>No other plan with a paper size to compare with.</source>
+        <translation>Kein anderer Plan mit Papiergröße zum Vergleichen.</translation>
+    </message>
+    <message id="FloorSizeComparator_SizeWarning">
+        <source>This size differs greatly from the other plans. Symbols and zones will appear at a different scale.</source>
+        <translation>Diese Größe weicht stark von den anderen Plänen ab. Symbole und Bereiche erscheinen in einem anderen Maßstab.</translation>
+    </message>
+    <message id="PdfPageSelector_Pages">
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message id="PdfPageSelector_PreviousPage">
+        <source>Previous page</source>
+        <translation>Vorherige Seite</translation>
+    </message>
+    <message id="PdfPageSelector_NextPage">
+        <source>Next page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message id="PdfPageSelector_RotateLeft">
+        <source>Rotate left</source>
+        <translation>Nach links drehen</translation>
+    </message>
+    <message id="PdfPageSelector_RotateRight">
+        <source>Rotate right</source>
+        <translation>Nach rechts drehen</translation>
+    </message>
+    <message id="PdfPageSelector_Page">
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
+    <message id="PdfPageSelector_TargetFloor">
+        <source>Plan for:</source>
+        <translation>Plan für:</translation>
+    </message>
+    <message id="PdfPageSelector_NoTargetName">
+        <source>the unnamed floor</source>
+        <translation>die unbenannte Seite</translation>
+    </message>
+    <message id="PdfPageSelector_Back">
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message id="PdfPageSelector_Cancel">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="PdfPageSelector_Confirm">
+        <source>Use this page</source>
+        <translation>Diese Seite verwenden</translation>
+    </message>
+    <message id="PdfPageSelector_Size">
+        <source>Paper size: {0}</source>
+        <translation>Papiergröße: {0}</translation>
+    </message>
+    <message id="SchemaEditing_EmptyHint">
+        <source>There are no schemas yet. Click here to add one.</source>
+        <translation>Noch keine Schemata vorhanden. Hier klicken, um eines hinzuzufügen.</translation>
+    </message>
+    <message id="FloorEditing_Name_Placeholder">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="FloorEditing_Name_Header">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="FloorEditing_Plan_Header">
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message id="FloorEditing_PaperSize_Header">
+        <source>Paper size</source>
+        <translation>Papiergröße</translation>
+    </message>
+    <message id="FloorEditing_AddFloorAbove_Text">
+        <source>Add floor above</source>
+        <translation>Geschoss oberhalb hinzufügen</translation>
+    </message>
+    <message id="SchemaEditing_AddFloorAbove_Text">
+        <source>Add schema above</source>
+        <translation>Schema oberhalb hinzufügen</translation>
+    </message>
+    <message id="FloorEditing_AddFloorBelow_Text">
+        <source>Add floor below</source>
+        <translation>Geschoss unterhalb hinzufügen</translation>
+    </message>
+    <message id="SchemaEditing_AddFloorBelow_Text">
+        <source>Add schema below</source>
+        <translation>Schema unterhalb hinzufügen</translation>
+    </message>
+    <message id="FloorEditing_EditSelected_Text">
+        <source>Edit floor</source>
+        <translation>Geschoss bearbeiten</translation>
+    </message>
+    <message id="SchemaEditing_EditSelected_Text">
+        <source>Edit schema</source>
+        <translation>Schema bearbeiten</translation>
+    </message>
+    <message id="FloorEditing_ReplacePlan_ButtonText">
+        <source>Replace floor plan</source>
+        <translation>Grundriss ersetzen</translation>
+    </message>
+    <message id="SchemaEditing_ReplacePlan_ButtonText">
+        <source>Replace schema plan</source>
+        <translation>Schemaplan ersetzen</translation>
+    </message>
+    <message id="FloorEditing_Delete_ButtonText">
+        <source>Delete floor</source>
+        <translation>Geschoss löschen</translation>
+    </message>
+    <message id="SchemaEditing_Delete_ButtonText">
+        <source>Delete schema</source>
+        <translation>Schema löschen</translation>
+    </message>
+    <message id="FloorEditing_InsertPlan_ButtonText">
+        <source>Insert floor plan (PDF or PNG)</source>
+        <translation>Grundriss einfügen (PDF oder PNG)</translation>
+    </message>
+    <message id="SchemaEditing_InsertPlan_ButtonText">
+        <source>Insert schema plan (PDF or PNG)</source>
+        <translation>Schemaplan einfügen (PDF oder PNG)</translation>
+    </message>
+    <message id="FloorEditing_ConvertToSchemaButton_ButtonText">
+        <source>Convert to schema</source>
+        <translation>In Schema umwandeln</translation>
+    </message>
+    <message id="SchemaEditing_ConvertToFloorButton_ButtonText">
+        <source>Convert to floor</source>
+        <translation>In Geschoss umwandeln</translation>
+    </message>
+    <message id="FloorEditing_DeleteConfirm_Text">
+        <source>Delete this floor with all its elements? This cannot be undone.</source>
+        <translation>Dieses Geschoss mit allen Elementen löschen? Das kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message id="SchemaEditing_DeleteConfirm_Text">
+        <source>Delete this schema with all its elements? This cannot be undone.</source>
+        <translation>Dieses Schema mit allen Elementen löschen? Das kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message id="FloorEditing_DeleteConfirm_Title">
+        <source>Delete floor</source>
+        <translation>Geschoss löschen</translation>
+    </message>
+    <message id="SchemaEditing_DeleteConfirm_Title">
+        <source>Delete schema</source>
+        <translation>Schema löschen</translation>
+    </message>
+    <message id="FloorEditing_DeleteConfirm_OkButton_Text">
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="FloorEditing_DeleteConfirm_CancelButton_Text">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="FloorEditing_ImageLoadError_Text">
+        <source>The dropped picture could not be read.</source>
+        <translation>Das abgelegte Bild konnte nicht gelesen werden.</translation>
+    </message>
+    <message id="FloorEditing_ImageLoadError_Title">
+        <source>Picture not loaded</source>
+        <translation>Bild nicht geladen</translation>
+    </message>
+    <message id="FloorEditingNavigation_FloorTab">
+        <source>Floors</source>
+        <translation>Geschosse</translation>
+    </message>
+    <message id="FloorEditingNavigation_SchemaTab">
+        <source>Schemas</source>
+        <translation>Schemata</translation>
+    </message>
+    <message id="FloorEditingNavigation_Title">
+        <source>Edit floors and schemas</source>
+        <translation>Geschosse und Schemata bearbeiten</translation>
     </message>
     <message id="PdfPageViewModel_DisplayName">
         <source>Page {0}</source>

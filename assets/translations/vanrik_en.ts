@@ -647,6 +647,10 @@
         <source>Paste</source>
         <translation>Paste</translation>
     </message>
+    <message id="DrawingCanvas_EditFloor">
+        <source>Edit floor</source>
+        <translation>Edit floor</translation>
+    </message>
     <message id="DrawingCanvas_PlaceFlag">
         <source>Place flag here</source>
         <translation>Place flag here</translation>
@@ -1022,6 +1026,222 @@
     <message id="FloorViewModel_MultipleElements">
         <source>({0} elements)</source>
         <translation>({0} elements)</translation>
+    </message>
+    <message id="FloorSelector_Edit_Tooltip">
+        <source>Edit floor</source>
+        <translation>Edit floor</translation>
+    </message>
+    <message id="FloorSelector_Floors_Heading">
+        <source>Floors</source>
+        <translation>Floors</translation>
+    </message>
+    <message id="FloorSelector_Schemas_Heading">
+        <source>Schemas</source>
+        <translation>Schemas</translation>
+    </message>
+    <message id="FloorSelector_Drawer">
+        <source>Drawer</source>
+        <translation>Drawer</translation>
+    </message>
+    <message id="DimensionEditor_Lock_Tooltip">
+        <source>Keep the aspect ratio</source>
+        <translation>Keep the aspect ratio</translation>
+    </message>
+    <message id="DimensionEditor_Width">
+        <source>Width</source>
+        <translation>Width</translation>
+    </message>
+    <message id="DimensionEditor_Height">
+        <source>Height</source>
+        <translation>Height</translation>
+    </message>
+    <message id="DimensionEditor_Undo">
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message id="DimensionEditor_ResetToPdf">
+        <source>PDF size</source>
+        <translation>PDF size</translation>
+    </message>
+    <message id="FloorSizeComparator_Heading">
+        <source>Comparison with the other plans</source>
+        <translation>Comparison with the other plans</translation>
+    </message>
+    <message id="FloorSizeComparator_NoComparison">
+        <source>No other plan with a paper size to compare with.</source>
+        <translation>No other plan with a paper size to compare with.</translation>
+    </message>
+    <message id="FloorSizeComparator_SizeWarning">
+        <source>This size differs greatly from the other plans. Symbols and zones will appear at a different scale.</source>
+        <translation>This size differs greatly from the other plans. Symbols and zones will appear at a different scale.</translation>
+    </message>
+    <message id="PdfPageSelector_Pages">
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+    <message id="PdfPageSelector_PreviousPage">
+        <source>Previous page</source>
+        <translation>Previous page</translation>
+    </message>
+    <message id="PdfPageSelector_NextPage">
+        <source>Next page</source>
+        <translation>Next page</translation>
+    </message>
+    <message id="PdfPageSelector_RotateLeft">
+        <source>Rotate left</source>
+        <translation>Rotate left</translation>
+    </message>
+    <message id="PdfPageSelector_RotateRight">
+        <source>Rotate right</source>
+        <translation>Rotate right</translation>
+    </message>
+    <message id="PdfPageSelector_Page">
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+    <message id="PdfPageSelector_TargetFloor">
+        <source>Plan for:</source>
+        <translation>Plan for:</translation>
+    </message>
+    <message id="PdfPageSelector_NoTargetName">
+        <source>the unnamed floor</source>
+        <translation>the unnamed floor</translation>
+    </message>
+    <message id="PdfPageSelector_Back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message id="PdfPageSelector_Cancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="PdfPageSelector_Confirm">
+        <source>Use this page</source>
+        <translation>Use this page</translation>
+    </message>
+    <message id="PdfPageSelector_Size">
+        <source>Paper size: {0}</source>
+        <translation>Paper size: {0}</translation>
+    </message>
+    <message id="SchemaEditing_EmptyHint">
+        <source>There are no schemas yet. Click here to add one.</source>
+        <translation>There are no schemas yet. Click here to add one.</translation>
+    </message>
+    <message id="FloorEditing_Name_Placeholder">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="FloorEditing_Name_Header">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="FloorEditing_Plan_Header">
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message id="FloorEditing_PaperSize_Header">
+        <source>Paper size</source>
+        <translation>Paper size</translation>
+    </message>
+    <message id="FloorEditing_AddFloorAbove_Text">
+        <source>Add floor above</source>
+        <translation>Add floor above</translation>
+    </message>
+    <message id="SchemaEditing_AddFloorAbove_Text">
+        <source>Add schema above</source>
+        <translation>Add schema above</translation>
+    </message>
+    <message id="FloorEditing_AddFloorBelow_Text">
+        <source>Add floor below</source>
+        <translation>Add floor below</translation>
+    </message>
+    <message id="SchemaEditing_AddFloorBelow_Text">
+        <source>Add schema below</source>
+        <translation>Add schema below</translation>
+    </message>
+    <message id="FloorEditing_EditSelected_Text">
+        <source>Edit floor</source>
+        <translation>Edit floor</translation>
+    </message>
+    <message id="SchemaEditing_EditSelected_Text">
+        <source>Edit schema</source>
+        <translation>Edit schema</translation>
+    </message>
+    <message id="FloorEditing_ReplacePlan_ButtonText">
+        <source>Replace floor plan</source>
+        <translation>Replace floor plan</translation>
+    </message>
+    <message id="SchemaEditing_ReplacePlan_ButtonText">
+        <source>Replace schema plan</source>
+        <translation>Replace schema plan</translation>
+    </message>
+    <message id="FloorEditing_Delete_ButtonText">
+        <source>Delete floor</source>
+        <translation>Delete floor</translation>
+    </message>
+    <message id="SchemaEditing_Delete_ButtonText">
+        <source>Delete schema</source>
+        <translation>Delete schema</translation>
+    </message>
+    <message id="FloorEditing_InsertPlan_ButtonText">
+        <source>Insert floor plan (PDF or PNG)</source>
+        <translation>Insert floor plan (PDF or PNG)</translation>
+    </message>
+    <message id="SchemaEditing_InsertPlan_ButtonText">
+        <source>Insert schema plan (PDF or PNG)</source>
+        <translation>Insert schema plan (PDF or PNG)</translation>
+    </message>
+    <message id="FloorEditing_ConvertToSchemaButton_ButtonText">
+        <source>Convert to schema</source>
+        <translation>Convert to schema</translation>
+    </message>
+    <message id="SchemaEditing_ConvertToFloorButton_ButtonText">
+        <source>Convert to floor</source>
+        <translation>Convert to floor</translation>
+    </message>
+    <message id="FloorEditing_DeleteConfirm_Text">
+        <source>Delete this floor with all its elements? This cannot be undone.</source>
+        <translation>Delete this floor with all its elements? This cannot be undone.</translation>
+    </message>
+    <message id="SchemaEditing_DeleteConfirm_Text">
+        <source>Delete this schema with all its elements? This cannot be undone.</source>
+        <translation>Delete this schema with all its elements? This cannot be undone.</translation>
+    </message>
+    <message id="FloorEditing_DeleteConfirm_Title">
+        <source>Delete floor</source>
+        <translation>Delete floor</translation>
+    </message>
+    <message id="SchemaEditing_DeleteConfirm_Title">
+        <source>Delete schema</source>
+        <translation>Delete schema</translation>
+    </message>
+    <message id="FloorEditing_DeleteConfirm_OkButton_Text">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="FloorEditing_DeleteConfirm_CancelButton_Text">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="FloorEditing_ImageLoadError_Text">
+        <source>The dropped picture could not be read.</source>
+        <translation>The dropped picture could not be read.</translation>
+    </message>
+    <message id="FloorEditing_ImageLoadError_Title">
+        <source>Picture not loaded</source>
+        <translation>Picture not loaded</translation>
+    </message>
+    <message id="FloorEditingNavigation_FloorTab">
+        <source>Floors</source>
+        <translation>Floors</translation>
+    </message>
+    <message id="FloorEditingNavigation_SchemaTab">
+        <source>Schemas</source>
+        <translation>Schemas</translation>
+    </message>
+    <message id="FloorEditingNavigation_Title">
+        <source>Edit floors and schemas</source>
+        <translation>Edit floors and schemas</translation>
     </message>
     <message id="PdfPageViewModel_DisplayName">
         <source>Page {0}</source>

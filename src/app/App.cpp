@@ -7,6 +7,7 @@
 #include "app/logging/ILoggerProvider.h"
 #include "app/services/ICrashReportingClient.h"
 #include "app/services/ProjectServices.h"
+#include "app/services/FloorEditingServices.h"
 #include "app/services/PropertiesAndSettingsServices.h"
 #include "app/services/ServiceContainer.h"
 #include "app/services/ShellServices.h"
@@ -73,6 +74,7 @@ App::App(Options options) : m_options(std::move(options))
     ShellServices::Register(services);
     ProjectServices::Register(services);
     PropertiesAndSettingsServices::Register(services);
+    FloorEditingServices::Register(services);
     ShellServices::RegisterWindows(services);
     if (m_options.configure)
         m_options.configure(services);

@@ -22,8 +22,10 @@ namespace vanrik {
 namespace {
 
 constexpr double kDipPerPoint = 96.0 / 72.0;
-// Fast enough for plans of a hundred megapixels; the files stay close to the default level's size.
-constexpr int kPngCompressionLevel = 1;
+// zlib level 1: fast enough for plans of a hundred megapixels, and the files stay close to the default level's
+// size. The PNG writer takes 0 to 100 and maps it onto zlib's 0 to 9 (value × 9 / 91), so 1 would store the pixels
+// uncompressed: an A0 plan then takes 171 MB instead of 16 MB in the project file.
+constexpr int kPngCompression = 11;
 
 // A document opened from bytes; the buffer outlives the document that reads from it.
 struct OpenedPdf
@@ -172,7 +174,7 @@ QByteArray PDFImportService::EncodePng(const QImage& image)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
-    writer.setCompression(kPngCompressionLevel);
+    writer.setCompression(kPngCompression);
     if (!writer.write(image))
         return {};
     return bytes;

@@ -35,6 +35,8 @@ TEST(PDFImportServiceTest, A4PageGivesRasterCopyAndPaperSize)
     EXPECT_NEAR(result.PaperSizeInMM.y(), 297.0, 0.2);
     // A plan is paper: the margins are white, not transparent.
     EXPECT_EQ(raster.pixelColor(2, 2), QColor(Qt::white));
+    // Compressed: a mostly white page is a small part of its 3 bytes per pixel (stored pixels would exceed them).
+    EXPECT_LT(result.Image.size(), qsizetype(raster.width()) * raster.height() * 3 / 20);
 
     const PdfFacts copy = readWithQpdf(result.RawData);
     EXPECT_EQ(copy.pages, 1);

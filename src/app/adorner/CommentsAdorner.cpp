@@ -21,6 +21,18 @@ QFont badgeFont()
 CommentsAdorner::CommentsAdorner(QGraphicsItem* parent) : QGraphicsItem(parent)
 {
     setAcceptedMouseButtons(Qt::NoButton);
+    refreshVisibility();
+}
+
+void CommentsAdorner::SetWanted(bool value)
+{
+    m_wanted = value;
+    refreshVisibility();
+}
+
+void CommentsAdorner::refreshVisibility()
+{
+    setVisible(m_wanted && HasCount());
 }
 
 void CommentsAdorner::SetNumberOfComments(const QString& value)
@@ -29,6 +41,7 @@ void CommentsAdorner::SetNumberOfComments(const QString& value)
         return;
     prepareGeometryChange();
     m_number = value;
+    refreshVisibility();
     update();
 }
 

@@ -58,6 +58,7 @@ bool ConnectedBubble::SameAs(const ConnectedBubble& other) const
 ConnectedAdorner::ConnectedAdorner(QGraphicsItem* parent) : QGraphicsItem(parent)
 {
     setAcceptedMouseButtons(Qt::NoButton);
+    setVisible(false);
 }
 
 void ConnectedAdorner::SetStates(const std::vector<StatePair>& pairs)
@@ -99,8 +100,14 @@ void ConnectedAdorner::SetStates(const std::vector<StatePair>& pairs)
     }
     prepareGeometryChange();
     m_bubbles.Clear();
-    for (const auto& b : bubbles)
+    bool any = false;
+    for (const auto& b : bubbles) {
         m_bubbles.Add(b);
+        any |= b->Connected;
+    }
+    // Hidden while it draws nothing: most symbols of a large plan have no bubble, and each visible one costs
+    // every frame.
+    setVisible(any);
     update();
 }
 

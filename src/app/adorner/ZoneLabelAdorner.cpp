@@ -47,10 +47,15 @@ ZoneLabelAdorner::ZoneLabelAdorner(ZonePolygonItem* targetPolygon, std::shared_p
     , m_model(std::move(model))
 {
     setZValue(CanvasLayers::kZoneAdorners);
+    // The name stays as large on screen at every zoom: scaled with the plan it shrank to a few unreadable pixels.
+    setFlag(QGraphicsItem::ItemIgnoresTransformations);
     if (m_model) {
         m_connections.emplace_back(m_model->PropertyChanged.connect([this](const QString& name) {
             if (name == QLatin1String(VisualModel::InputStateProperty))
                 refresh();
+            else if (name == QLatin1String(VisualModel::ScaleFactorProperty) && ShowLabel()
+                     && !m_area->ManualZonePosition())
+                UpdateLocation(); // its width in canvas units follows the zoom
         }));
     }
     if (m_selection) {
@@ -80,7 +85,7 @@ ZoneLabelAdorner::ZoneLabelAdorner(ZonePolygonItem* targetPolygon, std::shared_p
     if (m_settings) {
         m_connections.emplace_back(m_settings->PropertyChanged.connect([this](const QString& name) {
             if (name == QLatin1String(IDrawingCanvasSettings::DisplayZoneLabelProperty))
-                refresh();
+                UpdateLocation();
         }));
     }
     UpdateLocation();
@@ -155,7 +160,9 @@ void ZoneLabelAdorner::UpdateLocation()
     if (const auto manual = m_area->ManualZonePosition()) {
         setPos(manual->toPointF());
     } else {
-        const double w = labelSize().width();
+        // The label's width in canvas units at the current zoom.
+        const double scale = m_model && m_model->ScaleFactor() > 0 ? m_model->ScaleFactor() : 1.0;
+        const double w = labelSize().width() / scale;
         const QVector2D c = PointCalculations::Center(ConvexHull::ComputeConvexHull(m_area->GetPoints()));
         const QVector2D o = m_area->Origin();
         setPos(c.x() + o.x() - w / 2, c.y() + o.y() + kDrop);
@@ -182,7 +189,8 @@ void ZoneLabelAdorner::mousePressEvent(QGraphicsSceneMouseEvent* event)
     }
     m_dragging = true;
     m_pressPoint = event->scenePos();
-    m_grabOffset = -event->pos();
+    // In canvas units: the label itself is drawn in screen pixels.
+    m_grabOffset = pos() - event->scenePos();
 }
 
 void ZoneLabelAdorner::mouseMoveEvent(QGraphicsSceneMouseEvent* event)

@@ -22,7 +22,7 @@ class ZonePolygonItem;
 
 // The name of a zone on one of its areas: centred below the middle of the area, or where the user dragged it.
 // A click selects the zone; its menu returns it to the automatic place or hides it. Its position is its top-left
-// in canvas units.
+// in canvas units; the label itself is drawn in screen pixels, the same size at every zoom.
 class ZoneLabelAdorner : public QGraphicsObject
 {
     Q_OBJECT

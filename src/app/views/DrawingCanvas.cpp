@@ -1,6 +1,7 @@
 #include "app/views/DrawingCanvas.h"
 
 #include "app/AppServices.h"
+#include "app/controls/CommentsList.h"
 #include "app/controls/DragAndDropHelper.h"
 #include "app/controls/VanrikDragger.h"
 #include "app/controls/VanrikFontIcon.h"
@@ -74,6 +75,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyleOptionGraphicsItem>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -85,10 +87,20 @@ namespace vanrik {
 
 namespace {
 
+constexpr int kLegendMargin = 6;
+constexpr int kLegendSwatch = 12;
+
 template <typename T>
 std::shared_ptr<T> service(IServiceProvider* provider)
 {
     return provider ? provider->GetService<T>() : nullptr;
+}
+
+// The floor editing window on its floor page: where a plan is inserted and floors are edited.
+void openFloorEditing(const std::shared_ptr<IOpenDudazaWindowService>& windows)
+{
+    if (windows)
+        fireAndForget(windows->OpenFloorEditing(QStringLiteral("floor")));
 }
 
 QCoro::Task<void> captureAnswer(QCoro::Task<bool> task, std::shared_ptr<std::optional<bool>> answer)
@@ -170,11 +182,15 @@ DrawingCanvas::DrawingCanvas(IServiceProvider* services, QWidget* parent)
     m_legend = new QFrame(this);
     m_legend->setObjectName(QStringLiteral("ZoneLegend"));
     m_legend->setAutoFillBackground(true);
+    m_legend->setFrameShape(QFrame::StyledPanel);
     auto* legendLayout = new QVBoxLayout(m_legend);
-    legendLayout->setContentsMargins(6, 6, 6, 6);
+    legendLayout->setContentsMargins(kLegendMargin, kLegendMargin, kLegendMargin, kLegendMargin);
     m_legendList = new QListWidget(m_legend);
     m_legendList->setObjectName(QStringLiteral("ZoneLegendList"));
     m_legendList->setFrameShape(QFrame::NoFrame);
+    m_legendList->setIconSize(QSize(kLegendSwatch, kLegendSwatch));
+    m_legendList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_legendList->setTextElideMode(Qt::ElideRight);
     m_legendHint = new QLabel(qtTrId("DrawingCanvas_NoZonesOnFloor"), m_legend);
     m_legendHint->setObjectName(QStringLiteral("ZoneLegendHint"));
     m_legendHint->setWordWrap(true);
@@ -197,6 +213,8 @@ DrawingCanvas::DrawingCanvas(IServiceProvider* services, QWidget* parent)
     m_insertPlan = new QPushButton(qtTrId("DrawingCanvas_InsertPlan"), this);
     m_insertPlan->setObjectName(QStringLiteral("InsertPlanButton"));
     m_insertPlan->setVisible(false);
+    connect(m_insertPlan, &QPushButton::clicked, this,
+            [windows = service<IOpenDudazaWindowService>(m_services)] { openFloorEditing(windows); });
 
     // Zones.
     ZoneRenderer::Services zs;
@@ -224,6 +242,11 @@ DrawingCanvas::DrawingCanvas(IServiceProvider* services, QWidget* parent)
             [this](const PlanLocation& location) { ShowMarkedPosition(location); }));
         m_connections.emplace_back(m_focus->ClearVisibleFocusRequested.connect([this] { HideMarker(); }));
     }
+    // The comment-with-position entry names the item whose comments box had the focus last.
+    m_connections.emplace_back(CommentsList::LastFocusedBoxChanged().connect([this] {
+        if (m_viewModel)
+            m_viewModel->SetLastFocusedBoxDescription(CommentsList::GetLastFocusedBoxDescription().value_or(QString()));
+    }));
     if (m_settings) {
         m_connections.emplace_back(m_settings->PropertyChanged.connect([this](const QString& name) {
             if (name == QLatin1String(IDrawingCanvasSettings::OptimizePlansProperty))
@@ -550,8 +573,27 @@ void DrawingCanvas::resizeEvent(QResizeEvent* event)
 
 void DrawingCanvas::layoutOverlays()
 {
-    const int legendWidth = 220;
-    m_legend->setGeometry(width() - legendWidth - 12, 12, legendWidth, std::min(300, std::max(80, height() / 3)));
+    // The legend is as large as its entries, up to a third of the canvas (it scrolls beyond), so that it hides
+    // as little of the plan as it can.
+    const int chrome = 2 * (kLegendMargin + m_legend->frameWidth());
+    QSize content;
+    if (m_legendList->count() > 0) {
+        const int rows = m_legendList->count();
+        int textWidth = 0;
+        const QFontMetrics metrics(m_legendList->font());
+        for (int i = 0; i < rows; ++i)
+            textWidth = std::max(textWidth, metrics.horizontalAdvance(m_legendList->item(i)->text()));
+        const int rowHeight = std::max(m_legendList->sizeHintForRow(0), kLegendSwatch);
+        const int maxRows = std::max(1, (height() / 3 - chrome) / std::max(1, rowHeight));
+        const int scrollBar = rows > maxRows ? m_legendList->verticalScrollBar()->sizeHint().width() : 0;
+        content = QSize(kLegendSwatch + textWidth + 16 + scrollBar, std::min(rows, maxRows) * rowHeight + 2);
+    } else {
+        const int w = 180;
+        content = QSize(w, m_legendHint->heightForWidth(w));
+    }
+    const int legendWidth = std::min(content.width() + chrome, std::max(120, width() / 3));
+    const int legendHeight = content.height() + chrome;
+    m_legend->setGeometry(width() - legendWidth - 12, 12, legendWidth, legendHeight);
     m_insertPlan->adjustSize();
     m_insertPlan->move((width() - m_insertPlan->width()) / 2, (height() - m_insertPlan->height()) / 2);
     m_legend->raise();
@@ -947,13 +989,14 @@ void DrawingCanvas::refreshLegend()
         zones = m_zones->GetList(m_model->SelectedFloor().get());
     std::sort(zones.begin(), zones.end(), [](const auto& a, const auto& b) { return a->OrderableName() < b->OrderableName(); });
     for (const auto& zone : zones) {
-        QPixmap swatch(12, 12);
+        QPixmap swatch(kLegendSwatch, kLegendSwatch);
         swatch.fill(VanrikColorToSolidColorBrush::StaticConvert(QVariant::fromValue(zone->ZoneColor())).color());
         auto* item = new QListWidgetItem(QIcon(swatch), zone->LongName(), m_legendList);
         item->setToolTip(zone->Name());
     }
     m_legendList->setVisible(!zones.isEmpty());
     m_legendHint->setVisible(zones.isEmpty());
+    layoutOverlays();
 }
 
 void DrawingCanvas::refreshInsertPlanButton()
@@ -1230,6 +1273,12 @@ void DrawingCanvas::CanvasContextMenu(QContextMenuEvent* event)
                 fireAndForget(m_peers.PlaceFlag());
         });
     }
+    // Also in viewer mode: the floor editing window shows the floors there without changing them.
+    QAction* floor = m_contextMenu->addAction(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::Floor),
+                                              qtTrId("DrawingCanvas_EditFloor"));
+    floor->setObjectName(QStringLiteral("DrawingCanvas_EditFloor"));
+    connect(floor, &QAction::triggered, this,
+            [windows = service<IOpenDudazaWindowService>(m_services)] { openFloorEditing(windows); });
     m_contextMenu->popup(event->globalPos());
     event->accept();
 }

@@ -5,6 +5,7 @@
 #include "data/viewmodel/ViewInputState.h"
 #include "utility/Signal.h"
 
+#include <QFrame>
 #include <QCoroTask>
 #include <QPixmap>
 #include <QPointer>
@@ -203,7 +204,7 @@ private:
     QGraphicsLineItem* m_firstLine;
     QGraphicsLineItem* m_lastLine;
     QGraphicsRectItem* m_rectPreview;
-    QWidget* m_legend;
+    QFrame* m_legend;
     QListWidget* m_legendList;
     QLabel* m_legendHint;
     QPushButton* m_insertPlan;

@@ -96,12 +96,12 @@ PlanElementControl::PlanElementControl(PlanElementServices services, std::shared
     m_comments = new CommentsAdorner(this);
     m_favorite->setVisible(false);
     m_equal->setVisible(false);
-    m_comments->setVisible(ShowCommentsAdorner());
+    m_comments->SetWanted(ShowCommentsAdorner());
 
     if (m_s.canvasSettings)
         m_connections.emplace_back(m_s.canvasSettings->PropertyChanged.connect([this](const QString& name) {
             if (name == QLatin1String(IDrawingCanvasSettings::ShowCommentsCountProperty)) {
-                m_comments->setVisible(ShowCommentsAdorner());
+                m_comments->SetWanted(ShowCommentsAdorner());
                 raise(ShowCommentsAdornerProperty);
             }
         }));

@@ -43,11 +43,11 @@ PlanFlagControl::PlanFlagControl(PlanFlagControlServices services, QGraphicsItem
 {
     m_badge = new CommentsAdorner(this);
     m_badge->setPos(kWidth / 2 + 4, -kHeight / 2 - 2);
-    m_badge->setVisible(ShowCommentsAdorner());
+    m_badge->SetWanted(ShowCommentsAdorner());
     if (m_s.canvasSettings)
         m_connections.emplace_back(m_s.canvasSettings->PropertyChanged.connect([this](const QString& name) {
             if (name == QLatin1String(IDrawingCanvasSettings::ShowCommentsCountProperty)) {
-                m_badge->setVisible(ShowCommentsAdorner());
+                m_badge->SetWanted(ShowCommentsAdorner());
                 raise(ShowCommentsAdornerProperty);
             }
         }));

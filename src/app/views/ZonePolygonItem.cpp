@@ -14,6 +14,9 @@ ZonePolygonItem::ZonePolygonItem(DrawingCanvasZoneVM vm)
     : m_vm(std::move(vm))
 {
     setAcceptedMouseButtons(Qt::LeftButton | Qt::MiddleButton);
+    // Each frame blits the zone from a copy at the screen's resolution: filling many translucent polygons
+    // afresh made up most of a frame of a large floor. A change of the zone (update()) or of the zoom renews it.
+    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     setPos(m_vm.ZoneArea->OriginX(), m_vm.ZoneArea->OriginY());
     // The polygon follows its area's origin (an area drag moves it live).
     m_connections.emplace_back(m_vm.ZoneArea->PropertyChanged.connect([this](const QString& name) {

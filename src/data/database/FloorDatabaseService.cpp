@@ -15,12 +15,18 @@ const QString kInsertFloor = QStringLiteral(
     "INSERT INTO Floors (ShortName, SortIndex, PaperSizeMM, FloorType) VALUES (@param1, @param2, @param3, @param4);");
 const QString kRenumberFloor =
     QStringLiteral("UPDATE Floors SET SortIndex = @param1, PaperSizeMM = @param3, FloorType = @param4 WHERE Id = @param2;");
+// SQLite rewrites the whole row on an UPDATE, the plan raster and PDF included: a row that already holds these
+// values is left as it is.
 const QString kUpdateFloor = QStringLiteral(
     "UPDATE Floors SET ShortName = @param1, SortIndex = @param3, PaperSizeMM = @param4, FloorType = @param5, "
-    "PdfName = @param6, PdfImportTime = @param7 WHERE Id = @param2;");
+    "PdfName = @param6, PdfImportTime = @param7 WHERE Id = @param2 AND NOT (ShortName IS @param1 AND "
+    "SortIndex IS @param3 AND PaperSizeMM IS @param4 AND FloorType IS @param5 AND PdfName IS @param6 AND "
+    "PdfImportTime IS @param7);");
 const QString kUpdateBackground =
     QStringLiteral("UPDATE Floors SET Background = @param1, PlanHash = @param3 WHERE Id = @param2;");
-const QString kUpdatePdf = QStringLiteral("UPDATE Floors SET Pdf = @param1 WHERE Id = @param2;");
+// The PDF's name and import time belong to it and go in the same write.
+const QString kUpdatePdf =
+    QStringLiteral("UPDATE Floors SET Pdf = @param1, PdfName = @param4, PdfImportTime = @param5 WHERE Id = @param2;");
 const QString kLoadBackground = QStringLiteral("SELECT length(Background), Background FROM Floors WHERE Id = @id;");
 const QString kLoadPdf = QStringLiteral("SELECT length(Pdf), Pdf FROM Floors WHERE Id = @id;");
 const QString kDeleteFloor = QStringLiteral("DELETE FROM Floors WHERE Id = @id;");
@@ -126,6 +132,8 @@ QCoro::Task<void> FloorDatabaseService::UpdateFloorData(Floor* f, const QByteArr
         blob(QStringLiteral("@param1"), data),
         {QStringLiteral("@param2"), f->Id()},
         {QStringLiteral("@param3"), f->PlanHash()},
+        {QStringLiteral("@param4"), f->PdfName()},
+        {QStringLiteral("@param5"), f->PdfImportTime()},
     };
     // Chosen outside the co_await: g++ 12 mishandles conditional expressions inside one.
     const QString& update = kind == FloorDataKind::Background ? kUpdateBackground : kUpdatePdf;

@@ -3,6 +3,7 @@
 #include "data/database/IFloorDatabaseService.h"
 #include "data/model/FloorTiles.h"
 #include "data/strings/Resources.h"
+#include "utility/CaptureFailure.h"
 #include "utility/Errors.h"
 #include "utility/ImageSharpHelpers.h"
 #include "utility/PNGParser.h"
@@ -355,10 +356,25 @@ QCoro::Task<void> Floor::SetPDFData(IFloorDatabaseService& fds, const QByteArray
                                     const std::optional<DateTime>& importTime)
 {
     const auto keepAlive = weak_from_this().lock();
-    SetPdfName(fileName);
-    SetPdfImportTime(importTime);
+    // Bytes, name and time go to the file in one write (every write rewrites the whole row, plan raster included).
+    // The notifications come after it, so the plain-column write they cause finds nothing left to change.
+    const NText oldName = m_pdfName;
+    const std::optional<DateTime> oldTime = m_pdfImportTime;
+    std::exception_ptr failure;
+    m_pdfName = fileName;
+    m_pdfImportTime = importTime;
+    auto write = captureFailure(fds.UpdateFloorData(this, pdf, FloorDataKind::Pdf), failure);
+    co_await std::move(write);
+    if (failure) {
+        m_pdfName = oldName;
+        m_pdfImportTime = oldTime;
+        std::rethrow_exception(failure);
+    }
     m_pdf = pdf;
-    co_await fds.UpdateFloorData(this, pdf, FloorDataKind::Pdf);
+    if (!ordinalEquals(oldName, m_pdfName))
+        OnPropertyChanged(PdfNameProperty);
+    if (!propertyEquals(oldTime, m_pdfImportTime))
+        OnPropertyChanged(PdfImportTimeProperty);
 }
 
 FloorMemoryEstimate Floor::EstimateMemoryUsage() const

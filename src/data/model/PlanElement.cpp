@@ -571,10 +571,10 @@ QCoro::Task<void> PlanElement::LoadPrimaryImage(IAttachmentRepository* attachRep
         co_return;
     if (!attachRepo)
         throw ArgumentNullError(QStringLiteral("attachRepo"));
-    if (!m_planElementId)
+    if (!PlanElementId())
         co_return;
     Ptr keepAlive = shared_from_this();
-    auto image = co_await PrimaryImageLoader::Load(*attachRepo, *m_planElementId, AttachmentType::Element);
+    auto image = co_await PrimaryImageLoader::Load(*attachRepo, m_planElementId, AttachmentType::Element);
     if (image)
         setPrimaryImage(std::move(*image));
     m_primaryImageLoaded = true;

@@ -15,6 +15,7 @@
 #include <QCoroTask>
 #include <QList>
 #include <QVector2D>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -192,9 +193,13 @@ public:
     // Sets the flag without any notification (restoring from the project file, cloning).
     void initZonesManualOverride(bool value) noexcept { m_zonesManualOverride = value; }
 
-    // Row id in the project file; none until inserted.
-    std::optional<qint64> PlanElementId() const noexcept { return m_planElementId; }
-    void setPlanElementId(std::optional<qint64> value) noexcept { m_planElementId = value; }
+    // Row id in the project file; none until inserted. Kept as a plain number with the not-stored value: the bytes
+    // of an empty optional member are never written, and g++ may compare them before it tests for a value.
+    std::optional<qint64> PlanElementId() const noexcept
+    {
+        return m_planElementId == kNotStoredId ? std::nullopt : std::optional<qint64>(m_planElementId);
+    }
+    void setPlanElementId(std::optional<qint64> value) noexcept { m_planElementId = value.value_or(kNotStoredId); }
 
     // The first system among Tags.
     std::shared_ptr<VanrikSystem> MainSystem() const;
@@ -387,7 +392,8 @@ private:
     bool m_isOutside = false;
     ObservableCollection<std::shared_ptr<Zone>> m_zones;
     bool m_zonesManualOverride = false;
-    std::optional<qint64> m_planElementId;
+    static constexpr qint64 kNotStoredId = std::numeric_limits<qint64>::min();
+    qint64 m_planElementId = kNotStoredId;
     VanrikImagePtr m_primaryImage;
     std::unique_ptr<Details> m_details;
     std::shared_ptr<ElementTag> m_favoriteTag;

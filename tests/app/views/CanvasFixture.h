@@ -10,7 +10,10 @@
 #include "data/model/Floor.h"
 #include "data/model/Zone.h"
 #include "data/model/ZoneArea.h"
+#include "data/repositories/IElementTypeRepository.h"
 #include "data/service/CreateZoneService.h"
+#include "data/service/DudazaWindowsInFrames.h"
+#include "data/service/ICreateElementService.h"
 #include "data/service/IVanrikSelectionService.h"
 #include "data/viewmodel/VisualModel.h"
 #include "utility/QtContext.h"
@@ -67,6 +70,10 @@ struct CanvasFixture
                          });
                          s.Add<IAppSettings>(ServiceLifetime::Singleton, [](ServiceResolver&) {
                              return std::make_shared<CanvasSettingsStore>();
+                         });
+                         // Requests for windows are only raised: a test listens to OpeningWindow.
+                         s.Add<IOpenDudazaWindowService>(ServiceLifetime::Singleton, [](ServiceResolver&) {
+                             return std::make_shared<DudazaWindowsInFrames>(nullptr, nullptr, QUrl());
                          });
                      }};
     std::shared_ptr<ServiceScope> scope;
@@ -160,6 +167,13 @@ struct CanvasFixture
         return svc<IVanrikSelectionService>()->SelectedZone();
     }
 
+    // A sensor of the first sensor type, placed at a canvas point.
+    std::shared_ptr<PlanElement> placeSensor(const QPointF& at)
+    {
+        auto type = svc<IElementTypeRepository>()->Sensortypes().toVector().front();
+        return runSync(svc<ICreateElementService>()->AddElement(QVector2D(at), type, floor()));
+    }
+
     std::shared_ptr<Zone> zoneNamed(const QString& name)
     {
         for (const auto& zone : svc<IZoneRepository>()->GetList(nullptr))
@@ -168,6 +182,15 @@ struct CanvasFixture
         return nullptr;
     }
 };
+
+// Points to two decimals, so that float arithmetic does not hide the comparison.
+inline QList<QPointF> rounded(const QList<QPointF>& points)
+{
+    QList<QPointF> r;
+    for (const QPointF& p : points)
+        r << QPointF(std::round(p.x() * 100) / 100, std::round(p.y() * 100) / 100);
+    return r;
+}
 
 // The corners of an area in canvas units, absolute.
 inline QList<QPointF> absoluteCorners(const ZoneArea& area)

@@ -6,38 +6,24 @@
 #include "data/model/PlanLocation.h"
 #include "data/model/Sensor.h"
 #include "data/repositories/IElementRepository.h"
-#include "data/repositories/IElementTypeRepository.h"
-#include "data/service/ICreateElementService.h"
+#include "data/service/FloorEditingPageParameter.h"
+#include "data/service/IOpenDudazaWindowService.h"
 #include "data/service/IProjectInfo.h"
 #include "data/viewmodel/IDrawingCanvasSettings.h"
 
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
 using namespace vanrik;
 using namespace vanrik::test;
-
-namespace {
-
-QList<QPointF> rounded(const QList<QPointF>& points)
-{
-    QList<QPointF> r;
-    for (const QPointF& p : points)
-        r << QPointF(std::round(p.x() * 100) / 100, std::round(p.y() * 100) / 100);
-    return r;
-}
-
-std::shared_ptr<PlanElement> placeSensor(CanvasFixture& f, const QPointF& at)
-{
-    auto type = f.svc<IElementTypeRepository>()->Sensortypes().toVector().front();
-    return runSync(f.svc<ICreateElementService>()->AddElement(QVector2D(at), type, f.floor()));
-}
-
-} // namespace
 
 TEST(DrawingCanvasTest, CanvasPointLandsAtScaleTimesPointPlusOffset)
 {
@@ -140,12 +126,45 @@ TEST(DrawingCanvasTest, RightReleaseGivesTheCanvasPointUnderThePointer)
     EXPECT_EQ(f.canvas->ContextMenuOpenPosition(), QVector2D(100, 75));
 }
 
+TEST(DrawingCanvasTest, InsertPlanButtonAndEditFloorEntryOpenTheFloorPage)
+{
+    CanvasFixture f;
+    std::vector<OpenWindowEventArgs> requests;
+    ScopedConnection listening = f.svc<IOpenDudazaWindowService>()->OpeningWindow.connect(
+        [&](const OpenWindowEventArgs& e) { requests.push_back(e); });
+    // A new floor has no plan: the button offers to insert one.
+    auto* button = f.canvas->findChild<QPushButton*>(QStringLiteral("InsertPlanButton"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(200, 200), f.viewport()->mapToGlobal(QPoint(200, 200)));
+    f.canvas->CanvasContextMenu(&request);
+    ASSERT_NE(f.canvas->ContextMenu(), nullptr);
+    auto* entry = f.canvas->ContextMenu()->findChild<QAction*>(QStringLiteral("DrawingCanvas_EditFloor"));
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    settle();
+    // The entry stays in viewer mode, where the editing entries go.
+    f.svc<ProjectInfo>()->SetInViewerMode(true);
+    f.canvas->CanvasContextMenu(&request);
+    QStringList names;
+    for (QAction* a : f.canvas->ContextMenu()->actions())
+        names << a->objectName();
+    EXPECT_EQ(names, QStringList{QStringLiteral("DrawingCanvas_EditFloor")});
+    ASSERT_EQ(requests.size(), 2u);
+    for (const auto& r : requests) {
+        EXPECT_EQ(r.Kind, WindowKind::FloorEditing);
+        ASSERT_NE(std::any_cast<FloorEditingPageParameter>(&r.Parameter), nullptr);
+        EXPECT_EQ(std::any_cast<FloorEditingPageParameter>(r.Parameter).InitialSubPage, QStringLiteral("floor"));
+    }
+}
+
 TEST(DrawingCanvasTest, ZonesDrawnByCornersAndByShiftRectangleAreStoredWithTheirElements)
 {
     CanvasFixture f;
-    auto inside = placeSensor(f, {150, 150});
-    auto inRectangle = placeSensor(f, {420, 320});
-    auto outside = placeSensor(f, {700, 500});
+    auto inside = f.placeSensor({150, 150});
+    auto inRectangle = f.placeSensor({420, 320});
+    auto outside = f.placeSensor({700, 500});
     settle();
 
     auto triangle = f.drawZone({{100, 100}, {300, 100}, {100, 300}});

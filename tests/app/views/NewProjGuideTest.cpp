@@ -105,6 +105,9 @@ TEST(NewProjGuideTest, LinksCarryTheAttribution)
 
 TEST(NewProjGuideTest, BothFloorsActions)
 {
+    // The application registers the real page; this test starts without one.
+    const auto registered = PageRegistry::Find(QStringLiteral("FloorEditingNavigation"));
+    PageRegistry::Unregister(QStringLiteral("FloorEditingNavigation"));
     {
         GuideHost h;
         ASSERT_TRUE(FrameExtensions::Navigate<NewProjGuide>(&h.frame));
@@ -129,6 +132,8 @@ TEST(NewProjGuideTest, BothFloorsActions)
         EXPECT_EQ(h.frame.CurrentSourcePageType().Name, QStringLiteral("FloorEditingNavigation"));
     }
     PageRegistry::Unregister(QStringLiteral("FloorEditingNavigation"));
+    if (registered)
+        PageRegistry::Register(*registered);
 }
 
 #include "NewProjGuideTest.moc"

@@ -57,8 +57,10 @@ TEST(ConnectedAdornerTest, BubblesByChildStateAndColourAndUnchangedListsStayUnto
     plain->setAlarmStateAbbreviation(QStringLiteral("X"));
 
     ConnectedAdorner adorner;
+    EXPECT_FALSE(adorner.isVisible());
     adorner.SetStates({{pre, a2}, {s, a}, {s, plain}});
     ASSERT_EQ(adorner.Bubbles().Count(), 3);
+    EXPECT_TRUE(adorner.isVisible());
     struct Expect
     {
         QColor fill;
@@ -87,6 +89,8 @@ TEST(ConnectedAdornerTest, BubblesByChildStateAndColourAndUnchangedListsStayUnto
     EXPECT_EQ(adorner.Bubbles()[0], first);
     adorner.SetStates({});
     EXPECT_EQ(adorner.Bubbles().Count(), 0);
+    // Nothing to draw: hidden, so that it costs a frame nothing.
+    EXPECT_FALSE(adorner.isVisible());
 }
 
 TEST(SystemAdornerTest, OutlineRules)

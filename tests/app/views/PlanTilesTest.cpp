@@ -1,6 +1,7 @@
 #include "app/views/CanvasFixture.h"
 
 #include "app/views/CanvasLayers.h"
+#include "app/adorner/ZoneLabelAdorner.h"
 #include "app/views/PlanTileItem.h"
 #include "app/views/PlanTiles.h"
 #include "app/controls/WidgetEvidence.h"
@@ -106,6 +107,18 @@ TEST(PlanTilesTest, FloorPlanIsTiledAndAnEmptyGridLogsZeroPhases)
     f.model->SetScaleFactor(0.3f);
     settle();
     EXPECT_TRUE(saveEvidence(*f.canvas, QStringLiteral("drawing-canvas")));
+    // Readable when zoomed out: the names keep their size on screen, and the legend, as small as its two
+    // entries, stays clear of the zones.
+    const QTransform toViewport = f.canvas->View()->viewportTransform();
+    ASSERT_EQ(f.zones()->LabelAdorners().size(), 2u);
+    for (auto* label : f.zones()->LabelAdorners())
+        EXPECT_GE(label->deviceTransform(toViewport).mapRect(label->boundingRect()).height(), 16);
+    const QRect legend = f.canvas->Legend()->geometry();
+    EXPECT_LT(legend.height(), 100);
+    for (const auto& entry : f.zones()->Polygons()) {
+        const QRectF zone = toViewport.mapRect(entry.second->sceneBoundingRect());
+        EXPECT_FALSE(QRectF(legend).intersects(zone.translated(f.viewport()->mapTo(f.canvas.get(), QPoint()))));
+    }
 }
 
 TEST(PlanTilesTest, AnOvertakenRepaintAddsNoTile)

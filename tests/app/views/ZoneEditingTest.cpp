@@ -5,8 +5,6 @@
 #include "app/views/PlanElementRenderer.h"
 #include "data/model/Sensor.h"
 #include "data/repositories/IElementRepository.h"
-#include "data/repositories/IElementTypeRepository.h"
-#include "data/service/ICreateElementService.h"
 #include "data/service/IMessageBoxService.h"
 #include "data/service/IProjectInfo.h"
 #include "data/viewmodel/IDrawingCanvasSettings.h"
@@ -20,19 +18,6 @@ using namespace vanrik::test;
 
 namespace {
 
-QList<QPointF> rounded(const QList<QPointF>& points)
-{
-    QList<QPointF> r;
-    for (const QPointF& p : points)
-        r << QPointF(std::round(p.x() * 100) / 100, std::round(p.y() * 100) / 100);
-    return r;
-}
-
-std::shared_ptr<PlanElement> placeSensor(CanvasFixture& f, const QPointF& at)
-{
-    auto type = f.svc<IElementTypeRepository>()->Sensortypes().toVector().front();
-    return runSync(f.svc<ICreateElementService>()->AddElement(QVector2D(at), type, f.floor()));
-}
 
 SelectedZoneAdorner* adorner(CanvasFixture& f)
 {
@@ -71,8 +56,8 @@ const QRectF kSquare(100, 100, 200, 200);
 TEST(ZoneEditingTest, CornerDragAddedAndDeletedCornersReachTheFileAndMemberships)
 {
     CanvasFixture f;
-    auto outside = placeSensor(f, {350, 150});
-    auto nearCorner = placeSensor(f, {280, 280});
+    auto outside = f.placeSensor({350, 150});
+    auto nearCorner = f.placeSensor({280, 280});
     auto zone = f.drawZone({{100, 100}, {300, 100}, {300, 300}, {100, 300}});
     ASSERT_NE(zone, nullptr);
     ASSERT_NE(adorner(f), nullptr);
@@ -116,7 +101,7 @@ TEST(ZoneEditingTest, AreaAndLabelDragsReachTheFile)
 {
     CanvasFixture f;
     f.svc<IDrawingCanvasSettings>()->SetDisplayZoneLabel(true);
-    auto moved = placeSensor(f, {380, 330});
+    auto moved = f.placeSensor({380, 330});
     auto zone = f.drawZone({{100, 100}, {300, 100}, {300, 300}, {100, 300}});
     ASSERT_NE(zone, nullptr);
     const QString name = zone->Name();
@@ -340,7 +325,7 @@ TEST(ZoneEditingTest, ZoneMenuEntriesFollowViewerAndQuilletModes)
 TEST(ZoneEditingTest, AnElementInsideASmallZoneStaysClickable)
 {
     CanvasFixture f;
-    auto sensor = placeSensor(f, {150, 150});
+    auto sensor = f.placeSensor({150, 150});
     rectangleZone(f, {120, 120, 60, 60});
     settle();
     ASSERT_TRUE(waitUntil([&] { return f.canvas->ElementRenderer()->ControlFor(sensor) != nullptr; }));

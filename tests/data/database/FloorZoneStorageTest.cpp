@@ -167,6 +167,24 @@ TEST(FloorStorage, BlobWritesAndArgumentFailures)
     EXPECT_EQ(p.sql(QStringLiteral("SELECT count(*) FROM Floors;")), QStringLiteral("0"));
 }
 
+TEST(FloorStorage, PdfGoesWithItsNameAndAnUnchangedRowIsNotRewritten)
+{
+    Project p;
+    auto floor = insertFloor(p, QStringLiteral("EG"), 1);
+    runSync(floor->SetPDFData(*p.floors, QByteArray("%PDF-1.7"), QStringLiteral("eg.pdf"), DateTime(637000000000000000)));
+    EXPECT_EQ(p.sql(QStringLiteral("SELECT PdfName || ' ' || PdfImportTime || ' ' || length(Pdf) FROM Floors;")),
+              QStringLiteral("eg.pdf 637000000000000000 8"));
+
+    // Every UPDATE rewrites the whole row, plan included: one whose plain columns already hold the values is skipped.
+    const int before = p.sql(QStringLiteral("SELECT total_changes();")).toInt();
+    runSync(p.floors->UpdateFloor(floor.get()));
+    EXPECT_EQ(p.sql(QStringLiteral("SELECT total_changes();")).toInt(), before);
+    floor->SetPaperSizeMM({420.0f, 297.0f});
+    runSync(p.floors->UpdateFloor(floor.get()));
+    EXPECT_EQ(p.sql(QStringLiteral("SELECT total_changes();")).toInt(), before + 1);
+    EXPECT_EQ(p.sql(QStringLiteral("SELECT PaperSizeMM IS NOT NULL FROM Floors;")), QStringLiteral("1"));
+}
+
 TEST(FloorStorage, RepairedRasterIsWrittenBackUnlessReadOnly)
 {
     Project p;

@@ -27,6 +27,7 @@ public:
     std::optional<QByteArray> pdf;
     bool readOnly = false;
     std::vector<std::pair<QByteArray, FloorDataKind>> written;
+    bool failWrites = false;
     int pdfReads = 0;
 
     QCoro::Task<QList<std::shared_ptr<Floor>>> RestoreFloors(std::function<void(double)>, std::stop_token) override
@@ -37,6 +38,8 @@ public:
     QCoro::Task<void> UpdateFloor(Floor*) override { co_return; }
     QCoro::Task<void> UpdateFloorData(Floor*, const QByteArray& data, FloorDataKind kind) override
     {
+        if (failWrites)
+            throw InvalidOperationError(QStringLiteral("disk full"));
         written.emplace_back(data, kind);
         co_return;
     }
@@ -261,6 +264,16 @@ TEST(Floor, PdfIsReadOnceAndStoredThroughTheService)
     EXPECT_EQ(recorder.names, (std::vector<QString> {QStringLiteral("PdfName"), QStringLiteral("PdfImportTime")}));
     ASSERT_EQ(service.written.size(), 1u);
     EXPECT_EQ(service.written[0].second, FloorDataKind::Pdf);
+
+    // A failed write leaves the floor as it was, without notifications.
+    service.failWrites = true;
+    recorder.names.clear();
+    EXPECT_THROW(runSync(floor->SetPDFData(service, QByteArray("%PDF-3"), QStringLiteral("new.pdf"), std::nullopt)),
+                 InvalidOperationError);
+    EXPECT_TRUE(recorder.names.empty());
+    EXPECT_EQ(floor->PdfName(), NText(QStringLiteral("plan.pdf")));
+    EXPECT_EQ(floor->PdfImportTime(), DateTime(1000, DateTimeKind::Utc));
+    EXPECT_EQ(runSync(floor->GetPDF(service)), QByteArray("%PDF-2"));
 }
 
 TEST(FloorMemoryEstimate, TextAndEquality)
