@@ -225,12 +225,10 @@ private:
         m_button->setToolTip(added ? qtTrId("Gallery_RemoveFromProject") : qtTrId("Gallery_AddToProject"));
         m_button->setProperty("InProject", added);
         if (const auto* actuator = dynamic_cast<const Actortype*>(m_type.get())) {
-            // Without a category the state of the button stays as it was.
-            if (actuator->ActorCategory()) {
-                const bool categoryHidden = actuator->ActorCategory()->Hidden();
-                m_button->setEnabled(!m_page->IsReadOnly() && Gallery::IsNotHiddenAndCategoryNotHiddenActuator(hidden, categoryHidden));
-                setOpacity(m_button, Gallery::GetOpacityForShowHideButtonActuator(hidden, categoryHidden));
-            }
+            // A type without a category is in no hidden category.
+            const bool categoryHidden = actuator->ActorCategory() && actuator->ActorCategory()->Hidden();
+            m_button->setEnabled(!m_page->IsReadOnly() && Gallery::IsNotHiddenAndCategoryNotHiddenActuator(hidden, categoryHidden));
+            setOpacity(m_button, Gallery::GetOpacityForShowHideButtonActuator(hidden, categoryHidden));
         } else {
             m_button->setEnabled(!m_page->IsReadOnly() && Gallery::IsNotHiddenAndCategoryNotHidden(hidden));
             setOpacity(m_button, Gallery::GetOpacityForShowHideButton(hidden));
@@ -1000,7 +998,6 @@ QCoro::Task<void> Gallery::AddClicked()
         QPointer<Gallery> self(this);
         auto* dialog = new ContentDialog(this);
         dialog->setObjectName(QStringLiteral("AddCategoryDialog"));
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->SetRoot(this);
         auto* content = new QWidget();
         auto* contentLayout = new QVBoxLayout(content);
@@ -1017,12 +1014,15 @@ QCoro::Task<void> Gallery::AddClicked()
         dialog->SetTitle(qtTrId("Gallery_AddCategoryTitle"));
         dialog->SetIsPrimaryButtonEnabled(true);
         dialog->SetDefaultButton(ContentDialogButton::Primary);
-        QPointer<QLineEdit> guardedBox(box);
+        QPointer<ContentDialog> guarded(dialog);
         auto shown = dialog->ShowAsync();
         const int result = co_await shown;
-        if (!self || result != int(ContentDialogResult::Primary) || !guardedBox)
+        if (!guarded)
             co_return;
-        const QString name = guardedBox->text().trimmed();
+        const QString name = box->text().trimmed();
+        guarded->deleteLater();
+        if (!self || result != int(ContentDialogResult::Primary))
+            co_return;
         if (!IsFreeCategoryName(name))
             co_return;
         const auto types = AppServices::Require<IElementTypeRepository>();

@@ -89,7 +89,7 @@ TEST(CreatePlanElementTest, ANewTypeNeedsAnImageAndIsStoredInTheProjectWithIt)
     EXPECT_TRUE(stored->AddedToProject());
     EXPECT_EQ(stored->Abbreviation(), QStringLiteral("TS"));
     // Saved in a window of its own, the editor closes it.
-    EXPECT_TRUE(GalleryHost::waitFor([&] { return !h.window->isVisible(); }));
+    EXPECT_TRUE(GalleryHost::waitFor([&] { return !h.window; }));
 }
 
 TEST(CreatePlanElementTest, ThePictogramOfTheLogoCreatorComesBackIntoTheForm)
@@ -124,7 +124,7 @@ TEST(CreatePlanElementTest, ThePictogramOfTheLogoCreatorComesBackIntoTheForm)
 
     const VanrikImagePtr made = page->ViewModel()->PreviewImage();
     QTest::mouseClick(page->SaveButton(), Qt::LeftButton);
-    GalleryHost::settle();
+    EXPECT_TRUE(GalleryHost::waitFor([&] { return !h.window; }));
     EXPECT_EQ(type->Name(), QStringLiteral("Klappe neu"));
     ASSERT_TRUE(type->IconMetaData());
     EXPECT_EQ(type->IconMetaData()->LogoText, QStringLiteral("BSK"));

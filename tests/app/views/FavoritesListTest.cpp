@@ -92,7 +92,8 @@ struct FavoritesHost
         type->setName(typeName);
         auto element = std::make_shared<Sensor>(type);
         element->setNumber(number);
-        element->AddTag(favorite);
+        element->setFavoriteTag(favorite);
+        element->setIsFavorite(true);
         elements.push_back(element);
         return element;
     }

@@ -25,6 +25,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QListView>
+#include <QPointer>
 #include <QTest>
 #include <functional>
 
@@ -51,7 +52,8 @@ struct GalleryHost
                      }};
     std::shared_ptr<ServiceScope> scope = host.root->CreateScope();
     IServiceProvider* previous = AppServices::Provider();
-    std::unique_ptr<AuxWindow> window;
+    // The window deletes itself when it closes (the editor closes it after saving).
+    QPointer<AuxWindow> window;
 
     explicit GalleryHost(const std::function<void(ProjectInfo&)>& mode = {})
     {
@@ -62,7 +64,7 @@ struct GalleryHost
     }
     ~GalleryHost()
     {
-        window.reset();
+        delete window.data();
         settle();
         AppServices::SetProvider(previous);
         ProjectServices::CloseProject(*scope);
@@ -71,7 +73,7 @@ struct GalleryHost
     // Closes the project and opens its file again, so what follows reads what the file holds.
     void reopen()
     {
-        window.reset();
+        delete window.data();
         settle();
         ProjectServices::CloseProject(*scope);
         scope = host.root->CreateScope();
@@ -82,8 +84,8 @@ struct GalleryHost
     template <typename Parameter>
     Page* openPage(const PageType& type, Parameter parameter)
     {
-        window = std::make_unique<AuxWindow>(type, std::move(parameter), nullptr, false, 0, std::nullopt,
-                                             testEnvironment(states));
+        delete window.data();
+        window = new AuxWindow(type, std::move(parameter), nullptr, false, 0, std::nullopt, testEnvironment(states));
         window->resize(1000, 700);
         window->Activate();
         settle();

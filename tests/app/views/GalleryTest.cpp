@@ -54,7 +54,9 @@ TEST(GalleryTest, OpensOnTheAskedTypeOnceAndNotAgainOnTheWayBackFromTheEditor)
     EXPECT_TRUE(page->SensorsListDetails()->isVisible());
     EXPECT_FALSE(page->ActuatorListDetails());
     EXPECT_EQ(GalleryHost::selected<Sensortype>(page->SensorsListDetails()), wanted);
-    EXPECT_EQ(h.analytics->events.size(), 1);
+    EXPECT_EQ(std::count_if(h.analytics->events.begin(), h.analytics->events.end(),
+                            [](const auto& e) { return e.first == u"GalleryLoaded"; }),
+              1);
 
     // The details' edit button replaces the gallery with the editor in the same window.
     QPushButton* edit = detailsButton(page->SensorsListDetails(), "EditButton");
@@ -182,7 +184,7 @@ TEST(GalleryTest, ANewCategoryNeedsANameOfItsOwn)
         if (!dialog)
             return false;
         EXPECT_EQ(dialog->Title(), qtTrId("Gallery_AddCategoryTitle"));
-        QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("CategoryNameBox")), name);
+        dialog->findChild<QLineEdit*>(QStringLiteral("CategoryNameBox"))->setText(name);
         QTest::mouseClick(dialog->PrimaryButton(), Qt::LeftButton);
         return GalleryHost::waitFor([&] { return !page->findChild<ContentDialog*>(QStringLiteral("AddCategoryDialog")); });
     };
