@@ -11,6 +11,7 @@
 #include "app/views/DrawingCanvas.h"
 #include "app/views/DrawingCanvasView.h"
 #include "app/views/Drawer.h"
+#include "app/views/FloorSelector.h"
 #include "app/views/Sidebar.h"
 #include "app/views/Frame.h"
 #include "app/views/MainMenu.h"
@@ -430,6 +431,16 @@ void Visual::SetModel(std::shared_ptr<VisualModel> model)
     updateCanvasMargin();
     if (m_logger)
         m_logger->LogInformation(QStringLiteral("SetModel done!"));
+}
+
+// The floors as tiles at the plan's right edge; a click shows that floor on the canvas.
+void Visual::addFloorSelector()
+{
+    if (m_floorSelector || !m_model)
+        return;
+    m_floorSelector = new vanrik::FloorSelector(m_body);
+    static_cast<QHBoxLayout*>(m_body->layout())->addWidget(m_floorSelector);
+    m_floorSelector->show();
 }
 
 // --- banner ---
@@ -874,6 +885,7 @@ QCoro::Task<void> Visual::open()
         SetModel(m_injectedModel);
         addCommands();
         addCanvas();
+        addFloorSelector();
         layout()->activate();
         if (m_canvas)
             m_canvas->View()->setFocus(Qt::OtherFocusReason);
