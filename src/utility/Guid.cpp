@@ -5,6 +5,7 @@
 #include <QHashFunctions>
 #include <QRandomGenerator>
 #include <cstring>
+#include <iterator>
 
 namespace vanrik {
 
@@ -26,11 +27,21 @@ constexpr int kTextOrder[16] = {3, 2, 1, 0, 5, 4, 7, 6, 8, 9, 10, 11, 12, 13, 14
 
 Guid Guid::newGuid()
 {
-    // One request to the system generator for all sixteen bytes.
-    quint32 words[4];
-    QRandomGenerator::system()->fillRange(words);
+    // The system generator is asked for many identifiers' bytes at once: one request each costs a system call,
+    // which is most of an identifier's price when a large project's elements are made.
+    struct Pool
+    {
+        quint32 words[1024];
+        std::size_t next = std::size(words);
+    };
+    thread_local Pool pool;
+    if (pool.next + 4 > std::size(pool.words)) {
+        QRandomGenerator::system()->fillRange(pool.words);
+        pool.next = 0;
+    }
     Bytes b;
-    std::memcpy(b.data(), words, sizeof words);
+    std::memcpy(b.data(), pool.words + pool.next, 16);
+    pool.next += 4;
     b[7] = static_cast<std::uint8_t>((b[7] & 0x0F) | 0x40); // version 4 (high byte of group 3)
     b[8] = static_cast<std::uint8_t>((b[8] & 0x3F) | 0x80); // variant
     return Guid(b);
