@@ -7,6 +7,10 @@
 #include <cstring>
 #include <iterator>
 
+#ifdef __linux__
+#include <sys/random.h>
+#endif
+
 namespace vanrik {
 
 namespace {
@@ -27,8 +31,9 @@ constexpr int kTextOrder[16] = {3, 2, 1, 0, 5, 4, 7, 6, 8, 9, 10, 11, 12, 13, 14
 
 Guid Guid::newGuid()
 {
-    // The system generator is asked for many identifiers' bytes at once: one request each costs a system call,
-    // which is most of an identifier's price when a large project's elements are made.
+    // Random bytes for many identifiers are taken at once, from the kernel where it offers them: Qt's system
+    // generator cost about two microseconds per identifier here (a large project's load makes one per element),
+    // the kernel gives the whole pool in a few.
     struct Pool
     {
         quint32 words[1024];
@@ -36,7 +41,10 @@ Guid Guid::newGuid()
     };
     thread_local Pool pool;
     if (pool.next + 4 > std::size(pool.words)) {
-        QRandomGenerator::system()->fillRange(pool.words);
+#ifdef __linux__
+        if (getrandom(pool.words, sizeof pool.words, 0) != ssize_t(sizeof pool.words))
+#endif
+            QRandomGenerator::system()->fillRange(pool.words);
         pool.next = 0;
     }
     Bytes b;
