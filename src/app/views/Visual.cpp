@@ -10,6 +10,7 @@
 #include "app/views/BackstageContainer.h"
 #include "app/views/DrawingCanvas.h"
 #include "app/views/DrawingCanvasView.h"
+#include "app/views/FloorSelector.h"
 #include "app/views/Frame.h"
 #include "app/views/MainMenu.h"
 #include "app/views/ModalPopupWindow.h"
@@ -423,6 +424,16 @@ void Visual::SetModel(std::shared_ptr<VisualModel> model)
     updateCanvasMargin();
     if (m_logger)
         m_logger->LogInformation(QStringLiteral("SetModel done!"));
+}
+
+// The floors as tiles at the plan's right edge; a click shows that floor on the canvas.
+void Visual::addFloorSelector()
+{
+    if (m_floorSelector || !m_model)
+        return;
+    m_floorSelector = new vanrik::FloorSelector(m_body);
+    static_cast<QHBoxLayout*>(m_body->layout())->addWidget(m_floorSelector);
+    m_floorSelector->show();
 }
 
 // --- banner ---
@@ -860,6 +871,7 @@ QCoro::Task<void> Visual::open()
         SetModel(m_injectedModel);
         addCommands();
         addCanvas();
+        addFloorSelector();
         layout()->activate();
         if (m_canvas)
             m_canvas->View()->setFocus(Qt::OtherFocusReason);

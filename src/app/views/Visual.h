@@ -21,6 +21,7 @@ namespace vanrik {
 class AuxWindowInstanceManager;
 class BackstageContainer;
 class DrawingCanvas;
+class FloorSelector;
 class IAppSettings;
 class IInfoBarDismissalService;
 class IMessageBoxService;
@@ -97,6 +98,7 @@ public:
     QLabel* BannerText() const { return m_bannerText; }
     QToolButton* BannerExitButton() const { return m_bannerExit; }
     NavigationArea* Navigation() const { return m_navigation; }
+    vanrik::FloorSelector* FloorStrip() const { return m_floorSelector; }
     // The canvas's margins in the plan area: the left one makes room for a hidden sidebar's column.
     QMargins CanvasMargin() const;
 
@@ -118,6 +120,7 @@ private:
     void onOpeningWindow(const OpenWindowEventArgs& e);
     void addCommands();
     void addCanvas();
+    void addFloorSelector();
     void refreshBanner();
     void listenToZoneArea(const std::shared_ptr<ISelectable>& selection);
     void updateCanvasMargin();
@@ -153,6 +156,7 @@ private:
     QWidget* m_flyInArea;
     NavigationArea* m_navigation = nullptr;
     vanrik::DrawingCanvas* m_canvas = nullptr;
+    vanrik::FloorSelector* m_floorSelector = nullptr;
     vanrik::MainMenu* m_menu = nullptr;
     BackstageContainer* m_backstage = nullptr;
     std::vector<QShortcut*> m_shortcuts;
