@@ -124,6 +124,7 @@ private:
     void refreshBanner();
     void listenToZoneArea(const std::shared_ptr<ISelectable>& selection);
     void updateCanvasMargin();
+    void updateDrawerSlot();
     void applyFlyInMargin();
     void applySidebarWidth(double width);
     void showZoneDeleted(const std::shared_ptr<Zone>& zone);
@@ -183,6 +184,7 @@ private:
     // Keys act on release only when their press reached the page (a pop-up or a text box had not taken it).
     int m_pressedKey = 0;
     bool m_resizing = false;
+    bool m_hasDrawer = false;
     int m_resizeStartX = 0;
     double m_resizeStartWidth = 0;
     bool m_left = false;
