@@ -168,3 +168,22 @@ TEST(DrawerVMTest, CuttingTheConnectionCopySourceClearsItAndPasteBringsItBack)
     ASSERT_EQ(f.vm->VMElementsInDrawer().Count(), 1);
     EXPECT_EQ(f.editor.selection->SelectedElement(), f.vm->VMElementsInDrawer()[0]->Element());
 }
+
+TEST(DrawerVMTest, WithoutADrawerFloorTheListsStayEmptyAndTheRepositoryEventsGoOn)
+{
+    DrawerFixture f;
+    DrawerVMServices s;
+    s.model = f.editor.visual;
+    s.selection = f.editor.selection;
+    s.elements = f.editor.model->elements;
+    s.logger = f.editor.model->logger;
+    auto vm = std::make_shared<DrawerVM>(std::move(s));
+    auto parked = f.editor.place(f.editor.smoke, QVector2D(10, 10));
+    EXPECT_NO_THROW(runSync(f.editor.model->elements->DeleteElement(parked)));
+    EXPECT_EQ(vm->ElementsInDrawer().Count(), 0);
+    EXPECT_EQ(vm->VMElementsInDrawer().Count(), 0);
+    const auto entries = f.editor.model->logger->entries();
+    EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [](const auto& e) {
+        return e.level == LogLevel::Warning && e.messageTemplate == QStringLiteral("Drawer not initialized");
+    }));
+}
