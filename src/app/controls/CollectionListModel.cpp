@@ -36,6 +36,31 @@ QModelIndex CollectionListModel::Find(const std::function<bool(const QVariant&)>
     return {};
 }
 
+Qt::ItemFlags CollectionListModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags result = QAbstractListModel::flags(index);
+    if (m_move)
+        result |= index.isValid() ? Qt::ItemIsDragEnabled : Qt::ItemIsDropEnabled;
+    return result;
+}
+
+Qt::DropActions CollectionListModel::supportedDropActions() const
+{
+    return m_move ? Qt::MoveAction : Qt::IgnoreAction;
+}
+
+bool CollectionListModel::moveRows(const QModelIndex& sourceParent, int sourceRow, int count,
+                                   const QModelIndex& destinationParent, int destinationChild)
+{
+    const int rows = int(m_rows.size());
+    if (!m_move || count != 1 || sourceParent.isValid() || destinationParent.isValid() || sourceRow < 0
+        || sourceRow >= rows || destinationChild < 0 || destinationChild > rows)
+        return false;
+    // Qt names the row before which the item goes; the collection the index it ends at.
+    const int to = destinationChild > sourceRow ? destinationChild - 1 : destinationChild;
+    return to != sourceRow && m_move(sourceRow, to);
+}
+
 void CollectionListModel::RefreshAll()
 {
     if (!m_rows.empty())

@@ -49,6 +49,13 @@ public:
     QModelIndex Find(const std::function<bool(const QVariant&)>& test) const;
     // Rows of this height show no text of their own: a widget over each row shows the item.
     void SetRowHeight(int height) { m_rowHeight = height; }
+    // Lets the view move single rows by dragging; the handler moves the item in the source collection.
+    using MoveFunction = std::function<bool(int from, int to)>;
+    void SetMoveHandler(MoveFunction move) { m_move = std::move(move); }
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    Qt::DropActions supportedDropActions() const override;
+    bool moveRows(const QModelIndex& sourceParent, int sourceRow, int count, const QModelIndex& destinationParent,
+                  int destinationChild) override;
     // Tells the views that every row may show something else now.
     void RefreshAll();
 
@@ -59,6 +66,7 @@ private:
 
     DisplayFunction m_display;
     int m_rowHeight = 0;
+    MoveFunction m_move;
     std::vector<QVariant> m_rows;
     ScopedConnection m_connection;
 };

@@ -138,6 +138,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override { forward(event); }
     void mouseReleaseEvent(QMouseEvent* event) override { forward(event); }
     void mouseDoubleClickEvent(QMouseEvent* event) override { forward(event); }
+    void mouseMoveEvent(QMouseEvent* event) override { forward(event); }
 
 private:
     void forward(QMouseEvent* event)
@@ -557,6 +558,16 @@ ListDetailsView* Gallery::createList(const QString& name)
             },
             view);
         model->SetRowHeight(34);
+        // A dragged category leaves its place and is inserted at the new one, as the view model expects.
+        model->SetMoveHandler([this](int from, int to) {
+            if (!m_vm->CanReorderCategories() || IsReadOnly())
+                return false;
+            auto& categories = m_vm->Categories();
+            const auto entry = categories[from];
+            categories.RemoveAt(from);
+            categories.Insert(to, entry);
+            return true;
+        });
         model->Follow(m_vm->Categories());
         view->SetDetailsTemplate([this](const QModelIndex& index, QWidget* parent) {
             const auto entry = categoryOf(index.data(CollectionListModel::ItemRole));
@@ -590,6 +601,8 @@ ListDetailsView* Gallery::createList(const QString& name)
         });
     }
     view->SetItemsSource(model);
+    if (view == m_categoryList)
+        refreshFrame();
     // The entries are widgets over the rows; the rows' own text stays for the list's accessibility.
     view->TheListView()->setUniformItemSizes(true);
     connect(model, &QAbstractItemModel::rowsInserted, view,

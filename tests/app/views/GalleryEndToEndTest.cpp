@@ -1,7 +1,12 @@
+// The sidebar header holds a QPointer to a menu it only declares.
+#include <QMenu>
+
 #include "app/controls/WidgetEvidence.h"
 #include "app/views/GalleryFixture.h"
 
+#include "app/views/Sidebar.h"
 #include "data/viewmodel/CreatePlanElementVM.h"
+#include "data/viewmodel/VisualModel.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -16,7 +21,7 @@ using namespace vanrik;
 using namespace vanrik::test;
 
 // The planner opens the gallery, makes an actuator type with a picked picture in the editor, sees it in the
-// gallery, and finds it in the project file after opening it again.
+// gallery and the sidebar, and finds it in the project file after opening it again.
 TEST(GalleryEndToEndTest, AnActuatorTypeMadeInTheEditorIsListedAndStored)
 {
     GalleryHost h;
@@ -57,6 +62,18 @@ TEST(GalleryEndToEndTest, AnActuatorTypeMadeInTheEditorIsListedAndStored)
     ASSERT_TRUE(symbol);
     EXPECT_FALSE(symbol->pixmap().isNull());
     EXPECT_TRUE(saveEvidence(*h.window, QStringLiteral("gallery-new-actuator")));
+
+    // The project page's sidebar offers it among the actuator types.
+    {
+        const auto visual = get<VisualModel>(*h.scope);
+        Sidebar sidebar(h.scope.get(), visual);
+        sidebar.resize(320, 900);
+        sidebar.show();
+        visual->SetTabState(TabState::InsertActor);
+        EXPECT_TRUE(GalleryHost::waitFor([&] { return sidebar.TypeItem(made) != nullptr; }));
+        GalleryHost::settle();
+        EXPECT_TRUE(saveEvidence(sidebar, QStringLiteral("gallery-sidebar")));
+    }
 
     // The category sub-page lists it among the category's types.
     page->NavigateToCategory(category);

@@ -259,6 +259,36 @@ TEST(GalleryTest, ShowingADeletedTypeOfACategoryTurnsOnDeletedTypes)
     EXPECT_EQ(GalleryHost::selected<Actortype>(page->ActuatorListDetails()), type);
 }
 
+TEST(GalleryTest, CategoriesAreReorderedInTheListOnlyWithoutAFilter)
+{
+    GalleryHost h;
+    const auto mine = h.category(QStringLiteral("Zz-Eigene"));
+    h.category(QStringLiteral("Zz-Andere"));
+    Gallery* page = h.open(2);
+    ListDetailsView* list = page->CategoryView();
+    QAbstractItemModel* model = list->ItemsSource();
+    const auto categoryAt = [model](int row) {
+        return model->index(row, 0).data(CollectionListModel::ItemRole).value<std::shared_ptr<ActorCategoryVM>>()->ActorCategory();
+    };
+    EXPECT_TRUE(list->CanReorderList());
+    const int row = GalleryHost::rowOf(list, [&](const QVariant& v) {
+        return v.value<std::shared_ptr<ActorCategoryVM>>()->ActorCategory() == mine;
+    });
+    ASSERT_GT(row, 0);
+    ASSERT_TRUE(model->moveRow(QModelIndex(), row, QModelIndex(), 0));
+    EXPECT_EQ(categoryAt(0), mine);
+    for (int i = 0; i < model->rowCount(); ++i)
+        EXPECT_EQ(categoryAt(i)->SortIndex(), i);
+    EXPECT_TRUE(page->EntryOf(list, 0));
+
+    QTest::keyClicks(list->findChild<QLineEdit*>(QStringLiteral("CategoryFilter")), QStringLiteral("Zz"));
+    ASSERT_EQ(model->rowCount(), 2);
+    EXPECT_FALSE(list->CanReorderList());
+    EXPECT_FALSE(model->moveRow(QModelIndex(), 0, QModelIndex(), 2));
+    EXPECT_EQ(categoryAt(0), mine);
+    EXPECT_EQ(mine->SortIndex(), 0);
+}
+
 TEST(GalleryTest, AReadOnlyProjectChangesNothingFromTheGallery)
 {
     GalleryHost h([](ProjectInfo& info) { info.SetFileIsReadOnly(true); });
