@@ -8,7 +8,7 @@
 // step, each with its frame; the floor change (zones, elements, flags and the plan image rebuilt, tiles
 // decoded); a full element repaint; and the bare loop drawing the same tiles (the copies the canvas chose),
 // element symbols and zone polygons into the same image. The goals are a frame within 16 ms and a pan or
-// zoom step within 8 ms.
+// zoom step within 8 ms. CPU is the whole process's: the raster engine hands large fills to the thread pool.
 #include "app/ProjectScopeSupport.h"
 #include "app/views/DrawingCanvas.h"
 #include "app/views/DrawingCanvasView.h"
@@ -141,11 +141,8 @@ struct Floorplan
         model->SetDisplayOffset(QVector2D(0, 0));
     }
 
-    void render()
-    {
-        QPainter painter(&frame);
-        canvas->View()->render(&painter, QRectF(), QRect(QPoint(), kView));
-    }
+    // The frame as the screen gets it: the viewport's own paint event, redirected into the image.
+    void render() { canvas->View()->viewport()->render(&frame); }
 };
 
 std::unique_ptr<Floorplan> g_floorplan;
@@ -257,10 +254,10 @@ void BM_BarePainterLoop(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_BarePainterLoop)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5);
-BENCHMARK(BM_FullFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5);
-BENCHMARK(BM_PanStep)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5);
-BENCHMARK(BM_ZoomStep)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5);
+BENCHMARK(BM_BarePainterLoop)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->MinTime(0.5);
+BENCHMARK(BM_FullFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->MinTime(0.5);
+BENCHMARK(BM_PanStep)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->MinTime(0.5);
+BENCHMARK(BM_ZoomStep)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->MinTime(0.5);
 BENCHMARK(BM_RepaintElements)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_FloorChange)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
 

@@ -113,6 +113,33 @@ void BM_Lz4AloneSameBytes(benchmark::State& state)
 }
 
 
+// The same work as the tiles without the machinery, on one thread: each cell cut out of the raster, LZ4 over it,
+// its grey, LZ4 over that. What the LZ4 pass alone would have to add to give both grids.
+void BM_BareCutGreyAndTwoLz4Passes(benchmark::State& state)
+{
+    const QImage& image = plan();
+    const std::vector<TileCell> cells = FloorTiles::Layout(kWidth, kHeight);
+    std::vector<char> raw(size_t(FloorTiles::kTileEdge) * FloorTiles::kTileEdge * 4);
+    std::vector<char> out(size_t(LZ4_compressBound(int(raw.size()))));
+    qint64 compressed = 0;
+    for (auto _ : state) {
+        compressed = 0;
+        for (const TileCell& c : cells) {
+            const size_t rowBytes = size_t(c.Width) * 4;
+            for (int y = 0; y < c.Height; ++y)
+                std::memcpy(raw.data() + y * rowBytes, image.constScanLine(c.Y + y) + qsizetype(c.X) * 4, rowBytes);
+            const int length = int(rowBytes) * c.Height;
+            compressed += LZ4_compress_default(raw.data(), out.data(), length, int(out.size()));
+            FloorTiles::ConvertToGrayscale(reinterpret_cast<uchar*>(raw.data()), qsizetype(c.Width) * c.Height);
+            LZ4_compress_default(raw.data(), out.data(), length, int(out.size()));
+        }
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(state.iterations() * rawBytes());
+    state.counters["colour_MB"] = double(compressed) / 1e6;
+}
+
+
 // The plan's PNG decoded into 32-bit BGRA, as tiles and thumbnails read it.
 void BM_DecodePlanPng(benchmark::State& state)
 {
@@ -153,6 +180,7 @@ void BM_LibpngDecode(benchmark::State& state)
 BENCHMARK(BM_TilesFromEncodedPlan)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_TilesFromDecodedPlan)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_Lz4AloneSameBytes)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_BareCutGreyAndTwoLz4Passes)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_DecodePlanPng)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_LibpngDecode)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 

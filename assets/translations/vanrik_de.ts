@@ -2557,5 +2557,261 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message id="VanrikSystemVM_NumberOfSensors">
+        <source>Number of sensors: </source>
+        <translation>Anzahl der Quellen: </translation>
+    </message>
+    <message id="VanrikSystemVM_NumberOfActuators">
+        <source>Number of actuators: </source>
+        <translation>Anzahl der Senken: </translation>
+    </message>
+    <message id="VanrikSystemVM_NumberOfPattern">
+        <source>Number of trigger patterns: </source>
+        <translation>Anzahl der Auslösemuster: </translation>
+    </message>
+    <message id="SidebarVM_SureDeleteSystem">
+        <source>Do you want to delete this system? The sensors and actuators that this system contains will not be deleted.</source>
+        <translation>Möchten Sie diese Anlage löschen? Die Senken und Quellen dieser Anlage werden dabei nicht gelöscht.</translation>
+    </message>
+    <message id="SidebarVM_SureDeleteSystemTitle">
+        <source>Delete System</source>
+        <translation>Anlage löschen</translation>
+    </message>
+    <message id="SidebarVM_SureMergeSystems">
+        <source>Do you want to merge this system with the currently selected system? This means that all sensors and actuators will be added to the selected system.</source>
+        <translation>Möchten Sie diese Anlage mit der Ausgewählten zusammenfassen? Dabei werden alle Senken und Quellen zusammen der ausgewählten Anlage hinzugefügt.</translation>
+    </message>
+    <message id="SidebarVM_SureMergeSystemsTitle">
+        <source>Merge Systems</source>
+        <translation>Anlagen zusammenfassen</translation>
+    </message>
+    <message id="DrawerVM_ElementNotPlaced">
+        <source>Element could not be placed.</source>
+        <translation>Element konnte nicht platziert werden.</translation>
+    </message>
+    <message id="Drawer_Copy">
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message id="Drawer_Cut">
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message id="Drawer_Delete">
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="Drawer_Empty">
+        <source>The drawer is empty. Drag elements here to park them.</source>
+        <translation>Die Ablage ist leer. Ziehen Sie Elemente hierher, um sie abzulegen.</translation>
+    </message>
+    <message id="Drawer_Paste">
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message id="Drawer_Properties">
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message id="Sidebar_Actuators">
+        <source>Actuators</source>
+        <translation>Senken</translation>
+    </message>
+    <message id="Sidebar_AddZone">
+        <source>Add zone</source>
+        <translation>Zone hinzufügen</translation>
+    </message>
+    <message id="Sidebar_AssignToSystem">
+        <source>Assign to system</source>
+        <translation>Der Anlage zuordnen</translation>
+    </message>
+    <message id="Sidebar_Close">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message id="Sidebar_ConnectAllElements">
+        <source>Connect all elements</source>
+        <translation>Alle Elemente verbinden</translation>
+    </message>
+    <message id="Sidebar_Create">
+        <source>Create</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message id="Sidebar_CreateSystem">
+        <source>New system</source>
+        <translation>Neue Anlage</translation>
+    </message>
+    <message id="Sidebar_Debug">
+        <source>Debug</source>
+        <translation>Debug</translation>
+    </message>
+    <message id="Sidebar_DebugDebugger">
+        <source>Debugger</source>
+        <translation>Debugger</translation>
+    </message>
+    <message id="Sidebar_DebugDocumentation">
+        <source>Documentation</source>
+        <translation>Dokumentation</translation>
+    </message>
+    <message id="Sidebar_DebugErrorReporting">
+        <source>Test error reporting</source>
+        <translation>Fehlerberichte testen</translation>
+    </message>
+    <message id="Sidebar_DebugFocusTracker">
+        <source>Show focus tracker</source>
+        <translation>Fokusverfolgung anzeigen</translation>
+    </message>
+    <message id="Sidebar_DebugViewerMode">
+        <source>Viewer mode</source>
+        <translation>Betrachtermodus</translation>
+    </message>
+    <message id="Sidebar_DeleteSystemMenuItem">
+        <source>Delete system</source>
+        <translation>Anlage löschen</translation>
+    </message>
+    <message id="Sidebar_DeleteType">
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="Sidebar_DisplayLabel">
+        <source>Element labels</source>
+        <translation>Elementbeschriftungen</translation>
+    </message>
+    <message id="Sidebar_DisplayZoneLabel">
+        <source>Zone labels</source>
+        <translation>Zonenbeschriftungen</translation>
+    </message>
+    <message id="Sidebar_DuplicateSystem">
+        <source>Duplicate system</source>
+        <translation>Anlage duplizieren</translation>
+    </message>
+    <message id="Sidebar_DuplicateType">
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message id="Sidebar_EditSystem">
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message id="Sidebar_EditType">
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message id="Sidebar_Export">
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message id="Sidebar_FloorEditing">
+        <source>Edit floors</source>
+        <translation>Geschosse bearbeiten</translation>
+    </message>
+    <message id="Sidebar_FocusSelection">
+        <source>Center selection</source>
+        <translation>Auswahl zentrieren</translation>
+    </message>
+    <message id="Sidebar_Gallery">
+        <source>Gallery</source>
+        <translation>Galerie</translation>
+    </message>
+    <message id="Sidebar_GridView">
+        <source>Symbols</source>
+        <translation>Symbole</translation>
+    </message>
+    <message id="Sidebar_HideType">
+        <source>Remove from project</source>
+        <translation>Aus dem Projekt entfernen</translation>
+    </message>
+    <message id="Sidebar_IsSubSystem">
+        <source>Sub-system</source>
+        <translation>Unteranlage</translation>
+    </message>
+    <message id="Sidebar_Layers">
+        <source>Layers</source>
+        <translation>Ebenen</translation>
+    </message>
+    <message id="Sidebar_ListView">
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message id="Sidebar_MergeSystems">
+        <source>Merge with selected system</source>
+        <translation>Mit ausgewählter Anlage zusammenfassen</translation>
+    </message>
+    <message id="Sidebar_NewSystemName">
+        <source>Name of the system</source>
+        <translation>Name der Anlage</translation>
+    </message>
+    <message id="Sidebar_NoSystems">
+        <source>No systems yet.</source>
+        <translation>Noch keine Anlagen.</translation>
+    </message>
+    <message id="Sidebar_NoWarnings">
+        <source>No warnings.</source>
+        <translation>Keine Warnungen.</translation>
+    </message>
+    <message id="Sidebar_OptimizePlans">
+        <source>Optimize plans</source>
+        <translation>Pläne optimieren</translation>
+    </message>
+    <message id="Sidebar_PlaceFlag">
+        <source>Place flag</source>
+        <translation>Fahne setzen</translation>
+    </message>
+    <message id="Sidebar_RemoveAllConnections">
+        <source>Remove all connections</source>
+        <translation>Alle Verbindungen entfernen</translation>
+    </message>
+    <message id="Sidebar_RemoveFromSystem">
+        <source>Remove from system</source>
+        <translation>Aus der Anlage entfernen</translation>
+    </message>
+    <message id="Sidebar_Sensors">
+        <source>Sensors</source>
+        <translation>Quellen</translation>
+    </message>
+    <message id="Sidebar_ShowActuators">
+        <source>Actuators</source>
+        <translation>Senken</translation>
+    </message>
+    <message id="Sidebar_ShowCommentsCount">
+        <source>Comment counts</source>
+        <translation>Anzahl der Kommentare</translation>
+    </message>
+    <message id="Sidebar_ShowFlags">
+        <source>Flags</source>
+        <translation>Fahnen</translation>
+    </message>
+    <message id="Sidebar_ShowResolvedFlags">
+        <source>Resolved flags</source>
+        <translation>Erledigte Fahnen</translation>
+    </message>
+    <message id="Sidebar_ShowSensors">
+        <source>Sensors</source>
+        <translation>Quellen</translation>
+    </message>
+    <message id="Sidebar_ShowZoneLegend">
+        <source>Zone legend</source>
+        <translation>Zonenlegende</translation>
+    </message>
+    <message id="Sidebar_ShowZones">
+        <source>Zones</source>
+        <translation>Zonen</translation>
+    </message>
+    <message id="Sidebar_SystemNameInvalid">
+        <source>This name is not possible.</source>
+        <translation>Dieser Name ist nicht möglich.</translation>
+    </message>
+    <message id="Sidebar_SystemSettings">
+        <source>System properties</source>
+        <translation>Anlageneigenschaften</translation>
+    </message>
+    <message id="Sidebar_Systems">
+        <source>Systems</source>
+        <translation>Anlagen</translation>
+    </message>
+    <message id="Sidebar_Warnings">
+        <source>Warnings</source>
+        <translation>Warnungen</translation>
+    </message>
 </context>
 </TS>

@@ -2557,5 +2557,261 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
         <source>Close</source>
         <translation>Close</translation>
     </message>
+    <message id="VanrikSystemVM_NumberOfSensors">
+        <source>Number of sensors: </source>
+        <translation>Number of sensors: </translation>
+    </message>
+    <message id="VanrikSystemVM_NumberOfActuators">
+        <source>Number of actuators: </source>
+        <translation>Number of actuators: </translation>
+    </message>
+    <message id="VanrikSystemVM_NumberOfPattern">
+        <source>Number of trigger patterns: </source>
+        <translation>Number of trigger patterns: </translation>
+    </message>
+    <message id="SidebarVM_SureDeleteSystem">
+        <source>Do you want to delete this system? The sensors and actuators that this system contains will not be deleted.</source>
+        <translation>Do you want to delete this system? The sensors and actuators that this system contains will not be deleted.</translation>
+    </message>
+    <message id="SidebarVM_SureDeleteSystemTitle">
+        <source>Delete System</source>
+        <translation>Delete System</translation>
+    </message>
+    <message id="SidebarVM_SureMergeSystems">
+        <source>Do you want to merge this system with the currently selected system? This means that all sensors and actuators will be added to the selected system.</source>
+        <translation>Do you want to merge this system with the currently selected system? This means that all sensors and actuators will be added to the selected system.</translation>
+    </message>
+    <message id="SidebarVM_SureMergeSystemsTitle">
+        <source>Merge Systems</source>
+        <translation>Merge Systems</translation>
+    </message>
+    <message id="DrawerVM_ElementNotPlaced">
+        <source>Element could not be placed.</source>
+        <translation>Element could not be placed.</translation>
+    </message>
+    <message id="Drawer_Copy">
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="Drawer_Cut">
+        <source>Cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message id="Drawer_Delete">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="Drawer_Empty">
+        <source>The drawer is empty. Drag elements here to park them.</source>
+        <translation>The drawer is empty. Drag elements here to park them.</translation>
+    </message>
+    <message id="Drawer_Paste">
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message id="Drawer_Properties">
+        <source>Properties</source>
+        <translation>Properties</translation>
+    </message>
+    <message id="Sidebar_Actuators">
+        <source>Actuators</source>
+        <translation>Actuators</translation>
+    </message>
+    <message id="Sidebar_AddZone">
+        <source>Add zone</source>
+        <translation>Add zone</translation>
+    </message>
+    <message id="Sidebar_AssignToSystem">
+        <source>Assign to system</source>
+        <translation>Assign to system</translation>
+    </message>
+    <message id="Sidebar_Close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="Sidebar_ConnectAllElements">
+        <source>Connect all elements</source>
+        <translation>Connect all elements</translation>
+    </message>
+    <message id="Sidebar_Create">
+        <source>Create</source>
+        <translation>Create</translation>
+    </message>
+    <message id="Sidebar_CreateSystem">
+        <source>New system</source>
+        <translation>New system</translation>
+    </message>
+    <message id="Sidebar_Debug">
+        <source>Debug</source>
+        <translation>Debug</translation>
+    </message>
+    <message id="Sidebar_DebugDebugger">
+        <source>Debugger</source>
+        <translation>Debugger</translation>
+    </message>
+    <message id="Sidebar_DebugDocumentation">
+        <source>Documentation</source>
+        <translation>Documentation</translation>
+    </message>
+    <message id="Sidebar_DebugErrorReporting">
+        <source>Test error reporting</source>
+        <translation>Test error reporting</translation>
+    </message>
+    <message id="Sidebar_DebugFocusTracker">
+        <source>Show focus tracker</source>
+        <translation>Show focus tracker</translation>
+    </message>
+    <message id="Sidebar_DebugViewerMode">
+        <source>Viewer mode</source>
+        <translation>Viewer mode</translation>
+    </message>
+    <message id="Sidebar_DeleteSystemMenuItem">
+        <source>Delete system</source>
+        <translation>Delete system</translation>
+    </message>
+    <message id="Sidebar_DeleteType">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="Sidebar_DisplayLabel">
+        <source>Element labels</source>
+        <translation>Element labels</translation>
+    </message>
+    <message id="Sidebar_DisplayZoneLabel">
+        <source>Zone labels</source>
+        <translation>Zone labels</translation>
+    </message>
+    <message id="Sidebar_DuplicateSystem">
+        <source>Duplicate system</source>
+        <translation>Duplicate system</translation>
+    </message>
+    <message id="Sidebar_DuplicateType">
+        <source>Duplicate</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message id="Sidebar_EditSystem">
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message id="Sidebar_EditType">
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message id="Sidebar_Export">
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message id="Sidebar_FloorEditing">
+        <source>Edit floors</source>
+        <translation>Edit floors</translation>
+    </message>
+    <message id="Sidebar_FocusSelection">
+        <source>Center selection</source>
+        <translation>Center selection</translation>
+    </message>
+    <message id="Sidebar_Gallery">
+        <source>Gallery</source>
+        <translation>Gallery</translation>
+    </message>
+    <message id="Sidebar_GridView">
+        <source>Symbols</source>
+        <translation>Symbols</translation>
+    </message>
+    <message id="Sidebar_HideType">
+        <source>Remove from project</source>
+        <translation>Remove from project</translation>
+    </message>
+    <message id="Sidebar_IsSubSystem">
+        <source>Sub-system</source>
+        <translation>Sub-system</translation>
+    </message>
+    <message id="Sidebar_Layers">
+        <source>Layers</source>
+        <translation>Layers</translation>
+    </message>
+    <message id="Sidebar_ListView">
+        <source>List</source>
+        <translation>List</translation>
+    </message>
+    <message id="Sidebar_MergeSystems">
+        <source>Merge with selected system</source>
+        <translation>Merge with selected system</translation>
+    </message>
+    <message id="Sidebar_NewSystemName">
+        <source>Name of the system</source>
+        <translation>Name of the system</translation>
+    </message>
+    <message id="Sidebar_NoSystems">
+        <source>No systems yet.</source>
+        <translation>No systems yet.</translation>
+    </message>
+    <message id="Sidebar_NoWarnings">
+        <source>No warnings.</source>
+        <translation>No warnings.</translation>
+    </message>
+    <message id="Sidebar_OptimizePlans">
+        <source>Optimize plans</source>
+        <translation>Optimize plans</translation>
+    </message>
+    <message id="Sidebar_PlaceFlag">
+        <source>Place flag</source>
+        <translation>Place flag</translation>
+    </message>
+    <message id="Sidebar_RemoveAllConnections">
+        <source>Remove all connections</source>
+        <translation>Remove all connections</translation>
+    </message>
+    <message id="Sidebar_RemoveFromSystem">
+        <source>Remove from system</source>
+        <translation>Remove from system</translation>
+    </message>
+    <message id="Sidebar_Sensors">
+        <source>Sensors</source>
+        <translation>Sensors</translation>
+    </message>
+    <message id="Sidebar_ShowActuators">
+        <source>Actuators</source>
+        <translation>Actuators</translation>
+    </message>
+    <message id="Sidebar_ShowCommentsCount">
+        <source>Comment counts</source>
+        <translation>Comment counts</translation>
+    </message>
+    <message id="Sidebar_ShowFlags">
+        <source>Flags</source>
+        <translation>Flags</translation>
+    </message>
+    <message id="Sidebar_ShowResolvedFlags">
+        <source>Resolved flags</source>
+        <translation>Resolved flags</translation>
+    </message>
+    <message id="Sidebar_ShowSensors">
+        <source>Sensors</source>
+        <translation>Sensors</translation>
+    </message>
+    <message id="Sidebar_ShowZoneLegend">
+        <source>Zone legend</source>
+        <translation>Zone legend</translation>
+    </message>
+    <message id="Sidebar_ShowZones">
+        <source>Zones</source>
+        <translation>Zones</translation>
+    </message>
+    <message id="Sidebar_SystemNameInvalid">
+        <source>This name is not possible.</source>
+        <translation>This name is not possible.</translation>
+    </message>
+    <message id="Sidebar_SystemSettings">
+        <source>System properties</source>
+        <translation>System properties</translation>
+    </message>
+    <message id="Sidebar_Systems">
+        <source>Systems</source>
+        <translation>Systems</translation>
+    </message>
+    <message id="Sidebar_Warnings">
+        <source>Warnings</source>
+        <translation>Warnings</translation>
+    </message>
 </context>
 </TS>

@@ -15,18 +15,22 @@ std::shared_ptr<TransactionLock> TransactionLock::create(std::shared_ptr<IDelay>
 
 QCoro::Task<bool> TransactionLock::WaitAsync(std::chrono::milliseconds timeout)
 {
-    auto self = shared_from_this();
-    auto waiter = std::make_shared<Waiter>();
+    std::shared_ptr<TransactionLock> self;
+    std::shared_ptr<Waiter> waiter;
     {
         std::lock_guard lock(m_mutex);
         if (m_disposed)
             co_return false;
+        // The free lock, the common case of every write, is taken without making a waiter.
         if (!m_held && m_waiters.empty()) {
             m_held = true;
             co_return true;
         }
         if (timeout.count() <= 0)
             co_return false;
+        // Kept alive while this waits: the lock's owner may be freed meanwhile.
+        self = shared_from_this();
+        waiter = std::make_shared<Waiter>();
         waiter->promise.start();
         m_waiters.push_back(waiter);
     }

@@ -5,6 +5,11 @@
 #include <QHashFunctions>
 #include <QRandomGenerator>
 #include <cstring>
+#include <iterator>
+
+#ifdef __linux__
+#include <sys/random.h>
+#endif
 
 namespace vanrik {
 
@@ -26,11 +31,25 @@ constexpr int kTextOrder[16] = {3, 2, 1, 0, 5, 4, 7, 6, 8, 9, 10, 11, 12, 13, 14
 
 Guid Guid::newGuid()
 {
-    // One request to the system generator for all sixteen bytes.
-    quint32 words[4];
-    QRandomGenerator::system()->fillRange(words);
+    // Random bytes for many identifiers are taken at once, from the kernel where it offers them: Qt's system
+    // generator cost about two microseconds per identifier here (a large project's load makes one per element),
+    // the kernel gives the whole pool in a few.
+    struct Pool
+    {
+        quint32 words[1024];
+        std::size_t next = std::size(words);
+    };
+    thread_local Pool pool;
+    if (pool.next + 4 > std::size(pool.words)) {
+#ifdef __linux__
+        if (getrandom(pool.words, sizeof pool.words, 0) != ssize_t(sizeof pool.words))
+#endif
+            QRandomGenerator::system()->fillRange(pool.words);
+        pool.next = 0;
+    }
     Bytes b;
-    std::memcpy(b.data(), words, sizeof words);
+    std::memcpy(b.data(), pool.words + pool.next, 16);
+    pool.next += 4;
     b[7] = static_cast<std::uint8_t>((b[7] & 0x0F) | 0x40); // version 4 (high byte of group 3)
     b[8] = static_cast<std::uint8_t>((b[8] & 0x3F) | 0x80); // variant
     return Guid(b);

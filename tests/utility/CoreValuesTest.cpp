@@ -11,10 +11,12 @@
 #include "utility/UnhandledFailures.h"
 #include "utility/Version.h"
 
+#include <QSet>
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <thread>
+#include <vector>
 
 using namespace vanrik;
 
@@ -36,6 +38,26 @@ TEST(Guid, NewGuidIsVersion4AndUnique)
     EXPECT_NE(a, Guid::newGuid());
     EXPECT_EQ(a.toString()[14], QChar(u'4'));
     EXPECT_EQ(a.toString().size(), 36);
+
+    // Many times the random bytes taken at once, on two threads: no identifier repeats, each is version 4 with
+    // the RFC variant.
+    constexpr int kEach = 5000;
+    std::vector<Guid> made(2 * kEach);
+    std::thread other([&made] {
+        for (int i = 0; i < kEach; ++i)
+            made[std::size_t(kEach + i)] = Guid::newGuid();
+    });
+    for (int i = 0; i < kEach; ++i)
+        made[std::size_t(i)] = Guid::newGuid();
+    other.join();
+    QSet<QString> texts;
+    for (const Guid& g : made) {
+        const QString text = g.toString();
+        EXPECT_EQ(text[14], QChar(u'4'));
+        EXPECT_TRUE(QStringLiteral("89ab").contains(text[19])) << qPrintable(text);
+        texts.insert(text);
+    }
+    EXPECT_EQ(texts.size(), 2 * kEach);
 }
 
 TEST(DateTime, TicksAndParts)

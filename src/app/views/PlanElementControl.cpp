@@ -50,16 +50,17 @@ QFont labelFont()
     return font;
 }
 
-// What stands in for a type without a picture: a disc for a sensor, a square for an actuator, with the
-// type's abbreviation, so that no element is invisible on the plan.
-QImage generatedSymbol(const PlanElement& element)
+} // namespace
+
+// What stands in for a type without a picture: a disc for a sensor type, a square for an actuator type, with the
+// type's abbreviation, so that no element is invisible on the plan or in the sidebar.
+QImage PlanElementControl::GeneratedSymbol(const PlanElementType* type, bool sensor)
 {
-    const int size = int(PlanElementControl::kSymbolSize) * 2;
+    const int size = int(kSymbolSize) * 2;
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const bool sensor = dynamic_cast<const Sensor*>(&element) != nullptr;
     const QRectF r(2, 2, size - 4, size - 4);
     p.setPen(QPen(Qt::black, 3));
     p.setBrush(sensor ? QColor(255, 235, 235) : QColor(230, 240, 255));
@@ -67,9 +68,7 @@ QImage generatedSymbol(const PlanElement& element)
         p.drawEllipse(r);
     else
         p.drawRect(r);
-    QString text;
-    if (element.ElementType())
-        text = element.ElementType()->Abbreviation().value_or(QString());
+    const QString text = type ? type->Abbreviation().value_or(QString()) : QString();
     if (!text.isEmpty()) {
         QFont font;
         font.setBold(true);
@@ -80,8 +79,6 @@ QImage generatedSymbol(const PlanElement& element)
     }
     return image;
 }
-
-} // namespace
 
 PlanElementControl::PlanElementControl(PlanElementServices services, std::shared_ptr<VisualModel> model,
                                        QGraphicsItem* parent)
@@ -264,7 +261,7 @@ void PlanElementControl::refreshSymbol()
         const QVariant image = converter.Convert(QVariant::fromValue(m_element));
         m_symbol = image.canConvert<QImage>() ? image.value<QImage>() : QImage();
         if (m_symbol.isNull())
-            m_symbol = generatedSymbol(*m_element);
+            m_symbol = GeneratedSymbol(m_element->ElementType().get(), dynamic_cast<const Sensor*>(m_element.get()) != nullptr);
     }
     update();
 }

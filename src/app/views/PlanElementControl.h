@@ -25,6 +25,7 @@ class ConnectedAdorner;
 class EqualAdorner;
 class FavoritesAdorner;
 class PlanElement;
+class PlanElementType;
 class SystemAdorner;
 class VisualModel;
 
@@ -89,6 +90,8 @@ public:
     EqualAdorner* GetEqualAdorner() const noexcept { return m_equal; }
     SystemAdorner* GetSystemAdorner() const noexcept { return m_system; }
     CommentsAdorner* GetCommentsAdorner() const noexcept { return m_comments; }
+    // The picture of a type without a pictogram of its own.
+    static QImage GeneratedSymbol(const PlanElementType* type, bool sensor);
     // The text of the hover card.
     QString DetailsText() const;
 

@@ -10,6 +10,9 @@
 #include "app/views/BackstageContainer.h"
 #include "app/views/DrawingCanvas.h"
 #include "app/views/DrawingCanvasView.h"
+#include "app/views/Drawer.h"
+#include "app/views/FloorSelector.h"
+#include "app/views/Sidebar.h"
 #include "app/views/Frame.h"
 #include "app/views/MainMenu.h"
 #include "app/views/ModalPopupWindow.h"
@@ -332,6 +335,9 @@ void Visual::addCanvas()
     m_navigation->raise();
     if (m_menu)
         m_menu->SetDrawingCanvas(m_canvas);
+    // The sidebar and the drawer beside and below the plan, over the same project.
+    SetSidebar(new vanrik::Sidebar(nullptr, m_model));
+    SetDrawer(new vanrik::Drawer(nullptr, m_model));
 
     // Keys that act while the focus lies in the plan.
     struct Accelerator
@@ -412,6 +418,8 @@ void Visual::SetModel(std::shared_ptr<VisualModel> model)
     m_modelConnections.emplace_back(m_model->PropertyChanged.connect([this](const QString& name) {
         if (name == QLatin1String(VisualModel::SidebarHiddenProperty))
             updateCanvasMargin();
+        else if (name == QLatin1String(VisualModel::ShowDrawerProperty))
+            updateDrawerSlot();
         else if (name == QLatin1String(VisualModel::FlyInRightMarginProperty))
             applyFlyInMargin();
     }));
@@ -423,6 +431,16 @@ void Visual::SetModel(std::shared_ptr<VisualModel> model)
     updateCanvasMargin();
     if (m_logger)
         m_logger->LogInformation(QStringLiteral("SetModel done!"));
+}
+
+// The floors as tiles at the plan's right edge; a click shows that floor on the canvas.
+void Visual::addFloorSelector()
+{
+    if (m_floorSelector || !m_model)
+        return;
+    m_floorSelector = new vanrik::FloorSelector(m_body);
+    static_cast<QHBoxLayout*>(m_body->layout())->addWidget(m_floorSelector);
+    m_floorSelector->show();
 }
 
 // --- banner ---
@@ -514,7 +532,14 @@ void Visual::SetDrawer(QWidget* drawer)
         m_drawerSlot->layout()->addWidget(drawer);
         drawer->show();
     }
-    m_drawerSlot->setVisible(drawer != nullptr);
+    m_hasDrawer = drawer != nullptr;
+    updateDrawerSlot();
+}
+
+void Visual::updateDrawerSlot()
+{
+    // The drawer's slot takes room only while the window shows the drawer.
+    m_drawerSlot->setVisible(m_hasDrawer && (!m_model || m_model->ShowDrawer()));
 }
 
 void Visual::SetFindBar(QWidget* findBar)
@@ -860,6 +885,7 @@ QCoro::Task<void> Visual::open()
         SetModel(m_injectedModel);
         addCommands();
         addCanvas();
+        addFloorSelector();
         layout()->activate();
         if (m_canvas)
             m_canvas->View()->setFocus(Qt::OtherFocusReason);

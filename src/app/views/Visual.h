@@ -21,6 +21,7 @@ namespace vanrik {
 class AuxWindowInstanceManager;
 class BackstageContainer;
 class DrawingCanvas;
+class FloorSelector;
 class IAppSettings;
 class IInfoBarDismissalService;
 class IMessageBoxService;
@@ -97,6 +98,7 @@ public:
     QLabel* BannerText() const { return m_bannerText; }
     QToolButton* BannerExitButton() const { return m_bannerExit; }
     NavigationArea* Navigation() const { return m_navigation; }
+    vanrik::FloorSelector* FloorStrip() const { return m_floorSelector; }
     // The canvas's margins in the plan area: the left one makes room for a hidden sidebar's column.
     QMargins CanvasMargin() const;
 
@@ -118,9 +120,11 @@ private:
     void onOpeningWindow(const OpenWindowEventArgs& e);
     void addCommands();
     void addCanvas();
+    void addFloorSelector();
     void refreshBanner();
     void listenToZoneArea(const std::shared_ptr<ISelectable>& selection);
     void updateCanvasMargin();
+    void updateDrawerSlot();
     void applyFlyInMargin();
     void applySidebarWidth(double width);
     void showZoneDeleted(const std::shared_ptr<Zone>& zone);
@@ -153,6 +157,7 @@ private:
     QWidget* m_flyInArea;
     NavigationArea* m_navigation = nullptr;
     vanrik::DrawingCanvas* m_canvas = nullptr;
+    vanrik::FloorSelector* m_floorSelector = nullptr;
     vanrik::MainMenu* m_menu = nullptr;
     BackstageContainer* m_backstage = nullptr;
     std::vector<QShortcut*> m_shortcuts;
@@ -179,6 +184,7 @@ private:
     // Keys act on release only when their press reached the page (a pop-up or a text box had not taken it).
     int m_pressedKey = 0;
     bool m_resizing = false;
+    bool m_hasDrawer = false;
     int m_resizeStartX = 0;
     double m_resizeStartWidth = 0;
     bool m_left = false;

@@ -375,17 +375,16 @@ QCoro::Task<void> FloorRepository::StartTilePreload(std::shared_ptr<Floor> first
     return RunPreload(m_state, std::move(firstFloor), m_logger, m_delay, m_preload->get_token());
 }
 
+// Every object that lives across a suspension in the two preload coroutines is declared at function scope: the
+// compiler this project builds with destroys block-scoped ones twice, which released floors the preload still read
+// when a project closed while it waited.
 QCoro::Task<void> FloorRepository::RunPreload(std::shared_ptr<State> state, std::shared_ptr<Floor> firstFloor,
                                               std::shared_ptr<ILogger> logger, std::shared_ptr<IDelay> delay,
                                               std::stop_token stop)
 {
     std::exception_ptr failure;
-    try {
-        auto body = PreloadBody(state, std::move(firstFloor), logger, std::move(delay), stop);
-        co_await std::move(body);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    auto body = captureFailure(PreloadBody(state, std::move(firstFloor), logger, std::move(delay), stop), failure);
+    co_await std::move(body);
     if (failure && !isCancellation(failure)) {
         try {
             std::rethrow_exception(failure);
@@ -403,49 +402,51 @@ QCoro::Task<void> FloorRepository::PreloadBody(std::shared_ptr<State> state, std
                                                std::shared_ptr<ILogger> logger, std::shared_ptr<IDelay> delay,
                                                std::stop_token stop)
 {
-    auto start = delay->delay(kPreloadStartDelay, stop);
-    co_await std::move(start);
-
     QList<std::shared_ptr<Floor>> selected;
-    for (const auto& floor : state->floors) {
-        if (floor != firstFloor && floor->PlanHash() && floor->Tiles().isEmpty())
-            selected.append(floor);
+    std::shared_ptr<Floor> floor;
+    QString floorName;
+    std::exception_ptr failure;
+    QCoro::Task<void> step;
+    int preloaded = 0;
+
+    step = delay->delay(kPreloadStartDelay, stop);
+    co_await std::move(step);
+
+    for (const auto& candidate : state->floors) {
+        if (candidate != firstFloor && candidate->PlanHash() && candidate->Tiles().isEmpty())
+            selected.append(candidate);
     }
     logger->Log(LogLevel::Information, QStringLiteral("LogStartTilePreload"),
                 QStringLiteral("TilePreload: starting for {Count} floors"), {int(selected.size())}, nullptr);
 
-    int preloaded = 0;
-    for (const auto& floor : selected) {
+    for (qsizetype i = 0; i < selected.size(); ++i) {
         if (stop.stop_requested())
             throw OperationCanceledError(QStringLiteral("The operation was canceled."));
+        floor = selected.at(i);
         if (!floor->Tiles().isEmpty())
             continue;
-        const QString floorName = floor->InternalName().value_or(QString());
-        bool failed = false;
-        std::exception_ptr failure;
-        try {
-            auto tiles = floor->EnsureTilesCalculated();
-            co_await std::move(tiles);
+        floorName = floor->InternalName().value_or(QString());
+        failure = nullptr;
+        step = captureFailure(floor->EnsureTilesCalculated(), failure);
+        co_await std::move(step);
+        if (!failure) {
             ++preloaded;
             logger->Log(LogLevel::Information, QStringLiteral("LogTilePreloadingForFloor"),
                         QStringLiteral("TilePreload: preloaded '{FloorName}' ({Preloaded}/{Total})"),
                         {floorName, preloaded, int(selected.size())}, nullptr);
-            auto pause = delay->delay(kPreloadPause, stop);
-            co_await std::move(pause);
-        } catch (...) {
-            failure = std::current_exception();
-            failed = true;
+            step = captureFailure(delay->delay(kPreloadPause, stop), failure);
+            co_await std::move(step);
         }
-        if (failed) {
-            if (isCancellation(failure))
-                std::rethrow_exception(failure);
-            try {
-                std::rethrow_exception(failure);
-            } catch (const std::exception& e) {
-                logger->LogWarning(QStringLiteral("TilePreload: failed for '{FloorName}', skipping"), {floorName}, &e);
-            } catch (...) {
-                logger->LogWarning(QStringLiteral("TilePreload: failed for '{FloorName}', skipping"), {floorName});
-            }
+        if (!failure)
+            continue;
+        if (isCancellation(failure))
+            std::rethrow_exception(failure);
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& e) {
+            logger->LogWarning(QStringLiteral("TilePreload: failed for '{FloorName}', skipping"), {floorName}, &e);
+        } catch (...) {
+            logger->LogWarning(QStringLiteral("TilePreload: failed for '{FloorName}', skipping"), {floorName});
         }
     }
     logger->Log(LogLevel::Information, QStringLiteral("LogTilePreloadingFinished"),

@@ -2,11 +2,14 @@
 
 namespace vanrik {
 
-// The sidebar's tabs, as far as the editor state asks for them.
+// The sidebar's sections; the expanded one is the project window's tab.
 enum class TabState : int {
+    Review = 3,
+    Debug = 6,
     InsertActor = 7,
     InsertSensor = 8,
     Systems = 10,
+    Layers = 11,
 };
 
 // The sidebar section to flash.

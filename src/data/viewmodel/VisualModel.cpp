@@ -460,6 +460,7 @@ UISection VisualModel::TabStateToUISection(vanrik::TabState tab)
     case TabState::InsertActor: return UISection::Actuators;
     case TabState::InsertSensor: return UISection::Sensors;
     case TabState::Systems: return UISection::Systems;
+    default: break;
     }
     throw NotImplementedError(QStringLiteral("No sidebar section for tab %1.").arg(int(tab)));
 }

@@ -7,12 +7,17 @@
 #include "app/shell/ShellFixture.h"
 #include "app/views/DrawingCanvas.h"
 #include "app/views/DrawingCanvasView.h"
+#include "app/views/FloorSelector.h"
+#include "app/views/FloorTile.h"
 #include "app/views/Frame.h"
 #include "app/views/PlanElementControl.h"
 #include "app/views/PlanElementRenderer.h"
+#include "app/views/PlanTiles.h"
 #include "app/views/Visual.h"
 #include "data/model/Actor.h"
 #include "data/model/Actortype.h"
+#include "data/model/Floor.h"
+#include "data/viewmodel/FloorViewModel.h"
 #include "data/model/Sensortype.h"
 #include "data/model/PlanElementType.h"
 #include "data/model/Sensor.h"
@@ -71,6 +76,24 @@ QByteArray groundPlan()
     return bytes;
 }
 
+// The upper floor: upright, so the canvas's plan frame tells which of the two plans it shows.
+QByteArray upperPlan()
+{
+    QImage image(1000, 1400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setPen(QPen(QColor(40, 40, 40), 12));
+    p.drawRect(60, 60, 880, 1280);
+    p.setPen(QPen(QColor(40, 40, 40), 6));
+    p.drawLine(60, 700, 940, 700);
+    p.drawLine(500, 60, 500, 700);
+    p.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
 
 bool waitFor(const std::function<bool()>& done) { return QTest::qWaitFor(done, 20000); }
 
@@ -214,4 +237,54 @@ TEST(ProjectPageEndToEndTest, APlannerPlacesASensorAndAnActuatorAndConnectsThem)
     EXPECT_NEAR(a.y(), actuatorStorage.y(), 0.5);
     EXPECT_TRUE(storedSensor->RelatedElements().Contains(storedActor));
     ProjectServices::CloseProject(*scope);
+}
+
+TEST(ProjectPageEndToEndTest, TheFloorStripBesideThePlanSwitchesTheCanvasToTheClickedFloor)
+{
+    ShellFixture f;
+    const QString path = f.xdg.file(QStringLiteral("Lagerhalle.vanrik"));
+    {
+        ProjectHost host;
+        auto scope = host.root->CreateScope();
+        ASSERT_EQ(openProject(*scope, path, true, PreferredIcons::International), DirectlyOpenProjectResult::Opened());
+        auto floors = get<IFloorRepository>(*scope);
+        auto ground = floors->AllFloors().first();
+        ground->SetInternalName(QStringLiteral("EG"));
+        runSync(ground->SetBackgroundImage(groundPlan()));
+        auto upper = runSync(floors->CreateFloorBelow(QStringLiteral("OG")));
+        runSync(upper->SetBackgroundImage(upperPlan()));
+        ProjectServices::CloseProject(*scope);
+    }
+
+    f.create();
+    f.skipFirstRun();
+    f.launch();
+    f.window()->resize(1400, 900);
+    Visual* page = openThroughTheStartPage(f, path, false);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->IsProjectOpen());
+    DrawingCanvas* canvas = page->Canvas();
+    FloorSelector* strip = page->FloorStrip();
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_NE(strip, nullptr);
+    ASSERT_TRUE(waitFor([&] { return !canvas->Tiles().empty(); }));
+    auto model = page->Model();
+    ASSERT_EQ(model->SelectedFloor()->ShortName(), QStringLiteral("EG"));
+
+    // One tile per floor, in the floors' order, at the plan's right edge.
+    EXPECT_TRUE(strip->isVisible());
+    EXPECT_GE(strip->mapTo(page, QPoint(0, 0)).x(), canvas->mapTo(page, QPoint(canvas->width(), 0)).x());
+    ASSERT_EQ(strip->FloorTiles().size(), 2u);
+    EXPECT_EQ(strip->FloorTiles()[0]->Entry()->Floor()->ShortName(), QStringLiteral("EG"));
+    EXPECT_EQ(strip->FloorTiles()[1]->Entry()->Floor()->ShortName(), QStringLiteral("OG"));
+
+    const auto upper = strip->FloorTiles()[1]->Entry()->Floor();
+    const QRectF upperFrame = PlanTiles::PlanFrame(upper->PaperSizeMM(), upper->Dimensions());
+    ASSERT_NE(canvas->PlanFrame()->rect(), upperFrame);
+    QTest::mouseClick(strip->FloorTiles()[1], Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(model->SelectedFloor(), upper);
+    ASSERT_TRUE(waitFor([&] { return canvas->PlanFrame()->rect() == upperFrame && !canvas->Tiles().empty(); }));
+    ASSERT_TRUE(waitFor([&] { return !strip->FloorTiles()[1]->Thumbnail()->pixmap().isNull(); }));
+    ASSERT_TRUE(saveEvidence(*f.window(), QStringLiteral("project-page-floor-strip")));
+    f.window()->close();
 }

@@ -2,6 +2,7 @@
 
 #include "app/views/CanvasLayers.h"
 #include "app/adorner/ZoneLabelAdorner.h"
+#include "app/views/PlanElementRenderer.h"
 #include "app/views/PlanTileItem.h"
 #include "app/views/PlanTiles.h"
 #include "app/controls/WidgetEvidence.h"
@@ -104,7 +105,10 @@ TEST(PlanTilesTest, FloorPlanIsTiledAndAnEmptyGridLogsZeroPhases)
             ->UpdatePoints({{0, 0}, {float(r.width()), 0}, {float(r.width()), float(r.height())}, {0, float(r.height())}});
         f.svc<IVanrikSelectionService>()->SetSelectedElement(zone);
     }
+    for (const QPointF at : {QPointF(600, 500), QPointF(1850, 700)})
+        f.placeSensor(at);
     f.model->SetScaleFactor(0.3f);
+    ASSERT_TRUE(waitUntil([&] { return f.canvas->ElementRenderer()->Controls().size() == 2; }));
     settle();
     EXPECT_TRUE(saveEvidence(*f.canvas, QStringLiteral("drawing-canvas")));
     // Readable when zoomed out: the names keep their size on screen, and the legend, as small as its two

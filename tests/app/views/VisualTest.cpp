@@ -7,10 +7,12 @@
 #include "app/views/BackstageContainer.h"
 #include "app/views/DrawingCanvas.h"
 #include "app/views/DrawingCanvasView.h"
+#include "app/views/Drawer.h"
 #include "app/views/Frame.h"
 #include "app/views/ModalPopupWindow.h"
 #include "app/views/NavigationArea.h"
 #include "app/views/OverlayHelper.h"
+#include "app/views/Sidebar.h"
 #include "app/views/Visual.h"
 #include "data/database/ProjectDatabase.h"
 #include "data/model/Sensor.h"
@@ -20,6 +22,7 @@
 #include "data/repositories/IElementTypeRepository.h"
 #include "data/repositories/IFloorRepository.h"
 #include "data/repositories/IZoneRepository.h"
+#include "data/service/ICreateElementService.h"
 #include "data/service/IInfoBarDismissalService.h"
 #include "data/service/IProjectInfo.h"
 #include "data/service/IVanrikSelectionService.h"
@@ -309,4 +312,25 @@ TEST(VisualTest, AFailedOpenGoesBackOrEndsTheProcessWithOne)
             EXPECT_EQ(f.shownPage(), QStringLiteral("ProjectView"));
         }
     }
+}
+
+TEST(VisualTest, TheProjectPageShowsTheSidebarBesideAndTheDrawerBelowThePlan)
+{
+    PageFixture p;
+    ASSERT_TRUE(p.page && p.model);
+    auto* sidebar = qobject_cast<Sidebar*>(p.page->Sidebar());
+    ASSERT_TRUE(sidebar);
+    auto* drawer = p.page->findChild<Drawer*>();
+    ASSERT_TRUE(drawer);
+    auto types = p.svc<IElementTypeRepository>();
+    auto create = p.svc<ICreateElementService>();
+    for (const auto& type : {std::static_pointer_cast<PlanElementType>(types->Sensortypes().toVector().front()),
+                             std::static_pointer_cast<PlanElementType>(types->Actortypes().toVector().front())})
+        runSync(create->CreateElementInDrawer(type->Identifier()));
+    p.model->SetTabState(TabState::InsertSensor);
+    p.model->SetShowDrawer(true);
+    ASSERT_TRUE(waitFor([&] { return drawer->ViewModel()->VMElementsInDrawer().Count() == 2 && drawer->height() > 0; }));
+    EXPECT_TRUE(sidebar->isVisible());
+    EXPECT_FALSE(drawer->EmptyHint()->isVisible());
+    EXPECT_TRUE(saveEvidence(*p.f.window(), QStringLiteral("project-page-sidebar-drawer")));
 }

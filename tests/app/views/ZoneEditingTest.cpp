@@ -97,6 +97,28 @@ TEST(ZoneEditingTest, CornerDragAddedAndDeletedCornersReachTheFileAndMemberships
               (QList<QPointF>{{100, 100}, {400, 100}, {100, 300}, {100, 200}}));
 }
 
+TEST(ZoneEditingTest, TwoCornersOnOneSpotKeepTheirOwnMarkers)
+{
+    CanvasFixture f;
+    auto zone = runSync(f.svc<CreateZoneService>()->CreateZone(QVector2D(100, 100), f.floor()));
+    auto area = zone->GetFirstZoneArea(f.floor().get());
+    area->UpdatePoints({{0, 0}, {200, 0}, {200, 0}, {200, 200}, {0, 200}});
+    f.svc<IVanrikSelectionService>()->SetSelectedElement(zone);
+    settle();
+    ASSERT_NE(adorner(f), nullptr);
+    EXPECT_EQ(adorner(f)->CornerMarkers().size(), 5u);
+
+    // Dragging on the shared spot moves one of the two corners; the other stays where it was.
+    drag(f, onAdorner(f, {200, 0}), onAdorner(f, {300, 0}));
+    const QList<QPointF> corners = rounded(absoluteCorners(*area));
+    ASSERT_EQ(corners.size(), 5);
+    EXPECT_EQ((QList<QPointF>{corners[0], corners[3], corners[4]}), (QList<QPointF>{{100, 100}, {300, 300}, {100, 300}}));
+    EXPECT_TRUE((corners[1] == QPointF(300, 100) && corners[2] == QPointF(400, 100))
+                || (corners[1] == QPointF(400, 100) && corners[2] == QPointF(300, 100)))
+        << corners[1].x() << " " << corners[2].x();
+    EXPECT_EQ(adorner(f)->CornerMarkers().size(), 5u);
+}
+
 TEST(ZoneEditingTest, AreaAndLabelDragsReachTheFile)
 {
     CanvasFixture f;

@@ -11,6 +11,8 @@
 #include "utility/MemoryLogger.h"
 
 #include <QCoreApplication>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
 namespace vanrik::test {
@@ -209,6 +211,82 @@ TEST(FloorRepositoryTest, PreloadWindsDownWhenTheRepositoryIsGoneMidway)
     EXPECT_FALSE(p.logged(QStringLiteral("TilePreload: preloaded 'C'")));
     EXPECT_FALSE(p.logged(QStringLiteral("TilePreload: finished")));
     EXPECT_TRUE(p.logged(QStringLiteral("Memory [after Preload is done]")));
+}
+
+// Holds every worker of the global pool while closed, so work started meanwhile waits.
+class WorkerGate
+{
+public:
+    void close()
+    {
+        m_used = true;
+        m_count = QThreadPool::globalInstance()->maxThreadCount();
+        for (int i = 0; i < m_count; ++i)
+            QThreadPool::globalInstance()->start([this] {
+                m_held.release();
+                m_open.acquire();
+            });
+        m_held.acquire(m_count);
+    }
+    void open() { m_open.release(std::exchange(m_count, 0)); }
+    ~WorkerGate()
+    {
+        open();
+        // The held workers still touch the semaphores on their way out.
+        if (m_used)
+            QThreadPool::globalInstance()->waitForDone();
+    }
+
+private:
+    bool m_used = false;
+    int m_count = 0;
+    QSemaphore m_held;
+    QSemaphore m_open;
+};
+
+// The shell closes a project by releasing the floors' resources and disposing the scope; the preload may be
+// waiting at any of its suspensions then. It winds down without touching a freed floor, and once it has, nothing
+// keeps the floors alive.
+TEST(FloorRepositoryTest, ClosingTheProjectWhileThePreloadWaitsLetsItWindDown)
+{
+    enum class Wait { Start, Tiles, Pause };
+    const struct
+    {
+        Wait wait;
+        bool preloadedB;
+    } cases[] = {{Wait::Start, false}, {Wait::Tiles, true}, {Wait::Pause, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.wait));
+        PreloadProject p;
+        auto first = runSync(p.repo->RestoreFloors());
+        auto task = p.repo->StartTilePreload(first);
+        std::vector<std::weak_ptr<Floor>> floors;
+        for (const auto& f : p.repo->AllFloors())
+            floors.push_back(f);
+        const Floor* b = p.repo->AllFloors().at(1).get();
+        WorkerGate gate;
+        if (c.wait != Wait::Start) {
+            if (c.wait == Wait::Tiles)
+                gate.close();  // B's tiles stay in the making until the project has closed
+            p.delay->advance(std::chrono::milliseconds(500));
+            if (c.wait == Wait::Tiles)
+                p.pumpUntil([&] { return b->IsCalculatingTiles(); });
+            else
+                p.pumpUntil([&] { return p.delay->pendingCount() >= 1u; });
+        }
+        p.repo->ReleaseResources();
+        p.repo->Dispose();
+        p.repo.reset();
+        first.reset();
+        gate.open();
+        runSync(std::move(task));
+        EXPECT_EQ(p.logged(QStringLiteral("TilePreload: preloaded 'B' (1/2)")), c.preloadedB);
+        EXPECT_FALSE(p.logged(QStringLiteral("TilePreload: preloaded 'C'")));
+        EXPECT_TRUE(p.logged(QStringLiteral("Memory [after Preload is done]")));
+        EXPECT_EQ(p.delay->pendingCount(), 0u);
+        for (const auto& f : floors)
+            EXPECT_TRUE(f.expired());
+    }
 }
 
 } // namespace
