@@ -2557,6 +2557,14 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message id="CreatePlanElement_Kind">
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message id="Gallery_CategoryActuators">
+        <source>Actuator types of this category</source>
+        <translation>Aktortypen dieser Kategorie</translation>
+    </message>
     <message id="VanrikSystemVM_NumberOfSensors">
         <source>Number of sensors: </source>
         <translation>Anzahl der Quellen: </translation>

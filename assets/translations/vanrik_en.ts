@@ -2557,6 +2557,14 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
         <source>Close</source>
         <translation>Close</translation>
     </message>
+    <message id="CreatePlanElement_Kind">
+        <source>Kind</source>
+        <translation>Kind</translation>
+    </message>
+    <message id="Gallery_CategoryActuators">
+        <source>Actuator types of this category</source>
+        <translation>Actuator types of this category</translation>
+    </message>
     <message id="VanrikSystemVM_NumberOfSensors">
         <source>Number of sensors: </source>
         <translation>Number of sensors: </translation>

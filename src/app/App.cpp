@@ -8,6 +8,7 @@
 #include "app/services/ICrashReportingClient.h"
 #include "app/services/ProjectServices.h"
 #include "app/services/FloorEditingServices.h"
+#include "app/services/GalleryServices.h"
 #include "app/services/PropertiesAndSettingsServices.h"
 #include "app/services/ServiceContainer.h"
 #include "app/services/ShellServices.h"
@@ -75,6 +76,7 @@ App::App(Options options) : m_options(std::move(options))
     ProjectServices::Register(services);
     PropertiesAndSettingsServices::Register(services);
     FloorEditingServices::Register(services);
+    GalleryServices::Register(services);
     ShellServices::RegisterWindows(services);
     if (m_options.configure)
         m_options.configure(services);

@@ -51,6 +51,22 @@ QString ImageResourceHelper::ImagesFolder()
                                       : folderOverride();
 }
 
+std::unique_ptr<QFile> ImageResourceHelper::FindResourceAsStream(const NText& name)
+{
+    if (!name || name->trimmed().isEmpty() || !isPlainFileName(*name))
+        return nullptr;
+    auto file = std::make_unique<QFile>(QDir(ImagesFolder()).filePath(*name));
+    if (!file->open(QIODevice::ReadOnly))
+        return nullptr;
+    return file;
+}
+
+VanrikImagePtr ImageResourceHelper::GetImageFromResource(const NText& name)
+{
+    const auto file = FindResourceAsStream(name);
+    return file ? std::make_shared<const VanrikImage>(file->readAll()) : nullptr;
+}
+
 QImage ImageResourceHelper::FindResource(const NText& name, const NText& postfix, std::optional<int> decodeSize,
                                          DecodePixelType decodePixelType, bool loadAsResource)
 {

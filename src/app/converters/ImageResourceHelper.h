@@ -2,7 +2,11 @@
 
 #include "utility/NText.h"
 
+#include "data/model/VanrikImage.h"
+
+#include <QFile>
 #include <QImage>
+#include <memory>
 #include <optional>
 
 namespace vanrik {
@@ -20,6 +24,11 @@ public:
     // size when one is given.
     static QImage FindResource(const NText& name, const NText& postfix, std::optional<int> decodeSize,
                                DecodePixelType decodePixelType, bool loadAsResource);
+    // The packaged file of the name, open for reading; null for a name that is not a plain file name (it never
+    // reaches outside the folder) and for a missing file.
+    static std::unique_ptr<QFile> FindResourceAsStream(const NText& name);
+    // The packaged file's bytes as they are stored; null as above.
+    static VanrikImagePtr GetImageFromResource(const NText& name);
     // The folder the pictures are read from; tests point it elsewhere.
     static void SetImagesFolder(const QString& folder);
     static QString ImagesFolder();
