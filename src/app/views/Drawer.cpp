@@ -8,6 +8,7 @@
 #include "app/controls/VanrikFontIcon.h"
 #include "app/AppServices.h"
 #include "app/services/IServiceProvider.h"
+#include "app/views/AlarmStateConnector.h"
 #include "app/views/PlanElementControl.h"
 #include "data/model/Actor.h"
 #include "data/model/Floor.h"
@@ -370,7 +371,8 @@ void Drawer::onPressed(PlanElementControl* control, QGraphicsSceneMouseEvent* ev
         const bool sensorToActuator = selection->IsSensorSelected() && std::dynamic_pointer_cast<Actor>(element);
         const bool actuatorToSensor = selection->IsActorSelected() && std::dynamic_pointer_cast<Sensor>(element);
         if (sensorToActuator || actuatorToSensor)
-            fireAndForget(connectTo(QPointer<PlanElementControl>(control), element));
+            fireAndForget(AlarmStateConnector::Toggle(m_alarmStates, m_services.selection, QPointer<QObject>(control),
+                                                      element));
         break;
     }
     case ViewInputState::ConnectingToSystem: {
@@ -384,35 +386,6 @@ void Drawer::onPressed(PlanElementControl* control, QGraphicsSceneMouseEvent* ev
     }
     default:
         break;
-    }
-}
-
-QCoro::Task<void> Drawer::connectTo(QPointer<PlanElementControl> control, std::shared_ptr<PlanElement> element)
-{
-    if (!m_alarmStates || !m_services.selection)
-        co_return;
-    auto selection = m_services.selection;
-    auto selected = selection->SelectedPlanElement();
-    auto sub = selection->SelectedSubElement();
-    auto counterpart = sub ? sub : selected;
-    if (std::dynamic_pointer_cast<Actor>(element)) {
-        auto choosing = m_alarmStates->ChooseAlarmState(element, control.data(), counterpart,
-                                                        IAlarmStateChooser::AnswerKind::Actuator);
-        auto chosen = std::dynamic_pointer_cast<Actor>(co_await choosing);
-        auto sensor = std::dynamic_pointer_cast<Sensor>(sub);
-        if (!sensor)
-            sensor = std::dynamic_pointer_cast<Sensor>(selected);
-        if (chosen && sensor)
-            sensor->ToggleRelatedElement(chosen);
-    } else {
-        auto choosing = m_alarmStates->ChooseAlarmState(element, control.data(), counterpart,
-                                                        IAlarmStateChooser::AnswerKind::Sensor);
-        auto chosen = std::dynamic_pointer_cast<Sensor>(co_await choosing);
-        auto actuator = std::dynamic_pointer_cast<Actor>(sub);
-        if (!actuator)
-            actuator = std::dynamic_pointer_cast<Actor>(selected);
-        if (chosen && actuator)
-            chosen->ToggleRelatedElement(actuator);
     }
 }
 
@@ -504,16 +477,15 @@ bool Drawer::eventFilter(QObject* watched, QEvent* event)
 
 void Drawer::dragEnterEvent(QDragEnterEvent* event)
 {
-    const DragOverAnswer answer = DragAndDropHelper::DragOverResponder(event->mimeData(), QPixmap(), 1.0);
-    if (answer.action == Qt::IgnoreAction || !writable()) {
-        event->ignore();
-        return;
-    }
-    event->setDropAction(answer.action);
-    event->accept();
+    answerTypeDrag(event);
 }
 
 void Drawer::dragMoveEvent(QDragMoveEvent* event)
+{
+    answerTypeDrag(event);
+}
+
+void Drawer::answerTypeDrag(QDragMoveEvent* event)
 {
     const DragOverAnswer answer = DragAndDropHelper::DragOverResponder(event->mimeData(), QPixmap(), 1.0);
     if (answer.action == Qt::IgnoreAction || !writable()) {

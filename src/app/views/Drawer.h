@@ -73,11 +73,12 @@ private:
     void scrollTo(const std::shared_ptr<DrawerElementVW>& entry);
     void adornRelatedElements();
     bool writable() const;
+    // A platform drag of an element type is taken only while the project can be written.
+    void answerTypeDrag(QDragMoveEvent* event);
 
     void onPressed(PlanElementControl* control, QGraphicsSceneMouseEvent* event);
     void onMoved(QGraphicsSceneMouseEvent* event);
     void onReleased(QGraphicsSceneMouseEvent* event);
-    QCoro::Task<void> connectTo(QPointer<PlanElementControl> control, std::shared_ptr<PlanElement> element);
     void showTileMenu(const std::shared_ptr<DrawerElementVW>& entry, const QPoint& globalPos);
     void showBackgroundMenu(const QPoint& globalPos);
 

@@ -1,6 +1,7 @@
 #include "app/views/PlanElementRenderer.h"
 
 #include "app/adorner/ConnectedAdorner.h"
+#include "app/views/AlarmStateConnector.h"
 #include "app/controls/VanrikDragger.h"
 #include "app/views/CanvasLayers.h"
 #include "app/views/NoBindingCanvas.h"
@@ -310,7 +311,8 @@ void PlanElementRenderer::onPressed(PlanElementControl* control, QGraphicsSceneM
         if (!sensorToActuator && !actuatorToSensor)
             return;
         event->accept();
-        fireAndForget(connectTo(control, element));
+        fireAndForget(
+            AlarmStateConnector::Toggle(m_s.alarmStates, m_s.selection, QPointer<QObject>(control), element));
         break;
     }
     case ViewInputState::ConnectingToSystem: {
@@ -326,33 +328,6 @@ void PlanElementRenderer::onPressed(PlanElementControl* control, QGraphicsSceneM
     }
     default:
         break;
-    }
-}
-
-QCoro::Task<void> PlanElementRenderer::connectTo(PlanElementControl* control, std::shared_ptr<PlanElement> element)
-{
-    auto selected = m_s.selection->SelectedPlanElement();
-    auto sub = m_s.selection->SelectedSubElement();
-    auto counterpart = sub ? sub : selected;
-    QPointer<PlanElementControl> anchor(control);
-    if (std::dynamic_pointer_cast<Actor>(element)) {
-        auto choosing = m_s.alarmStates->ChooseAlarmState(element, anchor.data(), counterpart,
-                                                          IAlarmStateChooser::AnswerKind::Actuator);
-        auto chosen = std::dynamic_pointer_cast<Actor>(co_await choosing);
-        auto sensor = std::dynamic_pointer_cast<Sensor>(sub);
-        if (!sensor)
-            sensor = std::dynamic_pointer_cast<Sensor>(selected);
-        if (chosen && sensor)
-            sensor->ToggleRelatedElement(chosen);
-    } else {
-        auto choosing = m_s.alarmStates->ChooseAlarmState(element, anchor.data(), counterpart,
-                                                          IAlarmStateChooser::AnswerKind::Sensor);
-        auto chosen = std::dynamic_pointer_cast<Sensor>(co_await choosing);
-        auto actuator = std::dynamic_pointer_cast<Actor>(sub);
-        if (!actuator)
-            actuator = std::dynamic_pointer_cast<Actor>(selected);
-        if (chosen && actuator)
-            chosen->ToggleRelatedElement(actuator);
     }
 }
 

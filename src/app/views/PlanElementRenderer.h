@@ -76,7 +76,6 @@ private:
     void onMoved(PlanElementControl* control, QGraphicsSceneMouseEvent* event);
     void onReleased(PlanElementControl* control, QGraphicsSceneMouseEvent* event);
     void onDoubleTapped(PlanElementControl* control, QGraphicsSceneMouseEvent* event);
-    QCoro::Task<void> connectTo(PlanElementControl* control, std::shared_ptr<PlanElement> element);
     // Whether a drop target outside the plan took the element.
     bool handedToDropTarget(const std::shared_ptr<PlanElement>& element, const QPoint& screenPos);
 

@@ -130,7 +130,10 @@ TEST(AuxWindowTest, AWindowTakesItsPlaceShowsItsPageAndWritesItsPlaceOnClose)
     EXPECT_EQ(window->GetSizeRaw(), std::make_pair(640, 480));
 
     window->resize(700, 520);
+    EXPECT_EQ(page->disposals, 0);
     window->close();
+    // The page is released with its window (deletion itself is deferred).
+    EXPECT_EQ(page->disposals, 1);
     EXPECT_EQ(store->intOf(prefix + QStringLiteral("targetWidth")), 700);
     EXPECT_EQ(store->intOf(prefix + QStringLiteral("targetHeight")), 520);
     EXPECT_TRUE(store->values->contains(prefix + QStringLiteral("windowPosLeft")));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/views/IDisposablePage.h"
 #include "app/views/Page.h"
 #include "app/views/PageRegistry.h"
 #include "app/windows/AuxWindow.h"
@@ -59,13 +60,16 @@ public:
     }
 };
 
-// A page that keeps the parameter of its last navigation.
-class KindPage : public Page
+// A page that keeps the parameter of its last navigation and counts its disposals.
+class KindPage : public Page, public IDisposablePage
 {
     Q_OBJECT
 public:
     std::any parameter;
     int navigations = 0;
+    int disposals = 0;
+
+    void Dispose() override { ++disposals; }
 
 protected:
     void OnNavigatedTo(const NavigationEventArgs& e) override
