@@ -57,11 +57,14 @@ public:
     }
     QCoro::AsyncGenerator<PdfPagePreview> StreamPdfPagePreviews(QByteArray) override
     {
+        // A named value: g++ 12 destroys a temporary in a co_yield expression twice.
         int index = 0;
+        PdfPagePreview preview;
         for (index = 0; index < int(pages.size()); ++index) {
             if (index == failAt)
                 throw InvalidOperationError(QStringLiteral("page does not render"));
-            co_yield PdfPagePreview {image(index, 0), pages[std::size_t(index)]};
+            preview = PdfPagePreview {image(index, 0), pages[std::size_t(index)]};
+            co_yield preview;
         }
     }
     QCoro::Task<std::optional<QVector2D>> GetPageSizeInMM(QByteArray, int pageIndex) override
