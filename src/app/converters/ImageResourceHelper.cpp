@@ -1,5 +1,7 @@
 #include "app/converters/ImageResourceHelper.h"
 
+#include "utility/ImageResourceLocator.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -30,11 +32,6 @@ QHash<QString, QImage>& cache()
     return images;
 }
 
-bool isPlainFileName(const QString& name)
-{
-    return !name.contains(u'/') && !name.contains(u'\\') && name != u"." && name != u"..";
-}
-
 } // namespace
 
 void ImageResourceHelper::SetImagesFolder(const QString& folder)
@@ -53,9 +50,11 @@ QString ImageResourceHelper::ImagesFolder()
 
 std::unique_ptr<QFile> ImageResourceHelper::FindResourceAsStream(const NText& name)
 {
-    if (!name || name->trimmed().isEmpty() || !isPlainFileName(*name))
+    // Catalogue icons lie in sub-folders ("Assets/ElementIcons/..."); nothing outside the images folder is read.
+    const NText path = ImageResourceLocator::FilePath(name, ImagesFolder());
+    if (!path)
         return nullptr;
-    auto file = std::make_unique<QFile>(QDir(ImagesFolder()).filePath(*name));
+    auto file = std::make_unique<QFile>(*path);
     if (!file->open(QIODevice::ReadOnly))
         return nullptr;
     return file;
@@ -70,18 +69,20 @@ VanrikImagePtr ImageResourceHelper::GetImageFromResource(const NText& name)
 QImage ImageResourceHelper::FindResource(const NText& name, const NText& postfix, std::optional<int> decodeSize,
                                          DecodePixelType decodePixelType, bool loadAsResource)
 {
-    if (!name || name->trimmed().isEmpty() || !isPlainFileName(*name))
+    if (!name || name->trimmed().isEmpty())
         return QImage();
     QString fileName = *name;
     if (postfix && !postfix->isEmpty()) {
+        // The variant stands beside the plain file: "Sensors/om.png" with "dark" is "Sensors/om-dark.png".
         const QFileInfo info(fileName);
-        const QString suffix = info.suffix();
-        fileName = suffix.isEmpty() ? fileName + u'-' + *postfix
-                                    : info.completeBaseName() + u'-' + *postfix + u'.' + suffix;
-        if (!isPlainFileName(fileName))
-            return QImage();
+        const QString base = info.completeBaseName() + u'-' + *postfix;
+        const QString leaf = info.suffix().isEmpty() ? base : base + u'.' + info.suffix();
+        fileName = info.path() == u"." ? leaf : info.path() + u'/' + leaf;
     }
-    const QString path = QDir(ImagesFolder()).filePath(fileName);
+    const NText located = ImageResourceLocator::FilePath(fileName, ImagesFolder());
+    if (!located)
+        return QImage();
+    const QString path = *located;
     if (loadAsResource) {
         QMutexLocker guard(&lock());
         const auto it = cache().constFind(fileName);

@@ -299,6 +299,11 @@ TEST(Converters, PicturesFromStoredBytesAndFromTheProgramsImages)
     icons.DecodeSize = 16;
     EXPECT_EQ(icons.Convert(QStringLiteral("rm.png")).value<QImage>().size(), QSize(16, 16));
     EXPECT_FALSE(icons.Convert(QStringLiteral("   ")).isValid());
+    // A variant in a sub-folder stands beside its plain file there.
+    QDir(dir.path()).mkpath(QStringLiteral("Sub"));
+    file.copy(dir.filePath(QStringLiteral("Sub/rm-dark.png")));
+    EXPECT_EQ(icons.Convert(QStringLiteral("Sub/rm.png")).value<QImage>().size(), QSize(16, 16));
+    EXPECT_FALSE(icons.Convert(QStringLiteral("Sub/../../rm.png")).isValid());
     const VanrikImagePtr stored = std::make_shared<const VanrikImage>(png(Qt::blue, 8));
     EXPECT_EQ(icons.Convert(QVariant::fromValue(stored)).value<QImage>().pixelColor(0, 0), QColor(Qt::blue));
 
@@ -307,6 +312,11 @@ TEST(Converters, PicturesFromStoredBytesAndFromTheProgramsImages)
     EXPECT_EQ(source.Convert(QVariant::fromValue(stored)).value<QImage>().size(), QSize(8, 8));
     EXPECT_EQ(messageOf<ArgumentError>([&] { source.Convert(3); }), "Not a vanrikimage (Parameter 'value')");
     ImageResourceHelper::SetImagesFolder(QString());
+
+    // The shipped catalogue names its pictograms by their path below the images folder.
+    PlanElementIconConverter shipped;
+    shipped.DecodeSize = 32;
+    EXPECT_EQ(shipped.Convert(QStringLiteral("Assets/ElementIcons/Sensors/om.png")).value<QImage>().size(), QSize(32, 32));
 }
 
 TEST(Converters, ZoneNamesJoinedInOrder)

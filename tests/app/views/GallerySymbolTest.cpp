@@ -100,6 +100,9 @@ TEST(GallerySymbolTest, PackagedIconsAreReadInsideTheImagesFolderOnly)
     ImagesFolder images;
     writeFile(QDir(images.path()).filePath(QStringLiteral("smoke.png")), "packaged");
     writeFile(QDir(images.root.path()).filePath(QStringLiteral("x")), "outside");
+    // The catalogue's icons lie in sub-folders of the images folder.
+    QDir(images.path()).mkpath(QStringLiteral("Assets/Sensors"));
+    writeFile(QDir(images.path()).filePath(QStringLiteral("Assets/Sensors/om.png")), "catalogue");
 
     struct Case
     {
@@ -107,7 +110,9 @@ TEST(GallerySymbolTest, PackagedIconsAreReadInsideTheImagesFolderOnly)
         QByteArray expected;
     };
     for (const Case& c : {Case{QStringLiteral("smoke.png"), "packaged"}, Case{QStringLiteral("../x"), {}},
-                          Case{images.root.path() + QStringLiteral("/x"), {}}, Case{QStringLiteral("none.png"), {}}}) {
+                          Case{images.root.path() + QStringLiteral("/x"), {}}, Case{QStringLiteral("none.png"), {}},
+                          Case{QStringLiteral("Assets/Sensors/om.png"), "catalogue"},
+                          Case{QStringLiteral("Assets/../../x"), {}}}) {
         Sensortype type;
         type.setIconPath(c.iconPath);
         QByteArray written;
