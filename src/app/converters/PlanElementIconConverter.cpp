@@ -44,6 +44,16 @@ QVariant PlanElementIconConverter::Convert(const QVariant& value, QMetaType, con
     return image.isNull() ? QVariant() : QVariant(image);
 }
 
+QPixmap PlanElementIconConverter::TypePixmap(const std::shared_ptr<PlanElementType>& type, int size)
+{
+    PlanElementIconConverter converter;
+    converter.DecodeSize = size;
+    const QVariant image = converter.Convert(QVariant::fromValue(type));
+    if (!image.isValid())
+        return {};
+    return QPixmap::fromImage(image.value<QImage>().scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
 QVariant PlanElementIconConverter::ConvertBack(const QVariant&, QMetaType, const QVariant&) const
 {
     ConverterValues::NotImplemented();

@@ -93,16 +93,6 @@ QString text(const NText& value)
     return value.value_or(QString());
 }
 
-QPixmap iconOf(const TypePtr& type, int size)
-{
-    PlanElementIconConverter converter;
-    converter.DecodeSize = size;
-    const QVariant image = converter.Convert(QVariant::fromValue(type));
-    if (!image.isValid())
-        return {};
-    return QPixmap::fromImage(image.value<QImage>().scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-}
-
 void setOpacity(QWidget* widget, double opacity)
 {
     auto* effect = qobject_cast<QGraphicsOpacityEffect*>(widget->graphicsEffect());
@@ -167,7 +157,7 @@ public:
         m_marker->setStyleSheet(QStringLiteral("background: #C42B1C;"));
         m_icon = new QLabel(this);
         m_icon->setFixedSize(24, 24);
-        m_icon->setPixmap(iconOf(m_type, 24));
+        m_icon->setPixmap(PlanElementIconConverter::TypePixmap(m_type, 24));
         m_name = new QLabel(this);
         m_name->setObjectName(QStringLiteral("Name"));
         m_deletedName = new QLabel(this);
@@ -296,7 +286,7 @@ public:
         setObjectName(QStringLiteral("Symbol"));
         setFixedSize(120, 120);
         setAlignment(Qt::AlignCenter);
-        setPixmap(iconOf(m_type, 120));
+        setPixmap(PlanElementIconConverter::TypePixmap(m_type, 120));
     }
 
 protected:
@@ -850,7 +840,7 @@ QWidget* Gallery::buildCategoryDetails(const std::shared_ptr<ActorCategoryVM>& e
             auto* tile = new QToolButton(tiles);
             tile->setObjectName(QStringLiteral("Tile"));
             tile->setIconSize(QSize(40, 40));
-            tile->setIcon(QIcon(iconOf(actuator, 40)));
+            tile->setIcon(QIcon(PlanElementIconConverter::TypePixmap(actuator, 40)));
             tile->setToolTip(text(actuator->Name()));
             tile->setAutoRaise(true);
             if (actuator->Hidden())
@@ -1296,7 +1286,7 @@ void Gallery::DragSymbol(const TypePtr& type, QWidget* source)
     data->setUrls({QUrl::fromLocalFile(path)});
     auto* drag = new QDrag(source);
     drag->setMimeData(data);
-    drag->setPixmap(iconOf(type, 48));
+    drag->setPixmap(PlanElementIconConverter::TypePixmap(type, 48));
     drag->exec(Qt::CopyAction);
 }
 

@@ -72,12 +72,11 @@ std::shared_ptr<T> service(IServiceProvider* provider)
 
 QPixmap typePixmap(const std::shared_ptr<PlanElementType>& type, bool sensor, int size)
 {
-    static const PlanElementIconConverter converter;
-    const QVariant image = converter.Convert(QVariant::fromValue(type));
-    QImage picture = image.canConvert<QImage>() ? image.value<QImage>() : QImage();
-    if (picture.isNull())
-        picture = PlanElementControl::GeneratedSymbol(type.get(), sensor);
-    return QPixmap::fromImage(picture.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    const QPixmap pictogram = PlanElementIconConverter::TypePixmap(type, size);
+    if (!pictogram.isNull())
+        return pictogram;
+    return QPixmap::fromImage(PlanElementControl::GeneratedSymbol(type.get(), sensor)
+                                  .scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 // The plan-flag symbol of the bottom bar and of a flag drag.

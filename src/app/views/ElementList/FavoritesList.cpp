@@ -132,12 +132,7 @@ private:
     }
     void refresh()
     {
-        PlanElementIconConverter converter;
-        converter.DecodeSize = 28;
-        const QVariant image = converter.Convert(QVariant::fromValue(m_element->ElementType()));
-        m_symbol->setPixmap(image.isValid() ? QPixmap::fromImage(image.value<QImage>().scaled(28, 28, Qt::KeepAspectRatio,
-                                                                                            Qt::SmoothTransformation))
-                                            : QPixmap());
+        m_symbol->setPixmap(PlanElementIconConverter::TypePixmap(m_element->ElementType(), 28));
         m_number->setText(text(m_element->Number()));
         m_type->setText(m_element->ElementType() ? text(m_element->ElementType()->Name()) : QString());
         m_room->setText(text(m_element->LocationInRoom()));
