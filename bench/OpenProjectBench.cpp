@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <sqlite3.h>
 
@@ -379,6 +380,24 @@ void BM_BareSqliteReadsTheRestoreRows(benchmark::State& state)
     state.counters["rows"] = double(rows);
 }
 
+// The check every writable open runs before the model is read (on a worker, but the open waits for it).
+// Not part of the bare read; reported on its own so the open's ratio can be read with and without it.
+void BM_IntegrityCheckOfTheFile(benchmark::State& state)
+{
+    const QString path = largeProject().path;
+    for (auto _ : state) {
+        sqlite3* c = nullptr;
+        sqlite3_open_v2(path.toUtf8().constData(), &c, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(c, "pragma integrity_check", -1, &s, nullptr);
+        if (sqlite3_step(s) != SQLITE_ROW
+            || std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), "ok") != 0)
+            state.SkipWithError("the generated project is damaged");
+        sqlite3_finalize(s);
+        sqlite3_close_v2(c);
+    }
+}
+
 void BM_OpenAndRestoreThroughTheScope(benchmark::State& state)
 {
     LargeProject& project = largeProject();
@@ -399,6 +418,7 @@ void BM_OpenAndRestoreThroughTheScope(benchmark::State& state)
         timer.start();
         const auto result = runSync(open->DirectlyOpenProject(project.path, false, false, PreferredIcons::None, false, false));
         const double ms = double(timer.nsecsElapsed()) / 1e6;
+        if (qEnvironmentVariableIsSet("VANRIK_BENCH_EACH")) std::fprintf(stderr, "open %.1f ms\n", ms);
 
         state.PauseTiming();
         openMs += ms;
@@ -467,6 +487,7 @@ void BM_OpenAndRestoreThroughTheScope(benchmark::State& state)
 
 // The restore hands work to other threads: CPU time is the whole process's.
 BENCHMARK(BM_BareSqliteReadsTheRestoreRows)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(5);
+BENCHMARK(BM_IntegrityCheckOfTheFile)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(5);
 BENCHMARK(BM_OpenAndRestoreThroughTheScope)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(5);
 
 int main(int argc, char** argv)

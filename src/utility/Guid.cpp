@@ -57,29 +57,29 @@ Guid Guid::newGuid()
 
 std::optional<Guid> Guid::tryParse(const QString& input) noexcept
 {
-    QString text = input.trimmed();
+    // Read in place (no copies): a project's open parses an identifier per element.
+    QStringView text = QStringView(input).trimmed();
     if (text.size() == 38 && ((text.front() == u'{' && text.back() == u'}') || (text.front() == u'(' && text.back() == u')')))
         text = text.mid(1, 36);
-    QString digits;
-    if (text.size() == 36) {
+    const bool dashed = text.size() == 36;
+    if (dashed) {
         if (text[8] != u'-' || text[13] != u'-' || text[18] != u'-' || text[23] != u'-')
             return std::nullopt;
-        digits = text;
-        digits.remove(u'-');
-    } else if (text.size() == 32) {
-        digits = text;
-    } else {
+    } else if (text.size() != 32) {
         return std::nullopt;
     }
-    if (digits.size() != 32)
-        return std::nullopt;
     Bytes b{};
+    qsizetype at = 0;
     for (int i = 0; i < 16; ++i) {
-        const int hi = hexValue(digits[2 * i]);
-        const int lo = hexValue(digits[2 * i + 1]);
+        // The dashes stand before the 5th, 7th, 9th and 11th byte.
+        if (dashed && (i == 4 || i == 6 || i == 8 || i == 10))
+            ++at;
+        const int hi = hexValue(text[at]);
+        const int lo = hexValue(text[at + 1]);
         if (hi < 0 || lo < 0)
             return std::nullopt;
         b[kTextOrder[i]] = static_cast<std::uint8_t>(hi * 16 + lo);
+        at += 2;
     }
     return Guid(b);
 }

@@ -25,18 +25,33 @@ struct SignalCore : std::enable_shared_from_this<SignalCore>
 {
     std::mutex mutex;
     std::vector<std::shared_ptr<SignalSlotBase>> slots;
+    // Disconnected handlers still in `slots`. Removal only marks them: erasing at once made a model
+    // whose thousands of listeners leave one after another quadratic. The list is compacted once the
+    // dead outnumber the living, so it stays within twice the living and each removal is O(1) amortised.
+    std::size_t dead = 0;
     std::shared_ptr<SignalCore> self;
 
-    void remove(const SignalSlotBase* slot)
+    void remove(SignalSlotBase* slot)
     {
         std::lock_guard lock(mutex);
-        for (auto it = slots.begin(); it != slots.end(); ++it) {
-            if (it->get() == slot) {
-                (*it)->connected = false;
-                slots.erase(it);
-                return;
-            }
+        // A slot is counted once, whoever marks it; one cleared by the signal is no longer listed.
+        if (!slot->connected.exchange(false))
+            return;
+        ++dead;
+        if (dead >= 16 && dead * 2 > slots.size()) {
+            std::erase_if(slots, [](const std::shared_ptr<SignalSlotBase>& s) { return !s->connected; });
+            dead = 0;
         }
+    }
+
+    std::size_t living() const { return slots.size() - dead; }
+
+    void clear()
+    {
+        for (auto& s : slots)
+            s->connected = false;
+        slots.clear();
+        dead = 0;
     }
 };
 } // namespace detail
@@ -56,9 +71,10 @@ public:
         auto slot = m_slot.lock();
         if (!slot)
             return;
-        slot->connected = false;
         if (auto core = m_core.lock())
             core->remove(slot.get());
+        else
+            slot->connected = false;
         m_slot.reset();
     }
 
@@ -136,9 +152,7 @@ public:
         // Connections may still hold the core for a moment; it goes with the last of them.
         const std::shared_ptr<detail::SignalCore> keep = std::move(core->self);
         std::lock_guard lock(core->mutex);
-        for (auto& s : core->slots)
-            s->connected = false;
-        core->slots.clear();
+        core->clear();
     }
 
     Connection connect(Handler handler)
@@ -189,7 +203,7 @@ public:
         {
             std::lock_guard lock(core->mutex);
             count = core->slots.size();
-            if (count == 0)
+            if (core->living() == 0)
                 return;
             if (count <= kInline)
                 std::copy(core->slots.begin(), core->slots.end(), few.begin());
@@ -213,7 +227,7 @@ public:
         if (!core)
             return 0;
         std::lock_guard lock(core->mutex);
-        return core->slots.size();
+        return core->living();
     }
 
     void disconnectAll()
@@ -222,9 +236,7 @@ public:
         if (!core)
             return;
         std::lock_guard lock(core->mutex);
-        for (auto& s : core->slots)
-            s->connected = false;
-        core->slots.clear();
+        core->clear();
     }
 
 private:

@@ -30,6 +30,11 @@ TEST(Guid, TextFormFollowsDotNetByteLayout)
     EXPECT_EQ(Guid::parse(QStringLiteral("{123456ff-0102-0304-0506-0708090a0b0c}")), g);
     EXPECT_THROW(Guid::parse(QStringLiteral("123456ff-0102-0304-0506-0708090a0b0")), FormatError);
     EXPECT_FALSE(Guid::tryParse(QStringLiteral("zz3456ff-0102-0304-0506-0708090a0b0c")).has_value());
+    EXPECT_EQ(Guid::parse(QStringLiteral(" (123456ff-0102-0304-0506-0708090a0b0c) ")), g);
+    EXPECT_EQ(Guid::parse(QStringLiteral("123456ff0102030405060708090a0b0c")), g);
+    for (const char* bad : {"123456ff-0102-0304-0506-0708090a0b-c", "123456ff-010203-04-0506-0708090a0b0c",
+                            "123456ff-0102-0304-0506-0708090a0b0c}", "123456ff01020304050607080-0a0b0c"})
+        EXPECT_FALSE(Guid::tryParse(QString::fromLatin1(bad)).has_value()) << bad;
 }
 
 TEST(Guid, NewGuidIsVersion4AndUnique)
@@ -145,6 +150,34 @@ TEST(Signal, ListenersComeAndGoWhileAnotherThreadEmits)
     const int before = runs.load();
     s.emit(2);
     EXPECT_EQ(runs.load(), before + 1); // only the listener that stayed
+}
+
+TEST(Signal, ManyListenersLeavingKeepTheOthersInOrder)
+{
+    // Removal only marks and compacts later; what remains must still run once each, in connection order.
+    Signal<> s;
+    std::vector<int> seen;
+    std::vector<Connection> connections;
+    for (int i = 0; i < 1000; ++i)
+        connections.push_back(s.connect([&seen, i] { seen.push_back(i); }));
+    std::vector<int> kept;
+    for (int i = 0; i < 1000; ++i) {
+        if (i % 7 == 0) {
+            kept.push_back(i);
+            continue;
+        }
+        connections[std::size_t(i)].disconnect();
+        connections[std::size_t(i)].disconnect(); // twice is harmless and counts once
+    }
+    connections.push_back(s.connect([&seen] { seen.push_back(-1); }));
+    kept.push_back(-1);
+    EXPECT_EQ(s.handlerCount(), kept.size());
+    s.emit();
+    EXPECT_EQ(seen, kept);
+    s.disconnectAll();
+    EXPECT_EQ(s.handlerCount(), 0u);
+    connections.front().disconnect(); // after the signal cleared its list
+    EXPECT_EQ(s.handlerCount(), 0u);
 }
 
 TEST(Signal, WeakListenerDetachesOnceGone)

@@ -417,9 +417,15 @@ QCoro::Task<std::vector<ElementDatabaseService::Ptr>> ElementDatabaseService::Lo
             childToParent.emplace_back(elementId, r.GetInt64(c.parent));
     };
 
-    // The loaded type a row names; null when it names none of them.
-    const auto typeOf = [](const SQLiteReader& r, int column, const auto& types) {
+    // The loaded type a row names; null when it names none of them. A project uses a handful of types
+    // for thousands of rows, so each distinct text is parsed and looked up once.
+    const auto typeOf = [](const SQLiteReader& r, int column, const auto& types, auto& seen) {
         const NText text = r.GetString(column);
+        const QString key = text.value_or(QString());
+        for (const auto& [known, type] : seen) {
+            if (known == key && known.isNull() == key.isNull())
+                return type;
+        }
         const std::optional<Guid> typeId = text ? Guid::tryParse(text->trimmed()) : std::nullopt;
         typename std::decay_t<decltype(types)>::value_type found;
         for (const auto& t : types) {
@@ -428,14 +434,17 @@ QCoro::Task<std::vector<ElementDatabaseService::Ptr>> ElementDatabaseService::Lo
                 break;
             }
         }
+        seen.emplace_back(key, found);
         return found;
     };
+    std::vector<std::pair<QString, std::shared_ptr<Sensortype>>> seenSensortypes;
+    std::vector<std::pair<QString, std::shared_ptr<Actortype>>> seenActortypes;
 
     {
         SQLiteReader r = db().ExecuteSelectQuery(kLoadSensors);
         while (r.Read()) {
             const qint64 elementId = r.GetInt64(1);
-            const std::shared_ptr<Sensortype> type = typeOf(r, kSensorColumns.type, sensortypes);
+            const std::shared_ptr<Sensortype> type = typeOf(r, kSensorColumns.type, sensortypes, seenSensortypes);
             if (!type) {
                 skipUnknownType(elementId, r.GetString(kSensorColumns.type));
                 continue;
@@ -464,7 +473,7 @@ QCoro::Task<std::vector<ElementDatabaseService::Ptr>> ElementDatabaseService::Lo
         SQLiteReader r = db().ExecuteSelectQuery(kLoadActors);
         while (r.Read()) {
             const qint64 elementId = r.GetInt64(1);
-            const std::shared_ptr<Actortype> type = typeOf(r, kActorColumns.type, actortypes);
+            const std::shared_ptr<Actortype> type = typeOf(r, kActorColumns.type, actortypes, seenActortypes);
             if (!type) {
                 skipUnknownType(elementId, r.GetString(kActorColumns.type));
                 continue;
@@ -580,6 +589,7 @@ QCoro::Task<std::vector<ElementDatabaseService::Ptr>> ElementDatabaseService::Lo
     // change anyway, and an element nobody listens to announces its properties for free.
     std::vector<Ptr> result;
     result.reserve(loadOrder.size());
+    m_listeners.reserve(m_listeners.size() + loadOrder.size());
     for (qint64 id : loadOrder) {
         result.push_back(byElementId.at(id));
         AddChangedListeners(result.back());

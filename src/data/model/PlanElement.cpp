@@ -461,7 +461,10 @@ void PlanElement::UpdateZones(IZoneRepository* zoneRepo)
     }
     if (result == m_zones.items())
         return;
-    m_zones.Clear();
+    // An element being placed for the first time has nothing to clear; a reset would only make every
+    // listener redo its work once more.
+    if (m_zones.Count() > 0)
+        m_zones.Clear();
     for (const auto& zone : result)
         m_zones.Add(zone);
 }

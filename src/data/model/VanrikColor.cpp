@@ -4,7 +4,6 @@
 #include "utility/Errors.h"
 
 #include <QHashFunctions>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -12,22 +11,32 @@ namespace vanrik {
 
 namespace {
 
-const QRegularExpression& colorParsingRegex()
+int hexDigit(QChar c) noexcept
 {
-    static const QRegularExpression re(
-        QStringLiteral("#([0-9A-Fa-f]{2})([0-9A-Fa-f]{2})([0-9A-Fa-f]{2})([0-9A-Fa-f]{2})"));
-    return re;
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    return -1;
 }
 
-const QRegularExpression& colorParsingWithoutAlphaRegex()
+// Reads "#" and `count` hex bytes at `at`; false when they are not there. Hand-written because a project
+// reads a colour per element when it opens.
+bool readHexBytes(const QString& text, qsizetype at, int count, std::uint8_t* out) noexcept
 {
-    static const QRegularExpression re(QStringLiteral("#([0-9A-Fa-f]{2})([0-9A-Fa-f]{2})([0-9A-Fa-f]{2})"));
-    return re;
-}
-
-std::uint8_t hexByte(const QRegularExpressionMatch& m, int group)
-{
-    return static_cast<std::uint8_t>(m.capturedView(group).toUInt(nullptr, 16));
+    if (at + 1 + 2 * count > text.size() || text[at] != u'#')
+        return false;
+    for (int i = 0; i < count; ++i) {
+        const int high = hexDigit(text[at + 1 + 2 * i]);
+        const int low = hexDigit(text[at + 2 + 2 * i]);
+        if (high < 0 || low < 0)
+            return false;
+        out[i] = std::uint8_t(high * 16 + low);
+    }
+    return true;
 }
 
 // A channel value in 0..255 truncated toward zero; values outside (only reachable with a hue far outside
@@ -65,12 +74,14 @@ VanrikColor VanrikColor::FromString(const NText& text, std::uint8_t alpha)
         throw ArgumentNullError(QStringLiteral("p"));
     if (text->size() != 9 && text->size() != 7)
         throw ArgumentError(QStringLiteral("Not a color String."));
-    const auto full = colorParsingRegex().match(*text);
-    if (full.hasMatch())
-        return VanrikColor(hexByte(full, 1), hexByte(full, 2), hexByte(full, 3), hexByte(full, 4));
-    const auto noAlpha = colorParsingWithoutAlphaRegex().match(*text);
-    if (noAlpha.hasMatch())
-        return VanrikColor(hexByte(noAlpha, 1), hexByte(noAlpha, 2), hexByte(noAlpha, 3), alpha);
+    // "#RRGGBBAA" fills a nine-character text; "#RRGGBB" may stand anywhere in it.
+    std::uint8_t b[4];
+    if (readHexBytes(*text, 0, 4, b))
+        return VanrikColor(b[0], b[1], b[2], b[3]);
+    for (qsizetype at = 0; at + 7 <= text->size(); ++at) {
+        if (readHexBytes(*text, at, 3, b))
+            return VanrikColor(b[0], b[1], b[2], alpha);
+    }
     throw ArgumentError(QStringLiteral("not a color string (Parameter 'p')"));
 }
 

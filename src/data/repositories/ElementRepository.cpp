@@ -599,6 +599,7 @@ QCoro::Task<void> ElementRepository::LoadElementsFromDB(QList<std::shared_ptr<Fl
     } suspension{m_db->IsReadOnly() ? m_db.get() : nullptr};
     if (suspension.db)
         suspension.db->setWriteThroughSuspended(true);
+    m_observers.reserve(m_observers.size() + loaded.size());
     for (const auto& element : loaded) {
         if (!element->Parent())
             co_await AddElement(element, true, true);

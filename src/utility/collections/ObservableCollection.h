@@ -127,7 +127,14 @@ protected:
     }
     void OnPropertyChanged(const char* name)
     {
-        if (PropertyChanged.handlerCount() > 0)
+        if (PropertyChanged.handlerCount() == 0)
+            return;
+        // The two names every change announces come from static text, without an allocation each.
+        if (name == CountPropertyName)
+            PropertyChanged.emit(QStringLiteral("Count"));
+        else if (name == IndexerPropertyName)
+            PropertyChanged.emit(QStringLiteral("Item[]"));
+        else
             PropertyChanged.emit(QString::fromLatin1(name));
     }
 
