@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace vanrik {
@@ -16,6 +17,8 @@ struct SignalSlotBase
     virtual ~SignalSlotBase() = default;
     // Written by whoever disconnects, read by emissions on any thread.
     std::atomic<bool> connected{true};
+    // Where the slot stands in its signal's list; guarded by the list's mutex.
+    std::size_t index = 0;
 };
 
 // The handler list of one signal. It exists from the first subscription on (most signals of a
@@ -24,34 +27,50 @@ struct SignalSlotBase
 struct SignalCore : std::enable_shared_from_this<SignalCore>
 {
     std::mutex mutex;
+    // In connection order. A removed handler leaves an empty entry: erasing at once made a model whose
+    // thousands of listeners leave one after another quadratic. Its handler is still released at once
+    // (unless an emission holds it); the empty entries are compacted away once they outnumber the living.
     std::vector<std::shared_ptr<SignalSlotBase>> slots;
-    // Disconnected handlers still in `slots`. Removal only marks them: erasing at once made a model
-    // whose thousands of listeners leave one after another quadratic. The list is compacted once the
-    // dead outnumber the living, so it stays within twice the living and each removal is O(1) amortised.
     std::size_t dead = 0;
     std::shared_ptr<SignalCore> self;
 
+    void add(std::shared_ptr<SignalSlotBase> slot)
+    {
+        slot->index = slots.size();
+        slots.push_back(std::move(slot));
+    }
+
     void remove(SignalSlotBase* slot)
     {
+        // Released after the lock: a handler's captures may disconnect from this signal as they go.
+        std::shared_ptr<SignalSlotBase> released;
         std::lock_guard lock(mutex);
-        // A slot is counted once, whoever marks it; one cleared by the signal is no longer listed.
+        // A slot is removed once, whoever marks it; one cleared by the signal is no longer listed.
         if (!slot->connected.exchange(false))
             return;
+        if (slot->index >= slots.size() || slots[slot->index].get() != slot)
+            return;
+        released = std::move(slots[slot->index]);
         ++dead;
         if (dead >= 16 && dead * 2 > slots.size()) {
-            std::erase_if(slots, [](const std::shared_ptr<SignalSlotBase>& s) { return !s->connected; });
+            std::erase_if(slots, [](const std::shared_ptr<SignalSlotBase>& s) { return !s; });
+            for (std::size_t i = 0; i < slots.size(); ++i)
+                slots[i]->index = i;
             dead = 0;
         }
     }
 
     std::size_t living() const { return slots.size() - dead; }
 
-    void clear()
+    // Empties the list; the caller lets go of what it returns after unlocking.
+    [[nodiscard]] std::vector<std::shared_ptr<SignalSlotBase>> clear()
     {
-        for (auto& s : slots)
-            s->connected = false;
-        slots.clear();
+        for (auto& s : slots) {
+            if (s)
+                s->connected = false;
+        }
         dead = 0;
+        return std::exchange(slots, {});
     }
 };
 } // namespace detail
@@ -151,8 +170,9 @@ public:
             return;
         // Connections may still hold the core for a moment; it goes with the last of them.
         const std::shared_ptr<detail::SignalCore> keep = std::move(core->self);
+        std::vector<std::shared_ptr<detail::SignalSlotBase>> gone;
         std::lock_guard lock(core->mutex);
-        core->clear();
+        gone = core->clear();
     }
 
     Connection connect(Handler handler)
@@ -161,7 +181,7 @@ public:
         detail::SignalCore& core = ensureCore();
         {
             std::lock_guard lock(core.mutex);
-            core.slots.push_back(slot);
+            core.add(slot);
         }
         return Connection(core.weak_from_this(), slot);
     }
@@ -185,7 +205,7 @@ public:
         };
         {
             std::lock_guard lock(c.mutex);
-            c.slots.push_back(slot);
+            c.add(slot);
         }
         return Connection(std::move(core), slot);
     }
@@ -213,7 +233,7 @@ public:
         const std::shared_ptr<detail::SignalSlotBase>* snapshot = count <= kInline ? few.data() : many.data();
         for (std::size_t i = 0; i < count; ++i) {
             const auto& s = snapshot[i];
-            if (!s->connected)
+            if (!s || !s->connected)
                 continue;
             static_cast<Slot*>(s.get())->handler(args...);
         }
@@ -235,8 +255,9 @@ public:
         detail::SignalCore* core = m_core.load(std::memory_order_acquire);
         if (!core)
             return;
+        std::vector<std::shared_ptr<detail::SignalSlotBase>> gone;
         std::lock_guard lock(core->mutex);
-        core->clear();
+        gone = core->clear();
     }
 
 private:

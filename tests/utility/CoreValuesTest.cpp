@@ -180,6 +180,28 @@ TEST(Signal, ManyListenersLeavingKeepTheOthersInOrder)
     EXPECT_EQ(s.handlerCount(), 0u);
 }
 
+TEST(Signal, ADisconnectedHandlersCapturesGoAtOnce)
+{
+    Signal<> s;
+    auto captured = std::make_shared<int>(1);
+    Connection c = s.connect([captured] {});
+    EXPECT_EQ(captured.use_count(), 2);
+    c.disconnect();
+    EXPECT_EQ(captured.use_count(), 1);
+
+    // Captures that leave the same signal as they go (a listener owning its other subscriptions).
+    auto other = std::make_shared<ScopedConnection>(s.connect([] {}));
+    Connection owner = s.connect([other] {});
+    other.reset();
+    owner.disconnect();
+    EXPECT_EQ(s.handlerCount(), 0u);
+    auto last = std::make_shared<ScopedConnection>(s.connect([] {}));
+    s.connect([last] {});
+    last.reset();
+    s.disconnectAll();
+    EXPECT_EQ(s.handlerCount(), 0u);
+}
+
 TEST(Signal, WeakListenerDetachesOnceGone)
 {
     struct Listener { int hits = 0; };
