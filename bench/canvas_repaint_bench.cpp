@@ -7,8 +7,9 @@
 // Reported: a full frame of the whole floor rendered into a QImage of the view's size; a pan step and a zoom
 // step, each with its frame; the floor change (zones, elements, flags and the plan image rebuilt, tiles
 // decoded); a full element repaint; and the bare loop drawing the same tiles (the copies the canvas chose),
-// element symbols and zone polygons into the same image. The goals are a frame within 16 ms and a pan or
-// zoom step within 8 ms. CPU is the whole process's: the raster engine hands large fills to the thread pool.
+// element symbols and zone polygons into the same image, once plainly and once in row bands as the canvas paints
+// its zones. The goals are a frame within 16 ms and a pan or zoom step within 8 ms. CPU is the whole process's:
+// the raster engine hands large fills to the thread pool.
 #include "app/ProjectScopeSupport.h"
 #include "app/views/DrawingCanvas.h"
 #include "app/views/DrawingCanvasView.h"
@@ -17,6 +18,7 @@
 #include "app/views/PlanTileItem.h"
 #include "app/views/PlanTiles.h"
 #include "app/views/ZoneRenderer.h"
+#include "app/views/DeviceRowBands.h"
 #include "data/model/PlanImages.h"
 #include "data/model/Zone.h"
 #include "data/model/ZoneArea.h"
@@ -211,9 +213,11 @@ void BM_RepaintElements(benchmark::State& state)
         runSync(f.canvas->ElementRenderer()->RepaintElements());
 }
 
-// The same picture without the scene: the tile copies the canvas drew, a symbol per element and the zone
-// polygons, straight into the image.
-void BM_BarePainterLoop(benchmark::State& state)
+// The same picture without the scene: the tile copies the canvas drew, each element's symbol and the zone
+// polygons with their own pens and brushes, straight into the image. With `bands` set, every polygon is drawn a
+// few device rows at a time, as the canvas does: the difference between the two is the raster engine's hand-off of
+// taller fills to its worker threads.
+void barePainterLoop(benchmark::State& state, bool bands)
 {
     Floorplan& f = floorplan();
     f.fitWholeFloor();
@@ -222,39 +226,54 @@ void BM_BarePainterLoop(benchmark::State& state)
     std::vector<std::pair<QRectF, QImage>> tiles;
     for (PlanTileItem* tile : f.canvas->Tiles())
         tiles.emplace_back(tile->boundingRect(), tile->Bitmap().Levels[std::max(0, tile->LastLevel())]);
-    std::vector<std::pair<QPolygonF, QColor>> polygons;
-    for (const auto& [area, polygon] : f.canvas->ZoneRenderer()->Polygons())
-        polygons.emplace_back(polygon->polygon().translated(polygon->pos()), polygon->brush().color());
-    std::vector<QRectF> symbols;
-    for (auto* control : f.canvas->ElementRenderer()->Controls())
-        symbols.push_back(control->sceneBoundingRect());
-    QPixmap symbol(32, 32);
-    symbol.fill(Qt::transparent);
+    struct Polygon
     {
-        QPainter p(&symbol);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setBrush(Qt::red);
-        p.drawEllipse(QRectF(4, 4, 24, 24));
-    }
+        QPolygonF points;
+        QPen pen;
+        QBrush brush;
+    };
+    std::vector<Polygon> polygons;
+    for (const auto& [area, polygon] : f.canvas->ZoneRenderer()->Polygons())
+        polygons.push_back({polygon->polygon().translated(polygon->pos()), polygon->pen(), polygon->brush()});
+    std::vector<std::pair<QRectF, QImage>> symbols;
+    for (auto* control : f.canvas->ElementRenderer()->Controls())
+        symbols.emplace_back(control->mapRectToScene(control->SymbolRect()), control->SymbolImage());
     for (auto _ : state) {
         QPainter painter(&f.frame);
         painter.fillRect(QRect(QPoint(), kView), Qt::white);
         painter.setTransform(QTransform::fromScale(s, s));
         for (const auto& [rect, image] : tiles)
             painter.drawImage(rect, image);
-        painter.setPen(QPen(Qt::black, 2));
-        for (const auto& [polygon, colour] : polygons) {
-            painter.setBrush(colour);
-            painter.drawPolygon(polygon);
+        for (const Polygon& polygon : polygons) {
+            painter.setPen(polygon.pen);
+            painter.setBrush(polygon.brush);
+            const qreal reach = polygon.pen.widthF() / 2;
+            if (bands)
+                DeviceRowBands::Paint(&painter, polygon.points.boundingRect().adjusted(-reach, -reach, reach, reach),
+                                      [&] { painter.drawPolygon(polygon.points); });
+            else
+                painter.drawPolygon(polygon.points);
         }
-        for (const QRectF& r : symbols)
-            painter.drawPixmap(r, symbol, QRectF(symbol.rect()));
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        for (const auto& [rect, image] : symbols)
+            painter.drawImage(rect, image);
     }
+}
+
+void BM_BarePainterLoop(benchmark::State& state)
+{
+    barePainterLoop(state, false);
+}
+
+void BM_BarePainterLoopInRowBands(benchmark::State& state)
+{
+    barePainterLoop(state, true);
 }
 
 } // namespace
 
 BENCHMARK(BM_BarePainterLoop)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->MinTime(0.5);
+BENCHMARK(BM_BarePainterLoopInRowBands)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->MinTime(0.5);
 BENCHMARK(BM_FullFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->MinTime(0.5);
 BENCHMARK(BM_PanStep)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->MinTime(0.5);
 BENCHMARK(BM_ZoomStep)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->MinTime(0.5);

@@ -84,6 +84,8 @@ public:
     void UpdatePosition();
     // The symbol's square, in the control's coordinates.
     QRectF SymbolRect() const;
+    // The picture drawn into that square.
+    const QImage& SymbolImage() const noexcept { return m_symbol; }
 
     ConnectedAdorner* GetConnectedAdorner() const noexcept { return m_connected; }
     FavoritesAdorner* GetFavoritesAdorner() const noexcept { return m_favorite; }

@@ -1,5 +1,6 @@
 #include "app/views/ZonePolygonItem.h"
 
+#include "app/views/DeviceRowBands.h"
 #include "app/views/DrawingCanvasView.h"
 
 #include "data/model/Zone.h"
@@ -7,6 +8,7 @@
 
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneMouseEvent>
+#include <QPainter>
 
 namespace vanrik {
 
@@ -14,15 +16,23 @@ ZonePolygonItem::ZonePolygonItem(DrawingCanvasZoneVM vm)
     : m_vm(std::move(vm))
 {
     setAcceptedMouseButtons(Qt::LeftButton | Qt::MiddleButton);
-    // Each frame blits the zone from a copy at the screen's resolution: filling many translucent polygons
-    // afresh made up most of a frame of a large floor. A change of the zone (update()) or of the zoom renews it.
-    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    // No per-item cache: every zoom step would render all zones into new copies first. Painted in row bands,
+    // the polygons cost less than those copies did.
     setPos(m_vm.ZoneArea->OriginX(), m_vm.ZoneArea->OriginY());
     // The polygon follows its area's origin (an area drag moves it live).
     m_connections.emplace_back(m_vm.ZoneArea->PropertyChanged.connect([this](const QString& name) {
         if (name == ZoneArea::OriginProperty || name == ZoneArea::OriginXProperty || name == ZoneArea::OriginYProperty)
             setPos(m_vm.ZoneArea->OriginX(), m_vm.ZoneArea->OriginY());
     }));
+}
+
+void ZonePolygonItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    painter->setPen(pen());
+    painter->setBrush(brush());
+    const QPolygonF& points = polygon();
+    const Qt::FillRule rule = fillRule();
+    DeviceRowBands::Paint(painter, boundingRect(), [painter, &points, rule] { painter->drawPolygon(points, rule); });
 }
 
 void ZonePolygonItem::mousePressEvent(QGraphicsSceneMouseEvent* event)

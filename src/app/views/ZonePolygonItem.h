@@ -21,6 +21,7 @@ public:
     explicit ZonePolygonItem(DrawingCanvasZoneVM vm);
 
     int type() const override { return Type; }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     const DrawingCanvasZoneVM& ViewModel() const noexcept { return m_vm; }
 
     Signal<ZonePolygonItem*, QGraphicsSceneMouseEvent*> Pressed;
