@@ -1,6 +1,7 @@
 #include "app/views/DeviceRowBands.h"
 
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <cmath>
 
@@ -10,8 +11,10 @@ void DeviceRowBands::Paint(QPainter* painter, const QRectF& bounds, const std::f
 {
     const QTransform transform = painter->worldTransform();
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    // Band edges are whole logical rows; only with a whole pixel ratio are they whole device rows too.
-    if (transform.type() > QTransform::TxScale || ratio != std::floor(ratio)) {
+    // Band edges are whole logical rows; only with a whole pixel ratio are they whole device rows too. Other
+    // engines (a printer, a vector file) have no hand-off and would only store each shape once per band.
+    const bool raster = painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::Raster;
+    if (!raster || transform.type() > QTransform::TxScale || ratio != std::floor(ratio)) {
         draw();
         return;
     }

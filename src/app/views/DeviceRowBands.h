@@ -18,8 +18,8 @@ public:
     static constexpr int kRows = 40;
 
     // Calls `draw` once per band of the item-coordinate rectangle `bounds` (widened by a pixel for pens and
-    // rounding), clipped to that band; once and unclipped where the transform rotates or shears or the device
-    // has a fractional pixel ratio.
+    // rounding), clipped to that band; once and unclipped where the transform rotates or shears, the device
+    // has a fractional pixel ratio or the painter is not the raster engine.
     static void Paint(QPainter* painter, const QRectF& bounds, const std::function<void()>& draw);
 };
 

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPicture>
 #include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -108,4 +109,11 @@ TEST(DeviceRowBandsTest, TallShapesArePaintedInBandsOfFewRows)
     draws = 0;
     painted(QTransform().translate(0, 400), shape, true, &draws);
     EXPECT_EQ(draws, 0) << "nothing of it in the image";
+
+    // A recorded picture keeps each shape once.
+    QPicture picture;
+    QPainter recorder(&picture);
+    draws = 0;
+    DeviceRowBands::Paint(&recorder, QRectF(0, 0, 100, 200), [&] { ++draws; });
+    EXPECT_EQ(draws, 1);
 }
