@@ -418,7 +418,6 @@ void BM_OpenAndRestoreThroughTheScope(benchmark::State& state)
         timer.start();
         const auto result = runSync(open->DirectlyOpenProject(project.path, false, false, PreferredIcons::None, false, false));
         const double ms = double(timer.nsecsElapsed()) / 1e6;
-        if (qEnvironmentVariableIsSet("VANRIK_BENCH_EACH")) std::fprintf(stderr, "open %.1f ms\n", ms);
 
         state.PauseTiming();
         openMs += ms;
@@ -463,6 +462,9 @@ void BM_OpenAndRestoreThroughTheScope(benchmark::State& state)
             else if (m.startsWith(u"RestoreModel completed") || m.startsWith(u"OpenProject completed"))
                 g_completeLines << m;
         }
+        // VANRIK_BENCH_EACH=1 prints every open with its phases (the first differs from the later ones).
+        if (qEnvironmentVariableIsSet("VANRIK_BENCH_EACH"))
+            std::fprintf(stderr, "open %.1f ms: %s\n", ms, qPrintable(g_completeLines.join(QStringLiteral("; "))));
         QElapsedTimer closing;
         closing.start();
         elements.reset();
