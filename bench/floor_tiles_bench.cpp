@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QThreadPool>
 #include <benchmark/benchmark.h>
 #include <lz4.h>
 #include <png.h>
@@ -86,6 +87,24 @@ void BM_TilesFromDecodedPlan(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * rawBytes());
     state.counters["colour_MB"] = double(compressed) / 1e6;
     state.SetLabel("peer=BM_Lz4AloneSameBytes");
+}
+
+// The same tiles with the pool held to one thread, beside the bare loop doing the same work on one thread: on the
+// pool the CPU time also grows with the parallel run (the threads share the memory bandwidth), so the work
+// itself is compared here.
+void BM_TilesOnOneThread(benchmark::State& state)
+{
+    const QImage& image = plan();
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    for (auto _ : state) {
+        TileGrids grids = FloorTiles::CalculateFromImage(image);
+        benchmark::DoNotOptimize(grids);
+    }
+    pool->setMaxThreadCount(threads);
+    state.SetBytesProcessed(state.iterations() * rawBytes());
+    state.SetLabel("peer=BM_BareCutGreyAndTwoLz4Passes");
 }
 
 // LZ4 alone, one thread, over the same cells' pixel bytes (copied out once, before timing).
@@ -179,6 +198,7 @@ void BM_LibpngDecode(benchmark::State& state)
 // Tiles run on the worker pool: CPU time is the whole process's.
 BENCHMARK(BM_TilesFromEncodedPlan)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_TilesFromDecodedPlan)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_TilesOnOneThread)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_Lz4AloneSameBytes)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_BareCutGreyAndTwoLz4Passes)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_DecodePlanPng)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
