@@ -25,7 +25,7 @@ Page* Frame::Content() const
 
 bool Frame::Navigate(const PageType& type, std::any parameter, std::optional<NavigationOptions> options)
 {
-    PageStackEntry target{type, std::move(parameter), NavigationTransition::Default};
+    PageStackEntry target{type, std::move(parameter), NavigationTransition::Default, {}};
     if (options && options->TransitionInfoOverride)
         target.Transition = *options->TransitionInfoOverride;
     const bool record = !options || options->IsNavigationStackEnabled;

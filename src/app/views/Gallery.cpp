@@ -103,13 +103,6 @@ void setOpacity(QWidget* widget, double opacity)
     effect->setOpacity(opacity);
 }
 
-QLabel* glyphLabel(VanrikFontIcon::Glyph glyph, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setPixmap(VanrikFontIcon::CreateFontIcon(glyph, 16).pixmap(16, 16));
-    return label;
-}
-
 // Keeps the subscriptions of one entry or details pane as long as its widget lives.
 class Subscriptions : public QObject
 {

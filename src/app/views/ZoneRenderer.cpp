@@ -48,11 +48,6 @@ QAction* addEntry(QMenu* menu, const char* key, const QIcon& icon = {})
     return action;
 }
 
-bool isPlanElement(const std::shared_ptr<ISelectable>& item)
-{
-    return bool(std::dynamic_pointer_cast<PlanElement>(item));
-}
-
 } // namespace
 
 ZoneRenderer::ZoneRenderer(Services services)

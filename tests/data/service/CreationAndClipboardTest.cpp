@@ -20,14 +20,6 @@ QVector2D canvasPosition(const PlanElement& e, const std::shared_ptr<Floor>& flo
     return floor->StorageToCanvas(e.GetPosition(floor.get()));
 }
 
-std::shared_ptr<PlanElement> byNumber(IElementRepository& repo, const QString& number)
-{
-    for (const auto& e : repo.GetList())
-        if (e->Number() == number)
-            return e;
-    return nullptr;
-}
-
 } // namespace
 
 TEST(ElementNumbering, FirstDigitRunOfAnyScriptIn64Bits)
