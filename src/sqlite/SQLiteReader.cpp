@@ -106,14 +106,17 @@ double SQLiteReader::GetDouble(int i) const
 
 NText SQLiteReader::GetString(int i) const
 {
-    // The text of NULL is a null pointer (an empty text is not), which spares asking for the type first:
-    // every column call takes the connection's mutex. Only then is a null pointer told apart from a
-    // conversion that ran out of memory.
+    // The text of NULL is a null pointer (an empty text is not), which spares asking for the type first: every
+    // column call takes the connection's mutex. A null pointer also stands for an empty blob, or for a
+    // conversion that ran out of memory, which must not read as an empty text.
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, i));
     if (!text) {
         if (IsDBNull(i))
             return std::nullopt;
-        throw SQLiteException(QStringLiteral("Out of memory reading a text column"), SQLiteExceptionSubType::SQLITE_GENERAL, SQLITE_NOMEM);
+        if (sqlite3_errcode(sqlite3_db_handle(m_statement)) == SQLITE_NOMEM)
+            throw SQLiteException(QStringLiteral("Out of memory reading a text column"),
+                                  SQLiteExceptionSubType::SQLITE_GENERAL, SQLITE_NOMEM);
+        return QString(QLatin1String(""));
     }
     const int bytes = sqlite3_column_bytes(m_statement, i);
     return QString::fromUtf8(text, bytes);

@@ -95,6 +95,20 @@ TEST(SQLiteReader, ReadsColumnsAndRaisesOnAFailingStep)
     EXPECT_THROW(failing.Read(), SQLiteException);
 }
 
+TEST(SQLiteReader, TextOfEveryStorageClass)
+{
+    TempDatabase t;
+    SQLiteReader r = t.db->ExecuteSelectQuery(QStringLiteral("SELECT '', x'', x'6162', 42, 1.5, NULL, 'Größe'"));
+    ASSERT_TRUE(r.Read());
+    struct Case { int column; NText expected; };
+    const Case cases[] = {
+        {0, QString(QLatin1String(""))}, {1, QString(QLatin1String(""))}, {2, QStringLiteral("ab")},
+        {3, QStringLiteral("42")}, {4, QStringLiteral("1.5")}, {5, std::nullopt}, {6, QStringLiteral("Größe")},
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(r.GetString(k.column), k.expected) << k.column;
+}
+
 TEST(Database, ScalarQueries)
 {
     TempDatabase t;
