@@ -18,7 +18,15 @@ public:
     template <typename T>
     static std::shared_ptr<T> Get()
     {
-        IServiceProvider* provider = Provider();
+        return Get<T>(nullptr);
+    }
+
+    // From `provider`, or from the application's when it is null (a view given no provider of its own).
+    template <typename T>
+    static std::shared_ptr<T> Get(IServiceProvider* provider)
+    {
+        if (!provider)
+            provider = Provider();
         return provider ? provider->GetService<T>() : nullptr;
     }
 

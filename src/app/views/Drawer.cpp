@@ -53,15 +53,6 @@ constexpr qreal kTileHeight = 76;
 constexpr qreal kTileGap = 4;
 constexpr int kDrawerHeight = 96;
 
-template <typename T>
-std::shared_ptr<T> service(IServiceProvider* provider)
-{
-    // Without a provider of its own the view takes the open project's.
-    if (!provider)
-        provider = AppServices::Provider();
-    return provider ? provider->GetService<T>() : nullptr;
-}
-
 QColor toColor(const VanrikColor& c) { return QColor(c.R, c.G, c.B, c.A); }
 
 } // namespace
@@ -73,20 +64,20 @@ Drawer::Drawer(IServiceProvider* services, std::shared_ptr<VisualModel> model, Q
     setObjectName(QStringLiteral("Drawer"));
     DrawerVMServices s;
     s.model = m_model;
-    s.selection = service<IVanrikSelectionService>(services);
-    s.messages = service<IMessageBoxService>(services);
-    s.create = service<ICreateElementService>(services);
-    s.elements = service<IElementRepository>(services);
-    s.floors = service<IFloorRepository>(services);
-    s.zones = service<IZoneRepository>(services);
-    s.projectInfo = service<IProjectInfo>(services);
-    s.pasteBoard = service<IPasteBoardService>(services);
-    s.focus = service<IFocusService>(services);
-    if (auto factory = service<ILoggerFactory>(services))
+    s.selection = AppServices::Get<IVanrikSelectionService>(services);
+    s.messages = AppServices::Get<IMessageBoxService>(services);
+    s.create = AppServices::Get<ICreateElementService>(services);
+    s.elements = AppServices::Get<IElementRepository>(services);
+    s.floors = AppServices::Get<IFloorRepository>(services);
+    s.zones = AppServices::Get<IZoneRepository>(services);
+    s.projectInfo = AppServices::Get<IProjectInfo>(services);
+    s.pasteBoard = AppServices::Get<IPasteBoardService>(services);
+    s.focus = AppServices::Get<IFocusService>(services);
+    if (auto factory = AppServices::Get<ILoggerFactory>(services))
         s.logger = factory->CreateLogger(QStringLiteral("Vanrik.Dudaza.View.Drawer"));
     m_logger = s.logger;
-    m_windows = service<IOpenDudazaWindowService>(services);
-    m_alarmStates = service<IAlarmStateChooser>(services);
+    m_windows = AppServices::Get<IOpenDudazaWindowService>(services);
+    m_alarmStates = AppServices::Get<IAlarmStateChooser>(services);
     m_services.elements = s.elements;
     m_services.floors = s.floors;
     m_services.zones = s.zones;

@@ -61,15 +61,6 @@ namespace {
 constexpr int kCellSize = 40;
 constexpr double kWideSidebar = 300;
 
-template <typename T>
-std::shared_ptr<T> service(IServiceProvider* provider)
-{
-    // Without a provider of its own the view takes the open project's.
-    if (!provider)
-        provider = AppServices::Provider();
-    return provider ? provider->GetService<T>() : nullptr;
-}
-
 QPixmap typePixmap(const std::shared_ptr<PlanElementType>& type, bool sensor, int size)
 {
     const QPixmap pictogram = PlanElementIconConverter::TypePixmap(type, size);
@@ -127,21 +118,21 @@ Sidebar::Sidebar(IServiceProvider* services, std::shared_ptr<VisualModel> model,
         throw InvalidOperationError(QStringLiteral("Model can not be null"));
     SidebarVMServices s;
     s.model = m_model;
-    s.windows = service<IOpenDudazaWindowService>(services);
-    s.tags = service<ITagRepository>(services);
-    s.types = service<IElementTypeRepository>(services);
-    s.selection = service<IVanrikSelectionService>(services);
-    s.elements = service<IElementRepository>(services);
-    s.stateSavers = service<IStateSaverFactory>(services);
-    s.create = service<ICreateElementService>(services);
-    s.messages = service<IMessageBoxService>(services);
-    s.projectInfo = service<IProjectInfo>(services);
-    s.canvasSettings = service<IDrawingCanvasSettings>(services);
-    s.settings = service<IAppSettings>(services);
-    s.flags = service<IPlanFlagRepository>(services);
-    s.focus = service<IFocusService>(services);
-    s.floors = service<IFloorRepository>(services);
-    if (auto factory = service<ILoggerFactory>(services)) {
+    s.windows = AppServices::Get<IOpenDudazaWindowService>(services);
+    s.tags = AppServices::Get<ITagRepository>(services);
+    s.types = AppServices::Get<IElementTypeRepository>(services);
+    s.selection = AppServices::Get<IVanrikSelectionService>(services);
+    s.elements = AppServices::Get<IElementRepository>(services);
+    s.stateSavers = AppServices::Get<IStateSaverFactory>(services);
+    s.create = AppServices::Get<ICreateElementService>(services);
+    s.messages = AppServices::Get<IMessageBoxService>(services);
+    s.projectInfo = AppServices::Get<IProjectInfo>(services);
+    s.canvasSettings = AppServices::Get<IDrawingCanvasSettings>(services);
+    s.settings = AppServices::Get<IAppSettings>(services);
+    s.flags = AppServices::Get<IPlanFlagRepository>(services);
+    s.focus = AppServices::Get<IFocusService>(services);
+    s.floors = AppServices::Get<IFloorRepository>(services);
+    if (auto factory = AppServices::Get<ILoggerFactory>(services)) {
         s.logger = factory->CreateLogger(QStringLiteral("Vanrik.Dudaza.View.Sidebar"));
         m_logger = s.logger;
     }

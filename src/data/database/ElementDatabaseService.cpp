@@ -423,7 +423,7 @@ QCoro::Task<std::vector<ElementDatabaseService::Ptr>> ElementDatabaseService::Lo
         const NText text = r.GetString(column);
         const QString key = text.value_or(QString());
         for (const auto& [known, type] : seen) {
-            if (known == key && known.isNull() == key.isNull())
+            if (known == key)
                 return type;
         }
         const std::optional<Guid> typeId = text ? Guid::tryParse(text->trimmed()) : std::nullopt;
