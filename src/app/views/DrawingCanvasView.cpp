@@ -91,11 +91,24 @@ void DrawingCanvasView::sceneChanged(const QList<QRectF>& rects)
     if (m_picture.isNull())
         return;
     const QRect bounds = viewport()->rect();
+    // Two pixels around, as antialiased edges reach past an item's bounds.
+    auto area = [&](const QRectF& rect) {
+        return m_pictureTransform.mapRect(rect).toAlignedRect().adjusted(-2, -2, 2, 2) & bounds;
+    };
+    // Many rects (a floor of elements arriving) are taken as their bounds: a region of thousands of rects costs
+    // more to build than the pixels it saves.
+    constexpr qsizetype kManyRects = 50;
+    if (rects.size() > kManyRects) {
+        QRectF united;
+        for (const QRectF& rect : rects)
+            united |= rect;
+        m_stale += area(united);
+        return;
+    }
     for (const QRectF& rect : rects) {
-        // Two pixels around, as antialiased edges reach past an item's bounds.
-        const QRect area = m_pictureTransform.mapRect(rect).toAlignedRect().adjusted(-2, -2, 2, 2) & bounds;
-        if (!area.isEmpty())
-            m_stale += area;
+        const QRect stale = area(rect);
+        if (!stale.isEmpty())
+            m_stale += stale;
     }
 }
 
