@@ -8,7 +8,11 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QWheelEvent>
+
+#include <cmath>
+#include <cstring>
 
 namespace vanrik {
 
@@ -30,6 +34,180 @@ DrawingCanvasView::DrawingCanvasView(QGraphicsScene* scene, DrawingCanvas* canva
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     scene->installEventFilter(this);
+    // Knowing what changed in the scene is what lets a pan step keep the rest of the picture.
+    connect(scene, &QGraphicsScene::changed, this, &DrawingCanvasView::sceneChanged);
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(300);
+    connect(&m_settle, &QTimer::timeout, this, [this] {
+        invalidatePicture();
+        viewport()->update();
+    });
+}
+
+DrawingCanvasView::~DrawingCanvasView() = default;
+
+void DrawingCanvasView::SetBackingPictureEnabled(bool value)
+{
+    if (m_pictureEnabled == value)
+        return;
+    m_pictureEnabled = value;
+    m_picture = QImage();
+    m_renderer.reset();
+    viewport()->update();
+}
+
+void DrawingCanvasView::ShiftImage(QImage& image, const QPoint& by)
+{
+    const int width = image.width();
+    const int height = image.height();
+    if (by.isNull() || std::abs(by.x()) >= width || std::abs(by.y()) >= height)
+        return;
+    const int bytesPerPixel = image.depth() / 8;
+    const qsizetype bytesPerLine = image.bytesPerLine();
+    uchar* bits = image.bits();
+    const size_t count = size_t(width - std::abs(by.x())) * bytesPerPixel;
+    const qsizetype from = qsizetype(std::max(0, -by.x())) * bytesPerPixel;
+    const qsizetype to = qsizetype(std::max(0, by.x())) * bytesPerPixel;
+    auto moveRow = [&](int row) {
+        std::memmove(bits + (row + by.y()) * bytesPerLine + to, bits + row * bytesPerLine + from, count);
+    };
+    // Rows are taken in the order that never overwrites a row still to be moved.
+    if (by.y() > 0) {
+        for (int row = height - 1 - by.y(); row >= 0; --row)
+            moveRow(row);
+    } else {
+        for (int row = -by.y(); row < height; ++row)
+            moveRow(row);
+    }
+}
+
+void DrawingCanvasView::invalidatePicture()
+{
+    m_stale = QRegion(viewport()->rect());
+}
+
+void DrawingCanvasView::sceneChanged(const QList<QRectF>& rects)
+{
+    if (m_picture.isNull())
+        return;
+    const QRect bounds = viewport()->rect();
+    for (const QRectF& rect : rects) {
+        // Two pixels around, as antialiased edges reach past an item's bounds.
+        const QRect area = m_pictureTransform.mapRect(rect).toAlignedRect().adjusted(-2, -2, 2, 2) & bounds;
+        if (!area.isEmpty())
+            m_stale += area;
+    }
+}
+
+bool DrawingCanvasView::preparePicture(bool* moved)
+{
+    const qreal ratio = viewport()->devicePixelRatioF();
+    const QSize pixels = (QSizeF(viewport()->size()) * ratio).toSize();
+    const QTransform now = viewportTransform();
+    if (pixels.isEmpty())
+        return false;
+    *moved = now != m_pictureTransform;
+    if (m_picture.size() != pixels || m_picture.devicePixelRatio() != ratio) {
+        m_picture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        if (m_picture.isNull())
+            return false;
+        m_picture.setDevicePixelRatio(ratio);
+        invalidatePicture();
+    } else if (now != m_pictureTransform) {
+        const QTransform& was = m_pictureTransform;
+        const QPointF shift(now.dx() - was.dx(), now.dy() - was.dy());
+        const QPoint whole = shift.toPoint();
+        const QPointF devicePixels = QPointF(whole) * ratio;
+        const bool sameScale = now.type() <= QTransform::TxScale && was.type() <= QTransform::TxScale
+                               && now.m11() == was.m11() && now.m22() == was.m22();
+        const bool wholeShift = std::abs(shift.x() - whole.x()) < 1e-6 && std::abs(shift.y() - whole.y()) < 1e-6
+                                && std::abs(devicePixels.x() - std::round(devicePixels.x())) < 1e-6
+                                && std::abs(devicePixels.y() - std::round(devicePixels.y())) < 1e-6;
+        const QRect bounds = viewport()->rect();
+        if (sameScale && wholeShift && std::abs(whole.x()) < bounds.width() && std::abs(whole.y()) < bounds.height()) {
+            ShiftImage(m_picture, devicePixels.toPoint());
+            m_stale.translate(whole);
+            m_stale = (m_stale + (QRegion(bounds) - QRegion(bounds.translated(whole)))) & bounds;
+            m_settle.start();
+        } else {
+            invalidatePicture();
+        }
+    }
+    m_pictureTransform = now;
+    return true;
+}
+
+bool DrawingCanvasView::syncRenderer()
+{
+    if (!m_renderer) {
+        // Without a parent: rendering a hidden child would lay out the whole window first.
+        m_renderer = std::make_unique<QGraphicsView>(scene());
+        m_renderer->setAttribute(Qt::WA_DontShowOnScreen);
+        m_renderer->setInteractive(false);
+        m_renderer->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_renderer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_renderer->setFrameShape(QFrame::NoFrame);
+        m_renderer->setTransformationAnchor(QGraphicsView::NoAnchor);
+        m_renderer->setResizeAnchor(QGraphicsView::NoAnchor);
+    }
+    QGraphicsView& renderer = *m_renderer;
+    renderer.setRenderHints(renderHints());
+    renderer.setOptimizationFlags(optimizationFlags());
+    renderer.setAlignment(alignment());
+    renderer.setLayoutDirection(layoutDirection());
+    renderer.setBackgroundBrush(backgroundBrush());
+    renderer.setForegroundBrush(foregroundBrush());
+    if (renderer.viewport()->palette() != viewport()->palette())
+        renderer.viewport()->setPalette(viewport()->palette());
+    const QSize size = viewport()->size();
+    if (renderer.size() != size) {
+        const QSize old = renderer.size();
+        renderer.resize(size);
+        // A hidden widget gets its resize only when shown; the view lays out its viewport on it.
+        QResizeEvent resized(size, old);
+        QCoreApplication::sendEvent(&renderer, &resized);
+    }
+    renderer.setTransform(transform());
+    renderer.setSceneRect(sceneRect());
+    return renderer.viewport()->size() == size && renderer.viewportTransform() == viewportTransform()
+           && renderer.devicePixelRatioF() == m_picture.devicePixelRatio();
+}
+
+void DrawingCanvasView::paintEvent(QPaintEvent* event)
+{
+    bool moved = false;
+    if (!m_pictureEnabled || !scene() || !preparePicture(&moved)) {
+        QGraphicsView::paintEvent(event);
+        return;
+    }
+    // Whatever a paint asks for under an unchanged transform is drawn afresh: it may be a change the scene did not
+    // report (an item in device coordinates) or an exposure.
+    if (!moved)
+        m_stale += event->region();
+    const QRegion need = m_stale & event->region();
+    if (!need.isEmpty()) {
+        if (!syncRenderer()) {
+            invalidatePicture();
+            QGraphicsView::paintEvent(event);
+            return;
+        }
+        m_renderer->viewport()->render(&m_picture, need.boundingRect().topLeft(), need, QWidget::DrawWindowBackground);
+        m_stale -= need;
+    }
+    QPainter painter(viewport());
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const qreal ratio = m_picture.devicePixelRatio();
+    for (const QRect& rect : event->region())
+        painter.drawImage(QRectF(rect), m_picture,
+                          QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio));
+}
+
+void DrawingCanvasView::changeEvent(QEvent* event)
+{
+    QGraphicsView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange
+        || event->type() == QEvent::LayoutDirectionChange)
+        invalidatePicture();
 }
 
 bool DrawingCanvasView::eventFilter(QObject* watched, QEvent* event)

@@ -1,0 +1,136 @@
+#include "app/views/CanvasFixture.h"
+
+#include "app/views/PlanElementControl.h"
+#include "app/views/PlanElementRenderer.h"
+#include "app/views/ZonePolygonItem.h"
+#include "data/viewmodel/IDrawingCanvasSettings.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+using namespace vanrik;
+using namespace vanrik::test;
+
+namespace {
+
+// The largest difference of one channel between two pictures of one size.
+int largestDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            largest = std::max({largest, std::abs(qRed(pa[x]) - qRed(pb[x])), std::abs(qGreen(pa[x]) - qGreen(pb[x])),
+                                std::abs(qBlue(pa[x]) - qBlue(pb[x])), std::abs(qAlpha(pa[x]) - qAlpha(pb[x]))});
+        }
+    }
+    return largest;
+}
+
+QImage frameOf(QWidget* viewport)
+{
+    QImage frame(viewport->size(), QImage::Format_ARGB32_Premultiplied);
+    frame.fill(Qt::black);
+    viewport->render(&frame);
+    return frame;
+}
+
+// The frame the view paints from its picture, and the frame a plain view paints of the same scene.
+std::pair<QImage, QImage> pictureAndFreshFrame(CanvasFixture& f)
+{
+    QImage fromPicture = frameOf(f.viewport());
+    f.canvas->View()->SetBackingPictureEnabled(false);
+    QImage fresh = frameOf(f.viewport());
+    f.canvas->View()->SetBackingPictureEnabled(true);
+    // The next frame starts a new picture; the step under test must shift one.
+    frameOf(f.viewport());
+    return {fromPicture, fresh};
+}
+
+// Delivers the scene's queued update work (what changed) without letting the window paint.
+void deliverSceneChanges(CanvasFixture& f)
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::sendPostedEvents(f.canvas->View()->scene(), QEvent::MetaCall);
+}
+
+} // namespace
+
+TEST(DrawingCanvasViewTest, ShiftImageMovesPixelsByWholePixels)
+{
+    QImage source(7, 5, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x)
+            source.setPixel(x, y, qRgb(x * 30, y * 40, 7));
+    for (const QPoint by : {QPoint(2, 0), QPoint(-3, 0), QPoint(0, 1), QPoint(0, -4), QPoint(3, -2), QPoint(-1, 2),
+                            QPoint(7, 0), QPoint(0, 0)}) {
+        QImage image = source.copy();
+        DrawingCanvasView::ShiftImage(image, by);
+        const QRect kept = source.rect() & source.rect().translated(by);
+        for (int y = 0; y < source.height(); ++y)
+            for (int x = 0; x < source.width(); ++x) {
+                const QPoint at(x, y);
+                // What is uncovered keeps its old pixel; the caller draws it afresh.
+                const QRgb expected = kept.contains(at) ? source.pixel(at - by) : source.pixel(at);
+                ASSERT_EQ(image.pixel(at), expected) << "shift " << by.x() << "," << by.y() << " at " << x << "," << y;
+            }
+    }
+}
+
+TEST(DrawingCanvasViewTest, EveryStepPaintsWhatAFreshFramePaints)
+{
+    CanvasFixture f;
+    f.svc<IDrawingCanvasSettings>()->SetDisplayZoneLabel(true);
+    auto zones = f.svc<CreateZoneService>();
+    std::vector<std::shared_ptr<Zone>> created;
+    for (int i = 0; i < 6; ++i) {
+        auto zone = runSync(zones->CreateZone(QVector2D(40 + float(i % 3) * 250, 60 + float(i / 3) * 260), f.floor()));
+        zone->GetFirstZoneArea(f.floor().get())->UpdatePoints({{0, 0}, {200, 0}, {200, 150}, {90, 220}, {0, 200}});
+        created.push_back(zone);
+    }
+    // Symbols up to and beyond every edge, so that an edge drawn from a stale picture shows.
+    size_t sensors = 0;
+    for (int y = -100; y < 1000; y += 70)
+        for (int x = -100; x < 1300; x += 110, ++sensors)
+            f.placeSensor(QPointF(x, y));
+    ASSERT_TRUE(waitUntil([&] { return f.canvas->ElementRenderer()->Controls().size() == sensors; }));
+    f.zones()->RepaintZones();
+    settle();
+    ASSERT_EQ(f.zones()->Polygons().size(), 6u);
+    frameOf(f.viewport());
+
+    struct Step
+    {
+        const char* what;
+        QVector2D pan;
+        float scale;
+        bool changeAZone;
+    };
+    const Step steps[] = {
+        {"pan right", {40, 0}, 1.0f, false},
+        {"pan up and left", {-25, -60}, 1.0f, false},
+        {"pan with a zone changed meanwhile", {15, 35}, 1.0f, true},
+        {"pan by most of the view", {-700, 0}, 1.0f, false},
+        {"half a pixel", {0.5f, 0}, 1.0f, false},
+        {"zoom", {0, 0}, 1.25f, false},
+        {"pan after zoom", {-30, 12}, 1.25f, true},
+    };
+    int changes = 0;
+    for (const Step& step : steps) {
+        if (step.changeAZone) {
+            // As a corner drag and an element drag change them: the old place must go, the new one show.
+            const float grow = float(++changes) * 30;
+            f.zones()->Polygons().at(created[1]->GetFirstZoneArea(f.floor().get()).get())
+                ->setPolygon(QPolygonF({{0, 0}, {200 + grow, 0}, {200 + grow, 150}, {90, 220 + grow}, {0, 200}}));
+            auto* control = f.canvas->ElementRenderer()->Controls().front();
+            control->setPos(control->pos() + QPointF(17, 9));
+        }
+        f.model->SetScaleFactor(step.scale);
+        f.model->SetDisplayOffset(f.model->DisplayOffset() + step.pan);
+        deliverSceneChanges(f);
+        const auto [fromPicture, fresh] = pictureAndFreshFrame(f);
+        // Clipping a stroke to an edge strip may round its coverage one unit apart; a stale area differs by far more.
+        EXPECT_LE(largestDifference(fromPicture, fresh), 2) << step.what;
+    }
+}
