@@ -11,7 +11,7 @@ namespace vanrik {
 
 SystemAdorner::SystemAdorner(std::shared_ptr<IVanrikSelectionService> selection,
                              std::shared_ptr<IProjectInfo> projectInfo, QGraphicsItem* parent)
-    : QGraphicsItem(parent), m_selection(std::move(selection)), m_projectInfo(std::move(projectInfo))
+    : m_host(parent), m_selection(std::move(selection)), m_projectInfo(std::move(projectInfo))
 {
     setAcceptedMouseButtons(Qt::NoButton);
     setFlag(ItemStacksBehindParent);
@@ -72,6 +72,8 @@ void SystemAdorner::UpdateVisibility()
         }
     }
     m_shown = shown;
+    if (shown && m_host && !parentItem())
+        setParentItem(m_host);
     setVisible(shown);
 }
 

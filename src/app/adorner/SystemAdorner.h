@@ -16,6 +16,8 @@ class PlanElement;
 
 // Outlines an element that belongs to the selected system, or that shares its main system with the selected
 // element. Never in a project of the Quillet kind; the selected element itself is not outlined.
+// Given a host, it becomes the host's child item only when first shown, and stays so: most symbols of a large plan
+// are never outlined, and a hidden child still costs every frame. Until then whoever made it frees it.
 class SystemAdorner : public QGraphicsItem
 {
 public:
@@ -43,6 +45,7 @@ public:
 private:
     void onSelectionChanged(const std::shared_ptr<ISelectable>& now);
 
+    QGraphicsItem* m_host = nullptr;
     std::shared_ptr<IVanrikSelectionService> m_selection;
     std::shared_ptr<IProjectInfo> m_projectInfo;
     std::shared_ptr<vanrik::PlanElement> m_element;

@@ -330,7 +330,7 @@ void Drawer::adornRelatedElements()
                     if (auto which = s->ConnectedToWhichChild(selectedActuator))
                         pairs.emplace_back(s, which);
         }
-        tile->control->GetConnectedAdorner()->SetStates(pairs);
+        tile->control->SetConnectedStates(pairs);
         tile->control->SetIsSameShown(false);
     }
     if (m_logger)

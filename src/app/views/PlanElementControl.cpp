@@ -43,10 +43,13 @@ namespace {
 
 constexpr qreal kLabelHeight = 14;
 
-QFont labelFont()
+const QFont& labelFont()
 {
-    QFont font;
-    font.setPixelSize(10);
+    static const QFont font = [] {
+        QFont f;
+        f.setPixelSize(10);
+        return f;
+    }();
     return font;
 }
 
@@ -87,18 +90,12 @@ PlanElementControl::PlanElementControl(PlanElementServices services, std::shared
     setAcceptHoverEvents(true);
 
     m_system = new SystemAdorner(m_s.selection, m_s.projectInfo, this);
-    m_favorite = new FavoritesAdorner(this);
-    m_equal = new EqualAdorner(this);
-    m_connected = new ConnectedAdorner(this);
-    m_comments = new CommentsAdorner(this);
-    m_favorite->setVisible(false);
-    m_equal->setVisible(false);
-    m_comments->SetWanted(ShowCommentsAdorner());
 
     if (m_s.canvasSettings)
         m_connections.emplace_back(m_s.canvasSettings->PropertyChanged.connect([this](const QString& name) {
             if (name == QLatin1String(IDrawingCanvasSettings::ShowCommentsCountProperty)) {
-                m_comments->SetWanted(ShowCommentsAdorner());
+                if (m_comments)
+                    m_comments->SetWanted(ShowCommentsAdorner());
                 raise(ShowCommentsAdornerProperty);
             }
         }));
@@ -110,6 +107,57 @@ PlanElementControl::PlanElementControl(PlanElementServices services, std::shared
 PlanElementControl::~PlanElementControl()
 {
     Dispose();
+    // Not yet shown, the outline is not a child item and so still ours to free.
+    if (m_system && !m_system->parentItem())
+        delete m_system;
+}
+
+ConnectedAdorner* PlanElementControl::GetConnectedAdorner()
+{
+    if (!m_connected) {
+        m_connected = new ConnectedAdorner(this);
+        placeAdorners();
+    }
+    return m_connected;
+}
+
+void PlanElementControl::SetConnectedStates(const std::vector<ConnectedAdorner::StatePair>& pairs)
+{
+    if (pairs.empty() && !m_connected)
+        return;
+    GetConnectedAdorner()->SetStates(pairs);
+}
+
+FavoritesAdorner* PlanElementControl::GetFavoritesAdorner()
+{
+    if (!m_favorite) {
+        m_favorite = new FavoritesAdorner(this);
+        m_favorite->setVisible(false);
+        m_favorite->setOpacity(IsHiddenOpacity());
+        placeAdorners();
+    }
+    return m_favorite;
+}
+
+EqualAdorner* PlanElementControl::GetEqualAdorner()
+{
+    if (!m_equal) {
+        m_equal = new EqualAdorner(this);
+        m_equal->setVisible(false);
+        m_equal->setOpacity(IsHiddenOpacity());
+        placeAdorners();
+    }
+    return m_equal;
+}
+
+CommentsAdorner* PlanElementControl::GetCommentsAdorner()
+{
+    if (!m_comments) {
+        m_comments = new CommentsAdorner(this);
+        m_comments->SetWanted(ShowCommentsAdorner());
+        placeAdorners();
+    }
+    return m_comments;
 }
 
 void PlanElementControl::Dispose()
@@ -159,7 +207,8 @@ void PlanElementControl::SetIsSameShown(bool value)
     if (m_isSameShown == value)
         return;
     m_isSameShown = value;
-    m_equal->setVisible(value);
+    if (value || m_equal)
+        GetEqualAdorner()->setVisible(value);
 }
 
 void PlanElementControl::SetShowLabel(bool value)
@@ -233,24 +282,34 @@ QRectF PlanElementControl::SymbolRect() const
 void PlanElementControl::relayout()
 {
     m_label = m_element && m_element->Number() ? *m_element->Number() : QString();
+    m_labelWidth = m_showLabel && !m_label.isEmpty() ? QFontMetricsF(labelFont()).horizontalAdvance(m_label) : 0;
     qreal width = kMinWidth;
     if (m_showLabel && !m_label.isEmpty())
-        width = std::max(width, QFontMetricsF(labelFont()).horizontalAdvance(m_label) + 8);
+        width = std::max(width, m_labelWidth + 8);
     if (width != m_width) {
         prepareGeometryChange();
         m_width = width;
     } else {
         prepareGeometryChange();
     }
-    const QRectF s = SymbolRect();
-    m_favorite->setPos(s.left() - FavoritesAdorner::kSize + 4, s.top() - 4);
-    m_equal->setPos(s.left() - EqualAdorner::kSize + 4, s.bottom() - EqualAdorner::kSize + 4);
-    m_connected->setPos(s.right() - 2, s.top() - ConnectedAdorner::kDiameter + 2);
-    m_comments->setPos(s.right() - 4, s.bottom() - CommentsAdorner::kHeight + 4);
-    m_system->SetOutlineRect(s.adjusted(-5, -5, 5, 5));
+    placeAdorners();
     // The size changed: keep the element's point on the anchor.
     UpdatePosition();
     update();
+}
+
+void PlanElementControl::placeAdorners()
+{
+    const QRectF s = SymbolRect();
+    if (m_favorite)
+        m_favorite->setPos(s.left() - FavoritesAdorner::kSize + 4, s.top() - 4);
+    if (m_equal)
+        m_equal->setPos(s.left() - EqualAdorner::kSize + 4, s.bottom() - EqualAdorner::kSize + 4);
+    if (m_connected)
+        m_connected->setPos(s.right() - 2, s.top() - ConnectedAdorner::kDiameter + 2);
+    if (m_comments)
+        m_comments->setPos(s.right() - 4, s.bottom() - CommentsAdorner::kHeight + 4);
+    m_system->SetOutlineRect(s.adjusted(-5, -5, 5, 5));
 }
 
 void PlanElementControl::refreshSymbol()
@@ -270,9 +329,12 @@ void PlanElementControl::refreshDetails()
 {
     const double opacity = IsHiddenOpacity();
     const bool favourite = m_element && m_element->IsFavorite();
-    m_favorite->setVisible(favourite);
-    m_favorite->setOpacity(opacity);
-    m_equal->setOpacity(opacity);
+    if (favourite || m_favorite) {
+        GetFavoritesAdorner()->setVisible(favourite);
+        m_favorite->setOpacity(opacity);
+    }
+    if (m_equal)
+        m_equal->setOpacity(opacity);
     m_system->setOpacity(opacity);
     setToolTip(DetailsText());
     relayout();
@@ -322,7 +384,7 @@ void PlanElementControl::paint(QPainter* painter, const QStyleOptionGraphicsItem
         const QRectF label(0, s.bottom() + 2, m_width, kLabelHeight);
         painter->setPen(QPen(QColor(60, 60, 60), 0.8));
         painter->setBrush(QColor(255, 255, 255, 230));
-        const qreal w = QFontMetricsF(labelFont()).horizontalAdvance(m_label) + 6;
+        const qreal w = m_labelWidth + 6;
         painter->drawRoundedRect(QRectF(m_width / 2 - w / 2, label.top(), w, label.height()), 3, 3);
         painter->setFont(labelFont());
         painter->setPen(Qt::black);
@@ -364,7 +426,8 @@ QCoro::Task<void> PlanElementControl::LoadPlanElementCommentsAndAttachments()
         CountUnresolved(comments);
     if (unresolved != m_unresolvedComments) {
         m_unresolvedComments = unresolved;
-        m_comments->SetNumberOfComments(QString::number(unresolved));
+        if (unresolved > 0 || m_comments)
+            GetCommentsAdorner()->SetNumberOfComments(QString::number(unresolved));
         raise(NumberOfUnresolvedCommentsProperty);
     }
     if (m_s.attachments) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/adorner/ConnectedAdorner.h"
 #include "app/views/PlanElementServices.h"
 #include "utility/Signal.h"
 
@@ -21,7 +22,6 @@ namespace vanrik {
 
 class Comment;
 class CommentsAdorner;
-class ConnectedAdorner;
 class EqualAdorner;
 class FavoritesAdorner;
 class PlanElement;
@@ -87,11 +87,15 @@ public:
     // The picture drawn into that square.
     const QImage& SymbolImage() const noexcept { return m_symbol; }
 
-    ConnectedAdorner* GetConnectedAdorner() const noexcept { return m_connected; }
-    FavoritesAdorner* GetFavoritesAdorner() const noexcept { return m_favorite; }
-    EqualAdorner* GetEqualAdorner() const noexcept { return m_equal; }
+    // The marks are made when first asked for or first shown, and kept: most symbols of a large plan never show
+    // one, and each child item, even a hidden one, costs every frame.
+    ConnectedAdorner* GetConnectedAdorner();
+    FavoritesAdorner* GetFavoritesAdorner();
+    EqualAdorner* GetEqualAdorner();
     SystemAdorner* GetSystemAdorner() const noexcept { return m_system; }
-    CommentsAdorner* GetCommentsAdorner() const noexcept { return m_comments; }
+    CommentsAdorner* GetCommentsAdorner();
+    // The connection bubbles for these pairs; no bubble row is made for an empty list.
+    void SetConnectedStates(const std::vector<ConnectedAdorner::StatePair>& pairs);
     // The picture of a type without a pictogram of its own.
     static QImage GeneratedSymbol(const PlanElementType* type, bool sensor);
     // The text of the hover card.
@@ -119,6 +123,7 @@ protected:
 
 private:
     void relayout();
+    void placeAdorners();
     void refreshSymbol();
     void refreshDetails();
     void onElementPropertyChanged(const QString& name);
@@ -139,6 +144,7 @@ private:
     qreal m_width = kMinWidth;
     QImage m_symbol;
     QString m_label;
+    qreal m_labelWidth = 0;
     ConnectedAdorner* m_connected = nullptr;
     FavoritesAdorner* m_favorite = nullptr;
     EqualAdorner* m_equal = nullptr;

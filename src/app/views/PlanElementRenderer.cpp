@@ -269,7 +269,7 @@ void PlanElementRenderer::AdornRelatedElements(const std::shared_ptr<PlanElement
         }
         const bool same = probe && m_s.canvasVM->ShouldSetIsSameProperty(element, *probe);
         for (PlanElementControl* c : findControls(element)) {
-            c->GetConnectedAdorner()->SetStates(pairs);
+            c->SetConnectedStates(pairs);
             c->SetIsSameShown(same);
         }
     }

@@ -1,6 +1,8 @@
 #include "app/views/PlanFixture.h"
 
 #include "app/adorner/ConnectedAdorner.h"
+#include "app/adorner/EqualAdorner.h"
+#include "app/adorner/FavoritesAdorner.h"
 #include "app/adorner/SystemAdorner.h"
 #include "app/views/PlanElementControl.h"
 #include "data/model/VanrikSystem.h"
@@ -153,6 +155,45 @@ TEST(PlanElementControlTest, OutlineAndOpacityFollowSelectionAndHiding)
     control.SetPosition(QVector2D(200, 100));
     control.UpdatePosition();
     EXPECT_EQ(control.pos() + QPointF(control.GetMiddle().x(), control.GetMiddle().y()), QPointF(200, 100));
+}
+
+// A plain symbol carries no child items; a mark is made when first shown and kept, hidden, afterwards.
+TEST(PlanElementControlTest, MarksAreMadeWhenFirstShown)
+{
+    Plan plan;
+    auto s = plan.sensor(QVector2D(10, 10));
+    auto a = plan.actuator(QVector2D(50, 10));
+    auto system = runSync(plan.editor.model->tags->CreateSystem(QStringLiteral("BMA"), nullptr));
+    s->setMainSystem(system);
+    a->setMainSystem(system);
+    PlanElementControl control(plan.services, plan.editor.visual);
+    control.SetPlanElement(s);
+    control.SetConnectedStates({});
+    control.SetIsSameShown(false);
+    EXPECT_TRUE(control.childItems().isEmpty());
+
+    s->setIsFavorite(true);
+    ASSERT_EQ(control.childItems().size(), 1);
+    EXPECT_TRUE(control.GetFavoritesAdorner()->isVisible());
+    s->setIsFavorite(false);
+    EXPECT_FALSE(control.GetFavoritesAdorner()->isVisible());
+
+    // The outline joins the symbol once it shows, in the symbol's coordinates and behind it.
+    plan.editor.selection->SetSelectedElement(a);
+    SystemAdorner* outline = control.GetSystemAdorner();
+    EXPECT_EQ(outline->parentItem(), &control);
+    EXPECT_TRUE(outline->isVisible());
+    EXPECT_TRUE(outline->flags() & QGraphicsItem::ItemStacksBehindParent);
+    plan.editor.selection->SetSelectedElement(nullptr);
+    EXPECT_FALSE(outline->isVisible());
+
+    control.SetIsHidden(true);
+    control.SetIsSameShown(true);
+    EXPECT_DOUBLE_EQ(control.GetEqualAdorner()->opacity(), 0.3);
+    EXPECT_DOUBLE_EQ(control.GetFavoritesAdorner()->opacity(), 0.3);
+    // Placed as if it had been there from the start.
+    EXPECT_EQ(control.GetEqualAdorner()->pos(),
+              QPointF(control.SymbolRect().left() - 8, control.SymbolRect().bottom() - 8));
 }
 
 TEST(PlanElementControlTest, MenuEntriesInNormalViewerQuilletAndDrawerCases)
