@@ -5,7 +5,8 @@
 // 1 600 x 1 000 pixels, zoomed to show the whole floor.
 //
 // Reported: a full frame of the whole floor rendered into a QImage of the view's size; a pan step and a zoom
-// step, each with its frame; the floor change (zones, elements, flags and the plan image rebuilt, tiles
+// step (one wheel notch), each with the frame it shows at once, and the zoom step with the sharp frame that follows
+// when the wheel rests; the floor change (zones, elements, flags and the plan image rebuilt, tiles
 // decoded); a full element repaint; and the bare loop drawing the same tiles (the copies the canvas chose),
 // element symbols and zone polygons into the same image, once plainly and once in row bands as the canvas paints
 // its zones. The goals are a frame within 16 ms and a pan or zoom step within 8 ms. CPU is the whole process's:
@@ -33,6 +34,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QPainterPath>
+#include <QWheelEvent>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -178,17 +180,40 @@ void BM_PanStep(benchmark::State& state)
     state.SetLabel("peer=BM_BarePainterLoop");
 }
 
+// One wheel notch at the view's centre, in or out by turns.
+void wheelStep(Floorplan& f, int step)
+{
+    const QPointF centre(kView.width() / 2.0, kView.height() / 2.0);
+    QWidget* viewport = f.canvas->View()->viewport();
+    QWheelEvent event(centre, viewport->mapToGlobal(centre), QPoint(), QPoint(0, step % 2 ? -120 : 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &event);
+}
+
+// The frame a wheel notch shows at once: the picture scaled, its uncovered edges drawn from the scene.
 void BM_ZoomStep(benchmark::State& state)
 {
     Floorplan& f = floorplan();
     f.fitWholeFloor();
-    const QVariant centre = QVariant::fromValue(QVector2D(800, 500));
+    f.render();
     int step = 0;
     for (auto _ : state) {
-        if (step++ % 2)
-            f.model->ZoomOutCommand()->Execute(centre);
-        else
-            f.model->ZoomInCommand()->Execute(centre);
+        wheelStep(f, step++);
+        f.render();
+    }
+    state.SetLabel("peer=BM_BarePainterLoop");
+}
+
+// A wheel notch and then the sharp frame drawn when the wheel rests.
+void BM_ZoomStepUntilSharp(benchmark::State& state)
+{
+    Floorplan& f = floorplan();
+    f.fitWholeFloor();
+    f.render();
+    int step = 0;
+    for (auto _ : state) {
+        wheelStep(f, step++);
+        f.render();
         f.render();
     }
     state.SetLabel("peer=BM_BarePainterLoop");
@@ -277,6 +302,7 @@ BENCHMARK(BM_BarePainterLoopInRowBands)->Unit(benchmark::kMillisecond)->MeasureP
 BENCHMARK(BM_FullFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->MinTime(0.5);
 BENCHMARK(BM_PanStep)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->MinTime(0.5);
 BENCHMARK(BM_ZoomStep)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->MinTime(0.5);
+BENCHMARK(BM_ZoomStepUntilSharp)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->MinTime(0.5);
 BENCHMARK(BM_RepaintElements)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_FloorChange)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
 

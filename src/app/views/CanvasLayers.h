@@ -11,6 +11,7 @@ struct CanvasLayers
     static constexpr qreal kPaper = -30;
     static constexpr qreal kPlanTiles = -20;          // plan frame and tiles
     static constexpr qreal kZoneBandBottom = 0;       // zones lie in (0, 1], see ZoneZ
+    static constexpr qreal kElementSymbols = 9;       // one item painting every element's symbol
     static constexpr qreal kElements = 10;
     static constexpr qreal kElementAdorners = 11;     // connection bubbles, equality marks, system outlines
     static constexpr qreal kFlags = 20;

@@ -37,7 +37,7 @@ DrawingCanvasView::DrawingCanvasView(QGraphicsScene* scene, DrawingCanvas* canva
     // Knowing what changed in the scene is what lets a pan step keep the rest of the picture.
     connect(scene, &QGraphicsScene::changed, this, &DrawingCanvasView::sceneChanged);
     m_settle.setSingleShot(true);
-    m_settle.setInterval(300);
+    m_settle.setInterval(150);
     connect(&m_settle, &QTimer::timeout, this, [this] {
         invalidatePicture();
         viewport()->update();
@@ -84,6 +84,7 @@ void DrawingCanvasView::ShiftImage(QImage& image, const QPoint& by)
 void DrawingCanvasView::invalidatePicture()
 {
     m_stale = QRegion(viewport()->rect());
+    m_rough = QRegion();
 }
 
 void DrawingCanvasView::sceneChanged(const QList<QRectF>& rects)
@@ -141,12 +142,47 @@ bool DrawingCanvasView::preparePicture(bool* moved)
             ShiftImage(m_picture, devicePixels.toPoint());
             m_stale.translate(whole);
             m_stale = (m_stale + (QRegion(bounds) - QRegion(bounds.translated(whole)))) & bounds;
+            m_rough.translate(whole);
+            m_rough &= bounds;
             m_settle.start();
-        } else {
+        } else if (!(m_wheelStep && m_stale.isEmpty() && previewScale(now))) {
             invalidatePicture();
         }
     }
     m_pictureTransform = now;
+    m_wheelStep = false;
+    return true;
+}
+
+bool DrawingCanvasView::previewScale(const QTransform& now)
+{
+    const QTransform& was = m_pictureTransform;
+    if (now.type() > QTransform::TxScale || was.type() > QTransform::TxScale || !was.isInvertible())
+        return false;
+    const QTransform oldToNew = was.inverted() * now;
+    if (m_spare.size() != m_picture.size()) {
+        m_spare = QImage(m_picture.size(), m_picture.format());
+        if (m_spare.isNull())
+            return false;
+    }
+    m_spare.setDevicePixelRatio(m_picture.devicePixelRatio());
+    const QRect bounds = viewport()->rect();
+    const QRectF covered = oldToNew.mapRect(QRectF(bounds));
+    // Pixels the scaled copy covers only in part are drawn afresh with the uncovered edges.
+    const QRect inner = QRect(QPoint(int(std::ceil(covered.left())), int(std::ceil(covered.top()))),
+                              QPoint(int(std::floor(covered.right())) - 1, int(std::floor(covered.bottom())) - 1))
+                        & bounds;
+    {
+        QPainter painter(&m_spare);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setTransform(oldToNew);
+        painter.drawImage(QPointF(0, 0), m_picture);
+    }
+    m_picture.swap(m_spare);
+    m_stale = QRegion(bounds) - QRegion(inner);
+    m_rough = QRegion(inner);
+    m_settle.start();
     return true;
 }
 
@@ -204,8 +240,18 @@ void DrawingCanvasView::paintEvent(QPaintEvent* event)
             QGraphicsView::paintEvent(event);
             return;
         }
-        m_renderer->viewport()->render(&m_picture, need.boundingRect().topLeft(), need, QWidget::DrawWindowBackground);
+        // The scene finds the items to draw by the bounds of what is asked: the edges of a step are drawn one by
+        // one, or a frame-shaped region would walk every item of the view.
+        constexpr int kFewRects = 8;
+        if (need.rectCount() <= kFewRects) {
+            for (const QRect& rect : need)
+                m_renderer->viewport()->render(&m_picture, rect.topLeft(), QRegion(rect), QWidget::DrawWindowBackground);
+        } else {
+            m_renderer->viewport()->render(&m_picture, need.boundingRect().topLeft(), need,
+                                           QWidget::DrawWindowBackground);
+        }
         m_stale -= need;
+        m_rough -= need;
     }
     QPainter painter(viewport());
     painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -266,7 +312,10 @@ void DrawingCanvasView::mouseReleaseEvent(QMouseEvent* event)
 
 void DrawingCanvasView::wheelEvent(QWheelEvent* event)
 {
+    const QTransform before = viewportTransform();
     m_canvas->NoBindingCanvas_MouseWheel(event);
+    // Only a step that changed the view may show a scaled picture first.
+    m_wheelStep = viewportTransform() != before;
 }
 
 void DrawingCanvasView::keyPressEvent(QKeyEvent* event)

@@ -16,10 +16,11 @@ class DrawingCanvas;
 // The view of the plan scene inside the canvas: hands every input to the canvas after the items had theirs.
 //
 // It paints from a backing picture of the viewport. Panning by whole pixels moves that picture and draws only the
-// uncovered edges from the scene, so a pan step does not redraw the floor. What the scene reports as changed, and
-// every area a paint asks for while the transform stays, is drawn afresh; anything else (a new scale, a fractional
-// step, a new size) redraws the whole picture. The scene is drawn into the picture by a hidden second view with the
-// same transform and settings, so both paths give one picture.
+// uncovered edges from the scene, so a pan step does not redraw the floor. A wheel step scales the picture at once
+// and draws only the edges it no longer covers; the scaled part is drawn afresh when the wheel rests. What the scene
+// reports as changed, and every area a paint asks for while the transform stays, is drawn afresh; anything else (a
+// new scale by other means, a fractional step, a new size) redraws the whole picture. The scene is drawn into the
+// picture by a hidden second view with the same transform and settings, so both paths give one picture.
 class DrawingCanvasView : public QGraphicsView
 {
     Q_OBJECT
@@ -30,6 +31,8 @@ public:
     // Off paints every frame straight from the scene, as a plain view does.
     void SetBackingPictureEnabled(bool value);
     bool BackingPictureEnabled() const noexcept { return m_pictureEnabled; }
+    // Whether some of the picture is still a scaled copy waiting to be drawn sharp.
+    bool HasRoughAreas() const noexcept { return !m_rough.isEmpty(); }
     // Moves the pixels of an image by whole pixels; what is uncovered keeps its old content.
     static void ShiftImage(QImage& image, const QPoint& by);
 
@@ -57,6 +60,7 @@ private:
     void sceneChanged(const QList<QRectF>& rects);
     // Brings the picture to the current transform and size; false when it cannot serve this paint.
     bool preparePicture(bool* moved);
+    bool previewScale(const QTransform& now);
     bool syncRenderer();
     void invalidatePicture();
 
@@ -70,10 +74,14 @@ private:
     std::unique_ptr<QGraphicsView> m_renderer;
     QImage m_picture;
     QTransform m_pictureTransform;
+    QImage m_spare;
     // Viewport areas whose pixels in the picture no longer match the scene.
     QRegion m_stale;
-    // Redraws everything once panning rests: an item that paints in device coordinates reports its changes to the
-    // views directly, and such a report is lost in a pan step's full update.
+    // Viewport areas that show a scaled copy of an earlier picture.
+    QRegion m_rough;
+    bool m_wheelStep = false;
+    // Redraws everything once panning or zooming rests: that sharpens a scaled copy, and an item that paints in
+    // device coordinates reports its changes to the views directly, a report lost in a step's full update.
     QTimer m_settle;
 };
 

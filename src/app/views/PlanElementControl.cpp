@@ -1,4 +1,7 @@
 #include "app/views/PlanElementControl.h"
+#include "app/views/PlanElementSymbolLayer.h"
+
+#include <QGraphicsScene>
 
 #include "app/adorner/CommentsAdorner.h"
 #include "app/adorner/ConnectedAdorner.h"
@@ -106,6 +109,7 @@ PlanElementControl::PlanElementControl(PlanElementServices services, std::shared
 
 PlanElementControl::~PlanElementControl()
 {
+    SetSymbolLayer(nullptr);
     Dispose();
     // Not yet shown, the outline is not a child item and so still ours to free.
     if (m_system && !m_system->parentItem())
@@ -162,6 +166,8 @@ CommentsAdorner* PlanElementControl::GetCommentsAdorner()
 
 void PlanElementControl::Dispose()
 {
+    // A released control waits for its deletion off the scene; the layer must not paint it meanwhile.
+    SetSymbolLayer(nullptr);
     StopListeningToComments();
     m_connections.clear();
     m_elementConnection.disconnect();
@@ -224,7 +230,7 @@ void PlanElementControl::SetIsSelected(bool value)
     if (m_isSelected == value)
         return;
     m_isSelected = value;
-    update();
+    repaint();
     raise(InnerBorderBrushProperty);
     raise(OuterBorderBrushProperty);
 }
@@ -286,6 +292,9 @@ void PlanElementControl::relayout()
     qreal width = kMinWidth;
     if (m_showLabel && !m_label.isEmpty())
         width = std::max(width, m_labelWidth + 8);
+    // The old place is repainted too when a layer paints the symbol.
+    if (m_layer)
+        m_layer->Invalidate(sceneBoundingRect());
     if (width != m_width) {
         prepareGeometryChange();
         m_width = width;
@@ -295,7 +304,7 @@ void PlanElementControl::relayout()
     placeAdorners();
     // The size changed: keep the element's point on the anchor.
     UpdatePosition();
-    update();
+    repaint();
 }
 
 void PlanElementControl::placeAdorners()
@@ -322,7 +331,7 @@ void PlanElementControl::refreshSymbol()
         if (m_symbol.isNull())
             m_symbol = GeneratedSymbol(m_element->ElementType().get(), dynamic_cast<const Sensor*>(m_element.get()) != nullptr);
     }
-    update();
+    repaint();
 }
 
 void PlanElementControl::refreshDetails()
@@ -374,6 +383,63 @@ QPainterPath PlanElementControl::shape() const
 }
 
 void PlanElementControl::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    if (!m_layer)
+        PaintSymbol(painter);
+}
+
+void PlanElementControl::SetSymbolLayer(PlanElementSymbolLayer* layer)
+{
+    if (m_layer == layer)
+        return;
+    if (m_layer)
+        m_layer->Remove(this);
+    m_layer = layer;
+    setFlag(QGraphicsItem::ItemHasNoContents, layer != nullptr);
+    // Moves must reach the layer.
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges, layer != nullptr);
+    if (layer)
+        layer->Add(this);
+    update();
+}
+
+PlanElementSymbolLayer* PlanElementControl::SymbolLayer() const
+{
+    return m_layer;
+}
+
+void PlanElementControl::repaint()
+{
+    update();
+    if (m_layer)
+        m_layer->Invalidate(sceneBoundingRect());
+}
+
+QVariant PlanElementControl::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (m_layer) {
+        switch (change) {
+        case ItemPositionChange:
+            m_layer->Invalidate(sceneBoundingRect());
+            break;
+        case ItemPositionHasChanged:
+        case ItemVisibleHasChanged:
+        case ItemOpacityHasChanged:
+        case ItemTransformHasChanged:
+            m_layer->Invalidate(sceneBoundingRect());
+            break;
+        case ItemSceneChange:
+            if (value.value<QGraphicsScene*>() != scene())
+                SetSymbolLayer(nullptr);
+            break;
+        default:
+            break;
+        }
+    }
+    return PlanSymbol::itemChange(change, value);
+}
+
+void PlanElementControl::PaintSymbol(QPainter* painter) const
 {
     const QRectF s = SymbolRect();
     painter->setRenderHint(QPainter::SmoothPixmapTransform);

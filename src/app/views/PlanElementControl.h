@@ -25,6 +25,7 @@ class CommentsAdorner;
 class EqualAdorner;
 class FavoritesAdorner;
 class PlanElement;
+class PlanElementSymbolLayer;
 class PlanElementType;
 class SystemAdorner;
 class VisualModel;
@@ -116,12 +117,20 @@ public:
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    // The symbol, number label and selection frame, in this control's coordinates.
+    void PaintSymbol(QPainter* painter) const;
+    // While set, the layer paints this control's symbol and the control paints nothing itself.
+    void SetSymbolLayer(PlanElementSymbolLayer* layer);
+    PlanElementSymbolLayer* SymbolLayer() const;
 
 protected:
     bool OwnsComment(const Comment& comment) const override;
     void ReloadComments() override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
+    // Repaints the symbol, wherever it is painted.
+    void repaint();
     void relayout();
     void placeAdorners();
     void refreshSymbol();
@@ -149,6 +158,7 @@ private:
     FavoritesAdorner* m_favorite = nullptr;
     EqualAdorner* m_equal = nullptr;
     SystemAdorner* m_system = nullptr;
+    QPointer<PlanElementSymbolLayer> m_layer;
     CommentsAdorner* m_comments = nullptr;
     std::vector<ScopedConnection> m_connections;
     ScopedConnection m_elementConnection;

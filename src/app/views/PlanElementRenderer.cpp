@@ -1,4 +1,5 @@
 #include "app/views/PlanElementRenderer.h"
+#include "app/views/PlanElementSymbolLayer.h"
 
 #include "app/adorner/ConnectedAdorner.h"
 #include "app/views/AlarmStateConnector.h"
@@ -178,6 +179,11 @@ void PlanElementRenderer::paintElement(const std::shared_ptr<PlanElement>& eleme
     // Every symbol on one layer above the zones; among themselves the later one lies on top.
     control->setZValue(CanvasLayers::kElements);
     m_container->addItem(control);
+    if (!m_symbols || m_symbols->scene() != m_container) {
+        m_symbols = new PlanElementSymbolLayer();
+        m_container->addItem(m_symbols);
+    }
+    control->SetSymbolLayer(m_symbols);
 }
 
 void PlanElementRenderer::RemoveElement(const std::shared_ptr<PlanElement>& element, bool skipRepaint)

@@ -32,6 +32,8 @@ class VisualModel;
 // flags and the marks related to the selection, and turns pointer gestures on the symbols into edits: select
 // and move (written to the project file on release, or handed to a drop target outside the plan), connect
 // while connecting, assign to the selected system, open the properties on a double click.
+class PlanElementSymbolLayer;
+
 class PlanElementRenderer
 {
 public:
@@ -81,6 +83,8 @@ private:
 
     PlanElementServices m_s;
     NoBindingCanvas* m_container = nullptr;
+    // Paints the symbols of every control on the container; made with the first control.
+    QPointer<PlanElementSymbolLayer> m_symbols;
     std::shared_ptr<VisualModel> m_model;
     std::unordered_map<std::shared_ptr<PlanElement>, QPointer<PlanElementControl>> m_controls;
     AsyncMutex m_repaintLock;

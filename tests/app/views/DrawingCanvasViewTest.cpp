@@ -6,6 +6,7 @@
 #include "data/viewmodel/IDrawingCanvasSettings.h"
 
 #include <QPainter>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 using namespace vanrik;
@@ -55,6 +56,35 @@ void deliverSceneChanges(CanvasFixture& f)
         QCoreApplication::sendPostedEvents(f.canvas->View()->scene(), QEvent::MetaCall);
 }
 
+// Six labelled zones and symbols up to and beyond every edge, so that an edge drawn from a stale picture shows.
+std::vector<std::shared_ptr<Zone>> fillTheView(CanvasFixture& f)
+{
+    f.svc<IDrawingCanvasSettings>()->SetDisplayZoneLabel(true);
+    auto zones = f.svc<CreateZoneService>();
+    std::vector<std::shared_ptr<Zone>> created;
+    for (int i = 0; i < 6; ++i) {
+        auto zone = runSync(zones->CreateZone(QVector2D(40 + float(i % 3) * 250, 60 + float(i / 3) * 260), f.floor()));
+        zone->GetFirstZoneArea(f.floor().get())->UpdatePoints({{0, 0}, {200, 0}, {200, 150}, {90, 220}, {0, 200}});
+        created.push_back(zone);
+    }
+    size_t sensors = 0;
+    for (int y = -100; y < 1000; y += 70)
+        for (int x = -100; x < 1300; x += 110, ++sensors)
+            f.placeSensor(QPointF(x, y));
+    EXPECT_TRUE(waitUntil([&] { return f.canvas->ElementRenderer()->Controls().size() == sensors; }));
+    f.zones()->RepaintZones();
+    settle();
+    EXPECT_EQ(f.zones()->Polygons().size(), 6u);
+    return created;
+}
+
+void wheel(CanvasFixture& f, const QPointF& at, int delta)
+{
+    QWheelEvent event(at, f.viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(f.viewport(), &event);
+}
+
 } // namespace
 
 TEST(DrawingCanvasViewTest, ShiftImageMovesPixelsByWholePixels)
@@ -81,23 +111,7 @@ TEST(DrawingCanvasViewTest, ShiftImageMovesPixelsByWholePixels)
 TEST(DrawingCanvasViewTest, EveryStepPaintsWhatAFreshFramePaints)
 {
     CanvasFixture f;
-    f.svc<IDrawingCanvasSettings>()->SetDisplayZoneLabel(true);
-    auto zones = f.svc<CreateZoneService>();
-    std::vector<std::shared_ptr<Zone>> created;
-    for (int i = 0; i < 6; ++i) {
-        auto zone = runSync(zones->CreateZone(QVector2D(40 + float(i % 3) * 250, 60 + float(i / 3) * 260), f.floor()));
-        zone->GetFirstZoneArea(f.floor().get())->UpdatePoints({{0, 0}, {200, 0}, {200, 150}, {90, 220}, {0, 200}});
-        created.push_back(zone);
-    }
-    // Symbols up to and beyond every edge, so that an edge drawn from a stale picture shows.
-    size_t sensors = 0;
-    for (int y = -100; y < 1000; y += 70)
-        for (int x = -100; x < 1300; x += 110, ++sensors)
-            f.placeSensor(QPointF(x, y));
-    ASSERT_TRUE(waitUntil([&] { return f.canvas->ElementRenderer()->Controls().size() == sensors; }));
-    f.zones()->RepaintZones();
-    settle();
-    ASSERT_EQ(f.zones()->Polygons().size(), 6u);
+    const auto created = fillTheView(f);
     frameOf(f.viewport());
 
     struct Step
@@ -132,5 +146,55 @@ TEST(DrawingCanvasViewTest, EveryStepPaintsWhatAFreshFramePaints)
         const auto [fromPicture, fresh] = pictureAndFreshFrame(f);
         // Clipping a stroke to an edge strip may round its coverage one unit apart; a stale area differs by far more.
         EXPECT_LE(largestDifference(fromPicture, fresh), 2) << step.what;
+    }
+}
+
+TEST(DrawingCanvasViewTest, AWheelStepShowsTheScaledPictureAtOnceAndTheSharpOneWhenTheWheelRests)
+{
+    CanvasFixture f;
+    fillTheView(f);
+    const QPointF pointer(300, 220);
+    for (const int delta : {120, -120}) {
+        const QImage before = frameOf(f.viewport());
+        const QTransform was = f.canvas->View()->viewportTransform();
+        wheel(f, pointer, delta);
+        const QTransform now = f.canvas->View()->viewportTransform();
+        ASSERT_NE(now.m11(), was.m11());
+        const QImage step = frameOf(f.viewport());
+        EXPECT_TRUE(f.canvas->View()->HasRoughAreas());
+
+        // The step's frame: the earlier frame scaled about the pointer...
+        QImage scaled(before.size(), before.format());
+        scaled.fill(Qt::black);
+        {
+            QPainter painter(&scaled);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.setTransform(was.inverted() * now);
+            painter.drawImage(QPointF(0, 0), before);
+        }
+        const QRect inner = (was.inverted() * now).mapRect(QRectF(before.rect())).toRect().adjusted(2, 2, -2, -2)
+                            & before.rect();
+        EXPECT_LE(largestDifference(step.copy(inner), scaled.copy(inner)), 2) << delta;
+        // ...and what that copy does not cover, drawn from the scene: a step out shows no empty border.
+        f.canvas->View()->SetBackingPictureEnabled(false);
+        const QImage fresh = frameOf(f.viewport());
+        f.canvas->View()->SetBackingPictureEnabled(true);
+        if (delta < 0) {
+            const QRect all = before.rect();
+            const QRect edges[] = {QRect(0, 0, inner.left() - 2, all.height()), QRect(0, 0, all.width(), inner.top() - 2),
+                                   QRect(inner.right() + 3, 0, all.width(), all.height()),
+                                   QRect(0, inner.bottom() + 3, all.width(), all.height())};
+            for (const QRect& edge : edges) {
+                ASSERT_FALSE((edge & all).isEmpty());
+                EXPECT_LE(largestDifference(step.copy(edge & all), fresh.copy(edge & all)), 2);
+            }
+        }
+
+        // Resting, the view draws the whole picture sharp again.
+        frameOf(f.viewport());
+        wheel(f, pointer, delta);
+        frameOf(f.viewport());
+        EXPECT_TRUE(f.canvas->View()->HasRoughAreas());
+        EXPECT_TRUE(waitUntil([&] { return !f.canvas->View()->HasRoughAreas(); }, 2000)) << delta;
     }
 }

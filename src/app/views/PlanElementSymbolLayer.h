@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QGraphicsObject>
+
+#include <vector>
+
+namespace vanrik {
+
+class PlanElementControl;
+
+// Paints the symbols of a floor's element controls in one pass. The scene spends more on each item it paints
+// (transform, state, exposure) than on a small symbol's pixels; with two thousand symbols that was half a frame.
+// The controls stay on the scene for hit testing, menus, hover cards and their marks, but paint nothing themselves
+// while they belong to a layer: every change of their look or place repaints the layer where they are and were.
+class PlanElementSymbolLayer : public QGraphicsObject
+{
+    Q_OBJECT
+
+public:
+    PlanElementSymbolLayer();
+    ~PlanElementSymbolLayer() override;
+
+    // Later controls lie on top of earlier ones, as the scene stacks equal items.
+    void Add(PlanElementControl* control);
+    void Remove(PlanElementControl* control);
+    // A control's symbol changed in this scene rect; the layer grows to cover it.
+    void Invalidate(const QRectF& sceneRect);
+    const std::vector<PlanElementControl*>& Controls() const noexcept { return m_controls; }
+
+    QRectF boundingRect() const override;
+    // Empty: the layer is never what a pointer hits.
+    QPainterPath shape() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+private:
+    std::vector<PlanElementControl*> m_controls;
+    QRectF m_bounds;
+};
+
+} // namespace vanrik
