@@ -132,26 +132,26 @@ void PlanElementControl::SetConnectedStates(const std::vector<ConnectedAdorner::
     GetConnectedAdorner()->SetStates(pairs);
 }
 
-FavoritesAdorner* PlanElementControl::GetFavoritesAdorner()
+template <typename Mark>
+Mark* PlanElementControl::hiddenMark(Mark*& slot)
 {
-    if (!m_favorite) {
-        m_favorite = new FavoritesAdorner(this);
-        m_favorite->setVisible(false);
-        m_favorite->setOpacity(IsHiddenOpacity());
+    if (!slot) {
+        slot = new Mark(this);
+        slot->setVisible(false);
+        slot->setOpacity(IsHiddenOpacity());
         placeAdorners();
     }
-    return m_favorite;
+    return slot;
+}
+
+FavoritesAdorner* PlanElementControl::GetFavoritesAdorner()
+{
+    return hiddenMark(m_favorite);
 }
 
 EqualAdorner* PlanElementControl::GetEqualAdorner()
 {
-    if (!m_equal) {
-        m_equal = new EqualAdorner(this);
-        m_equal->setVisible(false);
-        m_equal->setOpacity(IsHiddenOpacity());
-        placeAdorners();
-    }
-    return m_equal;
+    return hiddenMark(m_equal);
 }
 
 CommentsAdorner* PlanElementControl::GetCommentsAdorner()

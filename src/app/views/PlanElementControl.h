@@ -131,6 +131,9 @@ protected:
 private:
     // Repaints the symbol, wherever it is painted.
     void repaint();
+    // A mark made on first use, hidden until shown.
+    template <typename Mark>
+    Mark* hiddenMark(Mark*& slot);
     void relayout();
     void placeAdorners();
     void refreshSymbol();

@@ -1,6 +1,7 @@
 #include "app/views/DeviceRowBands.h"
 
 #include "app/converters/VanrikColorToStripedBrush.h"
+#include "app/views/PictureDifference.h"
 
 #include <QImage>
 #include <QPainter>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 using namespace vanrik;
+using vanrik::test::largestDifference;
 
 namespace {
 
@@ -42,21 +44,8 @@ QImage painted(const QTransform& transform, const Shape& shape, bool inBands, in
     return image;
 }
 
-// The largest difference of a colour channel between the two pictures. A row painted twice or left out differs by
-// far more than the unit by which the engine's clipped path rounds the blend of thin lines now and then.
-int largestDifference(const QImage& a, const QImage& b)
-{
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-        }
-    }
-    return largest;
-}
-
+// A row painted twice or left out differs by far more than the unit by which the engine's clipped path rounds
+// the blend of thin lines now and then.
 QPen dashed()
 {
     QPen pen(QColor(0, 90, 200, 200), 4.5);

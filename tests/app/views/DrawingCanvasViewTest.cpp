@@ -1,4 +1,5 @@
 #include "app/views/CanvasFixture.h"
+#include "app/views/PictureDifference.h"
 
 #include "app/views/PlanElementControl.h"
 #include "app/views/PlanElementRenderer.h"
@@ -13,29 +14,6 @@ using namespace vanrik;
 using namespace vanrik::test;
 
 namespace {
-
-// The largest difference of one channel between two pictures of one size.
-int largestDifference(const QImage& a, const QImage& b)
-{
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const auto* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            largest = std::max({largest, std::abs(qRed(pa[x]) - qRed(pb[x])), std::abs(qGreen(pa[x]) - qGreen(pb[x])),
-                                std::abs(qBlue(pa[x]) - qBlue(pb[x])), std::abs(qAlpha(pa[x]) - qAlpha(pb[x]))});
-        }
-    }
-    return largest;
-}
-
-QImage frameOf(QWidget* viewport)
-{
-    QImage frame(viewport->size(), QImage::Format_ARGB32_Premultiplied);
-    frame.fill(Qt::black);
-    viewport->render(&frame);
-    return frame;
-}
 
 // The frame the view paints from its picture, and the frame a plain view paints of the same scene.
 std::pair<QImage, QImage> pictureAndFreshFrame(CanvasFixture& f)

@@ -1,4 +1,5 @@
 #include "app/views/CanvasFixture.h"
+#include "app/views/PictureDifference.h"
 
 #include "app/views/PlanElementControl.h"
 #include "app/views/PlanElementRenderer.h"
@@ -13,27 +14,6 @@ using namespace vanrik::test;
 
 namespace {
 
-int largestDifference(const QImage& a, const QImage& b)
-{
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const auto* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x)
-            largest = std::max({largest, std::abs(qRed(pa[x]) - qRed(pb[x])), std::abs(qGreen(pa[x]) - qGreen(pb[x])),
-                                std::abs(qBlue(pa[x]) - qBlue(pb[x])), std::abs(qAlpha(pa[x]) - qAlpha(pb[x]))});
-    }
-    return largest;
-}
-
-QImage frameOf(CanvasFixture& f)
-{
-    QImage frame(f.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
-    frame.fill(Qt::black);
-    f.viewport()->render(&frame);
-    return frame;
-}
-
 // The frame with every control painting its own symbol, as without a layer; the controls join it again after.
 QImage frameWithoutLayer(CanvasFixture& f)
 {
@@ -42,7 +22,7 @@ QImage frameWithoutLayer(CanvasFixture& f)
     for (PlanElementControl* c : controls)
         c->SetSymbolLayer(nullptr);
     f.canvas->View()->SetBackingPictureEnabled(false);
-    QImage frame = frameOf(f);
+    QImage frame = frameOf(f.viewport());
     f.canvas->View()->SetBackingPictureEnabled(true);
     for (PlanElementControl* c : controls)
         c->SetSymbolLayer(layer);
@@ -82,7 +62,7 @@ TEST(PlanElementSymbolLayerTest, TheLayerPaintsWhatTheControlsPaintAndFollowsThe
         settle();
         // A pixel's pan draws only the edge afresh: the rest of the frame is what the screen got from the change.
         f.model->SetDisplayOffset(f.model->DisplayOffset() + QVector2D(1, 0));
-        const QImage layered = frameOf(f);
+        const QImage layered = frameOf(f.viewport());
         const QImage plain = frameWithoutLayer(f);
         EXPECT_LE(largestDifference(layered, plain), 2) << "change " << i;
     }
@@ -92,5 +72,5 @@ TEST(PlanElementSymbolLayerTest, TheLayerPaintsWhatTheControlsPaintAndFollowsThe
     f.canvas->ElementRenderer()->RemoveElement(sensors[5], true);
     settle();
     EXPECT_EQ(f.canvas->ElementRenderer()->Controls().front()->SymbolLayer()->Controls().size(), before - 1);
-    EXPECT_LE(largestDifference(frameOf(f), frameWithoutLayer(f)), 2);
+    EXPECT_LE(largestDifference(frameOf(f.viewport()), frameWithoutLayer(f)), 2);
 }
