@@ -127,7 +127,7 @@ bool DrawingCanvasView::preparePicture(bool* moved)
             return false;
         m_picture.setDevicePixelRatio(ratio);
         invalidatePicture();
-    } else if (now != m_pictureTransform) {
+    } else if (*moved) {
         const QTransform& was = m_pictureTransform;
         const QPointF shift(now.dx() - was.dx(), now.dy() - was.dy());
         const QPoint whole = shift.toPoint();
@@ -204,8 +204,11 @@ bool DrawingCanvasView::syncRenderer()
     renderer.setOptimizationFlags(optimizationFlags());
     renderer.setAlignment(alignment());
     renderer.setLayoutDirection(layoutDirection());
-    renderer.setBackgroundBrush(backgroundBrush());
-    renderer.setForegroundBrush(foregroundBrush());
+    // Setting a brush or scene rect makes a view recompute and repaint even when nothing changed.
+    if (renderer.backgroundBrush() != backgroundBrush())
+        renderer.setBackgroundBrush(backgroundBrush());
+    if (renderer.foregroundBrush() != foregroundBrush())
+        renderer.setForegroundBrush(foregroundBrush());
     if (renderer.viewport()->palette() != viewport()->palette())
         renderer.viewport()->setPalette(viewport()->palette());
     const QSize size = viewport()->size();
@@ -217,7 +220,8 @@ bool DrawingCanvasView::syncRenderer()
         QCoreApplication::sendEvent(&renderer, &resized);
     }
     renderer.setTransform(transform());
-    renderer.setSceneRect(sceneRect());
+    if (renderer.sceneRect() != sceneRect())
+        renderer.setSceneRect(sceneRect());
     return renderer.viewport()->size() == size && renderer.viewportTransform() == viewportTransform()
            && renderer.devicePixelRatioF() == m_picture.devicePixelRatio();
 }

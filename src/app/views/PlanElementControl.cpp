@@ -1,8 +1,4 @@
 #include "app/views/PlanElementControl.h"
-#include "app/views/PlanElementSymbolLayer.h"
-
-#include <QGraphicsScene>
-
 #include "app/adorner/CommentsAdorner.h"
 #include "app/adorner/ConnectedAdorner.h"
 #include "app/adorner/EqualAdorner.h"
@@ -10,6 +6,7 @@
 #include "app/adorner/SystemAdorner.h"
 #include "app/controls/VanrikFontIcon.h"
 #include "app/converters/PlanElementIconConverter.h"
+#include "app/views/PlanElementSymbolLayer.h"
 #include "data/model/Actor.h"
 #include "data/model/Comment.h"
 #include "data/model/CommonStringFormatters.h"
@@ -34,6 +31,7 @@
 #include "utility/FireAndForget.h"
 
 #include <QFontMetricsF>
+#include <QGraphicsScene>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QMenu>
@@ -419,9 +417,7 @@ QVariant PlanElementControl::itemChange(GraphicsItemChange change, const QVarian
 {
     if (m_layer) {
         switch (change) {
-        case ItemPositionChange:
-            m_layer->Invalidate(sceneBoundingRect());
-            break;
+        case ItemPositionChange: // where it was
         case ItemPositionHasChanged:
         case ItemVisibleHasChanged:
         case ItemOpacityHasChanged:

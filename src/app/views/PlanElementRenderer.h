@@ -26,14 +26,13 @@ class Floor;
 class ISelectable;
 class NoBindingCanvas;
 class PlanElement;
+class PlanElementSymbolLayer;
 class VisualModel;
 
 // Keeps the sensors and actuators of the shown floor on the plan scene, one symbol each, with their display
 // flags and the marks related to the selection, and turns pointer gestures on the symbols into edits: select
 // and move (written to the project file on release, or handed to a drop target outside the plan), connect
 // while connecting, assign to the selected system, open the properties on a double click.
-class PlanElementSymbolLayer;
-
 class PlanElementRenderer
 {
 public:

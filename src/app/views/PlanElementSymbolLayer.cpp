@@ -29,8 +29,6 @@ PlanElementSymbolLayer::~PlanElementSymbolLayer()
 
 void PlanElementSymbolLayer::Add(PlanElementControl* control)
 {
-    if (std::find(m_controls.begin(), m_controls.end(), control) != m_controls.end())
-        return;
     m_controls.push_back(control);
     Invalidate(control->sceneBoundingRect());
 }

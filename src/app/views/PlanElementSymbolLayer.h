@@ -20,7 +20,8 @@ public:
     PlanElementSymbolLayer();
     ~PlanElementSymbolLayer() override;
 
-    // Later controls lie on top of earlier ones, as the scene stacks equal items.
+    // Later controls lie on top of earlier ones, as the scene stacks equal items. Called by the control, which
+    // joins a layer once.
     void Add(PlanElementControl* control);
     void Remove(PlanElementControl* control);
     // A control's symbol changed in this scene rect; the layer grows to cover it.
