@@ -1609,6 +1609,10 @@
         <source>This project was not found.</source>
         <translation>Dieses Projekt wurde nicht gefunden.</translation>
     </message>
+    <message id="ProjectOpenService_ErrorTitle">
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
     <message id="ProjectViewVM_ErrorTitle">
         <source>Error</source>
         <translation>Fehler</translation>

@@ -1609,6 +1609,10 @@
         <source>This project was not found.</source>
         <translation>This project was not found.</translation>
     </message>
+    <message id="ProjectOpenService_ErrorTitle">
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
     <message id="ProjectViewVM_ErrorTitle">
         <source>Error</source>
         <translation>Error</translation>
