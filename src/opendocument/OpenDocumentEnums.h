@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -153,7 +154,7 @@ struct EnumMembers<Unit>
 };
 
 // How line feeds in a grid cell's text become paragraphs (no XML text of its own).
-enum class EmptyLineHandling { Collapse = 0, Preserve = 1, TrimEnds = 2 };
+enum class EmptyLineHandling : std::uint8_t { Collapse = 0, Preserve = 1, TrimEnds = 2 };
 
 // The member's XML text; a number that is no member gives "".
 template <typename E>

@@ -10,36 +10,80 @@ ZipEntryDevice::ZipEntryDevice(void* zip) : m_zip(zip)
     open(QIODevice::WriteOnly);
 }
 
-ZipEntryDevice::~ZipEntryDevice() = default;
+ZipEntryDevice::~ZipEntryDevice()
+{
+    Flush();
+}
+
+void ZipEntryDevice::Compress()
+{
+    for (;;) {
+        QByteArray block;
+        {
+            std::unique_lock lock(m_mutex);
+            m_changed.wait(lock, [this] { return !m_queue.empty() || m_closing; });
+            if (m_queue.empty())
+                return;
+            block = std::move(m_queue.front());
+            m_queue.pop_front();
+            m_changed.notify_all();
+        }
+        const bool ok = zipWriteInFileInZip(static_cast<zipFile>(m_zip), block.constData(), unsigned(block.size()))
+                        == ZIP_OK;
+        if (!ok) {
+            std::lock_guard lock(m_mutex);
+            m_failed = true;
+            m_queue.clear();
+            m_changed.notify_all();
+            return;
+        }
+    }
+}
+
+void ZipEntryDevice::Hand(QByteArray block)
+{
+    if (!m_helper.joinable())
+        m_helper = std::thread([this] { Compress(); });
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_queue.size() < kMaxQueued || m_failed; });
+    if (!m_failed)
+        m_queue.push_back(std::move(block));
+    m_changed.notify_all();
+}
 
 bool ZipEntryDevice::Flush()
 {
-    if (m_failed)
-        return false;
     if (!m_buffer.isEmpty()) {
-        if (zipWriteInFileInZip(static_cast<zipFile>(m_zip), m_buffer.constData(), unsigned(m_buffer.size())) != ZIP_OK)
+        if (m_helper.joinable()) {
+            Hand(std::move(m_buffer));
+        } else if (zipWriteInFileInZip(static_cast<zipFile>(m_zip), m_buffer.constData(), unsigned(m_buffer.size()))
+                   != ZIP_OK) {
+            // Small entries are written directly, without a helper.
             m_failed = true;
-        m_buffer.resize(0);
+        }
+        m_buffer = QByteArray();
+    }
+    if (m_helper.joinable()) {
+        {
+            std::lock_guard lock(m_mutex);
+            m_closing = true;
+            m_changed.notify_all();
+        }
+        m_helper.join();
     }
     return !m_failed;
 }
 
 qint64 ZipEntryDevice::writeData(const char* data, qint64 size)
 {
-    if (m_failed)
+    if (m_failed.load(std::memory_order_relaxed))
         return -1;
-    if (m_buffer.size() + size > kBlock) {
-        if (!Flush())
-            return -1;
-        if (size >= kBlock) {
-            if (zipWriteInFileInZip(static_cast<zipFile>(m_zip), data, unsigned(size)) != ZIP_OK) {
-                m_failed = true;
-                return -1;
-            }
-            return size;
-        }
-    }
     m_buffer.append(data, qsizetype(size));
+    if (m_buffer.size() >= kBlock) {
+        Hand(std::move(m_buffer));
+        m_buffer = QByteArray();
+        m_buffer.reserve(kBlock);
+    }
     return size;
 }
 

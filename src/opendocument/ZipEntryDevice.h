@@ -2,18 +2,24 @@
 
 #include <QByteArray>
 #include <QIODevice>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 namespace vanrik::opendocument {
 
-// A write-only device over the open entry of a zip archive. Small writes are gathered and handed to the
-// archive in large blocks; `Flush` hands over the rest. A failed write is reported as a failed write.
+// A write-only device over the open entry of a zip archive. Writes are gathered into large blocks, which a
+// helper thread compresses into the archive while the writer goes on producing the next ones; `Flush` hands over
+// the rest and waits for it. A failed block makes every later write fail.
 class ZipEntryDevice final : public QIODevice
 {
 public:
     explicit ZipEntryDevice(void* zip);
     ~ZipEntryDevice() override;
 
-    // False when the archive refused a block.
+    // Waits until every block is in the archive; false when the archive refused one.
     bool Flush();
     bool isSequential() const override { return true; }
 
@@ -23,9 +29,20 @@ protected:
 
 private:
     static constexpr qsizetype kBlock = 256 * 1024;
+    // Blocks waiting for the helper; the writer waits when it is this far ahead.
+    static constexpr std::size_t kMaxQueued = 8;
+
+    void Hand(QByteArray block);
+    void Compress();
+
     void* m_zip;
     QByteArray m_buffer;
-    bool m_failed = false;
+    std::thread m_helper;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<QByteArray> m_queue;
+    bool m_closing = false;
+    std::atomic<bool> m_failed = false;
 };
 
 } // namespace vanrik::opendocument

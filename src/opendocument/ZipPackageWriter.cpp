@@ -7,6 +7,7 @@
 #include <zlib.h>
 
 #include <cstdio>
+#include <exception>
 
 namespace vanrik::opendocument {
 
@@ -108,18 +109,21 @@ void ZipPackageWriter::AddEntry(const QString& name, bool deflate, const std::fu
                                 -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0, 0, flags, 0)
         != ZIP_OK)
         fail(QStringLiteral("Could not add %1 to the package").arg(name), m_device);
+    std::exception_ptr failure;
     bool written = false;
     {
         ZipEntryDevice entry(m_zip);
         try {
             write(entry);
         } catch (...) {
-            zipCloseFileInZip(static_cast<zipFile>(m_zip));
-            throw;
+            failure = std::current_exception();
         }
+        // Waits for the compressing helper before the entry is closed.
         written = entry.Flush();
     }
     const bool closed = zipCloseFileInZip(static_cast<zipFile>(m_zip)) == ZIP_OK;
+    if (failure)
+        std::rethrow_exception(failure);
     if (!written || !closed)
         fail(QStringLiteral("Could not write %1 into the package").arg(name), m_device);
 }

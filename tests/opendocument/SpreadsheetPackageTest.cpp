@@ -17,6 +17,24 @@ using namespace vanrik::opendocument::test;
 
 namespace {
 
+// A file that refuses every write beyond its first `limit` bytes, like a full disk.
+class FullDiskFile final : public QFile
+{
+public:
+    FullDiskFile(const QString& path, qint64 limit) : QFile(path), m_limit(limit) {}
+
+protected:
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        if (pos() + size > m_limit)
+            return -1;
+        return QFile::writeData(data, size);
+    }
+
+private:
+    qint64 m_limit;
+};
+
 class SpreadsheetPackageTest : public ::testing::Test
 {
 protected:
@@ -179,6 +197,21 @@ TEST_F(SpreadsheetPackageTest, DuplicateNamesFailBeforeTheFirstByteAndKeepTheOld
     EXPECT_EQ(old.readAll(), "old");
     EXPECT_TRUE(logger->contains(QStringLiteral("Could not write spreadsheet to stream! Message: Table Names must be "
                                                 "distinct.")));
+}
+
+TEST_F(SpreadsheetPackageTest, AFullDiskFailsTheSave)
+{
+    auto grid = std::make_shared<AutoGrid>(QStringLiteral("Matrix"), document, 1, 1, QStringLiteral("50mm"));
+    document.Tables.push_back(grid);
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 300; ++x)
+            grid->WriteCell(x, y, QStringLiteral("%1 %2 %3").arg(x).arg(y).arg(x * y * 7919 % 104729));
+    for (const qint64 limit : {qint64(10), qint64(200 * 1024)}) {
+        FullDiskFile file(path("full.ods"), limit);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        EXPECT_THROW(vanrik::test::runSync(document.Save(&file, QStringLiteral("Arial"))), IOError) << limit;
+    }
+    EXPECT_TRUE(logger->contains(QStringLiteral("Could not write spreadsheet to stream! Message: Could not")));
 }
 
 TEST_F(SpreadsheetPackageTest, MetaHoldsCreatorAndUtcTimes)
