@@ -22,18 +22,24 @@ namespace {
 
 using Sheet = std::vector<std::vector<QString>>;
 
+// A folder on disk (the working folder lies in the build tree), not in memory: two processes share the files.
+QString onDisk(const char* name)
+{
+    return QDir::current().filePath(QString::fromLatin1(name) + QStringLiteral("-XXXXXX"));
+}
+
 // One private profile for the whole run: only the first conversion pays for setting it up.
 class LibreOfficeRoundTripTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { s_profile = new QTemporaryDir(); }
+    static void SetUpTestSuite() { s_profile = new QTemporaryDir(onDisk("soffice-profile")); }
     static void TearDownTestSuite()
     {
         delete s_profile;
         s_profile = nullptr;
     }
 
-    QTemporaryDir dir;
+    QTemporaryDir dir{onDisk("soffice-roundtrip")};
 
     // Converts `file` with the filter into `outDir`; fails the test when the program fails.
     static void convert(const QString& file, const QString& filter, const QString& outDir)
