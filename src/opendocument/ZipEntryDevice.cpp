@@ -2,11 +2,13 @@
 
 #include <minizip/zip.h>
 
+#include <algorithm>
+#include <cstring>
+
 namespace vanrik::opendocument {
 
 ZipEntryDevice::ZipEntryDevice(void* zip) : m_zip(zip)
 {
-    m_buffer.reserve(kBlock);
     open(QIODevice::WriteOnly);
 }
 
@@ -53,7 +55,8 @@ void ZipEntryDevice::Hand(QByteArray block)
 
 bool ZipEntryDevice::Flush()
 {
-    if (!m_buffer.isEmpty()) {
+    if (m_used > 0) {
+        m_buffer.truncate(m_used);
         if (m_helper.joinable()) {
             Hand(std::move(m_buffer));
         } else if (zipWriteInFileInZip(static_cast<zipFile>(m_zip), m_buffer.constData(), unsigned(m_buffer.size()))
@@ -62,6 +65,7 @@ bool ZipEntryDevice::Flush()
             m_failed = true;
         }
         m_buffer = QByteArray();
+        m_used = 0;
     }
     if (m_helper.joinable()) {
         {
@@ -78,11 +82,23 @@ qint64 ZipEntryDevice::writeData(const char* data, qint64 size)
 {
     if (m_failed.load(std::memory_order_relaxed))
         return -1;
-    m_buffer.append(data, qsizetype(size));
-    if (m_buffer.size() >= kBlock) {
-        Hand(std::move(m_buffer));
-        m_buffer = QByteArray();
-        m_buffer.reserve(kBlock);
+    // The block is filled by copying; QByteArray::append costs more than the copy for the many small writes.
+    qint64 left = size;
+    while (left > 0) {
+        if (m_buffer.size() != kBlock) {
+            m_buffer.resize(kBlock);
+            m_used = 0;
+        }
+        const qint64 n = std::min<qint64>(left, kBlock - m_used);
+        std::memcpy(m_buffer.data() + m_used, data, std::size_t(n));
+        m_used += qsizetype(n);
+        data += n;
+        left -= n;
+        if (m_used == kBlock) {
+            Hand(std::move(m_buffer));
+            m_buffer = QByteArray();
+            m_used = 0;
+        }
     }
     return size;
 }

@@ -37,6 +37,7 @@ private:
 
     void* m_zip;
     QByteArray m_buffer;
+    qsizetype m_used = 0;
     std::thread m_helper;
     std::mutex m_mutex;
     std::condition_variable m_changed;
