@@ -1,0 +1,468 @@
+#include "TestSources.h"
+
+#include "datagrid/DataGrid.h"
+#include "datagrid/ListCollectionView.h"
+#include "datagrid/ObservableCollectionSource.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <cmath>
+#include <set>
+
+using namespace vanrik;
+using namespace vanrik::test;
+
+namespace {
+
+// Measures rows at a fixed height (or per item) and keeps track of the elements the grid realised.
+class FakeHost : public IDataGridHost
+{
+public:
+    double rowHeight = 22;
+    std::function<double(const DataGridElement&)> heightOf;
+    std::set<const DataGridElement*> children;
+    int rowsCreated = 0;
+    int layoutRequests = 0;
+
+    void OnRowCreated(DataGridRow&) override { ++rowsCreated; }
+    void OnElementAdded(DataGridElement& element) override { children.insert(&element); }
+    void OnElementRemoved(DataGridElement& element) override { children.erase(&element); }
+    double MeasureElementHeight(DataGridElement& element) override
+    {
+        return heightOf ? heightOf(element) : rowHeight;
+    }
+    void ScheduleLayout() override { ++layoutRequests; }
+};
+
+using Things = ObservableCollection<std::shared_ptr<Thing>>;
+
+class DataGridFixture : public ::testing::Test
+{
+protected:
+    FakeHost host;
+    DataGrid grid{&host};
+    std::shared_ptr<Things> things = std::make_shared<Things>();
+    QStringList events;
+    ScopedConnection selectionConnection;
+    ScopedConnection currentCellConnection;
+
+    void SetUp() override
+    {
+        grid.Columns().Add(std::make_shared<DataGridColumn>());
+        grid.SetAvailableSize(QSizeF(800, 440));
+        selectionConnection = grid.SelectionChanged.connect([this](const SelectionChangedEventArgs& args) {
+            events << QStringLiteral("SelectionChanged+%1-%2").arg(args.AddedItems.size()).arg(args.RemovedItems.size());
+        });
+        currentCellConnection = grid.CurrentCellChanged.connect([this] { events << QStringLiteral("CurrentCellChanged"); });
+    }
+
+    void show(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            things->Add(std::make_shared<Thing>(QString::number(i)));
+        grid.SetItemsSource(std::make_shared<ObservableCollectionSource<Thing>>(things));
+        layout();
+        events.clear();
+    }
+
+    void layout()
+    {
+        grid.layoutNow();
+        checkInvariants();
+    }
+
+    DataItem item(int index) const { return things->at(index); }
+
+    void checkInvariants()
+    {
+        const auto& dd = grid.DisplayData();
+        EXPECT_EQ(grid.SlotCount(), grid.DataConnection().Count() + grid.RowGroupHeadersTable().IndexCount());
+        EXPECT_EQ(grid.VisibleSlotCount(),
+                  grid.SlotCount() - grid.CollapsedSlotsTable().GetIndexCount(0, grid.SlotCount() - 1));
+        if (dd.FirstScrollingSlot == -1) {
+            EXPECT_EQ(dd.LastScrollingSlot, -1);
+            EXPECT_EQ(dd.NumDisplayedScrollingElements(), 0);
+        } else {
+            EXPECT_LE(dd.FirstScrollingSlot, dd.LastScrollingSlot);
+            EXPECT_LT(dd.LastScrollingSlot, grid.SlotCount());
+            EXPECT_EQ(dd.NumDisplayedScrollingElements(), dd.LastScrollingSlot - dd.FirstScrollingSlot + 1);
+            int slot = dd.FirstScrollingSlot;
+            for (const auto& element : dd.GetScrollingElements()) {
+                ASSERT_TRUE(element->IsRow());
+                const auto& row = static_cast<const DataGridRow&>(*element);
+                EXPECT_EQ(row.Slot(), slot);
+                EXPECT_EQ(row.Index(), grid.RowIndexFromSlot(slot));
+                EXPECT_EQ(row.DataContext(), grid.DataConnection().GetDataItem(row.Index()));
+                ++slot;
+            }
+        }
+        EXPECT_GE(grid.FirstElementHiddenHeight(), 0);
+        EXPECT_GE(grid.VerticalOffset() + 1e-9, grid.FirstElementHiddenHeight());
+        if (dd.FirstScrollingSlot == 0) {
+            EXPECT_NEAR(grid.VerticalOffset(), grid.FirstElementHiddenHeight(), 1e-9);
+        }
+        EXPECT_GE(grid.RowHeightEstimate(), 1);
+        // Nothing is realised beyond the displayed rows and the rows waiting for reuse.
+        const std::size_t kept = std::size_t(dd.NumDisplayedScrollingElements()) + dd.RecycledRows.size()
+            + dd.FullyRecycledRows.size() + (grid.EditingRow() ? 1 : 0) + (grid.FocusedRow() ? 1 : 0);
+        EXPECT_LE(grid.RowsPresenter().Children().size(), kept);
+        EXPECT_EQ(host.children.size(), grid.RowsPresenter().Children().size());
+    }
+
+    double coveredHeight() const
+    {
+        double total = -grid.FirstElementHiddenHeight();
+        for (const auto& element : grid.DisplayData().GetScrollingElements())
+            total += element->DesiredHeight();
+        return total;
+    }
+
+    template <typename F>
+    QString messageOf(F&& f)
+    {
+        try {
+            f();
+        } catch (const VanrikError& e) {
+            return e.message();
+        }
+        return QStringLiteral("<no error>");
+    }
+};
+
+} // namespace
+
+TEST(DataGridPropertiesTest, FreshGridDefaults)
+{
+    DataGrid grid;
+    EXPECT_EQ(grid.SelectedIndex(), -1);
+    EXPECT_EQ(grid.SelectedItem(), nullptr);
+    EXPECT_EQ(grid.SelectionMode(), DataGridSelectionMode::Extended);
+    EXPECT_EQ(grid.HeadersVisibility(), DataGridHeadersVisibility::Column);
+    EXPECT_EQ(grid.GridLinesVisibility(), DataGridGridLinesVisibility::None);
+    EXPECT_EQ(grid.ClipboardCopyMode(), DataGridClipboardCopyMode::ExcludeHeader);
+    EXPECT_EQ(grid.MinColumnWidth(), 20);
+    EXPECT_TRUE(std::isinf(grid.MaxColumnWidth()));
+    EXPECT_EQ(grid.DataFetchSize(), 3);
+    EXPECT_EQ(grid.IncrementalLoadingThreshold(), 3);
+    EXPECT_TRUE(std::isnan(grid.RowHeight()));
+    EXPECT_TRUE(std::isnan(grid.RowHeaderWidth()));
+    EXPECT_TRUE(std::isnan(grid.ColumnHeaderHeight()));
+    EXPECT_TRUE(grid.AreRowGroupHeadersFrozen());
+    EXPECT_FALSE(grid.AreRowDetailsFrozen());
+    EXPECT_TRUE(grid.IsValid());
+    EXPECT_FALSE(grid.IsReadOnly());
+    EXPECT_EQ(grid.HorizontalScrollBarVisibility(), ScrollBarVisibility::Auto);
+    EXPECT_EQ(grid.VerticalScrollBarVisibility(), ScrollBarVisibility::Auto);
+    EXPECT_EQ(grid.IncrementalLoadingTriggerValue(), IncrementalLoadingTrigger::Edge);
+    EXPECT_EQ(grid.FrozenColumnCount(), 0);
+    EXPECT_EQ(grid.CurrentColumn(), nullptr);
+    EXPECT_EQ(grid.ColumnWidth().UnitType(), DataGridLengthUnitType::Auto);
+    EXPECT_EQ(grid.RowDetailsVisibilityMode(), DataGridRowDetailsVisibilityMode::VisibleWhenSelected);
+    EXPECT_EQ(grid.RowHeightEstimate(), 22);
+}
+
+TEST_F(DataGridFixture, RejectedValuesKeepTheOldValueAndNameTheRule)
+{
+    struct Case
+    {
+        std::function<void()> set;
+        const char* message;
+    };
+    grid.SetMaxColumnWidth(25);
+    const Case cases[] = {
+        {[&] { grid.SetColumnHeaderHeight(3.5); }, "ColumnHeaderHeight must be greater than or equal to 4."},
+        {[&] { grid.SetColumnHeaderHeight(32768.5); }, "ColumnHeaderHeight must be less than or equal to 32768."},
+        {[&] { grid.SetRowHeight(65536.5); }, "RowHeight must be less than or equal to 65536."},
+        {[&] { grid.SetRowHeight(-1); }, "RowHeight must be greater than or equal to 0."},
+        {[&] { grid.SetMinColumnWidth(30); }, "MinColumnWidth must be less than or equal to MaxColumnWidth."},
+        {[&] { grid.SetMinColumnWidth(std::nan("")); }, "MinColumnWidth cannot be set to double.NAN."},
+        {[&] { grid.SetMaxColumnWidth(10); }, "MaxColumnWidth must be greater than or equal to MinColumnWidth."},
+        {[&] { grid.SetDataFetchSize(-1); }, "DataFetchSize must be greater than or equal to 0."},
+        {[&] { grid.SetFrozenColumnCount(-1); }, "FrozenColumnCount must be greater than or equal to 0."},
+        {[&] { grid.SetRowHeaderWidth(3); }, "RowHeaderWidth must be greater than or equal to 4."},
+        {[&] { grid.SetIsValid(false); }, "IsValid cannot be set because the underlying property is read only."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(messageOf(c.set), QString::fromLatin1(c.message));
+    EXPECT_TRUE(std::isnan(grid.ColumnHeaderHeight()));
+    EXPECT_TRUE(std::isnan(grid.RowHeight()));
+    EXPECT_EQ(grid.MinColumnWidth(), 20);
+    EXPECT_EQ(grid.MaxColumnWidth(), 25);
+    EXPECT_EQ(grid.DataFetchSize(), 3);
+    EXPECT_TRUE(grid.IsValid());
+
+    try {
+        grid.SetColumnHeaderHeight(3.5);
+    } catch (const ArgumentOutOfRangeError& e) {
+        EXPECT_EQ(e.paramName(), QStringLiteral("value"));
+    }
+    grid.SetColumnHeaderHeight(4);
+    grid.SetColumnHeaderHeight(32768);
+    grid.SetRowHeight(65536);
+    EXPECT_EQ(grid.RowHeight(), 65536);
+}
+
+TEST_F(DataGridFixture, ASourceChangeWhileARowLoadsIsRefused)
+{
+    show(30);
+    const auto source = grid.ItemsSource();
+    QString message = QStringLiteral("<not loaded>");
+    ScopedConnection c = grid.LoadingRow.connect([&](DataGridRow&) {
+        message = messageOf([&] { grid.SetItemsSource(nullptr); });
+        EXPECT_EQ(messageOf([&] { things->Add(std::make_shared<Thing>(QStringLiteral("x"))); }),
+                  QStringLiteral("Items cannot be added, removed or reset while rows are loading or unloading."));
+    });
+    grid.ProcessVerticalScroll(22);
+    grid.layoutNow();
+    EXPECT_EQ(message, QStringLiteral("Items cannot be added, removed or reset while rows are loading or unloading."));
+    EXPECT_EQ(grid.ItemsSource(), source);
+    c.disconnect();
+    grid.SetItemsSource(std::make_shared<ObservableCollectionSource<Thing>>(std::make_shared<Things>()));
+    things->Insert(0, std::make_shared<Thing>(QStringLiteral("y")));
+}
+
+TEST_F(DataGridFixture, FirstMeasuredRowReplacesTheEstimate)
+{
+    host.rowHeight = 30;
+    show(100);
+    EXPECT_EQ(grid.RowHeightEstimate(), 30);
+    EXPECT_EQ(grid.DisplayData().FirstScrollingSlot, 0);
+    EXPECT_EQ(grid.DisplayData().LastScrollingSlot, 14); // 440 / 30: 14 rows and part of the 15th
+    EXPECT_TRUE(grid.VerticalScrollBarShown());
+    EXPECT_NEAR(grid.VerticalScrollBarMaximum(), 100 * 30 - 440, 1e-9);
+}
+
+TEST_F(DataGridFixture, TheEstimateNeverFallsBelowOnePixel)
+{
+    host.rowHeight = 0.25;
+    show(5000);
+    EXPECT_GE(grid.RowHeightEstimate(), 1);
+}
+
+TEST_F(DataGridFixture, ALargeScrollEstimatesTheTargetSlot)
+{
+    show(1000);
+    grid.ProcessVerticalScroll(2200);
+    layout();
+    EXPECT_EQ(grid.DisplayData().FirstScrollingSlot, 101);
+    EXPECT_EQ(grid.VerticalOffset(), 2200);
+    EXPECT_NEAR(coveredHeight(), 440, 22);
+
+    // Small steps walk the rows.
+    grid.ProcessVerticalScroll(2200 + 11);
+    layout();
+    EXPECT_EQ(grid.DisplayData().FirstScrollingSlot, 101);
+    EXPECT_EQ(grid.FirstElementHiddenHeight(), 11);
+    grid.ProcessVerticalScroll(2200 + 50);
+    layout();
+    EXPECT_EQ(grid.DisplayData().FirstScrollingSlot, 103);
+    EXPECT_NEAR(grid.FirstElementHiddenHeight(), 6, 1e-9);
+    grid.ProcessVerticalScroll(0);
+    layout();
+    EXPECT_EQ(grid.DisplayData().FirstScrollingSlot, 0);
+    EXPECT_EQ(grid.VerticalOffset(), 0);
+}
+
+TEST_F(DataGridFixture, InsertionAboveTheWindowRaisesTheOffsetByTheEstimate)
+{
+    show(1000);
+    grid.ProcessVerticalScroll(2200);
+    layout();
+    // The estimate has learnt from the rows shown so far; what lies above the window is only estimated.
+    double estimate = grid.RowHeightEstimate();
+    things->Insert(10, std::make_shared<Thing>(QStringLiteral("new")));
+    checkInvariants();
+    EXPECT_DOUBLE_EQ(grid.VerticalOffset(), 2200 + estimate);
+    EXPECT_EQ(grid.DisplayData().FirstScrollingSlot, 102);
+
+    const double offset = grid.VerticalOffset();
+    estimate = grid.RowHeightEstimate();
+    things->RemoveAt(3);
+    checkInvariants();
+    EXPECT_DOUBLE_EQ(grid.VerticalOffset(), offset - estimate);
+    EXPECT_EQ(grid.DisplayData().FirstScrollingSlot, 101);
+
+    // An item inserted inside the window is realised there.
+    things->Insert(105, std::make_shared<Thing>(QStringLiteral("inside")));
+    layout();
+    EXPECT_EQ(grid.DataConnection().GetDataItem(105), things->at(105));
+}
+
+TEST_F(DataGridFixture, RemovalAtTheBottomLowersTheOffset)
+{
+    show(100);
+    grid.ProcessVerticalScroll(grid.VerticalScrollBarMaximum());
+    layout();
+    const double bottom = grid.VerticalOffset();
+    EXPECT_EQ(grid.DisplayData().LastScrollingSlot, 99);
+    EXPECT_NEAR(coveredHeight(), 440, 1e-9);
+    things->RemoveAt(99);
+    checkInvariants();
+    EXPECT_EQ(grid.VerticalOffset(), bottom - 22);
+    layout();
+    EXPECT_EQ(grid.DisplayData().LastScrollingSlot, 98);
+}
+
+TEST_F(DataGridFixture, SettingSelectedItemRaisesCurrentCellThenSelectionOnce)
+{
+    show(10);
+    grid.SetSelectedItem(item(4));
+    EXPECT_EQ(events, (QStringList{"CurrentCellChanged", "SelectionChanged+1-0"}));
+    EXPECT_EQ(grid.SelectedIndex(), 4);
+    EXPECT_EQ(grid.CurrentSlot(), 4);
+    EXPECT_EQ(grid.CurrentItem(), item(4));
+    EXPECT_EQ(grid.SelectedItems().Count(), 1);
+
+    events.clear();
+    grid.SetSelectedItem(thing("stranger"));
+    EXPECT_EQ(events, (QStringList{"SelectionChanged+0-1"}));
+    EXPECT_EQ(grid.SelectedIndex(), -1);
+    EXPECT_EQ(grid.SelectedItem(), nullptr);
+
+    events.clear();
+    grid.SetSelectedIndex(10);
+    EXPECT_TRUE(events.isEmpty());
+    EXPECT_EQ(grid.SelectedItems().Count(), 0);
+}
+
+TEST_F(DataGridFixture, ANewSourceRaisesNothingBeforeTheNextLayout)
+{
+    for (int i = 0; i < 5; ++i)
+        things->Add(std::make_shared<Thing>(QString::number(i)));
+    grid.SetItemsSource(std::make_shared<ObservableCollectionSource<Thing>>(things));
+    EXPECT_TRUE(events.isEmpty());
+    EXPECT_EQ(grid.CurrentSlot(), -1);
+    layout();
+    EXPECT_EQ(events, (QStringList{"CurrentCellChanged"}));
+    EXPECT_EQ(grid.CurrentSlot(), 0);
+    EXPECT_EQ(grid.CurrentColumnIndex(), 0);
+    EXPECT_EQ(grid.SelectedItems().Count(), 0);
+    EXPECT_EQ(grid.SelectionAnchorSlot(), 0);
+}
+
+TEST_F(DataGridFixture, ExtendFromAnchorSelectsTheRangeAndKeepsTheAnchor)
+{
+    show(10);
+    grid.UpdateSelectionAndCurrency(0, 7, DataGridSelectionAction::SelectOnlyCurrent, false);
+    EXPECT_EQ(grid.SelectionAnchorSlot(), 7);
+    grid.UpdateSelectionAndCurrency(0, 3, DataGridSelectionAction::ExtendFromAnchor, false);
+    EXPECT_EQ(grid.SelectedItems().Count(), 5);
+    EXPECT_TRUE(grid.SelectedItems().ContainsAll(3, 7));
+    EXPECT_EQ(grid.SelectionAnchorSlot(), 7);
+    EXPECT_EQ(grid.CurrentSlot(), 3);
+    // In Extended mode a selected current row is the selected item.
+    EXPECT_EQ(grid.SelectedItem(), item(3));
+    EXPECT_EQ(grid.SelectedItems().at(1), item(4));
+    EXPECT_EQ(grid.SelectedItems().IndexOf(item(7)), 4);
+    EXPECT_EQ(grid.SelectedItems().IndexOf(item(8)), -1);
+
+    grid.SetSelectionMode(DataGridSelectionMode::Single);
+    grid.UpdateSelectionAndCurrency(0, 7, DataGridSelectionAction::SelectOnlyCurrent, false);
+    grid.UpdateSelectionAndCurrency(0, 3, DataGridSelectionAction::ExtendFromAnchor, false);
+    EXPECT_EQ(grid.SelectedItems().Count(), 1);
+    EXPECT_TRUE(grid.SelectedItems().ContainsSlot(3));
+    EXPECT_EQ(grid.SelectionAnchorSlot(), 3);
+}
+
+TEST_F(DataGridFixture, AResetKeepsTheSelectedItems)
+{
+    auto list = std::make_shared<ManualList>();
+    for (int i = 0; i < 10; ++i)
+        list->items.push_back(thing(std::to_string(i).c_str()));
+    grid.SetItemsSource(list);
+    layout();
+    grid.SetSelectedItem(list->items[2]);
+    grid.SelectedItems().Add(list->items[5]);
+    events.clear();
+    std::vector<DataItem> reversed(list->items.rbegin(), list->items.rend());
+    list->reset(reversed);
+    layout();
+    EXPECT_EQ(grid.SelectedItems().Count(), 2);
+    EXPECT_TRUE(grid.SelectedItems().ContainsSlot(7));
+    EXPECT_TRUE(grid.SelectedItems().ContainsSlot(4));
+    EXPECT_TRUE(events.filter(QStringLiteral("SelectionChanged")).isEmpty());
+}
+
+TEST_F(DataGridFixture, AFailedRowCommitBlocksSelectedItemSilently)
+{
+    show(10);
+    grid.SetSelectedItem(item(2));
+    ASSERT_TRUE(grid.BeginRowEdit(grid.DisplayData().GetDisplayedRow(2)));
+    ScopedConnection refuse = grid.RowEditEnding.connect([](DataGridRowEditEndingEventArgs& args) { args.Cancel = true; });
+    events.clear();
+    grid.SetSelectedItem(item(5));
+    EXPECT_EQ(grid.SelectedItem(), item(2));
+    EXPECT_EQ(grid.SelectedIndex(), 2);
+    EXPECT_EQ(grid.CurrentSlot(), 2);
+    EXPECT_EQ(grid.SelectedItems().Count(), 1);
+    EXPECT_TRUE(events.isEmpty());
+
+    refuse.disconnect();
+    grid.SetSelectedItem(item(5));
+    EXPECT_EQ(grid.SelectedIndex(), 5);
+    EXPECT_EQ(grid.EditingRow(), nullptr);
+}
+
+TEST_F(DataGridFixture, SeveralItemsInOneChangeGiveOneRowEach)
+{
+    auto list = std::make_shared<ManualList>();
+    for (int i = 0; i < 4; ++i)
+        list->items.push_back(thing(std::to_string(i).c_str()));
+    grid.SetItemsSource(list);
+    layout();
+    list->insert(1, {thing("a"), thing("b"), thing("c")});
+    checkInvariants();
+    EXPECT_EQ(grid.SlotCount(), 7);
+    layout();
+    EXPECT_EQ(nameOf(grid.DisplayData().GetDisplayedRow(3)->DataContext()), QStringLiteral("c"));
+    list->remove(0, 3);
+    checkInvariants();
+    EXPECT_EQ(grid.SlotCount(), 4);
+    list->replace(0, thing("z"));
+    layout();
+    EXPECT_EQ(nameOf(grid.DisplayData().GetDisplayedRow(0)->DataContext()), QStringLiteral("z"));
+}
+
+TEST_F(DataGridFixture, TheGridFollowsTheViewsCurrentItem)
+{
+    auto list = std::make_shared<ManualList>();
+    for (int i = 0; i < 6; ++i)
+        list->items.push_back(thing(std::to_string(i).c_str()));
+    auto view = std::make_shared<ListCollectionView>(list);
+    grid.SetItemsSource(view);
+    layout();
+    // A view given as the source brings its current item as the selected item.
+    EXPECT_EQ(grid.SelectedItem(), list->items[0]);
+    events.clear();
+    view->MoveCurrentToPosition(4);
+    EXPECT_EQ(grid.CurrentSlot(), 4);
+    EXPECT_EQ(grid.SelectedItem(), list->items[4]);
+    EXPECT_EQ(events, (QStringList{"CurrentCellChanged", "SelectionChanged+1-1"}));
+
+    // And the view follows the grid.
+    grid.SetSelectedItem(list->items[1]);
+    EXPECT_EQ(view->CurrentPosition(), 1);
+}
+
+TEST_F(DataGridFixture, AHundredThousandRowsRealiseOnlyTheWindow)
+{
+    show(100000);
+    EXPECT_LE(host.rowsCreated, 21);
+    grid.SetRowsSelection(0, 99999);
+    EXPECT_EQ(grid.SelectedItems().SelectedSlotsTable().RangeCount(), 1);
+    EXPECT_EQ(grid.SelectedItems().Count(), 100000);
+    EXPECT_EQ(events, (QStringList{"SelectionChanged+100000-0"}));
+
+    grid.ProcessVerticalScroll(grid.VerticalScrollBarMaximum());
+    layout();
+    EXPECT_EQ(grid.DisplayData().LastScrollingSlot, 99999);
+    EXPECT_NEAR(coveredHeight(), 440, 1e-9);
+    EXPECT_LE(host.rowsCreated, 42);
+
+    for (int step = 0; step < 50; ++step) {
+        grid.ProcessVerticalScroll(grid.VerticalOffset() - 97);
+        layout();
+    }
+    EXPECT_LE(host.children.size(), 60u);
+}
