@@ -155,24 +155,24 @@ void DataGrid::RefreshElement(DataGridElement& element, IDataGridHost::ElementAs
 
 void DataGrid::SetAlternatingRowBackground(const Brush& value)
 {
-    SetProperty("AlternatingRowBackground", m_alternatingRowBackground, value, false,
+    SetProperty(AlternatingRowBackgroundProperty, m_alternatingRowBackground, value, false,
                 [this](const Brush&) { ForEachRealisedRow([](DataGridRow& row) { row.EnsureBackground(); }); });
 }
 
 void DataGrid::SetAlternatingRowForeground(const Brush& value)
 {
-    SetProperty("AlternatingRowForeground", m_alternatingRowForeground, value, false,
+    SetProperty(AlternatingRowForegroundProperty, m_alternatingRowForeground, value, false,
                 [this](const Brush&) { ForEachRealisedRow([](DataGridRow& row) { row.EnsureForeground(); }); });
 }
 
 void DataGrid::SetAreRowDetailsFrozen(bool value)
 {
-    SetPropertyPlain("AreRowDetailsFrozen", m_areRowDetailsFrozen, value);
+    SetPropertyPlain(AreRowDetailsFrozenProperty, m_areRowDetailsFrozen, value);
 }
 
 void DataGrid::SetAreRowGroupHeadersFrozen(bool value)
 {
-    SetProperty("AreRowGroupHeadersFrozen", m_areRowGroupHeadersFrozen, value, false, [this](bool) {
+    SetProperty(AreRowGroupHeadersFrozenProperty, m_areRowGroupHeadersFrozen, value, false, [this](bool) {
         // Frozen columns are reprocessed by the column layout; realised rows re-arrange.
         ForEachRealisedRow([](DataGridRow& row) { row.InvalidateHorizontalArrange(); });
     });
@@ -180,22 +180,22 @@ void DataGrid::SetAreRowGroupHeadersFrozen(bool value)
 
 void DataGrid::SetCanUserReorderColumns(bool value)
 {
-    SetPropertyPlain("CanUserReorderColumns", m_canUserReorderColumns, value);
+    SetPropertyPlain(CanUserReorderColumnsProperty, m_canUserReorderColumns, value);
 }
 
 void DataGrid::SetCanUserResizeColumns(bool value)
 {
-    SetProperty("CanUserResizeColumns", m_canUserResizeColumns, value, false, [this](bool) { InvalidateMeasure(); });
+    SetProperty(CanUserResizeColumnsProperty, m_canUserResizeColumns, value, false, [this](bool) { InvalidateMeasure(); });
 }
 
 void DataGrid::SetCanUserSortColumns(bool value)
 {
-    SetPropertyPlain("CanUserSortColumns", m_canUserSortColumns, value);
+    SetPropertyPlain(CanUserSortColumnsProperty, m_canUserSortColumns, value);
 }
 
 void DataGrid::SetCellStyle(const StylePtr& value)
 {
-    SetProperty("CellStyle", m_cellStyle, value, false, [this](const StylePtr&) {
+    SetProperty(CellStyleProperty, m_cellStyle, value, false, [this](const StylePtr&) {
         ForEachRealisedRow([](DataGridRow& row) { row.ApplyCellsState(false); });
         m_lastEstimatedSlot = -1;
     });
@@ -203,12 +203,12 @@ void DataGrid::SetCellStyle(const StylePtr& value)
 
 void DataGrid::SetClipboardCopyMode(DataGridClipboardCopyMode value)
 {
-    SetPropertyPlain("ClipboardCopyMode", m_clipboardCopyMode, value);
+    SetPropertyPlain(ClipboardCopyModeProperty, m_clipboardCopyMode, value);
 }
 
 void DataGrid::SetColumnHeaderHeight(double value)
 {
-    SetProperty("ColumnHeaderHeight", m_columnHeaderHeight, value, true, [this](double oldValue) {
+    SetProperty(ColumnHeaderHeightProperty, m_columnHeaderHeight, value, true, [this](double oldValue) {
         const double v = m_columnHeaderHeight;
         try {
             if (v < kMinimumColumnHeaderHeight)
@@ -220,7 +220,7 @@ void DataGrid::SetColumnHeaderHeight(double value)
                                                                   QStringLiteral("ColumnHeaderHeight"),
                                                                   kMaxHeadersThickness);
         } catch (const VanrikError& e) {
-            RejectValue("ColumnHeaderHeight", m_columnHeaderHeight, oldValue, e);
+            RejectValue(ColumnHeaderHeightProperty, m_columnHeaderHeight, oldValue, e);
         }
         InvalidateMeasure();
     });
@@ -228,17 +228,17 @@ void DataGrid::SetColumnHeaderHeight(double value)
 
 void DataGrid::SetColumnHeaderStyle(const StylePtr& value)
 {
-    SetPropertyPlain("ColumnHeaderStyle", m_columnHeaderStyle, value);
+    SetPropertyPlain(ColumnHeaderStyleProperty, m_columnHeaderStyle, value);
 }
 
 void DataGrid::SetColumnWidth(const DataGridLength& value)
 {
-    SetProperty("ColumnWidth", m_columnWidth, value, false, [this](const DataGridLength&) { InvalidateMeasure(); });
+    SetProperty(ColumnWidthProperty, m_columnWidth, value, false, [this](const DataGridLength&) { InvalidateMeasure(); });
 }
 
 void DataGrid::SetDataFetchSize(double value)
 {
-    SetProperty("DataFetchSize", m_dataFetchSize, value, true, [this](double oldValue) {
+    SetProperty(DataFetchSizeProperty, m_dataFetchSize, value, true, [this](double oldValue) {
         try {
             if (std::isnan(m_dataFetchSize))
                 throw DataGridError::ValueCannotBeSetToNAN(QStringLiteral("DataFetchSize"));
@@ -246,30 +246,30 @@ void DataGrid::SetDataFetchSize(double value)
                 throw DataGridError::ValueMustBeGreaterThanOrEqualTo(QStringLiteral("value"),
                                                                      QStringLiteral("DataFetchSize"), 0);
         } catch (const VanrikError& e) {
-            RejectValue("DataFetchSize", m_dataFetchSize, oldValue, e);
+            RejectValue(DataFetchSizeProperty, m_dataFetchSize, oldValue, e);
         }
     });
 }
 
 void DataGrid::SetDragIndicatorStyle(const StylePtr& value)
 {
-    SetPropertyPlain("DragIndicatorStyle", m_dragIndicatorStyle, value);
+    SetPropertyPlain(DragIndicatorStyleProperty, m_dragIndicatorStyle, value);
 }
 
 void DataGrid::SetDropLocationIndicatorStyle(const StylePtr& value)
 {
-    SetPropertyPlain("DropLocationIndicatorStyle", m_dropLocationIndicatorStyle, value);
+    SetPropertyPlain(DropLocationIndicatorStyleProperty, m_dropLocationIndicatorStyle, value);
 }
 
 void DataGrid::SetFrozenColumnCount(int value)
 {
-    SetProperty("FrozenColumnCount", m_frozenColumnCount, value, true, [this](int oldValue) {
+    SetProperty(FrozenColumnCountProperty, m_frozenColumnCount, value, true, [this](int oldValue) {
         try {
             if (m_frozenColumnCount < 0)
                 throw DataGridError::ValueMustBeGreaterThanOrEqualTo(QStringLiteral("value"),
                                                                      QStringLiteral("FrozenColumnCount"), 0);
         } catch (const VanrikError& e) {
-            RejectValue("FrozenColumnCount", m_frozenColumnCount, oldValue, e);
+            RejectValue(FrozenColumnCountProperty, m_frozenColumnCount, oldValue, e);
         }
         for (int i = 0; i < m_columns.Count(); ++i)
             m_columns.at(i)->SetIsFrozen(i < m_frozenColumnCount);
@@ -279,7 +279,7 @@ void DataGrid::SetFrozenColumnCount(int value)
 
 void DataGrid::SetGridLinesVisibility(DataGridGridLinesVisibility value)
 {
-    SetProperty("GridLinesVisibility", m_gridLinesVisibility, value, false, [this](DataGridGridLinesVisibility) {
+    SetProperty(GridLinesVisibilityProperty, m_gridLinesVisibility, value, false, [this](DataGridGridLinesVisibility) {
         ForEachRealisedRow([](DataGridRow& row) {
             row.EnsureGridLines();
             row.InvalidateHorizontalArrange();
@@ -289,7 +289,7 @@ void DataGrid::SetGridLinesVisibility(DataGridGridLinesVisibility value)
 
 void DataGrid::SetHeadersVisibility(DataGridHeadersVisibility value)
 {
-    SetProperty("HeadersVisibility", m_headersVisibility, value, false, [this](DataGridHeadersVisibility oldValue) {
+    SetProperty(HeadersVisibilityProperty, m_headersVisibility, value, false, [this](DataGridHeadersVisibility oldValue) {
         const int changed = int(oldValue) ^ int(m_headersVisibility);
         if (changed & int(DataGridHeadersVisibility::Column))
             InvalidateMeasure();
@@ -310,19 +310,19 @@ void DataGrid::SetHeadersVisibility(DataGridHeadersVisibility value)
 
 void DataGrid::SetHorizontalGridLinesBrush(const Brush& value)
 {
-    SetProperty("HorizontalGridLinesBrush", m_horizontalGridLinesBrush, value, true,
+    SetProperty(HorizontalGridLinesBrushProperty, m_horizontalGridLinesBrush, value, true,
                 [this](const Brush&) { ForEachRealisedRow([](DataGridRow& row) { row.EnsureGridLines(); }); });
 }
 
 void DataGrid::SetHorizontalScrollBarVisibility(ScrollBarVisibility value)
 {
-    SetProperty("HorizontalScrollBarVisibility", m_horizontalScrollBarVisibility, value, true,
+    SetProperty(HorizontalScrollBarVisibilityProperty, m_horizontalScrollBarVisibility, value, true,
                 [this](ScrollBarVisibility) { InvalidateMeasure(); });
 }
 
 void DataGrid::SetIsReadOnly(bool value)
 {
-    SetProperty("IsReadOnly", m_isReadOnly, value, true, [this](bool) {
+    SetProperty(IsReadOnlyProperty, m_isReadOnly, value, true, [this](bool) {
         if (m_isReadOnly && !CommitEdit())
             CancelEditWithoutEvents();
     });
@@ -330,8 +330,8 @@ void DataGrid::SetIsReadOnly(bool value)
 
 void DataGrid::SetIsValid(bool value)
 {
-    SetProperty("IsValid", m_isValid, value, true, [this](bool oldValue) {
-        SetValueNoCallback("IsValid", [&] { m_isValid = oldValue; });
+    SetProperty(IsValidProperty, m_isValid, value, true, [this](bool oldValue) {
+        SetValueNoCallback(IsValidProperty, [&] { m_isValid = oldValue; });
         throw DataGridError::UnderlyingPropertyIsReadOnly(QStringLiteral("IsValid"));
     });
 }
@@ -340,12 +340,12 @@ void DataGrid::SetValidNoCallback(bool value)
 {
     if (m_isValid == value)
         return;
-    SetValueNoCallback("IsValid", [&] { m_isValid = value; });
+    SetValueNoCallback(IsValidProperty, [&] { m_isValid = value; });
 }
 
 void DataGrid::SetIncrementalLoadingThreshold(double value)
 {
-    SetProperty("IncrementalLoadingThreshold", m_incrementalLoadingThreshold, value, true, [this](double oldValue) {
+    SetProperty(IncrementalLoadingThresholdProperty, m_incrementalLoadingThreshold, value, true, [this](double oldValue) {
         try {
             if (std::isnan(m_incrementalLoadingThreshold))
                 throw DataGridError::ValueCannotBeSetToNAN(QStringLiteral("IncrementalLoadingThreshold"));
@@ -353,7 +353,7 @@ void DataGrid::SetIncrementalLoadingThreshold(double value)
                 throw DataGridError::ValueMustBeGreaterThanOrEqualTo(
                     QStringLiteral("value"), QStringLiteral("IncrementalLoadingThreshold"), 0);
         } catch (const VanrikError& e) {
-            RejectValue("IncrementalLoadingThreshold", m_incrementalLoadingThreshold, oldValue, e);
+            RejectValue(IncrementalLoadingThresholdProperty, m_incrementalLoadingThreshold, oldValue, e);
         }
         if (m_incrementalLoadingThreshold > oldValue)
             LoadMoreDataFromIncrementalItemsSource(EdgedRowsHeightCalculated());
@@ -362,18 +362,18 @@ void DataGrid::SetIncrementalLoadingThreshold(double value)
 
 void DataGrid::SetIncrementalLoadingTrigger(IncrementalLoadingTrigger value)
 {
-    SetPropertyPlain("IncrementalLoadingTrigger", m_incrementalLoadingTrigger, value);
+    SetPropertyPlain(IncrementalLoadingTriggerProperty, m_incrementalLoadingTrigger, value);
 }
 
 void DataGrid::SetItemsSource(const std::shared_ptr<IEnumerable>& value)
 {
-    SetProperty("ItemsSource", m_itemsSource, value, true,
+    SetProperty(ItemsSourceProperty, m_itemsSource, value, true,
                 [this](const std::shared_ptr<IEnumerable>& oldValue) { OnItemsSourcePropertyChanged(oldValue, m_itemsSource); });
 }
 
 void DataGrid::SetMaxColumnWidth(double value)
 {
-    SetProperty("MaxColumnWidth", m_maxColumnWidth, value, true, [this](double oldValue) {
+    SetProperty(MaxColumnWidthProperty, m_maxColumnWidth, value, true, [this](double oldValue) {
         const double v = m_maxColumnWidth;
         try {
             if (std::isnan(v))
@@ -385,7 +385,7 @@ void DataGrid::SetMaxColumnWidth(double value)
                 throw DataGridError::ValueMustBeGreaterThanOrEqualTo(
                     QStringLiteral("value"), QStringLiteral("MaxColumnWidth"), QStringLiteral("MinColumnWidth"));
         } catch (const VanrikError& e) {
-            RejectValue("MaxColumnWidth", m_maxColumnWidth, oldValue, e);
+            RejectValue(MaxColumnWidthProperty, m_maxColumnWidth, oldValue, e);
         }
         InvalidateMeasure();
     });
@@ -393,7 +393,7 @@ void DataGrid::SetMaxColumnWidth(double value)
 
 void DataGrid::SetMinColumnWidth(double value)
 {
-    SetProperty("MinColumnWidth", m_minColumnWidth, value, true, [this](double oldValue) {
+    SetProperty(MinColumnWidthProperty, m_minColumnWidth, value, true, [this](double oldValue) {
         const double v = m_minColumnWidth;
         try {
             if (std::isnan(v))
@@ -407,7 +407,7 @@ void DataGrid::SetMinColumnWidth(double value)
                 throw DataGridError::ValueMustBeLessThanOrEqualTo(
                     QStringLiteral("value"), QStringLiteral("MinColumnWidth"), QStringLiteral("MaxColumnWidth"));
         } catch (const VanrikError& e) {
-            RejectValue("MinColumnWidth", m_minColumnWidth, oldValue, e);
+            RejectValue(MinColumnWidthProperty, m_minColumnWidth, oldValue, e);
         }
         InvalidateMeasure();
     });
@@ -415,13 +415,13 @@ void DataGrid::SetMinColumnWidth(double value)
 
 void DataGrid::SetRowBackground(const Brush& value)
 {
-    SetProperty("RowBackground", m_rowBackground, value, false,
+    SetProperty(RowBackgroundProperty, m_rowBackground, value, false,
                 [this](const Brush&) { ForEachRealisedRow([](DataGridRow& row) { row.EnsureBackground(); }); });
 }
 
 void DataGrid::SetRowDetailsTemplate(const TemplatePtr& value)
 {
-    SetProperty("RowDetailsTemplate", m_rowDetailsTemplate, value, false, [this](const TemplatePtr&) {
+    SetProperty(RowDetailsTemplateProperty, m_rowDetailsTemplate, value, false, [this](const TemplatePtr&) {
         // The details area belongs to the details support; the layout is redone for the new template.
         InvalidateMeasure();
     });
@@ -429,7 +429,7 @@ void DataGrid::SetRowDetailsTemplate(const TemplatePtr& value)
 
 void DataGrid::SetRowDetailsVisibilityMode(DataGridRowDetailsVisibilityMode value)
 {
-    SetProperty("RowDetailsVisibilityMode", m_rowDetailsVisibilityMode, value, false,
+    SetProperty(RowDetailsVisibilityModeProperty, m_rowDetailsVisibilityMode, value, false,
                 [this](DataGridRowDetailsVisibilityMode) {
                     for (const auto& row : m_displayData.GetScrollingRows())
                         EnsureRowDetailsVisibility(*row, false);
@@ -438,13 +438,13 @@ void DataGrid::SetRowDetailsVisibilityMode(DataGridRowDetailsVisibilityMode valu
 
 void DataGrid::SetRowForeground(const Brush& value)
 {
-    SetProperty("RowForeground", m_rowForeground, value, false,
+    SetProperty(RowForegroundProperty, m_rowForeground, value, false,
                 [this](const Brush&) { ForEachRealisedRow([](DataGridRow& row) { row.EnsureForeground(); }); });
 }
 
 void DataGrid::SetRowHeight(double value)
 {
-    SetProperty("RowHeight", m_rowHeight, value, true, [this](double oldValue) {
+    SetProperty(RowHeightProperty, m_rowHeight, value, true, [this](double oldValue) {
         const double v = m_rowHeight;
         try {
             if (v < 0)
@@ -454,7 +454,7 @@ void DataGrid::SetRowHeight(double value)
                 throw DataGridError::ValueMustBeLessThanOrEqualTo(QStringLiteral("value"),
                                                                   QStringLiteral("RowHeight"), kMaximumRowHeight);
         } catch (const VanrikError& e) {
-            RejectValue("RowHeight", m_rowHeight, oldValue, e);
+            RejectValue(RowHeightProperty, m_rowHeight, oldValue, e);
         }
         m_lastEstimatedSlot = -1;
         for (const auto& element : m_displayData.GetScrollingElements())
@@ -466,7 +466,7 @@ void DataGrid::SetRowHeight(double value)
 
 void DataGrid::SetRowHeaderWidth(double value)
 {
-    SetProperty("RowHeaderWidth", m_rowHeaderWidth, value, true, [this](double oldValue) {
+    SetProperty(RowHeaderWidthProperty, m_rowHeaderWidth, value, true, [this](double oldValue) {
         const double v = m_rowHeaderWidth;
         try {
             if (v < kMinimumRowHeaderWidth)
@@ -478,7 +478,7 @@ void DataGrid::SetRowHeaderWidth(double value)
                                                                   QStringLiteral("RowHeaderWidth"),
                                                                   kMaxHeadersThickness);
         } catch (const VanrikError& e) {
-            RejectValue("RowHeaderWidth", m_rowHeaderWidth, oldValue, e);
+            RejectValue(RowHeaderWidthProperty, m_rowHeaderWidth, oldValue, e);
         }
         InvalidateMeasure();
     });
@@ -486,7 +486,7 @@ void DataGrid::SetRowHeaderWidth(double value)
 
 void DataGrid::SetRowHeaderStyle(const StylePtr& value)
 {
-    SetProperty("RowHeaderStyle", m_rowHeaderStyle, value, false, [this](const StylePtr& oldValue) {
+    SetProperty(RowHeaderStyleProperty, m_rowHeaderStyle, value, false, [this](const StylePtr& oldValue) {
         ForEachRealisedRow([&oldValue](DataGridRow& row) { row.EnsureHeaderStyleAndVisibility(oldValue); });
         m_lastEstimatedSlot = -1;
     });
@@ -494,7 +494,7 @@ void DataGrid::SetRowHeaderStyle(const StylePtr& value)
 
 void DataGrid::SetRowStyle(const StylePtr& value)
 {
-    SetProperty("RowStyle", m_rowStyle, value, false, [this](const StylePtr& oldValue) {
+    SetProperty(RowStyleProperty, m_rowStyle, value, false, [this](const StylePtr& oldValue) {
         // A style set on a row itself survives; rows still carrying the old grid-wide style take the new one.
         ForEachRealisedRow([&](DataGridRow& row) {
             if (!row.Style() || row.Style() == oldValue)
@@ -506,19 +506,19 @@ void DataGrid::SetRowStyle(const StylePtr& value)
 
 void DataGrid::SetSelectionMode(DataGridSelectionMode value)
 {
-    SetProperty("SelectionMode", m_selectionMode, value, true,
+    SetProperty(SelectionModeProperty, m_selectionMode, value, true,
                 [this](DataGridSelectionMode) { ClearRowSelection(true); });
 }
 
 void DataGrid::SetSelectedIndex(int value)
 {
-    SetProperty("SelectedIndex", m_selectedIndex, value, true,
+    SetProperty(SelectedIndexProperty, m_selectedIndex, value, true,
                 [this](int oldValue) { OnSelectedIndexPropertyChanged(oldValue, m_selectedIndex); });
 }
 
 void DataGrid::SetSelectedItem(const DataItem& value)
 {
-    SetProperty("SelectedItem", m_selectedItem, value, true,
+    SetProperty(SelectedItemProperty, m_selectedItem, value, true,
                 [this](const DataItem& oldValue) { OnSelectedItemPropertyChanged(oldValue, m_selectedItem); });
 }
 
@@ -526,25 +526,25 @@ void DataGrid::SetSelectedIndexNoCallback(int value)
 {
     if (m_selectedIndex == value)
         return;
-    SetValueNoCallback("SelectedIndex", [&] { SetSelectedIndex(value); });
+    SetValueNoCallback(SelectedIndexProperty, [&] { SetSelectedIndex(value); });
 }
 
 void DataGrid::SetSelectedItemNoCallback(const DataItem& value)
 {
     if (m_selectedItem == value)
         return;
-    SetValueNoCallback("SelectedItem", [&] { SetSelectedItem(value); });
+    SetValueNoCallback(SelectedItemProperty, [&] { SetSelectedItem(value); });
 }
 
 void DataGrid::SetVerticalGridLinesBrush(const Brush& value)
 {
-    SetProperty("VerticalGridLinesBrush", m_verticalGridLinesBrush, value, false,
+    SetProperty(VerticalGridLinesBrushProperty, m_verticalGridLinesBrush, value, false,
                 [this](const Brush&) { ForEachRealisedRow([](DataGridRow& row) { row.EnsureGridLines(); }); });
 }
 
 void DataGrid::SetVerticalScrollBarVisibility(ScrollBarVisibility value)
 {
-    SetProperty("VerticalScrollBarVisibility", m_verticalScrollBarVisibility, value, true,
+    SetProperty(VerticalScrollBarVisibilityProperty, m_verticalScrollBarVisibility, value, true,
                 [this](ScrollBarVisibility) { InvalidateMeasure(); });
 }
 
@@ -555,7 +555,7 @@ void DataGrid::OnItemsSourcePropertyChanged(const std::shared_ptr<IEnumerable>& 
                                             const std::shared_ptr<IEnumerable>& newValue)
 {
     if (m_loadingOrUnloadingRow) {
-        SetValueNoCallback("ItemsSource", [&] { m_itemsSource = oldValue; });
+        SetValueNoCallback(ItemsSourceProperty, [&] { m_itemsSource = oldValue; });
         throw DataGridError::CannotChangeItemsWhenLoadingRows();
     }
     if (!CommitEdit())
@@ -1739,6 +1739,7 @@ void DataGrid::InsertRowAt(int rowIndex)
 
 void DataGrid::InsertElementAt(int slot, int rowIndex, const DataItem& item, bool isCollapsed)
 {
+    SuppressScope scope(*this, true, true);
     const bool isRow = rowIndex != -1;
     // The current cell is cleared while the slots move under it and put back on its item afterwards.
     const int currentColumn = m_currentColumnIndex;
@@ -1869,6 +1870,8 @@ void DataGrid::CorrectEditingRow()
 
 void DataGrid::RemoveElementAt(int slot, const DataItem& item, bool isRow)
 {
+    // A removed selected row or current cell is announced once the removal is complete.
+    SuppressScope scope(*this, true, true);
     OnRemovingElement(slot);
     CorrectSlotsAfterDeletion(slot, isRow);
     OnRemovedElement(slot, item, isRow);
@@ -2192,10 +2195,12 @@ void DataGrid::SetAvailableSize(const QSizeF& size)
 
 void DataGrid::InvalidateMeasure()
 {
-    const bool wasValid = m_measureValid;
     m_measureValid = false;
-    if (wasValid && !m_inLayout && m_host)
+    // One request until the layout runs; changes made by the layout itself need none.
+    if (!m_layoutScheduled && !m_inLayout && m_host) {
+        m_layoutScheduled = true;
         m_host->ScheduleLayout();
+    }
 }
 
 void DataGrid::InvalidateRowsMeasure()
@@ -2228,6 +2233,7 @@ void DataGrid::doLayout()
         bool& flag;
         ~Done() { flag = false; }
     } done{m_inLayout};
+    m_layoutScheduled = false;
     m_measureValid = true;
 
     // Measure.

@@ -47,7 +47,49 @@ public:
     IDataGridHost* Host() const { return m_host; }
     void SetHost(IDataGridHost* host) { m_host = host; }
 
-    // ---- Properties (names as announced by PropertyChanged) ----
+    // ---- Properties ----
+    // Property names, as announced by PropertyChanged.
+    static constexpr const char* AlternatingRowBackgroundProperty = "AlternatingRowBackground";
+    static constexpr const char* AlternatingRowForegroundProperty = "AlternatingRowForeground";
+    static constexpr const char* AreRowDetailsFrozenProperty = "AreRowDetailsFrozen";
+    static constexpr const char* AreRowGroupHeadersFrozenProperty = "AreRowGroupHeadersFrozen";
+    static constexpr const char* CanUserReorderColumnsProperty = "CanUserReorderColumns";
+    static constexpr const char* CanUserResizeColumnsProperty = "CanUserResizeColumns";
+    static constexpr const char* CanUserSortColumnsProperty = "CanUserSortColumns";
+    static constexpr const char* CellStyleProperty = "CellStyle";
+    static constexpr const char* ClipboardCopyModeProperty = "ClipboardCopyMode";
+    static constexpr const char* ColumnHeaderHeightProperty = "ColumnHeaderHeight";
+    static constexpr const char* ColumnHeaderStyleProperty = "ColumnHeaderStyle";
+    static constexpr const char* ColumnWidthProperty = "ColumnWidth";
+    static constexpr const char* DataFetchSizeProperty = "DataFetchSize";
+    static constexpr const char* DragIndicatorStyleProperty = "DragIndicatorStyle";
+    static constexpr const char* DropLocationIndicatorStyleProperty = "DropLocationIndicatorStyle";
+    static constexpr const char* FrozenColumnCountProperty = "FrozenColumnCount";
+    static constexpr const char* GridLinesVisibilityProperty = "GridLinesVisibility";
+    static constexpr const char* HeadersVisibilityProperty = "HeadersVisibility";
+    static constexpr const char* HorizontalGridLinesBrushProperty = "HorizontalGridLinesBrush";
+    static constexpr const char* HorizontalScrollBarVisibilityProperty = "HorizontalScrollBarVisibility";
+    static constexpr const char* IncrementalLoadingThresholdProperty = "IncrementalLoadingThreshold";
+    static constexpr const char* IncrementalLoadingTriggerProperty = "IncrementalLoadingTrigger";
+    static constexpr const char* IsReadOnlyProperty = "IsReadOnly";
+    static constexpr const char* IsValidProperty = "IsValid";
+    static constexpr const char* ItemsSourceProperty = "ItemsSource";
+    static constexpr const char* MaxColumnWidthProperty = "MaxColumnWidth";
+    static constexpr const char* MinColumnWidthProperty = "MinColumnWidth";
+    static constexpr const char* RowBackgroundProperty = "RowBackground";
+    static constexpr const char* RowDetailsTemplateProperty = "RowDetailsTemplate";
+    static constexpr const char* RowDetailsVisibilityModeProperty = "RowDetailsVisibilityMode";
+    static constexpr const char* RowForegroundProperty = "RowForeground";
+    static constexpr const char* RowHeaderStyleProperty = "RowHeaderStyle";
+    static constexpr const char* RowHeaderWidthProperty = "RowHeaderWidth";
+    static constexpr const char* RowHeightProperty = "RowHeight";
+    static constexpr const char* RowStyleProperty = "RowStyle";
+    static constexpr const char* SelectedIndexProperty = "SelectedIndex";
+    static constexpr const char* SelectedItemProperty = "SelectedItem";
+    static constexpr const char* SelectionModeProperty = "SelectionMode";
+    static constexpr const char* VerticalGridLinesBrushProperty = "VerticalGridLinesBrush";
+    static constexpr const char* VerticalScrollBarVisibilityProperty = "VerticalScrollBarVisibility";
+
     const Brush& AlternatingRowBackground() const { return m_alternatingRowBackground; }
     void SetAlternatingRowBackground(const Brush& value);
     const Brush& AlternatingRowForeground() const { return m_alternatingRowForeground; }
@@ -160,6 +202,8 @@ public:
     // Runs a pending layout at once (tests).
     void layoutNow();
     bool HasBeenMeasured() const { return m_hasBeenMeasured; }
+    // A layout was asked of the host and has not run yet.
+    bool IsLayoutPending() const { return m_layoutScheduled; }
     double CellsHeight() const;
     double CellsWidth() const;
 
@@ -446,6 +490,7 @@ private:
     bool m_hasAvailableSize = false;
     bool m_hasBeenMeasured = false;
     bool m_measureValid = false;
+    bool m_layoutScheduled = false;
     bool m_inLayout = false;
 
     // Current cell, selection and edits.

@@ -24,9 +24,12 @@ bool DataGridRow::IsEditing() const
 
 void DataGridRow::DetachFromDataGrid(bool recycle)
 {
-    if (recycle)
-        SetIsRecycled(true);
     SetSlot(-1);
+    if (!recycle)
+        return;
+    SetIsRecycled(true);
+    if (DataGrid* grid = OwningGrid(); grid && grid->Host())
+        grid->Host()->OnRowRecycled(*this);
 }
 
 void DataGridRow::SetDetailsVisibilityInternal(Visibility visibility, bool animate)

@@ -24,6 +24,8 @@ public:
     // The element became a child of the rows area, or left it for good.
     virtual void OnElementAdded(DataGridElement& /*element*/) {}
     virtual void OnElementRemoved(DataGridElement& /*element*/) {}
+    // The row left the display and waits, still a child, for reuse.
+    virtual void OnRowRecycled(DataGridRow& /*row*/) {}
     // The height the element needs at unbounded width.
     virtual double MeasureElementHeight(DataGridElement& element) = 0;
     virtual void RefreshElement(DataGridElement& /*element*/, ElementAspect /*aspect*/) {}

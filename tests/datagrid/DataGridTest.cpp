@@ -466,3 +466,168 @@ TEST_F(DataGridFixture, AHundredThousandRowsRealiseOnlyTheWindow)
     }
     EXPECT_LE(host.children.size(), 60u);
 }
+
+TEST_F(DataGridFixture, SelectedItemsListRules)
+{
+    show(10);
+    EXPECT_EQ(grid.SelectedItems().Add(item(6)), 0); // the first goes through SelectedItem
+    EXPECT_EQ(grid.SelectedItem(), item(6));
+    EXPECT_EQ(grid.SelectedItems().Add(item(2)), 0); // placed in slot order
+    EXPECT_EQ(grid.SelectedItems().at(1), item(6));
+    EXPECT_EQ(messageOf([&] { grid.SelectedItems().Add(thing("stranger")); }),
+              QStringLiteral("The item is not contained in the ItemsSource."));
+    EXPECT_EQ(messageOf([&] { grid.SelectedItems().at(2); }),
+              QStringLiteral("Index must be greater than or equal to 0 and less than 2."));
+    grid.SelectedItems().RemoveAt(0);
+    EXPECT_FALSE(grid.SelectedItems().Contains(item(2)));
+
+    grid.SetSelectionMode(DataGridSelectionMode::Single);
+    const QString single = QStringLiteral("Can only change SelectedItems collection in Extended selection mode. Use "
+                                          "SelectedItem property in Single selection mode.");
+    EXPECT_EQ(messageOf([&] { grid.SelectedItems().Add(item(1)); }), single);
+    EXPECT_EQ(messageOf([&] { grid.SelectedItems().Clear(); }), single);
+}
+
+TEST_F(DataGridFixture, RemovingASelectedRowReportsItAsRemoved)
+{
+    show(10);
+    grid.UpdateSelectionAndCurrency(0, 3, DataGridSelectionAction::SelectOnlyCurrent, false);
+    grid.UpdateSelectionAndCurrency(0, 5, DataGridSelectionAction::ExtendFromAnchor, false);
+    const DataItem four = item(4);
+    events.clear();
+    things->RemoveAt(4);
+    EXPECT_EQ(events.filter(QStringLiteral("SelectionChanged")), (QStringList{"SelectionChanged+0-1"}));
+    EXPECT_EQ(grid.SelectedItems().Count(), 2);
+    EXPECT_TRUE(grid.SelectedItems().ContainsAll(3, 4));
+    EXPECT_FALSE(grid.SelectedItems().Contains(four));
+    checkInvariants();
+}
+
+TEST_F(DataGridFixture, DisplayDataKeepsSlotOrder)
+{
+    show(20);
+    grid.ResetDisplayedRows();
+    auto& dd = grid.DisplayData();
+    std::vector<std::shared_ptr<DataGridRow>> rows;
+    for (int i = 0; i < 4; ++i)
+        rows.push_back(std::make_shared<DataGridRow>());
+    dd.LoadScrollingSlot(5, rows[1], true);
+    dd.LoadScrollingSlot(6, rows[2], true);
+    dd.LoadScrollingSlot(7, rows[3], true);
+    dd.LoadScrollingSlot(4, rows[0], true);
+    EXPECT_EQ(dd.FirstScrollingSlot, 4);
+    EXPECT_EQ(dd.LastScrollingSlot, 7);
+    const auto shown = dd.GetScrollingElements();
+    ASSERT_EQ(shown.size(), 4u);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(shown[std::size_t(i)], rows[std::size_t(i)]);
+    dd.UnloadScrollingElement(4, true, false);
+    EXPECT_EQ(dd.FirstScrollingSlot, 5);
+    EXPECT_EQ(dd.GetDisplayedElement(7), rows[3]);
+    dd.UnloadScrollingElement(7, true, false);
+    dd.UnloadScrollingElement(6, true, false);
+    dd.UnloadScrollingElement(5, true, false);
+    EXPECT_EQ(dd.FirstScrollingSlot, -1);
+    EXPECT_EQ(dd.LastScrollingSlot, -1);
+}
+
+namespace {
+class CountingGrid : public DataGrid
+{
+public:
+    using DataGrid::DataGrid;
+    int groupChanges = 0;
+    void CollectionViewGroupItems_VectorChanged(IObservableVector&, const IObservableVector::VectorChange&) override
+    {
+        ++groupChanges;
+    }
+};
+
+class FakeVector : public IObservableVector
+{
+public:
+    Signal<const VectorChange&> changed;
+    int Count() const override { return 0; }
+    DataItem GetAt(int) const override { return nullptr; }
+    int IndexOf(const DataItem&) const override { return -1; }
+    std::unique_ptr<IEnumerator> GetEnumerator() const override { return ManualList().GetEnumerator(); }
+    Signal<const VectorChange&>& VectorChanged() override { return changed; }
+};
+} // namespace
+
+TEST(DataGridGroupListenerTest, OneListenerPerGroupVector)
+{
+    FakeVector vector;
+    {
+        CountingGrid grid;
+        grid.HookupVectorChangedListenerToGroup(&vector);
+        grid.HookupVectorChangedListenerToGroup(&vector);
+        grid.HookupVectorChangedListenerToGroup(nullptr);
+        EXPECT_EQ(grid.GroupListenerCount(), 1);
+        vector.changed.emit({IObservableVector::ChangeKind::ItemInserted, 0, nullptr});
+        EXPECT_EQ(grid.groupChanges, 1);
+    }
+    // The grid is gone; the vector reaches nobody.
+    vector.changed.emit({IObservableVector::ChangeKind::ItemInserted, 0, nullptr});
+    EXPECT_EQ(vector.changed.handlerCount(), 0u);
+}
+
+TEST_F(DataGridFixture, LayoutIsAskedForOnceUntilItRuns)
+{
+    show(5);
+    host.layoutRequests = 0;
+    grid.SetRowHeight(30);
+    grid.SetAvailableSize(QSizeF(800, 300));
+    EXPECT_EQ(host.layoutRequests, 1);
+    EXPECT_TRUE(grid.IsLayoutPending());
+    layout();
+    EXPECT_FALSE(grid.IsLayoutPending());
+    EXPECT_EQ(grid.DisplayData().GetDisplayedRow(0)->DesiredHeight(), 30);
+}
+
+TEST_F(DataGridFixture, ScrollingASlotIntoView)
+{
+    show(100);
+    grid.ScrollIntoView(item(5));
+    layout();
+    EXPECT_EQ(grid.VerticalOffset(), 0); // already inside the window
+
+    grid.ScrollIntoView(item(50));
+    layout();
+    EXPECT_EQ(grid.DisplayData().LastScrollingSlot, 50);
+    EXPECT_NEAR(coveredHeight(), 440, 1e-9);
+    EXPECT_NEAR(grid.VerticalOffset(), 51 * 22 - 440, 1e-9);
+
+    grid.ScrollIntoView(item(10));
+    layout();
+    EXPECT_EQ(grid.DisplayData().FirstScrollingSlot, 10);
+    EXPECT_EQ(grid.FirstElementHiddenHeight(), 0);
+    EXPECT_NEAR(grid.VerticalOffset(), 220, 1e-9);
+
+    // Part of the first row hidden: it is shown whole by the next layout.
+    grid.ProcessVerticalScroll(230);
+    layout();
+    EXPECT_EQ(grid.FirstElementHiddenHeight(), 10);
+    grid.ScrollIntoView(item(10));
+    layout();
+    EXPECT_EQ(grid.FirstElementHiddenHeight(), 0);
+    EXPECT_NEAR(grid.VerticalOffset(), 220, 1e-9);
+}
+
+TEST_F(DataGridFixture, RowsWithTheirOwnStyleOrTheCurrentCellAreNotRecycled)
+{
+    show(100);
+    const auto own = std::make_shared<DataGridStyle>(QStringLiteral("DataGridRow"));
+    auto row3 = grid.DisplayData().GetDisplayedRow(3);
+    row3->SetStyle(own);
+    grid.ProcessVerticalScroll(22 * 10);
+    layout();
+    EXPECT_FALSE(host.children.count(row3.get()));
+    EXPECT_EQ(row3->Slot(), -1);
+
+    // A new grid-wide style reaches the rows that still carry the old one only.
+    const auto style = std::make_shared<DataGridStyle>(QStringLiteral("DataGridRow"));
+    grid.SetRowStyle(style);
+    for (const auto& row : grid.DisplayData().GetScrollingRows())
+        EXPECT_EQ(row->Style(), style);
+}
