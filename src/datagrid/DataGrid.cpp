@@ -1742,8 +1742,11 @@ void DataGrid::InsertElementAt(int slot, int rowIndex, const DataItem& item, boo
     SuppressScope scope(*this, true, true);
     const bool isRow = rowIndex != -1;
     // The current cell is cleared while the slots move under it and put back on its item afterwards.
+    // The source holds the new item already, so the current row's item now stands one place further on.
     const int currentColumn = m_currentColumnIndex;
-    const DataItem currentItem = m_currentSlot != -1 && slot <= m_currentSlot ? CurrentItem() : nullptr;
+    DataItem currentItem;
+    if (m_currentSlot != -1 && slot <= m_currentSlot && !m_rowGroupHeadersTable.Contains(m_currentSlot))
+        currentItem = m_dataConnection.GetDataItem(RowIndexFromSlot(m_currentSlot) + (isRow ? 1 : 0));
     if (isCollapsed) {
         OnInsertingElement(slot, true, true, isRow);
         OnInsertedElement_Phase1(slot, nullptr, true, isRow);

@@ -631,3 +631,25 @@ TEST_F(DataGridFixture, RowsWithTheirOwnStyleOrTheCurrentCellAreNotRecycled)
     for (const auto& row : grid.DisplayData().GetScrollingRows())
         EXPECT_EQ(row->Style(), style);
 }
+
+TEST_F(DataGridFixture, TheCurrentCellFollowsItsItemThroughInsertionsAndRemovals)
+{
+    show(10);
+    grid.SetSelectedItem(item(5));
+    events.clear();
+    things->Insert(0, std::make_shared<Thing>(QStringLiteral("first")));
+    EXPECT_EQ(grid.CurrentSlot(), 6);
+    EXPECT_EQ(grid.CurrentItem(), item(6));
+    EXPECT_EQ(grid.SelectedIndex(), 6);
+    EXPECT_TRUE(grid.SelectedItems().ContainsSlot(6));
+    EXPECT_TRUE(events.isEmpty());
+
+    // The current item goes: the view makes the item now at its place current, and the grid follows.
+    const DataItem next = item(7);
+    things->RemoveAt(6);
+    checkInvariants();
+    EXPECT_EQ(grid.CurrentItem(), next);
+    EXPECT_EQ(grid.CurrentSlot(), 6);
+    EXPECT_EQ(grid.SelectedItem(), next);
+    EXPECT_EQ(events.filter(QStringLiteral("CurrentCellChanged")).size(), 2);
+}
