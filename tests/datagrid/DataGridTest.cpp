@@ -1,6 +1,7 @@
 #include "TestSources.h"
 
 #include "datagrid/DataGrid.h"
+#include "datagrid/EnumerableCollectionView.h"
 #include "datagrid/ListCollectionView.h"
 #include "datagrid/ObservableCollectionSource.h"
 
@@ -652,4 +653,26 @@ TEST_F(DataGridFixture, TheCurrentCellFollowsItsItemThroughInsertionsAndRemovals
     EXPECT_EQ(grid.CurrentSlot(), 6);
     EXPECT_EQ(grid.SelectedItem(), next);
     EXPECT_EQ(events.filter(QStringLiteral("CurrentCellChanged")).size(), 2);
+}
+
+TEST_F(DataGridFixture, APlainSequenceIsShownThroughASnapshot)
+{
+    auto source = std::make_shared<NotifyingSequence>();
+    for (int i = 0; i < 30; ++i)
+        source->add(thing(std::to_string(i).c_str()));
+    grid.SetItemsSource(source);
+    layout();
+    EXPECT_NE(dynamic_cast<EnumerableCollectionView*>(grid.DataConnection().DataSource().get()), nullptr);
+    EXPECT_EQ(grid.SlotCount(), 30);
+    const DataItem added = thing("new");
+    source->items.insert(source->items.begin() + 2, added);
+    source->changed.emit(ItemChange::add({added}, 2));
+    layout();
+    EXPECT_EQ(grid.SlotCount(), 31);
+    EXPECT_EQ(grid.DisplayData().GetDisplayedRow(2)->DataContext(), added);
+    // A move is followed: one row out, one row in.
+    source->changed.emit(ItemChange::move(added, 2, 0));
+    layout();
+    EXPECT_EQ(grid.DisplayData().GetDisplayedRow(0)->DataContext(), added);
+    EXPECT_EQ(grid.SlotCount(), 31);
 }
