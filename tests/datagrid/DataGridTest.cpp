@@ -676,3 +676,19 @@ TEST_F(DataGridFixture, APlainSequenceIsShownThroughASnapshot)
     EXPECT_EQ(grid.DisplayData().GetDisplayedRow(0)->DataContext(), added);
     EXPECT_EQ(grid.SlotCount(), 31);
 }
+
+TEST_F(DataGridFixture, AResetKeepsTheScrollPosition)
+{
+    auto list = std::make_shared<ManualList>();
+    for (int i = 0; i < 500; ++i)
+        list->items.push_back(thing(std::to_string(i).c_str()));
+    grid.SetItemsSource(list);
+    layout();
+    grid.ProcessVerticalScroll(660);
+    layout();
+    EXPECT_EQ(grid.DisplayData().FirstScrollingSlot, 30);
+    list->reset(list->items);
+    layout();
+    EXPECT_EQ(grid.DisplayData().FirstScrollingSlot, 30);
+    EXPECT_NEAR(grid.VerticalOffset(), 660, 1e-9);
+}
