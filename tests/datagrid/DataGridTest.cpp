@@ -692,3 +692,40 @@ TEST_F(DataGridFixture, AResetKeepsTheScrollPosition)
     EXPECT_EQ(grid.DisplayData().FirstScrollingSlot, 30);
     EXPECT_NEAR(grid.VerticalOffset(), 660, 1e-9);
 }
+
+namespace {
+struct EditableThing : IEditableObject
+{
+    QStringList calls;
+    void BeginEdit() override { calls << QStringLiteral("begin"); }
+    void EndEdit() override { calls << QStringLiteral("end"); }
+    void CancelEdit() override { calls << QStringLiteral("cancel"); }
+};
+} // namespace
+
+TEST(DataGridEditTest, RowEditsBracketEditableItems)
+{
+    FakeHost host;
+    DataGrid grid(&host);
+    grid.Columns().Add(std::make_shared<DataGridColumn>());
+    grid.SetAvailableSize(QSizeF(400, 200));
+    auto items = std::make_shared<ObservableCollection<std::shared_ptr<EditableThing>>>();
+    for (int i = 0; i < 3; ++i)
+        items->Add(std::make_shared<EditableThing>());
+    grid.SetItemsSource(std::make_shared<ObservableCollectionSource<EditableThing>>(items));
+    grid.layoutNow();
+    QStringList ended;
+    ScopedConnection c = grid.RowEditEnded.connect([&](DataGridRow& row, DataGridEditAction action) {
+        ended << QStringLiteral("%1:%2").arg(row.Index()).arg(int(action));
+    });
+
+    ASSERT_TRUE(grid.BeginRowEdit(grid.DisplayData().GetDisplayedRow(1)));
+    EXPECT_TRUE(grid.CommitEdit());
+    EXPECT_EQ(items->at(1)->calls, (QStringList{"begin", "end"}));
+    EXPECT_EQ(ended, (QStringList{"1:1"}));
+
+    ASSERT_TRUE(grid.BeginRowEdit(grid.DisplayData().GetDisplayedRow(2)));
+    grid.SetIsReadOnly(true); // ends the running edit
+    EXPECT_EQ(items->at(2)->calls, (QStringList{"begin", "end"}));
+    EXPECT_EQ(grid.EditingRow(), nullptr);
+}
