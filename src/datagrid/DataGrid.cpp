@@ -1472,6 +1472,14 @@ void DataGrid::LoadRowVisualsForDisplay(DataGridRow& row)
 void DataGrid::RemoveDisplayedElement(const std::shared_ptr<DataGridElement>& element, int slot, bool wasDeleted,
                                       bool updateSlotInformation)
 {
+    if (!element) {
+        // Nothing realised there: only the window's bounds move.
+        if (wasDeleted)
+            m_displayData.CorrectSlotsAfterDeletion(slot, false);
+        else
+            m_displayData.UnloadScrollingElement(slot, updateSlotInformation, false);
+        return;
+    }
     if (element->IsRow()) {
         auto row = std::static_pointer_cast<DataGridRow>(element);
         if (IsRowRecyclable(*row))
@@ -1784,16 +1792,27 @@ void DataGrid::OnInsertingElement(int slotInserted, bool firstInGroup, bool isCo
         m_currentCellTemporarilyReset = true;
         SetCurrentCellCore(-1, -1, true, true);
     }
+    // A position opened inside a run of a table would carry the run's value; the new slot starts without any
+    // (its group support marks a header or a collapsed slot itself).
     m_rowGroupHeadersTable.InsertIndex(slotInserted);
+    m_rowGroupHeadersTable.RemoveValue(slotInserted);
     m_selectedItems.InsertIndex(slotInserted);
-    if (isRow)
-        m_rowDetailsVisibilityTable.InsertIndex(RowIndexFromSlot(slotInserted));
-    if (isCollapsed)
+    if (isRow) {
+        const int rowIndex = RowIndexFromSlot(slotInserted);
+        m_rowDetailsVisibilityTable.InsertIndex(rowIndex);
+        m_rowDetailsVisibilityTable.RemoveValue(rowIndex);
+    }
+    if (isCollapsed) {
         m_collapsedSlotsTable.InsertIndexAndValue(slotInserted, Visibility::Collapsed);
-    else
+    } else {
         m_collapsedSlotsTable.InsertIndex(slotInserted);
+        m_collapsedSlotsTable.RemoveValue(slotInserted);
+    }
     if (isRow && RowIndexFromSlot(slotInserted) <= m_selectedIndex)
         SetSelectedIndexNoCallback(m_selectedIndex + 1);
+    // The anchor of range selections stays on its row.
+    if (m_selectionAnchorSlot >= slotInserted)
+        ++m_selectionAnchorSlot;
 }
 
 void DataGrid::OnInsertedElement_Phase1(int slot, const std::shared_ptr<DataGridElement>& element, bool isCollapsed,
@@ -1972,6 +1991,9 @@ void DataGrid::OnRemovedElement(int slotDeleted, const DataItem& itemDeleted, bo
     }
     if (isRow && rowIndex < m_selectedIndex)
         SetSelectedIndexNoCallback(m_selectedIndex - 1);
+    // The anchor stays on its row, or on the row that took the place of a removed one.
+    if (m_selectionAnchorSlot > slotDeleted || m_selectionAnchorSlot >= m_slotCount)
+        m_selectionAnchorSlot = std::max(-1, std::min(m_selectionAnchorSlot - 1, m_slotCount - 1));
     if (wasCollapsed)
         return;
     if (slotDeleted >= lastBefore && !removed) {
@@ -2278,6 +2300,10 @@ void DataGrid::ComputeScrollBarsLayout()
         || (m_columns.Count() > 0 && m_verticalScrollBarVisibility != ScrollBarVisibility::Disabled
             && m_verticalScrollBarVisibility != ScrollBarVisibility::Hidden);
     UpdateDisplayedRows(m_displayData.FirstScrollingSlot, cellsHeight);
+    // With the first slot on top nothing lies above it: an offset estimated from rows that have gone since
+    // is replaced by what is really hidden.
+    if (m_displayData.FirstScrollingSlot == 0 && m_verticalOffset != m_firstElementHiddenHeight)
+        SetVerticalOffset(m_firstElementHiddenHeight);
     const double totalHeight = EdgedRowsHeightCalculated();
     const bool allRowsFit = m_displayData.NumTotallyDisplayedScrollingElements == m_visibleSlotCount;
     const bool need = allow && DoubleUtil::GreaterThan(cellsHeight, 0) && !allRowsFit;
@@ -2401,6 +2427,11 @@ bool DataGrid::ProcessScrollOffsetDelta(double delta, bool isForHorizontalScroll
 void DataGrid::OnRowsMeasure()
 {
     const double pending = m_displayData.PendingVerticalScrollHeight;
+    if (m_slotCount == 0 || m_columns.Count() == 0) {
+        // Nothing to scroll: the distance is dropped rather than kept as an offset without rows.
+        m_displayData.PendingVerticalScrollHeight = 0;
+        return;
+    }
     if (!DoubleUtil::IsZero(pending)) {
         m_displayData.PendingVerticalScrollHeight = 0;
         ScrollSlotsByHeight(pending);
@@ -2560,6 +2591,8 @@ void DataGrid::ScrollSlotsByHeight(double height)
 
 bool DataGrid::ScrollSlotIntoView(int slot, bool scrolledHorizontally)
 {
+    if (slot < 0 || slot >= m_slotCount)
+        return true;
     const double cellsHeight = CellsHeight();
     const int first = m_displayData.FirstScrollingSlot;
     const int last = m_displayData.LastScrollingSlot;
@@ -2611,8 +2644,13 @@ bool DataGrid::ScrollSlotIntoView(int slot, bool scrolledHorizontally)
         }
     }
     m_verticalOffset += distance;
-    if (m_verticalOffset < 0 || m_displayData.FirstScrollingSlot == 0)
+    if (m_displayData.FirstScrollingSlot == 0) {
         m_verticalOffset = m_firstElementHiddenHeight;
+    } else if (m_verticalOffset < m_firstElementHiddenHeight && m_displayData.FirstScrollingSlot > 0) {
+        // The estimated distance overshot: rows still lie above the window, so the offset is at least their
+        // estimated height plus the hidden part of the first one.
+        m_verticalOffset = m_firstElementHiddenHeight + GetHeightEstimate(0, m_displayData.FirstScrollingSlot - 1);
+    }
     SetVerticalOffset(m_verticalOffset);
     InvalidateMeasure();
     InvalidateRowsMeasure();

@@ -92,7 +92,7 @@ std::vector<DataItem> DataGridSelectedItemsCollection::items() const
 
 void DataGridSelectedItemsCollection::SelectSlot(int slot, bool select)
 {
-    if (m_owner.RowGroupHeadersTable().Contains(slot))
+    if (slot < 0 || slot >= m_owner.SlotCount() || m_owner.RowGroupHeadersTable().Contains(slot))
         return;
     if (select) {
         if (!m_selectedSlotsTable.Contains(slot))
@@ -108,8 +108,9 @@ void DataGridSelectedItemsCollection::SelectSlot(int slot, bool select)
 void DataGridSelectedItemsCollection::SelectSlots(int startSlot, int endSlot, bool select)
 {
     const auto& headers = m_owner.RowGroupHeadersTable();
-    int f = headers.GetNextGap(startSlot - 1);
-    const int g = headers.GetPreviousGap(endSlot + 1);
+    // Only slots that exist can be selected.
+    int f = headers.GetNextGap(std::max(startSlot, 0) - 1);
+    const int g = headers.GetPreviousGap(std::min(endSlot, m_owner.SlotCount() - 1) + 1);
     while (f <= g) {
         const int e = headers.GetNextIndex(f);
         const int runEnd = e == -1 ? g : std::min(e - 1, g);
@@ -152,8 +153,11 @@ bool DataGridSelectedItemsCollection::ContainsAll(int startSlot, int endSlot) co
 
 void DataGridSelectedItemsCollection::InsertIndex(int slot)
 {
+    // A position opened inside a selected run would carry the run's value: the new row is not selected.
     m_selectedSlotsTable.InsertIndex(slot);
+    m_selectedSlotsTable.RemoveValue(slot);
     m_oldSelectedSlotsTable.InsertIndex(slot);
+    m_oldSelectedSlotsTable.RemoveValue(slot);
     const int rowIndex = m_owner.RowIndexFromSlot(slot);
     if (rowIndex < 0)
         return;

@@ -729,3 +729,69 @@ TEST(DataGridEditTest, RowEditsBracketEditableItems)
     EXPECT_EQ(items->at(2)->calls, (QStringList{"begin", "end"}));
     EXPECT_EQ(grid.EditingRow(), nullptr);
 }
+
+// Random insertions, removals, scrolls, selections and scrolls into view on rows of three heights; the
+// invariants of the slot model are checked after every step.
+class DataGridMixTest : public DataGridFixture, public ::testing::WithParamInterface<int>
+{
+};
+INSTANTIATE_TEST_SUITE_P(Seeds, DataGridMixTest, ::testing::Range(0, 12));
+TEST_P(DataGridMixTest, InvariantsHoldThroughAMixOfChanges)
+{
+    constexpr int kSteps = 1500;
+    const std::uint32_t kSeed = std::uint32_t(GetParam());
+    host.heightOf = [](const DataGridElement& element) {
+        const auto& row = static_cast<const DataGridRow&>(element);
+        return 18.0 + double(nameOf(row.DataContext()).size() % 5) * 7; // 18, 24 or 30
+    };
+    show(200);
+    std::uint32_t seed = kSeed;
+    const auto next = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 8) % std::uint32_t(n));
+    };
+    for (int step = 0; step < kSteps; ++step) {
+        const int op = next(7);
+        SCOPED_TRACE(QStringLiteral("step %1 op %2 offset %3 first %4 hidden %5")
+                         .arg(step)
+                         .arg(op)
+                         .arg(grid.VerticalOffset())
+                         .arg(grid.DisplayData().FirstScrollingSlot)
+                         .arg(grid.FirstElementHiddenHeight())
+                         .toStdString());
+        switch (op) {
+        case 0:
+            things->Insert(next(things->Count() + 1), std::make_shared<Thing>(QString(next(5) + 1, QLatin1Char('n'))));
+            break;
+        case 1:
+            if (things->Count() > 1)
+                things->RemoveAt(next(things->Count()));
+            break;
+        case 2:
+            grid.ProcessVerticalScroll(std::max(0.0, grid.VerticalOffset() + next(400) - 200));
+            break;
+        case 3:
+            grid.ProcessVerticalScroll(next(int(std::max(1.0, grid.VerticalScrollBarMaximum())) + 1));
+            break;
+        case 4:
+            grid.UpdateSelectionAndCurrency(0, next(grid.SlotCount()), DataGridSelectionAction(next(5)), next(2) == 0);
+            break;
+        case 5:
+            grid.SetSelectedItem(things->at(next(things->Count())));
+            break;
+        case 6:
+            grid.ScrollIntoView(things->at(next(things->Count())));
+            break;
+        }
+        checkInvariants();
+        layout();
+        if (grid.CurrentSlot() != -1) {
+            EXPECT_LT(grid.CurrentSlot(), grid.SlotCount());
+        }
+        for (int slot : grid.SelectedItems().SelectedSlotsTable().GetIndexes())
+            EXPECT_LT(slot, grid.SlotCount());
+        EXPECT_EQ(int(grid.SelectedItems().SelectedItemsCache().size()), grid.SelectedItems().Count());
+        if (HasFailure())
+            break;
+    }
+}
