@@ -6,8 +6,8 @@
 
 namespace vanrik::opendocument {
 
-AutoGrid::AutoGrid(const QString& name, OpenDocument& document, int columnCount, int rowCount,
-                   const NText& defaultColumnWidth)
+AutoGrid::AutoGrid(
+    const QString& name, OpenDocument& document, int columnCount, int rowCount, const NText& defaultColumnWidth)
     : OpenDocumentTable(name), Document(document), DefaultColumnWidth(defaultColumnWidth)
 {
     const auto columns = AutoColumnProcessor::CreateColumns(columnCount, DefaultColumnWidth);
@@ -43,7 +43,8 @@ void AutoGrid::EnsureEnoughColumns(int x)
 void AutoGrid::WriteCell(int x, int y, const CellContent& content, const StylePtr& style)
 {
     if (x < 0 || y < 0)
-        throw ArgumentError(QStringLiteral("Invalid Arguments: the indexes can't be less than 0 or exceed table dimensions"));
+        throw ArgumentError(
+            QStringLiteral("Invalid Arguments: the indexes can't be less than 0 or exceed table dimensions"));
     EnsureEnoughRows(y);
     EnsureEnoughColumns(x);
     OpenDocumentCell& cell = CellAt(x, y);
@@ -169,15 +170,16 @@ int AutoGrid::WriteColumns(int x, int y, const std::vector<std::vector<CellConte
 void AutoGrid::SetCellSpan(int x, int y, int rowSpan, int columnSpan)
 {
     if (x < 0 || y < 0 || rowSpan < 1 || columnSpan < 1 || qint64(x) + columnSpan > ColumnCount())
-        throw ArgumentError(QStringLiteral("Invalid Arguments: the indexes (%1,%2) and spans (%3, %4) should be greater "
-                                           "than 0 and 1 respectively and should not exceed table %5 dimensions (%6,%7)")
-                                .arg(x)
-                                .arg(y)
-                                .arg(columnSpan)
-                                .arg(rowSpan)
-                                .arg(Name().value_or(QString()))
-                                .arg(ColumnCount())
-                                .arg(RowCount()));
+        throw ArgumentError(
+            QStringLiteral("Invalid Arguments: the indexes (%1,%2) and spans (%3, %4) should be greater "
+                           "than 0 and 1 respectively and should not exceed table %5 dimensions (%6,%7)")
+                .arg(x)
+                .arg(y)
+                .arg(columnSpan)
+                .arg(rowSpan)
+                .arg(Name().value_or(QString()))
+                .arg(ColumnCount())
+                .arg(RowCount()));
     EnsureEnoughRows(y + rowSpan - 1);
     OpenDocumentCell& anchor = CellAt(x, y);
     if (anchor.Covered)
@@ -247,8 +249,8 @@ void AutoGrid::RequireStyle(const QString& name, StyleFamily family) const
 {
     const std::shared_ptr<OpenDocumentStyle> style = Document.FindStyle(name);
     if (!style)
-        throw InvalidOperationError(QStringLiteral("The required style %1 was not found for table %2")
-                                        .arg(name, Name().value_or(QString())));
+        throw InvalidOperationError(
+            QStringLiteral("The required style %1 was not found for table %2").arg(name, Name().value_or(QString())));
     if (style->Family && *style->Family != family)
         throw InvalidOperationError(QStringLiteral("The style %1 is a %2 style, but a %3 style is required here")
                                         .arg(name, GetMemberName(*style->Family), GetMemberName(family)));

@@ -25,7 +25,8 @@ public:
     {
         static const SerializedMembers kMembers{
             Attribute<&OpenDocumentCalculationSettings::CaseSensitive>(u"table", u"case-sensitive"),
-            Attribute<&OpenDocumentCalculationSettings::SearchCriteriaMustApplyToWholeCell>(u"table", u"search-criteria-must-apply-to-whole-cell"),
+            Attribute<&OpenDocumentCalculationSettings::SearchCriteriaMustApplyToWholeCell>(
+                u"table", u"search-criteria-must-apply-to-whole-cell"),
             Attribute<&OpenDocumentCalculationSettings::UseWildcards>(u"table", u"use-wildcards"),
             Attribute<&OpenDocumentCalculationSettings::UseRegularExpressions>(u"table", u"use-regular-expressions"),
             Attribute<&OpenDocumentCalculationSettings::AutomaticFindLabels>(u"table", u"automatic-find-labels"),

@@ -23,10 +23,11 @@ public:
     QList<NamespaceAttribute> NamespaceDefinitions() const override
     {
         QList<NamespaceAttribute> out;
-        for (const char16_t* prefix : {u"office", u"style", u"text", u"draw", u"fo", u"xlink", u"dc", u"number", u"svg", u"of", u"table"})
+        for (const char16_t* prefix :
+            {u"office", u"style", u"text", u"draw", u"fo", u"xlink", u"dc", u"number", u"svg", u"of", u"table"})
             out.append(NamespaceAttribute::Declaration(QString::fromUtf16(prefix)));
         out.append({NamespacePrefixes::FindPrefixedNamespace(u"office").namespaceName, QStringLiteral("version"),
-                    QStringLiteral("1.2")});
+            QStringLiteral("1.2")});
         return out;
     }
     const SerializedMembers& GetSerializers() const override { return Serializers(); }

@@ -25,10 +25,11 @@ public:
     QList<NamespaceAttribute> NamespaceDefinitions() const override
     {
         QList<NamespaceAttribute> out;
-        for (const char16_t* prefix : {u"table", u"office", u"style", u"text", u"draw", u"fo", u"xlink", u"dc", u"number", u"svg", u"of"})
+        for (const char16_t* prefix :
+            {u"table", u"office", u"style", u"text", u"draw", u"fo", u"xlink", u"dc", u"number", u"svg", u"of"})
             out.append(NamespaceAttribute::Declaration(QString::fromUtf16(prefix)));
         out.append({NamespacePrefixes::FindPrefixedNamespace(u"office").namespaceName, QStringLiteral("version"),
-                    QStringLiteral("1.2")});
+            QStringLiteral("1.2")});
         return out;
     }
     const SerializedMembers& GetSerializers() const override { return Serializers(); }

@@ -46,8 +46,8 @@ Measurement points(int value)
 
 } // namespace
 
-OpenDocumentSpreadsheet::OpenDocumentSpreadsheet(const QString& creator, std::shared_ptr<IClock> clock,
-                                                 std::shared_ptr<ILogger> logger)
+OpenDocumentSpreadsheet::OpenDocumentSpreadsheet(
+    const QString& creator, std::shared_ptr<IClock> clock, std::shared_ptr<ILogger> logger)
     : m_clock(clock ? std::move(clock) : systemClock()), m_logger(logger ? std::move(logger) : nullLogger())
 {
     MetaData.Creator = creator;
@@ -78,7 +78,8 @@ void OpenDocumentSpreadsheet::ValidateTables() const
         const QString name = t ? t->Name().value_or(QString()) : QString();
         if (seen.contains(name))
             throw InvalidOperationError(
-                QStringLiteral("Table Names must be distinct. (Two or more tables have the same name: \"%1\")").arg(name));
+                QStringLiteral("Table Names must be distinct. (Two or more tables have the same name: \"%1\")")
+                    .arg(name));
         seen.insert(name);
     }
 }
@@ -103,7 +104,7 @@ QCoro::Task<void> OpenDocumentSpreadsheet::Save(QIODevice* stream, const QString
         } catch (const std::exception& e) {
             m_logger->LogError(QStringLiteral("Could not write spreadsheet to stream! Message: {Message} Stacktrace: "
                                               "{Stacktrace}"),
-                               {QString::fromUtf8(e.what()), QString()}, &e);
+                {QString::fromUtf8(e.what()), QString()}, &e);
             return std::current_exception();
         }
     });
@@ -117,8 +118,8 @@ void OpenDocumentSpreadsheet::WritePackage(QIODevice* stream, const QString& fon
     ValidateTables();
     // The time of saving, in true UTC.
     const DateTime now = m_clock->utcNow();
-    const QString date = QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02dZ", now.year(), now.month(), now.day(),
-                                           now.hour(), now.minute(), now.second());
+    const QString date = QString::asprintf(
+        "%04d-%02d-%02dT%02d:%02d:%02dZ", now.year(), now.month(), now.day(), now.hour(), now.minute(), now.second());
     ZipPackageWriter zip(stream, {now.year(), now.month(), now.day(), now.hour(), now.minute(), now.second()});
     zip.AddEntry(QStringLiteral("mimetype"), false, QByteArray(kMediaType));
     for (const auto& [path, bytes] : Images())
@@ -129,9 +130,8 @@ void OpenDocumentSpreadsheet::WritePackage(QIODevice* stream, const QString& fon
     zip.AddEntry(QStringLiteral("content.xml"), true, [&](QIODevice& entry) {
         writeXmlEntry(entry, [&](OpenDocumentXmlWriter& w) { CreateStreamingContentRoot().WriteTo(w); });
     });
-    zip.AddEntry(QStringLiteral("meta.xml"), true, [&](QIODevice& entry) {
-        writeXmlEntry(entry, [&](OpenDocumentXmlWriter& w) { WriteMeta(w, date); });
-    });
+    zip.AddEntry(QStringLiteral("meta.xml"), true,
+        [&](QIODevice& entry) { writeXmlEntry(entry, [&](OpenDocumentXmlWriter& w) { WriteMeta(w, date); }); });
     zip.AddEntry(QStringLiteral("META-INF/manifest.xml"), true, [&](QIODevice& entry) {
         writeXmlEntry(entry, [&](OpenDocumentXmlWriter& w) { CreateManifestRoot().WriteTo(w); });
     });
@@ -142,7 +142,8 @@ void OpenDocumentSpreadsheet::WriteMeta(OpenDocumentXmlWriter& writer, const QSt
 {
     QXmlStreamWriter& x = writer.Xml();
     x.writeStartElement(QStringLiteral("office:document-meta"));
-    x.writeAttribute(QStringLiteral("xmlns:office"), QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:office:1.0"));
+    x.writeAttribute(
+        QStringLiteral("xmlns:office"), QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:office:1.0"));
     x.writeAttribute(QStringLiteral("xmlns:meta"), QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:meta:1.0"));
     x.writeAttribute(QStringLiteral("xmlns:dc"), QStringLiteral("http://purl.org/dc/elements/1.1/"));
     x.writeAttribute(QStringLiteral("xmlns:xlink"), QStringLiteral("http://www.w3.org/1999/xlink"));

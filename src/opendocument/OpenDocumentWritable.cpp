@@ -8,7 +8,8 @@ namespace vanrik::opendocument {
 
 NamespaceAttribute NamespaceAttribute::Declaration(const QString& prefix)
 {
-    return {NamespacePrefixes::XmlnsNamespace(), prefix, NamespacePrefixes::FindPrefixedNamespace(prefix).namespaceName};
+    return {
+        NamespacePrefixes::XmlnsNamespace(), prefix, NamespacePrefixes::FindPrefixedNamespace(prefix).namespaceName};
 }
 
 QString SerializedMember::RequireName() const
@@ -24,16 +25,16 @@ void detail::writeFragment(const std::optional<QByteArray>& fragment, OpenDocume
         w.WriteRaw(*fragment);
 }
 
-void OpenDocumentWritable::WriteTo(OpenDocumentXmlWriter* writer, const Callback& afterAttributes,
-                                   const Callback& afterChildren) const
+void OpenDocumentWritable::WriteTo(
+    OpenDocumentXmlWriter* writer, const Callback& afterAttributes, const Callback& afterChildren) const
 {
     if (!writer)
         throw ArgumentNullError(QStringLiteral("writer"));
     WriteTo(*writer, afterAttributes, afterChildren);
 }
 
-void OpenDocumentWritable::WriteTo(OpenDocumentXmlWriter& writer, const Callback& afterAttributes,
-                                   const Callback& afterChildren) const
+void OpenDocumentWritable::WriteTo(
+    OpenDocumentXmlWriter& writer, const Callback& afterAttributes, const Callback& afterChildren) const
 {
     writer.StartElement(NamespaceName(), OpenDocumentElementName(), false);
     for (const NamespaceAttribute& a : NamespaceDefinitions()) {

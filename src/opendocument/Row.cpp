@@ -52,7 +52,8 @@ void Row::InsertCells(const std::vector<OpenDocumentCell>& cells)
 void Row::Insert(qsizetype index, const OpenDocumentCell& cell)
 {
     if (index < 0 || index > Count())
-        throw ArgumentOutOfRangeError(QStringLiteral("Index must be within the bounds of the List. (Parameter 'index')"));
+        throw ArgumentOutOfRangeError(
+            QStringLiteral("Index must be within the bounds of the List. (Parameter 'index')"));
     m_cells.insert(m_cells.begin() + index, cell);
 }
 
@@ -121,8 +122,8 @@ QString Row::FormatComposite(const QString& format, const QVariantList& argument
     return out;
 }
 
-void Row::InsertCellsFromTemplateString(const std::shared_ptr<OpenDocumentStyle>& style, const QString& templateString,
-                                        const QVariantList& arguments)
+void Row::InsertCellsFromTemplateString(
+    const std::shared_ptr<OpenDocumentStyle>& style, const QString& templateString, const QVariantList& arguments)
 {
     if (templateString.isNull())
         throw ArgumentNullError(QStringLiteral("templateString"));
