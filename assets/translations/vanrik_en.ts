@@ -1407,6 +1407,10 @@
         <source>Wrong project type</source>
         <translation>Wrong project type</translation>
     </message>
+    <message id="DataGrid_DefaultRowGroupHeaderPropertyNameAlternative">
+        <source>Item</source>
+        <translation>Item</translation>
+    </message>
     <message id="Visual_ConfigAccessDenied">
         <source>Access to the configuration file was denied.</source>
         <translation>Access to the configuration file was denied.</translation>
