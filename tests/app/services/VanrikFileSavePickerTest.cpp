@@ -148,7 +148,10 @@ private:
 // for a writable file there, and nowhere else.
 TEST_F(SavePickerFixture, AFolderThatAllowsNoNewFileTakesWritesOfItsWritableFilesOnly)
 {
-    const QString folder = file(QStringLiteral("shared"));
+    // Every folder above it must let the other user pass: /var/tmp does, a private TMPDIR may not.
+    QTemporaryDir passable(QStringLiteral("/var/tmp/vanrik-save-XXXXXX"));
+    ASSERT_TRUE(passable.isValid());
+    const QString folder = passable.filePath(QStringLiteral("shared"));
     ASSERT_TRUE(QDir().mkpath(folder));
     const auto path = [&](const char* name) { return folder + u'/' + QLatin1String(name); };
     for (const char* name : {"mine.csv", "theirs.csv"}) {
@@ -160,7 +163,7 @@ TEST_F(SavePickerFixture, AFolderThatAllowsNoNewFileTakesWritesOfItsWritableFile
     ASSERT_TRUE(QFile::setPermissions(path("mine.csv"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
     ASSERT_TRUE(QFile::setPermissions(path("theirs.csv"), QFile::ReadOwner | QFile::ReadOther));
     const auto readAndEnter = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
-    ASSERT_TRUE(QFile::setPermissions(dir.path(), readAndEnter | QFile::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(passable.path(), readAndEnter | QFile::WriteOwner));
     ASSERT_TRUE(QFile::setPermissions(folder, readAndEnter));
 
     struct Case
