@@ -212,8 +212,9 @@ OpenProjectResult App::OpenProject(const OpenProjectMessage& message)
     m_logger->Log(LogLevel::Information, QStringLiteral("LogOpenProject"),
                   QStringLiteral("Opening Project: CreateNew: {CreateNew}, ReadOnly: {ReadOnly}, Path: {Path}"),
                   {boolText(message.CreateNew), boolText(message.ReadOnly), message.Path}, nullptr);
-    // Closing releases the closed project's key only; the key just claimed stays held.
-    CloseProject();
+    // Closing releases the closed project's key only; the key just claimed stays held, also when it is the
+    // closed project's own (the same project opened again).
+    closeProject(key);
 
     m_scope = m_root->CreateScope();
     m_projectKey = key;
@@ -228,9 +229,15 @@ OpenProjectResult App::OpenProject(const OpenProjectMessage& message)
 
 void App::CloseProject()
 {
+    closeProject(QString());
+}
+
+void App::closeProject(const QString& keptKey)
+{
     if (!m_scope)
         return;
-    AppInstanceHelper::Instance().UnregisterKey(m_projectKey);
+    if (m_projectKey != keptKey)
+        AppInstanceHelper::Instance().UnregisterKey(m_projectKey);
     m_projectKey.clear();
     m_logger->LogInformation(QStringLiteral("Project closed."));
     std::shared_ptr<ServiceScope> scope = std::move(m_scope);
