@@ -109,10 +109,51 @@ void Database::Open(const QString& path, SQLiteOpenMode mode)
     if (m_connection)
         throw InvalidOperationError(QStringLiteral("Database already open"));
     m_path = path;
+    m_openMode = mode;
     m_connection = OpenConnection(path, int(mode));
     m_statements = std::make_shared<StatementCache>(m_connection);
     m_isOpen = true;
     sqlite3_busy_timeout(m_connection, m_busyTimeoutMs);
+}
+
+void Database::closeConnection()
+{
+    m_isOpen = false;
+    if (m_statements)
+        m_statements->Clear();
+    m_statements.reset();
+    sqlite3* connection = std::exchange(m_connection, nullptr);
+    if (connection && sqlite3_close_v2(connection) != SQLITE_OK)
+        throw SQLiteException(QStringLiteral("Could not close database"), SQLiteExceptionSubType::SQLITE_GENERAL);
+}
+
+QCoro::Task<void> Database::Reopen(QString path, std::function<void()> whileClosed)
+{
+    const std::shared_ptr<WorkerState> state = m_workers;
+    const bool acquired = co_await m_lock->WaitAsync(m_transactionTimeout);
+    if (!acquired)
+        throwLockFailure(*state, QStringLiteral("Could not acquire transaction lock in a reasonable time."));
+    throwIfDisposed(*state);
+    std::exception_ptr failure;
+    try {
+        const QString closed = m_path;
+        closeConnection();
+        QString next = path;
+        try {
+            if (whileClosed)
+                whileClosed();
+        } catch (...) {
+            failure = std::current_exception();
+            next = closed;
+        }
+        Open(next, m_openMode);
+    } catch (...) {
+        if (!failure)
+            failure = std::current_exception();
+    }
+    m_lock->Release();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void Database::setBusyTimeoutMs(int ms)

@@ -78,6 +78,11 @@ public:
     QString Name() const override { return m_name; }
     void Dispose() override;
 
+    // Closes the connection while holding the transaction lock (so no unit is open), runs whileClosed, then opens
+    // `path` with the flags of the first open. When whileClosed fails, the file closed before is opened again and
+    // the failure passes on. Settings of the connection (pragmas) are the caller's to set again.
+    QCoro::Task<void> Reopen(QString path, std::function<void()> whileClosed);
+
     // Runs one migration in a transaction of its own and sets user_version to its number. A failure
     // rolls the migration back and restores foreign-key enforcement; the file keeps its old version.
     QCoro::Task<void> ApplyMigration(DBMigration migration);
@@ -147,6 +152,7 @@ private:
     static QCoro::Task<void> runOnWorker(std::shared_ptr<WorkerState> state, std::function<void()> work);
     static void throwIfDisposed(const WorkerState& state);
     void rollbackQuietly() noexcept;
+    void closeConnection();
     [[noreturn]] static void throwLockFailure(const WorkerState& state, const QString& timeoutMessage);
 
     std::shared_ptr<TransactionLock> m_lock;
@@ -165,6 +171,7 @@ private:
     int m_busyTimeoutMs = kBusyTimeoutMs;
     std::shared_ptr<WorkerState> m_workers = std::make_shared<WorkerState>();
     std::atomic<bool> m_isOpen{false};
+    SQLiteOpenMode m_openMode = SQLiteOpenMode::ReadWrite;
     bool m_foreignKeys = false;
     std::atomic<bool> m_disposed{false};
     BusySleeper m_sleeper = threadSleeper();

@@ -269,7 +269,8 @@ QCoro::Task<DirectlyOpenProjectResult> ProjectOpenService::RunOpen(QString path,
     m_phases.Clear();
     m_previousLapMs = 0;
 
-    if (QFileInfo::exists(path) && HasReadOnlyAttribute(path)) {
+    // A file that a new project replaces is not opened; its attribute does not matter.
+    if (!createNew && QFileInfo::exists(path) && HasReadOnlyAttribute(path)) {
         m_inViewerMode = true;
         m_fileIsReadOnly = true;
         co_await ShowMessage(text(u"Visual_FileReadOnly"), text(u"Visual_FileReadOnlyTitle"));
@@ -372,6 +373,17 @@ QCoro::Task<DirectlyOpenProjectResult> ProjectOpenService::RunOpen(QString path,
 
     if (token.stop_requested())
         co_return DirectlyOpenProjectResult::Failed();
+    // Only a new project that is complete takes the place of the file it replaces.
+    try {
+        auto complete = database.CompleteCreation();
+        co_await std::move(complete);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        co_await FatalErrorLoadingProject(failure, text(u"Visual_OpenError"), text(u"Visual_OpenErrorTitle"));
+        co_return DirectlyOpenProjectResult::Failed();
+    }
     if (m_deps.setModel)
         m_deps.setModel(m_deps.visualModel);
     m_logger->LogInformation(QStringLiteral("SetModel in OpenProject has finished"));

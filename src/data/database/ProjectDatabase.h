@@ -13,7 +13,8 @@ namespace vanrik {
 // lock file "~$<file name>.lock" beside the project until Dispose; a file of an older version is
 // backed up beside itself ("<name> yyyy-MM-dd HH-mm-ss<ext>", marked as final) and migrated; a
 // read-only file of another version is copied to the viewer folder, migrated there and opened
-// read-only. Failures of opening are the kinds in ProjectFileErrors.h, FileNotFoundError for a
+// read-only. A new project that replaces an existing file is built in a file of its own beside it and moved
+// over the old one by CompleteCreation; until then (and when it never comes) the old file stays as it was. Failures of opening are the kinds in ProjectFileErrors.h, FileNotFoundError for a
 // missing file, or SQLiteException.
 //
 //     ProjectDatabase db(std::make_shared<DatabaseSchema>(), logger);
@@ -34,6 +35,13 @@ public:
     // Opens, checks and migrates the file; returns its user_version as found when opened (0 for a new file).
     QCoro::Task<int> Initialize(bool skipChecks = false, bool ignoreApplicationId = false,
                                 std::function<void()> readOnlyErrorCallback = {});
+
+    // Moves a new project that was built beside the file it replaces over that file, once the project is complete;
+    // Path() is the replaced file's afterwards. Does nothing for any other open. IOError when the move fails (the
+    // old file is then untouched and the new project stays where it was built).
+    QCoro::Task<void> CompleteCreation();
+    // Whether a new project waits for CompleteCreation to take its place.
+    bool CreationPending() const { return !m_replacedPath.isEmpty(); }
 
     // The backup beside the file, holding the row ('MarkedAsFinal', ticks of local now).
     QCoro::Task<QString> Backup() override;
@@ -70,10 +78,13 @@ protected:
 
 private:
     void takeLockFile();
+    void discardUnfinishedCreation() noexcept;
     bool tableExists(const QString& name);
 
     QString m_lockFilePath;
     QString m_viewerProjectsFolder;
+    // The file a new project replaces once it is complete; empty when nothing waits.
+    QString m_replacedPath;
     int m_targetVersion = -1;
     bool m_readOnly = false;
     bool m_skipBackup = false;
