@@ -121,13 +121,34 @@ QString ProjectDatabase::DefaultViewerProjectsFolder()
     return XdgPaths::dataSubFolder(QStringLiteral("ViewerProjects"));
 }
 
-void ProjectDatabase::takeLockFile()
+QString ProjectDatabase::CanonicalProjectPath(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    if (!canonical.isEmpty())
+        return canonical;
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    if (!folder.isEmpty())
+        return QDir(folder).filePath(info.fileName());
+    return QDir::cleanPath(info.absoluteFilePath());
+}
+
+QByteArray ProjectDatabase::lockFileContent(const QString& projectPath) const
+{
+    return m_lockFileHead + ProjectLockFile::IdentityLine(projectPath) + '\n';
+}
+
+void ProjectDatabase::takeLockFile(const QString& projectPath)
 {
     const DateTime now = clock()->now();
     const QString opened = twoDigits(now.month()) + u'/' + twoDigits(now.day()) + u'/'
         + QString::number(now.year()).rightJustified(4, u'0') + u' ' + twoDigits(now.hour()) + u':'
         + twoDigits(now.minute()) + u':' + twoDigits(now.second());
-    m_lockFile.Take(m_lockFilePath, (opened + u'\n' + QSysInfo::machineHostName() + u'\n').toUtf8());
+    m_lockFileHead = (opened + u'\n' + QSysInfo::machineHostName() + u'\n').toUtf8();
+    // Named after the canonical path, so a symbolic link or another spelling meets the same lock file; the
+    // identity it records meets the same file under another name (a hard link).
+    m_lockFilePath = LockFilePathFor(CanonicalProjectPath(projectPath));
+    m_lockFile.Take(m_lockFilePath, lockFileContent(projectPath), ProjectLockFile::IdentityLine(projectPath));
 }
 
 bool ProjectDatabase::DeleteLockFile()
@@ -138,6 +159,9 @@ bool ProjectDatabase::DeleteLockFile()
         m_lockFile.Release();
         return true;
     }
+    // Open elsewhere under another name: there is nothing here to unlock.
+    if (ProjectLockFile::HeldUnderAnotherName(m_lockFilePath, ProjectLockFile::IdentityLine(Path())))
+        return false;
     return ProjectLockFile::DeleteStale(m_lockFilePath);
 }
 
@@ -309,10 +333,8 @@ QCoro::Task<int> ProjectDatabase::Initialize(bool skipChecks, bool ignoreApplica
         }
     } else if (m_createNew) {
         // The lock is taken before an existing file is looked at: a file open elsewhere is never replaced.
-        if (usesLockFile) {
-            m_lockFilePath = LockFilePathFor(Path());
-            takeLockFile();
-        }
+        if (usesLockFile)
+            takeLockFile(Path());
         // An existing file stays as it is until the new project is complete (CompleteCreation).
         if (!inMemory && QFileInfo::exists(Path())) {
             const QString replaced = Path();
@@ -327,10 +349,11 @@ QCoro::Task<int> ProjectDatabase::Initialize(bool skipChecks, bool ignoreApplica
     }
 
     Open(Path(), mode);
-    if (usesLockFile && !m_createNew) {
-        m_lockFilePath = LockFilePathFor(Path());
-        takeLockFile();
-    }
+    if (usesLockFile && !m_createNew)
+        takeLockFile(Path());
+    // The new file is there now (also when it is built beside the old one: the move keeps it the same file).
+    if (usesLockFile && m_createNew)
+        m_lockFile.Rewrite(lockFileContent(Path()));
 
     ExecuteQueryRaw(QStringLiteral("PRAGMA foreign_keys = %1;").arg(ForeignKeys() ? QStringLiteral("ON") : QStringLiteral("OFF")));
     ExecuteQueryRaw(QStringLiteral("PRAGMA encoding = \"UTF-8\";"));

@@ -60,6 +60,9 @@ public:
     static void ManuallyApplyDatabaseMigrations(int version, const QString& path, const IDatabaseSchema& schema);
     static void ApplyMigrationManually(sqlite3* connection, const DBMigration& migration);
     static QString LockFilePathFor(const QString& path);
+    // The path with symbolic links, "." and ".." resolved; for a missing file, its folder resolved and its name
+    // kept; without such a folder, the cleaned absolute path.
+    static QString CanonicalProjectPath(const QString& path);
     // $XDG_DATA_HOME/vanrik/ViewerProjects, created when missing.
     static QString DefaultViewerProjectsFolder();
 
@@ -77,11 +80,14 @@ protected:
     void OnDisposing() override;
 
 private:
-    void takeLockFile();
+    void takeLockFile(const QString& projectPath);
+    QByteArray lockFileContent(const QString& projectPath) const;
     void discardUnfinishedCreation() noexcept;
     bool tableExists(const QString& name);
 
     QString m_lockFilePath;
+    // The lock file's lines before the project file's identity.
+    QByteArray m_lockFileHead;
     QString m_viewerProjectsFolder;
     // The file a new project replaces once it is complete; empty when nothing waits.
     QString m_replacedPath;

@@ -220,7 +220,7 @@ bool ProjectViewVM::DisclaimerDue() const
 QCoro::Task<void> ProjectViewVM::CreateAndOpenProject(QString path, bool quillet)
 {
     // A file that another process has open is never replaced under it.
-    bool held = QFileInfo::exists(ProjectDatabase::LockFilePathFor(path)) ||
+    bool held = QFileInfo::exists(ProjectDatabase::LockFilePathFor(ProjectDatabase::CanonicalProjectPath(path))) ||
                 (m_services.heldElsewhere && m_services.heldElsewhere(path));
     QString reason = held ? QStringLiteral("The file is open in another process.") : QString();
     // An existing file stays until the new project is complete and takes its place; here it is only made sure

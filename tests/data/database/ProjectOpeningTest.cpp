@@ -2,6 +2,7 @@
 
 #include "data/database/DatabaseFileAnalyzer.h"
 #include "data/database/ProjectFileErrors.h"
+#include "platform/FileIdentity.h"
 #include "sqlite/DatabaseErrors.h"
 #include "sqlite/SQLiteException.h"
 
@@ -59,8 +60,11 @@ TEST(ProjectOpening, TheLockFileLivesWhileTheProjectIsOpen)
     EXPECT_EQ(project.db->LockFilePath(), lockPath);
     QFile lock(lockPath);
     ASSERT_TRUE(lock.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(lock.readAll()),
-              QStringLiteral("01/01/2025 13:00:00\n") + QSysInfo::machineHostName() + u'\n');
+    // The time, the machine, and which file it is (device and inode), so another name of it meets this lock.
+    const FileIdentity identity = FileIdentity::Of(path);
+    EXPECT_EQ(QString::fromUtf8(lock.readAll()), QStringLiteral("01/01/2025 13:00:00\n") + QSysInfo::machineHostName()
+                                                     + u'\n' + QString::number(quint64(identity.device)) + u' '
+                                                     + QString::number(quint64(identity.inode)) + u'\n');
     EXPECT_EQ(filesIn(dir), (QStringList{QStringLiteral("New.vanrik"), QStringLiteral("~$New.vanrik.lock")})); // no backup
     EXPECT_EQ(project.db->Name(), QStringLiteral("New"));
 
