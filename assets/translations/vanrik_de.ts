@@ -1315,6 +1315,14 @@
         <source>File is read-only</source>
         <translation>Datei ist schreibgeschützt</translation>
     </message>
+    <message id="Visual_FileWriteError_Title">
+        <source>Changes not saved</source>
+        <translation>Änderung nicht gespeichert</translation>
+    </message>
+    <message id="Visual_FileWriteError_Message">
+        <source>The last change could not be written to the project file and was not kept. Cause: {0}</source>
+        <translation>Die letzte Änderung konnte nicht in die Projektdatei geschrieben werden und wurde nicht übernommen. Ursache: {0}</translation>
+    </message>
     <message id="Visual_UnsupportedChanges">
         <source>This file was changed by another application. If you continue, data may be lost or shown incorrectly.</source>
         <translation>Diese Datei wurde mit einer anderen Anwendung verändert. Beim Fortfahren können Daten verloren gehen oder fehlerhaft angezeigt werden.</translation>

@@ -1315,6 +1315,14 @@
         <source>File is read-only</source>
         <translation>File is read-only</translation>
     </message>
+    <message id="Visual_FileWriteError_Title">
+        <source>Changes not saved</source>
+        <translation>Changes not saved</translation>
+    </message>
+    <message id="Visual_FileWriteError_Message">
+        <source>The last change could not be written to the project file and was not kept. Cause: {0}</source>
+        <translation>The last change could not be written to the project file and was not kept. Cause: {0}</translation>
+    </message>
     <message id="Visual_UnsupportedChanges">
         <source>This file was changed by another application. If you continue, data may be lost or shown incorrectly.</source>
         <translation>This file was changed by another application. If you continue, data may be lost or shown incorrectly.</translation>

@@ -24,6 +24,7 @@
 #include "data/settings/IAppSettings.h"
 #include "data/strings/Resources.h"
 #include "platform/IPolicySettingsService.h"
+#include "sqlite/SQLiteException.h"
 #include "utility/FireAndForget.h"
 #include "utility/UnhandledFailures.h"
 
@@ -258,6 +259,17 @@ void App::OnUnhandledException(std::exception_ptr failure)
 {
     if (!failure || m_failing)
         return;
+    // A write the project file refused has been shown to the user where it failed, and the unit was rolled back:
+    // the program goes on.
+    try {
+        std::rethrow_exception(failure);
+    } catch (const SQLiteException& e) {
+        if (e.Reported()) {
+            m_logger->LogError(QStringLiteral("A failed write was reported to the user: {Message}"), {e.toString()});
+            return;
+        }
+    } catch (...) {
+    }
     m_failing = true;
     // The client sends synchronously and gives up after its flush time (2 s at most).
     if (auto crashReporting = AppServices::Get<ICrashReportingClient>())

@@ -2,6 +2,7 @@
 
 #include "sqlite/DatabaseErrors.h"
 #include "sqlite/SQLiteCommand.h"
+#include "sqlite/SQLiteException.h"
 #include "utility/Errors.h"
 
 #include <QCoroFuture>
@@ -262,13 +263,23 @@ void Database::executeNonQuery(const QString& sql, const SQLiteParameters& param
     SQLiteCommand(m_connection, sql, parameters, m_sleeper, m_statements).ExecuteNonQuery();
 }
 
-void Database::handleReadOnly(const std::exception_ptr& failure)
+void Database::reportFailure(const std::exception_ptr& failure)
 {
     try {
         std::rethrow_exception(failure);
-    } catch (const SQLiteException& e) {
-        if (e.SqlLiteErrorCode() == SQLITE_READONLY && m_readOnlyErrorCallback)
-            m_readOnlyErrorCallback();
+    } catch (SQLiteException& e) {
+        // The mark is made on the exception object itself, which passes on from here.
+        if (e.Reported())
+            return;
+        if (e.SqlLiteErrorCode() == SQLITE_READONLY) {
+            if (m_readOnlyErrorCallback) {
+                m_readOnlyErrorCallback();
+                e.MarkReported();
+            }
+        } else if (m_queryErrorCallback) {
+            m_queryErrorCallback(e);
+            e.MarkReported();
+        }
     } catch (...) {
     }
 }
@@ -280,7 +291,7 @@ void Database::ExecuteQueryRaw(const QString& sql, const SQLiteParameters& param
     try {
         executeNonQuery(sql, parameters);
     } catch (...) {
-        handleReadOnly(std::current_exception());
+        reportFailure(std::current_exception());
         throw;
     }
 }
@@ -569,7 +580,7 @@ QCoro::Task<void> Database::Optimize()
     }
     throwIfDisposed(*state);
     if (failure) {
-        handleReadOnly(failure);
+        reportFailure(failure);
         std::rethrow_exception(failure);
     }
 }

@@ -209,6 +209,22 @@ std::function<void()> ProjectOpenService::ReadOnlyErrorCallback() const
     };
 }
 
+std::function<void(const SQLiteException&)> ProjectOpenService::QueryErrorCallback() const
+{
+    std::weak_ptr<IMessageBoxService> weakBoxes = m_deps.messageBox;
+    std::weak_ptr<ILogger> weakLogger = m_logger;
+    return [weakBoxes, weakLogger](const SQLiteException& failure) {
+        if (const auto logger = weakLogger.lock())
+            logger->LogError(QStringLiteral("Writing to the project file failed: {Message}"), {failure.toString()});
+        const auto boxes = weakBoxes.lock();
+        if (!boxes)
+            return;
+        QString message = text(u"Visual_FileWriteError_Message");
+        message.replace(QStringLiteral("{0}"), failure.Cause());
+        fireAndForget(boxes->Show(message, text(u"Visual_FileWriteError_Title"), QVariant(), std::nullopt, true));
+    };
+}
+
 bool ProjectOpenService::ElementTypesMissing() const
 {
     return m_deps.database->ExecuteCountQuery(QStringLiteral(
@@ -402,6 +418,8 @@ QCoro::Task<DirectlyOpenProjectResult> ProjectOpenService::RunOpen(QString path,
                       {totalMs, phases.join(QStringLiteral(", "))}, nullptr);
     }
 
+    // From now on a failed write is the user's to know, not the open's.
+    database.setQueryErrorCallback(QueryErrorCallback());
     RemoveProgressPopup();
     m_logger->LogDebug(QStringLiteral("Project loaded in Visual"));
     co_return DirectlyOpenProjectResult::Opened();
