@@ -139,6 +139,14 @@
         <source>Reset all connections</source>
         <translation>Alle Verknüpfungen zurücksetzen</translation>
     </message>
+    <message id="AdvancedProjectProperties_FailedTitle">
+        <source>Connections unchanged</source>
+        <translation>Verknüpfungen unverändert</translation>
+    </message>
+    <message id="AdvancedProjectProperties_FailedMessage">
+        <source>The connections could not be changed; the project keeps all of its previous connections. Cause: {0}</source>
+        <translation>Die Verknüpfungen konnten nicht geändert werden; das Projekt behält alle bisherigen Verknüpfungen. Ursache: {0}</translation>
+    </message>
     <message id="AdvancedProjectProperties_ResetSuccess">
         <source>All connections were reset to the defaults.</source>
         <translation>Alle Verknüpfungen wurden auf die Standardwerte zurückgesetzt.</translation>

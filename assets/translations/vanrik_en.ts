@@ -139,6 +139,14 @@
         <source>Reset all connections</source>
         <translation>Reset all connections</translation>
     </message>
+    <message id="AdvancedProjectProperties_FailedTitle">
+        <source>Connections unchanged</source>
+        <translation>Connections unchanged</translation>
+    </message>
+    <message id="AdvancedProjectProperties_FailedMessage">
+        <source>The connections could not be changed; the project keeps all of its previous connections. Cause: {0}</source>
+        <translation>The connections could not be changed; the project keeps all of its previous connections. Cause: {0}</translation>
+    </message>
     <message id="AdvancedProjectProperties_ResetSuccess">
         <source>All connections were reset to the defaults.</source>
         <translation>All connections were reset to the defaults.</translation>
