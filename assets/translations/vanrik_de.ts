@@ -1328,8 +1328,8 @@
         <translation>Änderung nicht gespeichert</translation>
     </message>
     <message id="Visual_FileWriteError_Message">
-        <source>The last change could not be written to the project file and was not kept. Cause: {0}</source>
-        <translation>Die letzte Änderung konnte nicht in die Projektdatei geschrieben werden und wurde nicht übernommen. Ursache: {0}</translation>
+        <source>A change could not be written to the project file. Cause: {0}</source>
+        <translation>Eine Änderung konnte nicht in die Projektdatei geschrieben werden. Ursache: {0}</translation>
     </message>
     <message id="Visual_UnsupportedChanges">
         <source>This file was changed by another application. If you continue, data may be lost or shown incorrectly.</source>

@@ -76,6 +76,7 @@ TEST(FailedWriteTest, TheCauseIsShownAndTheProgramGoesOn)
         } else {
             // Another program holds the write lock of the file.
             db->setBusyTimeoutMs(50);
+            db->setBusySleeper([](std::chrono::milliseconds) {});
             ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(path).constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
             ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr), SQLITE_OK);
         }
