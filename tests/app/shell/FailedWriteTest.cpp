@@ -68,7 +68,7 @@ TEST(FailedWriteTest, TheCauseIsShownAndTheProgramGoesOn)
         auto elements = AppServices::Require<IElementRepository>();
         auto sensor = std::make_shared<Sensor>(AppServices::Require<IElementTypeRepository>()->Sensortypes().toVector().front());
         // A name longer than the free room of the file's pages needs pages the file may not grow by.
-        sensor->setProductName(QString(64 * 1024, u'x'));
+        sensor->setProductName(QString(1024 * 1024, u'x'));
         sqlite3* other = nullptr;
         if (QByteArray(c.name) == "disk full") {
             const int pages = db->ExecuteCountQuery(QStringLiteral("PRAGMA page_count;"));
