@@ -52,6 +52,7 @@ VANRIK_DECLARE_ERROR(IOError, VanrikError)
 VANRIK_DECLARE_ERROR(FileNotFoundError, IOError)
 VANRIK_DECLARE_ERROR(TimeoutError, VanrikError)
 VANRIK_DECLARE_ERROR(OperationCanceledError, VanrikError)
+VANRIK_DECLARE_ERROR(OverflowError, VanrikError)
 
 // Names the missing argument the way callers expect to read it back ("Value cannot be null. (Parameter 'x')").
 class ArgumentNullError : public ArgumentError
