@@ -1407,6 +1407,10 @@
         <source>Wrong project type</source>
         <translation>Falscher Projekttyp</translation>
     </message>
+    <message id="DataGrid_DefaultRowGroupHeaderPropertyNameAlternative">
+        <source>Item</source>
+        <translation>Element</translation>
+    </message>
     <message id="Visual_ConfigAccessDenied">
         <source>Access to the configuration file was denied.</source>
         <translation>Auf die Konfigurationsdatei kann nicht zugegriffen werden.</translation>
@@ -1608,6 +1612,10 @@
     <message id="ProjectViewVM_ProjectNotFound">
         <source>This project was not found.</source>
         <translation>Dieses Projekt wurde nicht gefunden.</translation>
+    </message>
+    <message id="ProjectOpenService_ErrorTitle">
+        <source>Error</source>
+        <translation>Fehler</translation>
     </message>
     <message id="ProjectViewVM_ErrorTitle">
         <source>Error</source>

@@ -1407,6 +1407,10 @@
         <source>Wrong project type</source>
         <translation>Wrong project type</translation>
     </message>
+    <message id="DataGrid_DefaultRowGroupHeaderPropertyNameAlternative">
+        <source>Item</source>
+        <translation>Item</translation>
+    </message>
     <message id="Visual_ConfigAccessDenied">
         <source>Access to the configuration file was denied.</source>
         <translation>Access to the configuration file was denied.</translation>
@@ -1608,6 +1612,10 @@
     <message id="ProjectViewVM_ProjectNotFound">
         <source>This project was not found.</source>
         <translation>This project was not found.</translation>
+    </message>
+    <message id="ProjectOpenService_ErrorTitle">
+        <source>Error</source>
+        <translation>Error</translation>
     </message>
     <message id="ProjectViewVM_ErrorTitle">
         <source>Error</source>

@@ -36,6 +36,12 @@ QString text(const char16_t* key)
     return Resources::Text(QStringView(key));
 }
 
+// The title of the failures that end an open, in the program's language.
+QString errorTitle()
+{
+    return text(u"ProjectOpenService_ErrorTitle");
+}
+
 // Runs the handler with the failure as a std::exception, for log entries that carry it.
 template <typename F>
 void withException(const std::exception_ptr& failure, F&& handler)
@@ -445,10 +451,10 @@ QCoro::Task<DirectlyOpenProjectResult> ProjectOpenService::HandleDatabaseFailure
         co_return DirectlyOpenProjectResult::Failed();
     }
     case DatabaseFailure::NewerVersion:
-        co_await FatalErrorLoadingProject(failure, text(u"Visual_DatabaseNewerVersion"), QStringLiteral("Error"));
+        co_await FatalErrorLoadingProject(failure, text(u"Visual_DatabaseNewerVersion"), errorTitle());
         break;
     case DatabaseFailure::NotADatabase:
-        co_await FatalErrorLoadingProject(failure, text(u"Visual_DatabaseGeneralError"), QStringLiteral("Error"));
+        co_await FatalErrorLoadingProject(failure, text(u"Visual_DatabaseGeneralError"), errorTitle());
         break;
     case DatabaseFailure::OtherSQLite:
         if (m_deps.telemetry)
@@ -456,14 +462,14 @@ QCoro::Task<DirectlyOpenProjectResult> ProjectOpenService::HandleDatabaseFailure
         co_await FatalErrorLoadingProject(failure, text(u"Visual_OpenError"), text(u"Visual_OpenErrorTitle"));
         break;
     case DatabaseFailure::MigrationNotPossible:
-        co_await FatalErrorLoadingProject(failure, text(u"Visual_DatabaseMigrationNotPossible"), QStringLiteral("Error"));
+        co_await FatalErrorLoadingProject(failure, text(u"Visual_DatabaseMigrationNotPossible"), errorTitle());
         break;
     case DatabaseFailure::FileNotFound:
-        co_await FatalErrorLoadingProject(failure, text(u"Visual_DatabaseFileNotFound"), QStringLiteral("Error"));
+        co_await FatalErrorLoadingProject(failure, text(u"Visual_DatabaseFileNotFound"), errorTitle());
         break;
     case DatabaseFailure::UnsupportedFeatures:
         co_await FatalErrorLoadingProject(failure, text(u"Visual_DatabaseContainsUnsupportedFeatures"),
-                                          QStringLiteral("Error"));
+                                          errorTitle());
         break;
     case DatabaseFailure::Corrupt:
         co_await FatalErrorLoadingProject(failure, text(u"Visual_CorruptFile"), text(u"Visual_CorruptFileTitle"));
@@ -479,13 +485,13 @@ QCoro::Task<DirectlyOpenProjectResult> ProjectOpenService::HandleConfigurationFa
     QString missingFile;
     switch (classifyConfigurationFailure(failure, missingFile)) {
     case ConfigurationFailure::AccessDenied:
-        co_await FatalErrorLoadingProject(failure, text(u"Visual_ConfigAccessDenied"), QStringLiteral("Error"));
+        co_await FatalErrorLoadingProject(failure, text(u"Visual_ConfigAccessDenied"), errorTitle());
         break;
     case ConfigurationFailure::NotFound:
-        co_await FatalErrorLoadingProject(failure, text(u"Visual_ConfigNotFound") + missingFile, QStringLiteral("Error"));
+        co_await FatalErrorLoadingProject(failure, text(u"Visual_ConfigNotFound") + missingFile, errorTitle());
         break;
     case ConfigurationFailure::OtherIO:
-        co_await FatalErrorLoadingProject(failure, text(u"Visual_ConfigGeneralError"), QStringLiteral("Error"));
+        co_await FatalErrorLoadingProject(failure, text(u"Visual_ConfigGeneralError"), errorTitle());
         break;
     case ConfigurationFailure::Unexpected:
         std::rethrow_exception(failure);

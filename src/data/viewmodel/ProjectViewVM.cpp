@@ -146,11 +146,13 @@ QCoro::Task<void> ProjectViewVM::OpenProject(QString path, bool readOnly)
         error = std::current_exception();
     }
     if (failure == Failure::Locked) {
-        co_await m_services.messages->Show(Resources::Text(u"ProjectViewVM_FileLocked"), QStringLiteral("Error"));
+        co_await m_services.messages->Show(Resources::Text(u"ProjectViewVM_FileLocked"),
+                                           Resources::Get(u"ProjectViewVM_ErrorTitle"));
     } else if (failure == Failure::Sqlite) {
         if (m_services.telemetry)
             m_services.telemetry->TrackException(error);
-        co_await m_services.messages->Show(Resources::Text(u"ProjectViewVM_CannotOpen"), QStringLiteral("Error"));
+        co_await m_services.messages->Show(Resources::Text(u"ProjectViewVM_CannotOpen"),
+                                           Resources::Get(u"ProjectViewVM_ErrorTitle"));
     }
 }
 

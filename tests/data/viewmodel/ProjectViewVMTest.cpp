@@ -385,7 +385,9 @@ TEST_F(ProjectViewVMTest, OpenFailuresOfTheHandOverAreShown)
     ASSERT_EQ(boxes->shown.size(), 2u);
     EXPECT_EQ(boxes->shown[0].message, Resources::Text(u"ProjectViewVM_FileLocked"));
     EXPECT_EQ(boxes->shown[1].message, Resources::Text(u"ProjectViewVM_CannotOpen"));
-    EXPECT_EQ(boxes->shown[1].title, QStringLiteral("Error"));
+    // A German program titles its failures in German.
+    EXPECT_EQ(boxes->shown[0].title, QStringLiteral("Fehler"));
+    EXPECT_EQ(boxes->shown[1].title, QStringLiteral("Fehler"));
     EXPECT_EQ(telemetry->exceptions, 1);
     onRequest = [](const OpenProjectMessage&) { throw InvalidOperationError(QStringLiteral("bug")); };
     EXPECT_THROW(runSync(vm->OpenProject(path, false)), InvalidOperationError);
