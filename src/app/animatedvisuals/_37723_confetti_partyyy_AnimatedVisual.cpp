@@ -46,7 +46,7 @@ AnimatedVisual::_37723_confetti_partyyy_AnimatedVisual(std::shared_ptr<Composito
     Root();
 }
 
-std::shared_ptr<Visual> AnimatedVisual::RootVisual() const
+std::shared_ptr<CompositionVisual> AnimatedVisual::RootVisual() const
 {
     return _root;
 }

@@ -41,7 +41,7 @@ class Confetti_partyyy::_37723_confetti_partyyy_AnimatedVisual final : public IA
 public:
     explicit _37723_confetti_partyyy_AnimatedVisual(std::shared_ptr<Compositor> compositor);
 
-    std::shared_ptr<Visual> RootVisual() const override;
+    std::shared_ptr<CompositionVisual> RootVisual() const override;
     std::int64_t Duration() const override { return Confetti_partyyy::Duration; }
     QVector2D Size() const override { return {1500, 2000}; }
     void Dispose() override;

@@ -3,7 +3,7 @@
 #include "uicomponents/composition/CompositionPropertySet.h"
 #include "uicomponents/composition/Compositor.h"
 #include "uicomponents/composition/IAnimatedVisualSource.h"
-#include "uicomponents/composition/Visual.h"
+#include "uicomponents/composition/CompositionVisual.h"
 #include "uicomponents/composition/VisualPainter.h"
 #include "utility/IClock.h"
 #include "utility/IIntervalTimer.h"
