@@ -139,6 +139,14 @@
         <source>Reset all connections</source>
         <translation>Alle Verknüpfungen zurücksetzen</translation>
     </message>
+    <message id="AdvancedProjectProperties_FailedTitle">
+        <source>Connections unchanged</source>
+        <translation>Verknüpfungen unverändert</translation>
+    </message>
+    <message id="AdvancedProjectProperties_FailedMessage">
+        <source>The connections could not be changed; the project keeps all of its previous connections. Cause: {0}</source>
+        <translation>Die Verknüpfungen konnten nicht geändert werden; das Projekt behält alle bisherigen Verknüpfungen. Ursache: {0}</translation>
+    </message>
     <message id="AdvancedProjectProperties_ResetSuccess">
         <source>All connections were reset to the defaults.</source>
         <translation>Alle Verknüpfungen wurden auf die Standardwerte zurückgesetzt.</translation>
@@ -1314,6 +1322,14 @@
     <message id="Visual_FileReadOnly_Title">
         <source>File is read-only</source>
         <translation>Datei ist schreibgeschützt</translation>
+    </message>
+    <message id="Visual_FileWriteError_Title">
+        <source>Changes not saved</source>
+        <translation>Änderung nicht gespeichert</translation>
+    </message>
+    <message id="Visual_FileWriteError_Message">
+        <source>A change could not be written to the project file. Cause: {0}</source>
+        <translation>Eine Änderung konnte nicht in die Projektdatei geschrieben werden. Ursache: {0}</translation>
     </message>
     <message id="Visual_UnsupportedChanges">
         <source>This file was changed by another application. If you continue, data may be lost or shown incorrectly.</source>

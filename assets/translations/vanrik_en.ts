@@ -139,6 +139,14 @@
         <source>Reset all connections</source>
         <translation>Reset all connections</translation>
     </message>
+    <message id="AdvancedProjectProperties_FailedTitle">
+        <source>Connections unchanged</source>
+        <translation>Connections unchanged</translation>
+    </message>
+    <message id="AdvancedProjectProperties_FailedMessage">
+        <source>The connections could not be changed; the project keeps all of its previous connections. Cause: {0}</source>
+        <translation>The connections could not be changed; the project keeps all of its previous connections. Cause: {0}</translation>
+    </message>
     <message id="AdvancedProjectProperties_ResetSuccess">
         <source>All connections were reset to the defaults.</source>
         <translation>All connections were reset to the defaults.</translation>
@@ -1314,6 +1322,14 @@
     <message id="Visual_FileReadOnly_Title">
         <source>File is read-only</source>
         <translation>File is read-only</translation>
+    </message>
+    <message id="Visual_FileWriteError_Title">
+        <source>Changes not saved</source>
+        <translation>Changes not saved</translation>
+    </message>
+    <message id="Visual_FileWriteError_Message">
+        <source>A change could not be written to the project file. Cause: {0}</source>
+        <translation>A change could not be written to the project file. Cause: {0}</translation>
     </message>
     <message id="Visual_UnsupportedChanges">
         <source>This file was changed by another application. If you continue, data may be lost or shown incorrectly.</source>

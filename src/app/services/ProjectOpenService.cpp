@@ -215,6 +215,22 @@ std::function<void()> ProjectOpenService::ReadOnlyErrorCallback() const
     };
 }
 
+std::function<void(const SQLiteException&)> ProjectOpenService::QueryErrorCallback() const
+{
+    std::weak_ptr<IMessageBoxService> weakBoxes = m_deps.messageBox;
+    std::weak_ptr<ILogger> weakLogger = m_logger;
+    return [weakBoxes, weakLogger](const SQLiteException& failure) {
+        if (const auto logger = weakLogger.lock())
+            logger->LogError(QStringLiteral("Writing to the project file failed: {Message}"), {failure.toString()});
+        const auto boxes = weakBoxes.lock();
+        if (!boxes)
+            return;
+        QString message = text(u"Visual_FileWriteError_Message");
+        message.replace(QStringLiteral("{0}"), failure.Cause());
+        fireAndForget(boxes->Show(message, text(u"Visual_FileWriteError_Title"), QVariant(), std::nullopt, true));
+    };
+}
+
 bool ProjectOpenService::ElementTypesMissing() const
 {
     return m_deps.database->ExecuteCountQuery(QStringLiteral(
@@ -275,7 +291,8 @@ QCoro::Task<DirectlyOpenProjectResult> ProjectOpenService::RunOpen(QString path,
     m_phases.Clear();
     m_previousLapMs = 0;
 
-    if (QFileInfo::exists(path) && HasReadOnlyAttribute(path)) {
+    // A file that a new project replaces is not opened; its attribute does not matter.
+    if (!createNew && QFileInfo::exists(path) && HasReadOnlyAttribute(path)) {
         m_inViewerMode = true;
         m_fileIsReadOnly = true;
         co_await ShowMessage(text(u"Visual_FileReadOnly"), text(u"Visual_FileReadOnlyTitle"));
@@ -378,6 +395,17 @@ QCoro::Task<DirectlyOpenProjectResult> ProjectOpenService::RunOpen(QString path,
 
     if (token.stop_requested())
         co_return DirectlyOpenProjectResult::Failed();
+    // Only a new project that is complete takes the place of the file it replaces.
+    try {
+        auto complete = database.CompleteCreation();
+        co_await std::move(complete);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        co_await FatalErrorLoadingProject(failure, text(u"Visual_OpenError"), text(u"Visual_OpenErrorTitle"));
+        co_return DirectlyOpenProjectResult::Failed();
+    }
     if (m_deps.setModel)
         m_deps.setModel(m_deps.visualModel);
     m_logger->LogInformation(QStringLiteral("SetModel in OpenProject has finished"));
@@ -396,6 +424,8 @@ QCoro::Task<DirectlyOpenProjectResult> ProjectOpenService::RunOpen(QString path,
                       {totalMs, phases.join(QStringLiteral(", "))}, nullptr);
     }
 
+    // From now on a failed write is the user's to know, not the open's.
+    database.setQueryErrorCallback(QueryErrorCallback());
     RemoveProgressPopup();
     m_logger->LogDebug(QStringLiteral("Project loaded in Visual"));
     co_return DirectlyOpenProjectResult::Opened();
