@@ -1,15 +1,18 @@
 // Opening a large project: the open with the full model restore through the project scope, beside a
 // bare SQLite loop that reads the same rows and columns.
 //
-// The project (made once per run, in one transaction after a regular new-project open): 20 floors,
-// 10 000 elements (5 000 sensors, 5 000 actuators, each placed on a floor inside a zone; every tenth
-// has its zones set by hand, stored as a link), 30 000 connections (6 per sensor), 500 zones of two areas each, 200 plan flags and
-// 2 000 comments (1 000 on flags, 1 000 on elements).
+// The project (made once per run, in one transaction after a regular new-project open): 10 floors, each with a
+// plan raster of 7 000 x 5 000 pixels (a PNG, as the import stores it; the open decodes the first floor's and cuts
+// its tiles), 10 000 elements (5 000 sensors, 5 000 actuators, each placed on a floor inside a zone; every tenth
+// has its zones set by hand, stored as a link), 30 000 connections (6 per sensor), 500 zones of two areas each,
+// 200 plan flags and 2 000 comments (1 000 on flags, 1 000 on elements).
 //
-// Reported: the time of each (and their ratio, printed at the end), the phases of the last restore
-// as the restore logs them, and the memory of the restored model: resident set before the open and
-// after it with the model held, and the peak while opening (VmHWM, reset before the open); and the
-// time of closing the project again (the scope's disposal with the model), untimed otherwise.
+// Both sides run in a child process of their own, started for each repetition: its first open (or read) is cold
+// in the sense a user meets (the file is in the page cache, as after saving it, but nothing of it is in the
+// process's heap or SQLite's cache), and the opens after it in the same process are the later ones. The child
+// reports wall and CPU time of both and its peak resident set: once after the first open, and once more after
+// every floor's tiles were calculated, which is the most memory the open project with its plans takes.
+// The integrity check that a writable open runs is a row of its own.
 #include "app/ProjectScopeSupport.h"
 #include "data/database/DatabaseSerialization.h"
 #include "data/model/Actortype.h"
@@ -17,13 +20,19 @@
 #include "data/model/Sensortype.h"
 #include "data/service/IModelInitializationService.h"
 
-#include <QCoreApplication>
+#include <QBuffer>
 #include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <sqlite3.h>
 
@@ -32,7 +41,11 @@ using namespace vanrik::test;
 
 namespace {
 
-constexpr int kFloors = 20;
+constexpr int kFloors = 10;
+constexpr int kPlanWidth = 7000;
+constexpr int kPlanHeight = 5000;
+// Opens (or reads) per child process: the first and the later ones.
+constexpr int kOpensPerProcess = 4;
 constexpr int kSensors = 5000;
 constexpr int kActuators = 5000;
 constexpr int kConnectionsPerSensor = 6;
@@ -55,14 +68,6 @@ qint64 statusKb(const char* key)
     return -1;
 }
 
-// Resets VmHWM to the current resident set, so the next reading is the peak from here on.
-void resetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
-
 struct LargeProject
 {
     TempXdg xdg;
@@ -71,6 +76,34 @@ struct LargeProject
 };
 
 QString dbPoint(float x, float y) { return DatabaseSerialization::Dbformat(QVector2D(x, y)); }
+
+// A plan raster as the import stores it: white paper, a wall grid and scattered thin lines (a different drawing on
+// every floor), encoded as PNG.
+QByteArray planRaster(int floor)
+{
+    QImage image(kPlanWidth, kPlanHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        p.setPen(QPen(Qt::black, 6));
+        for (int x = 100 + floor * 20; x < kPlanWidth; x += 700)
+            p.drawLine(x, 0, x, kPlanHeight);
+        for (int y = 80 + floor * 10; y < kPlanHeight; y += 500)
+            p.drawLine(0, y, kPlanWidth, y);
+        QRandomGenerator rng(quint32(42 + floor));
+        p.setPen(QPen(QColor(200, 30, 30), 2));
+        for (int i = 0; i < 12000; ++i) {
+            const int x = rng.bounded(kPlanWidth);
+            const int y = rng.bounded(kPlanHeight);
+            p.drawLine(x, y, x + rng.bounded(-80, 80), y + rng.bounded(-80, 80));
+        }
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
 
 // A floor is a 100 x 100 grid of 40-unit cells; zone k of a floor covers a 5 x 4 block of cells, its
 // second area the same block on the next floor. Elements sit in the cell centres.
@@ -90,6 +123,15 @@ void fillProject(IDatabase& db, const QList<std::shared_ptr<Floor>>& existingFlo
                                "VALUES (@param1, @param2, @param3, @param4);"),
                 SQLiteParameters({{QStringLiteral("@param1"), QStringLiteral("OG %1").arg(i)}, {QStringLiteral("@param2"), qint32(i + 1)}, {QStringLiteral("@param3"), paper},
                         {QStringLiteral("@param4"), qint32(0)}})));
+        for (std::size_t i = 0; i < floorIds.size(); ++i) {
+            const QByteArray plan = planRaster(int(i));
+            db.ExecuteQuery(QStringLiteral("UPDATE Floors SET Background = @plan, PlanHash = @hash, PaperSizeMM = @paper "
+                                           "WHERE Id = @id;"),
+                            SQLiteParameters({{QStringLiteral("@plan"), plan},
+                                              {QStringLiteral("@hash"), Floor::ComputePlanHash(plan)},
+                                              {QStringLiteral("@paper"), paper},
+                                              {QStringLiteral("@id"), floorIds[i]}}));
+        }
 
         // Zones: 25 per floor, each with an area on its floor and one on the next.
         const int zonesPerFloor = kZones / kFloors;
@@ -349,35 +391,148 @@ qint64 bareRead(sqlite3* c, qint64& sink)
     return rows;
 }
 
-double g_bareMs = 0;
-double g_openMs = 0;
-// The first open of the run, and the mean of the later ones: the first also pays for fresh memory
-// (page faults, a heap left fragmented by generating the project); the later ones reuse the freed model.
-double g_firstOpenMs = 0;
-double g_laterOpensMs = 0;
-std::map<QString, qint64> g_phases;
-QStringList g_completeLines;
-
-void BM_BareSqliteReadsTheRestoreRows(benchmark::State& state)
+// CPU time of the whole process, every thread included.
+double processCpuMs()
 {
-    const QString path = largeProject().path;
+    timespec t {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+void report(const char* key, double value)
+{
+    std::printf("%s=%.3f\n", key, value);
+}
+
+// --- the child processes: each prints key=value lines on standard output ---
+
+int bareReadChild(const QString& path)
+{
     qint64 rows = 0, sink = 0;
-    QElapsedTimer total;
-    qint64 iterations = 0;
-    double ms = 0;
-    for (auto _ : state) {
-        total.start();
+    double laterMs = 0, laterCpuMs = 0;
+    for (int i = 0; i < kOpensPerProcess; ++i) {
+        const double cpu = processCpuMs();
+        QElapsedTimer timer;
+        timer.start();
         sqlite3* c = nullptr;
-        sqlite3_open_v2(path.toUtf8().constData(), &c, SQLITE_OPEN_READONLY, nullptr);
+        if (sqlite3_open_v2(path.toUtf8().constData(), &c, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+            return 1;
         sqlite3_exec(c, "PRAGMA foreign_keys=ON;", nullptr, nullptr, nullptr);
         rows = bareRead(c, sink);
         sqlite3_close_v2(c);
-        ms += double(total.nsecsElapsed()) / 1e6;
-        ++iterations;
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        const double cpuMs = processCpuMs() - cpu;
+        if (i == 0) {
+            report("first_ms", ms);
+            report("first_cpu_ms", cpuMs);
+        } else {
+            laterMs += ms;
+            laterCpuMs += cpuMs;
+        }
     }
-    g_bareMs = ms / double(iterations);
-    benchmark::DoNotOptimize(sink);
-    state.counters["rows"] = double(rows);
+    report("later_ms", laterMs / (kOpensPerProcess - 1));
+    report("later_cpu_ms", laterCpuMs / (kOpensPerProcess - 1));
+    report("rows", double(rows));
+    report("sink", double(sink % 1000));
+    return 0;
+}
+
+int openChild(const QString& path)
+{
+    ProjectHost host{LogLevel::Debug};
+    double laterMs = 0, laterCpuMs = 0;
+    for (int i = 0; i < kOpensPerProcess; ++i) {
+        const auto before = host.loggers->log->entries().size();
+        auto scope = host.root->CreateScope();
+        auto open = get<ProjectOpenService>(*scope);
+        const double cpu = processCpuMs();
+        QElapsedTimer timer;
+        timer.start();
+        const auto result =
+            runSync(open->DirectlyOpenProject(path, false, false, PreferredIcons::None, false, false));
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        const double cpuMs = processCpuMs() - cpu;
+        if (!result.Success) {
+            std::fprintf(stderr, "the open failed\n");
+            return 1;
+        }
+        auto elements = get<IElementRepository>(*scope);
+        auto floors = get<IFloorRepository>(*scope);
+        qint64 connections = 0;
+        for (const auto& s : elements->GetListOfSensors())
+            connections += s->RelatedElements().Count();
+        const auto allFloors = floors->AllFloors();
+        qint64 plans = 0;
+        for (const auto& f : allFloors)
+            plans += f->PlanHash() ? 1 : 0;
+        if (elements->GetList().size() != std::size_t(kSensors + kActuators) ||
+            connections != qint64(kSensors) * kConnectionsPerSensor ||
+            get<IZoneRepository>(*scope)->GetList(nullptr).size() != kZones || allFloors.size() != kFloors ||
+            plans != kFloors || allFloors.first()->Tiles().isEmpty()) {
+            std::fprintf(stderr, "the restored model is incomplete\n");
+            return 1;
+        }
+        if (i == 0) {
+            report("first_open_ms", ms);
+            report("first_open_cpu_ms", cpuMs);
+            report("peak_first_open_MiB", double(statusKb("VmHWM")) / 1024);
+            static const QRegularExpression phase(QStringLiteral("^RestoreModel phase '(\\w+)' took (\\d+)ms$"));
+            const auto entries = host.loggers->log->entries();
+            for (std::size_t e = before; e < entries.size(); ++e)
+                if (const auto match = phase.match(entries[e].message); match.hasMatch())
+                    report(qPrintable(match.captured(1) + QStringLiteral("_ms")), match.captured(2).toDouble());
+        } else {
+            laterMs += ms;
+            laterCpuMs += cpuMs;
+        }
+        if (i == kOpensPerProcess - 1) {
+            // Every plan drawn once: the tiles of all floors held at the same time.
+            for (const auto& f : allFloors)
+                runSync(floors->EnsureTilesCalculated(f));
+            report("peak_MiB", double(statusKb("VmHWM")) / 1024);
+        }
+        QElapsedTimer closing;
+        closing.start();
+        elements.reset();
+        floors.reset();
+        open.reset();
+        ProjectServices::CloseProject(*scope);
+        scope.reset();
+        if (i == 0)
+            report("close_ms", double(closing.elapsed()));
+    }
+    report("later_opens_ms", laterMs / (kOpensPerProcess - 1));
+    report("later_opens_cpu_ms", laterCpuMs / (kOpensPerProcess - 1));
+    return 0;
+}
+
+// Runs this binary as a child in `mode` on the project and hands back what it reported.
+std::map<std::string, double> runChild(benchmark::State& state, const char* mode, const QString& path)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(mode), path});
+    child.waitForFinished(-1);
+    std::map<std::string, double> figures;
+    for (const QByteArray& line : child.readAllStandardOutput().split('\n'))
+        if (const qsizetype eq = line.indexOf('='); eq > 0)
+            figures[line.left(eq).toStdString()] = line.mid(eq + 1).toDouble();
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        state.SkipWithError(("the child failed: " + child.readAllStandardError().right(400).toStdString()).c_str());
+    return figures;
+}
+
+// Each iteration is one child process; the benchmark's time is its first read, its CPU (counter cpu_ms) the
+// child's for that read.
+void BM_BareSqliteReadsTheRestoreRows(benchmark::State& state)
+{
+    const QString path = largeProject().path;
+    for (auto _ : state) {
+        auto figures = runChild(state, "--bare-read-child", path);
+        state.SetIterationTime(figures["first_ms"] / 1e3);
+        for (const char* key : {"later_ms", "later_cpu_ms", "rows"})
+            state.counters[key] = figures[key];
+        state.counters["cpu_ms"] = figures["first_cpu_ms"];
+    }
 }
 
 // The check every writable open runs before the model is read (on a worker, but the open waits for it).
@@ -398,112 +553,38 @@ void BM_IntegrityCheckOfTheFile(benchmark::State& state)
     }
 }
 
+// Each iteration is one child process; the benchmark's time is its first open.
 void BM_OpenAndRestoreThroughTheScope(benchmark::State& state)
 {
-    LargeProject& project = largeProject();
-    bool first = true;
-    qint64 iterations = 0;
-    double openMs = 0, laterOpensMs = 0;
-    qint64 laterOpens = 0;
+    const QString path = largeProject().path;
     for (auto _ : state) {
-        state.PauseTiming();
-        auto before = project.host.loggers->log->entries().size();
-        auto scope = project.host.root->CreateScope();
-        auto open = get<ProjectOpenService>(*scope);
-        const qint64 rssBefore = statusKb("VmRSS");
-        resetPeak();
-        QElapsedTimer timer;
-        state.ResumeTiming();
-
-        timer.start();
-        const auto result = runSync(open->DirectlyOpenProject(project.path, false, false, PreferredIcons::None, false, false));
-        const double ms = double(timer.nsecsElapsed()) / 1e6;
-
-        state.PauseTiming();
-        openMs += ms;
-        // The process's very first open stays the first, also over repetitions.
-        if (g_firstOpenMs == 0)
-            g_firstOpenMs = ms;
-        else {
-            laterOpensMs += ms;
-            ++laterOpens;
-        }
-        ++iterations;
-        if (!result.Success) {
-            state.SkipWithError("the open failed");
-            break;
-        }
-        auto elements = get<IElementRepository>(*scope);
-        qint64 connections = 0;
-        for (const auto& s : elements->GetListOfSensors())
-            connections += s->RelatedElements().Count();
-        if (elements->GetList().size() != std::size_t(kSensors + kActuators) ||
-            connections != qint64(kSensors) * kConnectionsPerSensor ||
-            get<IZoneRepository>(*scope)->GetList(nullptr).size() != kZones ||
-            get<IFloorRepository>(*scope)->AllFloors().size() != kFloors) {
-            state.SkipWithError("the restored model is incomplete");
-            break;
-        }
-        if (first) {
-            first = false;
-            const qint64 rssAfter = statusKb("VmRSS");
-            state.counters["rss_before_MiB"] = double(rssBefore) / 1024;
-            state.counters["rss_after_MiB"] = double(rssAfter) / 1024;
-            state.counters["model_MiB"] = double(rssAfter - rssBefore) / 1024;
-            state.counters["peak_MiB"] = double(statusKb("VmHWM")) / 1024;
-        }
-        const auto entries = project.host.loggers->log->entries();
-        static const QRegularExpression phase(QStringLiteral("^RestoreModel phase '(\\w+)' took (\\d+)ms$"));
-        g_completeLines.clear();
-        for (std::size_t i = before; i < entries.size(); ++i) {
-            const QString& m = entries[i].message;
-            if (const auto match = phase.match(m); match.hasMatch())
-                g_phases[match.captured(1)] = match.captured(2).toLongLong();
-            else if (m.startsWith(u"RestoreModel completed") || m.startsWith(u"OpenProject completed"))
-                g_completeLines << m;
-        }
-        // VANRIK_BENCH_EACH=1 prints every open with its phases (the first differs from the later ones).
-        if (qEnvironmentVariableIsSet("VANRIK_BENCH_EACH"))
-            std::fprintf(stderr, "open %.1f ms: %s\n", ms, qPrintable(g_completeLines.join(QStringLiteral("; "))));
-        QElapsedTimer closing;
-        closing.start();
-        elements.reset();
-        open.reset();
-        ProjectServices::CloseProject(*scope);
-        scope.reset();
-        state.counters["close_ms"] = double(closing.elapsed());
-        state.ResumeTiming();
+        auto figures = runChild(state, "--open-child", path);
+        state.SetIterationTime(figures["first_open_ms"] / 1e3);
+        for (const auto& [key, value] : figures)
+            if (key != "first_open_ms" && key != "first_open_cpu_ms")
+                state.counters[key] = value;
+        state.counters["cpu_ms"] = figures["first_open_cpu_ms"];
     }
-    if (iterations)
-        g_openMs = openMs / double(iterations);
-    if (laterOpens > 0)
-        g_laterOpensMs = laterOpensMs / double(laterOpens);
-    state.counters["first_open_ms"] = g_firstOpenMs;
-    state.counters["later_opens_ms"] = g_laterOpensMs;
-    for (const auto& [name, ms] : g_phases)
-        state.counters[name.toStdString() + "_ms"] = double(ms);
-    state.SetLabel("peer=BM_BareSqliteReadsTheRestoreRows;rows=first_open_ms,later_opens_ms");
+    state.SetLabel("peer=BM_BareSqliteReadsTheRestoreRows;rows=later_opens_ms:later_ms");
 }
 
 } // namespace
 
-// The restore hands work to other threads: CPU time is the whole process's.
-BENCHMARK(BM_BareSqliteReadsTheRestoreRows)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(5);
-BENCHMARK(BM_IntegrityCheckOfTheFile)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(5);
-BENCHMARK(BM_OpenAndRestoreThroughTheScope)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(5);
+BENCHMARK(BM_BareSqliteReadsTheRestoreRows)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_IntegrityCheckOfTheFile)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(3);
+BENCHMARK(BM_OpenAndRestoreThroughTheScope)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "--bare-read-child") == 0)
+        return bareReadChild(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && std::strcmp(argv[1], "--open-child") == 0)
+        return openChild(QString::fromLocal8Bit(argv[2]));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (g_bareMs > 0 && g_openMs > 0)
-        std::fprintf(stderr,
-                     "bare read %.1f ms, open + restore %.1f ms, ratio %.2f (first open %.1f ms, later opens %.1f ms, "
-                     "ratio %.2f)\n",
-                     g_bareMs, g_openMs, g_openMs / g_bareMs, g_firstOpenMs, g_laterOpensMs, g_laterOpensMs / g_bareMs);
-    for (const auto& line : g_completeLines)
-        std::fprintf(stderr, "%s\n", qPrintable(line));
     return 0;
 }
