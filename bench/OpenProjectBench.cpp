@@ -125,12 +125,14 @@ void fillProject(IDatabase& db, const QList<std::shared_ptr<Floor>>& existingFlo
                         {QStringLiteral("@param4"), qint32(0)}})));
         for (std::size_t i = 0; i < floorIds.size(); ++i) {
             const QByteArray plan = planRaster(int(i));
+            SQLiteParameter background(QStringLiteral("@plan"), SQLiteValueKind::Blob, int(plan.size()));
+            background.Value = plan;
             db.ExecuteQuery(QStringLiteral("UPDATE Floors SET Background = @plan, PlanHash = @hash, PaperSizeMM = @paper "
                                            "WHERE Id = @id;"),
-                            SQLiteParameters({{QStringLiteral("@plan"), plan},
+                            SQLiteParameters({background,
                                               {QStringLiteral("@hash"), Floor::ComputePlanHash(plan)},
                                               {QStringLiteral("@paper"), paper},
-                                              {QStringLiteral("@id"), floorIds[i]}}));
+                                              {QStringLiteral("@id"), qint64(floorIds[i])}}));
         }
 
         // Zones: 25 per floor, each with an area on its floor and one on the next.
