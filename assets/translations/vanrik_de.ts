@@ -2461,6 +2461,14 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
         <source>Ask for a call back</source>
         <translation>Rückruf anfordern</translation>
     </message>
+    <message id="InfoPanel_CallBackNotConfigured">
+        <source>No contact address is configured for call-back requests.</source>
+        <translation>Für Rückrufbitten ist keine Kontaktadresse eingerichtet.</translation>
+    </message>
+    <message id="UnconfiguredLink_NoWebAddress">
+        <source>No address of the web site is configured.</source>
+        <translation>Es ist keine Adresse der Website eingerichtet.</translation>
+    </message>
     <message id="Visual_Project">
         <source>Project</source>
         <translation>Projekt</translation>

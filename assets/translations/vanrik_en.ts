@@ -2461,6 +2461,14 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
         <source>Ask for a call back</source>
         <translation>Ask for a call back</translation>
     </message>
+    <message id="InfoPanel_CallBackNotConfigured">
+        <source>No contact address is configured for call-back requests.</source>
+        <translation>No contact address is configured for call-back requests.</translation>
+    </message>
+    <message id="UnconfiguredLink_NoWebAddress">
+        <source>No address of the web site is configured.</source>
+        <translation>No address of the web site is configured.</translation>
+    </message>
     <message id="Visual_Project">
         <source>Project</source>
         <translation>Project</translation>
