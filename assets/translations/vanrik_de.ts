@@ -139,6 +139,14 @@
         <source>Reset all connections</source>
         <translation>Alle Verknüpfungen zurücksetzen</translation>
     </message>
+    <message id="AdvancedProjectProperties_FailedTitle">
+        <source>Connections unchanged</source>
+        <translation>Verknüpfungen unverändert</translation>
+    </message>
+    <message id="AdvancedProjectProperties_FailedMessage">
+        <source>The connections could not be changed; the project keeps all of its previous connections. Cause: {0}</source>
+        <translation>Die Verknüpfungen konnten nicht geändert werden; das Projekt behält alle bisherigen Verknüpfungen. Ursache: {0}</translation>
+    </message>
     <message id="AdvancedProjectProperties_ResetSuccess">
         <source>All connections were reset to the defaults.</source>
         <translation>Alle Verknüpfungen wurden auf die Standardwerte zurückgesetzt.</translation>
@@ -1315,6 +1323,14 @@
         <source>File is read-only</source>
         <translation>Datei ist schreibgeschützt</translation>
     </message>
+    <message id="Visual_FileWriteError_Title">
+        <source>Changes not saved</source>
+        <translation>Änderung nicht gespeichert</translation>
+    </message>
+    <message id="Visual_FileWriteError_Message">
+        <source>A change could not be written to the project file. Cause: {0}</source>
+        <translation>Eine Änderung konnte nicht in die Projektdatei geschrieben werden. Ursache: {0}</translation>
+    </message>
     <message id="Visual_UnsupportedChanges">
         <source>This file was changed by another application. If you continue, data may be lost or shown incorrectly.</source>
         <translation>Diese Datei wurde mit einer anderen Anwendung verändert. Beim Fortfahren können Daten verloren gehen oder fehlerhaft angezeigt werden.</translation>
@@ -1406,6 +1422,10 @@
     <message id="Visual_WrongProjectTypeTitle">
         <source>Wrong project type</source>
         <translation>Falscher Projekttyp</translation>
+    </message>
+    <message id="DataGrid_DefaultRowGroupHeaderPropertyNameAlternative">
+        <source>Item</source>
+        <translation>Element</translation>
     </message>
     <message id="Visual_ConfigAccessDenied">
         <source>Access to the configuration file was denied.</source>
@@ -1608,6 +1628,10 @@
     <message id="ProjectViewVM_ProjectNotFound">
         <source>This project was not found.</source>
         <translation>Dieses Projekt wurde nicht gefunden.</translation>
+    </message>
+    <message id="ProjectOpenService_ErrorTitle">
+        <source>Error</source>
+        <translation>Fehler</translation>
     </message>
     <message id="ProjectViewVM_ErrorTitle">
         <source>Error</source>

@@ -139,6 +139,14 @@
         <source>Reset all connections</source>
         <translation>Reset all connections</translation>
     </message>
+    <message id="AdvancedProjectProperties_FailedTitle">
+        <source>Connections unchanged</source>
+        <translation>Connections unchanged</translation>
+    </message>
+    <message id="AdvancedProjectProperties_FailedMessage">
+        <source>The connections could not be changed; the project keeps all of its previous connections. Cause: {0}</source>
+        <translation>The connections could not be changed; the project keeps all of its previous connections. Cause: {0}</translation>
+    </message>
     <message id="AdvancedProjectProperties_ResetSuccess">
         <source>All connections were reset to the defaults.</source>
         <translation>All connections were reset to the defaults.</translation>
@@ -1315,6 +1323,14 @@
         <source>File is read-only</source>
         <translation>File is read-only</translation>
     </message>
+    <message id="Visual_FileWriteError_Title">
+        <source>Changes not saved</source>
+        <translation>Changes not saved</translation>
+    </message>
+    <message id="Visual_FileWriteError_Message">
+        <source>A change could not be written to the project file. Cause: {0}</source>
+        <translation>A change could not be written to the project file. Cause: {0}</translation>
+    </message>
     <message id="Visual_UnsupportedChanges">
         <source>This file was changed by another application. If you continue, data may be lost or shown incorrectly.</source>
         <translation>This file was changed by another application. If you continue, data may be lost or shown incorrectly.</translation>
@@ -1406,6 +1422,10 @@
     <message id="Visual_WrongProjectTypeTitle">
         <source>Wrong project type</source>
         <translation>Wrong project type</translation>
+    </message>
+    <message id="DataGrid_DefaultRowGroupHeaderPropertyNameAlternative">
+        <source>Item</source>
+        <translation>Item</translation>
     </message>
     <message id="Visual_ConfigAccessDenied">
         <source>Access to the configuration file was denied.</source>
@@ -1608,6 +1628,10 @@
     <message id="ProjectViewVM_ProjectNotFound">
         <source>This project was not found.</source>
         <translation>This project was not found.</translation>
+    </message>
+    <message id="ProjectOpenService_ErrorTitle">
+        <source>Error</source>
+        <translation>Error</translation>
     </message>
     <message id="ProjectViewVM_ErrorTitle">
         <source>Error</source>

@@ -24,6 +24,7 @@
 #include "data/settings/IAppSettings.h"
 #include "data/strings/Resources.h"
 #include "platform/IPolicySettingsService.h"
+#include "sqlite/SQLiteException.h"
 #include "utility/FireAndForget.h"
 #include "utility/UnhandledFailures.h"
 
@@ -212,8 +213,9 @@ OpenProjectResult App::OpenProject(const OpenProjectMessage& message)
     m_logger->Log(LogLevel::Information, QStringLiteral("LogOpenProject"),
                   QStringLiteral("Opening Project: CreateNew: {CreateNew}, ReadOnly: {ReadOnly}, Path: {Path}"),
                   {boolText(message.CreateNew), boolText(message.ReadOnly), message.Path}, nullptr);
-    // Closing releases the closed project's key only; the key just claimed stays held.
-    CloseProject();
+    // Closing releases the closed project's key only; the key just claimed stays held, also when it is the
+    // closed project's own (the same project opened again).
+    closeProject(key);
 
     m_scope = m_root->CreateScope();
     m_projectKey = key;
@@ -228,9 +230,15 @@ OpenProjectResult App::OpenProject(const OpenProjectMessage& message)
 
 void App::CloseProject()
 {
+    closeProject(QString());
+}
+
+void App::closeProject(const QString& keptKey)
+{
     if (!m_scope)
         return;
-    AppInstanceHelper::Instance().UnregisterKey(m_projectKey);
+    if (m_projectKey != keptKey)
+        AppInstanceHelper::Instance().UnregisterKey(m_projectKey);
     m_projectKey.clear();
     m_logger->LogInformation(QStringLiteral("Project closed."));
     std::shared_ptr<ServiceScope> scope = std::move(m_scope);
@@ -251,6 +259,17 @@ void App::OnUnhandledException(std::exception_ptr failure)
 {
     if (!failure || m_failing)
         return;
+    // A write the project file refused has been shown to the user where it failed, and the unit was rolled back:
+    // the program goes on.
+    try {
+        std::rethrow_exception(failure);
+    } catch (const SQLiteException& e) {
+        if (e.Reported()) {
+            m_logger->LogError(QStringLiteral("A failed write was reported to the user: {Message}"), {e.toString()});
+            return;
+        }
+    } catch (...) {
+    }
     m_failing = true;
     // The client sends synchronously and gives up after its flush time (2 s at most).
     if (auto crashReporting = AppServices::Get<ICrashReportingClient>())

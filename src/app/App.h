@@ -72,6 +72,8 @@ Q_SIGNALS:
 private:
     void appActivated();
     void shutdown();
+    // Closes the open project; its key is released unless it is keptKey.
+    void closeProject(const QString& keptKey);
 
     Options m_options;
     std::unique_ptr<ServiceContainer> m_root;

@@ -2,6 +2,7 @@
 
 #include "sqlite/DatabaseErrors.h"
 #include "sqlite/SQLiteCommand.h"
+#include "sqlite/SQLiteException.h"
 #include "utility/Errors.h"
 
 #include <QCoroFuture>
@@ -109,10 +110,51 @@ void Database::Open(const QString& path, SQLiteOpenMode mode)
     if (m_connection)
         throw InvalidOperationError(QStringLiteral("Database already open"));
     m_path = path;
+    m_openMode = mode;
     m_connection = OpenConnection(path, int(mode));
     m_statements = std::make_shared<StatementCache>(m_connection);
     m_isOpen = true;
     sqlite3_busy_timeout(m_connection, m_busyTimeoutMs);
+}
+
+void Database::closeConnection()
+{
+    m_isOpen = false;
+    if (m_statements)
+        m_statements->Clear();
+    m_statements.reset();
+    sqlite3* connection = std::exchange(m_connection, nullptr);
+    if (connection && sqlite3_close_v2(connection) != SQLITE_OK)
+        throw SQLiteException(QStringLiteral("Could not close database"), SQLiteExceptionSubType::SQLITE_GENERAL);
+}
+
+QCoro::Task<void> Database::Reopen(QString path, std::function<void()> whileClosed)
+{
+    const std::shared_ptr<WorkerState> state = m_workers;
+    const bool acquired = co_await m_lock->WaitAsync(m_transactionTimeout);
+    if (!acquired)
+        throwLockFailure(*state, QStringLiteral("Could not acquire transaction lock in a reasonable time."));
+    throwIfDisposed(*state);
+    std::exception_ptr failure;
+    try {
+        const QString closed = m_path;
+        closeConnection();
+        QString next = path;
+        try {
+            if (whileClosed)
+                whileClosed();
+        } catch (...) {
+            failure = std::current_exception();
+            next = closed;
+        }
+        Open(next, m_openMode);
+    } catch (...) {
+        if (!failure)
+            failure = std::current_exception();
+    }
+    m_lock->Release();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void Database::setBusyTimeoutMs(int ms)
@@ -221,13 +263,23 @@ void Database::executeNonQuery(const QString& sql, const SQLiteParameters& param
     SQLiteCommand(m_connection, sql, parameters, m_sleeper, m_statements).ExecuteNonQuery();
 }
 
-void Database::handleReadOnly(const std::exception_ptr& failure)
+void Database::reportFailure(const std::exception_ptr& failure)
 {
     try {
         std::rethrow_exception(failure);
-    } catch (const SQLiteException& e) {
-        if (e.SqlLiteErrorCode() == SQLITE_READONLY && m_readOnlyErrorCallback)
-            m_readOnlyErrorCallback();
+    } catch (SQLiteException& e) {
+        // The mark is made on the exception object itself, which passes on from here.
+        if (e.Reported())
+            return;
+        if (e.SqlLiteErrorCode() == SQLITE_READONLY) {
+            if (m_readOnlyErrorCallback) {
+                m_readOnlyErrorCallback();
+                e.MarkReported();
+            }
+        } else if (m_queryErrorCallback) {
+            m_queryErrorCallback(e);
+            e.MarkReported();
+        }
     } catch (...) {
     }
 }
@@ -239,7 +291,7 @@ void Database::ExecuteQueryRaw(const QString& sql, const SQLiteParameters& param
     try {
         executeNonQuery(sql, parameters);
     } catch (...) {
-        handleReadOnly(std::current_exception());
+        reportFailure(std::current_exception());
         throw;
     }
 }
@@ -528,7 +580,7 @@ QCoro::Task<void> Database::Optimize()
     }
     throwIfDisposed(*state);
     if (failure) {
-        handleReadOnly(failure);
+        reportFailure(failure);
         std::rethrow_exception(failure);
     }
 }

@@ -24,6 +24,8 @@ struct sqlite3;
 
 namespace vanrik {
 
+class SQLiteException;
+
 // Usage events of the database layer: an event name and text data.
 using DatabaseTelemetry = std::function<void(const QString& eventName, const QMap<QString, QString>& data)>;
 
@@ -78,6 +80,11 @@ public:
     QString Name() const override { return m_name; }
     void Dispose() override;
 
+    // Closes the connection while holding the transaction lock (so no unit is open), runs whileClosed, then opens
+    // `path` with the flags of the first open. When whileClosed fails, the file closed before is opened again and
+    // the failure passes on. Settings of the connection (pragmas) are the caller's to set again.
+    QCoro::Task<void> Reopen(QString path, std::function<void()> whileClosed);
+
     // Runs one migration in a transaction of its own and sets user_version to its number. A failure
     // rolls the migration back and restores foreign-key enforcement; the file keeps its old version.
     QCoro::Task<void> ApplyMigration(DBMigration migration);
@@ -107,6 +114,12 @@ public:
     const DatabaseTelemetry& Telemetry() const { return m_telemetry; }
     // Called (before the failure passes on) when SQLite reports that the database is read-only.
     void setReadOnlyErrorCallback(std::function<void()> callback) { m_readOnlyErrorCallback = std::move(callback); }
+    // Called (before the failure passes on) when a statement that writes fails for any other reason (a full disk,
+    // an I/O error, a file locked by another process). A failure that a callback was called for is marked reported.
+    void setQueryErrorCallback(std::function<void(const SQLiteException&)> callback)
+    {
+        m_queryErrorCallback = std::move(callback);
+    }
     // Whether migrations switch enforcement back on after running with foreign keys off.
     void setForeignKeys(bool on) { m_foreignKeys = on; }
     bool ForeignKeys() const { return m_foreignKeys; }
@@ -134,7 +147,7 @@ private:
     void ErrorLogUpdate(int errorCode, const QString& message);
     sqlite3* requireConnection() const;
     void executeNonQuery(const QString& sql, const SQLiteParameters& parameters);
-    void handleReadOnly(const std::exception_ptr& failure);
+    void reportFailure(const std::exception_ptr& failure);
     // What the work handed to worker threads needs beyond the Database's lifetime: Dispose waits for the
     // running work, and a continuation that resumes after Dispose sees `disposed` and touches nothing else.
     struct WorkerState
@@ -147,6 +160,7 @@ private:
     static QCoro::Task<void> runOnWorker(std::shared_ptr<WorkerState> state, std::function<void()> work);
     static void throwIfDisposed(const WorkerState& state);
     void rollbackQuietly() noexcept;
+    void closeConnection();
     [[noreturn]] static void throwLockFailure(const WorkerState& state, const QString& timeoutMessage);
 
     std::shared_ptr<TransactionLock> m_lock;
@@ -161,10 +175,12 @@ private:
     DatabaseTelemetry m_telemetry;
     std::shared_ptr<ILogger> m_logger;
     std::function<void()> m_readOnlyErrorCallback;
+    std::function<void(const SQLiteException&)> m_queryErrorCallback;
     std::chrono::milliseconds m_transactionTimeout = kTransactionTimeout;
     int m_busyTimeoutMs = kBusyTimeoutMs;
     std::shared_ptr<WorkerState> m_workers = std::make_shared<WorkerState>();
     std::atomic<bool> m_isOpen{false};
+    SQLiteOpenMode m_openMode = SQLiteOpenMode::ReadWrite;
     bool m_foreignKeys = false;
     std::atomic<bool> m_disposed{false};
     BusySleeper m_sleeper = threadSleeper();

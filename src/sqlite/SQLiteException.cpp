@@ -54,6 +54,14 @@ SQLiteException SQLiteException::Create(int resultCode, const QString& prefix, c
     }
 }
 
+QString SQLiteException::Cause() const
+{
+    const int code = m_errorCode != 0 ? m_errorCode : (m_extendedErrorCode & 0xff);
+    if (code == 0)
+        return message();
+    return QStringLiteral("%1 (%2)").arg(QString::fromUtf8(sqlite3_errstr(code))).arg(code);
+}
+
 void SQLiteException::ThrowSqliteError(sqlite3* connection, const QString& prefix)
 {
     const int code = connection ? sqlite3_errcode(connection) : SQLITE_NOMEM;

@@ -27,6 +27,11 @@ public:
 
     // The message followed by "(SubType: <name>)".
     QString toString() const;
+    // SQLite's own words for the result code and the code ("database or disk is full (13)"), for the user.
+    QString Cause() const;
+    // Set once the failure has been shown to the user where it happened; whoever catches it later need not again.
+    bool Reported() const noexcept { return m_reported; }
+    void MarkReported() noexcept { m_reported = true; }
 
     // Builds the exception for a failed statement: corrupt and constraint failures get texts of their own,
     // everything else "<prefix>, ResultCode: <code> Msg: <message> ExtendedError: <extended>".
@@ -40,6 +45,7 @@ private:
     int m_errorCode;
     int m_extendedErrorCode;
     QString m_sql;
+    bool m_reported = false;
 };
 
 } // namespace vanrik

@@ -23,8 +23,10 @@ namespace {
 template <typename T>
 constexpr int kRoundTripDigits = std::is_same_v<T, float> ? 9 : 17;
 
+// plainScaleLimit: the most digits before the point that are still written plainly; 0 takes the type's
+// round-trip digit count (or the digit count when that is larger).
 template <typename T>
-int formatFloating(T value, char* out) noexcept
+int formatFloating(T value, char* out, int plainScaleLimit = 0) noexcept
 {
     if (std::isnan(value)) {
         std::memcpy(out, "NaN", 3);
@@ -69,7 +71,7 @@ int formatFloating(T value, char* out) noexcept
         return int(o - out);
     }
     const int scale = exponent + 1; // digits before the decimal point
-    const int maxDigits = std::max(nDigits, kRoundTripDigits<T>);
+    const int maxDigits = plainScaleLimit > 0 ? plainScaleLimit : std::max(nDigits, kRoundTripDigits<T>);
     if (scale > maxDigits || scale < -3) {
         *o++ = digits[0];
         if (nDigits > 1) {
@@ -395,6 +397,14 @@ QString DotNetFormat::formatDouble(double value)
 
 int DotNetFormat::formatSingle(float value, char* out) noexcept { return formatFloating(value, out); }
 int DotNetFormat::formatDouble(double value, char* out) noexcept { return formatFloating(value, out); }
+
+int DotNetFormat::formatDoubleShortPlain(double value, char* out) noexcept { return formatFloating(value, out, 15); }
+
+QString DotNetFormat::formatDoubleShortPlain(double value)
+{
+    char buf[kNumberBufferSize];
+    return QString::fromLatin1(buf, formatDoubleShortPlain(value, buf));
+}
 
 std::optional<float> DotNetFormat::tryParseSingle(QStringView text, unsigned styles)
 {

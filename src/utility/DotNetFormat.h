@@ -29,6 +29,10 @@ public:
     // The same into `out` (at least kNumberBufferSize chars, ASCII, not terminated); returns the length.
     static int formatSingle(float value, char* out) noexcept;
     static int formatDouble(double value, char* out) noexcept;
+    // The same shortest digits, written plainly only while 1e-5 <= |value| < 1e15 (and zero): "0.0001", "1E-05",
+    // "1E+15", "123456789012345". Spreadsheet cell values use this layout.
+    static QString formatDoubleShortPlain(double value);
+    static int formatDoubleShortPlain(double value, char* out) noexcept;
 
     // Which parts of a number text are allowed; combine with |.
     enum NumberStyle : unsigned {

@@ -24,8 +24,25 @@ private:
         explicit Name(const QString& message) : Base(message) {}          \
     };
 
-VANRIK_DECLARE_ERROR(ArgumentError, VanrikError)
-VANRIK_DECLARE_ERROR(ArgumentOutOfRangeError, ArgumentError)
+// An argument failure may name the parameter it concerns, apart from its message.
+class ArgumentError : public VanrikError
+{
+public:
+    explicit ArgumentError(const QString& message, const QString& paramName = {})
+        : VanrikError(message), m_paramName(paramName) {}
+    const QString& paramName() const noexcept { return m_paramName; }
+
+private:
+    QString m_paramName;
+};
+
+class ArgumentOutOfRangeError : public ArgumentError
+{
+public:
+    explicit ArgumentOutOfRangeError(const QString& message, const QString& paramName = {})
+        : ArgumentError(message, paramName) {}
+};
+
 VANRIK_DECLARE_ERROR(InvalidOperationError, VanrikError)
 VANRIK_DECLARE_ERROR(ObjectDisposedError, InvalidOperationError)
 VANRIK_DECLARE_ERROR(NotSupportedError, VanrikError)
@@ -35,18 +52,15 @@ VANRIK_DECLARE_ERROR(IOError, VanrikError)
 VANRIK_DECLARE_ERROR(FileNotFoundError, IOError)
 VANRIK_DECLARE_ERROR(TimeoutError, VanrikError)
 VANRIK_DECLARE_ERROR(OperationCanceledError, VanrikError)
+VANRIK_DECLARE_ERROR(OverflowError, VanrikError)
 
 // Names the missing argument the way callers expect to read it back ("Value cannot be null. (Parameter 'x')").
 class ArgumentNullError : public ArgumentError
 {
 public:
     explicit ArgumentNullError(const QString& paramName)
-        : ArgumentError(QStringLiteral("Value cannot be null. (Parameter '%1')").arg(paramName)),
-          m_paramName(paramName) {}
-    const QString& paramName() const noexcept { return m_paramName; }
-
-private:
-    QString m_paramName;
+        : ArgumentError(QStringLiteral("Value cannot be null. (Parameter '%1')").arg(paramName), paramName) {}
+    ArgumentNullError(const QString& paramName, const QString& message) : ArgumentError(message, paramName) {}
 };
 
 } // namespace vanrik

@@ -52,6 +52,14 @@ TEST(DotNetFormat, NumberTexts)
     };
     for (const auto& [value, text] : doubles)
         EXPECT_EQ(DotNetFormat::formatDouble(value), QLatin1String(text)) << text;
+
+    // The spreadsheet layout: the same digits, plain only from 1e-5 up to below 1e15.
+    const std::pair<double, const char*> shortPlain[] = {
+        {1e15, "1E+15"}, {999999999999999.0, "999999999999999"}, {1e-5, "1E-05"}, {0.0001, "0.0001"},
+        {1234567890123456.0, "1.234567890123456E+15"}, {-2.5, "-2.5"}, {0.0, "0"}, {1e16, "1E+16"},
+    };
+    for (const auto& [value, text] : shortPlain)
+        EXPECT_EQ(DotNetFormat::formatDoubleShortPlain(value), QLatin1String(text)) << text;
 }
 
 TEST(DotNetFormat, NumberParsing)

@@ -36,6 +36,12 @@ QString text(const char16_t* key)
     return Resources::Text(QStringView(key));
 }
 
+// The title of the failures that end an open, in the program's language.
+QString errorTitle()
+{
+    return text(u"ProjectOpenService_ErrorTitle");
+}
+
 // Runs the handler with the failure as a std::exception, for log entries that carry it.
 template <typename F>
 void withException(const std::exception_ptr& failure, F&& handler)
@@ -210,6 +216,22 @@ std::function<void()> ProjectOpenService::ReadOnlyErrorCallback() const
     };
 }
 
+std::function<void(const SQLiteException&)> ProjectOpenService::QueryErrorCallback() const
+{
+    std::weak_ptr<IMessageBoxService> weakBoxes = m_deps.messageBox;
+    std::weak_ptr<ILogger> weakLogger = m_logger;
+    return [weakBoxes, weakLogger](const SQLiteException& failure) {
+        if (const auto logger = weakLogger.lock())
+            logger->LogError(QStringLiteral("Writing to the project file failed: {Message}"), {failure.toString()});
+        const auto boxes = weakBoxes.lock();
+        if (!boxes)
+            return;
+        QString message = text(u"Visual_FileWriteError_Message");
+        message.replace(QStringLiteral("{0}"), failure.Cause());
+        fireAndForget(boxes->Show(message, text(u"Visual_FileWriteError_Title"), QVariant(), std::nullopt, true));
+    };
+}
+
 bool ProjectOpenService::ElementTypesMissing() const
 {
     return m_deps.database->ExecuteCountQuery(QStringLiteral(
@@ -270,7 +292,8 @@ QCoro::Task<DirectlyOpenProjectResult> ProjectOpenService::RunOpen(QString path,
     m_phases.Clear();
     m_previousLapMs = 0;
 
-    if (QFileInfo::exists(path) && HasReadOnlyAttribute(path)) {
+    // A file that a new project replaces is not opened; its attribute does not matter.
+    if (!createNew && QFileInfo::exists(path) && HasReadOnlyAttribute(path)) {
         m_inViewerMode = true;
         m_fileIsReadOnly = true;
         co_await ShowMessage(text(u"Visual_FileReadOnly"), text(u"Visual_FileReadOnlyTitle"));
@@ -373,6 +396,17 @@ QCoro::Task<DirectlyOpenProjectResult> ProjectOpenService::RunOpen(QString path,
 
     if (token.stop_requested())
         co_return DirectlyOpenProjectResult::Failed();
+    // Only a new project that is complete takes the place of the file it replaces.
+    try {
+        auto complete = database.CompleteCreation();
+        co_await std::move(complete);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        co_await FatalErrorLoadingProject(failure, text(u"Visual_OpenError"), text(u"Visual_OpenErrorTitle"));
+        co_return DirectlyOpenProjectResult::Failed();
+    }
     if (m_deps.setModel)
         m_deps.setModel(m_deps.visualModel);
     m_logger->LogInformation(QStringLiteral("SetModel in OpenProject has finished"));
@@ -391,6 +425,8 @@ QCoro::Task<DirectlyOpenProjectResult> ProjectOpenService::RunOpen(QString path,
                       {totalMs, phases.join(QStringLiteral(", "))}, nullptr);
     }
 
+    // From now on a failed write is the user's to know, not the open's.
+    database.setQueryErrorCallback(QueryErrorCallback());
     RemoveProgressPopup();
     m_logger->LogDebug(QStringLiteral("Project loaded in Visual"));
     co_return DirectlyOpenProjectResult::Opened();
@@ -446,10 +482,10 @@ QCoro::Task<DirectlyOpenProjectResult> ProjectOpenService::HandleDatabaseFailure
         co_return DirectlyOpenProjectResult::Failed();
     }
     case DatabaseFailure::NewerVersion:
-        co_await FatalErrorLoadingProject(failure, text(u"Visual_DatabaseNewerVersion"), QStringLiteral("Error"));
+        co_await FatalErrorLoadingProject(failure, text(u"Visual_DatabaseNewerVersion"), errorTitle());
         break;
     case DatabaseFailure::NotADatabase:
-        co_await FatalErrorLoadingProject(failure, text(u"Visual_DatabaseGeneralError"), QStringLiteral("Error"));
+        co_await FatalErrorLoadingProject(failure, text(u"Visual_DatabaseGeneralError"), errorTitle());
         break;
     case DatabaseFailure::OtherSQLite:
         if (m_deps.telemetry)
@@ -457,14 +493,14 @@ QCoro::Task<DirectlyOpenProjectResult> ProjectOpenService::HandleDatabaseFailure
         co_await FatalErrorLoadingProject(failure, text(u"Visual_OpenError"), text(u"Visual_OpenErrorTitle"));
         break;
     case DatabaseFailure::MigrationNotPossible:
-        co_await FatalErrorLoadingProject(failure, text(u"Visual_DatabaseMigrationNotPossible"), QStringLiteral("Error"));
+        co_await FatalErrorLoadingProject(failure, text(u"Visual_DatabaseMigrationNotPossible"), errorTitle());
         break;
     case DatabaseFailure::FileNotFound:
-        co_await FatalErrorLoadingProject(failure, text(u"Visual_DatabaseFileNotFound"), QStringLiteral("Error"));
+        co_await FatalErrorLoadingProject(failure, text(u"Visual_DatabaseFileNotFound"), errorTitle());
         break;
     case DatabaseFailure::UnsupportedFeatures:
         co_await FatalErrorLoadingProject(failure, text(u"Visual_DatabaseContainsUnsupportedFeatures"),
-                                          QStringLiteral("Error"));
+                                          errorTitle());
         break;
     case DatabaseFailure::Corrupt:
         co_await FatalErrorLoadingProject(failure, text(u"Visual_CorruptFile"), text(u"Visual_CorruptFileTitle"));
@@ -480,13 +516,13 @@ QCoro::Task<DirectlyOpenProjectResult> ProjectOpenService::HandleConfigurationFa
     QString missingFile;
     switch (classifyConfigurationFailure(failure, missingFile)) {
     case ConfigurationFailure::AccessDenied:
-        co_await FatalErrorLoadingProject(failure, text(u"Visual_ConfigAccessDenied"), QStringLiteral("Error"));
+        co_await FatalErrorLoadingProject(failure, text(u"Visual_ConfigAccessDenied"), errorTitle());
         break;
     case ConfigurationFailure::NotFound:
-        co_await FatalErrorLoadingProject(failure, text(u"Visual_ConfigNotFound") + missingFile, QStringLiteral("Error"));
+        co_await FatalErrorLoadingProject(failure, text(u"Visual_ConfigNotFound") + missingFile, errorTitle());
         break;
     case ConfigurationFailure::OtherIO:
-        co_await FatalErrorLoadingProject(failure, text(u"Visual_ConfigGeneralError"), QStringLiteral("Error"));
+        co_await FatalErrorLoadingProject(failure, text(u"Visual_ConfigGeneralError"), errorTitle());
         break;
     case ConfigurationFailure::Unexpected:
         std::rethrow_exception(failure);

@@ -21,6 +21,8 @@
 
 namespace vanrik {
 
+class SQLiteException;
+
 class DatabaseCleanupRunner;
 class IAppSettings;
 class IContext;
@@ -112,6 +114,9 @@ private:
     QCoro::Task<void> ShowMessage(QString message, QString title);
     // Tells the user that the file refused a write ("file is read-only").
     std::function<void()> ReadOnlyErrorCallback() const;
+    // Tells the user why the file refused any other write (its SQLite cause) and logs it; the failure then passes
+    // on as reported, and the program goes on with the model as the file holds it.
+    std::function<void(const SQLiteException&)> QueryErrorCallback() const;
     // The project lacks sensor or actuator types (a new file, one from before types were stored, or one whose
     // first open stopped before they were added).
     bool ElementTypesMissing() const;

@@ -711,6 +711,20 @@ void ElementDatabaseService::UpdateRelatedElements(const Sensor& sensor)
 {
     if (m_writeThroughSuspended)
         return;
+    writeConnections(sensor);
+}
+
+QCoro::Task<void> ElementDatabaseService::WriteConnectionsAsOneUnit(std::vector<std::shared_ptr<Sensor>> sensors)
+{
+    auto unit = InTransaction([this, &sensors](IDatabase&) {
+        for (const auto& sensor : sensors)
+            writeConnections(*sensor);
+    });
+    co_await std::move(unit);
+}
+
+void ElementDatabaseService::writeConnections(const Sensor& sensor)
+{
     const qint64 sensorId = sensor.SensorId();
     const auto stored = db().ExecuteLongArrayQuery(kSelectConnections, {{QStringLiteral("@sensorId"), sensorId}});
     const std::unordered_set<qint64> storedSet(stored.begin(), stored.end());

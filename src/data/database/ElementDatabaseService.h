@@ -43,6 +43,7 @@ public:
     void SaveLocation(const PlanElement& element, const Floor& floor) override;
     void RemoveUnusedFloors(const PlanElement& element) override;
     void UpdateRelatedElements(const Sensor& sensor) override;
+    QCoro::Task<void> WriteConnectionsAsOneUnit(std::vector<std::shared_ptr<Sensor>> sensors) override;
 
     void AddChangedListeners(const Ptr& element) override;
     void ReleaseChangedListeners(const PlanElement* element) override;
@@ -61,6 +62,7 @@ public:
     static const QStringList& RowPropertyNames();
 
 private:
+    void writeConnections(const Sensor& sensor);
     void skipUnreadableElement(qint64 elementId, const VanrikError& failure) const;
     void skipUnknownType(qint64 elementId, const NText& type) const;
 

@@ -41,6 +41,9 @@ public:
     virtual void RemoveUnusedFloors(const PlanElement& element) = 0;
     // Makes the stored connections of the sensor equal to its set, with the fewest statements.
     virtual void UpdateRelatedElements(const Sensor& sensor) = 0;
+    // Writes the connections of every given sensor as its set holds them now, in one transaction (also while write
+    // through is suspended); a failure rolls the whole unit back and passes on.
+    virtual QCoro::Task<void> WriteConnectionsAsOneUnit(std::vector<std::shared_ptr<Sensor>> sensors) = 0;
 
     virtual void AddChangedListeners(const Ptr& element) = 0;
     virtual void ReleaseChangedListeners(const PlanElement* element) = 0;

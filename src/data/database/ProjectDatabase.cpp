@@ -12,7 +12,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSysInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace vanrik {
 
@@ -44,6 +51,26 @@ bool connectionHasTable(sqlite3* connection, const QString& name)
 [[noreturn]] void throwFileNotFound(const QString& path)
 {
     throw FileNotFoundError(QStringLiteral("Could not find file '%1'.").arg(path));
+}
+
+// An empty file of a new, unique name beside `path`, where SQLite then builds the new project.
+QString createBesideFile(const QString& path)
+{
+    const QFileInfo info(path);
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QString name = QStringLiteral("~$") + info.fileName() + u'.'
+            + QString::number(QRandomGenerator::global()->generate(), 16) + QStringLiteral(".new");
+        const QString candidate = info.absoluteDir().filePath(name);
+        const int handle = ::open(QFile::encodeName(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (handle >= 0) {
+            ::close(handle);
+            return candidate;
+        }
+        if (errno != EEXIST)
+            throw IOError(QStringLiteral("Could not create a file beside '%1': %2")
+                              .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+    }
+    throw IOError(QStringLiteral("Could not create a file beside '%1'.").arg(path));
 }
 } // namespace
 
@@ -94,13 +121,34 @@ QString ProjectDatabase::DefaultViewerProjectsFolder()
     return XdgPaths::dataSubFolder(QStringLiteral("ViewerProjects"));
 }
 
-void ProjectDatabase::takeLockFile()
+QString ProjectDatabase::CanonicalProjectPath(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    if (!canonical.isEmpty())
+        return canonical;
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    if (!folder.isEmpty())
+        return QDir(folder).filePath(info.fileName());
+    return QDir::cleanPath(info.absoluteFilePath());
+}
+
+QByteArray ProjectDatabase::lockFileContent(const QString& projectPath) const
+{
+    return m_lockFileHead + ProjectLockFile::IdentityLine(projectPath) + '\n';
+}
+
+void ProjectDatabase::takeLockFile(const QString& projectPath)
 {
     const DateTime now = clock()->now();
     const QString opened = twoDigits(now.month()) + u'/' + twoDigits(now.day()) + u'/'
         + QString::number(now.year()).rightJustified(4, u'0') + u' ' + twoDigits(now.hour()) + u':'
         + twoDigits(now.minute()) + u':' + twoDigits(now.second());
-    m_lockFile.Take(m_lockFilePath, (opened + u'\n' + QSysInfo::machineHostName() + u'\n').toUtf8());
+    m_lockFileHead = (opened + u'\n' + QSysInfo::machineHostName() + u'\n').toUtf8();
+    // Named after the canonical path, so a symbolic link or another spelling meets the same lock file; the
+    // identity it records meets the same file under another name (a hard link).
+    m_lockFilePath = LockFilePathFor(CanonicalProjectPath(projectPath));
+    m_lockFile.Take(m_lockFilePath, lockFileContent(projectPath), ProjectLockFile::IdentityLine(projectPath));
 }
 
 bool ProjectDatabase::DeleteLockFile()
@@ -111,12 +159,43 @@ bool ProjectDatabase::DeleteLockFile()
         m_lockFile.Release();
         return true;
     }
+    // Open elsewhere under another name: there is nothing here to unlock.
+    if (ProjectLockFile::HeldUnderAnotherName(m_lockFilePath, ProjectLockFile::IdentityLine(Path())))
+        return false;
     return ProjectLockFile::DeleteStale(m_lockFilePath);
+}
+
+void ProjectDatabase::discardUnfinishedCreation() noexcept
+{
+    if (m_replacedPath.isEmpty())
+        return;
+    // The new project never took the old one's place: what was built of it goes, the old file stays.
+    for (const QString& suffix : {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        ::unlink(QFile::encodeName(Path() + suffix).constData());
+    m_replacedPath.clear();
 }
 
 void ProjectDatabase::OnDisposing()
 {
+    discardUnfinishedCreation();
     m_lockFile.Release();
+}
+
+QCoro::Task<void> ProjectDatabase::CompleteCreation()
+{
+    if (m_replacedPath.isEmpty())
+        co_return;
+    const QString built = Path();
+    const QString target = m_replacedPath;
+    QCoro::Task<void> reopening = Reopen(target, [&built, &target] {
+        // One step that replaces the old file whole: a reader sees either the old project or the new one.
+        if (std::rename(QFile::encodeName(built).constData(), QFile::encodeName(target).constData()) != 0)
+            throw IOError(QStringLiteral("Could not replace '%1': %2")
+                              .arg(target, QString::fromLocal8Bit(std::strerror(errno))));
+    });
+    co_await std::move(reopening);
+    m_replacedPath.clear();
+    ExecuteQueryRaw(QStringLiteral("PRAGMA foreign_keys = %1;").arg(ForeignKeys() ? QStringLiteral("ON") : QStringLiteral("OFF")));
 }
 
 std::pair<bool, int> ProjectDatabase::CheckFileCompatibility(const QString& path) const
@@ -253,13 +332,15 @@ QCoro::Task<int> ProjectDatabase::Initialize(bool skipChecks, bool ignoreApplica
             setPath(copy);
         }
     } else if (m_createNew) {
-        // The lock is taken before an existing file is touched: a file open elsewhere is never deleted.
-        if (usesLockFile) {
-            m_lockFilePath = LockFilePathFor(Path());
-            takeLockFile();
+        // The lock is taken before an existing file is looked at: a file open elsewhere is never replaced.
+        if (usesLockFile)
+            takeLockFile(Path());
+        // An existing file stays as it is until the new project is complete (CompleteCreation).
+        if (!inMemory && QFileInfo::exists(Path())) {
+            const QString replaced = Path();
+            setPath(createBesideFile(replaced));
+            m_replacedPath = replaced;
         }
-        if (!inMemory && QFileInfo::exists(Path()) && !QFile::remove(Path()))
-            throw IOError(QStringLiteral("Could not replace '%1'.").arg(Path()));
         mode = SQLiteOpenMode::ReadWriteCreate;
     } else {
         if (!inMemory && !QFileInfo::exists(Path()))
@@ -268,10 +349,11 @@ QCoro::Task<int> ProjectDatabase::Initialize(bool skipChecks, bool ignoreApplica
     }
 
     Open(Path(), mode);
-    if (usesLockFile && !m_createNew) {
-        m_lockFilePath = LockFilePathFor(Path());
-        takeLockFile();
-    }
+    if (usesLockFile && !m_createNew)
+        takeLockFile(Path());
+    // The new file is there now (also when it is built beside the old one: the move keeps it the same file).
+    if (usesLockFile && m_createNew)
+        m_lockFile.Rewrite(lockFileContent(Path()));
 
     ExecuteQueryRaw(QStringLiteral("PRAGMA foreign_keys = %1;").arg(ForeignKeys() ? QStringLiteral("ON") : QStringLiteral("OFF")));
     ExecuteQueryRaw(QStringLiteral("PRAGMA encoding = \"UTF-8\";"));

@@ -13,7 +13,8 @@ namespace vanrik {
 // lock file "~$<file name>.lock" beside the project until Dispose; a file of an older version is
 // backed up beside itself ("<name> yyyy-MM-dd HH-mm-ss<ext>", marked as final) and migrated; a
 // read-only file of another version is copied to the viewer folder, migrated there and opened
-// read-only. Failures of opening are the kinds in ProjectFileErrors.h, FileNotFoundError for a
+// read-only. A new project that replaces an existing file is built in a file of its own beside it and moved
+// over the old one by CompleteCreation; until then (and when it never comes) the old file stays as it was. Failures of opening are the kinds in ProjectFileErrors.h, FileNotFoundError for a
 // missing file, or SQLiteException.
 //
 //     ProjectDatabase db(std::make_shared<DatabaseSchema>(), logger);
@@ -35,6 +36,13 @@ public:
     QCoro::Task<int> Initialize(bool skipChecks = false, bool ignoreApplicationId = false,
                                 std::function<void()> readOnlyErrorCallback = {});
 
+    // Moves a new project that was built beside the file it replaces over that file, once the project is complete;
+    // Path() is the replaced file's afterwards. Does nothing for any other open. IOError when the move fails (the
+    // old file is then untouched and the new project stays where it was built).
+    QCoro::Task<void> CompleteCreation();
+    // Whether a new project waits for CompleteCreation to take its place.
+    bool CreationPending() const { return !m_replacedPath.isEmpty(); }
+
     // The backup beside the file, holding the row ('MarkedAsFinal', ticks of local now).
     QCoro::Task<QString> Backup() override;
     // Deletes the lock file: the own one, or one that a process ended without closing left behind (when the user
@@ -52,6 +60,9 @@ public:
     static void ManuallyApplyDatabaseMigrations(int version, const QString& path, const IDatabaseSchema& schema);
     static void ApplyMigrationManually(sqlite3* connection, const DBMigration& migration);
     static QString LockFilePathFor(const QString& path);
+    // The path with symbolic links, "." and ".." resolved; for a missing file, its folder resolved and its name
+    // kept; without such a folder, the cleaned absolute path.
+    static QString CanonicalProjectPath(const QString& path);
     // $XDG_DATA_HOME/vanrik/ViewerProjects, created when missing.
     static QString DefaultViewerProjectsFolder();
 
@@ -69,11 +80,17 @@ protected:
     void OnDisposing() override;
 
 private:
-    void takeLockFile();
+    void takeLockFile(const QString& projectPath);
+    QByteArray lockFileContent(const QString& projectPath) const;
+    void discardUnfinishedCreation() noexcept;
     bool tableExists(const QString& name);
 
     QString m_lockFilePath;
+    // The lock file's lines before the project file's identity.
+    QByteArray m_lockFileHead;
     QString m_viewerProjectsFolder;
+    // The file a new project replaces once it is complete; empty when nothing waits.
+    QString m_replacedPath;
     int m_targetVersion = -1;
     bool m_readOnly = false;
     bool m_skipBackup = false;

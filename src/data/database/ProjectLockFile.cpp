@@ -1,9 +1,12 @@
 #include "data/database/ProjectLockFile.h"
 #include "data/database/ProjectFileErrors.h"
+#include "platform/FileIdentity.h"
 #include "utility/Errors.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -53,13 +56,44 @@ int createLocked(const QByteArray& name, const QByteArray& content)
 
 } // namespace
 
+bool ProjectLockFile::HeldUnderAnotherName(const QString& ownPath, const QByteArray& identity)
+{
+    if (identity.isEmpty())
+        return false;
+    const QFileInfo own(ownPath);
+    const QDir folder = own.absoluteDir();
+    const QStringList names =
+        folder.entryList({QStringLiteral("~$*.lock")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString& name : names) {
+        if (name == own.fileName())
+            continue;
+        const int handle = ::open(QFile::encodeName(folder.filePath(name)).constData(),
+                                  O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (handle < 0)
+            continue;
+        char buffer[1024];
+        const ssize_t n = ::read(handle, buffer, sizeof buffer);
+        bool held = false;
+        if (n > 0) {
+            const QList<QByteArray> lines = QByteArray(buffer, n).split('\n');
+            // Only a live owner holds the lock; a file left by a process that ended refuses nothing.
+            if (lines.size() >= 3 && lines[2].trimmed() == identity && ::flock(handle, LOCK_SH | LOCK_NB) != 0)
+                held = errno == EWOULDBLOCK;
+        }
+        ::close(handle);
+        if (held)
+            return true;
+    }
+    return false;
+}
+
 ProjectLockFile::~ProjectLockFile()
 {
     if (m_handle >= 0)
         ::close(m_handle);
 }
 
-void ProjectLockFile::Take(const QString& path, const QByteArray& content)
+void ProjectLockFile::Take(const QString& path, const QByteArray& content, const QByteArray& identity)
 {
     if (m_handle >= 0)
         throw InvalidOperationError(QStringLiteral("The lock file is already taken."));
@@ -88,6 +122,28 @@ void ProjectLockFile::Take(const QString& path, const QByteArray& content)
     }
     m_path = path;
     m_handle = handle;
+    // Looked for only once the own file is in place: of two processes that come at once, the later one finds the
+    // earlier one (or both give up), never neither.
+    if (HeldUnderAnotherName(path, identity)) {
+        Release();
+        throw DatabaseFileLockedException();
+    }
+}
+
+void ProjectLockFile::Rewrite(const QByteArray& content)
+{
+    if (m_handle < 0)
+        throw InvalidOperationError(QStringLiteral("The lock file is not taken."));
+    if (::ftruncate(m_handle, 0) != 0 || ::lseek(m_handle, 0, SEEK_SET) != 0 || !writeAll(m_handle, content))
+        throw IOError(QStringLiteral("Could not write the lock file '%1': %2").arg(m_path, systemError(errno)));
+}
+
+QByteArray ProjectLockFile::IdentityLine(const QString& path)
+{
+    const FileIdentity identity = FileIdentity::Of(path);
+    if (!identity.exists)
+        return {};
+    return QByteArray::number(quint64(identity.device)) + ' ' + QByteArray::number(quint64(identity.inode));
 }
 
 void ProjectLockFile::Release()

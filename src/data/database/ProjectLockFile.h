@@ -18,8 +18,12 @@ public:
     ~ProjectLockFile();
 
     // Creates the file at `path` with `content`, locked from the moment it appears. An existing file, stale or not,
-    // is never overwritten: DatabaseFileLockedException.
-    void Take(const QString& path, const QByteArray& content);
+    // is never overwritten: DatabaseFileLockedException. With an identity (IdentityLine of the project file, which
+    // `content` records as its third line), another live lock file in the same folder that records the same
+    // identity refuses the lock as well: the same file is open there under another name (a hard link).
+    void Take(const QString& path, const QByteArray& content, const QByteArray& identity = {});
+    // Replaces the content of the held file.
+    void Rewrite(const QByteArray& content);
     // Deletes the own file, then lets go of the lock.
     void Release();
     bool Held() const { return m_handle >= 0; }
@@ -27,6 +31,10 @@ public:
     // Deletes a lock file that no live process holds. False while one holds it, or when the deletion fails; true
     // when the file is gone.
     static bool DeleteStale(const QString& path);
+    // Whether another lock file in the folder of `ownPath` records `identity` and a live process holds it.
+    static bool HeldUnderAnotherName(const QString& ownPath, const QByteArray& identity);
+    // "<device> <inode>" of the file at `path`, empty when there is none.
+    static QByteArray IdentityLine(const QString& path);
 
 private:
     QString m_path;

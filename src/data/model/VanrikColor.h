@@ -1,5 +1,6 @@
 #pragma once
 
+#include "opendocument/Color.h"
 #include "utility/NText.h"
 
 #include <QList>
@@ -33,6 +34,8 @@ struct VanrikColor
     static VanrikColor FromString(const NText& text, std::uint8_t alpha);
 
     QRgb ToQRgb() const noexcept { return qRgba(R, G, B, A); }
+    // The spreadsheet colour: red, green and blue; spreadsheets have no alpha, so it is dropped.
+    opendocument::Color ToOpenDocumentCreatorColor() const noexcept { return opendocument::Color(R, G, B); }
 
     static void RGBToHSL(std::uint8_t r, std::uint8_t g, std::uint8_t b, double& h, double& s, double& l) noexcept;
     static VanrikColor HSLToRGB(double h, double s, double l) noexcept;

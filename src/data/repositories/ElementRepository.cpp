@@ -494,19 +494,72 @@ void ElementRepository::ObserverAllElements(const std::weak_ptr<PlanElement>& we
     m_onElementChanged.emit(ElementChangedEventArgs{known ? element : nullptr, name});
 }
 
+std::vector<IElementRepository::Ptr> ElementRepository::DefaultTargetsOf(const Sensor& sensor) const
+{
+    const auto types = m_types->GetAutomaticConnections(sensor.SensorType());
+    std::vector<Ptr> targets;
+    for (const auto& actuator : GetListOfActuators()) {
+        if (types.contains(actuator->ActorType()))
+            targets.push_back(actuator);
+    }
+    return targets;
+}
+
+QCoro::Task<void> ElementRepository::ReplaceAllConnections(std::vector<SensorPtr> sensors, bool toDefault)
+{
+    // Memory changes first without writing through; the file then gets every sensor's set in one unit.
+    struct Suspension
+    {
+        IElementDatabaseService* db;
+        bool before;
+        ~Suspension() { db->setWriteThroughSuspended(before); }
+    };
+    std::vector<std::vector<ActorPtr>> before;
+    before.reserve(sensors.size());
+    for (const auto& sensor : sensors)
+        before.push_back(sensor->RelatedElements().toVector());
+    std::exception_ptr failure;
+    {
+        Suspension suspension{m_db.get(), m_db->WriteThroughSuspended()};
+        m_db->setWriteThroughSuspended(true);
+        try {
+            for (const auto& sensor : sensors) {
+                sensor->RelatedElements().Clear();
+                if (toDefault)
+                    sensor->AddRelatedElements(DefaultTargetsOf(*sensor));
+            }
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    if (!failure) {
+        try {
+            co_await m_db->WriteConnectionsAsOneUnit(sensors);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    if (!failure)
+        co_return;
+    // All or nothing: the model shows again what the file still holds.
+    {
+        Suspension suspension{m_db.get(), m_db->WriteThroughSuspended()};
+        m_db->setWriteThroughSuspended(true);
+        for (std::size_t i = 0; i < sensors.size(); ++i) {
+            sensors[i]->RelatedElements().Clear();
+            sensors[i]->RelatedElements().AddRange(before[i]);
+        }
+    }
+    std::rethrow_exception(failure);
+}
+
 QCoro::Task<void> ElementRepository::SetDefaultConnections(Ptr element)
 {
     co_await m_db->BeginBundledTransaction();
     std::exception_ptr failure;
     try {
         if (auto sensor = std::dynamic_pointer_cast<Sensor>(element)) {
-            const auto types = m_types->GetAutomaticConnections(sensor->SensorType());
-            std::vector<Ptr> targets;
-            for (const auto& actuator : GetListOfActuators()) {
-                if (types.contains(actuator->ActorType()))
-                    targets.push_back(actuator);
-            }
-            sensor->AddRelatedElements(targets);
+            sensor->AddRelatedElements(DefaultTargetsOf(*sensor));
         } else if (auto actuator = std::dynamic_pointer_cast<Actor>(element)) {
             const auto types = m_types->GetAutomaticConnections(actuator->ActorType());
             std::vector<SensorPtr> childSensors;

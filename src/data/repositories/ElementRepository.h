@@ -62,6 +62,7 @@ public:
 
     QCoro::Task<void> AddElement(Ptr elem, bool skipDefaultConnections, bool skipDefaultSystem) override;
     QCoro::Task<void> SetDefaultConnections(Ptr element) override;
+    QCoro::Task<void> ReplaceAllConnections(std::vector<SensorPtr> sensors, bool toDefault) override;
     QCoro::Task<void> DeleteElement(Ptr elem) override;
     QCoro::Task<void> DeleteElementsOnFloor(std::shared_ptr<Floor> floor) override;
     QCoro::Task<void> LoadElementsFromDB(QList<std::shared_ptr<Floor>> floors, IZoneRepository* zoneRepository) override;
@@ -80,6 +81,8 @@ public:
     static double CalculateDistance(const PlanElement& a, const PlanElement& b);
 
 private:
+    // The top-level actuators a newly placed sensor of this type is connected to.
+    std::vector<Ptr> DefaultTargetsOf(const Sensor& sensor) const;
     void ApplyChanges(const CollectionChange<Ptr>& change);
     void ObserverAllElements(const std::weak_ptr<PlanElement>& weak, const QString& name);
     void OnZoneAddedOrRemoved(const CollectionChange<std::shared_ptr<Zone>>& change);

@@ -71,6 +71,10 @@ public:
 
     virtual QCoro::Task<void> AddElement(Ptr elem, bool skipDefaultConnections, bool skipDefaultSystem) = 0;
     virtual QCoro::Task<void> SetDefaultConnections(Ptr element) = 0;
+    // Empties the connections of every given sensor and, with toDefault, connects each as a newly placed sensor of
+    // its type would be. One unit: when a write fails, the file keeps the old connections, every sensor gets its
+    // old set back in memory, and the failure passes on.
+    virtual QCoro::Task<void> ReplaceAllConnections(std::vector<SensorPtr> sensors, bool toDefault) = 0;
     virtual QCoro::Task<void> DeleteElement(Ptr elem) = 0;
     virtual QCoro::Task<void> DeleteElementsOnFloor(std::shared_ptr<Floor> floor) = 0;
     virtual QCoro::Task<void> LoadElementsFromDB(QList<std::shared_ptr<Floor>> floors, IZoneRepository* zoneRepository) = 0;

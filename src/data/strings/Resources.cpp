@@ -1,6 +1,7 @@
 #include "data/strings/Resources.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -29,6 +30,20 @@ const QTranslator& english()
 {
     static const std::unique_ptr<QTranslator> translator = loadTranslator(QStringLiteral("en"));
     return *translator;
+}
+
+// Qt's own texts (file dialogs, standard buttons, the questions they ask) in the program's language. English
+// needs none: those texts are English at the source.
+QTranslator* qtTranslator(bool inEnglish)
+{
+    static const std::unique_ptr<QTranslator> german = [] {
+        auto translator = std::make_unique<QTranslator>();
+        const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        if (!translator->load(QStringLiteral("qtbase_de"), folder))
+            qWarning("Qt's translation file 'qtbase_de' is missing in '%s'", qPrintable(folder));
+        return translator;
+    }();
+    return inEnglish ? nullptr : german.get();
 }
 
 NText lookUp(const QTranslator& translator, QStringView key)
@@ -70,11 +85,17 @@ NText Resources::English(QStringView key)
 void Resources::InstallTranslator()
 {
     static QTranslator* installed = nullptr;
-    if (installed)
-        QCoreApplication::removeTranslator(installed);
-    // Not owned: the translator of each language lives for the whole run.
-    installed = const_cast<QTranslator*>(IsEnglishCulture() ? &english() : &german());
+    static QTranslator* installedQt = nullptr;
+    for (QTranslator* old : {installed, installedQt})
+        if (old)
+            QCoreApplication::removeTranslator(old);
+    // Not owned: the translators of each language live for the whole run.
+    const bool inEnglish = IsEnglishCulture();
+    installed = const_cast<QTranslator*>(inEnglish ? &english() : &german());
+    installedQt = qtTranslator(inEnglish);
     QCoreApplication::installTranslator(installed);
+    if (installedQt)
+        QCoreApplication::installTranslator(installedQt);
 }
 
 } // namespace vanrik

@@ -22,7 +22,8 @@ public:
     static NText German(QStringView key);
     static NText English(QStringView key);
     static bool IsEnglishCulture();
-    // Makes qtTrId answer in the current user-interface language; again after the language changed.
+    // Makes qtTrId answer in the current user-interface language, and Qt's own dialogs and buttons speak it too;
+    // again after the language changed.
     static void InstallTranslator();
 };
 

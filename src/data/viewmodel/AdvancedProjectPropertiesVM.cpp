@@ -97,15 +97,9 @@ QCoro::Task<void> AdvancedProjectPropertiesVM::run(bool& flag, const char* prope
             auto pause = m_delay->delay(std::chrono::milliseconds(100));
             co_await std::move(pause);
         }
-        // One snapshot: the loop changes the sets it would otherwise walk.
-        const auto sensors = m_elements->GetSensorsAndChildSensors();
-        for (const auto& sensor : sensors) {
-            sensor->RelatedElements().Clear();
-            if (reset) {
-                auto connect = m_elements->SetDefaultConnections(sensor);
-                co_await std::move(connect);
-            }
-        }
+        // One unit for every sensor: a failure leaves the file and the model with all the old connections.
+        auto replace = m_elements->ReplaceAllConnections(m_elements->GetSensorsAndChildSensors(), reset);
+        co_await std::move(replace);
     } catch (...) {
         failure = std::current_exception();
     }

@@ -20,6 +20,10 @@
 #include <QFileInfo>
 #include <QtDebug>
 
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
 namespace vanrik {
 
 namespace {
@@ -146,11 +150,13 @@ QCoro::Task<void> ProjectViewVM::OpenProject(QString path, bool readOnly)
         error = std::current_exception();
     }
     if (failure == Failure::Locked) {
-        co_await m_services.messages->Show(Resources::Text(u"ProjectViewVM_FileLocked"), QStringLiteral("Error"));
+        co_await m_services.messages->Show(Resources::Text(u"ProjectViewVM_FileLocked"),
+                                           Resources::Get(u"ProjectViewVM_ErrorTitle"));
     } else if (failure == Failure::Sqlite) {
         if (m_services.telemetry)
             m_services.telemetry->TrackException(error);
-        co_await m_services.messages->Show(Resources::Text(u"ProjectViewVM_CannotOpen"), QStringLiteral("Error"));
+        co_await m_services.messages->Show(Resources::Text(u"ProjectViewVM_CannotOpen"),
+                                           Resources::Get(u"ProjectViewVM_ErrorTitle"));
     }
 }
 
@@ -175,10 +181,13 @@ QCoro::Task<void> ProjectViewVM::OpenProjectInternal(QString path, bool createNe
         MessageBoxStyleOptions red;
         red.PrimaryButtonBackgroundColor = VanrikColor(255, 0, 0, 255);
         red.PrimaryButtonForegroundColor = VanrikColor(255, 255, 255, 255);
-        const auto answer = co_await m_services.messages->ShowYesNo(
+        const auto answer = co_await m_services.messages->ShowYesNoCancel(
             Resources::Text(u"ProjectViewVM_IconChoiceMessage"), Resources::Get(u"ProjectViewVM_IconChoiceTitle"),
-            Resources::Get(u"ProjectViewVM_IconChoiceSwiss"), Resources::Get(u"ProjectViewVM_IconChoiceISO"), QVariant(),
-            std::nullopt, red);
+            Resources::Get(u"ProjectViewVM_IconChoiceSwiss"), Resources::Get(u"ProjectViewVM_IconChoiceISO"),
+            std::nullopt, QVariant(), std::nullopt, red);
+        // Cancelled: no project is created, and a file chosen to be replaced stays as it is.
+        if (answer != MessageBoxResult::Yes && answer != MessageBoxResult::No)
+            co_return;
         if (answer == MessageBoxResult::Yes) {
             message.PreferredIcons = PreferredIcons::Swiss;
             TrackEvent(QStringLiteral("SwissChoice_Swiss"));
@@ -212,15 +221,20 @@ bool ProjectViewVM::DisclaimerDue() const
 
 QCoro::Task<void> ProjectViewVM::CreateAndOpenProject(QString path, bool quillet)
 {
-    // A file that another process has open is never deleted under it.
-    bool held = QFileInfo::exists(ProjectDatabase::LockFilePathFor(path)) ||
+    // A file that another process has open is never replaced under it.
+    bool held = QFileInfo::exists(ProjectDatabase::LockFilePathFor(ProjectDatabase::CanonicalProjectPath(path))) ||
                 (m_services.heldElsewhere && m_services.heldElsewhere(path));
     QString reason = held ? QStringLiteral("The file is open in another process.") : QString();
+    // An existing file stays until the new project is complete and takes its place; here it is only made sure
+    // that it can be replaced then.
     if (!held && QFileInfo::exists(path)) {
-        QFile existing(path);
-        if (!existing.remove()) {
+        const QFileInfo existing(path);
+        if (existing.isDir()) {
             held = true;
-            reason = existing.errorString();
+            reason = QStringLiteral("The path is a folder.");
+        } else if (::access(QFile::encodeName(existing.absolutePath()).constData(), W_OK | X_OK) != 0) {
+            held = true;
+            reason = QString::fromLocal8Bit(std::strerror(errno));
         }
     }
     if (held) {

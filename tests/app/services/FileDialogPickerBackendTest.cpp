@@ -1,10 +1,14 @@
 #include "app/services/FileDialogPickerBackend.h"
 #include "app/services/VanrikFileSavePicker.h"
 #include "common/TestSupport.h"
+#include "data/strings/Resources.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -72,6 +76,47 @@ TEST(FileDialogPickerBackendTest, CancelAnswersNone)
     backend.currentDialog()->reject();
     QCoro::waitFor(std::move(task));
     EXPECT_EQ(picked.path, std::nullopt);
+}
+
+// Qt's own texts in the dialog follow the program's language: the file dialog's title, its labels and the
+// standard buttons.
+TEST(FileDialogPickerBackendTest, QtsOwnTextsSpeakTheProgramsLanguage)
+{
+    struct Case
+    {
+        QLocale::Language language;
+        QString title;
+        QString lookIn;
+        QString cancel;
+    };
+    const Case cases[] = {
+        {QLocale::German, QStringLiteral("Speichern unter"), QStringLiteral("Suchen in:"), QStringLiteral("Abbrechen")},
+        {QLocale::English, QStringLiteral("Save As"), QStringLiteral("Look in:"), QStringLiteral("Cancel")},
+    };
+    const QLocale saved;
+    for (const auto& c : cases) {
+        QLocale::setDefault(QLocale(c.language));
+        Resources::InstallTranslator();
+        FileDialogPickerBackend backend;
+        VanrikFileSavePicker picker(std::make_shared<FileDialogPickerBackend>(), nullptr);
+        picker.AddFileTypeVanrik();
+        Picked picked;
+        auto task = pick(backend, picker.Request(), picked);
+        QFileDialog* dialog = backend.currentDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), c.title);
+        auto* lookIn = dialog->findChild<QLabel*>(QStringLiteral("lookInLabel"));
+        ASSERT_NE(lookIn, nullptr);
+        EXPECT_EQ(lookIn->text(), c.lookIn);
+        auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        ASSERT_NE(buttons, nullptr);
+        ASSERT_NE(buttons->button(QDialogButtonBox::Cancel), nullptr);
+        EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), c.cancel);
+        dialog->reject();
+        QCoro::waitFor(std::move(task));
+    }
+    QLocale::setDefault(saved);
+    Resources::InstallTranslator();
 }
 
 } // namespace

@@ -38,6 +38,8 @@ public:
     };
     std::vector<Box> boxes;
     std::deque<MessageBoxResult> answers;
+    // Yes/No/Cancel boxes answer from here; No (the second choice) when it is empty.
+    std::deque<MessageBoxResult> yesNoCancelAnswers;
     // Runs while a plain box is shown (the user acts meanwhile).
     std::function<void()> whileShown;
 
@@ -74,7 +76,12 @@ public:
     {
         boxes.push_back({message, title.value_or(QString()), false, yesText.value_or(QString()),
                          cancelText.value_or(QString())});
-        co_return MessageBoxResult::Cancel;
+        MessageBoxResult answer = MessageBoxResult::No;
+        if (!yesNoCancelAnswers.empty()) {
+            answer = yesNoCancelAnswers.front();
+            yesNoCancelAnswers.pop_front();
+        }
+        co_return answer;
     }
 };
 

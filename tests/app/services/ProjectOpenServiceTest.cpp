@@ -27,7 +27,6 @@ QString T(const char* key)
     return Resources::Text(QString::fromLatin1(key));
 }
 
-const QString kError = QStringLiteral("Error");
 const QStringList kPhases{QStringLiteral("DatabaseInitialize"), QStringLiteral("ModelInitialize"),
                           QStringLiteral("LoadDefaultConfig"), QStringLiteral("RestoreModel"), QStringLiteral("SetModel")};
 
@@ -283,6 +282,9 @@ TEST(ProjectOpenService, TheCatalogueGoesOnlyIntoProjectsWithoutTypes)
 
 TEST(ProjectOpenService, FailuresOfTheProjectFile)
 {
+    // The program's own title in its language ("Fehler" here), not an English word in a German program.
+    const QString error = T("ProjectOpenService_ErrorTitle");
+    ASSERT_EQ(error, QStringLiteral("Fehler"));
     enum class Setup { Locked, Foreign, Newer, NotADatabase, BrokenMigration, Missing, Corrupt };
     const struct
     {
@@ -303,11 +305,11 @@ TEST(ProjectOpenService, FailuresOfTheProjectFile)
          {T("Visual_UnsupportedChanges")}, {T("Visual_UnsupportedChangesTitle")}, 0},
         {"foreign id, back", Setup::Foreign, {MessageBoxResult::Cancel}, kFailed, {T("Visual_UnsupportedChanges")},
          {T("Visual_UnsupportedChangesTitle")}, 0},
-        {"newer version", Setup::Newer, {}, kFailed, {T("Visual_DatabaseNewerVersion")}, {kError}, 0},
-        {"not a database", Setup::NotADatabase, {}, kFailed, {T("Visual_DatabaseGeneralError")}, {kError}, 0},
+        {"newer version", Setup::Newer, {}, kFailed, {T("Visual_DatabaseNewerVersion")}, {error}, 0},
+        {"not a database", Setup::NotADatabase, {}, kFailed, {T("Visual_DatabaseGeneralError")}, {error}, 0},
         {"other SQLite failure", Setup::BrokenMigration, {}, kFailed, {T("Visual_OpenError")},
          {T("Visual_OpenErrorTitle")}, 1},
-        {"missing file", Setup::Missing, {}, kFailed, {T("Visual_DatabaseFileNotFound")}, {kError}, 0},
+        {"missing file", Setup::Missing, {}, kFailed, {T("Visual_DatabaseFileNotFound")}, {error}, 0},
         {"corrupt file", Setup::Corrupt, {}, kFailed, {T("Visual_CorruptFile")}, {T("Visual_CorruptFileTitle")}, 0},
     };
     for (const auto& c : cases) {
@@ -405,7 +407,7 @@ TEST(ProjectOpenService, FailuresOfTheCatalogue)
         EXPECT_EQ(f.open(true), kFailed) << c.name;
         const QString expected = T(c.message) + (c.setup == Setup::Missing ? config : QString());
         EXPECT_EQ(f.messages(), QStringList{expected}) << c.name;
-        EXPECT_EQ(f.titles(), QStringList{kError}) << c.name;
+        EXPECT_EQ(f.titles(), QStringList{T("ProjectOpenService_ErrorTitle")}) << c.name;
         EXPECT_EQ(f.restore->restores, 0) << c.name;
     }
 

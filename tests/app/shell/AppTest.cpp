@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -134,6 +135,31 @@ TEST(AppTest, OpenProjectOnAPathHeldElsewhereChangesNothing)
     ASSERT_EQ(f.boxes->boxes.size(), 1u);
     EXPECT_EQ(f.boxes->boxes[0].message, QStringLiteral("Dieses Projekt ist bereits in einem anderen Fenster geöffnet."));
     EXPECT_EQ(f.boxes->boxes[0].title, QStringLiteral("Projekt schon geöffnet"));
+}
+
+TEST(AppTest, OpeningTheHeldProjectAgainKeepsItsKey)
+{
+    ShellFixture f;
+    f.create();
+    f.skipFirstRun();
+    f.launch();
+    const QString path = f.xdg.file(QStringLiteral("Wieder.vanrik"));
+    const QString key = AppInstanceHelper::PathToKeyNormalization(path);
+    createProject(f, path);
+    ASSERT_EQ(AppInstanceHelper::Instance().HeldKey(), key);
+
+    OpenProjectMessage again;
+    again.Path = path;
+    ASSERT_TRUE(runSync(OpenProjectHelper::OpenProject(again, *f.app, *f.boxes)));
+    // The closed scope's server would go with the deferred deletes.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(AppInstanceHelper::Instance().HeldKey(), key);
+    EXPECT_EQ(f.app->ProjectKey(), key);
+    // Another process started for the project still finds this one.
+    QLocalSocket probe;
+    probe.connectToServer(AppInstanceHelper::ServerPathFor(key));
+    EXPECT_TRUE(probe.waitForConnected(1000));
+    EXPECT_TRUE(f.boxes->boxes.empty());
 }
 
 TEST(AppTest, FirstRunChain)

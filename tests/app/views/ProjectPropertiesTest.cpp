@@ -22,7 +22,12 @@
 #include <QLayout>
 #include <QImageReader>
 #include <QRadioButton>
+#include "data/model/Actor.h"
+#include "data/model/Sensor.h"
+#include "data/repositories/IElementRepository.h"
+#include "data/repositories/IElementTypeRepository.h"
 #include "data/service/IProjectInfo.h"
+#include "sqlite/IDatabase.h"
 #include "utility/ManualDelay.h"
 
 #include <QCheckBox>
@@ -300,5 +305,37 @@ TEST(AdvancedProjectPropertiesTest, EachButtonWaitsForTheBackupOfItsOwnSection)
     ASSERT_TRUE(done);
     EXPECT_EQ(h.boxes()->boxes.back().title, qtTrId("AdvancedProjectProperties_DeleteTitle"));
     EXPECT_FALSE(page->InfoBar()->isHidden());
+    EXPECT_TRUE(page->DeleteButton()->isEnabled());
+}
+
+TEST(AdvancedProjectPropertiesTest, AFailedOperationIsToldAndChangesNothing)
+{
+    PropertiesHost h;
+    auto elements = get<IElementRepository>(*h.scope);
+    auto types = get<IElementTypeRepository>(*h.scope);
+    auto actuator = std::make_shared<Actor>(types->Actortypes().toVector().front());
+    runSync(elements->AddElement(actuator, true, true));
+    auto sensor = std::make_shared<Sensor>(types->Sensortypes().toVector().front());
+    runSync(elements->AddElement(sensor, true, true));
+    sensor->AddRelatedElement(actuator);
+    auto db = get<IDatabase>(*h.scope);
+    const QString count = QStringLiteral("SELECT count(*) FROM Sensor_Actor_Connections;");
+    ASSERT_EQ(db->ExecuteCountQuery(count), 1);
+    // The file refuses to let any connection go.
+    db->ExecuteQueryRaw(QStringLiteral(
+        "CREATE TEMP TRIGGER Refuse BEFORE DELETE ON Sensor_Actor_Connections BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+
+    auto* page = h.show<AdvancedProjectProperties>();
+    ASSERT_TRUE(page);
+    runSync(page->DeleteBackup()->ViewModel()->CreateDatabaseBackup());
+    auto click = page->DeleteClicked();
+    h.delay->advance(std::chrono::milliseconds(100));
+    runSync(std::move(click));
+    ASSERT_FALSE(h.boxes()->boxes.empty());
+    EXPECT_EQ(h.boxes()->boxes.back().title, qtTrId("AdvancedProjectProperties_FailedTitle"));
+    EXPECT_TRUE(h.boxes()->boxes.back().message.contains(QStringLiteral("constraint failed")));
+    EXPECT_TRUE(page->InfoBar()->isHidden());
+    EXPECT_TRUE(sensor->RelatedElements().Contains(actuator));
+    EXPECT_EQ(db->ExecuteCountQuery(count), 1);
     EXPECT_TRUE(page->DeleteButton()->isEnabled());
 }

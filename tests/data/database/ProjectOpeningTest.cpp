@@ -2,6 +2,7 @@
 
 #include "data/database/DatabaseFileAnalyzer.h"
 #include "data/database/ProjectFileErrors.h"
+#include "platform/FileIdentity.h"
 #include "sqlite/DatabaseErrors.h"
 #include "sqlite/SQLiteException.h"
 
@@ -59,8 +60,11 @@ TEST(ProjectOpening, TheLockFileLivesWhileTheProjectIsOpen)
     EXPECT_EQ(project.db->LockFilePath(), lockPath);
     QFile lock(lockPath);
     ASSERT_TRUE(lock.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(lock.readAll()),
-              QStringLiteral("01/01/2025 13:00:00\n") + QSysInfo::machineHostName() + u'\n');
+    // The time, the machine, and which file it is (device and inode), so another name of it meets this lock.
+    const FileIdentity identity = FileIdentity::Of(path);
+    EXPECT_EQ(QString::fromUtf8(lock.readAll()), QStringLiteral("01/01/2025 13:00:00\n") + QSysInfo::machineHostName()
+                                                     + u'\n' + QString::number(quint64(identity.device)) + u' '
+                                                     + QString::number(quint64(identity.inode)) + u'\n');
     EXPECT_EQ(filesIn(dir), (QStringList{QStringLiteral("New.vanrik"), QStringLiteral("~$New.vanrik.lock")})); // no backup
     EXPECT_EQ(project.db->Name(), QStringLiteral("New"));
 
@@ -309,4 +313,38 @@ TEST(DatabaseFileAnalyzer, ReadsTheVersionFromTheHeader)
     QBuffer tooShort(&shortHeader);
     tooShort.open(QIODevice::ReadOnly);
     EXPECT_EQ(DatabaseFileAnalyzer::GetDBVersionFromStream(tooShort), 0);
+}
+
+// A new project over an existing file is built beside it; the old file is replaced only by CompleteCreation, and a
+// creation given up before leaves it as it was with nothing beside it.
+TEST(ProjectOpening, ANewProjectReplacesAFileOnlyWhenComplete)
+{
+    for (const bool complete : {false, true}) {
+        SCOPED_TRACE(complete ? "completed" : "given up");
+        QTemporaryDir disk(QDir::current().filePath(QStringLiteral("disk-XXXXXX")));
+        const QString path = makeCurrentFile(disk);
+        const QByteArray before = fileHash(path);
+        {
+            ProjectFile project(path, false, true);
+            EXPECT_EQ(project.initialize(), 0);
+            EXPECT_TRUE(project.db->CreationPending());
+            EXPECT_EQ(fileHash(path), before);
+            EXPECT_NE(project.db->Path(), path);
+            EXPECT_EQ(QFileInfo(project.db->Path()).absolutePath(), QFileInfo(path).absolutePath());
+            if (complete) {
+                runSync(project.db->CompleteCreation());
+                EXPECT_FALSE(project.db->CreationPending());
+                EXPECT_EQ(project.db->Path(), path);
+                // The connection now writes to the file at the path.
+                project.db->ExecuteQueryRaw(QStringLiteral("INSERT INTO Floors (ShortName) VALUES ('OG');"));
+                EXPECT_EQ(sqliteCli(path, QStringLiteral("SELECT group_concat(ShortName) FROM Floors;")), QStringLiteral("OG"));
+                EXPECT_EQ(filesIn(disk), (QStringList{QStringLiteral("Plant.vanrik"), QStringLiteral("~$Plant.vanrik.lock")}));
+            }
+        }
+        EXPECT_EQ(filesIn(disk), QStringList{QStringLiteral("Plant.vanrik")});
+        if (complete)
+            EXPECT_NE(fileHash(path), before);
+        else
+            EXPECT_EQ(fileHash(path), before);
+    }
 }

@@ -124,3 +124,11 @@ TEST(VanrikColorTest, PaletteAndSemiTransparentColors)
         EXPECT_EQ(semi[i].R, palette.Colors()[i].R);
     }
 }
+
+TEST(VanrikColorTest, ToOpenDocumentCreatorColorDropsAlpha)
+{
+    const opendocument::Color c = VanrikColor(5, 99, 193, 12).ToOpenDocumentCreatorColor();
+    EXPECT_EQ(c, opendocument::Color(5, 99, 193));
+    EXPECT_FALSE(c.Transparent());
+    EXPECT_EQ(c.ToString(), u"#0563C1");
+}

@@ -1,6 +1,7 @@
 #include "data/model/ElementModelTestSupport.h"
 #include "data/service/EditorFixture.h"
 #include "data/viewmodel/AdvancedProjectPropertiesVM.h"
+#include "sqlite/SQLiteException.h"
 #include "utility/Errors.h"
 
 #include <QTemporaryDir>
@@ -145,5 +146,47 @@ TEST(AdvancedProjectPropertiesVMTest, SelectionAndDrawerComeBackAlsoAfterAFailur
         EXPECT_EQ(f.editor.selection->SelectedElement(), sensor) << fails;
         EXPECT_TRUE(f.editor.visual->ShowDrawer()) << fails;
         EXPECT_FALSE(vm->IsDeletingAllConnections()) << fails;
+    }
+}
+
+// Deleting or resetting all connections is one unit: when the file refuses a write halfway, no sensor is changed,
+// neither in the file nor in memory, and the failure reaches the page.
+TEST(AdvancedProjectPropertiesVMTest, AFailureHalfwayChangesNoSensor)
+{
+    for (const bool reset : {false, true}) {
+        SCOPED_TRACE(reset ? "reset" : "delete");
+        AdvancedFixture f;
+        auto actuator = f.place<Actor>(f.editor.damper);
+        std::vector<std::shared_ptr<Sensor>> sensors;
+        for (int i = 0; i < 3; ++i) {
+            sensors.push_back(f.place<Sensor>(f.editor.smoke));
+            sensors.back()->AddRelatedElement(actuator);
+        }
+        auto& db = *f.editor.model->db;
+        const QString count = QStringLiteral("SELECT count(*) FROM Sensor_Actor_Connections;");
+        ASSERT_EQ(db.ExecuteCountQuery(count), 3);
+        // The file refuses to let the middle sensor go.
+        db.ExecuteQueryRaw(QStringLiteral("CREATE TEMP TRIGGER Refuse BEFORE DELETE ON Sensor_Actor_Connections "
+                                          "WHEN OLD.Sensor = %1 BEGIN SELECT RAISE(ABORT, 'refused'); END;")
+                               .arg(sensors[1]->SensorId()));
+
+        auto vm = f.make();
+        auto running = reset ? vm->ResetAllConnectionsToDefault() : vm->DeleteAllConnections();
+        f.delay->advance(std::chrono::milliseconds(100));
+        EXPECT_THROW(runSync(std::move(running)), SQLiteException);
+        EXPECT_EQ(db.ExecuteCountQuery(count), 3);
+        for (const auto& sensor : sensors) {
+            EXPECT_EQ(sensor->RelatedElements().Count(), 1);
+            EXPECT_TRUE(sensor->RelatedElements().Contains(actuator));
+        }
+        EXPECT_FALSE(vm->IsDeletingAllConnections());
+        EXPECT_FALSE(vm->IsResettingAllConnections());
+
+        // Without the refusal the same operation goes through, and later changes are written through again.
+        db.ExecuteQueryRaw(QStringLiteral("DROP TRIGGER temp.Refuse;"));
+        f.finish(reset ? vm->ResetAllConnectionsToDefault() : vm->DeleteAllConnections());
+        EXPECT_EQ(db.ExecuteCountQuery(count), 0);
+        sensors[0]->AddRelatedElement(actuator);
+        EXPECT_EQ(db.ExecuteCountQuery(count), 1);
     }
 }

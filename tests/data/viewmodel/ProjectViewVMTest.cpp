@@ -59,11 +59,17 @@ public:
         co_return answer;
     }
     QCoro::Task<MessageBoxResult> ShowYesNoCancel(QString message, NText title, NText, NText, NText, QVariant,
-                                                  std::optional<qint64>, std::optional<MessageBoxStyleOptions>,
+                                                  std::optional<qint64>, std::optional<MessageBoxStyleOptions> style,
                                                   bool) override
     {
-        shown.push_back({message, title.value_or(QString()), true, std::nullopt});
-        co_return MessageBoxResult::Cancel;
+        shown.push_back({message, title.value_or(QString()), true, style});
+        // Unscripted, the second choice.
+        MessageBoxResult answer = MessageBoxResult::No;
+        if (!answers.empty()) {
+            answer = answers.front();
+            answers.pop_front();
+        }
+        co_return answer;
     }
 };
 
@@ -306,19 +312,22 @@ TEST_F(ProjectViewVMTest, TheStartPathOpensOnce)
 TEST_F(ProjectViewVMTest, EveryCreationAsksForTheSymbols)
 {
     auto vm = make();
-    boxes->answers = {MessageBoxResult::Yes, MessageBoxResult::No};
+    boxes->answers = {MessageBoxResult::Yes, MessageBoxResult::No, MessageBoxResult::Cancel, MessageBoxResult::None};
     runSync(vm->CreateAndOpenProject(project(QStringLiteral("a.vanrik"), false), false));
     runSync(vm->CreateAndOpenProject(project(QStringLiteral("b.vanrik-quillet"), false), true));
-    runSync(vm->CreateAndOpenProject(project(QStringLiteral("c.vanrik"), false), false));
-    ASSERT_EQ(requests.size(), 3u);
+    // Cancelled, or closed without a choice: nothing is created.
+    const QString kept = project(QStringLiteral("c.vanrik"));
+    runSync(vm->CreateAndOpenProject(kept, false));
+    runSync(vm->CreateAndOpenProject(kept, false));
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_TRUE(QFile::exists(kept));
+    EXPECT_FALSE(vm->LastMessage() && vm->LastMessage()->Path == kept);
     EXPECT_EQ(requests[0].message.PreferredIcons, PreferredIcons::Swiss);
     EXPECT_EQ(requests[1].message.PreferredIcons, PreferredIcons::International);
-    // Closing the question without a choice.
-    EXPECT_EQ(requests[2].message.PreferredIcons, PreferredIcons::International);
     EXPECT_TRUE(requests[0].message.CreateNew);
     EXPECT_FALSE(requests[0].message.Quillet);
     EXPECT_TRUE(requests[1].message.Quillet);
-    ASSERT_EQ(boxes->shown.size(), 3u);
+    ASSERT_EQ(boxes->shown.size(), 4u);
     EXPECT_EQ(boxes->shown[0].title, Resources::Text(u"ProjectViewVM_IconChoiceTitle"));
     const MessageBoxStyleOptions red{VanrikColor(255, 0, 0, 255), VanrikColor(255, 255, 255, 255)};
     EXPECT_EQ(boxes->shown[0].style, red);
@@ -348,12 +357,13 @@ TEST_F(ProjectViewVMTest, UsageEventsOnlyWhenAllowed)
     EXPECT_EQ(requests.size(), 3u);
 }
 
-TEST_F(ProjectViewVMTest, CreatingOverAFreeFileDeletesItAndOverAHeldFileIsRefused)
+TEST_F(ProjectViewVMTest, CreatingOverAFreeFileKeepsItForNowAndOverAHeldFileIsRefused)
 {
     auto vm = make();
+    // The file goes only when the new project takes its place.
     const QString free = project(QStringLiteral("free.vanrik"));
     runSync(vm->CreateAndOpenProject(free, false));
-    EXPECT_FALSE(QFile::exists(free));
+    EXPECT_TRUE(QFile::exists(free));
     EXPECT_EQ(requests.size(), 1u);
 
     const QString locked = project(QStringLiteral("locked.vanrik"));
@@ -385,7 +395,9 @@ TEST_F(ProjectViewVMTest, OpenFailuresOfTheHandOverAreShown)
     ASSERT_EQ(boxes->shown.size(), 2u);
     EXPECT_EQ(boxes->shown[0].message, Resources::Text(u"ProjectViewVM_FileLocked"));
     EXPECT_EQ(boxes->shown[1].message, Resources::Text(u"ProjectViewVM_CannotOpen"));
-    EXPECT_EQ(boxes->shown[1].title, QStringLiteral("Error"));
+    // A German program titles its failures in German.
+    EXPECT_EQ(boxes->shown[0].title, QStringLiteral("Fehler"));
+    EXPECT_EQ(boxes->shown[1].title, QStringLiteral("Fehler"));
     EXPECT_EQ(telemetry->exceptions, 1);
     onRequest = [](const OpenProjectMessage&) { throw InvalidOperationError(QStringLiteral("bug")); };
     EXPECT_THROW(runSync(vm->OpenProject(path, false)), InvalidOperationError);

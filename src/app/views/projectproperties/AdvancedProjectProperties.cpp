@@ -12,6 +12,7 @@
 #include "data/service/IMessageBoxService.h"
 #include "data/viewmodel/AdvancedProjectPropertiesVM.h"
 #include "data/viewmodel/CreateBackupVM.h"
+#include "sqlite/SQLiteException.h"
 #include "utility/FireAndForget.h"
 
 #include <QHBoxLayout>
@@ -139,10 +140,33 @@ QCoro::Task<void> AdvancedProjectProperties::confirmThenRun(QString message, QSt
                                              ProjectPropertiesNavigation::kWindowId);
     if (co_await std::move(question) != MessageBoxResult::OK)
         co_return;
-    auto work = ((*vm).*operation)();
-    co_await std::move(work);
-    if (self)
-        self->showSuccess(success);
+    std::exception_ptr failure;
+    try {
+        auto work = ((*vm).*operation)();
+        co_await std::move(work);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure) {
+        if (self)
+            self->showSuccess(success);
+        co_return;
+    }
+    // The operation is one unit: nothing of it was kept, and the planner is told so with the cause.
+    QString cause;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const SQLiteException& e) {
+        cause = e.Cause();
+    } catch (const VanrikError& e) {
+        cause = e.message();
+    } catch (const std::exception& e) {
+        cause = QString::fromUtf8(e.what());
+    }
+    auto messages = m_messages;
+    co_await messages->Show(qtTrId("AdvancedProjectProperties_FailedMessage").replace(QStringLiteral("{0}"), cause),
+                            qtTrId("AdvancedProjectProperties_FailedTitle"), QVariant(),
+                            ProjectPropertiesNavigation::kWindowId);
 }
 
 } // namespace vanrik

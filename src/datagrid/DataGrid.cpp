@@ -1,0 +1,2671 @@
+#include "datagrid/DataGrid.h"
+
+#include "datagrid/DataGridError.h"
+#include "datagrid/DoubleUtil.h"
+#include "datagrid/Extensions.h"
+
+#include <QtGlobal>
+#include <cmath>
+#include <limits>
+
+namespace vanrik {
+
+namespace {
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr int kMinimumColumnHeaderHeight = 4;
+constexpr int kMaxHeadersThickness = 32768;
+constexpr int kMinimumRowHeaderWidth = 4;
+constexpr int kMaximumRowHeight = 65536;
+constexpr double kMinimumStarColumnWidth = 0.001;
+
+template <typename T>
+bool sameValue(const T& a, const T& b)
+{
+    return a == b;
+}
+template <>
+bool sameValue<double>(const double& a, const double& b)
+{
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+template <>
+bool sameValue<DataGridLength>(const DataGridLength& a, const DataGridLength& b)
+{
+    return a.UnitType() == b.UnitType() && sameValue(a.Value(), b.Value())
+        && sameValue(a.DesiredValue(), b.DesiredValue()) && sameValue(a.DisplayValue(), b.DisplayValue());
+}
+
+int toInt32(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value >= 2147483647.0)
+        return std::numeric_limits<int>::max();
+    return int(value);
+}
+} // namespace
+
+// Raises both suppress counters for a scope and lowers them on every exit, flushing as they reach 0.
+struct DataGrid::SuppressScope
+{
+    SuppressScope(DataGrid& grid, bool selection, bool currentCell)
+        : grid(grid), selection(selection), currentCell(currentCell)
+    {
+        if (selection)
+            grid.NoSelectionChangeCountIncrement();
+        if (currentCell)
+            grid.NoCurrentCellChangeCountIncrement();
+    }
+    ~SuppressScope() noexcept(false)
+    {
+        // The current-cell counter goes first so that the selection flush finds it at 0.
+        if (currentCell)
+            grid.NoCurrentCellChangeCountDecrement();
+        if (selection)
+            grid.NoSelectionChangeCountDecrement();
+    }
+    DataGrid& grid;
+    bool selection;
+    bool currentCell;
+};
+
+DataGrid::DataGrid(IDataGridHost* host)
+    : RowGroupHeaderPropertyNameAlternative(qtTrId("DataGrid_DefaultRowGroupHeaderPropertyNameAlternative")),
+      m_host(host),
+      m_columnHeaderHeight(kNaN),
+      m_maxColumnWidth(kInfinity),
+      m_rowHeight(kNaN),
+      m_rowHeaderWidth(kNaN),
+      m_columns(*this),
+      m_dataConnection(*this),
+      m_displayData(*this),
+      m_selectedItems(*this)
+{
+}
+
+DataGrid::~DataGrid() = default;
+
+// ---------------------------------------------------------------------------------------------------------------
+// Property plumbing
+
+bool DataGrid::IsSuspended(const char* name) const
+{
+    return Extensions::IsHandlerSuspended(this, QString::fromLatin1(name));
+}
+
+void DataGrid::SetValueNoCallback(const char* name, const std::function<void()>& write)
+{
+    Extensions::SetValueNoCallback(this, QString::fromLatin1(name), write);
+}
+
+template <typename T, typename H>
+void DataGrid::SetProperty(const char* name, T& field, const T& value, bool suspendable, H&& onChanged)
+{
+    if (sameValue(field, value))
+        return;
+    const T oldValue = field;
+    field = value;
+    if (!(suspendable && IsSuspended(name)))
+        onChanged(oldValue);
+    PropertyChanged.emit(QString::fromLatin1(name));
+}
+
+template <typename T>
+void DataGrid::SetPropertyPlain(const char* name, T& field, const T& value)
+{
+    SetProperty(name, field, value, false, [](const T&) {});
+}
+
+template <typename T>
+void DataGrid::RejectValue(const char* name, T& field, const T& oldValue, const VanrikError& error)
+{
+    SetValueNoCallback(name, [&] { field = oldValue; });
+    // The caller throws its own copy; the concrete type is kept by rethrowing through a helper.
+    Q_UNUSED(error);
+    throw;
+}
+
+void DataGrid::ForEachRealisedRow(const std::function<void(DataGridRow&)>& f)
+{
+    for (const auto& child : m_rowsPresenter.Children()) {
+        if (child->IsRow())
+            f(static_cast<DataGridRow&>(*child));
+    }
+}
+
+std::vector<std::shared_ptr<DataGridRow>> DataGrid::GetAllRows() const
+{
+    std::vector<std::shared_ptr<DataGridRow>> rows;
+    for (const auto& child : m_rowsPresenter.Children()) {
+        if (child->IsRow())
+            rows.push_back(std::static_pointer_cast<DataGridRow>(child));
+    }
+    return rows;
+}
+
+void DataGrid::RefreshElement(DataGridElement& element, IDataGridHost::ElementAspect aspect)
+{
+    if (m_host)
+        m_host->RefreshElement(element, aspect);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Properties
+
+void DataGrid::SetAlternatingRowBackground(const Brush& value)
+{
+    SetProperty(AlternatingRowBackgroundProperty, m_alternatingRowBackground, value, false,
+                [this](const Brush&) { ForEachRealisedRow([](DataGridRow& row) { row.EnsureBackground(); }); });
+}
+
+void DataGrid::SetAlternatingRowForeground(const Brush& value)
+{
+    SetProperty(AlternatingRowForegroundProperty, m_alternatingRowForeground, value, false,
+                [this](const Brush&) { ForEachRealisedRow([](DataGridRow& row) { row.EnsureForeground(); }); });
+}
+
+void DataGrid::SetAreRowDetailsFrozen(bool value)
+{
+    SetPropertyPlain(AreRowDetailsFrozenProperty, m_areRowDetailsFrozen, value);
+}
+
+void DataGrid::SetAreRowGroupHeadersFrozen(bool value)
+{
+    SetProperty(AreRowGroupHeadersFrozenProperty, m_areRowGroupHeadersFrozen, value, false, [this](bool) {
+        // Frozen columns are reprocessed by the column layout; realised rows re-arrange.
+        ForEachRealisedRow([](DataGridRow& row) { row.InvalidateHorizontalArrange(); });
+    });
+}
+
+void DataGrid::SetCanUserReorderColumns(bool value)
+{
+    SetPropertyPlain(CanUserReorderColumnsProperty, m_canUserReorderColumns, value);
+}
+
+void DataGrid::SetCanUserResizeColumns(bool value)
+{
+    SetProperty(CanUserResizeColumnsProperty, m_canUserResizeColumns, value, false, [this](bool) { InvalidateMeasure(); });
+}
+
+void DataGrid::SetCanUserSortColumns(bool value)
+{
+    SetPropertyPlain(CanUserSortColumnsProperty, m_canUserSortColumns, value);
+}
+
+void DataGrid::SetCellStyle(const StylePtr& value)
+{
+    SetProperty(CellStyleProperty, m_cellStyle, value, false, [this](const StylePtr&) {
+        ForEachRealisedRow([](DataGridRow& row) { row.ApplyCellsState(false); });
+        m_lastEstimatedSlot = -1;
+    });
+}
+
+void DataGrid::SetClipboardCopyMode(DataGridClipboardCopyMode value)
+{
+    SetPropertyPlain(ClipboardCopyModeProperty, m_clipboardCopyMode, value);
+}
+
+void DataGrid::SetColumnHeaderHeight(double value)
+{
+    SetProperty(ColumnHeaderHeightProperty, m_columnHeaderHeight, value, true, [this](double oldValue) {
+        const double v = m_columnHeaderHeight;
+        try {
+            if (v < kMinimumColumnHeaderHeight)
+                throw DataGridError::ValueMustBeGreaterThanOrEqualTo(QStringLiteral("value"),
+                                                                     QStringLiteral("ColumnHeaderHeight"),
+                                                                     kMinimumColumnHeaderHeight);
+            if (v > kMaxHeadersThickness)
+                throw DataGridError::ValueMustBeLessThanOrEqualTo(QStringLiteral("value"),
+                                                                  QStringLiteral("ColumnHeaderHeight"),
+                                                                  kMaxHeadersThickness);
+        } catch (const VanrikError& e) {
+            RejectValue(ColumnHeaderHeightProperty, m_columnHeaderHeight, oldValue, e);
+        }
+        InvalidateMeasure();
+    });
+}
+
+void DataGrid::SetColumnHeaderStyle(const StylePtr& value)
+{
+    SetPropertyPlain(ColumnHeaderStyleProperty, m_columnHeaderStyle, value);
+}
+
+void DataGrid::SetColumnWidth(const DataGridLength& value)
+{
+    SetProperty(ColumnWidthProperty, m_columnWidth, value, false, [this](const DataGridLength&) { InvalidateMeasure(); });
+}
+
+void DataGrid::SetDataFetchSize(double value)
+{
+    SetProperty(DataFetchSizeProperty, m_dataFetchSize, value, true, [this](double oldValue) {
+        try {
+            if (std::isnan(m_dataFetchSize))
+                throw DataGridError::ValueCannotBeSetToNAN(QStringLiteral("DataFetchSize"));
+            if (m_dataFetchSize < 0)
+                throw DataGridError::ValueMustBeGreaterThanOrEqualTo(QStringLiteral("value"),
+                                                                     QStringLiteral("DataFetchSize"), 0);
+        } catch (const VanrikError& e) {
+            RejectValue(DataFetchSizeProperty, m_dataFetchSize, oldValue, e);
+        }
+    });
+}
+
+void DataGrid::SetDragIndicatorStyle(const StylePtr& value)
+{
+    SetPropertyPlain(DragIndicatorStyleProperty, m_dragIndicatorStyle, value);
+}
+
+void DataGrid::SetDropLocationIndicatorStyle(const StylePtr& value)
+{
+    SetPropertyPlain(DropLocationIndicatorStyleProperty, m_dropLocationIndicatorStyle, value);
+}
+
+void DataGrid::SetFrozenColumnCount(int value)
+{
+    SetProperty(FrozenColumnCountProperty, m_frozenColumnCount, value, true, [this](int oldValue) {
+        try {
+            if (m_frozenColumnCount < 0)
+                throw DataGridError::ValueMustBeGreaterThanOrEqualTo(QStringLiteral("value"),
+                                                                     QStringLiteral("FrozenColumnCount"), 0);
+        } catch (const VanrikError& e) {
+            RejectValue(FrozenColumnCountProperty, m_frozenColumnCount, oldValue, e);
+        }
+        for (int i = 0; i < m_columns.Count(); ++i)
+            m_columns.at(i)->SetIsFrozen(i < m_frozenColumnCount);
+        ForEachRealisedRow([](DataGridRow& row) { row.InvalidateHorizontalArrange(); });
+    });
+}
+
+void DataGrid::SetGridLinesVisibility(DataGridGridLinesVisibility value)
+{
+    SetProperty(GridLinesVisibilityProperty, m_gridLinesVisibility, value, false, [this](DataGridGridLinesVisibility) {
+        ForEachRealisedRow([](DataGridRow& row) {
+            row.EnsureGridLines();
+            row.InvalidateHorizontalArrange();
+        });
+    });
+}
+
+void DataGrid::SetHeadersVisibility(DataGridHeadersVisibility value)
+{
+    SetProperty(HeadersVisibilityProperty, m_headersVisibility, value, false, [this](DataGridHeadersVisibility oldValue) {
+        const int changed = int(oldValue) ^ int(m_headersVisibility);
+        if (changed & int(DataGridHeadersVisibility::Column))
+            InvalidateMeasure();
+        if (changed & int(DataGridHeadersVisibility::Row)) {
+            const bool rowHeaders = int(m_headersVisibility) & int(DataGridHeadersVisibility::Row);
+            ForEachRealisedRow([rowHeaders](DataGridRow& row) {
+                row.EnsureHeaderStyleAndVisibility(nullptr);
+                if (rowHeaders)
+                    row.ApplyState(false);
+            });
+            m_lastEstimatedSlot = -1;
+            InvalidateRowsMeasure();
+        }
+        if (m_host)
+            m_host->OnLayoutChanged();
+    });
+}
+
+void DataGrid::SetHorizontalGridLinesBrush(const Brush& value)
+{
+    SetProperty(HorizontalGridLinesBrushProperty, m_horizontalGridLinesBrush, value, true,
+                [this](const Brush&) { ForEachRealisedRow([](DataGridRow& row) { row.EnsureGridLines(); }); });
+}
+
+void DataGrid::SetHorizontalScrollBarVisibility(ScrollBarVisibility value)
+{
+    SetProperty(HorizontalScrollBarVisibilityProperty, m_horizontalScrollBarVisibility, value, true,
+                [this](ScrollBarVisibility) { InvalidateMeasure(); });
+}
+
+void DataGrid::SetIsReadOnly(bool value)
+{
+    SetProperty(IsReadOnlyProperty, m_isReadOnly, value, true, [this](bool) {
+        if (m_isReadOnly && !CommitEdit())
+            CancelEditWithoutEvents();
+    });
+}
+
+void DataGrid::SetIsValid(bool value)
+{
+    SetProperty(IsValidProperty, m_isValid, value, true, [this](bool oldValue) {
+        SetValueNoCallback(IsValidProperty, [&] { m_isValid = oldValue; });
+        throw DataGridError::UnderlyingPropertyIsReadOnly(QStringLiteral("IsValid"));
+    });
+}
+
+void DataGrid::SetValidNoCallback(bool value)
+{
+    if (m_isValid == value)
+        return;
+    SetValueNoCallback(IsValidProperty, [&] { m_isValid = value; });
+}
+
+void DataGrid::SetIncrementalLoadingThreshold(double value)
+{
+    SetProperty(IncrementalLoadingThresholdProperty, m_incrementalLoadingThreshold, value, true, [this](double oldValue) {
+        try {
+            if (std::isnan(m_incrementalLoadingThreshold))
+                throw DataGridError::ValueCannotBeSetToNAN(QStringLiteral("IncrementalLoadingThreshold"));
+            if (m_incrementalLoadingThreshold < 0)
+                throw DataGridError::ValueMustBeGreaterThanOrEqualTo(
+                    QStringLiteral("value"), QStringLiteral("IncrementalLoadingThreshold"), 0);
+        } catch (const VanrikError& e) {
+            RejectValue(IncrementalLoadingThresholdProperty, m_incrementalLoadingThreshold, oldValue, e);
+        }
+        if (m_incrementalLoadingThreshold > oldValue)
+            LoadMoreDataFromIncrementalItemsSource(EdgedRowsHeightCalculated());
+    });
+}
+
+void DataGrid::SetIncrementalLoadingTrigger(IncrementalLoadingTrigger value)
+{
+    SetPropertyPlain(IncrementalLoadingTriggerProperty, m_incrementalLoadingTrigger, value);
+}
+
+void DataGrid::SetItemsSource(const std::shared_ptr<IEnumerable>& value)
+{
+    SetProperty(ItemsSourceProperty, m_itemsSource, value, true,
+                [this](const std::shared_ptr<IEnumerable>& oldValue) { OnItemsSourcePropertyChanged(oldValue, m_itemsSource); });
+}
+
+void DataGrid::SetMaxColumnWidth(double value)
+{
+    SetProperty(MaxColumnWidthProperty, m_maxColumnWidth, value, true, [this](double oldValue) {
+        const double v = m_maxColumnWidth;
+        try {
+            if (std::isnan(v))
+                throw DataGridError::ValueCannotBeSetToNAN(QStringLiteral("MaxColumnWidth"));
+            if (v < 0)
+                throw DataGridError::ValueMustBeGreaterThanOrEqualTo(QStringLiteral("value"),
+                                                                     QStringLiteral("MaxColumnWidth"), 0);
+            if (v < m_minColumnWidth)
+                throw DataGridError::ValueMustBeGreaterThanOrEqualTo(
+                    QStringLiteral("value"), QStringLiteral("MaxColumnWidth"), QStringLiteral("MinColumnWidth"));
+        } catch (const VanrikError& e) {
+            RejectValue(MaxColumnWidthProperty, m_maxColumnWidth, oldValue, e);
+        }
+        InvalidateMeasure();
+    });
+}
+
+void DataGrid::SetMinColumnWidth(double value)
+{
+    SetProperty(MinColumnWidthProperty, m_minColumnWidth, value, true, [this](double oldValue) {
+        const double v = m_minColumnWidth;
+        try {
+            if (std::isnan(v))
+                throw DataGridError::ValueCannotBeSetToNAN(QStringLiteral("MinColumnWidth"));
+            if (v < 0)
+                throw DataGridError::ValueMustBeGreaterThanOrEqualTo(QStringLiteral("value"),
+                                                                     QStringLiteral("MinColumnWidth"), 0);
+            if (std::isinf(v) && v > 0)
+                throw DataGridError::ValueCannotBeSetToInfinity(QStringLiteral("MinColumnWidth"));
+            if (v > m_maxColumnWidth)
+                throw DataGridError::ValueMustBeLessThanOrEqualTo(
+                    QStringLiteral("value"), QStringLiteral("MinColumnWidth"), QStringLiteral("MaxColumnWidth"));
+        } catch (const VanrikError& e) {
+            RejectValue(MinColumnWidthProperty, m_minColumnWidth, oldValue, e);
+        }
+        InvalidateMeasure();
+    });
+}
+
+void DataGrid::SetRowBackground(const Brush& value)
+{
+    SetProperty(RowBackgroundProperty, m_rowBackground, value, false,
+                [this](const Brush&) { ForEachRealisedRow([](DataGridRow& row) { row.EnsureBackground(); }); });
+}
+
+void DataGrid::SetRowDetailsTemplate(const TemplatePtr& value)
+{
+    SetProperty(RowDetailsTemplateProperty, m_rowDetailsTemplate, value, false, [this](const TemplatePtr&) {
+        // The details area belongs to the details support; the layout is redone for the new template.
+        InvalidateMeasure();
+    });
+}
+
+void DataGrid::SetRowDetailsVisibilityMode(DataGridRowDetailsVisibilityMode value)
+{
+    SetProperty(RowDetailsVisibilityModeProperty, m_rowDetailsVisibilityMode, value, false,
+                [this](DataGridRowDetailsVisibilityMode) {
+                    for (const auto& row : m_displayData.GetScrollingRows())
+                        EnsureRowDetailsVisibility(*row, false);
+                });
+}
+
+void DataGrid::SetRowForeground(const Brush& value)
+{
+    SetProperty(RowForegroundProperty, m_rowForeground, value, false,
+                [this](const Brush&) { ForEachRealisedRow([](DataGridRow& row) { row.EnsureForeground(); }); });
+}
+
+void DataGrid::SetRowHeight(double value)
+{
+    SetProperty(RowHeightProperty, m_rowHeight, value, true, [this](double oldValue) {
+        const double v = m_rowHeight;
+        try {
+            if (v < 0)
+                throw DataGridError::ValueMustBeGreaterThanOrEqualTo(QStringLiteral("value"),
+                                                                     QStringLiteral("RowHeight"), 0);
+            if (v > kMaximumRowHeight)
+                throw DataGridError::ValueMustBeLessThanOrEqualTo(QStringLiteral("value"),
+                                                                  QStringLiteral("RowHeight"), kMaximumRowHeight);
+        } catch (const VanrikError& e) {
+            RejectValue(RowHeightProperty, m_rowHeight, oldValue, e);
+        }
+        m_lastEstimatedSlot = -1;
+        for (const auto& element : m_displayData.GetScrollingElements())
+            element->SetDesiredHeight(0);
+        InvalidateRowsMeasure();
+        InvalidateMeasure();
+    });
+}
+
+void DataGrid::SetRowHeaderWidth(double value)
+{
+    SetProperty(RowHeaderWidthProperty, m_rowHeaderWidth, value, true, [this](double oldValue) {
+        const double v = m_rowHeaderWidth;
+        try {
+            if (v < kMinimumRowHeaderWidth)
+                throw DataGridError::ValueMustBeGreaterThanOrEqualTo(QStringLiteral("value"),
+                                                                     QStringLiteral("RowHeaderWidth"),
+                                                                     kMinimumRowHeaderWidth);
+            if (v > kMaxHeadersThickness)
+                throw DataGridError::ValueMustBeLessThanOrEqualTo(QStringLiteral("value"),
+                                                                  QStringLiteral("RowHeaderWidth"),
+                                                                  kMaxHeadersThickness);
+        } catch (const VanrikError& e) {
+            RejectValue(RowHeaderWidthProperty, m_rowHeaderWidth, oldValue, e);
+        }
+        InvalidateMeasure();
+    });
+}
+
+void DataGrid::SetRowHeaderStyle(const StylePtr& value)
+{
+    SetProperty(RowHeaderStyleProperty, m_rowHeaderStyle, value, false, [this](const StylePtr& oldValue) {
+        ForEachRealisedRow([&oldValue](DataGridRow& row) { row.EnsureHeaderStyleAndVisibility(oldValue); });
+        m_lastEstimatedSlot = -1;
+    });
+}
+
+void DataGrid::SetRowStyle(const StylePtr& value)
+{
+    SetProperty(RowStyleProperty, m_rowStyle, value, false, [this](const StylePtr& oldValue) {
+        // A style set on a row itself survives; rows still carrying the old grid-wide style take the new one.
+        ForEachRealisedRow([&](DataGridRow& row) {
+            if (!row.Style() || row.Style() == oldValue)
+                row.SetStyle(m_rowStyle);
+        });
+        m_lastEstimatedSlot = -1;
+    });
+}
+
+void DataGrid::SetSelectionMode(DataGridSelectionMode value)
+{
+    SetProperty(SelectionModeProperty, m_selectionMode, value, true,
+                [this](DataGridSelectionMode) { ClearRowSelection(true); });
+}
+
+void DataGrid::SetSelectedIndex(int value)
+{
+    SetProperty(SelectedIndexProperty, m_selectedIndex, value, true,
+                [this](int oldValue) { OnSelectedIndexPropertyChanged(oldValue, m_selectedIndex); });
+}
+
+void DataGrid::SetSelectedItem(const DataItem& value)
+{
+    SetProperty(SelectedItemProperty, m_selectedItem, value, true,
+                [this](const DataItem& oldValue) { OnSelectedItemPropertyChanged(oldValue, m_selectedItem); });
+}
+
+void DataGrid::SetSelectedIndexNoCallback(int value)
+{
+    if (m_selectedIndex == value)
+        return;
+    SetValueNoCallback(SelectedIndexProperty, [&] { SetSelectedIndex(value); });
+}
+
+void DataGrid::SetSelectedItemNoCallback(const DataItem& value)
+{
+    if (m_selectedItem == value)
+        return;
+    SetValueNoCallback(SelectedItemProperty, [&] { SetSelectedItem(value); });
+}
+
+void DataGrid::SetVerticalGridLinesBrush(const Brush& value)
+{
+    SetProperty(VerticalGridLinesBrushProperty, m_verticalGridLinesBrush, value, false,
+                [this](const Brush&) { ForEachRealisedRow([](DataGridRow& row) { row.EnsureGridLines(); }); });
+}
+
+void DataGrid::SetVerticalScrollBarVisibility(ScrollBarVisibility value)
+{
+    SetProperty(VerticalScrollBarVisibilityProperty, m_verticalScrollBarVisibility, value, true,
+                [this](ScrollBarVisibility) { InvalidateMeasure(); });
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Items source, rebuilds and currency
+
+void DataGrid::OnItemsSourcePropertyChanged(const std::shared_ptr<IEnumerable>& oldValue,
+                                            const std::shared_ptr<IEnumerable>& newValue)
+{
+    if (m_loadingOrUnloadingRow) {
+        SetValueNoCallback(ItemsSourceProperty, [&] { m_itemsSource = oldValue; });
+        throw DataGridError::CannotChangeItemsWhenLoadingRows();
+    }
+    if (!CommitEdit())
+        CancelEditWithoutEvents();
+
+    m_dataConnection.UnWireEvents();
+    m_rowGroupHeadersTable.Clear();
+    m_dataConnection.SetDataSource(nullptr);
+    m_dataConnection.UpdateIncrementalItemsSource(newValue);
+    m_selectedItems.UpdateIndexes();
+    CoerceSelectedItem();
+
+    if (!newValue || dynamic_cast<ICollectionView*>(newValue.get()))
+        m_dataConnection.SetDataSource(newValue);
+    else
+        m_dataConnection.SetDataSource(DataGridDataConnection::CreateView(newValue));
+    m_dataConnection.UpdateIncrementalItemsSource(newValue);
+    if (m_dataConnection.DataSource())
+        m_dataConnection.WireEvents(m_dataConnection.DataSource().get());
+
+    m_makeFirstDisplayedCellCurrentCellPending = true;
+    ClearRows(false);
+    RefreshSlotCounts();
+
+    SetSelectedItem(nullptr);
+    if (auto* view = dynamic_cast<ICollectionView*>(newValue.get()))
+        SetSelectedItem(view->CurrentItem());
+
+    m_hasBeenMeasured = false;
+    InvalidateMeasure();
+}
+
+void DataGrid::RefreshRowsAndColumns(bool clearRows)
+{
+    if (!m_hasBeenMeasured) {
+        if (clearRows)
+            ClearRows(false);
+        m_rowGroupHeadersTable.Clear();
+        RefreshSlotCounts();
+        return;
+    }
+    {
+        SuppressScope scope(*this, false, true);
+        if (clearRows) {
+            ClearRows(false);
+            m_rowGroupHeadersTable.Clear();
+            RefreshSlotCounts();
+        }
+        RefreshRows(false, false);
+        if (m_columns.Count() > 0 && m_currentColumnIndex == -1) {
+            MakeFirstDisplayedCellCurrentCell();
+        } else {
+            m_makeFirstDisplayedCellCurrentCellPending = false;
+            m_desiredCurrentColumnIndex = -1;
+            FlushCurrentCellChanged();
+        }
+    }
+}
+
+void DataGrid::InitializeElements(bool recycleRows)
+{
+    SuppressScope scope(*this, false, true);
+    CancelEditWithoutEvents();
+    std::vector<DataItem> selectedItems = m_selectedItems.SelectedItemsCache();
+    if (recycleRows)
+        RefreshRows(true, true);
+    else
+        RefreshRowsAndColumns(true);
+    m_selectedItems.SetSelectedItemsCache(std::move(selectedItems));
+    m_selectedItems.UpdateIndexes();
+    CoerceSelectedItem();
+    if (m_rowDetailsVisibilityMode != DataGridRowDetailsVisibilityMode::Collapsed) {
+        for (const auto& row : m_displayData.GetScrollingRows())
+            EnsureRowDetailsVisibility(*row, false);
+    }
+    ApplyDisplayedRowsState(m_displayData.FirstScrollingSlot, m_displayData.LastScrollingSlot);
+}
+
+DataItem DataGrid::CurrentItem() const
+{
+    if (m_currentSlot == -1 || !m_itemsSource || m_rowGroupHeadersTable.Contains(m_currentSlot))
+        return nullptr;
+    return m_dataConnection.GetDataItem(RowIndexFromSlot(m_currentSlot));
+}
+
+DataItem DataGrid::ItemFromSlot(int slot, int& rowIndex) const
+{
+    bool found = false;
+    const auto info = m_rowGroupHeadersTable.GetValueAt(slot, &found);
+    if (found && info && info->CollectionViewGroup)
+        return std::shared_ptr<void>(info->CollectionViewGroup, info->CollectionViewGroup.get());
+    rowIndex = RowIndexFromSlot(slot);
+    return m_dataConnection.GetDataItem(rowIndex);
+}
+
+bool DataGrid::IsGroupItem(const DataItem& item) const
+{
+    return bool(RowGroupInfoFromItem(item));
+}
+
+std::shared_ptr<DataGridRowGroupInfo> DataGrid::RowGroupInfoFromItem(const DataItem& item) const
+{
+    if (!item)
+        return nullptr;
+    for (const auto& range : m_rowGroupHeadersTable.Ranges()) {
+        if (range.Value && range.Value->CollectionViewGroup.get() == item.get())
+            return range.Value;
+    }
+    return nullptr;
+}
+
+int DataGrid::SlotFromRowIndex(int rowIndex) const
+{
+    return rowIndex + m_rowGroupHeadersTable.GetIndexCountBeforeGap(0, rowIndex);
+}
+
+int DataGrid::RowIndexFromSlot(int slot) const
+{
+    return slot - m_rowGroupHeadersTable.GetIndexCount(0, slot);
+}
+
+int DataGrid::FirstDisplayedNonFillerColumnIndex() const
+{
+    const DataGridColumn* column = m_columns.FirstVisibleColumn();
+    return column ? column->Index() : -1;
+}
+
+bool DataGrid::IsColumnOutOfBounds(int columnIndex) const
+{
+    return columnIndex < 0 || columnIndex >= m_columns.Count();
+}
+
+bool DataGrid::IsSlotOutOfBounds(int slot) const
+{
+    return slot >= m_slotCount || slot < -1 || m_collapsedSlotsTable.Contains(slot);
+}
+
+bool DataGrid::IsSlotOutOfSelectionBounds(int slot) const
+{
+    if (m_rowGroupHeadersTable.Contains(slot))
+        return false;
+    const int rowIndex = RowIndexFromSlot(slot);
+    return rowIndex < 0 || rowIndex >= m_dataConnection.Count();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Selection and currency
+
+bool DataGrid::UpdateSelectionAndCurrency(int columnIndex, int slot, DataGridSelectionAction action,
+                                          bool scrollIntoView)
+{
+    m_successfullyUpdatedSelection = false;
+    SuppressScope scope(*this, true, true);
+    if (IsSlotOutOfSelectionBounds(slot) || (columnIndex != -1 && IsColumnOutOfBounds(columnIndex)))
+        return false;
+    int rowIndex = -1;
+    const DataItem item = ItemFromSlot(slot, rowIndex);
+    if (m_editingRow && m_editingRow->Slot() != slot && !EndRowEdit(DataGridEditAction::Commit, true, true))
+        return false;
+    ICollectionView* view = m_dataConnection.CollectionView();
+    if (view && view->CurrentPosition() != rowIndex)
+        m_dataConnection.MoveCurrentTo(item, slot, columnIndex, action, scrollIntoView);
+    else
+        ProcessSelectionAndCurrency(columnIndex, item, slot, action, scrollIntoView);
+    return m_successfullyUpdatedSelection;
+}
+
+void DataGrid::ProcessSelectionAndCurrency(int columnIndex, const DataItem& item, int backupSlot,
+                                           DataGridSelectionAction action, bool scrollIntoView)
+{
+    SuppressScope scope(*this, true, true);
+    int slot = -1;
+    if (const auto group = RowGroupInfoFromItem(item)) {
+        slot = group->Slot;
+    } else {
+        const int rowIndex = item ? m_dataConnection.IndexOf(item) : -1;
+        slot = rowIndex == -1 ? -1 : SlotFromRowIndex(rowIndex);
+    }
+    if (slot == -1)
+        slot = backupSlot;
+    if (slot < 0 || slot > m_slotCount)
+        return;
+
+    switch (action) {
+    case DataGridSelectionAction::AddToSelection:
+        SetRowSelection(slot, true, true);
+        break;
+    case DataGridSelectionAction::RemoveFromSelection:
+        SetRowSelection(slot, false, false);
+        break;
+    case DataGridSelectionAction::SelectOnlyCurrent:
+        ClearRowSelection(slot, true);
+        break;
+    case DataGridSelectionAction::ExtendFromAnchor:
+        if (m_selectionMode == DataGridSelectionMode::Extended && m_selectionAnchorSlot != -1) {
+            const int anchor = m_selectionAnchorSlot;
+            ClearRowSelection(slot, false);
+            if (slot <= anchor)
+                SetRowsSelection(slot, anchor);
+            else
+                SetRowsSelection(anchor, slot);
+        } else {
+            ClearRowSelection(slot, true);
+        }
+        break;
+    case DataGridSelectionAction::NoSelectionChange:
+        break;
+    }
+
+    if (slot == m_currentSlot && (columnIndex == m_currentColumnIndex || columnIndex == -1)) {
+        m_successfullyUpdatedSelection = true;
+        return;
+    }
+    int column = columnIndex;
+    if (column == -1)
+        column = m_currentColumnIndex != -1 ? m_currentColumnIndex : FirstDisplayedNonFillerColumnIndex();
+    if (column == -1) {
+        m_successfullyUpdatedSelection = true;
+        return;
+    }
+    bool ok = SetCurrentCellCore(column, slot, true, slot != SlotFromRowIndex(m_selectedIndex));
+    if (ok && scrollIntoView)
+        ok = ScrollSlotIntoView(slot, false);
+    m_successfullyUpdatedSelection = ok;
+}
+
+void DataGrid::OnSelectedItemPropertyChanged(const DataItem& oldValue, const DataItem& newValue)
+{
+    const int rowIndex = newValue ? m_dataConnection.IndexOf(newValue) : -1;
+    if (rowIndex == -1) {
+        if (!EndRowEdit(DataGridEditAction::Commit, true, true)) {
+            SetSelectedItemNoCallback(oldValue);
+            return;
+        }
+        if (m_selectedItems.Count() > 0)
+            ClearRowSelection(true);
+        else
+            m_selectionAnchorSlot = -1;
+        return;
+    }
+    const int slot = SlotFromRowIndex(rowIndex);
+    if (slot != m_currentSlot) {
+        if (!EndRowEdit(DataGridEditAction::Commit, true, true)) {
+            SetSelectedItemNoCallback(oldValue);
+            return;
+        }
+        if (slot >= m_slotCount || slot < -1) {
+            if (auto* view = m_dataConnection.CollectionView())
+                view->MoveCurrentToPosition(rowIndex);
+        }
+    }
+    const int oldSelectedIndex = m_selectedIndex;
+    SetSelectedIndexNoCallback(rowIndex);
+    bool failed = false;
+    {
+        SuppressScope scope(*this, true, false);
+        const int column = m_currentColumnIndex != -1 ? m_currentColumnIndex : FirstDisplayedNonFillerColumnIndex();
+        if (IsSlotOutOfSelectionBounds(slot) || slot >= m_slotCount) {
+            ClearRowSelection(slot, true);
+            return;
+        }
+        failed = !UpdateSelectionAndCurrency(column, slot, DataGridSelectionAction::SelectOnlyCurrent, false);
+    }
+    if (failed) {
+        SetSelectedIndexNoCallback(oldSelectedIndex);
+        SetSelectedItemNoCallback(oldValue);
+    }
+}
+
+void DataGrid::OnSelectedIndexPropertyChanged(int oldValue, int newValue)
+{
+    const DataItem item = newValue < 0 ? nullptr : m_dataConnection.GetDataItem(newValue);
+    SetSelectedItem(item);
+    if (m_selectedItem != item)
+        SetSelectedIndexNoCallback(oldValue);
+}
+
+void DataGrid::CoerceSelectedItem()
+{
+    DataItem selectedItem;
+    if (m_selectionMode == DataGridSelectionMode::Extended && m_currentSlot != -1
+        && m_selectedItems.ContainsSlot(m_currentSlot)) {
+        selectedItem = CurrentItem();
+    } else if (m_selectedItems.Count() > 0) {
+        selectedItem = m_selectedItems.at(0);
+    }
+    SetSelectedItemNoCallback(selectedItem);
+    const int rowIndex = selectedItem ? m_dataConnection.IndexOf(selectedItem) : -1;
+    SetSelectedIndexNoCallback(rowIndex);
+}
+
+void DataGrid::UpdateStateOnCurrentChanged(const DataItem& currentItem, int currentPosition)
+{
+    if (currentItem == CurrentItem() && currentItem == m_selectedItem && currentPosition == m_selectedIndex)
+        return;
+    int column = m_currentColumnIndex;
+    if (column == -1) {
+        column = !IsColumnOutOfBounds(m_desiredCurrentColumnIndex) ? m_desiredCurrentColumnIndex
+                                                                   : FirstDisplayedNonFillerColumnIndex();
+    }
+    m_desiredCurrentColumnIndex = -1;
+    SuppressScope scope(*this, true, true);
+    if (!CommitEdit())
+        CancelEditWithoutEvents();
+    ClearRowSelection(true);
+    if (!currentItem) {
+        SetCurrentCellCore(-1, -1);
+    } else {
+        const int slot = SlotFromRowIndex(currentPosition);
+        ProcessSelectionAndCurrency(column, currentItem, slot, DataGridSelectionAction::SelectOnlyCurrent, false);
+    }
+}
+
+bool DataGrid::SetCurrentCellCore(int columnIndex, int slot, bool commitEdit, bool endRowEdit)
+{
+    if (columnIndex == m_currentColumnIndex && slot == m_currentSlot)
+        return true;
+    std::shared_ptr<DataGridElement> oldDisplayedElement;
+    const int oldColumn = m_currentColumnIndex;
+    const int oldSlot = m_currentSlot;
+    if (oldColumn != -1 && oldSlot != -1 && !IsColumnOutOfBounds(oldColumn) && !IsSlotOutOfBounds(oldSlot)
+        && IsSlotVisible(oldSlot))
+        oldDisplayedElement = m_displayData.GetDisplayedElement(oldSlot);
+    DataItem newItem;
+    if (slot >= 0 && !m_rowGroupHeadersTable.Contains(slot)) {
+        const int rowIndex = RowIndexFromSlot(slot);
+        if (rowIndex >= 0 && rowIndex < m_dataConnection.Count())
+            newItem = m_dataConnection.GetDataItem(rowIndex);
+    }
+    if (oldColumn != -1 && oldSlot != -1 && !m_rowGroupHeadersTable.Contains(oldSlot)
+        && !m_currentCellTemporarilyReset) {
+        const bool keepFocus = m_host && m_host->HasFocusWithin();
+        if (commitEdit) {
+            if (!EndCellEdit(DataGridEditAction::Commit, true, keepFocus, true))
+                return false;
+            if ((columnIndex != -1 && slot != -1 && (IsColumnOutOfBounds(columnIndex) || IsSlotOutOfSelectionBounds(slot)))
+                || IsColumnOutOfBounds(oldColumn) || IsSlotOutOfSelectionBounds(oldSlot))
+                return false;
+            if (endRowEdit && !EndRowEdit(DataGridEditAction::Commit, true, true))
+                return false;
+        } else {
+            if (EndCellEdit(DataGridEditAction::Cancel, true, keepFocus, false))
+                EndRowEdit(DataGridEditAction::Cancel, true, false);
+            ResetEditingRow();
+        }
+    }
+    if (newItem) {
+        const int rowIndex = m_dataConnection.IndexOf(newItem);
+        if (rowIndex >= 0)
+            slot = SlotFromRowIndex(rowIndex);
+    }
+    if (slot == -1 && columnIndex != -1)
+        return false;
+    m_currentColumnIndex = columnIndex;
+    m_currentSlot = slot;
+    if (m_currentCellTemporarilyReset && columnIndex != -1)
+        m_currentCellTemporarilyReset = false;
+    if (!m_currentCellTemporarilyReset && m_editingColumnIndex != -1)
+        m_editingColumnIndex = columnIndex;
+    if (oldDisplayedElement)
+        UpdateCurrentState(oldDisplayedElement.get(), oldColumn, true);
+    if (m_currentSlot != -1 && IsSlotVisible(m_currentSlot)) {
+        if (auto element = m_displayData.GetDisplayedElement(m_currentSlot))
+            UpdateCurrentState(element.get(), m_currentColumnIndex, true);
+    }
+    return true;
+}
+
+void DataGrid::UpdateCurrentState(DataGridElement* element, int columnIndex, bool applyCellState)
+{
+    Q_UNUSED(columnIndex);
+    if (element->IsRow()) {
+        auto* row = static_cast<DataGridRow*>(element);
+        if (applyCellState)
+            row->ApplyCellsState(true);
+        row->ApplyState(true);
+    } else {
+        RefreshElement(*element, IDataGridHost::ElementAspect::State);
+    }
+}
+
+void DataGrid::MakeFirstDisplayedCellCurrentCell()
+{
+    if (m_currentColumnIndex != -1) {
+        m_makeFirstDisplayedCellCurrentCellPending = false;
+        m_desiredCurrentColumnIndex = -1;
+        FlushCurrentCellChanged();
+        return;
+    }
+    if (m_slotCount != SlotFromRowIndex(m_dataConnection.Count())) {
+        m_makeFirstDisplayedCellCurrentCellPending = true;
+        return;
+    }
+    int slot = -1;
+    if (ICollectionView* view = m_dataConnection.CollectionView()) {
+        if (view->IsCurrentBeforeFirst() || view->IsCurrentAfterLast())
+            slot = m_rowGroupHeadersTable.Contains(0) ? 0 : -1;
+        else
+            slot = SlotFromRowIndex(view->CurrentPosition());
+    } else if (m_selectedIndex == -1) {
+        slot = SlotFromRowIndex(0);
+        if (!IsSlotVisible(slot))
+            slot = -1;
+    } else {
+        slot = SlotFromRowIndex(m_selectedIndex);
+    }
+    const int column = !IsColumnOutOfBounds(m_desiredCurrentColumnIndex) ? m_desiredCurrentColumnIndex
+                                                                         : FirstDisplayedNonFillerColumnIndex();
+    UpdateSelectionAndCurrency(column, slot, DataGridSelectionAction::NoSelectionChange, false);
+    m_selectionAnchorSlot = slot;
+    m_makeFirstDisplayedCellCurrentCellPending = false;
+    m_desiredCurrentColumnIndex = -1;
+    FlushCurrentCellChanged();
+}
+
+void DataGrid::SetCurrentColumn(DataGridColumn* column)
+{
+    if (!column)
+        throw DataGridError::ValueCannotBeSetToNull(QStringLiteral("value"), QStringLiteral("CurrentColumn"));
+    if (column == CurrentColumn())
+        return;
+    if (column->OwningGrid() != this)
+        throw DataGridError::ColumnNotInThisDataGrid();
+    if (!column->IsVisible())
+        throw DataGridError::ColumnCannotBeCollapsed();
+    if (m_currentSlot == -1)
+        throw DataGridError::NoCurrentRow();
+    if (!EndCellEdit(DataGridEditAction::Commit, true, m_host && m_host->HasFocusWithin(), true))
+        return;
+    UpdateSelectionAndCurrency(column->Index(), m_currentSlot, DataGridSelectionAction::NoSelectionChange, false);
+}
+
+void DataGrid::NoSelectionChangeCountDecrement()
+{
+    if (--m_noSelectionChangeCount == 0)
+        FlushSelectionChanged();
+}
+
+void DataGrid::NoCurrentCellChangeCountDecrement()
+{
+    if (--m_noCurrentCellChangeCount == 0)
+        FlushCurrentCellChanged();
+}
+
+void DataGrid::FlushSelectionChanged()
+{
+    if (!m_selectionChanged || m_noSelectionChangeCount != 0 || m_makeFirstDisplayedCellCurrentCellPending)
+        return;
+    CoerceSelectedItem();
+    if (m_noCurrentCellChangeCount != 0)
+        return;
+    m_selectionChanged = false;
+    if (m_flushCurrentCellChanged)
+        FlushCurrentCellChanged();
+    const SelectionChangedEventArgs args = m_selectedItems.GetSelectionChangedEventArgs();
+    if (!args.AddedItems.empty() || !args.RemovedItems.empty())
+        SelectionChanged.emit(args);
+}
+
+void DataGrid::FlushCurrentCellChanged()
+{
+    if (m_makeFirstDisplayedCellCurrentCellPending)
+        return;
+    if (m_selectionChanged) {
+        // The selection event goes second: its flush raises this one first.
+        m_flushCurrentCellChanged = true;
+        FlushSelectionChanged();
+        return;
+    }
+    const DataItem currentItem = CurrentItem();
+    DataGridColumn* currentColumn = CurrentColumn();
+    if (currentColumn != m_previousCurrentColumn || currentItem != m_previousCurrentItem) {
+        CoerceSelectedItem();
+        m_previousCurrentColumn = currentColumn;
+        m_previousCurrentItem = currentItem;
+        CurrentCellChanged.emit();
+    }
+    m_flushCurrentCellChanged = false;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Selection by slot
+
+void DataGrid::SelectDisplayedElement(int slot)
+{
+    auto element = m_displayData.GetDisplayedElement(slot);
+    if (!element)
+        return;
+    if (element->IsRow()) {
+        auto& row = static_cast<DataGridRow&>(*element);
+        row.ApplyState(true);
+        EnsureRowDetailsVisibility(row, true);
+    } else {
+        RefreshElement(*element, IDataGridHost::ElementAspect::State);
+    }
+}
+
+void DataGrid::SelectSlot(int slot, bool isSelected)
+{
+    m_selectedItems.SelectSlot(slot, isSelected);
+    if (IsSlotVisible(slot))
+        SelectDisplayedElement(slot);
+    m_selectionChanged = true;
+}
+
+void DataGrid::SelectSlots(int startSlot, int endSlot, bool isSelected)
+{
+    m_selectedItems.SelectSlots(startSlot, endSlot, isSelected);
+    const int first = std::max(startSlot, m_displayData.FirstScrollingSlot);
+    const int last = std::min(endSlot, m_displayData.LastScrollingSlot);
+    if (m_displayData.FirstScrollingSlot == -1)
+        return;
+    for (int slot = first; slot <= last; ++slot) {
+        if (IsSlotVisible(slot))
+            SelectDisplayedElement(slot);
+    }
+}
+
+void DataGrid::ClearRowSelection(bool resetAnchorSlot)
+{
+    SuppressScope scope(*this, true, false);
+    if (resetAnchorSlot)
+        m_selectionAnchorSlot = -1;
+    if (m_selectedItems.Count() == 0)
+        return;
+    if (m_displayData.FirstScrollingSlot != -1) {
+        std::vector<int> displayedSelected;
+        m_selectedItems.SelectedSlotsTable().ForEachIndex(m_displayData.FirstScrollingSlot, [&](int slot) {
+            if (slot > m_displayData.LastScrollingSlot)
+                return false;
+            displayedSelected.push_back(slot);
+            return true;
+        });
+        for (int slot : displayedSelected) {
+            m_selectedItems.SelectSlot(slot, false);
+            if (IsSlotVisible(slot))
+                SelectDisplayedElement(slot);
+        }
+    }
+    m_selectedItems.ClearRows();
+    m_selectionChanged = true;
+}
+
+void DataGrid::ClearRowSelection(int slotException, bool setAnchorSlot)
+{
+    SuppressScope scope(*this, true, false);
+    bool exceptionAlreadySelected = false;
+    if (m_selectedItems.Count() > 0) {
+        if (m_displayData.FirstScrollingSlot != -1) {
+            std::vector<int> displayedSelected;
+            m_selectedItems.SelectedSlotsTable().ForEachIndex(m_displayData.FirstScrollingSlot, [&](int slot) {
+                if (slot > m_displayData.LastScrollingSlot)
+                    return false;
+                if (slot != slotException)
+                    displayedSelected.push_back(slot);
+                return true;
+            });
+            for (int slot : displayedSelected)
+                SelectSlot(slot, false);
+        }
+        exceptionAlreadySelected = m_selectedItems.ContainsSlot(slotException);
+        const int remaining = m_selectedItems.Count();
+        if (remaining > 0) {
+            if (remaining > 1 || !exceptionAlreadySelected)
+                m_selectionChanged = true;
+            m_selectedItems.ClearRows();
+        }
+    }
+    if (exceptionAlreadySelected) {
+        m_selectedItems.SelectSlot(slotException, true);
+        if (setAnchorSlot)
+            m_selectionAnchorSlot = slotException;
+    } else {
+        SetRowSelection(slotException, true, setAnchorSlot);
+    }
+}
+
+void DataGrid::SetRowSelection(int slot, bool isSelected, bool setAnchorSlot)
+{
+    SuppressScope scope(*this, true, false);
+    if (m_selectionMode == DataGridSelectionMode::Single && isSelected && m_selectedItems.Count() > 0) {
+        const int selected = m_selectedItems.SelectedSlotsTable().GetNthIndex(0);
+        if (selected != slot)
+            SelectSlot(selected, false);
+    }
+    if (m_selectedItems.ContainsSlot(slot) != isSelected || m_rowGroupHeadersTable.Contains(slot))
+        SelectSlot(slot, isSelected);
+    if (setAnchorSlot)
+        m_selectionAnchorSlot = slot;
+}
+
+void DataGrid::SetRowsSelection(int startSlot, int endSlot, bool isSelected)
+{
+    SuppressScope scope(*this, true, false);
+    if (isSelected && !m_selectedItems.ContainsAll(startSlot, endSlot)) {
+        SelectSlots(startSlot, endSlot, true);
+        m_selectionChanged = true;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Slots, rows and the display window
+
+bool DataGrid::IsSlotVisible(int slot) const
+{
+    return slot != -1 && slot >= m_displayData.FirstScrollingSlot && slot <= m_displayData.LastScrollingSlot
+        && !m_collapsedSlotsTable.Contains(slot);
+}
+
+bool DataGrid::SlotIsDisplayed(int slot) const
+{
+    if (m_displayData.FirstScrollingSlot != -1 && slot >= m_displayData.FirstScrollingSlot
+        && slot <= m_displayData.LastScrollingSlot)
+        return true;
+    if (m_displayData.FirstScrollingSlot == -1 && CellsHeight() > 0 && CellsWidth() > 0)
+        return true;
+    return slot == GetNextVisibleSlot(m_displayData.LastScrollingSlot) && m_availableDisplayHeight > 0;
+}
+
+bool DataGrid::IsRowRecyclable(const DataGridRow& row) const
+{
+    return &row != m_editingRow.get() && &row != m_focusedRow.get();
+}
+
+Visibility DataGrid::GetRowDetailsVisibility(int rowIndex) const
+{
+    bool found = false;
+    const Visibility explicitValue = m_rowDetailsVisibilityTable.GetValueAt(rowIndex, &found);
+    if (found)
+        return explicitValue;
+    switch (m_rowDetailsVisibilityMode) {
+    case DataGridRowDetailsVisibilityMode::Visible:
+        return Visibility::Visible;
+    case DataGridRowDetailsVisibilityMode::Collapsed:
+        return Visibility::Collapsed;
+    case DataGridRowDetailsVisibilityMode::VisibleWhenSelected:
+        return m_selectedItems.ContainsSlot(SlotFromRowIndex(rowIndex)) ? Visibility::Visible : Visibility::Collapsed;
+    }
+    return Visibility::Collapsed;
+}
+
+void DataGrid::EnsureRowDetailsVisibility(DataGridRow& row, bool animate)
+{
+    row.SetDetailsVisibilityInternal(GetRowDetailsVisibility(row.Index()), animate);
+}
+
+int DataGrid::GetDetailsCountInclusive(int lowerSlot, int upperSlot) const
+{
+    const int lower = RowIndexFromSlot(m_rowGroupHeadersTable.GetNextGap(lowerSlot - 1));
+    const int upper = RowIndexFromSlot(m_rowGroupHeadersTable.GetPreviousGap(upperSlot + 1));
+    const int rows = upper - lower + 1;
+    if (rows <= 0)
+        return 0;
+    switch (m_rowDetailsVisibilityMode) {
+    case DataGridRowDetailsVisibilityMode::Visible:
+        return rows - m_rowDetailsVisibilityTable.GetIndexCount(lower, upper, Visibility::Collapsed);
+    case DataGridRowDetailsVisibilityMode::Collapsed:
+        return m_rowDetailsVisibilityTable.GetIndexCount(lower, upper, Visibility::Visible);
+    case DataGridRowDetailsVisibilityMode::VisibleWhenSelected:
+        return m_selectedItems.SelectedSlotsTable().GetIndexCount(SlotFromRowIndex(lower), SlotFromRowIndex(upper));
+    }
+    return 0;
+}
+
+double DataGrid::GetHeightEstimate(int fromSlot, int toSlot) const
+{
+    int headers = 0;
+    for (const auto& range : m_rowGroupHeadersTable.Ranges()) {
+        const int lo = std::max(range.LowerIndex, fromSlot);
+        const int hi = std::min(range.UpperIndex, toSlot);
+        for (int slot = lo; slot <= hi; ++slot)
+            headers += m_collapsedSlotsTable.Contains(slot) ? 0 : 1;
+    }
+    return headers * m_rowGroupHeaderHeightEstimate + GetDetailsCountInclusive(fromSlot, toSlot) * m_rowDetailsHeightEstimate
+        + (toSlot - fromSlot + 1 - headers) * m_rowHeightEstimate;
+}
+
+double DataGrid::MeasureElement(DataGridElement& element)
+{
+    double height = 0;
+    if (element.IsRow()) {
+        const auto& row = static_cast<const DataGridRow&>(element);
+        if (!std::isnan(row.Height()))
+            height = row.Height();
+        else if (!std::isnan(m_rowHeight))
+            height = m_rowHeight;
+        else
+            height = m_host ? m_host->MeasureElementHeight(element) : m_rowHeightEstimate;
+    } else {
+        height = m_host ? m_host->MeasureElementHeight(element) : m_rowGroupHeaderHeightEstimate;
+    }
+    element.SetDesiredHeight(height);
+    return height;
+}
+
+double DataGrid::GetSlotElementHeight(int slot)
+{
+    if (IsSlotVisible(slot)) {
+        if (auto element = m_displayData.GetDisplayedElement(slot))
+            return element->DesiredHeight() > 0 ? element->DesiredHeight() : MeasureElement(*element);
+    }
+    if (m_rowGroupHeadersTable.Contains(slot))
+        return m_rowGroupHeaderHeightEstimate;
+    double height = m_rowHeightEstimate;
+    if (GetRowDetailsVisibility(RowIndexFromSlot(slot)) == Visibility::Visible)
+        height += m_rowDetailsHeightEstimate;
+    return height;
+}
+
+double DataGrid::GetSlotElementsHeight(int fromSlot, int toSlot)
+{
+    double height = 0;
+    for (int slot = GetNextVisibleSlot(fromSlot - 1); slot <= toSlot && slot < m_slotCount;
+         slot = GetNextVisibleSlot(slot))
+        height += GetSlotElementHeight(slot);
+    return height;
+}
+
+double DataGrid::GetExactSlotElementHeight(int slot)
+{
+    if (IsSlotVisible(slot)) {
+        if (auto element = m_displayData.GetDisplayedElement(slot))
+            return element->DesiredHeight() > 0 ? element->DesiredHeight() : MeasureElement(*element);
+    }
+    auto element = InsertDisplayedElement(slot, true);
+    return element ? element->DesiredHeight() : 0;
+}
+
+void DataGrid::OnLoadingRow(const std::shared_ptr<DataGridRow>& row)
+{
+    if (LoadingRow.handlerCount() == 0)
+        return;
+    m_loadingOrUnloadingRow = true;
+    m_loadedRows.push_back(row);
+    struct Done
+    {
+        DataGrid& grid;
+        const DataGridRow* row;
+        ~Done()
+        {
+            auto& rows = grid.m_loadedRows;
+            for (auto it = rows.begin(); it != rows.end(); ++it) {
+                if (it->get() == row) {
+                    rows.erase(it);
+                    break;
+                }
+            }
+            grid.m_loadingOrUnloadingRow = false;
+        }
+    } done{*this, row.get()};
+    LoadingRow.emit(*row);
+}
+
+void DataGrid::OnUnloadingRow(DataGridRow& row)
+{
+    if (UnloadingRow.handlerCount() == 0)
+        return;
+    m_loadingOrUnloadingRow = true;
+    struct Done
+    {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{m_loadingOrUnloadingRow};
+    UnloadingRow.emit(row);
+}
+
+void DataGrid::OnUnloadingRowGroup(DataGridRowGroupHeader& header)
+{
+    if (UnloadingRowGroup.handlerCount() == 0)
+        return;
+    m_loadingOrUnloadingRow = true;
+    struct Done
+    {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{m_loadingOrUnloadingRow};
+    UnloadingRowGroup.emit(header);
+}
+
+std::shared_ptr<DataGridRow> DataGrid::GetGeneratedRow(const DataItem& item) const
+{
+    for (const auto& row : m_loadedRows) {
+        if (row->DataContext() == item)
+            return row;
+    }
+    if (m_editingRow && m_editingRow->DataContext() == item)
+        return m_editingRow;
+    if (m_focusedRow && m_focusedRow->DataContext() == item)
+        return m_focusedRow;
+    return nullptr;
+}
+
+std::shared_ptr<DataGridRow> DataGrid::GenerateRow(int rowIndex, int slot)
+{
+    return GenerateRow(rowIndex, slot, m_dataConnection.GetDataItem(rowIndex));
+}
+
+std::shared_ptr<DataGridRow> DataGrid::GenerateRow(int rowIndex, int slot, const DataItem& item)
+{
+    if (auto existing = GetGeneratedRow(item))
+        return existing;
+    std::shared_ptr<DataGridRow> row = m_displayData.GetUsedRow();
+    if (!row) {
+        row = std::make_shared<DataGridRow>();
+        if (m_host)
+            m_host->OnRowCreated(*row);
+    }
+    row->SetIndex(rowIndex);
+    row->SetSlot(slot);
+    row->SetOwningGrid(this);
+    row->SetDataContext(item);
+    OnLoadingRow(row);
+    return row;
+}
+
+void DataGrid::AddChild(const std::shared_ptr<DataGridElement>& element)
+{
+    if (m_rowsPresenter.Contains(element.get()))
+        return;
+    m_rowsPresenter.Add(element);
+    if (m_host)
+        m_host->OnElementAdded(*element);
+}
+
+void DataGrid::RemoveChild(DataGridElement* element)
+{
+    if (auto removed = m_rowsPresenter.Remove(element)) {
+        if (m_host)
+            m_host->OnElementRemoved(*removed);
+    }
+}
+
+std::shared_ptr<DataGridElement> DataGrid::InsertDisplayedElement(int slot, bool updateSlotInformation)
+{
+    std::shared_ptr<DataGridElement> element;
+    bool found = false;
+    const auto info = m_rowGroupHeadersTable.GetValueAt(slot, &found);
+    if (found) {
+        // Group headers come with the group support; until then a header slot shows a plain header element.
+        std::shared_ptr<DataGridRowGroupHeader> header;
+        if (!m_displayData.RecycledGroupHeaders.empty()) {
+            header = m_displayData.RecycledGroupHeaders.back();
+            m_displayData.RecycledGroupHeaders.pop_back();
+        } else if (!m_displayData.FullyRecycledGroupHeaders.empty()) {
+            header = m_displayData.FullyRecycledGroupHeaders.back();
+            m_displayData.FullyRecycledGroupHeaders.pop_back();
+            header->SetElementVisibility(Visibility::Visible);
+        } else {
+            header = std::make_shared<DataGridRowGroupHeader>();
+        }
+        header->RowGroupInfo = info;
+        header->SetSlot(slot);
+        header->SetOwningGrid(this);
+        element = header;
+    } else {
+        element = GenerateRow(RowIndexFromSlot(slot), slot);
+    }
+    InsertDisplayedElement(slot, element, false, updateSlotInformation);
+    return element;
+}
+
+void DataGrid::InsertDisplayedElement(int slot, const std::shared_ptr<DataGridElement>& element, bool wasNewlyAdded,
+                                      bool updateSlotInformation)
+{
+    if (element->IsRow()) {
+        auto& row = static_cast<DataGridRow&>(*element);
+        LoadRowVisualsForDisplay(row);
+        if (IsRowRecyclable(row)) {
+            if (!row.IsRecycled())
+                AddChild(element);
+        } else {
+            row.SetEmptyClip(false);
+            AddChild(element);
+        }
+    } else {
+        auto& header = static_cast<DataGridRowGroupHeader&>(*element);
+        header.TotalIndent = 0;
+        if (!header.IsRecycled())
+            AddChild(element);
+    }
+    element->SetIsRecycled(false);
+    const double height = MeasureElement(*element);
+    m_availableDisplayHeight -= height;
+    if (element->IsRow()) {
+        const auto& row = static_cast<const DataGridRow&>(*element);
+        if (m_rowHeightEstimate == 22 && std::isnan(row.Height()) && std::isnan(m_rowHeight))
+            m_rowHeightEstimate = std::max(1.0, height - row.DetailsContentHeight());
+    }
+    if (wasNewlyAdded)
+        m_displayData.CorrectSlotsAfterInsertion(slot, element, false);
+    else
+        m_displayData.LoadScrollingSlot(slot, element, updateSlotInformation);
+}
+
+void DataGrid::LoadRowVisualsForDisplay(DataGridRow& row)
+{
+    if (row.IsRecycled()) {
+        row.EnsureBackground();
+        row.EnsureForeground();
+        row.ApplyCellsState(false);
+    } else if (&row == m_editingRow.get()) {
+        row.ApplyCellsState(false);
+    }
+    if (!row.Style())
+        row.SetStyle(m_rowStyle);
+    row.EnsureHeaderStyleAndVisibility(nullptr);
+    if (m_currentColumnIndex != -1 && m_currentSlot != -1 && row.Slot() == m_currentSlot)
+        row.ApplyCellsState(false);
+    if (row.IsSelected() || row.IsRecycled())
+        row.ApplyState(false);
+    EnsureRowDetailsVisibility(row, false);
+}
+
+void DataGrid::RemoveDisplayedElement(const std::shared_ptr<DataGridElement>& element, int slot, bool wasDeleted,
+                                      bool updateSlotInformation)
+{
+    if (!element) {
+        // Nothing realised there: only the window's bounds move.
+        if (wasDeleted)
+            m_displayData.CorrectSlotsAfterDeletion(slot, false);
+        else
+            m_displayData.UnloadScrollingElement(slot, updateSlotInformation, false);
+        return;
+    }
+    if (element->IsRow()) {
+        auto row = std::static_pointer_cast<DataGridRow>(element);
+        if (IsRowRecyclable(*row))
+            UnloadRow(row);
+        else
+            row->SetEmptyClip(true);
+    } else {
+        auto header = std::static_pointer_cast<DataGridRowGroupHeader>(element);
+        OnUnloadingRowGroup(*header);
+        m_displayData.AddRecylableRowGroupHeader(header);
+    }
+    if (wasDeleted)
+        m_displayData.CorrectSlotsAfterDeletion(slot, false);
+    else
+        m_displayData.UnloadScrollingElement(slot, updateSlotInformation, false);
+}
+
+void DataGrid::UnloadRow(const std::shared_ptr<DataGridRow>& row)
+{
+    for (const auto& loaded : m_loadedRows) {
+        if (loaded == row)
+            return;
+    }
+    OnUnloadingRow(*row);
+    if ((!row->Style() || row->Style() == m_rowStyle) && row->Slot() != m_currentSlot) {
+        row->DetachFromDataGrid(true);
+        m_displayData.RecycledRows.push_back(row);
+    } else {
+        RemoveChild(row.get());
+        row->DetachFromDataGrid(false);
+    }
+}
+
+void DataGrid::UpdateDisplayedRows(int newFirstDisplayedSlot, double displayHeight)
+{
+    if (displayHeight <= 0 || m_slotCount == 0 || m_columns.Count() == 0)
+        return;
+    int first = newFirstDisplayedSlot == -1 ? 0 : newFirstDisplayedSlot;
+    double covered = -m_firstElementHiddenHeight;
+    int count = 0;
+    int last = -1;
+    int slot = first;
+    while (slot < m_slotCount && !DoubleUtil::GreaterThanOrClose(covered, displayHeight)) {
+        covered += GetExactSlotElementHeight(slot);
+        ++count;
+        last = slot;
+        slot = GetNextVisibleSlot(slot);
+    }
+    while (DoubleUtil::LessThan(covered, displayHeight) && slot >= 0) {
+        slot = GetPreviousVisibleSlot(first);
+        if (slot >= 0) {
+            covered += GetExactSlotElementHeight(slot);
+            first = slot;
+            ++count;
+        }
+    }
+    if (first == 0 && DoubleUtil::LessThan(covered, displayHeight)) {
+        const double oldHidden = m_firstElementHiddenHeight;
+        const double newHidden = std::max(0.0, oldHidden - displayHeight + covered);
+        covered += oldHidden - newHidden;
+        m_firstElementHiddenHeight = newHidden;
+    }
+    if (DoubleUtil::GreaterThan(covered, displayHeight)
+        || (DoubleUtil::AreClose(covered, displayHeight) && DoubleUtil::GreaterThan(m_firstElementHiddenHeight, 0)))
+        m_displayData.NumTotallyDisplayedScrollingElements = count - 1;
+    else
+        m_displayData.NumTotallyDisplayedScrollingElements = count;
+    RemoveNonDisplayedRows(count > 0 ? first : -1, last);
+}
+
+void DataGrid::UpdateDisplayedRowsFromBottom(int newLastDisplayedSlot)
+{
+    const double cellsHeight = CellsHeight();
+    if (cellsHeight <= 0 || m_slotCount == 0 || m_columns.Count() == 0) {
+        ResetDisplayedRows();
+        return;
+    }
+    const int last = newLastDisplayedSlot == -1 ? 0 : newLastDisplayedSlot;
+    int first = last;
+    double covered = 0;
+    int count = 0;
+    for (int slot = last; DoubleUtil::LessThan(covered, cellsHeight) && slot >= 0;
+         slot = GetPreviousVisibleSlot(slot)) {
+        covered += GetExactSlotElementHeight(slot);
+        ++count;
+        first = slot;
+    }
+    m_displayData.NumTotallyDisplayedScrollingElements = DoubleUtil::GreaterThan(covered, cellsHeight) ? count - 1
+                                                                                                       : count;
+    m_firstElementHiddenHeight = std::max(0.0, covered - cellsHeight);
+    RemoveNonDisplayedRows(first, last);
+}
+
+void DataGrid::RemoveNonDisplayedRows(int newFirstDisplayedSlot, int newLastDisplayedSlot)
+{
+    while (m_displayData.FirstScrollingSlot != -1 && m_displayData.FirstScrollingSlot < newFirstDisplayedSlot) {
+        const int slot = m_displayData.FirstScrollingSlot;
+        RemoveDisplayedElement(m_displayData.GetDisplayedElement(slot), slot, false, true);
+    }
+    while (m_displayData.LastScrollingSlot > newLastDisplayedSlot) {
+        const int slot = m_displayData.LastScrollingSlot;
+        RemoveDisplayedElement(m_displayData.GetDisplayedElement(slot), slot, false, true);
+    }
+}
+
+void DataGrid::ResetDisplayedRows()
+{
+    if (UnloadingRow.handlerCount() > 0 || UnloadingRowGroup.handlerCount() > 0) {
+        for (const auto& element : m_displayData.GetScrollingElements()) {
+            if (element->IsRow()) {
+                auto& row = static_cast<DataGridRow&>(*element);
+                if (IsRowRecyclable(row))
+                    OnUnloadingRow(row);
+            } else {
+                OnUnloadingRowGroup(static_cast<DataGridRowGroupHeader&>(*element));
+            }
+        }
+    }
+    m_displayData.ClearElements(true);
+    m_availableDisplayHeight = CellsHeight();
+}
+
+void DataGrid::UnloadElements(bool recycle)
+{
+    if (!CommitEdit())
+        CancelEditWithoutEvents();
+    ResetEditingRow();
+    if (m_focusedRow) {
+        ResetFocusedRow();
+        if (m_host)
+            m_host->FocusGrid();
+    }
+    const auto children = m_rowsPresenter.Children();
+    for (const auto& child : children) {
+        if (child->IsRow()) {
+            auto& row = static_cast<DataGridRow&>(*child);
+            if (IsSlotVisible(row.Slot()))
+                OnUnloadingRow(row);
+            row.DetachFromDataGrid(recycle && IsRowRecyclable(row));
+        } else if (IsSlotVisible(child->Slot())) {
+            OnUnloadingRowGroup(static_cast<DataGridRowGroupHeader&>(*child));
+        }
+    }
+    if (!recycle) {
+        for (const auto& child : m_rowsPresenter.Clear()) {
+            if (m_host)
+                m_host->OnElementRemoved(*child);
+        }
+    }
+    m_displayData.ClearElements(recycle);
+    m_availableDisplayHeight = CellsHeight();
+    m_visibleSlotCount = 0;
+}
+
+void DataGrid::ClearRows(bool recycle)
+{
+    SetCurrentCellCore(-1, -1, false, false);
+    ClearRowSelection(true);
+    UnloadElements(recycle);
+    m_rowDetailsVisibilityTable.Clear();
+    m_slotCount = 0;
+    m_firstElementHiddenHeight = 0;
+    SetVerticalOffset(0);
+    ComputeScrollBarsLayout();
+}
+
+void DataGrid::ApplyDisplayedRowsState(int startSlot, int endSlot)
+{
+    const int first = std::max(startSlot, m_displayData.FirstScrollingSlot);
+    const int last = std::min(endSlot, m_displayData.LastScrollingSlot);
+    if (first < 0)
+        return;
+    for (int slot = first; slot <= last; slot = GetNextVisibleSlot(slot)) {
+        auto element = m_displayData.GetDisplayedElement(slot);
+        if (element && element->IsRow())
+            static_cast<DataGridRow&>(*element).ApplyState(true);
+    }
+}
+
+void DataGrid::RefreshRows(bool recycleRows, bool clearRows)
+{
+    if (!m_hasBeenMeasured) {
+        if (clearRows)
+            ClearRows(recycleRows);
+        m_rowGroupHeadersTable.Clear();
+        RefreshSlotCounts();
+        return;
+    }
+    m_desiredCurrentColumnIndex = m_currentColumnIndex;
+    const double offsetAfterRefresh = m_displayData.PendingVerticalScrollHeight > 0
+        ? m_displayData.PendingVerticalScrollHeight
+        : m_verticalOffset;
+    m_verticalOffset = 0;
+    m_firstElementHiddenHeight = 0;
+    if (clearRows) {
+        ClearRows(recycleRows);
+        m_rowGroupHeadersTable.Clear();
+        RefreshSlotCounts();
+    }
+    if (recycleRows) {
+        if (ICollectionView* view = m_dataConnection.CollectionView()) {
+            m_currentSlot = view->CurrentPosition() == -1 ? -1 : SlotFromRowIndex(view->CurrentPosition());
+            if (m_currentSlot == -1)
+                SetCurrentCellCore(-1, -1, true, true);
+        }
+    }
+    if (m_dataConnection.DataSource() && m_columns.Count() > 0) {
+        AddSlots(m_dataConnection.Count() + m_rowGroupHeadersTable.IndexCount());
+        InvalidateMeasure();
+    }
+    m_displayData.PendingVerticalScrollHeight = std::min(offsetAfterRefresh, m_verticalBarMaximum);
+}
+
+void DataGrid::RefreshSlotCounts()
+{
+    m_slotCount = m_dataConnection.Count() + m_rowGroupHeadersTable.IndexCount();
+    m_visibleSlotCount = m_slotCount - m_collapsedSlotsTable.GetIndexCount(0, m_slotCount - 1);
+}
+
+void DataGrid::AddSlots(int totalSlots)
+{
+    m_slotCount = 0;
+    m_visibleSlotCount = 0;
+    int slot = 0;
+    for (; slot < totalSlots && m_availableDisplayHeight > 0; ++slot) {
+        std::shared_ptr<DataGridElement> element;
+        if (m_rowGroupHeadersTable.Contains(slot)) {
+            auto header = std::make_shared<DataGridRowGroupHeader>();
+            header->RowGroupInfo = m_rowGroupHeadersTable.GetValueAt(slot);
+            header->SetSlot(slot);
+            header->SetOwningGrid(this);
+            element = header;
+        } else {
+            element = GenerateRow(RowIndexFromSlot(slot), slot);
+        }
+        AddSlotElement(slot, element);
+    }
+    if (slot < totalSlots) {
+        m_slotCount += totalSlots - slot;
+        m_visibleSlotCount += totalSlots - slot;
+        OnAddedElement_Phase2(0, m_verticalBarVisible);
+        if (m_columns.Count() > 0 && m_currentColumnIndex == -1)
+            MakeFirstDisplayedCellCurrentCell();
+    }
+}
+
+void DataGrid::AddSlotElement(int slot, const std::shared_ptr<DataGridElement>& element)
+{
+    if (SlotIsDisplayed(slot))
+        InsertDisplayedElement(slot, element, true, true);
+    ++m_slotCount;
+    ++m_visibleSlotCount;
+    OnAddedElement_Phase2(slot, false);
+    if (m_columns.Count() > 0 && m_currentColumnIndex == -1)
+        MakeFirstDisplayedCellCurrentCell();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Insertion and removal of single items
+
+void DataGrid::InsertRowAt(int rowIndex)
+{
+    InsertElementAt(SlotFromRowIndex(rowIndex), rowIndex, m_dataConnection.GetDataItem(rowIndex), false);
+}
+
+void DataGrid::InsertElementAt(int slot, int rowIndex, const DataItem& item, bool isCollapsed)
+{
+    SuppressScope scope(*this, true, true);
+    const bool isRow = rowIndex != -1;
+    // The current cell is cleared while the slots move under it and put back on its item afterwards.
+    // The source holds the new item already, so the current row's item now stands one place further on.
+    const int currentColumn = m_currentColumnIndex;
+    DataItem currentItem;
+    if (m_currentSlot != -1 && slot <= m_currentSlot && !m_rowGroupHeadersTable.Contains(m_currentSlot))
+        currentItem = m_dataConnection.GetDataItem(RowIndexFromSlot(m_currentSlot) + (isRow ? 1 : 0));
+    if (isCollapsed) {
+        OnInsertingElement(slot, true, true, isRow);
+        OnInsertedElement_Phase1(slot, nullptr, true, isRow);
+        ++m_slotCount;
+    } else {
+        std::shared_ptr<DataGridElement> element;
+        bool updateVerticalScrollBarOnly = m_verticalBarVisible;
+        if (SlotIsDisplayed(slot)) {
+            if (isRow) {
+                element = GenerateRow(rowIndex, slot, item);
+            } else {
+                auto header = std::make_shared<DataGridRowGroupHeader>();
+                header->SetSlot(slot);
+                header->SetOwningGrid(this);
+                element = header;
+            }
+            updateVerticalScrollBarOnly = false;
+        }
+        OnInsertingElement(slot, true, false, isRow);
+        OnInsertedElement_Phase1(slot, element, false, isRow);
+        ++m_slotCount;
+        ++m_visibleSlotCount;
+        OnAddedElement_Phase2(slot, updateVerticalScrollBarOnly);
+    }
+    if (m_currentCellTemporarilyReset && m_currentSlot == -1 && currentColumn != -1 && currentItem) {
+        const int currentRowIndex = m_dataConnection.IndexOf(currentItem);
+        if (currentRowIndex >= 0)
+            SetCurrentCellCore(currentColumn, SlotFromRowIndex(currentRowIndex), false, false);
+    }
+}
+
+void DataGrid::OnInsertingElement(int slotInserted, bool firstInGroup, bool isCollapsed, bool isRow)
+{
+    if (firstInGroup && m_currentSlot != -1 && slotInserted <= m_currentSlot) {
+        m_currentCellTemporarilyReset = true;
+        SetCurrentCellCore(-1, -1, true, true);
+    }
+    // A position opened inside a run of a table would carry the run's value; the new slot starts without any
+    // (its group support marks a header or a collapsed slot itself).
+    m_rowGroupHeadersTable.InsertIndex(slotInserted);
+    m_rowGroupHeadersTable.RemoveValue(slotInserted);
+    m_selectedItems.InsertIndex(slotInserted);
+    if (isRow) {
+        const int rowIndex = RowIndexFromSlot(slotInserted);
+        m_rowDetailsVisibilityTable.InsertIndex(rowIndex);
+        m_rowDetailsVisibilityTable.RemoveValue(rowIndex);
+    }
+    if (isCollapsed) {
+        m_collapsedSlotsTable.InsertIndexAndValue(slotInserted, Visibility::Collapsed);
+    } else {
+        m_collapsedSlotsTable.InsertIndex(slotInserted);
+        m_collapsedSlotsTable.RemoveValue(slotInserted);
+    }
+    if (isRow && RowIndexFromSlot(slotInserted) <= m_selectedIndex)
+        SetSelectedIndexNoCallback(m_selectedIndex + 1);
+    // The anchor of range selections stays on its row.
+    if (m_selectionAnchorSlot >= slotInserted)
+        ++m_selectionAnchorSlot;
+}
+
+void DataGrid::OnInsertedElement_Phase1(int slot, const std::shared_ptr<DataGridElement>& element, bool isCollapsed,
+                                        bool isRow)
+{
+    CorrectSlotsAfterInsertion(slot, isCollapsed, isRow);
+    if (!element) {
+        if (slot <= m_displayData.FirstScrollingSlot || (isCollapsed && slot <= m_displayData.LastScrollingSlot))
+            m_displayData.CorrectSlotsAfterInsertion(slot, nullptr, isCollapsed);
+    } else if (SlotIsDisplayed(slot)) {
+        InsertDisplayedElement(slot, element, true, true);
+    }
+}
+
+void DataGrid::OnAddedElement_Phase2(int slot, bool updateVerticalScrollBarOnly)
+{
+    if (slot < m_displayData.FirstScrollingSlot - 1) {
+        const double height = m_rowGroupHeadersTable.Contains(slot) ? m_rowGroupHeaderHeightEstimate
+                                                                     : m_rowHeightEstimate;
+        SetVerticalOffset(m_verticalOffset + height);
+    }
+    if (updateVerticalScrollBarOnly)
+        UpdateVerticalScrollBar();
+    else
+        ComputeScrollBarsLayout();
+}
+
+void DataGrid::CorrectSlotsAfterInsertion(int slotInserted, bool isCollapsed, bool isRow)
+{
+    const auto correct = [isRow](DataGridRow& row) {
+        row.SetSlot(row.Slot() + 1);
+        if (isRow)
+            row.SetIndex(row.Index() + 1);
+    };
+    for (const auto& row : m_loadedRows) {
+        if (!IsSlotVisible(row->Slot()) && row->Slot() >= slotInserted)
+            correct(*row);
+    }
+    if (m_focusedRow && m_focusedRow != m_editingRow && !IsSlotVisible(m_focusedRow->Slot())
+        && !(isCollapsed && m_focusedRow->Slot() == slotInserted) && m_focusedRow->Slot() >= slotInserted) {
+        correct(*m_focusedRow);
+        m_focusedRow->EnsureBackground();
+        m_focusedRow->EnsureForeground();
+    }
+    for (const auto& row : m_displayData.GetScrollingRows()) {
+        if (row->Slot() >= slotInserted) {
+            correct(*row);
+            row->EnsureBackground();
+            row->EnsureForeground();
+        }
+    }
+    CorrectEditingRow();
+    for (const auto& range : m_rowGroupHeadersTable.Ranges()) {
+        if (range.UpperIndex < slotInserted || !range.Value)
+            continue;
+        if (range.Value->Slot >= slotInserted)
+            ++range.Value->Slot;
+        if (range.Value->LastSubItemSlot > slotInserted)
+            ++range.Value->LastSubItemSlot;
+    }
+    if (m_lastEstimatedSlot >= slotInserted)
+        ++m_lastEstimatedSlot;
+}
+
+void DataGrid::CorrectEditingRow()
+{
+    if (!m_editingRow)
+        return;
+    const int index = m_dataConnection.IndexOf(m_editingRow->DataContext());
+    m_editingRow->SetIndex(index);
+    m_editingRow->SetSlot(SlotFromRowIndex(index));
+    if (index > 0) {
+        m_editingRow->EnsureBackground();
+        m_editingRow->EnsureForeground();
+    }
+}
+
+void DataGrid::RemoveElementAt(int slot, const DataItem& item, bool isRow)
+{
+    // A removed selected row or current cell is announced once the removal is complete.
+    SuppressScope scope(*this, true, true);
+    OnRemovingElement(slot);
+    CorrectSlotsAfterDeletion(slot, isRow);
+    OnRemovedElement(slot, item, isRow);
+    if (m_currentCellTemporarilyReset && m_editingColumnIndex != -1 && m_previousCurrentItem && m_editingRow
+        && m_editingRow->Slot() != -1) {
+        ProcessSelectionAndCurrency(m_editingColumnIndex, m_previousCurrentItem, m_editingRow->Slot(),
+                                    DataGridSelectionAction::NoSelectionChange, false);
+    }
+}
+
+void DataGrid::OnRemovingElement(int slotDeleted)
+{
+    m_currentCellTemporarilyReset = false;
+    if (m_currentSlot != -1 && slotDeleted <= m_currentSlot) {
+        m_desiredCurrentColumnIndex = m_currentColumnIndex;
+        if (slotDeleted == m_currentSlot) {
+            SetCurrentCellCore(-1, -1, false, false);
+        } else {
+            m_currentCellTemporarilyReset = true;
+            SetCurrentCellCore(-1, -1, true, true);
+        }
+    }
+}
+
+void DataGrid::CorrectSlotsAfterDeletion(int slotDeleted, bool wasRow)
+{
+    const auto correct = [wasRow](DataGridRow& row) {
+        row.SetSlot(row.Slot() - 1);
+        if (wasRow)
+            row.SetIndex(row.Index() - 1);
+    };
+    for (std::size_t i = 0; i < m_loadedRows.size();) {
+        DataGridRow& row = *m_loadedRows[i];
+        if (!IsSlotVisible(row.Slot())) {
+            if (row.Slot() > slotDeleted) {
+                correct(row);
+            } else if (row.Slot() == slotDeleted) {
+                m_loadedRows.erase(m_loadedRows.begin() + std::ptrdiff_t(i));
+                continue;
+            }
+        }
+        ++i;
+    }
+    CorrectEditingRow();
+    if (m_focusedRow && m_focusedRow != m_editingRow && !IsSlotVisible(m_focusedRow->Slot())
+        && m_focusedRow->Slot() > slotDeleted) {
+        correct(*m_focusedRow);
+        m_focusedRow->EnsureBackground();
+        m_focusedRow->EnsureForeground();
+    }
+    for (const auto& row : m_displayData.GetScrollingRows()) {
+        if (row->Slot() > slotDeleted) {
+            correct(*row);
+            row->EnsureBackground();
+            row->EnsureForeground();
+        }
+    }
+    for (const auto& range : m_rowGroupHeadersTable.Ranges()) {
+        if (!range.Value)
+            continue;
+        if (range.Value->Slot > slotDeleted)
+            --range.Value->Slot;
+        if (range.Value->LastSubItemSlot >= slotDeleted)
+            --range.Value->LastSubItemSlot;
+    }
+    if (m_lastEstimatedSlot >= slotDeleted)
+        --m_lastEstimatedSlot;
+}
+
+void DataGrid::OnRemovedElement(int slotDeleted, const DataItem& itemDeleted, bool isRow)
+{
+    const int rowIndex = isRow ? RowIndexFromSlot(slotDeleted) : -1;
+    const int lastBefore = m_displayData.LastScrollingSlot;
+    --m_slotCount;
+    const bool wasCollapsed = m_collapsedSlotsTable.Contains(slotDeleted);
+    if (!wasCollapsed)
+        --m_visibleSlotCount;
+    if (m_focusedRow && m_focusedRow->DataContext() == itemDeleted)
+        ResetFocusedRow();
+
+    std::shared_ptr<DataGridElement> removed;
+    double removedHeight = 0;
+    if (slotDeleted > m_displayData.LastScrollingSlot) {
+        UpdateTablesForRemoval(slotDeleted, itemDeleted);
+    } else if (slotDeleted < m_displayData.FirstScrollingSlot || wasCollapsed) {
+        UpdateTablesForRemoval(slotDeleted, itemDeleted);
+        m_displayData.CorrectSlotsAfterDeletion(slotDeleted, wasCollapsed);
+    } else {
+        removed = m_displayData.GetDisplayedElement(slotDeleted);
+        removedHeight = removed ? (removed->DesiredHeight() > 0 ? removed->DesiredHeight() : MeasureElement(*removed))
+                                : 0;
+        UpdateTablesForRemoval(slotDeleted, itemDeleted);
+        if (removed)
+            RemoveDisplayedElement(removed, slotDeleted, true, true);
+    }
+    if (isRow && rowIndex < m_selectedIndex)
+        SetSelectedIndexNoCallback(m_selectedIndex - 1);
+    // The anchor stays on its row, or on the row that took the place of a removed one.
+    if (m_selectionAnchorSlot > slotDeleted || m_selectionAnchorSlot >= m_slotCount)
+        m_selectionAnchorSlot = std::max(-1, std::min(m_selectionAnchorSlot - 1, m_slotCount - 1));
+    if (wasCollapsed)
+        return;
+    if (slotDeleted >= lastBefore && !removed) {
+        UpdateVerticalScrollBar();
+        return;
+    }
+    double shrink = 0;
+    if (!removed) {
+        shrink = isRow ? m_rowHeightEstimate : m_rowGroupHeaderHeightEstimate;
+    } else {
+        m_availableDisplayHeight += removedHeight;
+        if (m_verticalOffset > m_verticalBarMaximum - removedHeight)
+            shrink = removedHeight;
+    }
+    if (shrink > 0) {
+        SetVerticalOffset(std::max(0.0, m_verticalOffset - shrink));
+        if (m_firstElementHiddenHeight > m_verticalOffset)
+            m_firstElementHiddenHeight = m_verticalOffset;
+    }
+    ComputeScrollBarsLayout();
+}
+
+void DataGrid::UpdateTablesForRemoval(int slotDeleted, const DataItem& itemDeleted)
+{
+    if (m_rowGroupHeadersTable.Contains(slotDeleted)) {
+        m_rowGroupHeadersTable.RemoveIndex(slotDeleted);
+        m_collapsedSlotsTable.RemoveIndex(slotDeleted);
+        m_selectedItems.Delete(slotDeleted, nullptr);
+        return;
+    }
+    if (m_selectedItems.ContainsSlot(slotDeleted))
+        m_selectionChanged = true;
+    const int rowIndex = RowIndexFromSlot(slotDeleted);
+    m_selectedItems.Delete(slotDeleted, itemDeleted);
+    m_rowDetailsVisibilityTable.RemoveIndex(rowIndex);
+    m_rowGroupHeadersTable.RemoveIndex(slotDeleted);
+    m_collapsedSlotsTable.RemoveIndex(slotDeleted);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Row edits
+
+bool DataGrid::BeginRowEdit(const std::shared_ptr<DataGridRow>& row)
+{
+    if (!row || !row->DataContext())
+        return false;
+    m_dataConnection.BeginEdit(row->DataContext());
+    m_editingRow = row;
+    return true;
+}
+
+bool DataGrid::EndCellEdit(DataGridEditAction action, bool exitEditingMode, bool keepFocus, bool raiseEvents)
+{
+    Q_UNUSED(action);
+    Q_UNUSED(exitEditingMode);
+    Q_UNUSED(keepFocus);
+    Q_UNUSED(raiseEvents);
+    // Cells are edited by the editing support; without a cell in edit mode there is nothing to end.
+    return m_editingColumnIndex == -1;
+}
+
+bool DataGrid::EndRowEdit(DataGridEditAction action, bool exitEditingMode, bool raiseEvents)
+{
+    if (!m_editingRow)
+        return true;
+    if (m_editingColumnIndex != -1)
+        return false;
+    const std::shared_ptr<DataGridRow> row = m_editingRow;
+    if (action == DataGridEditAction::Cancel && raiseEvents && !m_dataConnection.IsEditable(row->DataContext()))
+        return false;
+    if (raiseEvents) {
+        DataGridRowEditEndingEventArgs args{row.get(), action, false};
+        RowEditEnding.emit(args);
+        if (args.Cancel || m_editingColumnIndex != -1)
+            return false;
+        if (m_editingRow != row)
+            return true;
+    }
+    if (action == DataGridEditAction::Commit) {
+        m_dataConnection.EndEdit(row->DataContext());
+        if (!exitEditingMode)
+            m_dataConnection.BeginEdit(row->DataContext());
+    } else {
+        m_dataConnection.CancelEdit(row->DataContext());
+        row->ApplyCellsState(false);
+    }
+    row->SetIsValid(true);
+    SetValidNoCallback(true);
+    if (exitEditingMode && m_editingRow == row)
+        ResetEditingRow();
+    if (m_currentSlot == -1) {
+        if (ICollectionView* view = m_dataConnection.CollectionView(); view && view->CurrentItem())
+            UpdateStateOnCurrentChanged(view->CurrentItem(), view->CurrentPosition());
+    }
+    if (raiseEvents)
+        RowEditEnded.emit(*row, action);
+    return true;
+}
+
+bool DataGrid::CommitEdit()
+{
+    const bool keepFocus = m_host && m_host->HasFocusWithin();
+    return EndCellEdit(DataGridEditAction::Commit, true, keepFocus, true)
+        && EndRowEdit(DataGridEditAction::Commit, true, true);
+}
+
+void DataGrid::CancelEditWithoutEvents()
+{
+    const bool keepFocus = m_host && m_host->HasFocusWithin();
+    if (EndCellEdit(DataGridEditAction::Cancel, true, keepFocus, false))
+        EndRowEdit(DataGridEditAction::Cancel, true, false);
+}
+
+void DataGrid::ResetEditingRow()
+{
+    if (!m_editingRow)
+        return;
+    const std::shared_ptr<DataGridRow> old = m_editingRow;
+    if (old != m_focusedRow && !IsSlotVisible(old->Slot())) {
+        old->SetEmptyClip(false);
+        m_editingRow.reset();
+        UnloadRow(old);
+        m_displayData.FullyRecycleElements();
+    }
+    m_editingRow.reset();
+    if (IsSlotVisible(old->Slot()))
+        old->ApplyState(true);
+}
+
+void DataGrid::ResetFocusedRow()
+{
+    if (!m_focusedRow)
+        return;
+    const std::shared_ptr<DataGridRow> old = m_focusedRow;
+    m_focusedRow.reset();
+    if (old != m_editingRow && !IsSlotVisible(old->Slot())) {
+        old->SetEmptyClip(false);
+        UnloadRow(old);
+        m_displayData.FullyRecycleElements();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Deferred operations and group listeners
+
+bool DataGrid::WaitForLostFocus(DataGridDeferredOperation operation)
+{
+    if (m_executingLostFocusActions || !m_editingRow || m_editingColumnIndex == -1 || !m_host
+        || !m_host->HasFocusWithin())
+        return false;
+    m_lostFocusActions.push_back(std::move(operation));
+    m_host->FocusGrid();
+    return true;
+}
+
+void DataGrid::EditingElement_LostFocus()
+{
+    if (m_executingLostFocusActions)
+        return;
+    m_executingLostFocusActions = true;
+    struct Done
+    {
+        DataGrid& grid;
+        ~Done()
+        {
+            grid.m_lostFocusActions.clear();
+            grid.m_executingLostFocusActions = false;
+        }
+    } done{*this};
+    const auto actions = m_lostFocusActions;
+    m_lostFocusActions.clear();
+    for (const auto& action : actions)
+        action.Run();
+}
+
+void DataGrid::HookupVectorChangedListenerToGroup(IObservableVector* groupItems)
+{
+    if (!groupItems || m_groupListeners.count(groupItems))
+        return;
+    m_groupListeners.emplace(groupItems,
+                             groupItems->VectorChanged().connect([this, groupItems](const IObservableVector::VectorChange& c) {
+                                 CollectionViewGroupItems_VectorChanged(*groupItems, c);
+                             }));
+}
+
+void DataGrid::UnhookVectorChangedListenerFromGroup(IObservableVector* groupItems)
+{
+    m_groupListeners.erase(groupItems);
+}
+
+void DataGrid::CollectionViewGroupItems_VectorChanged(IObservableVector& groupItems,
+                                                      const IObservableVector::VectorChange& change)
+{
+    Q_UNUSED(groupItems);
+    Q_UNUSED(change);
+}
+
+void DataGrid::OnColumnsChanged(int newCurrentColumnIndex, bool firstColumnAdded)
+{
+    if (m_columns.Count() == 0) {
+        ClearRows(false);
+    } else if (firstColumnAdded) {
+        RefreshRows(false, false);
+    } else if (newCurrentColumnIndex != m_currentColumnIndex) {
+        if (newCurrentColumnIndex == -1 && m_currentSlot != -1)
+            SetCurrentCellCore(FirstDisplayedNonFillerColumnIndex(), m_currentSlot, false, false);
+        else
+            m_currentColumnIndex = newCurrentColumnIndex;
+    }
+    InvalidateMeasure();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Layout
+
+void DataGrid::SetAvailableSize(const QSizeF& size)
+{
+    if (m_hasAvailableSize && m_availableSize == size)
+        return;
+    m_availableSize = size;
+    m_hasAvailableSize = true;
+    InvalidateMeasure();
+}
+
+void DataGrid::InvalidateMeasure()
+{
+    m_measureValid = false;
+    // One request until the layout runs; changes made by the layout itself need none.
+    if (!m_layoutScheduled && !m_inLayout && m_host) {
+        m_layoutScheduled = true;
+        m_host->ScheduleLayout();
+    }
+}
+
+void DataGrid::InvalidateRowsMeasure()
+{
+    InvalidateMeasure();
+}
+
+double DataGrid::CellsHeight() const
+{
+    return m_rowsPresenterAvailableSize ? m_rowsPresenterAvailableSize->height() : 0;
+}
+
+double DataGrid::CellsWidth() const
+{
+    return m_rowsPresenterAvailableSize ? std::max(0.0, m_rowsPresenterAvailableSize->width()) : 0;
+}
+
+void DataGrid::layoutNow()
+{
+    doLayout();
+}
+
+void DataGrid::doLayout()
+{
+    if (m_inLayout)
+        return;
+    m_inLayout = true;
+    struct Done
+    {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{m_inLayout};
+    m_layoutScheduled = false;
+    m_measureValid = true;
+
+    // Measure.
+    if (!m_hasBeenMeasured) {
+        m_hasBeenMeasured = true;
+        RefreshRowsAndColumns(false);
+    }
+    RowsPresenterMeasure();
+    if (m_columns.Count() == 0)
+        m_verticalBarVisible = false;
+    else
+        ComputeScrollBarsLayout();
+
+    // Arrange.
+    if (m_makeFirstDisplayedCellCurrentCellPending)
+        MakeFirstDisplayedCellCurrentCell();
+    m_measureValid = true;
+    if (m_host)
+        m_host->OnLayoutChanged();
+}
+
+void DataGrid::RowsPresenterMeasure()
+{
+    if (!m_hasAvailableSize || m_availableSize.height() <= 0)
+        return;
+    m_rowsPresenterAvailableSize = m_availableSize;
+    OnRowsMeasure();
+    double total = -m_firstElementHiddenHeight;
+    for (const auto& element : m_displayData.GetScrollingElements())
+        total += MeasureElement(*element);
+    m_availableDisplayHeight = m_availableSize.height() - total;
+}
+
+void DataGrid::ComputeScrollBarsLayout()
+{
+    const double cellsHeight = CellsHeight();
+    const bool force = m_verticalScrollBarVisibility == ScrollBarVisibility::Visible;
+    const bool allow = force
+        || (m_columns.Count() > 0 && m_verticalScrollBarVisibility != ScrollBarVisibility::Disabled
+            && m_verticalScrollBarVisibility != ScrollBarVisibility::Hidden);
+    UpdateDisplayedRows(m_displayData.FirstScrollingSlot, cellsHeight);
+    // With the first slot on top nothing lies above it: an offset estimated from rows that have gone since
+    // is replaced by what is really hidden.
+    if (m_displayData.FirstScrollingSlot == 0 && m_verticalOffset != m_firstElementHiddenHeight)
+        SetVerticalOffset(m_firstElementHiddenHeight);
+    const double totalHeight = EdgedRowsHeightCalculated();
+    const bool allRowsFit = m_displayData.NumTotallyDisplayedScrollingElements == m_visibleSlotCount;
+    const bool need = allow && DoubleUtil::GreaterThan(cellsHeight, 0) && !allRowsFit;
+    UpdateVerticalScrollBar(need, force, totalHeight, cellsHeight);
+    m_displayData.FullyRecycleElements();
+}
+
+void DataGrid::UpdateVerticalScrollBar(bool needed, bool forced, double totalHeight, double cellsHeight)
+{
+    if (needed || forced) {
+        if (needed && std::isfinite(cellsHeight)) {
+            m_verticalBarMaximum = totalHeight - cellsHeight;
+            m_verticalBarViewport = cellsHeight;
+            m_verticalBarValue = m_verticalOffset;
+        } else {
+            m_verticalBarMaximum = 0;
+            m_verticalBarViewport = 0;
+        }
+        m_verticalBarVisible = true;
+    } else {
+        m_verticalBarMaximum = 0;
+        m_verticalBarVisible = false;
+    }
+}
+
+void DataGrid::UpdateVerticalScrollBar()
+{
+    if (!m_verticalBarVisible)
+        return;
+    const double cellsHeight = CellsHeight();
+    const double totalHeight = EdgedRowsHeightCalculated();
+    UpdateVerticalScrollBar(cellsHeight < totalHeight,
+                            m_verticalScrollBarVisibility == ScrollBarVisibility::Visible, totalHeight, cellsHeight);
+}
+
+double DataGrid::EdgedRowsHeightCalculated()
+{
+    if (m_displayData.LastScrollingSlot == -1 || std::isinf(m_availableDisplayHeight)) {
+        if (m_lastRowsExtent > 0) {
+            m_lastRowsExtent = 0;
+            LoadMoreDataFromIncrementalItemsSource(0);
+        }
+        return 0;
+    }
+    double height = m_verticalOffset - m_firstElementHiddenHeight;
+    for (const auto& element : m_displayData.GetScrollingElements())
+        height += element->DesiredHeight() > 0 ? element->DesiredHeight() : MeasureElement(*element);
+    int details = GetDetailsCountInclusive(0, m_displayData.LastScrollingSlot);
+    height -= details * m_rowDetailsHeightEstimate;
+    if (m_displayData.LastScrollingSlot >= m_lastEstimatedSlot) {
+        m_lastEstimatedSlot = m_displayData.LastScrollingSlot;
+        const int visibleSlots = m_lastEstimatedSlot + 1 - m_collapsedSlotsTable.GetIndexCount(0, m_lastEstimatedSlot);
+        if (visibleSlots > 0)
+            m_rowHeightEstimate = std::max(1.0, height / visibleSlots);
+    }
+    if (m_displayData.NumDisplayedScrollingElements() < m_visibleSlotCount) {
+        const int last = m_displayData.LastScrollingSlot;
+        const int after = m_slotCount - last - 1 - m_collapsedSlotsTable.GetIndexCount(last, m_slotCount - 1);
+        height += m_rowHeightEstimate * after;
+        details += GetDetailsCountInclusive(last + 1, m_slotCount - 1);
+    }
+    const double result = height + details * m_rowDetailsHeightEstimate;
+    const double previous = m_lastRowsExtent;
+    m_lastRowsExtent = result;
+    if (result < previous)
+        LoadMoreDataFromIncrementalItemsSource(result);
+    return result;
+}
+
+void DataGrid::SetVerticalOffset(double value)
+{
+    const bool grew = value > m_verticalOffset;
+    m_verticalOffset = value;
+    if (grew && m_dataConnection.HasMoreItems())
+        LoadMoreDataFromIncrementalItemsSource(EdgedRowsHeightCalculated());
+    if (!DoubleUtil::AreClose(m_verticalBarValue, m_verticalOffset))
+        m_verticalBarValue = m_verticalOffset;
+}
+
+void DataGrid::LoadMoreDataFromIncrementalItemsSource(double totalVisibleHeight)
+{
+    if (m_incrementalLoadingTrigger != IncrementalLoadingTrigger::Edge || !m_dataConnection.HasMoreItems()
+        || m_dataConnection.IsLoadPending())
+        return;
+    const double cellsHeight = CellsHeight();
+    const double remaining = std::max(0.0, totalVisibleHeight - cellsHeight - m_verticalOffset);
+    if (remaining <= cellsHeight * m_incrementalLoadingThreshold) {
+        const int count = std::max(1, toInt32(cellsHeight * m_dataFetchSize / m_rowHeightEstimate));
+        m_dataConnection.LoadMoreItems(count);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Scrolling
+
+void DataGrid::ProcessVerticalScroll(double value)
+{
+    m_displayData.PendingVerticalScrollHeight = value - m_verticalOffset;
+    InvalidateRowsMeasure();
+}
+
+bool DataGrid::ProcessScrollOffsetDelta(double delta, bool isForHorizontalScroll)
+{
+    if (isForHorizontalScroll || m_displayData.NumDisplayedScrollingElements() == 0)
+        return false;
+    if (delta < 0) {
+        delta = std::max(delta, -m_verticalOffset);
+    } else if (delta > 0) {
+        const double room = m_verticalScrollBarVisibility == ScrollBarVisibility::Visible
+            ? m_verticalBarMaximum - m_verticalOffset
+            : EdgedRowsHeightCalculated() - CellsHeight() - m_verticalOffset;
+        delta = std::min(delta, std::max(0.0, room));
+    }
+    if (delta == 0)
+        return false;
+    m_displayData.PendingVerticalScrollHeight = delta;
+    InvalidateRowsMeasure();
+    return true;
+}
+
+void DataGrid::OnRowsMeasure()
+{
+    const double pending = m_displayData.PendingVerticalScrollHeight;
+    if (m_slotCount == 0 || m_columns.Count() == 0) {
+        // Nothing to scroll: the distance is dropped rather than kept as an offset without rows.
+        m_displayData.PendingVerticalScrollHeight = 0;
+        return;
+    }
+    if (!DoubleUtil::IsZero(pending)) {
+        m_displayData.PendingVerticalScrollHeight = 0;
+        ScrollSlotsByHeight(pending);
+    }
+}
+
+void DataGrid::ScrollSlotsByHeight(double height)
+{
+    m_isScrollingByHeight = true;
+    struct Done
+    {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{m_isScrollingByHeight};
+
+    int first = m_displayData.FirstScrollingSlot;
+    double newVerticalOffset = m_verticalOffset + height;
+    const double cellsHeight = CellsHeight();
+    const bool estimate = m_rowDetailsVisibilityMode != DataGridRowDetailsVisibilityMode::VisibleWhenSelected
+        || !m_rowDetailsTemplate;
+    double perRow = m_rowHeightEstimate;
+    if (m_rowDetailsVisibilityMode == DataGridRowDetailsVisibilityMode::Visible)
+        perRow += m_rowDetailsHeightEstimate;
+
+    if (height > 0) {
+        const int lastVisible = GetPreviousVisibleSlot(m_slotCount);
+        if (m_verticalBarVisible && DoubleUtil::AreClose(m_verticalBarMaximum, newVerticalOffset)) {
+            ResetDisplayedRows();
+            UpdateDisplayedRowsFromBottom(lastVisible);
+            first = m_displayData.FirstScrollingSlot;
+        } else {
+            double covered = GetSlotElementHeight(first) - m_firstElementHiddenHeight;
+            if (DoubleUtil::LessThan(height, covered)) {
+                m_firstElementHiddenHeight += height;
+            } else {
+                m_firstElementHiddenHeight = 0;
+                if (height > 2 * cellsHeight && estimate) {
+                    ResetDisplayedRows();
+                    const double quotient = height / perRow;
+                    const int rows = std::isnan(quotient) ? 0 : (quotient >= 2147483647.0 ? 2147483647 : int(quotient));
+                    long long target = (long long)first + rows;
+                    if (target > 2147483646)
+                        target = 2147483646;
+                    int targetSlot = int(target);
+                    targetSlot += m_collapsedSlotsTable.GetIndexCount(first, targetSlot);
+                    first = std::min(GetNextVisibleSlot(targetSlot), lastVisible);
+                } else {
+                    while (DoubleUtil::LessThanOrClose(covered, height)) {
+                        if (first >= lastVisible) {
+                            m_firstElementHiddenHeight = 0;
+                            break;
+                        }
+                        if (IsSlotVisible(first))
+                            RemoveDisplayedElement(m_displayData.GetDisplayedElement(first), first, false, true);
+                        first = GetNextVisibleSlot(first);
+                        const double h = GetExactSlotElementHeight(first);
+                        if (DoubleUtil::LessThanOrClose(h, height - covered)) {
+                            covered += h;
+                        } else {
+                            m_firstElementHiddenHeight = height - covered;
+                            break;
+                        }
+                    }
+                }
+            }
+        }
+    } else {
+        if (DoubleUtil::GreaterThanOrClose(height + m_firstElementHiddenHeight, 0)) {
+            m_firstElementHiddenHeight += height;
+        } else {
+            double covered = -m_firstElementHiddenHeight;
+            m_firstElementHiddenHeight = 0;
+            if (height < -2 * cellsHeight && estimate) {
+                if (newVerticalOffset == 0) {
+                    first = 0;
+                } else {
+                    const double quotient = height / perRow;
+                    const int rows = std::isnan(quotient) ? 0 : int(std::max(quotient, -2147483647.0));
+                    int targetSlot = first + rows;
+                    targetSlot -= m_collapsedSlotsTable.GetIndexCount(std::max(0, targetSlot), first);
+                    if (targetSlot < 0)
+                        targetSlot = 0;
+                    first = m_collapsedSlotsTable.Contains(targetSlot) ? GetPreviousVisibleSlot(targetSlot) : targetSlot;
+                    first = std::max(0, first);
+                }
+                ResetDisplayedRows();
+            } else {
+                int last = m_displayData.LastScrollingSlot;
+                while (DoubleUtil::GreaterThan(covered, height)) {
+                    if (first <= 0) {
+                        m_firstElementHiddenHeight = 0;
+                        break;
+                    }
+                    if (IsSlotVisible(last)) {
+                        RemoveDisplayedElement(m_displayData.GetDisplayedElement(last), last, false, true);
+                        last = GetPreviousVisibleSlot(last);
+                    }
+                    first = GetPreviousVisibleSlot(first);
+                    const double h = GetExactSlotElementHeight(first);
+                    const double rest = h + (height - covered);
+                    if (DoubleUtil::LessThanOrClose(rest, 0)) {
+                        covered -= h;
+                    } else {
+                        m_firstElementHiddenHeight = rest;
+                        break;
+                    }
+                }
+            }
+        }
+        if (DoubleUtil::LessThanOrClose(newVerticalOffset, 0) && first != 0) {
+            ResetDisplayedRows();
+            m_firstElementHiddenHeight = 0;
+            UpdateDisplayedRows(0, cellsHeight);
+            first = 0;
+        }
+    }
+
+    if (first >= 0 && first < m_slotCount && GetExactSlotElementHeight(first) < m_firstElementHiddenHeight) {
+        if (first < m_slotCount - 1)
+            first = GetNextVisibleSlot(first);
+        m_firstElementHiddenHeight = 0;
+    }
+    UpdateDisplayedRows(first, cellsHeight);
+
+    const int top = m_displayData.FirstScrollingSlot;
+    if (top >= 0) {
+        int topSlot = top;
+        while (topSlot > 0) {
+            const auto topElement = m_displayData.GetDisplayedElement(topSlot);
+            const double topHeight = topElement ? topElement->DesiredHeight() : 0;
+            if (!(m_firstElementHiddenHeight > topHeight))
+                break;
+            const int previous = GetPreviousVisibleSlot(topSlot);
+            if (previous < 0) {
+                m_firstElementHiddenHeight = 0;
+                m_verticalOffset = 0;
+                break;
+            }
+            m_firstElementHiddenHeight -= topHeight;
+            m_verticalOffset = std::max(0.0, m_verticalOffset - topHeight);
+            newVerticalOffset = std::max(0.0, newVerticalOffset - topHeight);
+            topSlot = previous;
+            GetExactSlotElementHeight(topSlot);
+        }
+        if (topSlot != top)
+            UpdateDisplayedRows(topSlot, cellsHeight);
+    }
+
+    if (m_displayData.FirstScrollingSlot == 0)
+        newVerticalOffset = m_firstElementHiddenHeight;
+    else if (DoubleUtil::GreaterThan(m_firstElementHiddenHeight, newVerticalOffset))
+        m_firstElementHiddenHeight = newVerticalOffset;
+    m_verticalOffset = newVerticalOffset;
+    SetVerticalOffset(m_verticalOffset);
+    m_displayData.FullyRecycleElements();
+}
+
+bool DataGrid::ScrollSlotIntoView(int slot, bool scrolledHorizontally)
+{
+    if (slot < 0 || slot >= m_slotCount)
+        return true;
+    const double cellsHeight = CellsHeight();
+    const int first = m_displayData.FirstScrollingSlot;
+    const int last = m_displayData.LastScrollingSlot;
+    if (scrolledHorizontally && slot >= first && slot <= last && first != -1) {
+        for (const auto& element : m_displayData.GetScrollingElements())
+            MeasureElement(*element);
+        UpdateDisplayedRows(first, cellsHeight);
+    }
+    if (slot > first && slot < last)
+        return true;
+    if (slot == first && first != -1) {
+        if (DoubleUtil::IsZero(m_firstElementHiddenHeight))
+            return true;
+        m_displayData.PendingVerticalScrollHeight = -m_firstElementHiddenHeight;
+        InvalidateRowsMeasure();
+        return true;
+    }
+    double distance = 0;
+    if (slot < first) {
+        distance = (DoubleUtil::IsZero(m_firstElementHiddenHeight) ? 0 : -m_firstElementHiddenHeight)
+            - GetSlotElementsHeight(slot, first - 1);
+        if (first - slot >= 2)
+            ResetDisplayedRows();
+        m_firstElementHiddenHeight = 0;
+        UpdateDisplayedRows(slot, cellsHeight);
+    } else {
+        int start = last;
+        if (last != -1) {
+            const double lastHeight = GetExactSlotElementHeight(last);
+            const double shown = lastHeight + m_availableDisplayHeight;
+            if (DoubleUtil::AreClose(lastHeight, shown)) {
+                if (slot == last)
+                    return true;
+                start = GetNextVisibleSlot(last);
+            } else if (lastHeight > shown) {
+                start = GetNextVisibleSlot(last);
+                distance = lastHeight - shown;
+            }
+        }
+        if (slot >= start && start >= 0)
+            distance += GetSlotElementsHeight(start, slot);
+        if (slot - last > 1)
+            ResetDisplayedRows();
+        if (DoubleUtil::GreaterThanOrClose(GetExactSlotElementHeight(slot), cellsHeight)) {
+            m_firstElementHiddenHeight = 0;
+            UpdateDisplayedRows(slot, cellsHeight);
+        } else {
+            UpdateDisplayedRowsFromBottom(slot);
+        }
+    }
+    m_verticalOffset += distance;
+    if (m_displayData.FirstScrollingSlot == 0) {
+        m_verticalOffset = m_firstElementHiddenHeight;
+    } else if (m_verticalOffset < m_firstElementHiddenHeight && m_displayData.FirstScrollingSlot > 0) {
+        // The estimated distance overshot: rows still lie above the window, so the offset is at least their
+        // estimated height plus the hidden part of the first one.
+        m_verticalOffset = m_firstElementHiddenHeight + GetHeightEstimate(0, m_displayData.FirstScrollingSlot - 1);
+    }
+    SetVerticalOffset(m_verticalOffset);
+    InvalidateMeasure();
+    InvalidateRowsMeasure();
+    return true;
+}
+
+void DataGrid::ScrollIntoView(const DataItem& item, DataGridColumn* column)
+{
+    Q_UNUSED(column);
+    const int rowIndex = m_dataConnection.IndexOf(item);
+    if (rowIndex < 0)
+        return;
+    const int slot = SlotFromRowIndex(rowIndex);
+    if (slot >= 0 && slot < m_slotCount && !m_collapsedSlotsTable.Contains(slot))
+        ScrollSlotIntoView(slot, false);
+}
+
+} // namespace vanrik

@@ -1,0 +1,515 @@
+#pragma once
+
+#include "datagrid/DataGridColumnCollection.h"
+#include "datagrid/DataGridDataConnection.h"
+#include "datagrid/DataGridDataTemplate.h"
+#include "datagrid/DataGridDeferredOperation.h"
+#include "datagrid/DataGridDisplayData.h"
+#include "datagrid/DataGridEnums.h"
+#include "datagrid/DataGridLength.h"
+#include "datagrid/DataGridRow.h"
+#include "datagrid/DataGridRowEditEndingEventArgs.h"
+#include "datagrid/DataGridRowGroupHeader.h"
+#include "datagrid/DataGridRowGroupInfo.h"
+#include "datagrid/DataGridRowsPresenter.h"
+#include "datagrid/DataGridSelectedItemsCollection.h"
+#include "datagrid/DataGridStyle.h"
+#include "datagrid/IDataGridHost.h"
+#include "datagrid/IndexToValueTable.h"
+#include "datagrid/SelectionChangedEventArgs.h"
+#include "utility/Errors.h"
+#include "utility/Signal.h"
+
+#include <QBrush>
+#include <QSizeF>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace vanrik {
+
+// The table control's engine: it shows the items of a source as rows addressed by slots, realises only the
+// rows that fit, scrolls by pixels, and keeps selection, current cell and their events exact. It reaches the
+// screen only through its host; layout runs in doLayout(), which the host calls when asked.
+class DataGrid
+{
+public:
+    using Brush = std::optional<QBrush>;
+    using StylePtr = std::shared_ptr<const DataGridStyle>;
+    using TemplatePtr = std::shared_ptr<const DataGridDataTemplate>;
+
+    explicit DataGrid(IDataGridHost* host = nullptr);
+    DataGrid(const DataGrid&) = delete;
+    DataGrid& operator=(const DataGrid&) = delete;
+    ~DataGrid();
+
+    IDataGridHost* Host() const { return m_host; }
+    void SetHost(IDataGridHost* host) { m_host = host; }
+
+    // ---- Properties ----
+    // Property names, as announced by PropertyChanged.
+    static constexpr const char* AlternatingRowBackgroundProperty = "AlternatingRowBackground";
+    static constexpr const char* AlternatingRowForegroundProperty = "AlternatingRowForeground";
+    static constexpr const char* AreRowDetailsFrozenProperty = "AreRowDetailsFrozen";
+    static constexpr const char* AreRowGroupHeadersFrozenProperty = "AreRowGroupHeadersFrozen";
+    static constexpr const char* CanUserReorderColumnsProperty = "CanUserReorderColumns";
+    static constexpr const char* CanUserResizeColumnsProperty = "CanUserResizeColumns";
+    static constexpr const char* CanUserSortColumnsProperty = "CanUserSortColumns";
+    static constexpr const char* CellStyleProperty = "CellStyle";
+    static constexpr const char* ClipboardCopyModeProperty = "ClipboardCopyMode";
+    static constexpr const char* ColumnHeaderHeightProperty = "ColumnHeaderHeight";
+    static constexpr const char* ColumnHeaderStyleProperty = "ColumnHeaderStyle";
+    static constexpr const char* ColumnWidthProperty = "ColumnWidth";
+    static constexpr const char* DataFetchSizeProperty = "DataFetchSize";
+    static constexpr const char* DragIndicatorStyleProperty = "DragIndicatorStyle";
+    static constexpr const char* DropLocationIndicatorStyleProperty = "DropLocationIndicatorStyle";
+    static constexpr const char* FrozenColumnCountProperty = "FrozenColumnCount";
+    static constexpr const char* GridLinesVisibilityProperty = "GridLinesVisibility";
+    static constexpr const char* HeadersVisibilityProperty = "HeadersVisibility";
+    static constexpr const char* HorizontalGridLinesBrushProperty = "HorizontalGridLinesBrush";
+    static constexpr const char* HorizontalScrollBarVisibilityProperty = "HorizontalScrollBarVisibility";
+    static constexpr const char* IncrementalLoadingThresholdProperty = "IncrementalLoadingThreshold";
+    static constexpr const char* IncrementalLoadingTriggerProperty = "IncrementalLoadingTrigger";
+    static constexpr const char* IsReadOnlyProperty = "IsReadOnly";
+    static constexpr const char* IsValidProperty = "IsValid";
+    static constexpr const char* ItemsSourceProperty = "ItemsSource";
+    static constexpr const char* MaxColumnWidthProperty = "MaxColumnWidth";
+    static constexpr const char* MinColumnWidthProperty = "MinColumnWidth";
+    static constexpr const char* RowBackgroundProperty = "RowBackground";
+    static constexpr const char* RowDetailsTemplateProperty = "RowDetailsTemplate";
+    static constexpr const char* RowDetailsVisibilityModeProperty = "RowDetailsVisibilityMode";
+    static constexpr const char* RowForegroundProperty = "RowForeground";
+    static constexpr const char* RowHeaderStyleProperty = "RowHeaderStyle";
+    static constexpr const char* RowHeaderWidthProperty = "RowHeaderWidth";
+    static constexpr const char* RowHeightProperty = "RowHeight";
+    static constexpr const char* RowStyleProperty = "RowStyle";
+    static constexpr const char* SelectedIndexProperty = "SelectedIndex";
+    static constexpr const char* SelectedItemProperty = "SelectedItem";
+    static constexpr const char* SelectionModeProperty = "SelectionMode";
+    static constexpr const char* VerticalGridLinesBrushProperty = "VerticalGridLinesBrush";
+    static constexpr const char* VerticalScrollBarVisibilityProperty = "VerticalScrollBarVisibility";
+
+    const Brush& AlternatingRowBackground() const { return m_alternatingRowBackground; }
+    void SetAlternatingRowBackground(const Brush& value);
+    const Brush& AlternatingRowForeground() const { return m_alternatingRowForeground; }
+    void SetAlternatingRowForeground(const Brush& value);
+    bool AreRowDetailsFrozen() const { return m_areRowDetailsFrozen; }
+    void SetAreRowDetailsFrozen(bool value);
+    bool AreRowGroupHeadersFrozen() const { return m_areRowGroupHeadersFrozen; }
+    void SetAreRowGroupHeadersFrozen(bool value);
+    bool CanUserReorderColumns() const { return m_canUserReorderColumns; }
+    void SetCanUserReorderColumns(bool value);
+    bool CanUserResizeColumns() const { return m_canUserResizeColumns; }
+    void SetCanUserResizeColumns(bool value);
+    bool CanUserSortColumns() const { return m_canUserSortColumns; }
+    void SetCanUserSortColumns(bool value);
+    const StylePtr& CellStyle() const { return m_cellStyle; }
+    void SetCellStyle(const StylePtr& value);
+    DataGridClipboardCopyMode ClipboardCopyMode() const { return m_clipboardCopyMode; }
+    void SetClipboardCopyMode(DataGridClipboardCopyMode value);
+    double ColumnHeaderHeight() const { return m_columnHeaderHeight; }
+    void SetColumnHeaderHeight(double value);
+    const StylePtr& ColumnHeaderStyle() const { return m_columnHeaderStyle; }
+    void SetColumnHeaderStyle(const StylePtr& value);
+    const DataGridLength& ColumnWidth() const { return m_columnWidth; }
+    void SetColumnWidth(const DataGridLength& value);
+    double DataFetchSize() const { return m_dataFetchSize; }
+    void SetDataFetchSize(double value);
+    const StylePtr& DragIndicatorStyle() const { return m_dragIndicatorStyle; }
+    void SetDragIndicatorStyle(const StylePtr& value);
+    const StylePtr& DropLocationIndicatorStyle() const { return m_dropLocationIndicatorStyle; }
+    void SetDropLocationIndicatorStyle(const StylePtr& value);
+    int FrozenColumnCount() const { return m_frozenColumnCount; }
+    void SetFrozenColumnCount(int value);
+    DataGridGridLinesVisibility GridLinesVisibility() const { return m_gridLinesVisibility; }
+    void SetGridLinesVisibility(DataGridGridLinesVisibility value);
+    DataGridHeadersVisibility HeadersVisibility() const { return m_headersVisibility; }
+    void SetHeadersVisibility(DataGridHeadersVisibility value);
+    const Brush& HorizontalGridLinesBrush() const { return m_horizontalGridLinesBrush; }
+    void SetHorizontalGridLinesBrush(const Brush& value);
+    ScrollBarVisibility HorizontalScrollBarVisibility() const { return m_horizontalScrollBarVisibility; }
+    void SetHorizontalScrollBarVisibility(ScrollBarVisibility value);
+    bool IsReadOnly() const { return m_isReadOnly; }
+    void SetIsReadOnly(bool value);
+    bool IsValid() const { return m_isValid; }
+    // Read-only from outside: always refused.
+    void SetIsValid(bool value);
+    double IncrementalLoadingThreshold() const { return m_incrementalLoadingThreshold; }
+    void SetIncrementalLoadingThreshold(double value);
+    IncrementalLoadingTrigger IncrementalLoadingTriggerValue() const { return m_incrementalLoadingTrigger; }
+    void SetIncrementalLoadingTrigger(IncrementalLoadingTrigger value);
+    const std::shared_ptr<IEnumerable>& ItemsSource() const { return m_itemsSource; }
+    void SetItemsSource(const std::shared_ptr<IEnumerable>& value);
+    double MaxColumnWidth() const { return m_maxColumnWidth; }
+    void SetMaxColumnWidth(double value);
+    double MinColumnWidth() const { return m_minColumnWidth; }
+    void SetMinColumnWidth(double value);
+    const Brush& RowBackground() const { return m_rowBackground; }
+    void SetRowBackground(const Brush& value);
+    const TemplatePtr& RowDetailsTemplate() const { return m_rowDetailsTemplate; }
+    void SetRowDetailsTemplate(const TemplatePtr& value);
+    DataGridRowDetailsVisibilityMode RowDetailsVisibilityMode() const { return m_rowDetailsVisibilityMode; }
+    void SetRowDetailsVisibilityMode(DataGridRowDetailsVisibilityMode value);
+    const Brush& RowForeground() const { return m_rowForeground; }
+    void SetRowForeground(const Brush& value);
+    double RowHeight() const { return m_rowHeight; }
+    void SetRowHeight(double value);
+    double RowHeaderWidth() const { return m_rowHeaderWidth; }
+    void SetRowHeaderWidth(double value);
+    const StylePtr& RowHeaderStyle() const { return m_rowHeaderStyle; }
+    void SetRowHeaderStyle(const StylePtr& value);
+    const StylePtr& RowStyle() const { return m_rowStyle; }
+    void SetRowStyle(const StylePtr& value);
+    DataGridSelectionMode SelectionMode() const { return m_selectionMode; }
+    void SetSelectionMode(DataGridSelectionMode value);
+    int SelectedIndex() const { return m_selectedIndex; }
+    void SetSelectedIndex(int value);
+    const DataItem& SelectedItem() const { return m_selectedItem; }
+    void SetSelectedItem(const DataItem& value);
+    const Brush& VerticalGridLinesBrush() const { return m_verticalGridLinesBrush; }
+    void SetVerticalGridLinesBrush(const Brush& value);
+    ScrollBarVisibility VerticalScrollBarVisibility() const { return m_verticalScrollBarVisibility; }
+    void SetVerticalScrollBarVisibility(ScrollBarVisibility value);
+
+    QString RowGroupHeaderPropertyNameAlternative;
+
+    // ---- Other public members ----
+    DataGridColumnCollection& Columns() { return m_columns; }
+    const DataGridColumnCollection& Columns() const { return m_columns; }
+    DataGridSelectedItemsCollection& SelectedItems() { return m_selectedItems; }
+    DataGridColumn* CurrentColumn() const { return m_columns.at(m_currentColumnIndex); }
+    void SetCurrentColumn(DataGridColumn* column);
+    DataItem CurrentItem() const;
+    void ScrollIntoView(const DataItem& item, DataGridColumn* column = nullptr);
+
+    // ---- Events ----
+    Signal<const QString&> PropertyChanged;
+    Signal<const SelectionChangedEventArgs&> SelectionChanged;
+    Signal<> CurrentCellChanged;
+    Signal<DataGridRow&> LoadingRow;
+    Signal<DataGridRow&> UnloadingRow;
+    Signal<DataGridRowGroupHeader&> UnloadingRowGroup;
+    Signal<DataGridRowEditEndingEventArgs&> RowEditEnding;
+    Signal<DataGridRow&, DataGridEditAction> RowEditEnded;
+
+    // ---- Layout ----
+    // The size of the rows area the host offers.
+    void SetAvailableSize(const QSizeF& size);
+    void InvalidateMeasure();
+    void InvalidateRowsMeasure();
+    void doLayout();
+    // Runs a pending layout at once (tests).
+    void layoutNow();
+    bool HasBeenMeasured() const { return m_hasBeenMeasured; }
+    // A layout was asked of the host and has not run yet.
+    bool IsLayoutPending() const { return m_layoutScheduled; }
+    double CellsHeight() const;
+    double CellsWidth() const;
+
+    // ---- Scrolling ----
+    double VerticalOffset() const { return m_verticalOffset; }
+    double FirstElementHiddenHeight() const { return m_firstElementHiddenHeight; }
+    double AvailableDisplayHeight() const { return m_availableDisplayHeight; }
+    double VerticalScrollBarMaximum() const { return m_verticalBarMaximum; }
+    double VerticalScrollBarViewport() const { return m_verticalBarViewport; }
+    bool VerticalScrollBarShown() const { return m_verticalBarVisible; }
+    // The vertical scroll bar moved to value: the distance is applied by the next layout.
+    void ProcessVerticalScroll(double value);
+    bool ProcessScrollOffsetDelta(double delta, bool isForHorizontalScroll);
+    bool ScrollSlotIntoView(int slot, bool scrolledHorizontally);
+    void ScrollSlotsByHeight(double height);
+    void OnRowsMeasure();
+    double EdgedRowsHeightCalculated();
+    void SetVerticalOffset(double value);
+    void LoadMoreDataFromIncrementalItemsSource(double totalVisibleHeight);
+
+    // ---- Slots, tables and rows ----
+    int SlotCount() const { return m_slotCount; }
+    int VisibleSlotCount() const { return m_visibleSlotCount; }
+    double RowHeightEstimate() const { return m_rowHeightEstimate; }
+    double RowDetailsHeightEstimate() const { return m_rowDetailsHeightEstimate; }
+    double RowGroupHeaderHeightEstimate() const { return m_rowGroupHeaderHeightEstimate; }
+    int LastEstimatedSlot() const { return m_lastEstimatedSlot; }
+    const IndexToValueTable<std::shared_ptr<DataGridRowGroupInfo>>& RowGroupHeadersTable() const
+    {
+        return m_rowGroupHeadersTable;
+    }
+    const IndexToValueTable<Visibility>& CollapsedSlotsTable() const { return m_collapsedSlotsTable; }
+    const IndexToValueTable<Visibility>& RowDetailsVisibilityTable() const { return m_rowDetailsVisibilityTable; }
+    DataGridDisplayData& DisplayData() { return m_displayData; }
+    const DataGridDisplayData& DisplayData() const { return m_displayData; }
+    DataGridRowsPresenter& RowsPresenter() { return m_rowsPresenter; }
+    DataGridDataConnection& DataConnection() { return m_dataConnection; }
+    const DataGridDataConnection& DataConnection() const { return m_dataConnection; }
+    const std::vector<std::shared_ptr<DataGridRow>>& LoadedRows() const { return m_loadedRows; }
+    std::vector<std::shared_ptr<DataGridRow>> GetAllRows() const;
+
+    int SlotFromRowIndex(int rowIndex) const;
+    int RowIndexFromSlot(int slot) const;
+    int GetNextVisibleSlot(int slot) const { return m_collapsedSlotsTable.GetNextGap(slot); }
+    int GetPreviousVisibleSlot(int slot) const { return m_collapsedSlotsTable.GetPreviousGap(slot); }
+    bool IsSlotVisible(int slot) const;
+    bool SlotIsDisplayed(int slot) const;
+    bool IsRowRecyclable(const DataGridRow& row) const;
+    Visibility GetRowDetailsVisibility(int rowIndex) const;
+    void EnsureRowDetailsVisibility(DataGridRow& row, bool animate);
+    int GetDetailsCountInclusive(int lowerSlot, int upperSlot) const;
+    double GetHeightEstimate(int fromSlot, int toSlot) const;
+    double GetSlotElementHeight(int slot);
+    double GetSlotElementsHeight(int fromSlot, int toSlot);
+    double GetExactSlotElementHeight(int slot);
+    DataItem ItemFromSlot(int slot, int& rowIndex) const;
+    bool IsGroupItem(const DataItem& item) const;
+    std::shared_ptr<DataGridRowGroupInfo> RowGroupInfoFromItem(const DataItem& item) const;
+
+    void InsertRowAt(int rowIndex);
+    void RemoveElementAt(int slot, const DataItem& item, bool isRow);
+    void InitializeElements(bool recycleRows);
+    void RefreshRowsAndColumns(bool clearRows);
+    void RefreshRows(bool recycleRows, bool clearRows);
+    void ClearRows(bool recycle);
+    void ResetDisplayedRows();
+    void UpdateDisplayedRows(int newFirstDisplayedSlot, double displayHeight);
+    void UpdateDisplayedRowsFromBottom(int newLastDisplayedSlot);
+
+    // ---- Selection and currency ----
+    int CurrentSlot() const { return m_currentSlot; }
+    int CurrentColumnIndex() const { return m_currentColumnIndex; }
+    int SelectionAnchorSlot() const { return m_selectionAnchorSlot; }
+    void SetSelectionAnchorSlot(int slot) { m_selectionAnchorSlot = slot; }
+    int FirstDisplayedNonFillerColumnIndex() const;
+    int CurrentCellChangeSuppressCount() const { return m_noCurrentCellChangeCount; }
+    int SelectionChangeSuppressCount() const { return m_noSelectionChangeCount; }
+    bool SelectionChangedPending() const { return m_selectionChanged; }
+    void SetSelectionChangedPending(bool pending) { m_selectionChanged = pending; }
+    bool FirstCellCurrencyPending() const { return m_makeFirstDisplayedCellCurrentCellPending; }
+    bool LoadingOrUnloadingRow() const { return m_loadingOrUnloadingRow; }
+
+    bool UpdateSelectionAndCurrency(int columnIndex, int slot, DataGridSelectionAction action, bool scrollIntoView);
+    void ProcessSelectionAndCurrency(int columnIndex, const DataItem& item, int backupSlot,
+                                     DataGridSelectionAction action, bool scrollIntoView);
+    void UpdateStateOnCurrentChanged(const DataItem& currentItem, int currentPosition);
+    bool SetCurrentCellCore(int columnIndex, int slot, bool commitEdit = true, bool endRowEdit = true);
+    void MakeFirstDisplayedCellCurrentCell();
+    void CoerceSelectedItem();
+    void ClearRowSelection(bool resetAnchorSlot);
+    void ClearRowSelection(int slotException, bool setAnchorSlot);
+    void SetRowSelection(int slot, bool isSelected, bool setAnchorSlot);
+    void SetRowsSelection(int startSlot, int endSlot, bool isSelected = true);
+    std::vector<DataItem> GetSelectionInclusive(int startRowIndex, int endRowIndex) const
+    {
+        return m_selectedItems.GetSelectionInclusive(startRowIndex, endRowIndex);
+    }
+
+    // ---- Row edits ----
+    DataGridRow* EditingRow() const { return m_editingRow.get(); }
+    int EditingColumnIndex() const { return m_editingColumnIndex; }
+    bool BeginRowEdit(const std::shared_ptr<DataGridRow>& row);
+    bool EndCellEdit(DataGridEditAction action, bool exitEditingMode, bool keepFocus, bool raiseEvents);
+    bool EndRowEdit(DataGridEditAction action, bool exitEditingMode, bool raiseEvents);
+    // Ends the cell and then the row edit with the commit action; false when either fails.
+    bool CommitEdit();
+    void CancelEditWithoutEvents();
+    DataGridRow* FocusedRow() const { return m_focusedRow.get(); }
+    void SetFocusedRow(std::shared_ptr<DataGridRow> row) { m_focusedRow = std::move(row); }
+
+    // ---- Deferred operations and group listeners ----
+    // Queues the operation while a row is edited and the host's focus lies in the editing cell.
+    bool WaitForLostFocus(DataGridDeferredOperation operation);
+    void EditingElement_LostFocus();
+    void HookupVectorChangedListenerToGroup(IObservableVector* groupItems);
+    void UnhookVectorChangedListenerFromGroup(IObservableVector* groupItems);
+    int GroupListenerCount() const { return int(m_groupListeners.size()); }
+    // A row group's items changed; applied by the group support.
+    virtual void CollectionViewGroupItems_VectorChanged(IObservableVector& groupItems,
+                                                        const IObservableVector::VectorChange& change);
+
+    // Called by the column collection after a change; the current column index is already corrected.
+    void OnColumnsChanged(int newCurrentColumnIndex, bool firstColumnAdded);
+
+private:
+    template <typename T, typename H>
+    void SetProperty(const char* name, T& field, const T& value, bool suspendable, H&& onChanged);
+    template <typename T>
+    void SetPropertyPlain(const char* name, T& field, const T& value);
+    template <typename T>
+    [[noreturn]] void RejectValue(const char* name, T& field, const T& oldValue, const VanrikError& error);
+    void SetValueNoCallback(const char* name, const std::function<void()>& write);
+    bool IsSuspended(const char* name) const;
+
+    void OnItemsSourcePropertyChanged(const std::shared_ptr<IEnumerable>& oldValue,
+                                      const std::shared_ptr<IEnumerable>& newValue);
+    void OnSelectedItemPropertyChanged(const DataItem& oldValue, const DataItem& newValue);
+    void OnSelectedIndexPropertyChanged(int oldValue, int newValue);
+    void SetSelectedIndexNoCallback(int value);
+    void SetSelectedItemNoCallback(const DataItem& value);
+    void SetValidNoCallback(bool value);
+
+    struct SuppressScope;
+    void NoSelectionChangeCountIncrement() { ++m_noSelectionChangeCount; }
+    void NoSelectionChangeCountDecrement();
+    void NoCurrentCellChangeCountIncrement() { ++m_noCurrentCellChangeCount; }
+    void NoCurrentCellChangeCountDecrement();
+    void FlushSelectionChanged();
+    void FlushCurrentCellChanged();
+
+    bool IsSlotOutOfBounds(int slot) const;
+    bool IsSlotOutOfSelectionBounds(int slot) const;
+    bool IsColumnOutOfBounds(int columnIndex) const;
+    void SelectSlot(int slot, bool isSelected);
+    void SelectSlots(int startSlot, int endSlot, bool isSelected);
+    void SelectDisplayedElement(int slot);
+    void UpdateCurrentState(DataGridElement* element, int columnIndex, bool applyCellState);
+
+    std::shared_ptr<DataGridRow> GenerateRow(int rowIndex, int slot);
+    std::shared_ptr<DataGridRow> GenerateRow(int rowIndex, int slot, const DataItem& item);
+    std::shared_ptr<DataGridRow> GetGeneratedRow(const DataItem& item) const;
+    std::shared_ptr<DataGridElement> InsertDisplayedElement(int slot, bool updateSlotInformation);
+    void InsertDisplayedElement(int slot, const std::shared_ptr<DataGridElement>& element, bool wasNewlyAdded,
+                                bool updateSlotInformation);
+    void RemoveDisplayedElement(const std::shared_ptr<DataGridElement>& element, int slot, bool wasDeleted,
+                                bool updateSlotInformation);
+    void LoadRowVisualsForDisplay(DataGridRow& row);
+    void UnloadRow(const std::shared_ptr<DataGridRow>& row);
+    void RemoveNonDisplayedRows(int newFirstDisplayedSlot, int newLastDisplayedSlot);
+    void UnloadElements(bool recycle);
+    void ApplyDisplayedRowsState(int startSlot, int endSlot);
+    void RefreshSlotCounts();
+    void AddSlots(int totalSlots);
+    void AddSlotElement(int slot, const std::shared_ptr<DataGridElement>& element);
+    double MeasureElement(DataGridElement& element);
+    void AddChild(const std::shared_ptr<DataGridElement>& element);
+    void RemoveChild(DataGridElement* element);
+
+    void InsertElementAt(int slot, int rowIndex, const DataItem& item, bool isCollapsed);
+    void OnInsertingElement(int slotInserted, bool firstInGroup, bool isCollapsed, bool isRow);
+    void OnInsertedElement_Phase1(int slot, const std::shared_ptr<DataGridElement>& element, bool isCollapsed,
+                                  bool isRow);
+    void OnAddedElement_Phase2(int slot, bool updateVerticalScrollBarOnly);
+    void CorrectSlotsAfterInsertion(int slotInserted, bool isCollapsed, bool isRow);
+    void CorrectSlotsAfterDeletion(int slotDeleted, bool wasRow);
+    void CorrectEditingRow();
+    void OnRemovingElement(int slotDeleted);
+    void OnRemovedElement(int slotDeleted, const DataItem& itemDeleted, bool isRow);
+    void UpdateTablesForRemoval(int slotDeleted, const DataItem& itemDeleted);
+    void ResetFocusedRow();
+    void ResetEditingRow();
+
+    void RowsPresenterMeasure();
+    void ComputeScrollBarsLayout();
+    void UpdateVerticalScrollBar();
+    void UpdateVerticalScrollBar(bool needed, bool forced, double totalHeight, double cellsHeight);
+    void OnLoadingRow(const std::shared_ptr<DataGridRow>& row);
+    void OnUnloadingRow(DataGridRow& row);
+    void OnUnloadingRowGroup(DataGridRowGroupHeader& header);
+    void RefreshElement(DataGridElement& element, IDataGridHost::ElementAspect aspect);
+    void ForEachRealisedRow(const std::function<void(DataGridRow&)>& f);
+
+    friend class DataGridRow;
+
+    IDataGridHost* m_host;
+
+    // Property values.
+    Brush m_alternatingRowBackground;
+    Brush m_alternatingRowForeground;
+    bool m_areRowDetailsFrozen = false;
+    bool m_areRowGroupHeadersFrozen = true;
+    bool m_canUserReorderColumns = true;
+    bool m_canUserResizeColumns = true;
+    bool m_canUserSortColumns = true;
+    StylePtr m_cellStyle;
+    DataGridClipboardCopyMode m_clipboardCopyMode = DataGridClipboardCopyMode::ExcludeHeader;
+    double m_columnHeaderHeight;
+    StylePtr m_columnHeaderStyle;
+    DataGridLength m_columnWidth = DataGridLength::Auto();
+    double m_dataFetchSize = 3;
+    StylePtr m_dragIndicatorStyle;
+    StylePtr m_dropLocationIndicatorStyle;
+    int m_frozenColumnCount = 0;
+    DataGridGridLinesVisibility m_gridLinesVisibility = DataGridGridLinesVisibility::None;
+    DataGridHeadersVisibility m_headersVisibility = DataGridHeadersVisibility::Column;
+    Brush m_horizontalGridLinesBrush;
+    ScrollBarVisibility m_horizontalScrollBarVisibility = ScrollBarVisibility::Auto;
+    bool m_isReadOnly = false;
+    bool m_isValid = true;
+    double m_incrementalLoadingThreshold = 3;
+    IncrementalLoadingTrigger m_incrementalLoadingTrigger = IncrementalLoadingTrigger::Edge;
+    std::shared_ptr<IEnumerable> m_itemsSource;
+    double m_maxColumnWidth;
+    double m_minColumnWidth = 20;
+    Brush m_rowBackground;
+    TemplatePtr m_rowDetailsTemplate;
+    DataGridRowDetailsVisibilityMode m_rowDetailsVisibilityMode = DataGridRowDetailsVisibilityMode::VisibleWhenSelected;
+    Brush m_rowForeground;
+    double m_rowHeight;
+    double m_rowHeaderWidth;
+    StylePtr m_rowHeaderStyle;
+    StylePtr m_rowStyle;
+    DataGridSelectionMode m_selectionMode = DataGridSelectionMode::Extended;
+    int m_selectedIndex = -1;
+    DataItem m_selectedItem;
+    Brush m_verticalGridLinesBrush;
+    ScrollBarVisibility m_verticalScrollBarVisibility = ScrollBarVisibility::Auto;
+
+    // Owned parts.
+    DataGridColumnCollection m_columns;
+    DataGridDataConnection m_dataConnection;
+    DataGridDisplayData m_displayData;
+    DataGridSelectedItemsCollection m_selectedItems;
+    DataGridRowsPresenter m_rowsPresenter;
+    IndexToValueTable<std::shared_ptr<DataGridRowGroupInfo>> m_rowGroupHeadersTable;
+    IndexToValueTable<Visibility> m_collapsedSlotsTable;
+    IndexToValueTable<Visibility> m_rowDetailsVisibilityTable;
+    std::vector<std::shared_ptr<DataGridRow>> m_loadedRows;
+    std::vector<DataGridDeferredOperation> m_lostFocusActions;
+    bool m_executingLostFocusActions = false;
+    std::map<IObservableVector*, ScopedConnection> m_groupListeners;
+
+    // Slots and scrolling.
+    int m_slotCount = 0;
+    int m_visibleSlotCount = 0;
+    double m_verticalOffset = 0;
+    double m_firstElementHiddenHeight = 0;
+    double m_availableDisplayHeight = 0;
+    double m_rowHeightEstimate = 22;
+    double m_rowDetailsHeightEstimate = 0;
+    double m_rowGroupHeaderHeightEstimate = 22;
+    int m_lastEstimatedSlot = -1;
+    double m_lastRowsExtent = 0;
+    bool m_isScrollingByHeight = false;
+    bool m_currentCellTemporarilyReset = false;
+    double m_verticalBarMaximum = 0;
+    double m_verticalBarViewport = 0;
+    double m_verticalBarValue = 0;
+    bool m_verticalBarVisible = false;
+
+    // Layout.
+    std::optional<QSizeF> m_rowsPresenterAvailableSize;
+    QSizeF m_availableSize;
+    bool m_hasAvailableSize = false;
+    bool m_hasBeenMeasured = false;
+    bool m_measureValid = false;
+    bool m_layoutScheduled = false;
+    bool m_inLayout = false;
+
+    // Current cell, selection and edits.
+    int m_currentColumnIndex = -1;
+    int m_currentSlot = -1;
+    int m_selectionAnchorSlot = -1;
+    int m_editingColumnIndex = -1;
+    int m_desiredCurrentColumnIndex = -1;
+    int m_noSelectionChangeCount = 0;
+    int m_noCurrentCellChangeCount = 0;
+    bool m_selectionChanged = false;
+    bool m_flushCurrentCellChanged = false;
+    DataGridColumn* m_previousCurrentColumn = nullptr;
+    DataItem m_previousCurrentItem;
+    bool m_successfullyUpdatedSelection = false;
+    bool m_makeFirstDisplayedCellCurrentCellPending = false;
+    bool m_loadingOrUnloadingRow = false;
+    std::shared_ptr<DataGridRow> m_editingRow;
+    std::shared_ptr<DataGridRow> m_focusedRow;
+};
+
+} // namespace vanrik

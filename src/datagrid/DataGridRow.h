@@ -1,0 +1,58 @@
+#pragma once
+
+#include "datagrid/DataGridElement.h"
+#include "datagrid/IEnumerator.h"
+
+#include <limits>
+
+namespace vanrik {
+
+// The element of a data row: which item it shows at which slot and row index, and its row-level state.
+class DataGridRow : public DataGridElement
+{
+public:
+    bool IsRow() const override { return true; }
+
+    int Index() const { return m_index; }
+    void SetIndex(int index) { m_index = index; }
+    const DataItem& DataContext() const { return m_dataContext; }
+    void SetDataContext(DataItem item) { m_dataContext = std::move(item); }
+
+    // NaN: the row sizes to its content.
+    double Height() const { return m_height; }
+    void SetHeight(double height) { m_height = height; }
+    double DetailsContentHeight() const { return m_detailsContentHeight; }
+    void SetDetailsContentHeight(double height) { m_detailsContentHeight = height; }
+    Visibility DetailsVisibility() const { return m_detailsVisibility; }
+    bool IsValid() const { return m_isValid; }
+    void SetIsValid(bool valid) { m_isValid = valid; }
+
+    bool IsSelected() const;
+    bool IsRecyclable() const;
+    bool IsEditing() const;
+
+    // Leaves the grid; with recycle it waits for reuse. The slot becomes -1 either way.
+    void DetachFromDataGrid(bool recycle);
+    void SetDetailsVisibilityInternal(Visibility visibility, bool animate);
+
+    // The looks follow the row's state, the alternating colours its index; the host repaints.
+    void ApplyState(bool animate);
+    void ApplyCellsState(bool animate);
+    void EnsureBackground();
+    void EnsureForeground();
+    void EnsureGridLines();
+    void EnsureHeaderStyleAndVisibility(const std::shared_ptr<const DataGridStyle>& previousStyle);
+    void InvalidateHorizontalArrange();
+
+private:
+    void Refresh(int aspect);
+
+    int m_index = -1;
+    DataItem m_dataContext;
+    double m_height = std::numeric_limits<double>::quiet_NaN();
+    double m_detailsContentHeight = 0;
+    Visibility m_detailsVisibility = Visibility::Collapsed;
+    bool m_isValid = true;
+};
+
+} // namespace vanrik

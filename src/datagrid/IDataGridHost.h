@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace vanrik {
+
+class DataGridElement;
+class DataGridRow;
+
+// What the grid needs of the screen: a view implements it, tests fake it. The grid decides which elements
+// exist and where; the host measures and paints them, owns focus and the clipboard, and runs the deferred
+// layout.
+class IDataGridHost
+{
+public:
+    // What of an element changed, so the host repaints only that.
+    enum class ElementAspect { State, CellsState, Background, Foreground, GridLines, HeaderStyle, Details, Arrange };
+
+    virtual ~IDataGridHost() = default;
+
+    // A new row element was made; the host may attach its own per-row objects.
+    virtual void OnRowCreated(DataGridRow& /*row*/) {}
+    // The element became a child of the rows area, or left it for good.
+    virtual void OnElementAdded(DataGridElement& /*element*/) {}
+    virtual void OnElementRemoved(DataGridElement& /*element*/) {}
+    // The row left the display and waits, still a child, for reuse.
+    virtual void OnRowRecycled(DataGridRow& /*row*/) {}
+    // The height the element needs at unbounded width.
+    virtual double MeasureElementHeight(DataGridElement& element) = 0;
+    virtual void RefreshElement(DataGridElement& /*element*/, ElementAspect /*aspect*/) {}
+    // Asks for DataGrid::doLayout() soon (once, however often asked before it runs).
+    virtual void ScheduleLayout() = 0;
+    // The scroll bars, headers or other non-row parts need painting.
+    virtual void OnLayoutChanged() {}
+
+    virtual bool HasFocusWithin() const { return false; }
+    virtual void FocusGrid() {}
+    virtual void SetClipboardText(const QString& /*text*/) {}
+    // Calls callback once after milliseconds; the returned function stops it.
+    virtual std::function<void()> StartTimer(int /*milliseconds*/, std::function<void()> /*callback*/) { return {}; }
+};
+
+} // namespace vanrik

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "datagrid/CollectionViewsError.h"
+#include "datagrid/IEditableObject.h"
+#include "datagrid/IList.h"
+#include "datagrid/INotifyCollectionChanged.h"
+#include "utility/collections/ObservableCollection.h"
+
+#include <memory>
+#include <type_traits>
+#include <unordered_map>
+
+namespace vanrik {
+
+// Shows one of the project's observable collections to the grid as a notifying list of untyped items.
+// IndexOf and Contains answer from an item-to-index hash, so they stay O(1) on large lists; the hash is
+// kept up to date for appends and rebuilt once after other changes.
+template <typename T>
+class ObservableCollectionSource : public IList, public INotifyCollectionChanged
+{
+public:
+    using Collection = ObservableCollection<std::shared_ptr<T>>;
+
+    explicit ObservableCollectionSource(std::shared_ptr<Collection> collection) : m_collection(std::move(collection))
+    {
+        m_connection = m_collection->CollectionChanged.connect(
+            [this](const CollectionChange<std::shared_ptr<T>>& change) { OnSourceChanged(change); });
+    }
+
+    const std::shared_ptr<Collection>& collection() const { return m_collection; }
+
+    int Count() const override { return m_collection->Count(); }
+    DataItem GetAt(int index) const override
+    {
+        if (index < 0 || index >= Count())
+            return nullptr;
+        return toItem(m_collection->items()[std::size_t(index)]);
+    }
+    int IndexOf(const DataItem& item) const override
+    {
+        if (!item)
+            return -1;
+        if (m_hashDirty)
+            RebuildHash();
+        const auto it = m_indexes.find(item.get());
+        return it == m_indexes.end() ? -1 : it->second;
+    }
+
+    std::unique_ptr<IEnumerator> GetEnumerator() const override { return std::make_unique<Enumerator>(*this); }
+
+    IEditableObject* AsEditable(const DataItem& item) const override
+    {
+        if constexpr (std::is_base_of_v<IEditableObject, T>)
+            return item ? static_cast<T*>(item.get()) : nullptr;
+        else
+            return nullptr;
+    }
+
+    Signal<const ItemChange&>& CollectionChanged() override { return m_collectionChanged; }
+
+private:
+    class Enumerator : public IEnumerator
+    {
+    public:
+        explicit Enumerator(const ObservableCollectionSource& source) : m_source(source), m_version(source.m_version) {}
+        bool MoveNext() override
+        {
+            if (m_version != m_source.m_version)
+                throw CollectionViewsError::EnumeratorVersionChanged();
+            if (m_index + 1 >= m_source.Count())
+                return false;
+            ++m_index;
+            return true;
+        }
+        DataItem Current() const override { return m_source.GetAt(m_index); }
+
+    private:
+        const ObservableCollectionSource& m_source;
+        int m_version;
+        int m_index = -1;
+    };
+
+    static DataItem toItem(const std::shared_ptr<T>& p)
+    {
+        return std::static_pointer_cast<void>(std::const_pointer_cast<std::remove_const_t<T>>(p));
+    }
+
+    void OnSourceChanged(const CollectionChange<std::shared_ptr<T>>& change)
+    {
+        ++m_version;
+        if (!m_hashDirty && change.action == CollectionChangeAction::Add && change.newStartingIndex >= 0
+            && change.newStartingIndex + int(change.newItems.size()) == Count()) {
+            for (std::size_t k = 0; k < change.newItems.size(); ++k)
+                m_indexes.emplace(change.newItems[k].get(), change.newStartingIndex + int(k));
+        } else {
+            m_hashDirty = true;
+            m_indexes.clear();
+        }
+        ItemChange converted;
+        converted.action = change.action;
+        converted.newStartingIndex = change.newStartingIndex;
+        converted.oldStartingIndex = change.oldStartingIndex;
+        for (const auto& p : change.newItems)
+            converted.newItems.push_back(toItem(p));
+        for (const auto& p : change.oldItems)
+            converted.oldItems.push_back(toItem(p));
+        m_collectionChanged.emit(converted);
+    }
+
+    void RebuildHash() const
+    {
+        m_indexes.clear();
+        m_indexes.reserve(std::size_t(Count()));
+        const auto& items = m_collection->items();
+        for (int i = 0; i < int(items.size()); ++i)
+            m_indexes.emplace(items[std::size_t(i)].get(), i); // the first of duplicates keeps its index
+        m_hashDirty = false;
+    }
+
+    std::shared_ptr<Collection> m_collection;
+    ScopedConnection m_connection;
+    Signal<const ItemChange&> m_collectionChanged;
+    mutable std::unordered_map<const void*, int> m_indexes;
+    mutable bool m_hashDirty = true;
+    int m_version = 0;
+};
+
+} // namespace vanrik

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "opendocument/OpenDocumentEnums.h"
+#include "opendocument/OpenDocumentFrame.h"
+#include "opendocument/OpenDocumentStyle.h"
+#include "utility/NText.h"
+
+#include <QStringList>
+#include <QUrl>
+#include <memory>
+#include <optional>
+
+namespace vanrik::opendocument {
+
+class OpenDocumentXmlWriter;
+
+// One grid position: its content, style, repeat and span counts. It writes its own cell element.
+class OpenDocumentCell
+{
+public:
+    std::shared_ptr<OpenDocumentStyle> Style;
+    NText Text;
+    NText Formula;
+    // An absolute address; empty for none.
+    QUrl Link;
+    std::shared_ptr<OpenDocumentFrame> Frame;
+    std::optional<double> FloatValue;
+    int ColumnsRepeated = 1;
+    int ColumnsSpanned = 1;
+    int RowsSpanned = 1;
+    EmptyLineHandling EmptyLines = EmptyLineHandling::Collapse;
+    bool Covered = false;
+
+    void WriteTo(OpenDocumentXmlWriter& writer) const;
+
+    // The lines of `Text`, split at line feeds by `EmptyLines`.
+    QStringList SplitContentLines() const;
+    // The text of the cell's link: a "sheet" link with an empty authority is its fragment with the "#".
+    static QString LinkText(const QUrl& link);
+    // Paragraph text with every run of blanks kept (a first blank and a counted text:s element).
+    static void WriteEncodedText(OpenDocumentXmlWriter& writer, const QString& text);
+};
+
+} // namespace vanrik::opendocument

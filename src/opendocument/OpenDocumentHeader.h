@@ -1,0 +1,26 @@
+#pragma once
+
+#include "opendocument/OpenDocumentWritable.h"
+#include "utility/NText.h"
+
+#include <optional>
+#include <vector>
+
+namespace vanrik::opendocument {
+
+// The header of a page.
+class OpenDocumentHeader : public OpenDocumentWritable
+{
+public:
+    QString OpenDocumentElementName() const override { return QStringLiteral("header"); }
+    QString NamespaceName() const override { return QStringLiteral("style"); }
+    const SerializedMembers& GetSerializers() const override { return Serializers(); }
+    static const SerializedMembers& Serializers()
+    {
+        static const SerializedMembers kMembers{
+        };
+        return kMembers;
+    }
+};
+
+} // namespace vanrik::opendocument

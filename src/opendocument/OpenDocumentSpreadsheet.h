@@ -1,0 +1,64 @@
+#pragma once
+
+#include "opendocument/OpenDocument.h"
+#include "opendocument/OpenDocumentTable.h"
+#include "utility/IClock.h"
+#include "utility/ILogger.h"
+
+#include <QCoroTask>
+#include <QIODevice>
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace vanrik::opendocument {
+
+class OpenDocumentDocumentContent;
+class OpenDocumentDocumentStyles;
+class OpenDocumentManifest;
+class OpenDocumentXmlWriter;
+
+// A spreadsheet: named styles, pictures and sheets, saved as an OpenDocument spreadsheet package.
+class OpenDocumentSpreadsheet final : public OpenDocument
+{
+public:
+    static constexpr const char* kMediaType = "application/vnd.oasis.opendocument.spreadsheet";
+
+    // The sheets in file order; grids are tables too.
+    std::vector<std::shared_ptr<OpenDocumentTable>> Tables;
+
+    explicit OpenDocumentSpreadsheet(const QString& creator, std::shared_ptr<IClock> clock = systemClock(),
+                                     std::shared_ptr<ILogger> logger = nullLogger());
+
+    // A sheet name no table has yet: the name itself, or the name cut to fit with "_1", "_2", ...
+    QString GetUniqueTableName(const QString& name) const;
+
+    // Writes the package into `stream` from its current position, on a worker. The document is checked before
+    // the first byte: without tables it gets an empty "Tabelle 1"; tables of equal names fail and nothing is
+    // written. The stream stays open and belongs to the caller (hand in a QSaveFile and commit it on success, so
+    // a failed save leaves the old file). `fontName` is the font of the default cell style. Nothing else may use
+    // the document or the stream until the task ends.
+    QCoro::Task<void> Save(QIODevice* stream, const QString& fontName);
+
+    // The same on the calling thread.
+    void WritePackage(QIODevice* stream, const QString& fontName);
+
+    // Fails when there is no table or two tables share a name.
+    void ValidateTables() const;
+
+    OpenDocumentDocumentStyles CreateStyleFileRoot(const QString& fontName) const;
+    OpenDocumentDocumentContent CreateStreamingContentRoot() const;
+    OpenDocumentManifest CreateManifestRoot() const;
+    // The media type of a picture path by its extension.
+    static QString MediaTypeOf(const QString& path);
+
+private:
+    void ValidationBeforeSave();
+    void WriteContent(OpenDocumentXmlWriter& writer) const;
+    void WriteMeta(OpenDocumentXmlWriter& writer, const QString& date) const;
+
+    std::shared_ptr<IClock> m_clock;
+    std::shared_ptr<ILogger> m_logger;
+};
+
+} // namespace vanrik::opendocument

@@ -1,0 +1,17 @@
+#pragma once
+
+class QPainter;
+
+namespace vanrik {
+
+class Visual;
+
+// Paints a visual tree with the properties as they stand (evaluate the compositor first). The painter's transform
+// maps the visual's coordinates to the device; render hints are the caller's.
+class VisualPainter
+{
+public:
+    static void Paint(QPainter& painter, const Visual& visual);
+};
+
+} // namespace vanrik

@@ -1,0 +1,309 @@
+#include "OdsTestSupport.h"
+
+#include "opendocument/AutoGrid.h"
+#include "opendocument/GridWritingCursor.h"
+#include "opendocument/OpenDocumentSpreadsheet.h"
+#include "utility/Errors.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using namespace vanrik;
+using namespace vanrik::opendocument;
+using vanrik::opendocument::test::xmlOf;
+
+namespace {
+
+class GridTest : public ::testing::Test
+{
+protected:
+    OpenDocumentSpreadsheet document{QStringLiteral("vanrik")};
+
+    std::shared_ptr<AutoGrid> grid(int columns = 3, int rows = 2)
+    {
+        auto g = std::make_shared<AutoGrid>(QStringLiteral("Matrix"), document, columns, rows, QStringLiteral("50mm"));
+        document.Tables.push_back(g);
+        return g;
+    }
+
+    // The rows of a table as written, without the final padding row.
+    static QStringList rowsOf(const OpenDocumentTable& table)
+    {
+        const QString xml = xmlOf([&](OpenDocumentXmlWriter& w) { table.WriteTable(w); });
+        QStringList rows;
+        static const QRegularExpression kRow(QStringLiteral("<table:table-row table:style-name=\"[^\"]*\">.*?</table:table-row>"));
+        for (auto it = kRow.globalMatch(xml); it.hasNext();)
+            rows << it.next().captured(0);
+        return rows;
+    }
+
+    // The cells of one written row, padding cell included.
+    static QString cellsOf(const OpenDocumentTable& table, int row)
+    {
+        QString r = rowsOf(table).value(row);
+        r.remove(QRegularExpression(QStringLiteral("^<table:table-row[^>]*>")));
+        r.chop(int(QStringLiteral("</table:table-row>").size()));
+        return r;
+    }
+};
+
+} // namespace
+
+TEST_F(GridTest, WritingOutsideGrowsRowsAndColumns)
+{
+    auto g = grid(3, 2);
+    EXPECT_EQ(g->ColumnCount(), 3);
+    EXPECT_EQ(g->RowCount(), 2);
+    g->WriteCell(5, 3, QStringLiteral("x"));
+    EXPECT_EQ(g->ColumnCount(), 6);
+    EXPECT_EQ(g->RowCount(), 4);
+    for (const Row& r : g->Rows)
+        EXPECT_EQ(r.Count(), 6);
+    EXPECT_EQ(g->CellAt(5, 3).Text, u"x");
+    // Every column of the default width shares one automatic style.
+    for (const Column& c : g->Columns)
+        EXPECT_EQ(c.StyleName, g->Columns.front().StyleName);
+    EXPECT_EQ(document.StyleCount(), 1);
+    EXPECT_THROW(g->WriteCell(-1, 0, QStringLiteral("x")), ArgumentError);
+}
+
+TEST_F(GridTest, ContentKindsSetTheirMember)
+{
+    auto g = grid();
+    auto style = std::make_shared<OpenDocumentStyle>(QStringLiteral("ce4"), StyleFamily::TableCell);
+    g->WriteCell(0, 0, 2.5, style);
+    g->WriteCell(1, 0, std::optional<double>());
+    g->WriteCell(2, 0, QUrl(QStringLiteral("sheet://#'Zonen'!A1")));
+    g->WriteCell(QStringLiteral("t"), nullptr, 0, 1);
+    g->WriteCell(1, 1, CellContent());
+    EXPECT_EQ(g->CellAt(0, 0).FloatValue, 2.5);
+    EXPECT_EQ(g->CellAt(0, 0).Style, style);
+    EXPECT_EQ(g->CellAt(1, 0).Text, u"");
+    EXPECT_FALSE(g->CellAt(2, 0).Link.isEmpty());
+    EXPECT_EQ(g->CellAt(0, 1).Text, u"t");
+    EXPECT_EQ(g->CellAt(1, 1).Text, u"");
+    // A later write without style keeps the style.
+    g->WriteCell(0, 0, QStringLiteral("a"));
+    EXPECT_EQ(g->CellAt(0, 0).Style, style);
+}
+
+TEST_F(GridTest, RepeatCountShiftsTheRowAndShrinksPadding)
+{
+    auto g = grid(3, 1);
+    g->WriteCell(0, 0, 4);
+    g->WriteCell(1, 0, QStringLiteral("b"));
+    EXPECT_EQ(cellsOf(*g, 0),
+              u"<table:table-cell table:number-columns-repeated=\"4\" table:style-name=\"ce1\"/>"
+              "<table:table-cell table:style-name=\"ce1\" office:value-type=\"string\"><text:p>b</text:p></table:table-cell>"
+              "<table:table-cell table:style-name=\"ce1\"/>"
+              "<table:table-cell table:number-columns-repeated=\"16378\"/>");
+}
+
+TEST_F(GridTest, SpansCoverCellsAndRefuseOverlaps)
+{
+    auto g = grid(4, 3);
+    g->SetCellSpan(0, 0, 2, 3);
+    EXPECT_TRUE(cellsOf(*g, 0).startsWith(
+        u"<table:table-cell table:number-columns-spanned=\"3\" table:number-rows-spanned=\"2\" table:style-name=\"ce1\"/>"
+        "<table:covered-table-cell/><table:covered-table-cell/><table:table-cell"));
+    EXPECT_TRUE(cellsOf(*g, 1).startsWith(u"<table:covered-table-cell/><table:covered-table-cell/><table:covered-table-cell/>"
+                                          "<table:table-cell"));
+    try {
+        g->SetCellSpan(1, 0, 1, 1);
+        FAIL();
+    } catch (const InvalidOperationError& e) {
+        EXPECT_EQ(e.message(), u"The cell is already covered (1, 0)");
+    }
+}
+
+TEST_F(GridTest, ReplacingASpanAndConflictsInsideTheArea)
+{
+    auto g = grid(4, 2);
+    g->SetCellSpan(0, 0, 1, 2);
+    g->SetCellSpan(0, 0, 1, 3);
+    EXPECT_EQ(g->CellAt(0, 0).ColumnsSpanned, 3);
+    EXPECT_TRUE(g->CellAt(1, 0).Covered);
+    EXPECT_TRUE(g->CellAt(2, 0).Covered);
+    EXPECT_FALSE(g->CellAt(3, 0).Covered);
+    g->SetCellSpan(3, 1, 1, 1);
+    g->SetCellSpan(2, 1, 1, 1);
+    g->SetCellSpan(3, 0, 2, 1);
+    try {
+        g->SetCellSpan(2, 1, 1, 2);
+        FAIL();
+    } catch (const InvalidOperationError& e) {
+        EXPECT_EQ(e.message(), u"The cell (3,1) is already covered for table Matrix");
+    }
+    EXPECT_THROW(g->SetCellSpan(3, 0, 1, 2), ArgumentError);
+}
+
+TEST_F(GridTest, TemplateRowsAndSpannedInsert)
+{
+    Row yesNo;
+    yesNo.InsertCellsFromTemplateString(nullptr, QStringLiteral(" * | * | ja | nein "));
+    ASSERT_EQ(yesNo.Count(), 4);
+    EXPECT_TRUE(yesNo[0].Covered);
+    EXPECT_TRUE(yesNo[1].Covered);
+    EXPECT_EQ(yesNo[2].Text, u"ja");
+    EXPECT_EQ(yesNo[3].Text, u"nein");
+
+    Row formatted;
+    formatted.InsertCellsFromTemplateString(nullptr, QStringLiteral("{0} || {1} | {{x}} |  | "),
+                                            {QStringLiteral("a"), 1.5});
+    ASSERT_EQ(formatted.Count(), 4);
+    EXPECT_EQ(formatted[0].Text, u"a");
+    EXPECT_EQ(formatted[1].Text, u"1.5");
+    EXPECT_EQ(formatted[2].Text, u"{x}");
+    EXPECT_EQ(formatted[3].Text, u"");
+    Row broken;
+    EXPECT_THROW(broken.InsertCellsFromTemplateString(nullptr, QStringLiteral("a { b")), FormatError);
+    EXPECT_THROW(broken.InsertCellsFromTemplateString(nullptr, QString()), ArgumentNullError);
+
+    OpenDocumentCell wide;
+    wide.Text = QStringLiteral("wide");
+    wide.ColumnsSpanned = 3;
+    OpenDocumentCell next;
+    next.Text = QStringLiteral("next");
+    Row row({wide, next});
+    ASSERT_EQ(row.Count(), 4);
+    auto g = grid(3, 1);
+    g->WriteRow(2, 5, row);
+    EXPECT_EQ(g->CellAt(2, 5).Text, u"wide");
+    EXPECT_EQ(g->CellAt(2, 5).ColumnsSpanned, 3);
+    EXPECT_TRUE(g->CellAt(3, 5).Covered);
+    EXPECT_TRUE(g->CellAt(4, 5).Covered);
+    EXPECT_EQ(g->CellAt(5, 5).Text, u"next");
+    EXPECT_THROW(g->WriteRow(-1, 0, row), ArgumentError);
+}
+
+TEST_F(GridTest, CursorsAddTheirOffsets)
+{
+    auto g = grid(2, 2);
+    GridWritingCursor outer(*g, 2, 10);
+    outer.WriteCell(1, 1, QStringLiteral("a"));
+    EXPECT_EQ(g->CellAt(3, 11).Text, u"a");
+    GridWritingCursor inner(outer, 0, 5);
+    inner.WriteCell(0, 0, QStringLiteral("b"));
+    EXPECT_EQ(g->CellAt(2, 15).Text, u"b");
+    auto style = std::make_shared<OpenDocumentStyle>(QStringLiteral("ro2"), StyleFamily::TableRow);
+    inner.WriteRowStyle(1, style);
+    EXPECT_EQ(g->Rows[16].Style, style);
+    Row row;
+    row.InsertCellsFromTemplateString(nullptr, QStringLiteral("x|y"));
+    inner.WriteRow(1, 2, row);
+    EXPECT_EQ(g->CellAt(3, 17).Text, u"x");
+    EXPECT_EQ(g->CellAt(4, 17).Text, u"y");
+}
+
+TEST_F(GridTest, WriteColumnNeedsTheColumnAndWriteCellAddsIt)
+{
+    auto g = grid(2, 1);
+    EXPECT_THROW(g->WriteColumn(2, 0, {QStringLiteral("a")}), ArgumentError);
+    g->WriteCell(2, 0, QStringLiteral("a"));
+    EXPECT_EQ(g->WriteColumns(1, 1, {{QStringLiteral("b"), 2.0}, {QStringLiteral("c")}}), 2);
+    EXPECT_EQ(g->CellAt(1, 2).FloatValue, 2.0);
+    EXPECT_EQ(g->CellAt(2, 1).Text, u"c");
+}
+
+TEST_F(GridTest, ColumnWidthsAndStyleChecks)
+{
+    auto g = grid(1, 1);
+    g->SetColumnsWidth(0, {QStringLiteral("20mm"), QStringLiteral("50mm"), QStringLiteral("5cm")});
+    EXPECT_EQ(g->ColumnCount(), 3);
+    const auto first = document.GetStyleByName(*g->Columns[0].StyleName);
+    EXPECT_EQ(first->TableColumnProperties->ColumnWidth->ToString(), u"20mm");
+    EXPECT_NE(g->Columns[0].StyleName, g->Columns[1].StyleName);
+    // 50mm is the grid's own default width; 5cm is as long but another unit, so another style.
+    EXPECT_EQ(*g->Columns[1].StyleName, u"auto_col_0");
+    EXPECT_NE(g->Columns[2].StyleName, g->Columns[1].StyleName);
+    EXPECT_THROW(g->SetColumnsWidth(0, {QStringLiteral("20")}), FormatError);
+
+    document.AddStyle(QStringLiteral("ce4"), std::make_shared<OpenDocumentStyle>(QStringLiteral("ce4"), StyleFamily::TableCell));
+    try {
+        g->SetColumnsStyle(0, {QStringLiteral("ce4")});
+        FAIL();
+    } catch (const InvalidOperationError& e) {
+        EXPECT_EQ(e.message(), u"The style ce4 is a TableCell style, but a TableColumn style is required here");
+    }
+    try {
+        g->SetColumnsStyle(0, {QStringLiteral("co9")});
+        FAIL();
+    } catch (const InvalidOperationError& e) {
+        EXPECT_EQ(e.message(), u"The required style co9 was not found for table Matrix");
+    }
+    EXPECT_THROW(g->SetColumnsStyle(7, {QStringLiteral("auto_col_0")}), ArgumentOutOfRangeError);
+    g->SetColumnsStyle(1, {QStringLiteral("auto_col_0")});
+}
+
+TEST_F(GridTest, CellXmlByContent)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    auto g = grid(1, 1);
+    const auto cellXml = [&](const OpenDocumentCell& cell) {
+        return xmlOf([&](OpenDocumentXmlWriter& w) { cell.WriteTo(w); });
+    };
+    OpenDocumentCell number;
+    number.FloatValue = 1.5;
+    EXPECT_EQ(cellXml(number), u"<table:table-cell table:style-name=\"ce1\" office:value-type=\"float\" "
+                               "office:value=\"1.5\"><text:p>1,5</text:p></table:table-cell>");
+    number.Text = QStringLiteral("Text");
+    EXPECT_EQ(cellXml(number), u"<table:table-cell table:style-name=\"ce1\" office:value-type=\"string\">"
+                               "<text:p>Text</text:p></table:table-cell>");
+    OpenDocumentCell blanks;
+    blanks.Text = QStringLiteral("A  B   ");
+    EXPECT_EQ(cellXml(blanks), u"<table:table-cell table:style-name=\"ce1\" office:value-type=\"string\">"
+                               "<text:p>A <text:s text:c=\"1\"/>B </text:p></table:table-cell>");
+    OpenDocumentCell link;
+    link.Link = QUrl(QStringLiteral("sheet://#'Zone 1'!A1"));
+    EXPECT_EQ(cellXml(link), u"<table:table-cell table:style-name=\"ce1\" office:value-type=\"string\"><text:p>"
+                             "<text:a xlink:href=\"#'Zone 1'!A1\" xlink:type=\"simple\">#'Zone 1'!A1</text:a>"
+                             "</text:p></table:table-cell>");
+    link.Link = QUrl(QStringLiteral("https://example.org/a/"));
+    EXPECT_TRUE(cellXml(link).contains(u">https:&#47;") || cellXml(link).contains(u">https://example.org/a</text:a>"))
+        << cellXml(link).toStdString();
+    OpenDocumentCell formula;
+    formula.Formula = QStringLiteral("of:=1+1");
+    EXPECT_EQ(cellXml(formula), u"<table:table-cell table:style-name=\"ce1\" table:formula=\"of:=1+1\"/>");
+    formula.FloatValue = 2;
+    EXPECT_EQ(cellXml(formula), u"<table:table-cell table:style-name=\"ce1\" office:value-type=\"float\" "
+                                "table:formula=\"of:=1+1\" office:value=\"2\"><text:p>2</text:p></table:table-cell>");
+    OpenDocumentCell framed;
+    framed.Frame = std::make_shared<OpenDocumentFrame>();
+    framed.Frame->Name = QStringLiteral("logo");
+    EXPECT_TRUE(cellXml(framed).contains(u"<draw:frame draw:name=\"logo\"/>") ||
+                cellXml(framed).contains(u"draw:name=\"logo\""));
+    framed.Text = QStringLiteral("t");
+    EXPECT_FALSE(cellXml(framed).contains(u"draw:frame"));
+    OpenDocumentCell styled;
+    styled.Style = std::make_shared<OpenDocumentStyle>(QStringLiteral("ce4"), StyleFamily::TableCell);
+    EXPECT_EQ(cellXml(styled), u"<table:table-cell table:style-name=\"ce4\"/>");
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST_F(GridTest, LineFeedsByEmptyLineHandling)
+{
+    const auto paragraphs = [](const QString& text, EmptyLineHandling mode) {
+        OpenDocumentCell cell;
+        cell.Text = text;
+        cell.EmptyLines = mode;
+        const QString xml = xmlOf([&](OpenDocumentXmlWriter& w) { cell.WriteTo(w); });
+        QStringList out;
+        static const QRegularExpression kP(QStringLiteral("<text:p>(.*?)</text:p>|<text:p/>"));
+        for (auto it = kP.globalMatch(xml); it.hasNext();)
+            out << it.next().captured(1);
+        return out;
+    };
+    EXPECT_EQ(paragraphs(QStringLiteral("x\n\ny"), EmptyLineHandling::Collapse), (QStringList{QStringLiteral("x"), QStringLiteral("y")}));
+    EXPECT_EQ(paragraphs(QStringLiteral("x\n\ny"), EmptyLineHandling::Preserve), (QStringList{QStringLiteral("x"), QStringLiteral(""), QStringLiteral("y")}));
+    EXPECT_EQ(paragraphs(QStringLiteral("\n x \n"), EmptyLineHandling::TrimEnds), (QStringList{QStringLiteral(" x ")}));
+    EXPECT_EQ(paragraphs(QStringLiteral(" \na\n\nb\n  "), EmptyLineHandling::TrimEnds),
+              (QStringList{QStringLiteral("a"), QStringLiteral(""), QStringLiteral("b")}));
+}
+
+TEST_F(GridTest, RowsWithoutStyleWriteRo1)
+{
+    auto g = grid(1, 1);
+    EXPECT_TRUE(rowsOf(*g).value(0).startsWith(u"<table:table-row table:style-name=\"ro1\">"));
+    EXPECT_THROW(g->WriteRowStyle(-1, nullptr), ArgumentError);
+}
