@@ -2373,12 +2373,17 @@ double DataGrid::EdgedRowsHeightCalculated()
     return result;
 }
 
-void DataGrid::SetVerticalOffset(double value)
+void DataGrid::StoreVerticalOffset(double value)
 {
     const bool grew = value > m_verticalOffset;
     m_verticalOffset = value;
     if (grew && m_dataConnection.HasMoreItems())
         LoadMoreDataFromIncrementalItemsSource(EdgedRowsHeightCalculated());
+}
+
+void DataGrid::SetVerticalOffset(double value)
+{
+    StoreVerticalOffset(value);
     if (!DoubleUtil::AreClose(m_verticalBarValue, m_verticalOffset))
         m_verticalBarValue = m_verticalOffset;
 }
@@ -2567,11 +2572,11 @@ void DataGrid::ScrollSlotsByHeight(double height)
             const int previous = GetPreviousVisibleSlot(topSlot);
             if (previous < 0) {
                 m_firstElementHiddenHeight = 0;
-                m_verticalOffset = 0;
+                StoreVerticalOffset(0);
                 break;
             }
             m_firstElementHiddenHeight -= topHeight;
-            m_verticalOffset = std::max(0.0, m_verticalOffset - topHeight);
+            StoreVerticalOffset(std::max(0.0, m_verticalOffset - topHeight));
             newVerticalOffset = std::max(0.0, newVerticalOffset - topHeight);
             topSlot = previous;
             GetExactSlotElementHeight(topSlot);
@@ -2584,8 +2589,7 @@ void DataGrid::ScrollSlotsByHeight(double height)
         newVerticalOffset = m_firstElementHiddenHeight;
     else if (DoubleUtil::GreaterThan(m_firstElementHiddenHeight, newVerticalOffset))
         m_firstElementHiddenHeight = newVerticalOffset;
-    m_verticalOffset = newVerticalOffset;
-    SetVerticalOffset(m_verticalOffset);
+    SetVerticalOffset(newVerticalOffset);
     m_displayData.FullyRecycleElements();
 }
 
@@ -2643,15 +2647,15 @@ bool DataGrid::ScrollSlotIntoView(int slot, bool scrolledHorizontally)
             UpdateDisplayedRowsFromBottom(slot);
         }
     }
-    m_verticalOffset += distance;
+    double offset = m_verticalOffset + distance;
     if (m_displayData.FirstScrollingSlot == 0) {
-        m_verticalOffset = m_firstElementHiddenHeight;
-    } else if (m_verticalOffset < m_firstElementHiddenHeight && m_displayData.FirstScrollingSlot > 0) {
+        offset = m_firstElementHiddenHeight;
+    } else if (offset < m_firstElementHiddenHeight && m_displayData.FirstScrollingSlot > 0) {
         // The estimated distance overshot: rows still lie above the window, so the offset is at least their
         // estimated height plus the hidden part of the first one.
-        m_verticalOffset = m_firstElementHiddenHeight + GetHeightEstimate(0, m_displayData.FirstScrollingSlot - 1);
+        offset = m_firstElementHiddenHeight + GetHeightEstimate(0, m_displayData.FirstScrollingSlot - 1);
     }
-    SetVerticalOffset(m_verticalOffset);
+    SetVerticalOffset(offset);
     InvalidateMeasure();
     InvalidateRowsMeasure();
     return true;

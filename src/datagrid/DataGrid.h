@@ -221,6 +221,9 @@ public:
     void ScrollSlotsByHeight(double height);
     void OnRowsMeasure();
     double EdgedRowsHeightCalculated();
+    // Stores the offset; a grown offset may ask an incrementally loading source for more items.
+    void StoreVerticalOffset(double value);
+    // The same, and the vertical scroll bar follows.
     void SetVerticalOffset(double value);
     void LoadMoreDataFromIncrementalItemsSource(double totalVisibleHeight);
 

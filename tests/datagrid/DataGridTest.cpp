@@ -2,6 +2,7 @@
 
 #include "datagrid/DataGrid.h"
 #include "datagrid/EnumerableCollectionView.h"
+#include "datagrid/ISupportIncrementalLoading.h"
 #include "datagrid/ListCollectionView.h"
 #include "datagrid/ObservableCollectionSource.h"
 
@@ -794,4 +795,42 @@ TEST_P(DataGridMixTest, InvariantsHoldThroughAMixOfChanges)
         if (HasFailure())
             break;
     }
+}
+
+namespace {
+// A list that fetches more items on request; the test decides when a load ends.
+class PagedList : public ManualList, public ISupportIncrementalLoading
+{
+public:
+    bool more = true;
+    QList<int> requests;
+    std::function<void(int)> finish;
+    bool HasMoreItems() const override { return more; }
+    std::function<void()> LoadMoreItems(int count, std::function<void(int)> done) override
+    {
+        requests << count;
+        finish = std::move(done);
+        return [] {};
+    }
+};
+} // namespace
+
+TEST_F(DataGridFixture, NearTheEndMoreItemsAreAskedForOnceAtATime)
+{
+    auto list = std::make_shared<PagedList>();
+    for (int i = 0; i < 40; ++i)
+        list->items.push_back(thing(std::to_string(i).c_str()));
+    grid.SetItemsSource(list);
+    layout();
+    EXPECT_TRUE(list->requests.isEmpty()); // asked only as the offset grows
+    grid.ProcessVerticalScroll(22);
+    layout();
+    EXPECT_EQ(list->requests, (QList<int>{60})); // 440 x 3 / 22
+    grid.ProcessVerticalScroll(44);
+    layout();
+    EXPECT_EQ(list->requests.size(), 1); // a load is still running
+    list->finish(0);
+    grid.ProcessVerticalScroll(66);
+    layout();
+    EXPECT_EQ(list->requests.size(), 2);
 }
