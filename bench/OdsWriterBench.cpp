@@ -150,9 +150,10 @@ void BM_SofficeCsvToOds(benchmark::State& state)
 
 } // namespace
 
-// Save writes on a worker thread: CPU time is the whole process's.
+// Save writes on a worker thread: CPU time is the whole process's. The peer runs with the same options, so that
+// scripts/bench pairs the two by name; its CPU time is ours only (the program runs in a process of its own).
 BENCHMARK(BM_OdsWriter)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(1);
-BENCHMARK(BM_SofficeCsvToOds)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_SofficeCsvToOds)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(1);
 
 int main(int argc, char** argv)
 {

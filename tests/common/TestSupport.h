@@ -3,11 +3,14 @@
 #include <QCoroTask>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QByteArray>
 #include <exception>
+#include <linux/magic.h>
 #include <optional>
+#include <sys/vfs.h>
 
 namespace vanrik::test {
 
@@ -51,11 +54,32 @@ T runSync(QCoro::Task<T>&& task)
     }
 }
 
-// A temporary folder that also stands in for the XDG folders while it lives.
+// True when the folder lies on a file system held in memory, where locks and syncs are far quicker than on a disk.
+inline bool isMemoryFileSystem(const QString& folder)
+{
+    struct statfs info = {};
+    if (::statfs(QFile::encodeName(folder).constData(), &info) != 0)
+        return false;
+    return info.f_type == TMPFS_MAGIC || info.f_type == RAMFS_MAGIC;
+}
+
+// The parent folder for tests whose files two processes lock or sync: they must meet the timing of a disk, also
+// when TMPDIR is a memory file system. VANRIK_DISK_TMPDIR names it; otherwise TMPDIR when it is on a disk, else
+// /var/tmp.
+inline QString diskTempFolder()
+{
+    const QString configured = qEnvironmentVariable("VANRIK_DISK_TMPDIR");
+    if (!configured.isEmpty())
+        return configured;
+    return isMemoryFileSystem(QDir::tempPath()) ? QStringLiteral("/var/tmp") : QDir::tempPath();
+}
+
+// A temporary folder that also stands in for the XDG folders while it lives; under parent when one is given.
 class TempXdg
 {
 public:
-    TempXdg()
+    explicit TempXdg(const QString& parent = QString())
+        : m_dir((parent.isEmpty() ? QDir::tempPath() : parent) + QStringLiteral("/vanrik-test-XXXXXX"))
     {
         m_oldData = qgetenv("XDG_DATA_HOME");
         m_oldConfig = qgetenv("XDG_CONFIG_HOME");

@@ -69,10 +69,14 @@ DimensionEditor::DimensionEditor(QWidget* parent) : QWidget(parent)
     m_undo->setObjectName(QStringLiteral("UndoButton"));
     m_reset = new QPushButton(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::PDF), qtTrId("DimensionEditor_ResetToPdf"), this);
     m_reset->setObjectName(QStringLiteral("ResetButton"));
-    presets->addWidget(m_undo);
-    presets->addWidget(m_reset);
     presets->addStretch(1);
     grid->addLayout(presets, 2, 0, 1, 4);
+    // A row of their own: beside the four sizes, the two texts were cut at the window's default width.
+    auto* restore = new QHBoxLayout();
+    restore->addWidget(m_undo);
+    restore->addWidget(m_reset);
+    restore->addStretch(1);
+    grid->addLayout(restore, 3, 0, 1, 4);
     grid->setColumnStretch(3, 1);
 
     connect(m_width, &QDoubleSpinBox::valueChanged, this, [this](double v) {

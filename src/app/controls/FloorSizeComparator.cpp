@@ -28,6 +28,7 @@ FloorSizeComparator::FloorSizeComparator(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     auto* heading = new QLabel(qtTrId("FloorSizeComparator_Heading"), this);
     heading->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    heading->setWordWrap(true);
     m_hint = new QLabel(qtTrId("FloorSizeComparator_NoComparison"), this);
     m_hint->setObjectName(QStringLiteral("NoComparisonHint"));
     m_hint->setWordWrap(true);

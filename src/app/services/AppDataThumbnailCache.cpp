@@ -18,6 +18,19 @@ namespace {
 
 const QString kFolderName = QStringLiteral("ThumbCache2");
 
+// A key becomes a file name, and keys come from project files: only the form of a plan hash (32 lower-case
+// hexadecimal digits) can never name a file outside the folder.
+bool isPlanHash(const QString& key)
+{
+    if (key.size() != 32)
+        return false;
+    for (const QChar c : key) {
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f')))
+            return false;
+    }
+    return true;
+}
+
 struct Made
 {
     VanrikImagePtr thumbnail;
@@ -73,7 +86,7 @@ void AppDataThumbnailCache::store(const QString& key, VanrikImagePtr thumbnail)
 
 QCoro::Task<bool> AppDataThumbnailCache::AddAsync(QString key, VanrikImagePtr image)
 {
-    if (key.isEmpty() || m_disposed)
+    if (!isPlanHash(key) || m_disposed)
         co_return false;
     auto take = m_gate.LockAsync();
     AsyncMutex::Lock lock = co_await std::move(take);

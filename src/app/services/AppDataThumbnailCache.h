@@ -13,6 +13,7 @@ namespace vanrik {
 
 // The thumbnail cache of one open project: pictures in memory, and as "<key>.png" in "ThumbCache2" of the
 // per-user data folder, where they outlive the process and are shared by every project with the same plan.
+// Keys are plan hashes; any other key is refused without touching a file.
 // Thumbnails are made one at a time on a worker; reads never wait.
 class AppDataThumbnailCache : public IThumbnailCache
 {

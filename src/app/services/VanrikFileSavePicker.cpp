@@ -73,6 +73,16 @@ void VanrikFileSavePicker::AddFileTypeVanrikQuillet()
     addChoice(QStringLiteral("vanrik Quillet") + QStringLiteral(" Projekt"), QStringLiteral(".vanrik-quillet"));
 }
 
+void VanrikFileSavePicker::OpenSaveFile(QSaveFile& file)
+{
+    // A folder that allows no new file has no room for the temporary file; a file that is there already and may
+    // be written is then written in place (Qt does so only when making the temporary file is refused). A new file
+    // in such a folder, or a failure of any other kind, stays a failure.
+    file.setDirectWriteFallback(QFileInfo(file.fileName()).isFile());
+    if (!file.open(QIODevice::WriteOnly))
+        throwFileError(file, file.fileName());
+}
+
 QString VanrikFileSavePicker::FailureLogText(std::exception_ptr failure)
 {
     try {
@@ -121,8 +131,7 @@ QCoro::Task<void> VanrikFileSavePicker::PickAndSaveFromAction(SaveAction saveAct
     auto run = PickAndRunWithPath(
         [saveAction](const QString& path) -> QCoro::Task<void> {
             QSaveFile file(path);
-            if (!file.open(QIODevice::WriteOnly))
-                throwFileError(file, path);
+            OpenSaveFile(file);
             co_await saveAction(file);
             if (!file.commit())
                 throwFileError(file, path);

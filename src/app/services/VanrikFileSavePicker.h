@@ -48,6 +48,11 @@ public:
     QCoro::Task<void> PickAndRunWithPath(PathAction action, std::shared_ptr<ILogger> logger = nullptr,
                                          ErrorHandler onError = nullptr, CancelHandler onCancel = nullptr);
 
+    // Opens the chosen file for writing through its temporary file; raises UnauthorizedAccessError,
+    // FileNotFoundError or IOError. Only a file that exists in a folder that allows no new file is written in
+    // place: a failure midway then leaves it incomplete, where otherwise it could not be saved at all.
+    static void OpenSaveFile(QSaveFile& file);
+
     // "Could not create save-file: IOException" and its siblings; empty for failures that are not handled.
     static QString FailureLogText(std::exception_ptr failure);
 

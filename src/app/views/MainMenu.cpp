@@ -449,8 +449,7 @@ QCoro::Task<void> MainMenu::ExportComments()
     picker.Request().suggestedFileName = vm->SuggestedCommentsFileName();
     const auto save = [vm](const QString& path) -> QCoro::Task<void> {
         QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            throw IOError(file.errorString());
+        VanrikFileSavePicker::OpenSaveFile(file);
         co_await vm->WriteCommentsFile(file, path);
     };
     auto task = picker.PickAndRunWithPath(save, m_logger, nullptr, nullptr);

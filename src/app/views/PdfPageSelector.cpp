@@ -53,7 +53,10 @@ PdfPageSelector::PdfPageSelector(QWidget* parent) : Page(parent)
     m_vm = std::make_shared<PdfPageSelectorViewModel>(AppServices::Get<IPDFImportService>(),
                                                       AppServices::Get<CategoryLogger<PdfPageSelector>>());
 
-    auto* root = new QHBoxLayout(this);
+    // Three columns over one row of actions; each column at least as wide as its texts.
+    auto* page = new QVBoxLayout(this);
+    auto* root = new QHBoxLayout();
+    page->addLayout(root, 1);
     // Page list.
     auto* left = new QVBoxLayout();
     auto* listHeading = new QHBoxLayout();
@@ -74,7 +77,9 @@ PdfPageSelector::PdfPageSelector(QWidget* parent) : Page(parent)
 
     // Navigation, turn and preview.
     auto* middle = new QVBoxLayout();
+    // Page navigation and turning on two rows, so that the preview column stays narrow enough for the others.
     auto* bar = new QHBoxLayout();
+    auto* turn = new QHBoxLayout();
     m_previous = iconButton(this, QStringLiteral("PreviousPage"), VanrikFontIcon::NavigationLeft, qtTrId("PdfPageSelector_PreviousPage"));
     m_pageNumber = new QSpinBox(this);
     m_pageNumber->setObjectName(QStringLiteral("PageNumber"));
@@ -86,22 +91,22 @@ PdfPageSelector::PdfPageSelector(QWidget* parent) : Page(parent)
     m_rotateRight = iconButton(this, QStringLiteral("RotateRight"), VanrikFontIcon::Refresh, qtTrId("PdfPageSelector_RotateRight"));
     m_rotation = new QLabel(this);
     m_rotation->setObjectName(QStringLiteral("RotationText"));
-    m_rotation->setMinimumWidth(90);
     bar->addWidget(new QLabel(qtTrId("PdfPageSelector_Page"), this));
     bar->addWidget(m_previous);
     bar->addWidget(m_pageNumber);
     bar->addWidget(m_pageCount);
     bar->addWidget(m_next);
-    bar->addSpacing(24);
-    bar->addWidget(m_rotateLeft);
-    bar->addWidget(m_rotateRight);
-    bar->addWidget(m_rotation);
     bar->addStretch(1);
+    turn->addWidget(m_rotateLeft);
+    turn->addWidget(m_rotateRight);
+    turn->addWidget(m_rotation);
+    turn->addStretch(1);
     middle->addLayout(bar);
+    middle->addLayout(turn);
     m_preview = new QLabel(this);
     m_preview->setObjectName(QStringLiteral("LargePreview"));
     m_preview->setAlignment(Qt::AlignCenter);
-    m_preview->setMinimumSize(300, 300);
+    m_preview->setMinimumSize(220, 220);
     m_preview->setStyleSheet(QStringLiteral("QLabel#LargePreview { border: 1px solid palette(mid); }"));
     m_previewRing = new ProgressRing(m_preview);
     m_previewRing->setObjectName(QStringLiteral("PreviewLoading"));
@@ -119,6 +124,7 @@ PdfPageSelector::PdfPageSelector(QWidget* parent) : Page(parent)
     m_targetName = new QLabel(this);
     m_targetName->setObjectName(QStringLiteral("TargetFloorName"));
     m_targetName->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    m_targetName->setWordWrap(true);
     m_unnamed = new QLabel(qtTrId("PdfPageSelector_NoTargetName"), this);
     target->addWidget(m_targetName);
     target->addWidget(m_unnamed);
@@ -138,8 +144,8 @@ PdfPageSelector::PdfPageSelector(QWidget* parent) : Page(parent)
     actions->addStretch(1);
     actions->addWidget(m_cancel);
     actions->addWidget(m_confirm);
-    right->addLayout(actions);
-    root->addLayout(right);
+    root->addLayout(right, 1);
+    page->addLayout(actions);
 
     connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
         if (!m_refreshing)

@@ -50,6 +50,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
@@ -109,6 +110,15 @@ QToolButton* glyphButton(VanrikFontIcon::Glyph glyph, const QString& tip, QWidge
     return button;
 }
 
+// A choice that fits the narrow sidebar: as wide as a few letters at least, its longest entry shown when open.
+QComboBox* narrowCombo(QWidget* parent)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(8);
+    return combo;
+}
+
 } // namespace
 
 Sidebar::Sidebar(IServiceProvider* services, std::shared_ptr<VisualModel> model, QWidget* parent)
@@ -151,6 +161,9 @@ Sidebar::Sidebar(IServiceProvider* services, std::shared_ptr<VisualModel> model,
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* accordionHost = new QWidget(scroll);
+    // The sections never grow wider than the visible width: a sideways scroll would hide every header's start.
+    m_accordionHost = accordionHost;
+    scroll->viewport()->installEventFilter(this);
     auto* accordion = new QVBoxLayout(accordionHost);
     accordion->setContentsMargins(4, 4, 4, 4);
     accordion->setSpacing(2);
@@ -468,14 +481,15 @@ QWidget* Sidebar::buildSystemsSection()
     connect(m_formName, &QLineEdit::textEdited, this, [this](const QString& text) { m_vm->NewTempSystem()->setName(text); });
     m_formInvalid = new QLabel(qtTrId("Sidebar_SystemNameInvalid"), m_form);
     m_formInvalid->setStyleSheet(QStringLiteral("color: #c42b1c;"));
+    m_formInvalid->setWordWrap(true);
     m_formSubSystem = new QCheckBox(qtTrId("Sidebar_IsSubSystem"), m_form);
     connect(m_formSubSystem, &QCheckBox::toggled, this, [this](bool on) { m_vm->NewTempSystem()->setIsSubSystem(on); });
-    m_formParent = new QComboBox(m_form);
+    m_formParent = narrowCombo(m_form);
     connect(m_formParent, &QComboBox::activated, this, [this](int index) {
         const auto& parents = m_vm->SuperSystems();
         m_vm->NewTempSystem()->setSuperSystem(index >= 0 && index < parents.Count() ? parents[index] : nullptr);
     });
-    m_formCategory = new QComboBox(m_form);
+    m_formCategory = narrowCombo(m_form);
     connect(m_formCategory, &QComboBox::activated, this,
             [this](int index) { m_vm->NewTempSystem()->setCategory(m_formCategory->itemText(index)); });
     auto* buttons = new QHBoxLayout;
@@ -546,8 +560,10 @@ QWidget* Sidebar::makeSystemRow(const std::shared_ptr<VanrikSystemVM>& row)
     auto* line = new QHBoxLayout;
     auto* name = new QLabel(system->NameWithoutFirstSuperSystem(), frame);
     name->setObjectName(QStringLiteral("SystemName"));
+    name->setWordWrap(true);
     auto* category = new QLabel(system->Category() ? system->Category()->Name().value_or(QString()) : QString(), frame);
     category->setStyleSheet(QStringLiteral("color: palette(mid);"));
+    category->setWordWrap(true);
     auto* connected = new ConnectionNumber(frame);
     auto* count = new SystemsNumber(frame);
     auto* edit = glyphButton(VanrikFontIcon::Edit, qtTrId("Sidebar_EditSystem"), frame);
@@ -556,13 +572,14 @@ QWidget* Sidebar::makeSystemRow(const std::shared_ptr<VanrikSystemVM>& row)
     settings->setEnabled(AuxWindowInstanceManager::CanOpen(WindowKind::SystemProperties));
     auto* remove = glyphButton(VanrikFontIcon::Delete, qtTrId("Sidebar_DeleteSystemMenuItem"), frame);
     line->addWidget(name, 1);
-    line->addWidget(category);
     line->addWidget(connected);
     line->addWidget(count);
     line->addWidget(edit);
     line->addWidget(settings);
     line->addWidget(remove);
     outer->addLayout(line);
+    // The category on a line of its own: beside the name it made the row wider than the sidebar.
+    outer->addWidget(category);
 
     auto* editor = new QWidget(frame);
     auto* editLayout = new QVBoxLayout(editor);
@@ -571,9 +588,10 @@ QWidget* Sidebar::makeSystemRow(const std::shared_ptr<VanrikSystemVM>& row)
     nameBox->setObjectName(QStringLiteral("SystemNameBox"));
     auto* invalid = new QLabel(qtTrId("Sidebar_SystemNameInvalid"), editor);
     invalid->setStyleSheet(QStringLiteral("color: #c42b1c;"));
+    invalid->setWordWrap(true);
     auto* subSystem = new QCheckBox(qtTrId("Sidebar_IsSubSystem"), editor);
-    auto* parents = new QComboBox(editor);
-    auto* categories = new QComboBox(editor);
+    auto* parents = narrowCombo(editor);
+    auto* categories = narrowCombo(editor);
     for (QWidget* w : {static_cast<QWidget*>(nameBox), static_cast<QWidget*>(invalid), static_cast<QWidget*>(subSystem),
                        static_cast<QWidget*>(parents), static_cast<QWidget*>(categories)})
         editLayout->addWidget(w);
@@ -1060,6 +1078,8 @@ bool Sidebar::systemContextMenu(const std::shared_ptr<VanrikSystemVM>& row, cons
 
 bool Sidebar::eventFilter(QObject* watched, QEvent* event)
 {
+    if (m_accordionHost && watched == m_accordionHost->parent() && event->type() == QEvent::Resize)
+        m_accordionHost->setMaximumWidth(static_cast<QResizeEvent*>(event)->size().width());
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget)
         return QWidget::eventFilter(watched, event);

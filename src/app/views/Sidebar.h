@@ -126,6 +126,7 @@ private:
     QComboBox* m_actuatorView = nullptr;
     std::vector<QWidget*> m_galleryButtons;
     FilterSearchbar* m_search = nullptr;
+    QWidget* m_accordionHost = nullptr;
     std::map<QWidget*, std::shared_ptr<PlanElementType>> m_itemTypes;
     int m_sensorRebuilds = 0;
     int m_actuatorRebuilds = 0;

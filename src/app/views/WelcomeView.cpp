@@ -8,6 +8,7 @@
 #include "data/service/WelcomeViewPageParameter.h"
 #include "data/settings/IAppSettings.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -29,6 +30,13 @@ WelcomeView::WelcomeView(QWidget* parent) : Page(parent)
     body->setWordWrap(true);
     body->setAlignment(Qt::AlignCenter);
     body->setMaximumWidth(640);
+    body->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // Centred by stretches, not by an alignment: an aligned item gets its width from the size hint while the
+    // column gives it the height for its full width, which cuts a wrapped text at top and bottom.
+    auto* bodyRow = new QHBoxLayout();
+    bodyRow->addStretch(1);
+    bodyRow->addWidget(body, 100);
+    bodyRow->addStretch(1);
     m_continue = new QPushButton(qtTrId("WelcomeView_Continue"), this);
     m_continue->setObjectName(QStringLiteral("ContinueButton"));
     m_continue->setDefault(true);
@@ -38,7 +46,7 @@ WelcomeView::WelcomeView(QWidget* parent) : Page(parent)
     column->addStretch(1);
     column->addWidget(title);
     column->addSpacing(16);
-    column->addWidget(body, 0, Qt::AlignHCenter);
+    column->addLayout(bodyRow);
     column->addSpacing(24);
     column->addWidget(m_continue, 0, Qt::AlignHCenter);
     column->addStretch(2);

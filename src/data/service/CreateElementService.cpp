@@ -54,8 +54,9 @@ std::optional<qint64> CreateElementService::FirstNumber(const NText& name)
         return std::nullopt;
     const QString digits = match.captured(1);
     qint64 value = 0;
-    for (const QChar c : digits) {
-        const int digit = c.digitValue();
+    // Whole code points: a digit outside the basic plane is one surrogate pair.
+    for (const char32_t c : digits.toUcs4()) {
+        const int digit = QChar::digitValue(c);
         if (digit < 0 || value > (std::numeric_limits<qint64>::max() - digit) / 10)
             return std::nullopt;
         value = value * 10 + digit;

@@ -5,6 +5,7 @@
 #include "data/settings/SecretSettings.h"
 #include "data/settings/SqliteStoreException.h"
 #include "platform/FileLock.h"
+#include "sqlite/BusyRetry.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QUrl>
 
 #include <thread>
+#include <utility>
 
 namespace vanrik {
 
@@ -97,10 +99,13 @@ void AppSettings::readStore(const QString& path)
     } catch (const SqliteStoreException& e) {
         if (isCorruptFile(e.ResultCode()))
             throw;
-        // Busy, locked, unreadable or read-only: the file stays as it is; this run keeps its settings in memory.
+        // Busy, locked, unreadable or read-only: the file stays as it is; settings are kept in memory, and the
+        // next save opens it again and writes them.
         m_logger->LogWarning(QStringLiteral("The settings database {Path} could not be opened; settings are kept "
-                                            "in memory for this run."),
+                                            "in memory until it can be."),
                              {path}, &e);
+        m_reopenOnSave = true;
+        m_keptInMemoryLogged = true;
         return;
     }
     try {
@@ -239,31 +244,121 @@ void AppSettings::SetValue(const QString& key, const SettingType& type, std::any
 void AppSettings::Save()
 {
     waitLoaded();
-    std::lock_guard lock(m_mutex);
-    if (m_changed.isEmpty())
-        return;
-    if (m_store) {
-        std::vector<std::pair<QString, NText>> changes;
-        for (const QString& key : m_changedOrder) {
-            const auto it = m_values.constFind(key);
-            NText text;
-            if (it != m_values.cend() && it->type->hasValue(it->value))
-                text = it->type->serialize(it->value);
-            if (text && SecretSettings::IsSecret(key))
-                text = SecretSettings::Protect(m_secretStorage.get(), key, *text);
-            changes.emplace_back(key, text);
+    QStringList noted;
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_changed.isEmpty())
+            return;
+        if (!m_store && m_reopenOnSave && !m_disposed)
+            noted = reopenStore();
+        if (!m_store) {
+            // Without a file to reach (no environment, disposed) the marks have nowhere to go; a file that could
+            // not be opened yet keeps them for the next save.
+            if (!m_reopenOnSave || m_disposed) {
+                m_changed.clear();
+                m_changedOrder.clear();
+            }
+        } else {
+            writeChanges();
         }
-        // A failed write leaves the keys marked as changed and the known texts as they were.
+    }
+    notifyChanged(noted);
+}
+
+void AppSettings::writeChanges()
+{
+    std::vector<std::pair<QString, NText>> changes;
+    for (const QString& key : m_changedOrder) {
+        const auto it = m_values.constFind(key);
+        NText text;
+        if (it != m_values.cend() && it->type->hasValue(it->value))
+            text = it->type->serialize(it->value);
+        if (text && SecretSettings::IsSecret(key))
+            text = SecretSettings::Protect(m_secretStorage.get(), key, *text);
+        changes.emplace_back(key, text);
+    }
+    // A failed write leaves the keys marked as changed and the known texts as they were. A file that another
+    // program holds past the wait is no failure of the save: the next save writes the same keys.
+    try {
         m_store->WriteChanges(changes);
-        for (const auto& [key, text] : changes) {
-            if (text)
-                m_texts.insert(key, *text);
-            else
-                m_texts.remove(key);
-        }
+    } catch (const SqliteStoreException& e) {
+        if (!isBusyResult(e.ResultCode()))
+            throw;
+        noteKeptInMemory(&e);
+        return;
+    }
+    for (const auto& [key, text] : changes) {
+        if (text)
+            m_texts.insert(key, *text);
+        else
+            m_texts.remove(key);
     }
     m_changed.clear();
     m_changedOrder.clear();
+    if (std::exchange(m_keptInMemoryLogged, false))
+        m_logger->LogInformation(QStringLiteral("The settings kept in memory were written to the settings database."));
+}
+
+void AppSettings::noteKeptInMemory(const std::exception* failure)
+{
+    if (std::exchange(m_keptInMemoryLogged, true))
+        return;
+    m_logger->LogWarning(QStringLiteral("The settings database {Path} is in use; the changed settings are kept in "
+                                        "memory and written by the next save."),
+                         {m_environment ? m_environment->GetSettingsDatabasePath() : QString()}, failure);
+}
+
+QStringList AppSettings::reopenStore()
+{
+    auto store = std::make_unique<SettingsDatabase>(m_environment->GetSettingsDatabasePath());
+    QMap<QString, QString> rows;
+    qint64 version = 0;
+    try {
+        store->Open();
+        rows = store->ReadAll();
+        version = dataVersion(*store);
+    } catch (const std::exception& e) {
+        noteKeptInMemory(&e);
+        return {};
+    }
+    m_store = std::move(store);
+    m_reopenOnSave = false;
+    m_lastDataVersion = version;
+    // What other processes stored meanwhile, except where this process has changes of its own.
+    return adoptRows(rows);
+}
+
+QStringList AppSettings::adoptRows(const QMap<QString, QString>& rows)
+{
+    QStringList noted;
+    for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
+        if (m_changed.contains(it.key()))
+            continue;
+        const auto known = m_texts.constFind(it.key());
+        if (known != m_texts.cend() && ordinalEquals(*known, it.value()))
+            continue;
+        m_texts.insert(it.key(), it.value());
+        m_values.remove(it.key());
+        noted << it.key();
+    }
+    for (const QString& key : m_texts.keys()) {
+        if (m_changed.contains(key) || rows.contains(key))
+            continue;
+        m_texts.remove(key);
+        m_values.remove(key);
+        noted << key;
+    }
+    return noted;
+}
+
+void AppSettings::notifyChanged(const QStringList& keys)
+{
+    for (const QString& key : keys) {
+        m_propertyChanged.emit(key);
+        const QString alias = aliasOf(key);
+        if (!alias.isEmpty())
+            m_propertyChanged.emit(alias);
+    }
 }
 
 bool AppSettings::ReloadFromStoreIfChanged()
@@ -285,30 +380,9 @@ bool AppSettings::ReloadFromStoreIfChanged()
             m_logger->LogWarning(QStringLiteral("The settings could not be reloaded."), {}, &e);
             return false;
         }
-        for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
-            if (m_changed.contains(it.key()))
-                continue;
-            const auto known = m_texts.constFind(it.key());
-            if (known != m_texts.cend() && ordinalEquals(*known, it.value()))
-                continue;
-            m_texts.insert(it.key(), it.value());
-            m_values.remove(it.key());
-            noted << it.key();
-        }
-        for (const QString& key : m_texts.keys()) {
-            if (m_changed.contains(key) || rows.contains(key))
-                continue;
-            m_texts.remove(key);
-            m_values.remove(key);
-            noted << key;
-        }
+        noted = adoptRows(rows);
     }
-    for (const QString& key : noted) {
-        m_propertyChanged.emit(key);
-        const QString alias = aliasOf(key);
-        if (!alias.isEmpty())
-            m_propertyChanged.emit(alias);
-    }
+    notifyChanged(noted);
     return !noted.isEmpty();
 }
 

@@ -32,8 +32,9 @@ struct AppSettingsOptions
 // Loading: a file that is corrupt or not a database is moved aside (".broken-<time>", with its journal
 // companions) and a new one is made; the load then fails with AppSettingsResetException and the settings start
 // empty. Resets are serialised between processes by a lock file beside the database, and a file that another
-// process put in place meanwhile is read, not reset. A file that is busy or cannot be read is left alone: this run
-// keeps its settings in memory only and a warning is logged.
+// process put in place meanwhile is read, not reset. A file that is busy or cannot be read is left alone: settings
+// are kept in memory, a warning is logged once, and every save tries to open the file again and write them.
+// A save that finds the file held by another program past the store's wait keeps its changes for the next one.
 class AppSettings final : public IAppSettings
 {
 public:
@@ -83,6 +84,12 @@ private:
     void readStore(const QString& path);
     void resetDamaged(const QString& path, FileIdentity failing, std::exception_ptr failure);
     void waitLoaded() const;
+    void writeChanges();
+    QStringList reopenStore();
+    // Takes over stored texts of keys not changed here; the keys whose value changed.
+    QStringList adoptRows(const QMap<QString, QString>& rows);
+    void notifyChanged(const QStringList& keys);
+    void noteKeptInMemory(const std::exception* failure);
     QString readPassword(const QString& key);
     void writePassword(const QString& key, const QString& password);
 
@@ -100,6 +107,10 @@ private:
     std::unique_ptr<SettingsDatabase> m_store;
     qint64 m_lastDataVersion = 0;
     bool m_disposed = false;
+    // The file could not be opened at the load: the next save tries again.
+    bool m_reopenOnSave = false;
+    // Changes are held back from the file, and the log said so.
+    bool m_keptInMemoryLogged = false;
 
     Signal<const QString&> m_propertyChanged;
     std::shared_future<void> m_initialization;

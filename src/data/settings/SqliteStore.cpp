@@ -3,6 +3,7 @@
 #include "data/settings/SqliteStoreException.h"
 #include "platform/PrivateFiles.h"
 #include "sqlite/Database.h"
+#include "sqlite/BusyRetry.h"
 #include "sqlite/SQLiteApi.h"
 #include "sqlite/SQLiteCommand.h"
 #include "sqlite/SQLiteException.h"
@@ -23,14 +24,25 @@ BusySleeper noPause()
 
 SqliteStore::OperationScope::OperationScope(SqliteStore& store) : m_store(store), m_outermost(!store.m_deadline)
 {
-    if (m_outermost)
-        m_store.m_deadline = std::chrono::steady_clock::now() + BusyTimeout;
+    if (!m_outermost)
+        return;
+    const auto deadline = std::chrono::steady_clock::now() + BusyTimeout;
+    m_store.m_deadline = deadline;
+    // The processes of the system take turns at the file before SQLite's own locks, which only a polling busy
+    // handler waits for. Without the side file (a read-only folder) SQLite's locks still keep the file whole.
+    if (m_store.m_turn.Acquire(deadline) == QueuedFileLock::Result::TimedOut) {
+        m_store.m_deadline.reset();
+        throw SqliteStoreException(
+            QStringLiteral("The %1 database is in use by another process.").arg(m_store.DatabaseKind()), SQLITE_BUSY);
+    }
 }
 
 SqliteStore::OperationScope::~OperationScope()
 {
-    if (m_outermost)
-        m_store.m_deadline.reset();
+    if (!m_outermost)
+        return;
+    m_store.m_turn.Release();
+    m_store.m_deadline.reset();
 }
 
 int SqliteStore::onBusy(void* self, int count) noexcept
@@ -48,7 +60,8 @@ int SqliteStore::onBusy(void* self, int count) noexcept
     return 1;
 }
 
-SqliteStore::SqliteStore(QString path) : m_path(std::move(path))
+SqliteStore::SqliteStore(QString path)
+    : m_path(std::move(path)), m_turn(m_path + QStringLiteral(".queue"))
 {
     if (m_path.isEmpty())
         throw ArgumentNullError(QStringLiteral("path"));
@@ -97,6 +110,10 @@ void SqliteStore::throwStoreError(const SQLiteException& e) const
     if (code == SQLITE_ROW)
         throw SqliteStoreException(
             QStringLiteral("Unexpected step result %1 for '%2'.").arg(code).arg(e.Sql()), code);
+    // A lock held past the budget by another program says so in words the user can act on.
+    if (isBusyResult(code & 0xff))
+        throw SqliteStoreException(QStringLiteral("The %1 database is in use by another process.").arg(DatabaseKind()),
+                                   code & 0xff);
     const QString message =
         m_connection ? SQLiteException::GetErrorMessage(m_connection) : QStringLiteral("no connection");
     throw SqliteStoreException(QStringLiteral("SQLite error %1: %2").arg(code).arg(message), code & 0xff);

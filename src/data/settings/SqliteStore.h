@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/QueuedFileLock.h"
 #include "sqlite/SQLiteParameter.h"
 #include "sqlite/SQLiteException.h"
 #include "sqlite/SQLiteReader.h"
@@ -22,6 +23,8 @@ namespace vanrik {
 // Locks held by other processes are waited for up to BusyTimeout per operation in all (an open with its
 // migrations, a transaction, a query with its rows), not per statement and never retried on top: the
 // callers run on the user-interface thread or hold the settings lock, and then take their fallback.
+// The processes of the system take turns per operation through a queued lock on "<path>.queue", so a
+// process that writes in a loop cannot keep another one out.
 class SqliteStore
 {
 public:
@@ -93,6 +96,7 @@ private:
     [[noreturn]] void throwStoreError(const SQLiteException& e) const;
 
     QString m_path;
+    QueuedFileLock m_turn;
     std::optional<std::chrono::steady_clock::time_point> m_deadline;
     std::chrono::steady_clock::time_point m_waitStart;
     sqlite3* m_connection = nullptr;

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "uicomponents/composition/Visual.h"
+#include "uicomponents/composition/CompositionVisual.h"
 #include "uicomponents/composition/VisualCollection.h"
 
 namespace vanrik {
 
-class ContainerVisual : public Visual
+class ContainerVisual : public CompositionVisual
 {
 public:
-    using Visual::Visual;
+    using CompositionVisual::CompositionVisual;
 
     VisualCollection& Children() { ThrowIfClosed(); return m_children; }
     const VisualCollection& Children() const { return m_children; }

@@ -5,20 +5,23 @@
 
 namespace vanrik {
 
-class Visual;
+class CompositionVisual;
 
 // Children of a container visual, bottom first.
 class VisualCollection
 {
 public:
-    void InsertAtTop(std::shared_ptr<Visual> visual) { m_visuals.push_back(std::move(visual)); }
-    void InsertAtBottom(std::shared_ptr<Visual> visual) { m_visuals.insert(m_visuals.begin(), std::move(visual)); }
+    void InsertAtTop(std::shared_ptr<CompositionVisual> visual) { m_visuals.push_back(std::move(visual)); }
+    void InsertAtBottom(std::shared_ptr<CompositionVisual> visual)
+    {
+        m_visuals.insert(m_visuals.begin(), std::move(visual));
+    }
     int Count() const { return int(m_visuals.size()); }
     auto begin() const { return m_visuals.begin(); }
     auto end() const { return m_visuals.end(); }
 
 private:
-    std::vector<std::shared_ptr<Visual>> m_visuals;
+    std::vector<std::shared_ptr<CompositionVisual>> m_visuals;
 };
 
 } // namespace vanrik

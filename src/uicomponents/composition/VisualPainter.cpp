@@ -36,7 +36,7 @@ void paintShape(QPainter& painter, const CompositionShape& shape, const QTransfo
     painter.fillPath(sprite.Geometry()->Path(), QColor(color.R, color.G, color.B, color.A));
 }
 
-void paintVisual(QPainter& painter, const Visual& visual, const QTransform& parent)
+void paintVisual(QPainter& painter, const CompositionVisual& visual, const QTransform& parent)
 {
     if (visual.IsClosed())
         return;
@@ -57,7 +57,7 @@ void paintVisual(QPainter& painter, const Visual& visual, const QTransform& pare
 
 } // namespace
 
-void VisualPainter::Paint(QPainter& painter, const Visual& visual)
+void VisualPainter::Paint(QPainter& painter, const CompositionVisual& visual)
 {
     const QTransform base = painter.transform();
     paintVisual(painter, visual, base);

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/fsuid.h>
+#include <unistd.h>
 
 namespace vanrik {
 namespace {
@@ -109,6 +111,91 @@ TEST_F(SavePickerFixture, APathActionGetsNoEmptyFile)
         co_return;
     }));
     EXPECT_FALSE(existed);
+}
+
+// The file system sees this thread as another user while it lives, when the tests run as root (who may write
+// anywhere); for any other user the modes of the files apply as they are.
+class ActingAsAnotherUser
+{
+public:
+    static constexpr uid_t kNobody = 65534;
+    ActingAsAnotherUser()
+    {
+        if (::geteuid() != 0)
+            return;
+        ::setfsgid(kNobody);
+        ::setfsuid(kNobody);
+        m_switched = true;
+    }
+    ~ActingAsAnotherUser()
+    {
+        if (!m_switched)
+            return;
+        ::setfsuid(0);
+        ::setfsgid(0);
+    }
+    // Gives the file to the acting user.
+    static bool own(const QString& path)
+    {
+        return ::geteuid() != 0 || ::chown(QFile::encodeName(path).constData(), kNobody, kNobody) == 0;
+    }
+
+private:
+    bool m_switched = false;
+};
+
+// In a folder where the user may write a file but not create one, only the direct write can save: it is allowed
+// for a writable file there, and nowhere else.
+TEST_F(SavePickerFixture, AFolderThatAllowsNoNewFileTakesWritesOfItsWritableFilesOnly)
+{
+    // Every folder above it must let the other user pass: /var/tmp does, a private TMPDIR may not.
+    QTemporaryDir passable(QStringLiteral("/var/tmp/vanrik-save-XXXXXX"));
+    ASSERT_TRUE(passable.isValid());
+    const QString folder = passable.filePath(QStringLiteral("shared"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const auto path = [&](const char* name) { return folder + u'/' + QLatin1String(name); };
+    for (const char* name : {"mine.csv", "theirs.csv"}) {
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    ASSERT_TRUE(ActingAsAnotherUser::own(path("mine.csv")));
+    ASSERT_TRUE(QFile::setPermissions(path("mine.csv"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+    ASSERT_TRUE(QFile::setPermissions(path("theirs.csv"), QFile::ReadOwner | QFile::ReadOther));
+    const auto readAndEnter = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(passable.path(), readAndEnter | QFile::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(folder, readAndEnter));
+
+    struct Case
+    {
+        const char* name;
+        bool saved;
+        QByteArray after;
+    };
+    const Case cases[] = {
+        {"mine.csv", true, "new"},            // may be written: written in place
+        {"theirs.csv", false, "old"},         // may not be written: the old bytes stay
+        {"new.csv", false, "<missing>"},      // would be a new file: nothing is made
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        backend->answers.push_back(path(c.name));
+        std::exception_ptr seen;
+        {
+            ActingAsAnotherUser acting;
+            test::runSync(picker.PickAndSaveFromAction(
+                [](QSaveFile& f) -> QCoro::Task<void> {
+                    f.write("new");
+                    co_return;
+                },
+                log, [&](std::exception_ptr e) { seen = e; }));
+        }
+        EXPECT_EQ(bool(seen), !c.saved);
+        EXPECT_EQ(readAll(path(c.name)), c.after);
+    }
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("mine.csv"), QStringLiteral("theirs.csv")}));
+    QFile::setPermissions(folder, readAndEnter | QFile::WriteOwner);
 }
 
 // What an action holds is released exactly once, whether it is saved or only given the path: a second

@@ -41,6 +41,9 @@ TEST(ElementNumbering, FirstDigitRunOfAnyScriptIn64Bits)
         // Arabic-Indic and Devanagari digits count like ASCII ones.
         {QString::fromUtf8("ش\u0663\u0664"), 34},
         {QString::fromUtf8("\u0967\u0968x"), 12},
+        // Digits outside the basic plane (mathematical bold) are read as whole code points.
+        {QStringLiteral("BM") + QString::fromUcs4(U"\U0001D7D7"), 9},
+        {QString::fromUcs4(U"R\U0001D7CF\U0001D7D0-3"), 12},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.value_or(QStringLiteral("<null>")).toStdString());
@@ -64,6 +67,10 @@ TEST(ElementCreation, NumbersPerTypeFromTheLargestFirstDigitRun)
     EXPECT_EQ(editor.place(editor.smoke, QVector2D(40, 40))->Number(), u"2147483648");
     // The actuators kept their own count.
     EXPECT_EQ(editor.place(editor.damper, QVector2D(50, 50))->Number(), u"2");
+
+    // A bold nine outside the basic plane counts as 9.
+    editor.place(editor.damper, QVector2D(60, 60))->setNumber(QStringLiteral("BM") + QString::fromUcs4(U"\U0001D7D7"));
+    EXPECT_EQ(editor.place(editor.damper, QVector2D(70, 70))->Number(), u"10");
 }
 
 TEST(ElementCreation, PlacesAtTheStoragePointAndStoresTheElement)
@@ -114,6 +121,9 @@ TEST(ZoneCreation, NamesFromTheLargestNumberWithUnnumberedNamesCountingOne)
     auto other = runSync(editor.createZone->CreateZone(QVector2D(10, 10), editor.og));
     other->SetName(QStringLiteral("Zone 3"));
     EXPECT_EQ(editor.createZone->GenerateNewName(), u"4");
+    first->SetName(QStringLiteral("Zone ") + QString::fromUcs4(U"\U0001D7D7"));
+    EXPECT_EQ(editor.createZone->GenerateNewName(), u"10");
+    first->SetName(QStringLiteral("Foyer"));
     runSync(editor.model->zones->SoftDeleteZone(other));
     EXPECT_EQ(editor.createZone->GenerateNewName(), u"2");
 }

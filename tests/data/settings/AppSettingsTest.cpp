@@ -127,7 +127,7 @@ TEST(AppSettingsTest, AnUnopenableFileKeepsSettingsInMemory)
     SettingsFixture fx;
     auto settings = fx.make();
     EXPECT_NO_THROW(settings->InitializationTask().get());
-    EXPECT_TRUE(fx.log->contains(QStringLiteral("settings are kept in memory for this run")));
+    EXPECT_TRUE(fx.log->contains(QStringLiteral("settings are kept in memory until it can be")));
     EXPECT_TRUE(QFileInfo(path).isDir());
 
     settings->Set(QStringLiteral("EnhancedLogging"), true);

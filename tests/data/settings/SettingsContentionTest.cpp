@@ -10,6 +10,7 @@
 #include <QFile>
 #include <functional>
 #include <future>
+#include <memory>
 
 using namespace vanrik;
 using namespace vanrik::test;
@@ -91,7 +92,7 @@ void writeGarbage(const QString& path)
 TEST(SettingsContentionTest, LoadingALockedFileWaitsBrieflyAndKeepsSettingsInMemory)
 {
     for (const char* begin : {"BEGIN EXCLUSIVE;", "BEGIN IMMEDIATE;"}) {
-        TempXdg xdg;
+        TempXdg xdg(diskTempFolder());
         SettingsFixture fx;
         {
             auto first = loadedSettings(fx);
@@ -109,11 +110,8 @@ TEST(SettingsContentionTest, LoadingALockedFileWaitsBrieflyAndKeepsSettingsInMem
         holder.release();
 
         if (QByteArray(begin) == "BEGIN EXCLUSIVE;") {
-            // Not even readable: this run keeps its settings in memory, and the file is left as it was.
-            EXPECT_TRUE(fx.log->contains(QStringLiteral("settings are kept in memory for this run")));
-            settings->Set(QStringLiteral("EnhancedLogging"), true);
-            EXPECT_NO_THROW(settings->Save());
-            EXPECT_TRUE(settings->Get(QStringLiteral("EnhancedLogging"), false));
+            // Not even readable: settings are kept in memory, and the file is left as it was.
+            EXPECT_TRUE(fx.log->contains(QStringLiteral("settings are kept in memory until it can be")));
         } else {
             // A writer does not keep readers out.
             EXPECT_EQ(settings->Get(QStringLiteral("CreatorName"), NText()), NText(QStringLiteral("Kept")));
@@ -126,7 +124,7 @@ TEST(SettingsContentionTest, LoadingALockedFileWaitsBrieflyAndKeepsSettingsInMem
 TEST(SettingsContentionTest, SavingIntoALockedFileFailsBrieflyAndKeepsTheChanges)
 {
     for (const char* begin : {"BEGIN EXCLUSIVE;", "BEGIN IMMEDIATE;"}) {
-        TempXdg xdg;
+        TempXdg xdg(diskTempFolder());
         SettingsFixture fx;
         auto settings = loadedSettings(fx);
         settings->Set(QStringLiteral("CreatorName"), NText(QStringLiteral("Anna")));
@@ -134,24 +132,81 @@ TEST(SettingsContentionTest, SavingIntoALockedFileFailsBrieflyAndKeepsTheChanges
             LockHolder holder(settingsFile(), begin);
             QElapsedTimer timer;
             timer.start();
-            EXPECT_THROW(settings->Save(), SqliteStoreException) << begin;
+            // Held past the wait by another program: no failure reaches the caller, the change waits.
+            EXPECT_NO_THROW(settings->Save()) << begin;
             EXPECT_LT(timer.elapsed(), kMaxWaitMs) << begin;
             EXPECT_GE(timer.elapsed(), 2500) << begin;
-            // The recent-project list is read and written directly: the same bounded wait.
+            EXPECT_TRUE(fx.log->contains(QStringLiteral("the changed settings are kept in memory"))) << begin;
+            // The recent-project list is read and written directly: the same bounded wait, and words the user can
+            // act on in place of SQLite's.
             timer.restart();
-            EXPECT_THROW(settings->AddRecentProject(QStringLiteral("/plans/a.vanrik")), SqliteStoreException);
+            try {
+                settings->AddRecentProject(QStringLiteral("/plans/a.vanrik"));
+                ADD_FAILURE() << "the recent project was written into a locked file";
+            } catch (const SqliteStoreException& e) {
+                EXPECT_EQ(e.message(), QStringLiteral("The settings database is in use by another process."));
+                EXPECT_EQ(e.ResultCode(), 5);
+            }
             EXPECT_LT(timer.elapsed(), kMaxWaitMs) << begin;
         }
-        // The failed save kept the change for the next one.
+        EXPECT_NE(storedSetting(QStringLiteral("CreatorName")), QStringLiteral("Anna"));
+        // The held-back save kept the change for the next one.
         EXPECT_EQ(settings->Get(QStringLiteral("CreatorName"), NText()), NText(QStringLiteral("Anna")));
         settings->Save();
         EXPECT_EQ(storedSetting(QStringLiteral("CreatorName")), QStringLiteral("Anna"));
+        EXPECT_TRUE(fx.log->contains(QStringLiteral("kept in memory were written")));
+        for (const auto& e : fx.log->entries())
+            EXPECT_FALSE(e.message.contains(QStringLiteral("database is locked"))) << e.message.toStdString();
     }
+}
+
+TEST(SettingsContentionTest, ChangesMadeWhileTheFileCouldNotBeOpenedAreWrittenOnceItCan)
+{
+    TempXdg xdg(diskTempFolder());
+    SettingsFixture fx;
+    {
+        auto first = loadedSettings(fx);
+        first->Set(QStringLiteral("CreatorName"), NText(QStringLiteral("Kept")));
+        first->Save();
+        first->Dispose();
+    }
+    auto holder = std::make_unique<LockHolder>(settingsFile(), "BEGIN EXCLUSIVE;");
+    auto settings = loadedSettings(fx);
+    settings->Set(QStringLiteral("EnhancedLogging"), true);
+    // Still held: the save tries to open the file again, gives up within the wait and keeps the change.
+    EXPECT_NO_THROW(settings->Save());
+    EXPECT_TRUE(settings->Get(QStringLiteral("EnhancedLogging"), false));
+    holder.reset();
+    EXPECT_EQ(storedSetting(QStringLiteral("EnhancedLogging")), QString());
+
+    int changed = 0;
+    ScopedConnection counting = settings->PropertyChanged().connect([&](const QString& key) {
+        if (key == u"CreatorName")
+            ++changed;
+    });
+    settings->Save();
+    EXPECT_EQ(storedSetting(QStringLiteral("EnhancedLogging")), QStringLiteral("true"));
+    // The file's own values come with it.
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(settings->Get(QStringLiteral("CreatorName"), NText()), NText(QStringLiteral("Kept")));
+    EXPECT_EQ(storedSetting(QStringLiteral("CreatorName")), QStringLiteral("Kept"));
+
+    // One warning for the whole time the file could not be reached.
+    int warnings = 0;
+    for (const auto& e : fx.log->entries())
+        warnings += e.level == LogLevel::Warning ? 1 : 0;
+    EXPECT_EQ(warnings, 1);
+    EXPECT_TRUE(fx.log->contains(QStringLiteral("kept in memory were written")));
+
+    // From here on saves go straight to the file.
+    settings->Set(QStringLiteral("CreatorName"), NText(QStringLiteral("Later")));
+    settings->Save();
+    EXPECT_EQ(storedSetting(QStringLiteral("CreatorName")), QStringLiteral("Later"));
 }
 
 TEST(SettingsContentionTest, TheCacheGivesUpOnALockedFileWithinTheBudget)
 {
-    TempXdg xdg;
+    TempXdg xdg(diskTempFolder());
     auto env = std::make_shared<UnpackagedAppSettingsEnvironment>();
     BlobCache cache(env, std::make_shared<ManualClock>());
     cache.Set(QStringLiteral("avatar"), QStringLiteral("current"), QByteArray("a"), std::nullopt, std::nullopt, 0);
@@ -169,7 +224,7 @@ TEST(SettingsContentionTest, TheCacheGivesUpOnALockedFileWithinTheBudget)
 
 TEST(SettingsContentionTest, AFileAnotherProcessResetMeanwhileIsReadNotReset)
 {
-    TempXdg xdg;
+    TempXdg xdg(diskTempFolder());
     const QString path = settingsFile();
     writeGarbage(path);
     // The healthy file another process makes while this one is between its failed check and the rename.
@@ -197,7 +252,7 @@ TEST(SettingsContentionTest, AFileAnotherProcessResetMeanwhileIsReadNotReset)
 
 TEST(SettingsContentionTest, TwoInstancesResettingAtOnceMoveTheDamagedFileOnce)
 {
-    TempXdg xdg;
+    TempXdg xdg(diskTempFolder());
     const QString path = settingsFile();
     writeGarbage(path);
 

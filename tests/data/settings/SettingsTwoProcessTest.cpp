@@ -7,9 +7,9 @@
 using namespace vanrik;
 using namespace vanrik::test;
 
-// Two processes write the same settings database in a loop: each its own setting and its own recent projects, and
-// each reloads what the other saved. Nothing may fail with a locked database, no write may be lost, and the
-// reloads must see the other's values as they come.
+// Two processes write the same settings database on a disk in a loop: each its own setting and its own recent
+// projects, and each reloads what the other saved. Nothing may fail with a locked database, no write may be lost,
+// and the reloads must see the other's values as they come.
 
 namespace {
 
@@ -74,7 +74,9 @@ TEST(SettingsTwoProcessTest, PeerLoop)
 
 TEST(SettingsTwoProcessTest, BothWriteAndReload)
 {
-    TempXdg xdg;
+    // On a disk: a memory file system's locks and syncs are too quick to show a process kept out by the other.
+    TempXdg xdg(diskTempFolder());
+    ASSERT_FALSE(isMemoryFileSystem(xdg.path()));
     SettingsFixture fx;
     auto settings = fx.make();
     settings->InitializationTask().get();

@@ -27,8 +27,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QSaveFile>
+#include <QScrollArea>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -100,47 +103,79 @@ ShareableOverview::ShareableOverview(QWidget* parent) : Page(parent)
         qtTrId("ShareableOverview_Filename"), qtTrId("ShareableOverview_ShareDescription"),
         qtTrId("ShareableOverview_Filename") + QStringLiteral(".png"));
 
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(24, 16, 24, 16);
+    // The card and its options in a page that scrolls up and down: the options stand beside the card where the
+    // width allows it, else below it with their groups side by side (see arrange()).
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("OverviewScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* content = new QWidget(scroll);
+    m_columns = new QBoxLayout(QBoxLayout::LeftToRight, content);
+    m_columns->setContentsMargins(24, 16, 24, 16);
+    m_columns->setSpacing(24);
     buildCard();
-    layout->addWidget(m_card, 0, Qt::AlignTop);
+    m_columns->addWidget(m_card, 0, Qt::AlignTop | Qt::AlignLeft);
 
-    auto* side = new QVBoxLayout();
-    side->addWidget(label(this, qtTrId("ShareableOverview_Design"), 14, true), 0, Qt::AlignLeft);
+    m_options = new QWidget(content);
+    m_options->setObjectName(QStringLiteral("Options"));
+    auto* side = new QVBoxLayout(m_options);
+    side->setContentsMargins(0, 0, 0, 0);
+    m_optionGroups = new QBoxLayout(QBoxLayout::TopToBottom);
+    m_optionGroups->setSpacing(12);
+    const auto group = [this](const QString& heading) {
+        auto* g = new QWidget(m_options);
+        auto* box = new QVBoxLayout(g);
+        box->setContentsMargins(0, 0, 0, 0);
+        if (!heading.isNull()) {
+            QLabel* title = label(g, heading, 14, true);
+            title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            box->addWidget(title);
+        }
+        m_optionGroups->addWidget(g, 0, Qt::AlignTop);
+        m_groups.append(g);
+        return box;
+    };
+    QVBoxLayout* designBox = group(qtTrId("ShareableOverview_Design"));
     auto* designs = new QButtonGroup(this);
     const char* designNames[] = {"ShareableOverview_Dark", "ShareableOverview_Light"};
     for (int i = 0; i < 2; ++i) {
         m_designChoices[i] = new QRadioButton(qtTrId(designNames[i]), this);
         designs->addButton(m_designChoices[i], i);
-        side->addWidget(m_designChoices[i]);
+        designBox->addWidget(m_designChoices[i]);
     }
     connect(designs, &QButtonGroup::idClicked, this,
             [this](int id) { m_vm->SetSelectedTheme(id == 1 ? QStringLiteral("Hell") : QStringLiteral("Dunkel")); });
-    side->addSpacing(12);
-    side->addWidget(label(this, qtTrId("ShareableOverview_ExtraTile"), 14, true), 0, Qt::AlignLeft);
+    QVBoxLayout* tileBox = group(qtTrId("ShareableOverview_ExtraTile"));
     auto* tiles = new QButtonGroup(this);
     const char* tileNames[] = {"ShareableOverview_TileProject", "ShareableOverview_TileCreator", "ShareableOverview_TileNone"};
     for (int i = 0; i < 3; ++i) {
         m_tileChoices[i] = new QRadioButton(qtTrId(tileNames[i]), this);
         tiles->addButton(m_tileChoices[i], i);
-        side->addWidget(m_tileChoices[i]);
+        tileBox->addWidget(m_tileChoices[i]);
     }
     connect(tiles, &QButtonGroup::idClicked, this, [this](int id) { m_vm->SetSelectedObjectTileIndex(id); });
-    side->addSpacing(12);
+    QVBoxLayout* actionBox = group(QString());
     auto* save = new QPushButton(qtTrId("ShareableOverview_Save"), this);
     save->setObjectName(QStringLiteral("SaveButton"));
     connect(save, &QPushButton::clicked, this, [this] { fireAndForget(Save()); });
     auto* share = new QPushButton(qtTrId("ShareableOverview_Share"), this);
     share->setObjectName(QStringLiteral("ShareButton"));
     connect(share, &QPushButton::clicked, this, [this] { fireAndForget(ShareCard()); });
-    side->addWidget(save);
-    side->addWidget(share);
+    actionBox->addWidget(save);
+    actionBox->addWidget(share);
+    m_optionGroups->addStretch(1);
+    side->addLayout(m_optionGroups);
 
     m_successBar = new QFrame(this);
     m_successBar->setObjectName(QStringLiteral("SuccessBar"));
     m_successBar->setStyleSheet(QStringLiteral("#SuccessBar { background: rgba(16,124,16,40); border-radius: 4px; }"));
     auto* bar = new QVBoxLayout(m_successBar);
-    bar->addWidget(label(m_successBar, qtTrId("ShareableOverview_Saved"), 13, true), 0, Qt::AlignLeft);
+    QLabel* saved = label(m_successBar, qtTrId("ShareableOverview_Saved"), 13, true);
+    saved->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    bar->addWidget(saved);
     auto* barButtons = new QHBoxLayout();
     auto* openFile = new QPushButton(qtTrId("ShareableOverview_OpenFile"), m_successBar);
     openFile->setObjectName(QStringLiteral("OpenFileButton"));
@@ -164,11 +199,15 @@ ShareableOverview::ShareableOverview(QWidget* parent) : Page(parent)
     });
     barButtons->addWidget(openFile);
     barButtons->addWidget(openFolder);
+    barButtons->addStretch(1);
     bar->addLayout(barButtons);
     m_successBar->setHidden(true);
     side->addWidget(m_successBar);
     side->addStretch(1);
-    layout->addLayout(side, 1);
+    m_columns->addWidget(m_options, 1);
+    scroll->setWidget(content);
+    outer->addWidget(scroll);
+    arrange();
 
     m_vmChanged = m_vm->PropertyChanged.connect([this](const QString&) { refreshCard(); });
     refreshCard();
@@ -179,6 +218,26 @@ ShareableOverview::ShareableOverview(QWidget* parent) : Page(parent)
 ShareableOverview::~ShareableOverview()
 {
     onUnloaded();
+}
+
+void ShareableOverview::resizeEvent(QResizeEvent* event)
+{
+    Page::resizeEvent(event);
+    arrange();
+}
+
+void ShareableOverview::arrange()
+{
+    // Beside the card, the options need the width of their widest group (and room for the scroll bar).
+    int groupsWidth = 0;
+    for (const QWidget* g : std::as_const(m_groups))
+        groupsWidth = std::max(groupsWidth, g->sizeHint().width());
+    const QMargins margins = m_columns->contentsMargins();
+    const int besideWidth = margins.left() + kCardSize + m_columns->spacing() + groupsWidth + margins.right() +
+                            style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const bool beside = width() >= besideWidth;
+    m_columns->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    m_optionGroups->setDirection(beside ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
 }
 
 void ShareableOverview::buildCard()

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QHash>
 #include <QImage>
+#include <QList>
 #include "utility/Signal.h"
 
 #include <QCoroTask>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <stop_token>
 
+class QBoxLayout;
 class QFrame;
 class QIODevice;
 class QLabel;
@@ -56,8 +58,12 @@ public:
     QCoro::Task<void> Save();
     QCoro::Task<void> ShareCard();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void buildCard();
+    void arrange();
     void refreshCard();
     void applyTheme();
     void onLoaded();
@@ -76,6 +82,11 @@ private:
     std::optional<QString> m_savedFile;
     std::shared_ptr<std::stop_source> m_successTimer;
     QFrame* m_card = nullptr;
+    // The card beside or above the options; the option groups below or beside each other.
+    QBoxLayout* m_columns = nullptr;
+    QBoxLayout* m_optionGroups = nullptr;
+    QWidget* m_options = nullptr;
+    QList<QWidget*> m_groups;
     QWidget* m_successBar = nullptr;
     QRadioButton* m_tileChoices[3] = {};
     QRadioButton* m_designChoices[2] = {};

@@ -6,7 +6,7 @@
 
 namespace vanrik {
 
-class Visual : public CompositionObject
+class CompositionVisual : public CompositionObject
 {
 public:
     using CompositionObject::CompositionObject;
