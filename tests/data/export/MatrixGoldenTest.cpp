@@ -75,13 +75,15 @@ protected:
         EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
     }
 
-    static void convert(const QString& file, const QString& filter, const QString& outDir)
+    static void convert(const QStringList& files, const QString& filter, const QString& outDir)
     {
         const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
         ASSERT_FALSE(soffice.isEmpty()) << "soffice missing: scripts/install-deps installs libreoffice-calc-nogui";
-        run(soffice, {QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                      QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(s_profile->path()).toString(),
-                      QStringLiteral("--convert-to"), filter, QStringLiteral("--outdir"), outDir, file});
+        run(soffice, QStringList{QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                                 QStringLiteral("-env:UserInstallation=")
+                                     + QUrl::fromLocalFile(s_profile->path()).toString(),
+                                 QStringLiteral("--convert-to"), filter, QStringLiteral("--outdir"), outDir}
+                + files);
     }
 
     static Sheet readCsv(const QString& path)
@@ -117,12 +119,19 @@ protected:
 
     // Every text cell of the grid comes back in the program's CSV of the sheet (rows with repeated cells, whose
     // later cells shift, and frames are left out).
-    void expectTextsBack(const QString& odsPath, const OpenDocumentSpreadsheet& document)
+    template <typename Saved>
+    void expectTextsBack(const QStringList& odsPaths, const std::vector<Saved>& saved)
     {
         const QString csvDir = dir.filePath(QStringLiteral("csv"));
         QDir().mkpath(csvDir);
-        convert(odsPath, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1"),
+        convert(odsPaths, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1"),
                 csvDir);
+        for (const auto& s : saved)
+            expectSheetsBack(csvDir, s.path, *s.document);
+    }
+
+    void expectSheetsBack(const QString& csvDir, const QString& odsPath, const OpenDocumentSpreadsheet& document)
+    {
         const QString base = QFileInfo(odsPath).completeBaseName();
         for (std::size_t i = 0; i < document.Tables.size(); ++i) {
             const auto grid = MatrixProject::sheet(document, i);
@@ -153,23 +162,25 @@ protected:
         }
     }
 
-    // Page 1 of the program's PDF as a picture under evidence/.
-    void evidence(const QString& odsPath, const QString& name)
+    // Page 1 of the program's PDF of each file as a picture under evidence/.
+    void evidence(const QStringList& odsPaths, const QStringList& names)
     {
         const QString pdfDir = dir.filePath(QStringLiteral("pdf"));
         QDir().mkpath(pdfDir);
         // Each sheet on one page of its own size, so the picture shows the whole matrix.
-        convert(odsPath,
+        convert(odsPaths,
                 QStringLiteral("pdf:calc_pdf_Export:{\"SinglePageSheets\":{\"type\":\"boolean\",\"value\":\"true\"}}"),
                 pdfDir);
         QDir().mkpath(QStringLiteral("evidence"));
-        const QString pdf = pdfDir + u'/' + QFileInfo(odsPath).completeBaseName() + QStringLiteral(".pdf");
-        ASSERT_TRUE(QFile::exists(pdf));
-        run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                                         QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                         QStringLiteral("1"), QStringLiteral("-singlefile"), pdf,
-                                         QStringLiteral("evidence/") + name});
-        EXPECT_TRUE(QFile::exists(QStringLiteral("evidence/") + name + QStringLiteral(".png")));
+        for (qsizetype i = 0; i < odsPaths.size(); ++i) {
+            const QString pdf = pdfDir + u'/' + QFileInfo(odsPaths[i]).completeBaseName() + QStringLiteral(".pdf");
+            ASSERT_TRUE(QFile::exists(pdf)) << pdf.toStdString();
+            run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                             QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                             QStringLiteral("1"), QStringLiteral("-singlefile"), pdf,
+                                             QStringLiteral("evidence/") + names[i]});
+            EXPECT_TRUE(QFile::exists(QStringLiteral("evidence/") + names[i] + QStringLiteral(".png")));
+        }
     }
 
     static inline QTemporaryDir* s_profile = nullptr;
@@ -177,60 +188,41 @@ protected:
 
 } // namespace
 
-TEST_F(MatrixLibreOfficeTest, ProjectA_MatrixAndBook)
+// One conversion of all files for the texts and one for the pictures: each start of the program costs seconds.
+TEST_F(MatrixLibreOfficeTest, FourProjectsPinnedAndOpened)
 {
     LanguageScope german(QLocale::German);
-    MatrixProject p;
-    fillProjectA(p);
-    auto matrix = p.matrix();
-    auto document = MatrixProject::build(*matrix);
-    expectGolden(QStringLiteral("a-matrix"), dumpAll(*document));
-    const QString matrixFile = save(*matrix, *document, QStringLiteral("matrix-a"));
-    expectTextsBack(matrixFile, *document);
-    evidence(matrixFile, QStringLiteral("matrix-complete"));
+    struct Saved
+    {
+        QString path;
+        std::shared_ptr<OpenDocumentSpreadsheet> document;
+    };
+    std::vector<Saved> saved;
+    const auto pin = [&](MatrixExporter& exporter, const QString& name) {
+        auto document = MatrixProject::build(exporter);
+        expectGolden(name, dumpAll(*document));
+        saved.push_back({save(exporter, *document, name), document});
+    };
 
-    auto book = p.book();
-    auto bookDocument = MatrixProject::build(*book);
-    expectGolden(QStringLiteral("a-book"), dumpAll(*bookDocument));
-    const QString bookFile = save(*book, *bookDocument, QStringLiteral("book-a"));
-    expectTextsBack(bookFile, *bookDocument);
-    evidence(bookFile, QStringLiteral("inspection-book"));
-}
+    MatrixProject a;
+    fillProjectA(a);
+    pin(*a.matrix(), QStringLiteral("a-matrix"));
+    pin(*a.book(), QStringLiteral("a-book"));
+    MatrixProject b;
+    fillProjectB(b);
+    pin(*b.matrix(), QStringLiteral("b-matrix"));
+    MatrixProject c;
+    fillProjectC(c);
+    pin(*c.matrix(), QStringLiteral("c-matrix"));
+    MatrixProject d;
+    fillProjectD(d);
+    pin(*d.matrix(), QStringLiteral("d-matrix"));
+    pin(*d.book(), QStringLiteral("d-book"));
 
-TEST_F(MatrixLibreOfficeTest, ProjectB_WaterAndActuatorChildren)
-{
-    LanguageScope german(QLocale::German);
-    MatrixProject p;
-    fillProjectB(p);
-    auto matrix = p.matrix();
-    auto document = MatrixProject::build(*matrix);
-    expectGolden(QStringLiteral("b-matrix"), dumpAll(*document));
-    expectTextsBack(save(*matrix, *document, QStringLiteral("matrix-b")), *document);
-}
-
-TEST_F(MatrixLibreOfficeTest, ProjectC_NoSensors)
-{
-    LanguageScope german(QLocale::German);
-    MatrixProject p;
-    fillProjectC(p);
-    auto matrix = p.matrix();
-    auto document = MatrixProject::build(*matrix);
-    expectGolden(QStringLiteral("c-matrix"), dumpAll(*document));
-    expectTextsBack(save(*matrix, *document, QStringLiteral("matrix-c")), *document);
-}
-
-TEST_F(MatrixLibreOfficeTest, ProjectD_CompanyLogoAndInspectionBodyDesign)
-{
-    LanguageScope german(QLocale::German);
-    MatrixProject p;
-    fillProjectD(p);
-    auto matrix = p.matrix();
-    auto document = MatrixProject::build(*matrix);
-    expectGolden(QStringLiteral("d-matrix"), dumpAll(*document));
-    const QString file = save(*matrix, *document, QStringLiteral("matrix-d"));
-    expectTextsBack(file, *document);
-    evidence(file, QStringLiteral("matrix-tuev"));
-    auto book = p.book();
-    auto bookDocument = MatrixProject::build(*book);
-    expectGolden(QStringLiteral("d-book"), dumpAll(*bookDocument));
+    QStringList files;
+    for (const auto& s : saved)
+        files << s.path;
+    expectTextsBack(files, saved);
+    evidence({saved[0].path, saved[1].path, saved[4].path},
+             {QStringLiteral("matrix-complete"), QStringLiteral("inspection-book"), QStringLiteral("matrix-tuev")});
 }
