@@ -70,6 +70,19 @@ protected:
     opendocument::OpenDocumentCell SensorCell(opendocument::OpenDocument& c, const Sensor& sensor, bool inspection,
                                               const QString& text) const;
     int BlockWidth(const Sensor& sensor, bool inspection) const;
+
+private:
+    // One sensor column: the sensor or child sensor it stands for.
+    struct SensorColumn
+    {
+        std::shared_ptr<Sensor> element;
+        bool waterRelated = false;
+    };
+    // The columns of the groups; kept for the groups of the table being written, whose every actuator row needs them.
+    const std::vector<SensorColumn>& SensorColumns(const std::vector<ZoneSensorHolder>& groupedSensors) const;
+
+    mutable const std::vector<ZoneSensorHolder>* m_columnsOf = nullptr;
+    mutable std::vector<SensorColumn> m_columns;
 };
 
 } // namespace vanrik
