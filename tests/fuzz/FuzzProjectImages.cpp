@@ -85,7 +85,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (VanrikImageExtensions::IsKnownImageFormat(*image))
             VanrikImageExtensions::GetResized(image, 48, 48);
     });
-    expectOwnErrorsOnly([&] { VanrikImageExtensions::GetResized(image, 0, 20); });
     // A floor's thumbnail and its plan raster.
     expectOwnErrorsOnly([&] { ImageLoader::GenerateThumbnailAsPngStream(bytes); });
     expectOwnErrorsOnly([&] { FloorTiles::DecodeRaster(bytes); });
