@@ -731,6 +731,22 @@ bool DataGrid::UpdateSelectionAndCurrency(int columnIndex, int slot, DataGridSel
     return m_successfullyUpdatedSelection;
 }
 
+bool DataGrid::UpdateStateOnTapped(int columnIndex, int slot, bool allowEdit, bool shift, bool ctrl)
+{
+    Q_UNUSED(allowEdit);
+    if (slot < 0 || slot >= m_slotCount)
+        return false;
+    if (columnIndex == -1)
+        columnIndex = m_currentColumnIndex != -1 ? m_currentColumnIndex : FirstDisplayedNonFillerColumnIndex();
+    DataGridSelectionAction action = DataGridSelectionAction::SelectOnlyCurrent;
+    if (m_selectionMode == DataGridSelectionMode::Extended && shift)
+        action = DataGridSelectionAction::ExtendFromAnchor;
+    else if (ctrl)
+        action = m_selectedItems.ContainsSlot(slot) ? DataGridSelectionAction::RemoveFromSelection
+                                                    : DataGridSelectionAction::AddToSelection;
+    return UpdateSelectionAndCurrency(columnIndex, slot, action, false);
+}
+
 void DataGrid::ProcessSelectionAndCurrency(int columnIndex, const DataItem& item, int backupSlot,
                                            DataGridSelectionAction action, bool scrollIntoView)
 {

@@ -460,6 +460,11 @@ public:
     bool LoadingOrUnloadingRow() const { return m_loadingOrUnloadingRow; }
 
     bool UpdateSelectionAndCurrency(int columnIndex, int slot, DataGridSelectionAction action, bool scrollIntoView);
+    // A tap on a cell (column -1: on a row or its header): selection follows the modifiers, the cell becomes current.
+    bool UpdateStateOnTapped(int columnIndex, int slot, bool allowEdit, bool shift, bool ctrl);
+    // Set by a cell or row header that handled a tap, so the row ignores the same tap.
+    bool SkipNextRowTap() const { return m_skipNextRowTap; }
+    void SetSkipNextRowTap(bool skip) { m_skipNextRowTap = skip; }
     void ProcessSelectionAndCurrency(int columnIndex, const DataItem& item, int backupSlot,
                                      DataGridSelectionAction action, bool scrollIntoView);
     void UpdateStateOnCurrentChanged(const DataItem& currentItem, int currentPosition);
@@ -684,6 +689,7 @@ private:
     int m_horizontalScrollReentry = 0;
     int m_verticalScrollReentry = 0;
     bool m_isEnabled = true;
+    bool m_skipNextRowTap = false;
     QString m_commonVisualState = QStringLiteral("Normal");
 
     // Scroll-bar indicators.
