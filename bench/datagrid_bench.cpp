@@ -280,9 +280,8 @@ void BM_TableViewSort(benchmark::State& state)
         f.proxy.sort(1 + i++ % 2);
         f.renderTable();
     }
-    state.PauseTiming();
+    // Back to the source's order for the benchmarks after this one (the loop's timing has ended).
     f.proxy.sort(-1);
-    state.ResumeTiming();
 }
 
 void BM_GridFilterHalf(benchmark::State& state)
@@ -312,9 +311,7 @@ void BM_TableViewFilterHalf(benchmark::State& state)
         f.proxy.setHalve(i++ % 2 == 0);
         f.renderTable();
     }
-    state.PauseTiming();
     f.proxy.setHalve(false);
-    state.ResumeTiming();
 }
 
 void BM_GridFirstFrame(benchmark::State& state)
