@@ -428,6 +428,18 @@ void DataGridColumn::CancelCellEdit(const std::shared_ptr<void>&, const QVariant
 
 void DataGridColumn::RefreshCellContent(const std::shared_ptr<void>&, const QString&) {}
 
+std::shared_ptr<void> DataGridColumn::GetCellContent(DataGridRow* row) const
+{
+    if (!row)
+        throw ArgumentNullError(QStringLiteral("dataGridRow"));
+    if (!m_owningGrid)
+        throw DataGridError::NoOwningGrid(TypeName());
+    if (row->OwningGrid() != m_owningGrid)
+        return nullptr;
+    const DataGridCell* cell = row->Cells().at(m_index);
+    return cell ? cell->Content() : nullptr;
+}
+
 void DataGridColumn::NotifyPropertyChanged(const QString& propertyName)
 {
     if (m_owningGrid)

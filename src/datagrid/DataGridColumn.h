@@ -135,6 +135,10 @@ public:
     virtual QVariant PrepareCellForEdit(const std::shared_ptr<void>& editingElement, int triggerKey);
     virtual void CancelCellEdit(const std::shared_ptr<void>& editingElement, const QVariant& uneditedValue);
     virtual void RefreshCellContent(const std::shared_ptr<void>& element, const QString& propertyName);
+    // The content of the row's cell for this column; none for a row of another grid.
+    std::shared_ptr<void> GetCellContent(DataGridRow* row) const;
+    // The column's kind, as error texts name it.
+    virtual QString TypeName() const { return QStringLiteral("DataGridColumn"); }
     // Asks the grid to refresh this column's elements in every row it holds.
     void NotifyPropertyChanged(const QString& propertyName);
 

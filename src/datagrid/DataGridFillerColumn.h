@@ -9,6 +9,7 @@ namespace vanrik {
 class DataGridFillerColumn : public DataGridColumn
 {
 public:
+    QString TypeName() const override { return QStringLiteral("DataGridFillerColumn"); }
     explicit DataGridFillerColumn(DataGrid* owningGrid);
 
     bool IsFillerColumn() const override { return true; }

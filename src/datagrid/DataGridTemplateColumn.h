@@ -10,6 +10,7 @@ namespace vanrik {
 class DataGridTemplateColumn : public DataGridColumn
 {
 public:
+    QString TypeName() const override { return QStringLiteral("DataGridTemplateColumn"); }
     using TemplatePtr = std::shared_ptr<const DataGridDataTemplate>;
 
     const TemplatePtr& CellTemplate() const { return m_cellTemplate; }

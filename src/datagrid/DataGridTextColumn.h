@@ -13,6 +13,7 @@ namespace vanrik {
 class DataGridTextColumn : public DataGridBoundColumn
 {
 public:
+    QString TypeName() const override { return QStringLiteral("DataGridTextColumn"); }
     DataGridTextColumn();
 
     const std::optional<QBrush>& Foreground() const { return m_foreground; }

@@ -383,3 +383,23 @@ TEST_F(DataGridColumnsTest, RemovingTheCurrentColumnMovesTheCurrentCell)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DataGridColumnsTest, CellContentNeedsTheColumnsGrid)
+{
+    const auto loose = textColumn(QStringLiteral("loose"));
+    DataGridRow row;
+    try {
+        loose->GetCellContent(&row);
+        ADD_FAILURE() << "a column without grid has no cells";
+    } catch (const InvalidOperationError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("There is no instance of DataGrid assigned to this DataGridTextColumn. "
+                                              "Operation cannot be completed."));
+    }
+    DataGridColumn* column = add(DataGridLength(50));
+    EXPECT_EQ(column->GetCellContent(&row), nullptr) << "a row of another grid";
+    EXPECT_THROW(column->GetCellContent(nullptr), ArgumentNullError);
+}
+
+} // namespace

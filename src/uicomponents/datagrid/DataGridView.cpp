@@ -2,6 +2,7 @@
 
 #include "datagrid/DataGridCellsPresenter.h"
 #include "datagrid/DataGridTemplateColumn.h"
+#include "datagrid/DataGridTextColumn.h"
 #include "uicomponents/VanrikColorExtensions.h"
 
 #include <QApplication>
@@ -63,6 +64,30 @@ DataGrid::ScrollEventType scrollEventOf(int action)
     default:
         return DataGrid::ScrollEventType::ThumbPosition;
     }
+}
+
+// A text column's own font settings over the grid's font.
+QFont columnFont(const QFont& base, const DataGridColumn& column)
+{
+    const auto* text = dynamic_cast<const DataGridTextColumn*>(&column);
+    if (!text)
+        return base;
+    QFont font = base;
+    if (!text->FontFamily().isEmpty())
+        font.setFamily(text->FontFamily());
+    if (text->FontSize())
+        font.setPointSizeF(*text->FontSize());
+    if (text->FontStyle())
+        font.setStyle(*text->FontStyle());
+    if (text->HasFontWeight())
+        font.setWeight(QFont::Weight(text->FontWeight()));
+    return font;
+}
+
+bool hasOwnFont(const DataGridColumn& column)
+{
+    const auto* text = dynamic_cast<const DataGridTextColumn*>(&column);
+    return text && (!text->FontFamily().isEmpty() || text->FontSize() || text->FontStyle() || text->HasFontWeight());
 }
 
 QWidget* cellWidget(const DataGridCell& cell)
@@ -157,7 +182,7 @@ QSizeF DataGridView::MeasureCell(DataGridColumn& column, DataGridRow& row, doubl
     const DataGridLength width = column.Width();
     if (!width.IsAuto() && !width.IsSizeToCells())
         return QSizeF(availableWidth, m_rowHeight);
-    const QFontMetricsF metrics(font());
+    const QFontMetricsF metrics(columnFont(font(), column));
     const double textWidth = std::ceil(metrics.horizontalAdvance(column.GetCellText(row.DataContext()))) + 1
         + 2 * kTextMargin;
     return QSizeF(std::min(textWidth, availableWidth), m_rowHeight);
@@ -486,7 +511,12 @@ void DataGridView::paintRows(QPainter& painter)
         QColor background = g.RowBackground() ? g.RowBackground()->color() : base;
         if (odd && g.AlternatingRowBackground())
             background = alternate;
+        // The row's text: alternating rows may have their own brush, then the grid's, then the palette's.
         QColor foreground = palette().text().color();
+        if (odd && g.AlternatingRowForeground())
+            foreground = g.AlternatingRowForeground()->color();
+        else if (g.RowForeground())
+            foreground = g.RowForeground()->color();
         if (selected) {
             background = focused ? highlight : selectedUnfocused;
             if (focused)
@@ -509,6 +539,11 @@ void DataGridView::paintRows(QPainter& painter)
             if (!dynamic_cast<const DataGridTemplateColumn*>(cell.Column)) {
                 const QString text = cell.Column->GetCellText(row.DataContext());
                 const QRectF textRect = cellRect.adjusted(kTextMargin, 0, -kTextMargin, 0);
+                const auto* textColumn = dynamic_cast<const DataGridTextColumn*>(cell.Column);
+                if (textColumn && textColumn->Foreground() && !(selected && focused))
+                    painter.setPen(textColumn->Foreground()->color());
+                if (hasOwnFont(*cell.Column))
+                    painter.setFont(columnFont(painter.font(), *cell.Column));
                 painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,
                                  painter.fontMetrics().elidedText(text, Qt::ElideRight, int(textRect.width())));
             }
