@@ -119,6 +119,18 @@ void BM_CompleteMatrixExport(benchmark::State& state)
     state.SetLabel("peer=BM_BareWriterSameTexts");
 }
 
+// The part of the export before the package is written: the document with its styles and the sheet.
+void BM_CompleteMatrixContentOnly(benchmark::State& state)
+{
+    auto& g = generated();
+    for (auto _ : state) {
+        auto exporter = g.exporter();
+        auto document = exporter->CreateDocument();
+        exporter->CreateDocumentContent(document.get());
+        benchmark::DoNotOptimize(document);
+    }
+}
+
 // The same texts as the matrix's actuator rows, written cell by cell into a bare grid and saved.
 void BM_BareWriterSameTexts(benchmark::State& state)
 {
@@ -161,6 +173,7 @@ void BM_BareWriterSameTexts(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_CompleteMatrixExport)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(3);
+BENCHMARK(BM_CompleteMatrixContentOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(3);
 BENCHMARK(BM_BareWriterSameTexts)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(3);
 
 int main(int argc, char** argv)

@@ -112,6 +112,8 @@ void CompleteMatrixExporter::GenerateTable(OpenDocumentSpreadsheet* c,
     if (groupedSensors->empty())
         return;
     const auto& groups = *groupedSensors;
+    // Another table may hold its groups where an earlier one held its own.
+    m_columnsOf = nullptr;
     const bool tuev = IsTuevDesign();
     const auto sensors = LoopOverSensors(groups);
 
@@ -205,6 +207,7 @@ void CompleteMatrixExporter::GenerateTable(OpenDocumentSpreadsheet* c,
     OutputSignatureBlock(*c, *table, *Settings, project, r + 1, columns - 1);
     GridWritingCursor legend(*table, 0, r + 3);
     OutputIndexTable(*c, sensors, GetFilteredActuators(*ElementRepository, RowsBySystem), legend);
+    m_columnsOf = nullptr;
 }
 
 int CompleteMatrixExporter::OutputActuatorRow(OpenDocumentSpreadsheet* c,
@@ -218,46 +221,77 @@ int CompleteMatrixExporter::OutputActuatorRow(OpenDocumentSpreadsheet* c,
     return rowIndex + 1;
 }
 
+const std::vector<CompleteMatrixExporter::SensorColumn>& CompleteMatrixExporter::SensorColumns(
+    const std::vector<ZoneSensorHolder>& groupedSensors) const
+{
+    if (m_columnsOf == &groupedSensors)
+        return m_columns;
+    m_columns.clear();
+    m_columnsTriggering.clear();
+    for (const auto& group : groupedSensors)
+        for (const auto& sensor : group.List)
+            for (auto& e : sensor->GetChildrenAndSelf()) {
+                for (const auto& actuator : e->RelatedElements().toVector())
+                    m_columnsTriggering[actuator.get()].push_back(int(m_columns.size()));
+                const bool water = waterRelated(*e);
+                m_columns.push_back({std::move(e), water});
+            }
+    m_columnsOf = &groupedSensors;
+    return m_columns;
+}
+
 void CompleteMatrixExporter::WriteSensorCheckBoxes(OpenDocument& c, const std::vector<ZoneSensorHolder>& groupedSensors,
                                                    bool inspection, const ActorPtr& actuator, Row& row) const
 {
     const auto x = c.GetStyleByName(QStringLiteral("ce_X"));
     const auto xBlue = c.GetStyleByName(QStringLiteral("ce_X_blue"));
-    const auto green = c.GetStyleByName(QStringLiteral("ce_X_green"));
-    const auto gray = c.GetStyleByName(QStringLiteral("ce_X_gray"));
-    std::vector<std::shared_ptr<Actor>> family;
-    if (actuator && actuator->Children().Count() > 0)
-        for (const auto& e : actuator->SelfAndChildren())
-            if (auto a = std::dynamic_pointer_cast<Actor>(e))
-                family.push_back(std::move(a));
-    for (const auto& group : groupedSensors) {
-        for (const auto& sensor : group.List) {
-            for (const auto& e : sensor->GetChildrenAndSelf()) {
-                const auto style = waterRelated(*e) && !inspection ? xBlue : x;
-                if (!actuator) {
-                    row.InsertCell(ExportCell::Covered(style));
-                    if (inspection)
-                        row.InsertCell(ExportCell::Covered(x));
-                    continue;
-                }
-                const auto& related = e->RelatedElements();
-                bool triggers = related.Contains(actuator);
-                QString mark = triggers ? QStringLiteral("X") : QString();
-                if (!family.empty()) {
-                    mark.clear();
-                    triggers = false;
-                    for (const auto& member : family)
-                        if (related.Contains(member)) {
-                            mark = GetActorCharMark(*member);
-                            triggers = true;
-                            break;
-                        }
-                }
-                row.InsertCell(ExportCell::Text(mark, style));
-                if (inspection)
-                    row.InsertCell(ExportCell::Text(QString(), triggers ? green : gray));
-            }
+    const auto& columns = SensorColumns(groupedSensors);
+    row.Reserve(row.Count() + qsizetype(columns.size()) * (inspection ? 2 : 1) + 2);
+    if (!actuator) {
+        for (const auto& column : columns) {
+            row.InsertCell(ExportCell::Covered(column.waterRelated && !inspection ? xBlue : x));
+            if (inspection)
+                row.InsertCell(ExportCell::Covered(x));
         }
+        return;
+    }
+    // Cells made once and copied: a row has a cell per sensor column.
+    const OpenDocumentCell empty = ExportCell::Text(QString(), x);
+    const OpenDocumentCell emptyBlue = ExportCell::Text(QString(), xBlue);
+    const OpenDocumentCell green = ExportCell::Text(QString(), c.GetStyleByName(QStringLiteral("ce_X_green")));
+    const OpenDocumentCell gray = ExportCell::Text(QString(), c.GetStyleByName(QStringLiteral("ce_X_gray")));
+    const QString cross = QStringLiteral("X");
+    // The mark of a column: "X" where it triggers the actuator; for an actuator with children the mark of the
+    // first of the actuator and its children that the column triggers.
+    std::vector<QString> marks(columns.size());
+    const auto markColumns = [&](const PlanElement* element, const QString& mark) {
+        const auto it = m_columnsTriggering.find(element);
+        if (it == m_columnsTriggering.end())
+            return;
+        for (const int index : it->second)
+            if (marks[std::size_t(index)].isNull())
+                marks[std::size_t(index)] = mark;
+    };
+    if (actuator->Children().Count() == 0)
+        markColumns(actuator.get(), cross);
+    else
+        for (const auto& e : actuator->SelfAndChildren())
+            if (std::dynamic_pointer_cast<Actor>(e))
+                markColumns(e.get(), GetActorCharMark(*e));
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const auto& column = columns[i];
+        const QString& mark = marks[i];
+        const bool triggers = !mark.isNull();
+        const bool blue = column.waterRelated && !inspection;
+        if (mark.isEmpty()) {
+            row.InsertCell(blue ? emptyBlue : empty);
+        } else {
+            OpenDocumentCell cell = blue ? emptyBlue : empty;
+            cell.Text = mark;
+            row.InsertCell(cell);
+        }
+        if (inspection)
+            row.InsertCell(triggers ? green : gray);
     }
 }
 

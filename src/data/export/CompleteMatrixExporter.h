@@ -3,6 +3,7 @@
 #include "data/export/NonAggregatedMatrixExporter.h"
 
 #include <functional>
+#include <unordered_map>
 
 namespace vanrik {
 
@@ -70,6 +71,21 @@ protected:
     opendocument::OpenDocumentCell SensorCell(opendocument::OpenDocument& c, const Sensor& sensor, bool inspection,
                                               const QString& text) const;
     int BlockWidth(const Sensor& sensor, bool inspection) const;
+
+private:
+    // One sensor column: the sensor or child sensor it stands for.
+    struct SensorColumn
+    {
+        std::shared_ptr<Sensor> element;
+        bool waterRelated = false;
+    };
+    // The columns of the groups; kept for the groups of the table being written, whose every actuator row needs them.
+    const std::vector<SensorColumn>& SensorColumns(const std::vector<ZoneSensorHolder>& groupedSensors) const;
+
+    mutable const std::vector<ZoneSensorHolder>* m_columnsOf = nullptr;
+    mutable std::vector<SensorColumn> m_columns;
+    // Per actuator the columns whose element triggers it, so a row does not ask every column.
+    mutable std::unordered_map<const PlanElement*, std::vector<int>> m_columnsTriggering;
 };
 
 } // namespace vanrik
