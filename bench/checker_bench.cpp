@@ -38,7 +38,7 @@ double cpuMs(clockid_t clock)
 
 struct OpenProject
 {
-    std::unique_ptr<ServiceScope> scope;
+    std::shared_ptr<ServiceScope> scope;
     ProjectRuleSet::Services rules;
     ProjectCheckSnapshot::Sources sources;
 };
