@@ -1837,6 +1837,170 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
         <source>Migrate configuration</source>
         <translation>Konfiguration migrieren</translation>
     </message>
+    <message id="MigrateConfiguration_Intro">
+        <source>Bring this project's element types up to date with the catalogue, step by step.</source>
+        <translation>Bringen Sie die Elementtypen dieses Projekts Schritt für Schritt auf den Stand des Katalogs.</translation>
+    </message>
+    <message id="MigrateConfiguration_Step1">
+        <source>1. Rename categories</source>
+        <translation>1. Kategorien umbenennen</translation>
+    </message>
+    <message id="MigrateConfiguration_Step1Text">
+        <source>These categories still carry the names of an earlier catalogue.</source>
+        <translation>Diese Kategorien tragen noch die Namen eines früheren Katalogs.</translation>
+    </message>
+    <message id="MigrateConfiguration_Step2">
+        <source>2. Take over simple changes</source>
+        <translation>2. Einfache Änderungen übernehmen</translation>
+    </message>
+    <message id="MigrateConfiguration_Step2Text">
+        <source>New element types and small changes of texts can be taken over at once.</source>
+        <translation>Neue Elementtypen und kleine Textänderungen können auf einmal übernommen werden.</translation>
+    </message>
+    <message id="MigrateConfiguration_Step3">
+        <source>3. Review the other changes</source>
+        <translation>3. Weitere Änderungen prüfen</translation>
+    </message>
+    <message id="MigrateConfiguration_Step3Text">
+        <source>Take over or ignore each change of the catalogue.</source>
+        <translation>Übernehmen oder ignorieren Sie jede Änderung des Katalogs.</translation>
+    </message>
+    <message id="MigrateConfiguration_Step4">
+        <source>4. Delete unused categories</source>
+        <translation>4. Ungenutzte Kategorien löschen</translation>
+    </message>
+    <message id="MigrateConfiguration_Step4Text">
+        <source>No element type and no system uses these categories any more.</source>
+        <translation>Diese Kategorien werden von keinem Elementtyp und keiner Anlage mehr verwendet.</translation>
+    </message>
+    <message id="MigrateConfiguration_NoRenames">
+        <source>No category needs a new name.</source>
+        <translation>Keine Kategorie braucht einen neuen Namen.</translation>
+    </message>
+    <message id="MigrateConfiguration_NoEasySuggestions">
+        <source>No simple changes are open.</source>
+        <translation>Es sind keine einfachen Änderungen offen.</translation>
+    </message>
+    <message id="MigrateConfiguration_NoSuggestions">
+        <source>The element types match the catalogue.</source>
+        <translation>Die Elementtypen entsprechen dem Katalog.</translation>
+    </message>
+    <message id="MigrateConfiguration_NoDeletions">
+        <source>No category is unused.</source>
+        <translation>Keine Kategorie ist ungenutzt.</translation>
+    </message>
+    <message id="MigrateConfiguration_ApplyAllEasy">
+        <source>Take over all simple changes</source>
+        <translation>Alle einfachen Änderungen übernehmen</translation>
+    </message>
+    <message id="MigrateConfiguration_NextStep">
+        <source>Next step</source>
+        <translation>Nächster Schritt</translation>
+    </message>
+    <message id="MigrateConfiguration_Refresh">
+        <source>Compute the suggestions again</source>
+        <translation>Vorschläge neu berechnen</translation>
+    </message>
+    <message id="MigrateConfiguration_Close">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message id="MigrateConfiguration_Apply">
+        <source>Take over</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message id="MigrateConfiguration_Ignore">
+        <source>Ignore</source>
+        <translation>Ignorieren</translation>
+    </message>
+    <message id="MigrateConfiguration_Rename">
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message id="MigrateConfiguration_Delete">
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="MigrateConfiguration_Applied">
+        <source>Taken over</source>
+        <translation>Übernommen</translation>
+    </message>
+    <message id="MigrateConfiguration_Ignored">
+        <source>Ignored</source>
+        <translation>Ignoriert</translation>
+    </message>
+    <message id="MigrateConfiguration_Renamed">
+        <source>Renamed</source>
+        <translation>Umbenannt</translation>
+    </message>
+    <message id="MigrateConfiguration_Deleted">
+        <source>Deleted</source>
+        <translation>Gelöscht</translation>
+    </message>
+    <message id="MigrateConfiguration_NewType">
+        <source>New element type</source>
+        <translation>Neuer Elementtyp</translation>
+    </message>
+    <message id="MigrateConfiguration_RenamedType">
+        <source>Renamed</source>
+        <translation>Umbenannt</translation>
+    </message>
+    <message id="MigrateConfiguration_Existing">
+        <source>In the project</source>
+        <translation>Im Projekt</translation>
+    </message>
+    <message id="MigrateConfiguration_Updated">
+        <source>In the catalogue</source>
+        <translation>Im Katalog</translation>
+    </message>
+    <message id="MigrateConfiguration_Icon">
+        <source>Icon</source>
+        <translation>Symbol</translation>
+    </message>
+    <message id="MigrateConfiguration_Abbreviation">
+        <source>Abbreviation</source>
+        <translation>Kürzel</translation>
+    </message>
+    <message id="MigrateConfiguration_Name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="MigrateConfiguration_Global">
+        <source>Global</source>
+        <translation>Global</translation>
+    </message>
+    <message id="MigrateConfiguration_WaterRelated">
+        <source>Water-bearing</source>
+        <translation>Wasserführend</translation>
+    </message>
+    <message id="MigrateConfiguration_Category">
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message id="MigrateConfiguration_DefaultAlarmState">
+        <source>Default alarm state</source>
+        <translation>Standard-Alarmzustand</translation>
+    </message>
+    <message id="MigrateConfiguration_Wiring">
+        <source>Default connection</source>
+        <translation>Standard-Verbindungsart</translation>
+    </message>
+    <message id="MigrateConfiguration_DetectorType">
+        <source>Detector type</source>
+        <translation>Meldertyp</translation>
+    </message>
+    <message id="MigrateConfiguration_InfoText">
+        <source>Info text</source>
+        <translation>Infotext</translation>
+    </message>
+    <message id="MigrateConfiguration_Yes">
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message id="MigrateConfiguration_No">
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
     <message id="WindowConfig_GalleryTitle">
         <source>Gallery</source>
         <translation>Galerie</translation>
@@ -2484,6 +2648,14 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
     <message id="InfoPanel_CallBack">
         <source>Ask for a call back</source>
         <translation>Rückruf anfordern</translation>
+    </message>
+    <message id="InfoPanel_CallBackNotConfigured">
+        <source>No contact address is configured for call-back requests.</source>
+        <translation>Für Rückrufbitten ist keine Kontaktadresse eingerichtet.</translation>
+    </message>
+    <message id="UnconfiguredLink_NoWebAddress">
+        <source>No address of the web site is configured.</source>
+        <translation>Es ist keine Adresse der Website eingerichtet.</translation>
     </message>
     <message id="Visual_Project">
         <source>Project</source>

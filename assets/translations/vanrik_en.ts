@@ -1837,6 +1837,170 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
         <source>Migrate configuration</source>
         <translation>Migrate configuration</translation>
     </message>
+    <message id="MigrateConfiguration_Intro">
+        <source>Bring this project's element types up to date with the catalogue, step by step.</source>
+        <translation>Bring this project's element types up to date with the catalogue, step by step.</translation>
+    </message>
+    <message id="MigrateConfiguration_Step1">
+        <source>1. Rename categories</source>
+        <translation>1. Rename categories</translation>
+    </message>
+    <message id="MigrateConfiguration_Step1Text">
+        <source>These categories still carry the names of an earlier catalogue.</source>
+        <translation>These categories still carry the names of an earlier catalogue.</translation>
+    </message>
+    <message id="MigrateConfiguration_Step2">
+        <source>2. Take over simple changes</source>
+        <translation>2. Take over simple changes</translation>
+    </message>
+    <message id="MigrateConfiguration_Step2Text">
+        <source>New element types and small changes of texts can be taken over at once.</source>
+        <translation>New element types and small changes of texts can be taken over at once.</translation>
+    </message>
+    <message id="MigrateConfiguration_Step3">
+        <source>3. Review the other changes</source>
+        <translation>3. Review the other changes</translation>
+    </message>
+    <message id="MigrateConfiguration_Step3Text">
+        <source>Take over or ignore each change of the catalogue.</source>
+        <translation>Take over or ignore each change of the catalogue.</translation>
+    </message>
+    <message id="MigrateConfiguration_Step4">
+        <source>4. Delete unused categories</source>
+        <translation>4. Delete unused categories</translation>
+    </message>
+    <message id="MigrateConfiguration_Step4Text">
+        <source>No element type and no system uses these categories any more.</source>
+        <translation>No element type and no system uses these categories any more.</translation>
+    </message>
+    <message id="MigrateConfiguration_NoRenames">
+        <source>No category needs a new name.</source>
+        <translation>No category needs a new name.</translation>
+    </message>
+    <message id="MigrateConfiguration_NoEasySuggestions">
+        <source>No simple changes are open.</source>
+        <translation>No simple changes are open.</translation>
+    </message>
+    <message id="MigrateConfiguration_NoSuggestions">
+        <source>The element types match the catalogue.</source>
+        <translation>The element types match the catalogue.</translation>
+    </message>
+    <message id="MigrateConfiguration_NoDeletions">
+        <source>No category is unused.</source>
+        <translation>No category is unused.</translation>
+    </message>
+    <message id="MigrateConfiguration_ApplyAllEasy">
+        <source>Take over all simple changes</source>
+        <translation>Take over all simple changes</translation>
+    </message>
+    <message id="MigrateConfiguration_NextStep">
+        <source>Next step</source>
+        <translation>Next step</translation>
+    </message>
+    <message id="MigrateConfiguration_Refresh">
+        <source>Compute the suggestions again</source>
+        <translation>Compute the suggestions again</translation>
+    </message>
+    <message id="MigrateConfiguration_Close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="MigrateConfiguration_Apply">
+        <source>Take over</source>
+        <translation>Take over</translation>
+    </message>
+    <message id="MigrateConfiguration_Ignore">
+        <source>Ignore</source>
+        <translation>Ignore</translation>
+    </message>
+    <message id="MigrateConfiguration_Rename">
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message id="MigrateConfiguration_Delete">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="MigrateConfiguration_Applied">
+        <source>Taken over</source>
+        <translation>Taken over</translation>
+    </message>
+    <message id="MigrateConfiguration_Ignored">
+        <source>Ignored</source>
+        <translation>Ignored</translation>
+    </message>
+    <message id="MigrateConfiguration_Renamed">
+        <source>Renamed</source>
+        <translation>Renamed</translation>
+    </message>
+    <message id="MigrateConfiguration_Deleted">
+        <source>Deleted</source>
+        <translation>Deleted</translation>
+    </message>
+    <message id="MigrateConfiguration_NewType">
+        <source>New element type</source>
+        <translation>New element type</translation>
+    </message>
+    <message id="MigrateConfiguration_RenamedType">
+        <source>Renamed</source>
+        <translation>Renamed</translation>
+    </message>
+    <message id="MigrateConfiguration_Existing">
+        <source>In the project</source>
+        <translation>In the project</translation>
+    </message>
+    <message id="MigrateConfiguration_Updated">
+        <source>In the catalogue</source>
+        <translation>In the catalogue</translation>
+    </message>
+    <message id="MigrateConfiguration_Icon">
+        <source>Icon</source>
+        <translation>Icon</translation>
+    </message>
+    <message id="MigrateConfiguration_Abbreviation">
+        <source>Abbreviation</source>
+        <translation>Abbreviation</translation>
+    </message>
+    <message id="MigrateConfiguration_Name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="MigrateConfiguration_Global">
+        <source>Global</source>
+        <translation>Global</translation>
+    </message>
+    <message id="MigrateConfiguration_WaterRelated">
+        <source>Water-bearing</source>
+        <translation>Water-bearing</translation>
+    </message>
+    <message id="MigrateConfiguration_Category">
+        <source>Category</source>
+        <translation>Category</translation>
+    </message>
+    <message id="MigrateConfiguration_DefaultAlarmState">
+        <source>Default alarm state</source>
+        <translation>Default alarm state</translation>
+    </message>
+    <message id="MigrateConfiguration_Wiring">
+        <source>Default connection</source>
+        <translation>Default connection</translation>
+    </message>
+    <message id="MigrateConfiguration_DetectorType">
+        <source>Detector type</source>
+        <translation>Detector type</translation>
+    </message>
+    <message id="MigrateConfiguration_InfoText">
+        <source>Info text</source>
+        <translation>Info text</translation>
+    </message>
+    <message id="MigrateConfiguration_Yes">
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message id="MigrateConfiguration_No">
+        <source>No</source>
+        <translation>No</translation>
+    </message>
     <message id="WindowConfig_GalleryTitle">
         <source>Gallery</source>
         <translation>Gallery</translation>
@@ -2484,6 +2648,14 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
     <message id="InfoPanel_CallBack">
         <source>Ask for a call back</source>
         <translation>Ask for a call back</translation>
+    </message>
+    <message id="InfoPanel_CallBackNotConfigured">
+        <source>No contact address is configured for call-back requests.</source>
+        <translation>No contact address is configured for call-back requests.</translation>
+    </message>
+    <message id="UnconfiguredLink_NoWebAddress">
+        <source>No address of the web site is configured.</source>
+        <translation>No address of the web site is configured.</translation>
     </message>
     <message id="Visual_Project">
         <source>Project</source>

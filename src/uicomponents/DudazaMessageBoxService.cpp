@@ -191,7 +191,9 @@ QCoro::Task<ContentDialogResult> DudazaMessageBoxService::ShowPopup(ContentDialo
     }
     m_currentDialog = dialog;
     const int result = co_await dialog->ShowAsync();
-    m_currentDialog = nullptr;
+    // A dialog hidden by the hide flag resumes after its successor became current: that one stays current.
+    if (m_currentDialog == dialog)
+        m_currentDialog = nullptr;
     co_return ContentDialogResult(result);
 }
 

@@ -203,22 +203,36 @@ TEST_F(MessageBoxTest, DefaultTextsAndDefaultButtons)
     EXPECT_TRUE(plain->done);
 }
 
-TEST_F(MessageBoxTest, DISABLED_TheHideFlagClosesTheOpenDialogAsIfNoButtonWasPressed)
+TEST_F(MessageBoxTest, TheHideFlagClosesTheOpenDialogAsIfNoButtonWasPressed)
 {
+    const auto settle = [](const auto& done) {
+        for (int i = 0; i < 20 && !done->done; ++i)
+            QCoreApplication::processEvents();
+    };
     startVoid(service.RegisterWindow(1, &windowA));
     auto first = start(api.ShowYesNo(QStringLiteral("Erste")));
     ContentDialog* firstDialog = open();
     auto second = start(api.ShowOkCancel(QStringLiteral("Zweite"), std::nullopt, std::nullopt, std::nullopt, {},
                                              std::nullopt, std::nullopt, true));
-    for (int i = 0; i < 20 && !first->done; ++i)
-        QCoreApplication::processEvents();
+    settle(first);
     ASSERT_TRUE(first->done);
     EXPECT_EQ(*first->value, MessageBoxResult::No);
     ASSERT_NE(open(), nullptr);
     EXPECT_NE(open(), firstDialog);
     EXPECT_EQ(open()->ContentText(), u"Zweite");
+
+    // The hidden dialog's end does not make the service forget its successor: a third request closes it too.
+    auto third = start(api.ShowYesNoCancel(QStringLiteral("Dritte"), std::nullopt, std::nullopt, std::nullopt,
+                                           std::nullopt, {}, std::nullopt, std::nullopt, true));
+    settle(second);
+    ASSERT_TRUE(second->done);
+    EXPECT_EQ(*second->value, MessageBoxResult::Cancel);
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(open()->ContentText(), u"Dritte");
     press(open()->PrimaryButton());
-    EXPECT_EQ(*second->value, MessageBoxResult::OK);
+    ASSERT_TRUE(third->done);
+    EXPECT_EQ(*third->value, MessageBoxResult::Yes);
+    EXPECT_EQ(open(), nullptr);
 }
 
 TEST_F(MessageBoxTest, WindowsByIdWithTheFirstRegisteredAsFallback)

@@ -1,6 +1,7 @@
 #include "app/controls/InfoPanel.h"
 
 #include "app/AppServices.h"
+#include "app/controls/UnconfiguredLink.h"
 #include "app/services/LocalSecretManager.h"
 #include "data/service/IVanrikWebLauncher.h"
 #include "utility/FireAndForget.h"
@@ -69,7 +70,7 @@ InfoPanel::InfoPanel(QWidget* parent, std::shared_ptr<IVanrikWebLauncher> launch
 
     auto* link = new QCommandLinkButton(qtTrId("InfoPanel_CallBack"), this);
     link->setObjectName(QStringLiteral("CallBackLink"));
-    link->setVisible(!m_contactAddress.isEmpty());
+    UnconfiguredLink::Apply(link, !m_contactAddress.isEmpty(), qtTrId("InfoPanel_CallBackNotConfigured"));
     m_link = link;
     layout->addWidget(link, 0, Qt::AlignLeft);
 

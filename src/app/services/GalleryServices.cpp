@@ -5,6 +5,7 @@
 #include "app/views/ElementList/FavoritesList.h"
 #include "app/views/Gallery.h"
 #include "app/views/PageRegistry.h"
+#include "app/views/migrateconfig/MigrateConfiguration.h"
 #include "data/repositories/IElementRepository.h"
 #include "data/repositories/IElementTypeRepository.h"
 #include "data/repositories/IProjectRepository.h"
@@ -51,6 +52,7 @@ void GalleryServices::Register(ServiceCollection& s)
     PageRegistry::Register<Gallery>();
     PageRegistry::Register<CreatePlanElement>();
     PageRegistry::Register<FavoritesList>();
+    PageRegistry::Register<MigrateConfiguration>();
 }
 
 } // namespace vanrik

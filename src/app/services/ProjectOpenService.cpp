@@ -211,7 +211,8 @@ std::function<void()> ProjectOpenService::ReadOnlyErrorCallback() const
             return;
         QString message = text(u"Visual_FileReadOnly_Message");
         message.replace(QStringLiteral("{0}"), QStringLiteral("vanrik"));
-        fireAndForget(boxes->Show(message, text(u"Visual_FileReadOnly_Title")));
+        // Each refused write asks again: the newest message replaces the one still open.
+        fireAndForget(boxes->Show(message, text(u"Visual_FileReadOnly_Title"), {}, std::nullopt, true));
     };
 }
 

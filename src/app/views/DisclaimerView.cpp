@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/AppServices.h"
 #include "app/OpenProjectHelper.h"
+#include "app/controls/UnconfiguredLink.h"
 #include "app/views/Frame.h"
 #include "app/windows/MainWindow.h"
 #include "data/service/DisclaimerViewPageParameter.h"
@@ -11,6 +12,7 @@
 #include "data/settings/IAppSettings.h"
 #include "utility/FireAndForget.h"
 #include "utility/IClock.h"
+#include "utility/WebAddress.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -46,6 +48,7 @@ DisclaimerView::DisclaimerView(QWidget* parent) : Page(parent)
         if (url.isValid())
             QDesktopServices::openUrl(url);
     });
+    UnconfiguredLink::Apply(help, !HelpUrl().isEmpty());
 
     m_buttons = new QWidget(this);
     auto* row = new QHBoxLayout(m_buttons);
@@ -91,14 +94,9 @@ void DisclaimerView::OnNavigatedTo(const NavigationEventArgs& e)
 
 QUrl DisclaimerView::HelpUrl() const
 {
-    const QString endpoint = m_settings ? m_settings->ApiEndpoint().trimmed() : QString();
-    if (endpoint.isEmpty())
+    QUrl url = WebAddress::Join(m_settings ? m_settings->ApiEndpoint() : QString(), QStringLiteral("/link/help"));
+    if (url.isEmpty())
         return QUrl();
-    QUrl url(endpoint);
-    QString path = url.path();
-    while (path.endsWith(u'/'))
-        path.chop(1);
-    url.setPath(path + QStringLiteral("/link/help"));
     QUrlQuery query(url);
     query.removeAllQueryItems(QStringLiteral("mtm_campaign"));
     query.removeAllQueryItems(QStringLiteral("mtm_kwd"));

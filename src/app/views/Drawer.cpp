@@ -10,6 +10,7 @@
 #include "app/services/IServiceProvider.h"
 #include "app/views/AlarmStateConnector.h"
 #include "app/views/PlanElementControl.h"
+#include "app/windows/AuxWindowInstanceManager.h"
 #include "data/model/Actor.h"
 #include "data/model/Floor.h"
 #include "data/model/Sensor.h"
@@ -418,6 +419,8 @@ void Drawer::showTileMenu(const std::shared_ptr<DrawerElementVW>& entry, const Q
     m_menu = new QMenu(this);
     const bool canWrite = writable();
     auto* properties = m_menu->addAction(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::Properties), qtTrId("Drawer_Properties"));
+    properties->setObjectName(QStringLiteral("properties"));
+    properties->setEnabled(AuxWindowInstanceManager::CanOpen(WindowKind::ElementProperties));
     connect(properties, &QAction::triggered, this, [this, entry] {
         if (m_windows)
             fireAndForget(m_windows->OpenElementPropertiesPage(entry->Element(), std::nullopt, nullptr));

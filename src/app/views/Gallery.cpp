@@ -16,6 +16,7 @@
 #include "app/views/CreatePlanElement.h"
 #include "app/views/Frame.h"
 #include "app/views/ModalPopupWindow.h"
+#include "app/windows/AuxWindowInstanceManager.h"
 #include "data/model/ActorCategory.h"
 #include "data/model/Actortype.h"
 #include "data/model/DetectorTypesExtensions.h"
@@ -976,7 +977,7 @@ void Gallery::refreshFrame()
     m_sort->setVisible(IsCategoryPageVisible(page));
     m_sort->setEnabled(!IsReadOnly());
     m_add->setEnabled(!IsReadOnly());
-    m_migrate->setEnabled(!IsReadOnly());
+    m_migrate->setEnabled(!IsReadOnly() && AuxWindowInstanceManager::CanOpen(WindowKind::MigrateConfig));
     m_migrationBadge->setVisible(m_vm->HasMigrations());
     m_migrationBadge->setText(QString::number(m_vm->AvailableMigrations()));
     m_showDeleted->setEnabled(m_canToggleDisplayOfDeleted);

@@ -5,7 +5,10 @@
 #include "app/services/CategoryLogger.h"
 #include "app/services/IFilePickerBackend.h"
 #include "app/services/VanrikFileSavePicker.h"
+#include "app/windows/AuxWindowInstanceManager.h"
 #include "data/model/PlanElement.h"
+#include "data/model/PlanFlag.h"
+#include "data/model/Zone.h"
 #include "data/service/IMessageBoxService.h"
 #include "data/service/IProjectInfo.h"
 #include "data/service/IVanrikSelectionService.h"
@@ -87,6 +90,21 @@ void MainMenu::bindCommand(QAction* action, std::function<Command()> command, st
         const Command c = command();
         action->setEnabled(c && c->CanExecute(parameter ? parameter() : QVariant()));
     });
+    m_commandEntries.insert(action);
+}
+
+void MainMenu::leadsTo(QAction* action, std::function<WindowKind()> kind)
+{
+    const bool commanded = m_commandEntries.contains(action);
+    m_refreshers.push_back([action, kind, commanded] {
+        const bool available = AuxWindowInstanceManager::CanOpen(kind());
+        action->setEnabled(available && (!commanded || action->isEnabled()));
+    });
+}
+
+void MainMenu::leadsTo(QAction* action, WindowKind kind)
+{
+    leadsTo(action, [kind] { return kind; });
 }
 
 void MainMenu::bindToggle(QAction* action, std::function<std::optional<bool>()> read, std::function<void(bool)> write)
@@ -117,7 +135,10 @@ void MainMenu::buildEdit()
     QAction* floors = add(m_edit, QStringLiteral("FloorEditing"), qtTrId("MainMenu_FloorEditing"), VanrikFontIcon::Floor);
     QAction* floorsQuillet = add(m_edit, QStringLiteral("FloorEditingQuillet"), qtTrId("MainMenu_FloorEditingQuillet"), VanrikFontIcon::Floor);
     for (QAction* a : {floors, floorsQuillet})
+    {
         connect(a, &QAction::triggered, this, [vm] { fireAndForget(vm->OpenFloorEditing()); });
+        leadsTo(a, WindowKind::FloorEditing);
+    }
     m_refreshers.push_back([vm, floors, floorsQuillet] {
         floors->setVisible(vm->IsNotInQuilletMode());
         floorsQuillet->setVisible(!vm->IsNotInQuilletMode());
@@ -125,6 +146,16 @@ void MainMenu::buildEdit()
 
     QAction* properties = add(m_edit, QStringLiteral("Properties"), qtTrId("MainMenu_Properties"), VanrikFontIcon::Properties);
     bindCommand(properties, [vm] { return vm->OpenElementProperties(); });
+    leadsTo(properties, [vm] {
+        // The properties window of what is selected.
+        const auto& selection = vm->SelectionService();
+        const auto selected = selection ? selection->SelectedElement() : nullptr;
+        if (std::dynamic_pointer_cast<Zone>(selected))
+            return WindowKind::ZoneProperties;
+        if (std::dynamic_pointer_cast<PlanFlag>(selected))
+            return WindowKind::FlagProperties;
+        return WindowKind::ElementProperties;
+    });
 
     QAction* favorite = add(m_edit, QStringLiteral("Favorite"), qtTrId("MainMenu_Favorite"), VanrikFontIcon::Favorite);
     const auto selection = vm->SelectionService();
@@ -173,6 +204,7 @@ void MainMenu::buildInsert()
     QAction* separator = m_insert->addSeparator();
     QAction* newType = add(m_insert, QStringLiteral("NewElementType"), qtTrId("MainMenu_NewElementType"), VanrikFontIcon::ElementToolkit);
     connect(newType, &QAction::triggered, this, [vm] { fireAndForget(vm->OpenCreateElementTypePage()); });
+    leadsTo(newType, WindowKind::CreateElementType);
 
     m_refreshers.push_back([this, vm, actuator, actuatorQuillet, separator, newType] {
         const bool regular = vm->IsNotInQuilletMode();
@@ -198,8 +230,10 @@ void MainMenu::buildView()
     bindCommand(systems, [model] { return model() ? model()->ShowSystemsCommand() : nullptr; });
     QAction* gallery = add(m_view, QStringLiteral("Gallery"), qtTrId("MainMenu_Gallery"), VanrikFontIcon::Library);
     connect(gallery, &QAction::triggered, this, [vm] { fireAndForget(vm->OpenGalleryPage()); });
+    leadsTo(gallery, WindowKind::Gallery);
     QAction* comments = add(m_view, QStringLiteral("Comments"), qtTrId("MainMenu_Comments"));
     connect(comments, &QAction::triggered, this, [vm] { fireAndForget(vm->OpenCommentsPage()); });
+    leadsTo(comments, WindowKind::CommentsSinglePage);
     QAction* drawer = add(m_view, QStringLiteral("Drawer"), qtTrId("MainMenu_Drawer"), VanrikFontIcon::Drawer);
     bindToggle(
         drawer, [model]() -> std::optional<bool> { return model() ? std::optional<bool>(model()->ShowDrawer()) : std::nullopt; },
@@ -216,6 +250,8 @@ void MainMenu::buildView()
     bindCommand(zones, [vm] { return vm->OpenZoneList(); });
     QAction* favorites = add(m_view, QStringLiteral("FavoritesList"), qtTrId("MainMenu_FavoritesList"));
     bindCommand(favorites, [vm] { return vm->OpenFavoritesWindow(); });
+    for (QAction* list : {sensors, actuators, zones, favorites})
+        leadsTo(list, WindowKind::List);
     QAction* separator = m_view->addSeparator();
     m_refreshers.push_back([vm, systems, gallery, sensors, actuators, zones, favorites, separator] {
         const bool regular = vm->IsNotInQuilletMode();
@@ -292,6 +328,8 @@ void MainMenu::buildImportExport()
         bindCommand(a, [vm] { return vm->OpenExportWindow(); });
     QAction* pdf = add(m_importExport, QStringLiteral("ExportPdf"), qtTrId("MainMenu_ExportPdf"), VanrikFontIcon::PDF);
     bindCommand(pdf, [vm] { return vm->ExportAsPDF(); });
+    for (QAction* a : {exportEntry, exportQuillet, pdf})
+        leadsTo(a, WindowKind::Export);
     QAction* comments = add(m_importExport, QStringLiteral("ExportComments"), qtTrId("MainMenu_ExportComments"));
     connect(comments, &QAction::triggered, this, [this] { fireAndForget(ExportComments()); });
     m_importExport->addSeparator();
@@ -299,6 +337,8 @@ void MainMenu::buildImportExport()
     bindCommand(lists, [vm] { return vm->OpenImportWindow(); });
     QAction* importComments = add(m_importExport, QStringLiteral("ImportComments"), qtTrId("MainMenu_ImportComments"));
     bindCommand(importComments, [vm] { return vm->OpenImportComments(); });
+    leadsTo(lists, WindowKind::Import);
+    leadsTo(importComments, WindowKind::ImportComments);
     m_refreshers.push_back([vm, exportEntry, exportQuillet, comments] {
         exportEntry->setVisible(vm->IsNotInQuilletMode());
         exportQuillet->setVisible(!vm->IsNotInQuilletMode());
@@ -311,9 +351,12 @@ void MainMenu::buildDeveloper()
     m_developer = addMenu(qtTrId("MainMenu_Developer"));
     m_developer->setObjectName(QStringLiteral("DeveloperMenu"));
     MainMenuVM* vm = m_vm.get();
-    bindCommand(add(m_developer, QStringLiteral("DocuGen"), qtTrId("MainMenu_DocuGen")), [vm] { return vm->OpenDocuGen(); });
-    bindCommand(add(m_developer, QStringLiteral("TestDataGenerator"), qtTrId("MainMenu_TestDataGenerator")),
-                [vm] { return vm->OpenTestDataGenerator(); });
+    QAction* docuGen = add(m_developer, QStringLiteral("DocuGen"), qtTrId("MainMenu_DocuGen"));
+    bindCommand(docuGen, [vm] { return vm->OpenDocuGen(); });
+    leadsTo(docuGen, WindowKind::Documentation);
+    QAction* testData = add(m_developer, QStringLiteral("TestDataGenerator"), qtTrId("MainMenu_TestDataGenerator"));
+    bindCommand(testData, [vm] { return vm->OpenTestDataGenerator(); });
+    leadsTo(testData, WindowKind::TestDataGenerator);
 }
 
 void MainMenu::listen()

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "data/service/WindowKind.h"
 #include "utility/Signal.h"
 
 #include <QCoroTask>
 #include <QMenuBar>
 #include <QPointer>
+#include <QSet>
 #include <memory>
 #include <vector>
 
@@ -51,6 +53,10 @@ private:
     void bindCommand(QAction* action, std::function<std::shared_ptr<class ManualRelayCommand>()> command,
                      std::function<QVariant()> parameter = nullptr);
     void bindToggle(QAction* action, std::function<std::optional<bool>()> read, std::function<void(bool)> write);
+    // The entry opens a window of the kind: it is disabled while that kind's page is not registered. Call it after
+    // the entry's command is bound.
+    void leadsTo(QAction* action, std::function<WindowKind()> kind);
+    void leadsTo(QAction* action, WindowKind kind);
     void buildEdit();
     void buildInsert();
     void buildView();
@@ -71,6 +77,8 @@ private:
     QMenu* m_importExport = nullptr;
     QMenu* m_developer = nullptr;
     std::vector<std::function<void()>> m_refreshers;
+    // The entries whose enabled state a command sets.
+    QSet<QAction*> m_commandEntries;
     std::vector<QPointer<QShortcut>> m_canvasShortcuts;
     std::vector<ScopedConnection> m_connections;
     std::shared_ptr<PlanElement> m_followedElement;

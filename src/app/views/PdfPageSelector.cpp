@@ -15,10 +15,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -178,6 +180,7 @@ PdfPageSelector::PdfPageSelector(QWidget* parent) : Page(parent)
         goBack();
     });
     connect(m_back, &QPushButton::clicked, this, [this] { goBack(); });
+    m_list->viewport()->installEventFilter(this);
     connect(this, &Page::Loaded, this, [this] { fireAndForget(initialize()); });
     connect(this, &Page::Unloaded, this, [this] { m_followSelection = false; });
 
@@ -221,10 +224,39 @@ void PdfPageSelector::onViewModelChanged(const QString& name)
         if (const auto floor = m_vm->TargetFloor())
             m_floorName = floor->PropertyChanged.connect([this](const QString&) { refresh(); });
     }
-    if (name == QLatin1String(PdfPageSelectorViewModel::SelectedPageIndexProperty) && m_followSelection &&
-        m_list->item(m_vm->SelectedPageIndex()))
-        m_list->scrollToItem(m_list->item(m_vm->SelectedPageIndex()), QAbstractItemView::PositionAtTop);
+    if (name == QLatin1String(PdfPageSelectorViewModel::SelectedPageIndexProperty) && m_followSelection) {
+        if (m_listPressed)
+            m_scrollPending = true;
+        else
+            scrollToSelection();
+    }
     refresh();
+}
+
+void PdfPageSelector::scrollToSelection()
+{
+    if (QListWidgetItem* item = m_list->item(m_vm->SelectedPageIndex()))
+        m_list->scrollToItem(item, QAbstractItemView::PositionAtTop);
+}
+
+bool PdfPageSelector::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_list->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+            m_listPressed = true;
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            m_listPressed = static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton;
+            // The list handles the release after this filter; the scroll follows once it has.
+            if (!m_listPressed && m_scrollPending) {
+                m_scrollPending = false;
+                QTimer::singleShot(0, this, [this] {
+                    if (m_followSelection)
+                        scrollToSelection();
+                });
+            }
+        }
+    }
+    return Page::eventFilter(watched, event);
 }
 
 void PdfPageSelector::onPagesChanged()

@@ -45,6 +45,7 @@ public:
 
 protected:
     void OnNavigatedTo(const NavigationEventArgs& e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QCoro::Task<void> initialize();
@@ -52,6 +53,8 @@ private:
     void onPagesChanged();
     void refresh();
     void goBack();
+    // Brings the selected entry to the top of the list.
+    void scrollToSelection();
 
     std::shared_ptr<PdfPageSelectorViewModel> m_vm;
     std::optional<PdfPageSelectorParameter> m_parameter;
@@ -77,6 +80,10 @@ private:
     QPushButton* m_back;
     bool m_refreshing = false;
     bool m_followSelection = false;
+    // A mouse button is down in the list; scrolling waits for its release, so the press and release land on the
+    // row they were aimed at.
+    bool m_listPressed = false;
+    bool m_scrollPending = false;
     std::vector<ScopedConnection> m_connections;
     ScopedConnection m_floorName;
 };

@@ -7,6 +7,7 @@
 #include "app/controls/VanrikFontIcon.h"
 #include "app/converters/PlanElementIconConverter.h"
 #include "app/views/PlanElementSymbolLayer.h"
+#include "app/windows/AuxWindowInstanceManager.h"
 #include "data/model/Actor.h"
 #include "data/model/Comment.h"
 #include "data/model/CommonStringFormatters.h"
@@ -572,6 +573,8 @@ QMenu* PlanElementControl::BuildContextMenu()
             fireAndForget(c->m_s.windows->OpenElementPropertiesPage(c->m_element, std::nullopt, nullptr));
         })
         ->setObjectName(QStringLiteral("properties"));
+    if (QAction* properties = menu->findChild<QAction*>(QStringLiteral("properties")))
+        properties->setEnabled(AuxWindowInstanceManager::CanOpen(WindowKind::ElementProperties));
     return menu;
 }
 

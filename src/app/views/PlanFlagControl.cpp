@@ -2,6 +2,7 @@
 
 #include "app/adorner/CommentsAdorner.h"
 #include "app/controls/VanrikFontIcon.h"
+#include "app/windows/AuxWindowInstanceManager.h"
 #include "data/model/Comment.h"
 #include "data/model/PlanFlag.h"
 #include "data/model/VanrikImage.h"
@@ -177,6 +178,7 @@ QMenu* PlanFlagControl::BuildContextMenu()
     QAction* properties = menu->addAction(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::Properties),
                                           qtTrId("PlanFlagControl_MenuProperties"));
     properties->setObjectName(QStringLiteral("properties"));
+    properties->setEnabled(AuxWindowInstanceManager::CanOpen(WindowKind::FlagProperties));
     QObject::connect(properties, &QAction::triggered, menu, [flag, s] {
         if (flag && s.windows)
             fireAndForget(s.windows->OpenFlagPropertiesPage(flag, nullptr));

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/AppServices.h"
 #include "app/OpenProjectHelper.h"
+#include "app/controls/UnconfiguredLink.h"
 #include "app/services/CategoryLogger.h"
 #include "app/services/IFilePickerBackend.h"
 #include "app/services/VanrikFileOpenPicker.h"
@@ -13,6 +14,7 @@
 #include "app/views/ProjectJournalEntryWidget.h"
 #include "app/views/settings/SettingsNavigation.h"
 #include "app/windows/AuxWindow.h"
+#include "data/service/IVanrikWebLauncher.h"
 #include "data/service/SettingsPageParameter.h"
 #include "app/windows/MainWindow.h"
 #include "data/service/DisclaimerViewPageParameter.h"
@@ -24,6 +26,7 @@
 #include "utility/Errors.h"
 #include "utility/FireAndForget.h"
 #include "utility/IDelay.h"
+#include "utility/WebAddress.h"
 
 #include <QDesktopServices>
 #include <QDragEnterEvent>
@@ -90,6 +93,7 @@ ProjectView::ProjectView(QWidget* parent) : Page(parent)
     m_policies = AppServices::Get<IPolicySettingsService>();
     m_settings = AppServices::Require<IAppSettings>();
     m_pickers = AppServices::Require<IFilePickerBackend>();
+    m_launcher = AppServices::Get<IVanrikWebLauncher>();
     m_delay = AppServices::Get<IDelay>();
     if (!m_delay)
         m_delay = realDelay();
@@ -205,6 +209,7 @@ QWidget* ProjectView::buildHeader()
     help->setObjectName(QStringLiteral("HelpButton"));
     help->setFlat(true);
     connect(help, &QPushButton::clicked, this, [this] { OpenHelp(); });
+    UnconfiguredLink::Apply(help, !HelpAddress().isEmpty());
     row->addWidget(help);
     return header;
 }
@@ -268,6 +273,11 @@ void ProjectView::OnNavigatedTo(const NavigationEventArgs& e)
 
 void ProjectView::OnNavigatedFrom(const NavigationEventArgs&)
 {
+    // The settings window belongs to this page: a project's own settings command would open a second one beside it.
+    if (QPointer<AuxWindow> settings = m_settingsWindow) {
+        m_settingsWindow = nullptr;
+        settings->close();
+    }
     if (auto* window = mainWindow())
         window->SetTitleBarState(TitleBarState::Regular);
 }
@@ -477,16 +487,22 @@ void ProjectView::OpenSettingsWindow(std::any parameter)
     settings->Activate();
 }
 
+QUrl ProjectView::HelpAddress() const
+{
+    return WebAddress::Join(m_settings->ApiEndpoint(), QStringLiteral("/link/help"));
+}
+
 void ProjectView::OpenHelp()
 {
-    const QString endpoint = m_settings->ApiEndpoint();
-    if (endpoint.trimmed().isEmpty()) {
+    const QUrl url = HelpAddress();
+    if (url.isEmpty()) {
         m_logger->LogInformation(QStringLiteral("No web address configured; help is not opened"));
         return;
     }
-    QUrl url(endpoint);
-    url.setPath(url.path().section(u'/', 0, -1, QString::SectionSkipEmpty).prepend(u'/') + QStringLiteral("/link/help"));
-    QDesktopServices::openUrl(url);
+    if (m_launcher)
+        fireAndForget(m_launcher->OpenWebsiteStatic(url));
+    else
+        QDesktopServices::openUrl(url);
 }
 
 void ProjectView::dragEnterEvent(QDragEnterEvent* event)

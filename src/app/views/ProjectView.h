@@ -9,6 +9,7 @@
 
 #include <QCoroTask>
 #include <QPointer>
+#include <QUrl>
 #include <any>
 #include <memory>
 #include <optional>
@@ -29,6 +30,7 @@ class IExplorerService;
 class IFilePickerBackend;
 class IMessageBoxService;
 class IPolicySettingsService;
+class IVanrikWebLauncher;
 class IAppSettings;
 class ILogger;
 class ProjectJournalEntryWidget;
@@ -59,6 +61,8 @@ public:
     QCoro::Task<void> OpenFolder(ProjectViewVM::Entry entry);
     void ToggleSelection(const ProjectViewVM::Entry& entry);
     void OpenHelp();
+    // The online help; empty while no address of the web site is configured.
+    QUrl HelpAddress() const;
     // One settings window for this page: a second request brings it forward on the asked sub-page.
     void OpenSettingsWindow(std::any parameter);
     AuxWindow* SettingsWindow() const;
@@ -99,6 +103,7 @@ private:
     std::shared_ptr<IPolicySettingsService> m_policies;
     std::shared_ptr<IAppSettings> m_settings;
     std::shared_ptr<IFilePickerBackend> m_pickers;
+    std::shared_ptr<IVanrikWebLauncher> m_launcher;
     std::shared_ptr<IDelay> m_delay;
 
     VanrikWindow* m_window = nullptr;

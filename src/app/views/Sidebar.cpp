@@ -14,6 +14,7 @@
 #include "app/AppServices.h"
 #include "app/services/IServiceProvider.h"
 #include "app/views/PlanElementControl.h"
+#include "app/windows/AuxWindowInstanceManager.h"
 #include "data/model/ActorCategory.h"
 #include "data/model/Actortype.h"
 #include "data/model/Sensortype.h"
@@ -350,6 +351,8 @@ QWidget* Sidebar::buildTypeSection(bool sensors)
         sensors ? m_vm->setSensorSelectedView(index) : m_vm->setActuatorSelectedView(index);
     });
     auto* gallery = glyphButton(VanrikFontIcon::Library, qtTrId("Sidebar_Gallery"), section);
+    gallery->setObjectName(QStringLiteral("GalleryButton"));
+    gallery->setEnabled(AuxWindowInstanceManager::CanOpen(WindowKind::Gallery));
     connect(gallery, &QToolButton::clicked, this, [this, sensors] {
         if (m_windows)
             fireAndForget(m_windows->OpenGalleryWindow(sensors ? 1 : 0, nullptr, nullptr));
@@ -588,6 +591,8 @@ QWidget* Sidebar::makeSystemRow(const std::shared_ptr<VanrikSystemVM>& row)
     auto* count = new SystemsNumber(frame);
     auto* edit = glyphButton(VanrikFontIcon::Edit, qtTrId("Sidebar_EditSystem"), frame);
     auto* settings = glyphButton(VanrikFontIcon::Settings, qtTrId("Sidebar_SystemSettings"), frame);
+    settings->setObjectName(QStringLiteral("SystemSettingsButton"));
+    settings->setEnabled(AuxWindowInstanceManager::CanOpen(WindowKind::SystemProperties));
     auto* remove = glyphButton(VanrikFontIcon::Delete, qtTrId("Sidebar_DeleteSystemMenuItem"), frame);
     line->addWidget(name, 1);
     line->addWidget(connected);
@@ -808,13 +813,16 @@ QWidget* Sidebar::buildDebugSection()
         auto* b = new QPushButton(text, buttons);
         QObject::connect(b, &QPushButton::clicked, b, std::move(action));
         flow->addWidget(b);
+        return b;
     };
     add(qtTrId("Sidebar_DebugDebugger"), [this] {
         // No debugger is launched from inside the program here; the request is only recorded.
         if (m_logger)
             m_logger->LogInformation(QStringLiteral("A debugger was requested from the sidebar."));
     });
-    add(qtTrId("Sidebar_DebugDocumentation"), [this] { fireAndForget(m_vm->OpenDocumentation()); });
+    QPushButton* documentation = add(qtTrId("Sidebar_DebugDocumentation"), [this] { fireAndForget(m_vm->OpenDocumentation()); });
+    documentation->setObjectName(QStringLiteral("DocumentationButton"));
+    documentation->setEnabled(AuxWindowInstanceManager::CanOpen(WindowKind::Documentation));
     add(qtTrId("Sidebar_DebugErrorReporting"), [] {
         fireAndForget([]() -> QCoro::Task<void> {
             throw InvalidOperationError(QStringLiteral("Testing the error reporting system."));
@@ -849,7 +857,11 @@ QWidget* Sidebar::buildBottomBar()
     auto* floor = glyphButton(VanrikFontIcon::Floor, qtTrId("Sidebar_FloorEditing"), bar);
     connect(floor, &QToolButton::clicked, this, [this] { openFloorEditing(); });
     m_floorButton = floor;
+    floor->setObjectName(QStringLiteral("FloorEditingButton"));
+    floor->setEnabled(AuxWindowInstanceManager::CanOpen(WindowKind::FloorEditing));
     auto* share = glyphButton(VanrikFontIcon::Share, qtTrId("Sidebar_Export"), bar);
+    share->setObjectName(QStringLiteral("ExportButton"));
+    share->setEnabled(AuxWindowInstanceManager::CanOpen(WindowKind::Export));
     connect(share, &QToolButton::clicked, this, [this] { m_vm->OpenExportWindow()->Execute(); });
     // Column B holds what only a wide sidebar (or a Quillet project) has room for.
     m_columnB = new QWidget(bar);
@@ -1041,7 +1053,7 @@ bool Sidebar::typeContextMenu(QWidget* item, const QPoint& globalPos)
     m_typeMenu->addAction(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::Edit), qtTrId("Sidebar_EditType"), this, [this, type] {
         if (m_windows)
             fireAndForget(m_windows->OpenCreateElementTypePage(type));
-    });
+    })->setEnabled(AuxWindowInstanceManager::CanOpen(WindowKind::CreateElementType));
     m_typeMenu->addAction(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::Copy), qtTrId("Sidebar_DuplicateType"), this, [this, type] {
         if (m_types)
             fireAndForget(m_types->Duplicate(type));

@@ -6,6 +6,7 @@
 #include "app/converters/VanrikColorToSolidColorBrush.h"
 #include "app/converters/VanrikColorToStripedBrush.h"
 #include "app/views/CanvasLayers.h"
+#include "app/windows/AuxWindowInstanceManager.h"
 #include "data/model/Floor.h"
 #include "data/model/PlanElement.h"
 #include "data/model/PlanElementType.h"
@@ -438,12 +439,16 @@ void ZoneRenderer::buildMenu(QMenu* menu, const std::shared_ptr<Zone>& zone, con
         menu->addSeparator();
     }
     QAction* comments = addEntry(menu, "ZoneRenderer_Comments", VanrikFontIcon::CreateBitmapIcon(QStringLiteral("Comments")));
-    comments->setEnabled(m_model && m_model->OpenCommentProperties()->CanExecute(VisualModel::CommandParameter(zone)));
+    // The comments are a tab of the zone's properties window.
+    const bool windowAvailable = AuxWindowInstanceManager::CanOpen(WindowKind::ZoneProperties);
+    comments->setEnabled(windowAvailable && m_model &&
+                         m_model->OpenCommentProperties()->CanExecute(VisualModel::CommandParameter(zone)));
     QObject::connect(comments, &QAction::triggered, menu, [this, zone] {
         if (m_model)
             m_model->OpenCommentProperties()->Execute(VisualModel::CommandParameter(zone));
     });
     QAction* properties = addEntry(menu, "ZoneRenderer_Properties", VanrikFontIcon::CreateFontIcon(VanrikFontIcon::Properties));
+    properties->setEnabled(windowAvailable);
     QObject::connect(properties, &QAction::triggered, menu, [this, zone] {
         if (m_s.windows)
             fireAndForget(m_s.windows->OpenZonePropertiesPage(zone, std::nullopt, nullptr));

@@ -168,6 +168,15 @@ QString AuxWindowInstanceManager::StringToType(WindowKind kind)
     throw InvalidOperationError(QStringLiteral("unknown window") + WindowKindName(kind));
 }
 
+bool AuxWindowInstanceManager::CanOpen(WindowKind kind)
+{
+    try {
+        return PageRegistry::Find(StringToType(kind)).has_value();
+    } catch (const InvalidOperationError&) {
+        return false;
+    }
+}
+
 ModalPopupWindow* AuxWindowInstanceManager::Open(WindowKind kind, std::any parameter, QWidget* overlayHost)
 {
     const QString pageName = StringToType(kind);

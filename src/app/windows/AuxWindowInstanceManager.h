@@ -58,6 +58,9 @@ public:
 
     // The registered page name a kind shows; "unknown window" for any other value.
     static QString StringToType(WindowKind kind);
+    // Whether the page of the kind is registered, so a request for it opens something. Commands that lead to a
+    // kind whose page is not there are disabled.
+    static bool CanOpen(WindowKind kind);
 
     // What is open (for the project page and tests).
     AuxWindow* WindowOfKind(WindowKind kind) const;

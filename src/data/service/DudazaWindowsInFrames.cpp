@@ -16,6 +16,7 @@
 #include "data/service/SystemPropertiesPageParameter.h"
 #include "data/service/ZonePropertiesPageParameter.h"
 #include "utility/ILogger.h"
+#include "utility/WebAddress.h"
 
 #include <QUrlQuery>
 
@@ -192,10 +193,10 @@ QUrl DudazaWindowsInFrames::Attribute(const QUrl& uri, const QString& keyword, c
 
 QUrl DudazaWindowsInFrames::HelpUri(bool quillet) const
 {
-    if (!m_webServiceAddress.isValid() || m_webServiceAddress.isEmpty())
+    const QUrl link = WebAddress::Join(m_webServiceAddress,
+                                       quillet ? QStringLiteral("/link/help-quillet") : QStringLiteral("/link/menu-help"));
+    if (link.isEmpty())
         return {};
-    const QUrl link = m_webServiceAddress.resolved(
-        QUrl(quillet ? QStringLiteral("/link/help-quillet") : QStringLiteral("/link/menu-help")));
     return Attribute(link, QStringLiteral("app"), QStringLiteral("help-docs"));
 }
 

@@ -532,9 +532,14 @@ void FloorSelectorViewModel::EnsureSelectedFloorIsOfType(FloorType kind)
     throw NotImplementedError(QStringLiteral("Unknown floor type"));
 }
 
+bool FloorSelectorViewModel::refusesInput() const
+{
+    return m_s.projectInfo && (m_s.projectInfo->InViewerMode() || m_s.projectInfo->FileIsReadOnly());
+}
+
 QCoro::Task<void> FloorSelectorViewModel::Drop(DragFromCanvasArgs& args)
 {
-    if (!args.Element)
+    if (!args.Element || refusesInput())
         co_return;
     m_s.floors->MoveElementToDrawer(args.Element, m_s.zones.get());
     args.Handled = true;
@@ -542,7 +547,7 @@ QCoro::Task<void> FloorSelectorViewModel::Drop(DragFromCanvasArgs& args)
 
 QCoro::Task<void> FloorSelectorViewModel::Drop(DragFromSidebarArgs args)
 {
-    if (args.Kind == DragFromSidebarArgs::kPlanFlag || !args.ElementTypeId || !m_s.createElement)
+    if (args.Kind == DragFromSidebarArgs::kPlanFlag || !args.ElementTypeId || !m_s.createElement || refusesInput())
         co_return;
     m_s.visual->SetInputState(ViewInputState::Normal);
     if (m_s.selection)

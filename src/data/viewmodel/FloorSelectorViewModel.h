@@ -205,6 +205,8 @@ private:
     void setFloorType(Floor& floor, FloorType type);
     void selectFloor(const std::shared_ptr<Floor>& floor);
     int floorCount() const { return m_floors.Count(); }
+    // Viewer mode and a read-only file take no drop, like every other input.
+    bool refusesInput() const;
     // Shows the one message of a plan that could not be imported, when asked to.
     QCoro::Task<void> showPlanNotLoaded(bool when = true);
     QCoro::Task<void> keepAFloorPlan(std::shared_ptr<Floor> deleted);

@@ -34,6 +34,7 @@ public:
         bool okCancel = false;
         QString primary;
         QString close;
+        bool hideCurrent = false;
     };
     std::vector<Box> boxes;
     std::deque<MessageBoxResult> answers;
@@ -42,9 +43,9 @@ public:
     // Runs while a plain box is shown (the user acts meanwhile).
     std::function<void()> whileShown;
 
-    QCoro::Task<void> Show(QString message, NText title, QVariant, std::optional<qint64>, bool) override
+    QCoro::Task<void> Show(QString message, NText title, QVariant, std::optional<qint64>, bool hideCurrent) override
     {
-        boxes.push_back({message, title.value_or(QString()), false, {}, {}});
+        boxes.push_back({message, title.value_or(QString()), false, {}, {}, hideCurrent});
         if (whileShown)
             whileShown();
         co_return;

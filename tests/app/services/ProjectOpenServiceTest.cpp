@@ -485,6 +485,7 @@ TEST(ProjectOpenService, AFileWithoutWriteAccessOpensInViewerMode)
     EXPECT_EQ(f.boxes->boxes[1].message, T("Visual_FileReadOnly_Message").replace(QStringLiteral("{0}"), QStringLiteral("vanrik")));
     EXPECT_TRUE(f.boxes->boxes[1].message.contains(QStringLiteral("vanrik")));
     EXPECT_EQ(f.boxes->boxes[1].title, T("Visual_FileReadOnly_Title"));
+    EXPECT_TRUE(f.boxes->boxes[1].hideCurrent);
     f.service.reset();
     f.db->Dispose();
     EXPECT_EQ(fileHash(f.path), before);

@@ -240,7 +240,10 @@ TEST(InfoPanelTest, PagerAndPanelFollowEachOther)
     EXPECT_EQ(panel.FlipView()->currentIndex(), 3);
     ASSERT_EQ(panel.Pips().size(), 4);
     EXPECT_TRUE(panel.Pips()[3]->isChecked());
-    EXPECT_FALSE(panel.CallBackLink()->isVisible());
+    // Without a contact address the call-back link is there but disabled, saying why.
+    EXPECT_TRUE(panel.CallBackLink()->isVisible());
+    EXPECT_FALSE(panel.CallBackLink()->isEnabled());
+    EXPECT_FALSE(panel.CallBackLink()->toolTip().isEmpty());
 
     QTest::mouseClick(panel.Pips()[1], Qt::LeftButton);
     EXPECT_EQ(panel.FlipView()->currentIndex(), 1);

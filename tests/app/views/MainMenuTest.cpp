@@ -1,5 +1,7 @@
 #include "app/views/MainMenu.h"
 
+#include "app/windows/AuxWindowInstanceManager.h"
+#include "app/windows/WindowTestSupport.h"
 #include "data/service/EditorFixture.h"
 #include "data/viewmodel/MainMenuVM.h"
 #include "data/viewmodel/MenuFakes.h"
@@ -79,6 +81,8 @@ TEST(MainMenuTest, ModesCollapseMenusAndSwapTheQuilletEntries)
 
 TEST(MainMenuTest, TheSelectionEnablesTheEditingEntriesAndFavouriteIsTwoWay)
 {
+    ScopedPages pages;
+    pages.kind<1>(QStringLiteral("ElementPropertiesWindow"));
     MenuView v;
     for (const char* name : {"Properties", "Delete", "MoveToDrawer", "Favorite", "Connect"})
         EXPECT_FALSE(v.entry(name)->isEnabled()) << name;
@@ -145,4 +149,39 @@ TEST(MainMenuTest, ClipboardKeysActOnlyWithinTheCanvas)
     canvas->setFocus();
     QTest::keyClick(canvas, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(copied.count(), 1);
+}
+
+// An entry that opens a window is disabled while that window's page is not registered, and offered once it is.
+TEST(MainMenuTest, EntriesLeadingToAnUnregisteredPageAreDisabled)
+{
+    const struct
+    {
+        const char* entry;
+        WindowKind kind;
+    } cases[] = {
+        {"FloorEditing", WindowKind::FloorEditing},       {"Properties", WindowKind::ElementProperties},
+        {"NewElementType", WindowKind::CreateElementType}, {"Gallery", WindowKind::Gallery},
+        {"Comments", WindowKind::CommentsSinglePage},      {"SensorList", WindowKind::List},
+        {"ActuatorList", WindowKind::List},                {"ZoneList", WindowKind::List},
+        {"FavoritesList", WindowKind::List},               {"Export", WindowKind::Export},
+        {"ExportPdf", WindowKind::Export},                 {"ImportLists", WindowKind::Import},
+        {"ImportComments", WindowKind::ImportComments},    {"DocuGen", WindowKind::Documentation},
+        {"TestDataGenerator", WindowKind::TestDataGenerator},
+    };
+    for (const auto& c : cases) {
+        const QString page = AuxWindowInstanceManager::StringToType(c.kind);
+        ScopedPages pages;
+        pages.remove(page);
+        {
+            MenuView v;
+            v.editor.selection->SetSelectedElement(v.editor.place(v.editor.smoke, {10, 10}));
+            EXPECT_FALSE(v.entry(c.entry)->isEnabled()) << c.entry;
+            v.entry(c.entry)->trigger();
+            EXPECT_TRUE(v.windows.raised.empty()) << c.entry;
+        }
+        pages.kind<2>(page);
+        MenuView v;
+        v.editor.selection->SetSelectedElement(v.editor.place(v.editor.smoke, {10, 10}));
+        EXPECT_TRUE(v.entry(c.entry)->isEnabled()) << c.entry;
+    }
 }

@@ -1,4 +1,6 @@
 #include "app/AppServices.h"
+#include "app/controls/InfoPanel.h"
+#include "app/views/DisclaimerView.h"
 #include "app/services/ServiceContainer.h"
 #include "app/views/Frame.h"
 #include "app/views/FrameExtensions.h"
@@ -12,6 +14,7 @@
 #include "data/settings/AppSettings.h"
 #include "data/settings/UnpackagedAppSettingsEnvironment.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTest>
@@ -134,6 +137,74 @@ TEST(NewProjGuideTest, BothFloorsActions)
     PageRegistry::Unregister(QStringLiteral("FloorEditingNavigation"));
     if (registered)
         PageRegistry::Register(*registered);
+}
+
+// Guide, help and call-back links are live only where their address is configured; otherwise they stay in place,
+// disabled, and say why.
+TEST(UnconfiguredLinkTest, LinksWithoutAnAddressAreDisabledAndSayWhy)
+{
+    using Build = std::function<QAbstractButton*(GuideHost&, QWidget& holder, bool configured)>;
+    const auto guide = [](bool quillet, const char* button) -> Build {
+        return [quillet, button](GuideHost& h, QWidget&, bool) -> QAbstractButton* {
+            const bool shown = quillet ? FrameExtensions::Navigate<NewQuilletProjGuide>(&h.frame)
+                                       : FrameExtensions::Navigate<NewProjGuide>(&h.frame);
+            auto* page = qobject_cast<NewProjGuide*>(h.frame.Content());
+            return shown && page ? page->Button(QLatin1String(button)) : nullptr;
+        };
+    };
+    const struct
+    {
+        const char* name;
+        Build build;
+        const char* opens; // what a click on the configured link hands to the browser; none: not clicked
+    } cases[] = {
+        {"quick start", guide(false, "QuickStartButton"), "https://www.example.org/de/link/handbuch-quickstart"},
+        {"advanced topics", guide(false, "AdvancedTopicsButton"), "https://www.example.org/de/link/fortgeschrittene-themen"},
+        {"online demo", guide(false, "OnlineDemoButton"), "https://www.example.org/de/link/online-demo"},
+        {"demo project", guide(false, "DemoProjectButton"), "https://www.example.org/de/link/demo-projekt"},
+        {"Quillet video", guide(true, "VideoButton"), "https://www.example.org/de/link/quillet-video"},
+        {"Quillet demo project", guide(true, "DemoProjectButton"), "https://www.example.org/de/link/quillet-demo-projekt"},
+        {"disclaimer help",
+         [](GuideHost&, QWidget& holder, bool) -> QAbstractButton* {
+             return (new DisclaimerView(&holder))->findChild<QAbstractButton*>(QStringLiteral("HelpLink"));
+         },
+         nullptr},
+        {"call back",
+         [](GuideHost& h, QWidget& holder, bool configured) -> QAbstractButton* {
+             auto* panel = new InfoPanel(&holder, h.launcher,
+                                         configured ? QStringLiteral("kontakt@example.org") : QString());
+             return panel->findChild<QAbstractButton*>(QStringLiteral("CallBackLink"));
+         },
+         "mailto:kontakt@example.org?subject=Bitte%20um%20R%C3%BCckruf"},
+    };
+    for (const auto& c : cases) {
+        for (const bool configured : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (configured ? " configured" : " not configured"));
+            GuideHost h;
+            h.settings->Set(QStringLiteral("ApiEndpoint"), configured ? QStringLiteral("https://www.example.org/de/") : QString());
+            QWidget holder;
+            QAbstractButton* link = c.build(h, holder, configured);
+            ASSERT_NE(link, nullptr);
+            EXPECT_FALSE(link->isHidden());
+            EXPECT_EQ(link->isEnabled(), configured);
+            EXPECT_EQ(link->toolTip().isEmpty(), configured);
+            if (!c.opens)
+                continue;
+            holder.show();
+            h.frame.show();
+            QTest::mouseClick(link, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            if (!configured) {
+                EXPECT_TRUE(h.launcher->opened.empty());
+                continue;
+            }
+            ASSERT_EQ(h.launcher->opened.size(), 1u);
+            // Web links carry the attribution in their query; the mail link's query is its subject.
+            const QUrl& opened = h.launcher->opened[0];
+            const QUrl compared = opened.scheme() == u"mailto" ? opened : opened.adjusted(QUrl::RemoveQuery);
+            EXPECT_EQ(compared.toString(QUrl::FullyEncoded), QString::fromLatin1(c.opens));
+        }
+    }
 }
 
 #include "NewProjGuideTest.moc"

@@ -13,6 +13,7 @@
 #include "app/windows/AuxWindow.h"
 #include "app/windows/AuxWindowInstanceManager.h"
 #include "data/service/IOpenDudazaWindowService.h"
+#include "data/service/IVanrikWebLauncher.h"
 #include <QToolButton>
 #include <QLineEdit>
 #include "data/service/SettingsPageParameter.h"
@@ -37,6 +38,17 @@ using namespace vanrik::test;
 // These run the whole application offscreen.
 namespace {
 
+class RecordingLauncher final : public IVanrikWebLauncher
+{
+public:
+    std::vector<QUrl> opened;
+    QCoro::Task<void> OpenWebsiteStatic(QUrl uri) override
+    {
+        opened.push_back(uri);
+        co_return;
+    }
+};
+
 bool waitUntil(const std::function<bool()>& done, int ms = 30000)
 {
     QElapsedTimer timer;
@@ -50,12 +62,16 @@ struct StartPage : ShellFixture
 {
     std::shared_ptr<FakeFilePickerBackend> pickers = std::make_shared<FakeFilePickerBackend>();
     std::shared_ptr<ManualDelay> delay = std::make_shared<ManualDelay>();
+    std::shared_ptr<RecordingLauncher> launcher = std::make_shared<RecordingLauncher>();
+    // The address of the maker's web site the settings hold when the page starts; none: the default.
+    std::optional<QString> apiEndpoint;
 
     StartPage()
     {
         configureMore = [this](ServiceCollection& s) {
             s.Add<IFilePickerBackend>(ServiceLifetime::Singleton, [p = pickers](ServiceResolver&) { return p; });
             s.Add<IDelay>(ServiceLifetime::Singleton, [d = delay](ServiceResolver&) { return d; });
+            s.Add<IVanrikWebLauncher>(ServiceLifetime::Singleton, [l = launcher](ServiceResolver&) { return l; });
         };
     }
 
@@ -63,6 +79,8 @@ struct StartPage : ShellFixture
     {
         create();
         skipFirstRun();
+        if (apiEndpoint)
+            settings()->Set(QStringLiteral("ApiEndpoint"), *apiEndpoint);
         if (disclaimerAccepted)
             settings()->Set(QStringLiteral("LastTimeDisclaimerAccepted"),
                             std::optional<DateTimeOffset>(DateTimeOffset::fromQDateTime(QDateTime::currentDateTime())));
@@ -400,6 +418,71 @@ TEST(StartPageEndToEndTest, PropertiesAndSettingsWindows)
     ASSERT_TRUE(waitUntil([&] { return f.logged(QStringLiteral("Project closed.")); }));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(!properties || !properties->isVisible());
+}
+
+// The settings window of the start page goes with the page: the open project's settings command then shows the
+// one settings window, not a second beside the first.
+TEST(StartPageEndToEndTest, LeavingTheStartPageClosesItsSettingsWindow)
+{
+    StartPage f;
+    f.start();
+    QTest::mouseClick(f.page()->findChild<QToolButton*>(QStringLiteral("SettingsButton")), Qt::LeftButton);
+    QPointer<AuxWindow> settings = f.page()->SettingsWindow();
+    ASSERT_TRUE(settings && settings->isVisible());
+    QPointer<ProjectView> start = f.page();
+
+    OpenProjectMessage message;
+    message.Path = f.xdg.file(QStringLiteral("Halle.vanrik"));
+    message.CreateNew = true;
+    message.PreferredIcons = PreferredIcons::International;
+    ASSERT_TRUE(runSync(OpenProjectHelper::OpenProject(message, *f.app, *f.boxes)));
+    ASSERT_TRUE(f.waitForProject());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(!settings || !settings->isVisible());
+    if (start)
+        EXPECT_EQ(start->SettingsWindow(), nullptr);
+
+    runSync(AppServices::Require<IOpenDudazaWindowService>()->OpenSettingsWindow());
+    int shown = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* window = qobject_cast<AuxWindow*>(w);
+        if (window && window->isVisible() && qobject_cast<SettingsNavigation*>(window->ContentFrame()->Content()))
+            ++shown;
+    }
+    EXPECT_EQ(shown, 1);
+}
+
+// The help joins the configured address and its path with one slash; without an address it is disabled and says why.
+TEST(StartPageEndToEndTest, HelpOpensTheJoinedAddressOrIsDisabled)
+{
+    const struct
+    {
+        const char* endpoint;
+        const char* opens; // none: disabled
+    } cases[] = {
+        {"https://host", "https://host/link/help"},
+        {"https://host/", "https://host/link/help"},
+        {"https://host/hilfe", "https://host/hilfe/link/help"},
+        {"", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.endpoint);
+        StartPage f;
+        f.apiEndpoint = QString::fromLatin1(c.endpoint);
+        f.start();
+        auto* help = f.page()->findChild<QPushButton*>(QStringLiteral("HelpButton"));
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->isEnabled(), c.opens != nullptr);
+        EXPECT_EQ(help->toolTip().isEmpty(), c.opens != nullptr);
+        QTest::mouseClick(help, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        if (!c.opens) {
+            EXPECT_TRUE(f.launcher->opened.empty());
+            continue;
+        }
+        ASSERT_EQ(f.launcher->opened.size(), 1u);
+        EXPECT_EQ(f.launcher->opened[0].toString(), QString::fromLatin1(c.opens));
+    }
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "app/controls/FilterSearchbar.h"
 #include "app/controls/VanrikDragger.h"
 #include "app/views/Sidebar.h"
+#include "app/windows/AuxWindowInstanceManager.h"
+#include "app/windows/WindowTestSupport.h"
 #include "data/model/Actortype.h"
 #include "data/model/PlanElement.h"
 #include "data/model/Sensortype.h"
@@ -245,4 +247,34 @@ TEST(SidebarTest, TheDebugSectionShowsBySettingAndItsToggleKeepsAReadOnlyFileInV
     info->SetFileIsReadOnly(false);
     debug.ViewerModeToggle()->setChecked(false);
     EXPECT_FALSE(info->InViewerMode());
+}
+
+// Buttons that open a window are disabled while that window's page is not registered.
+TEST(SidebarTest, ButtonsLeadingToAnUnregisteredPageAreDisabled)
+{
+    const struct
+    {
+        const char* button;
+        WindowKind kind;
+    } cases[] = {
+        {"ExportButton", WindowKind::Export},
+        {"GalleryButton", WindowKind::Gallery},
+        {"FloorEditingButton", WindowKind::FloorEditing},
+        {"DocumentationButton", WindowKind::Documentation},
+        {"SystemSettingsButton", WindowKind::SystemProperties},
+    };
+    for (const bool registered : {false, true}) {
+        ScopedPages pages;
+        for (const auto& c : cases) {
+            const QString page = AuxWindowInstanceManager::StringToType(c.kind);
+            registered ? (void)pages.kind<3>(page) : pages.remove(page);
+        }
+        SidebarFixture s;
+        for (const auto& c : cases) {
+            const auto buttons = s.sidebar->findChildren<QAbstractButton*>(QString::fromLatin1(c.button));
+            ASSERT_FALSE(buttons.isEmpty()) << c.button;
+            for (QAbstractButton* b : buttons)
+                EXPECT_EQ(b->isEnabled(), registered) << c.button;
+        }
+    }
 }

@@ -104,6 +104,12 @@ public:
         m_previous.emplace_back(type.Name, PageRegistry::Find(type.Name));
         PageRegistry::Register(type);
     }
+    // No page under the name while the test runs.
+    void remove(const QString& name)
+    {
+        m_previous.emplace_back(name, PageRegistry::Find(name));
+        PageRegistry::Unregister(name);
+    }
     // A KindPage under the page name; each N is a page type of its own.
     template <int N>
     PageType kind(const QString& name)

@@ -126,8 +126,10 @@ TEST(DudazaWindowsInFramesTest, HelpOpensTheAttributedLinkInTheBrowser)
     runSync(r.service.OpenHelpPage(true));
     runSync(r.service.OpenHelpPage(false));
     ASSERT_EQ(r.launcher->opened.size(), 2u);
-    EXPECT_EQ(r.launcher->opened[0].path(), QStringLiteral("/link/help-quillet"));
-    EXPECT_EQ(r.launcher->opened[1].path(), QStringLiteral("/link/menu-help"));
+    // The help paths go under the configured address's own path.
+    EXPECT_EQ(r.launcher->opened[0].adjusted(QUrl::RemoveQuery).toString(),
+              QStringLiteral("https://service.example/base/link/help-quillet"));
+    EXPECT_EQ(r.launcher->opened[1].path(), QStringLiteral("/base/link/menu-help"));
     const QUrlQuery query(r.launcher->opened[0]);
     EXPECT_EQ(query.queryItemValue(QStringLiteral("mtm_campaign")), QStringLiteral("help-docs"));
     EXPECT_EQ(query.queryItemValue(QStringLiteral("mtm_kwd")), QStringLiteral("app"));

@@ -187,3 +187,39 @@ TEST(FloorSelectorViewModelTest, DropsOnTheDrawerParkElements)
     EXPECT_TRUE(created->IsOnFloor(f.editor->model->floors->Drawer().get()));
     EXPECT_TRUE(f.editor->visual->ShowDrawer());
 }
+
+struct RefusedDrop
+{
+    const char* name;
+    bool viewer;
+    bool readOnly;
+};
+
+class FloorSelectorRefusedDropTest : public ::testing::TestWithParam<RefusedDrop>
+{};
+
+TEST_P(FloorSelectorRefusedDropTest, DropsChangeNothing)
+{
+    FloorSelector f;
+    auto element = f.editor->place(f.editor->smoke, QVector2D(50, 50));
+    f.editor->model->projectInfo->SetInViewerMode(GetParam().viewer);
+    f.editor->model->projectInfo->SetFileIsReadOnly(GetParam().readOnly);
+    const auto before = f.editor->model->elements->Elements().Count();
+
+    DragFromCanvasArgs fromCanvas {element, QVector2D(1, 1), false};
+    f.vm->DropCommand()->Execute(QVariant::fromValue(&fromCanvas));
+    f.vm->DropCommand()->Execute(
+        QVariant::fromValue(DragFromSidebarArgs {DragFromSidebarArgs::kElementType, f.editor->smoke->Identifier(), {}}));
+    ProjectModel::settle();
+
+    EXPECT_FALSE(fromCanvas.Handled);
+    EXPECT_TRUE(element->IsOnFloor(f.editor->eg.get()));
+    EXPECT_FALSE(element->IsOnFloor(f.editor->model->floors->Drawer().get()));
+    EXPECT_EQ(f.editor->model->elements->Elements().Count(), before);
+    EXPECT_FALSE(f.editor->visual->ShowDrawer());
+}
+
+INSTANTIATE_TEST_SUITE_P(Refused, FloorSelectorRefusedDropTest,
+                         ::testing::Values(RefusedDrop {"Viewer", true, false}, RefusedDrop {"ReadOnly", false, true},
+                                           RefusedDrop {"Both", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -1,6 +1,7 @@
 #include "app/views/guides/NewProjGuide.h"
 
 #include "app/AppServices.h"
+#include "app/controls/UnconfiguredLink.h"
 #include "app/views/Frame.h"
 #include "app/views/ModalPopupWindow.h"
 #include "app/views/PageRegistry.h"
@@ -11,6 +12,7 @@
 #include "data/service/IVanrikWebLauncher.h"
 #include "data/settings/IAppSettings.h"
 #include "utility/FireAndForget.h"
+#include "utility/WebAddress.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -41,7 +43,7 @@ NewProjGuide::NewProjGuide(bool quillet, QWidget* parent) : Page(parent), m_quil
     column->addWidget(intro);
     auto* steps = new QGridLayout();
     int row = 0;
-    auto step = [&](const char* name, const QString& text, const QString& caption, std::function<void()> action) {
+    auto step = [&](const char* name, const QString& text, const QString& caption, std::function<void()> action) -> QPushButton* {
         auto* label = new QLabel(text, this);
         label->setWordWrap(true);
         auto* button = new QPushButton(caption, this);
@@ -72,6 +74,10 @@ NewProjGuide::NewProjGuide(bool quillet, QWidget* parent) : Page(parent), m_quil
         step("DemoProjectButton", qtTrId("NewProjGuide_DemoProjectStep"), qtTrId("NewProjGuide_Open"),
              [this] { fireAndForget(OpenLink(QStringLiteral("/link/quillet-demo-projekt"))); });
     }
+    // Links to the web site are offered only where its address is configured.
+    const bool linksConfigured = !LinkAddress(QString()).isEmpty();
+    for (const char* name : {"QuickStartButton", "AdvancedTopicsButton", "OnlineDemoButton", "DemoProjectButton", "VideoButton"})
+        UnconfiguredLink::Apply(Button(QLatin1String(name)), linksConfigured);
     steps->setColumnStretch(0, 1);
     column->addLayout(steps);
     // Both floors buttons of the regular guide do the same; the floor editing is offered once its page exists.
@@ -164,12 +170,16 @@ QCoro::Task<void> NewProjGuide::OpenFloors()
     }
 }
 
+QUrl NewProjGuide::LinkAddress(const QString& path) const
+{
+    return WebAddress::Join(m_settings ? m_settings->ApiEndpoint() : QString(), path);
+}
+
 QCoro::Task<void> NewProjGuide::OpenLink(const QString& path)
 {
-    const QString endpoint = m_settings ? m_settings->ApiEndpoint() : QString();
-    QUrl url(endpoint);
-    url.setPath(url.path().section(u'/', 0, -1, QString::SectionSkipEmpty).prepend(u'/') + path);
-    url.setPath(url.path().replace(QStringLiteral("//"), QStringLiteral("/")));
+    const QUrl url = LinkAddress(path);
+    if (url.isEmpty())
+        co_return;
     auto open = OpenUriInAppBrowser(url);
     co_await std::move(open);
 }

@@ -32,6 +32,8 @@ public:
     // Opens a path of the maker's web site in the browser, marked as followed from this guide.
     QCoro::Task<void> OpenUriInAppBrowser(QUrl uri);
     QCoro::Task<void> OpenLink(const QString& path);
+    // The address of a path of the web site; empty while no address of the site is configured.
+    QUrl LinkAddress(const QString& path) const;
     QCoro::Task<void> OpenFloors();
     void OpenProjectProperties();
     void OpenSupport();

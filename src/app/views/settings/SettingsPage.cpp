@@ -20,6 +20,7 @@
 #include "data/settings/IAppSettings.h"
 #include "utility/Errors.h"
 #include "utility/FireAndForget.h"
+#include "utility/WebAddress.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -324,10 +325,7 @@ QCoro::Task<void> SettingsPage::TestConnection()
         if (!m_http)
             throw HttpRequestError(QStringLiteral("No connection service"));
         auto client = m_http->CreateHttpClient(ProxyUsername(), m_settings->ProxyPassword(), ProxyServerNeedsAuthentication());
-        QUrl url(m_settings->ApiEndpoint());
-        url.setPath(url.path().section(u'/', 0, -1, QString::SectionSkipEmpty).prepend(u'/') +
-                    QStringLiteral("/category/updates/feed/"));
-        url.setPath(url.path().replace(QStringLiteral("//"), QStringLiteral("/")));
+        const QUrl url = WebAddress::Join(m_settings->ApiEndpoint(), QStringLiteral("/category/updates/feed/"));
         auto request = client->Get(url, {{QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-cache")}});
         const HttpResponse response = co_await std::move(request);
         setField(m_connectionTestSuccess, response.IsSuccessStatusCode(), "ConnectionTestSuccess");
