@@ -19,7 +19,9 @@ namespace vanrik {
 
 namespace {
 
-constexpr int kRowHeight = 62;
+constexpr int kRowHeight = 96;
+// Rows the list shows before it scrolls.
+constexpr int kVisibleRows = 8;
 
 std::shared_ptr<IProjectError> findingOf(const QVariant& item)
 {
@@ -194,8 +196,8 @@ void ErrorCheckingList::refreshState()
     m_compactText->setText(count == 0 ? qtTrId("ErrorCheckingList_Empty") : qtTrId("ErrorCheckingList_ZenSummary"));
     m_empty->setVisible(count == 0);
     m_list->setVisible(count > 0);
-    // The list shows all its rows; the page around it scrolls.
-    m_list->setMinimumHeight(std::min(count, 8) * kRowHeight + 2);
+    // Up to a few rows at once; longer lists scroll.
+    m_list->setFixedHeight(std::max(1, std::min(count, kVisibleRows)) * kRowHeight + 2);
 }
 
 } // namespace vanrik

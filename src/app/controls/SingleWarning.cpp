@@ -74,9 +74,11 @@ SingleWarning::SingleWarning(QWidget* parent) : QWidget(parent)
 
     m_previews = new QStackedWidget(m_card);
     m_previews->setFixedSize(kPreviewSize, kPreviewSize);
+    m_previews->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_elementPreview = new QLabel(m_previews);
     m_elementPreview->setAlignment(Qt::AlignCenter);
     m_zonePreview = new ZonePreview(m_previews);
+    m_zonePreview->setFixedSize(kPreviewSize, kPreviewSize);
     m_floorPreview = new QLabel(m_previews);
     m_floorPreview->setAlignment(Qt::AlignCenter);
     m_floorPreview->setWordWrap(true);
@@ -85,12 +87,16 @@ SingleWarning::SingleWarning(QWidget* parent) : QWidget(parent)
     for (QWidget* w : {static_cast<QWidget*>(m_elementPreview), static_cast<QWidget*>(m_zonePreview),
                        static_cast<QWidget*>(m_floorPreview), static_cast<QWidget*>(m_fixedPreview)})
         m_previews->addWidget(w);
-    row->addWidget(m_previews);
+    row->addWidget(m_previews, 0, Qt::AlignVCenter);
 
     auto* texts = new QVBoxLayout;
     texts->setContentsMargins(0, 4, 0, 4);
     texts->setSpacing(0);
     m_message = textLine(m_card, true);
+    // Messages are longer than the sidebar is wide: they take two lines.
+    m_message->setWordWrap(true);
+    m_message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_message->setMaximumHeight(3 * m_message->fontMetrics().lineSpacing() + 2);
     m_name = textLine(m_card, false);
     m_location = textLine(m_card, false);
     m_location->setStyleSheet(QStringLiteral("color: palette(mid);"));
@@ -104,6 +110,7 @@ SingleWarning::SingleWarning(QWidget* parent) : QWidget(parent)
     m_menuButton->setText(QStringLiteral("⋯"));
     m_menuButton->setToolTip(qtTrId("SingleWarning_Actions"));
     m_menuButton->setAutoRaise(true);
+    m_menuButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0px; }"));
     m_menuButton->setPopupMode(QToolButton::InstantPopup);
     m_menu = new QMenu(m_menuButton);
     m_repair = m_menu->addAction(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::Repair), QString());

@@ -101,6 +101,8 @@ TEST(CheckerEndToEndTest, TheSidebarListsFindingsAndRepairsThem)
     selection->SetSelectedElement(second);
     ASSERT_TRUE(waitFor([&] { return list->WarningAt(0) && list->WarningAt(0)->ProjectError()->Element() == second; }));
     EXPECT_EQ(list->WarningAt(0)->VisualState(), QStringLiteral("Selected"));
+    // The view lays its moved rows out on its next round.
+    QTest::qWait(300);
     ASSERT_TRUE(saveEvidence(*f.window(), QStringLiteral("checker-sidebar-selected")));
 
     // Its "outside every area" finding is repaired from the row's menu and goes at once.
