@@ -787,6 +787,318 @@
         <source>Monitored without Impact (e.g. ring line)</source>
         <translation>überwacht ohne Auswirkungen (z.B. Ringleitung)</translation>
     </message>
+    <message id="Export_FileName_Matrix">
+        <source>Matrix</source>
+        <translation>Matrix</translation>
+    </message>
+    <message id="Export_FileName_MinimalMatrix">
+        <source>MinimalMatrix</source>
+        <translation>Minimal-Übersichtsmatrix</translation>
+    </message>
+    <message id="Export_FileName_OverviewMatrix">
+        <source>OverviewMatrix</source>
+        <translation>Übersichtsmatrix</translation>
+    </message>
+    <message id="Export_FileName_ZoneMatrix">
+        <source>TriggerAreaMatrix</source>
+        <translation>Auslösebereichsmatrix</translation>
+    </message>
+    <message id="Export_FileName_Inspectionbook">
+        <source>InspectionBook</source>
+        <translation>Prüfbuch</translation>
+    </message>
+    <message id="Export_FileName_Inspectionplan">
+        <source>InspectionPlan</source>
+        <translation>Prüfplan</translation>
+    </message>
+    <message id="Export_FileName_Sensorlist">
+        <source>SensorList</source>
+        <translation>Quellenliste (Sensorliste)</translation>
+    </message>
+    <message id="Export_FileName_Actuatorlist">
+        <source>ActuatorList</source>
+        <translation>Senkenliste (Aktorliste)</translation>
+    </message>
+    <message id="Export_FileName_Favoritelist">
+        <source>FavoriteList</source>
+        <translation>MarkierteElemente</translation>
+    </message>
+    <message id="Export_FileName_Zonelist">
+        <source>TriggerAreas</source>
+        <translation>Auslösebereiche</translation>
+    </message>
+    <message id="Export_FileName_QuilletMatrix">
+        <source>QuilletMatrix</source>
+        <translation>sSK</translation>
+    </message>
+    <message id="Export_CompleteMatrix_Description">
+        <source>Exports a complete fire control matrix in ODS format.&#xd;
+This can be opened with Excel or comparable apps.</source>
+        <translation>Exportiert eine vollständige Brandfallsteuermatrix im ODS-Format.&#xd;
+Diese kann mit Excel oder vergleichbaren Apps geöffnet werden.</translation>
+    </message>
+    <message id="Export_MinimalMatrix_Description">
+        <source>Exports a highly condensed fire control matrix in ODS format.&#xd;
+This can be opened with Excel or comparable apps.</source>
+        <translation>Exportiert eine stark zusammengefasste Brandfallsteuermatrix im ODS-Format.&#xd;
+Diese kann mit Excel oder vergleichbaren Apps geöffnet werden.</translation>
+    </message>
+    <message id="Export_OverviewMatrix_Description">
+        <source>Exports a condensed fire control matrix in ODS format.&#xd;
+This can be opened with Excel or comparable apps.</source>
+        <translation>Exportiert eine zusammengefasste Brandfallsteuermatrix im ODS-Format.&#xd;
+Diese kann mit Excel oder vergleichbaren Apps geöffnet werden.</translation>
+    </message>
+    <message id="Export_ZoneMatrix_Description">
+        <source>Exports a fire control matrix grouped by trigger areas in ODS format.&#xd;
+This can be opened with Excel or comparable apps.</source>
+        <translation>Exportiert eine nach Auslösebereichen zusammengefasste Brandfallsteuermatrix im ODS-Format.&#xd;
+Diese kann mit Excel oder vergleichbaren Apps geöffnet werden.</translation>
+    </message>
+    <message id="Export_InspectionBook_Description">
+        <source>Exports a document in ODS format for conducting full-test inspections by detection zone.</source>
+        <translation>Exportiert ein Dokument im ODS-Format für die Durchführung von Vollprobe-Tests nach Meldebereichen.</translation>
+    </message>
+    <message id="Export_InspectionBook_Description_CH">
+        <source>Exports a document in ODS format for conducting integral tests by detection zone.</source>
+        <translation>Exportiert ein Dokument im ODS-Format für die Durchführung von Integral-Tests nach Meldebereichen.</translation>
+    </message>
+    <message id="Export_InspectionPlan_Description">
+        <source>Exports a template (based on VDI 6010-3, Appendix A3) in ODS format for testing each source individually.</source>
+        <translation>Exportiert eine Vorlage (in Anlehnung an VDI 6010-3, Anhang A3) im ODS-Format, um jede Quelle einzeln zu prüfen.</translation>
+    </message>
+    <message id="Export_InspectionPlan_Description_CH">
+        <source>Exports a template (based on Swiss standards) in ODS format for testing each source individually.</source>
+        <translation>Exportiert eine Vorlage (in Anlehnung an schweizer Normen) im ODS-Format, um jede Quelle einzeln zu prüfen.</translation>
+    </message>
+    <message id="Export_Sensorlist_Description">
+        <source>Exports a list of all sources in the project in ODS format.&#xd;
+This can be opened with Excel or comparable apps.</source>
+        <translation>Exportiert eine Liste aller Quellen im Projekt im ODS-Format.&#xd;
+Diese kann mit Excel oder vergleichbaren Apps geöffnet werden.</translation>
+    </message>
+    <message id="Export_Actuatorlist_Description">
+        <source>Exports a list of all sinks in the project in ODS format.&#xd;
+This can be opened with Excel or comparable apps.</source>
+        <translation>Exportiert eine Liste aller Senken im Projekt im ODS-Format.&#xd;
+Diese kann mit Excel oder vergleichbaren Apps geöffnet werden.</translation>
+    </message>
+    <message id="Export_Favoritelist_Description">
+        <source>Exports a list of all marked elements in the project in ODS format.&#xd;
+This can be opened with Excel or comparable apps.</source>
+        <translation>Exportiert eine Liste aller markierten Elemente im Projekt im ODS-Format.&#xd;
+Diese kann mit Excel oder vergleichbaren Apps geöffnet werden.</translation>
+    </message>
+    <message id="Export_Zonelist_Description">
+        <source>Exports a list of all trigger areas in the project in ODS format.&#xd;
+This can be opened with Excel or comparable apps.</source>
+        <translation>Exportiert eine Liste aller Auslösebereiche im Projekt im ODS-Format.&#xd;
+Diese kann mit Excel oder vergleichbaren Apps geöffnet werden.</translation>
+    </message>
+    <message id="Export_QuilletMatrix_Description">
+        <source>A simplified matrix</source>
+        <translation>Eine vereinfachte Matrix</translation>
+    </message>
+    <message id="Export_PartialPrefix">
+        <source>Partial-</source>
+        <translation>Teil-</translation>
+    </message>
+    <message id="DefaultMatrixDesign_Title_Matrix">
+        <source>Fire control matrix according to VDI 6010 Part 1</source>
+        <translation>Brandfallsteuermatrix nach VDI 6010 Blatt 1</translation>
+    </message>
+    <message id="DefaultMatrixDesign_Title_MatrixCH">
+        <source>Fire control matrix according to VKF 108-15</source>
+        <translation>Brandfallsteuermatrix nach VKF 108-15</translation>
+    </message>
+    <message id="DefaultMatrixDesign_Title_MinimalMatrix">
+        <source>Minimal overview matrix according to VDI 6010 Part 1</source>
+        <translation>Minimal-Übersichtsmatrix nach VDI 6010 Blatt 1</translation>
+    </message>
+    <message id="DefaultMatrixDesign_Title_MinimalMatrixCH">
+        <source>Minimal overview matrix according to VKF 108-15</source>
+        <translation>Minimal-Übersichtsmatrix nach VKF 108-15</translation>
+    </message>
+    <message id="DefaultMatrixDesign_Title_OverviewMatrix">
+        <source>Overview matrix according to VDI 6010 Part 1</source>
+        <translation>Übersichtsmatrix nach VDI 6010 Blatt 1</translation>
+    </message>
+    <message id="DefaultMatrixDesign_Title_OverviewMatrixCH">
+        <source>Overview matrix according to VKF 108-15</source>
+        <translation>Übersichtsmatrix nach VKF 108-15</translation>
+    </message>
+    <message id="DefaultMatrixDesign_Title_ZoneMatrix">
+        <source>Trigger area matrix according to VDI 6010 Part 1</source>
+        <translation>Auslösebereichsmatrix nach VDI 6010 Blatt 1</translation>
+    </message>
+    <message id="DefaultMatrixDesign_Title_ZoneMatrixCH">
+        <source>Trigger area matrix according to VKF 108-15</source>
+        <translation>Auslösebereichsmatrix nach VKF 108-15</translation>
+    </message>
+    <message id="DefaultMatrixDesign_Title_InspectionBook">
+        <source>Inspection book for full tests according to VDI 6010 Part 3</source>
+        <translation>Prüfbuch für Vollprobe-Tests nach VDI 6010 Blatt 3</translation>
+    </message>
+    <message id="DefaultMatrixDesign_Title_InspectionBookIntegral">
+        <source>Inspection book for integral tests</source>
+        <translation>Prüfbuch Integraler Test</translation>
+    </message>
+    <message id="DefaultMatrixDesign_Title_InspectionBookIntegralPartial">
+        <source>Inspection book for partial integral tests</source>
+        <translation>Prüfbuch Teil-Integraler Test</translation>
+    </message>
+    <message id="DefaultMatrixDesign_Title_InspectionPlan">
+        <source>Inspection plan according to VDI 6010 Part 3</source>
+        <translation>Prüfplan nach VDI 6010 Blatt 3</translation>
+    </message>
+    <message id="DefaultMatrixDesign_Title_InspectionPlanIntegral">
+        <source>Inspection plan for integral tests</source>
+        <translation>Prüfplan Integraler Test</translation>
+    </message>
+    <message id="DefaultMatrixDesign_Title_InspectionPlanIntegralPartial">
+        <source>Inspection plan for partial integral tests</source>
+        <translation>Prüfplan Teil-Integraler Test</translation>
+    </message>
+    <message id="DefaultMatrixDesign_Title_AggregatedInspectionPlan">
+        <source>Aggregated inspection book</source>
+        <translation>Zusammengefasstes Prüfbuch</translation>
+    </message>
+    <message id="DefaultMatrixDesign_Title_MinimalInspectionPlan">
+        <source>Minimal inspection plan</source>
+        <translation>Minimal-Prüfplan</translation>
+    </message>
+    <message id="Export_Title_SensorList">
+        <source>Sensor list</source>
+        <translation>Quellenliste (Sensorliste)</translation>
+    </message>
+    <message id="Export_Title_ActuatorList">
+        <source>Actuator list</source>
+        <translation>Senkenliste (Aktorliste)</translation>
+    </message>
+    <message id="Export_Title_FavoriteList">
+        <source>Marked elements</source>
+        <translation>Markierte Elemente</translation>
+    </message>
+    <message id="Export_Title_ZoneList">
+        <source>Trigger areas</source>
+        <translation>Auslösebereiche</translation>
+    </message>
+    <message id="Export_Title_QuilletMatrix">
+        <source>Safety control concept (sSK)</source>
+        <translation>Sicherheitstechnisches Steuerungskonzept (sSK)</translation>
+    </message>
+    <message id="TuevDesign_Title_Matrix">
+        <source>Fire control matrix</source>
+        <translation>Brandfallsteuermatrix</translation>
+    </message>
+    <message id="TuevDesign_Title_MinimalMatrix">
+        <source>Minimal overview matrix</source>
+        <translation>Minimal-Übersichtsmatrix</translation>
+    </message>
+    <message id="TuevDesign_Title_OverviewMatrix">
+        <source>Overview matrix</source>
+        <translation>Übersichtsmatrix</translation>
+    </message>
+    <message id="TuevDesign_Title_ZoneMatrix">
+        <source>Trigger area matrix</source>
+        <translation>Auslösebereichsmatrix</translation>
+    </message>
+    <message id="TuevDesign_Title_InspectionPlan">
+        <source>Inspection plan</source>
+        <translation>Prüfplan</translation>
+    </message>
+    <message id="TuevDesign_Title_InspectionBookPrefix">
+        <source>Inspection book </source>
+        <translation>Prüfbuch </translation>
+    </message>
+    <message id="TuevDesign_LocationClientLabel">
+        <source>System location/Client:</source>
+        <translation>Anlagenstandort/Auftraggeber:</translation>
+    </message>
+    <message id="DefaultMatrixDesign_InspectionObjectPrefix">
+        <source>Inspected object: </source>
+        <translation>Prüfobjekt: </translation>
+    </message>
+    <message id="DefaultMatrixDesign_ObjectPrefix">
+        <source>Object: </source>
+        <translation>Objekt: </translation>
+    </message>
+    <message id="DefaultMatrixDesign_CreatorLabel">
+        <source>Creator:</source>
+        <translation>Ersteller:</translation>
+    </message>
+    <message id="DefaultMatrixDesign_ClientLabel">
+        <source>Client:</source>
+        <translation>Auftraggeber:</translation>
+    </message>
+    <message id="DefaultMatrixDesign_ObjectLabel">
+        <source>Object:</source>
+        <translation>Objekt:</translation>
+    </message>
+    <message id="DefaultMatrixDesign_OperatorLabel">
+        <source>Operator:</source>
+        <translation>Betreiber:</translation>
+    </message>
+    <message id="DefaultMatrixDesign_CreatedWith">
+        <source>Created with</source>
+        <translation>Erstellt mit</translation>
+    </message>
+    <message id="MatrixExporter_CategorylessSystem">
+        <source>Uncategorized Systems</source>
+        <translation>Kategorielose Anlagen</translation>
+    </message>
+    <message id="GeneratorActuatorDetails_DiagonalHeader">
+        <source>Sinks (Actuators)                                                            Sources (Sensors)</source>
+        <translation>Senken (Aktoren)                                                            Quellen (Sensoren)</translation>
+    </message>
+    <message id="GeneratorActuatorDetails_HeaderRowTemplate">
+        <source> * | * | * | * | ASP | Control Group | Coupling Point | * </source>
+        <translation> * | * | * | * | ASP | Steuergruppe | Koppelpunkt | * </translation>
+    </message>
+    <message id="GeneratorActuatorDetails_ConnectedVia">
+        <source>via {0}</source>
+        <translation>über {0}</translation>
+    </message>
+    <message id="GeneratorActuatorDetails_ConnectedViaDetails">
+        <source>via {0} ({1} - {2})</source>
+        <translation>über {0} ({1} - {2})</translation>
+    </message>
+    <message id="Export_Col_Component">
+        <source>Component</source>
+        <translation>Komponente</translation>
+    </message>
+    <message id="Export_Col_System">
+        <source>System</source>
+        <translation>Anlage</translation>
+    </message>
+    <message id="Export_Col_TriggerArea">
+        <source>Trigger Area</source>
+        <translation>Auslösebereich</translation>
+    </message>
+    <message id="Export_Col_TypeDesignation">
+        <source>Type Designation</source>
+        <translation>Typbezeichnung</translation>
+    </message>
+    <message id="Export_Col_RoomLocation">
+        <source>Room / Location</source>
+        <translation>Raum / Ort</translation>
+    </message>
+    <message id="Export_Col_Connection">
+        <source>Connection</source>
+        <translation>Aufschaltung</translation>
+    </message>
+    <message id="Export_Col_Addressing">
+        <source>Addressing</source>
+        <translation>Adressierung</translation>
+    </message>
+    <message id="Export_Col_AlarmState">
+        <source>Alarm State</source>
+        <translation>Alarmzustand</translation>
+    </message>
+    <message id="Export_Col_InstallationLocation">
+        <source>Installation Location</source>
+        <translation>Einbauort</translation>
+    </message>
     <message id="ConnectionType_Direct">
         <source>Control Panel</source>
         <translation>Zentrale</translation>

@@ -787,6 +787,318 @@
         <source>Monitored without Impact (e.g. ring line)</source>
         <translation>Monitored without Impact (e.g. ring line)</translation>
     </message>
+    <message id="Export_FileName_Matrix">
+        <source>Matrix</source>
+        <translation>Matrix</translation>
+    </message>
+    <message id="Export_FileName_MinimalMatrix">
+        <source>MinimalMatrix</source>
+        <translation>MinimalMatrix</translation>
+    </message>
+    <message id="Export_FileName_OverviewMatrix">
+        <source>OverviewMatrix</source>
+        <translation>OverviewMatrix</translation>
+    </message>
+    <message id="Export_FileName_ZoneMatrix">
+        <source>TriggerAreaMatrix</source>
+        <translation>TriggerAreaMatrix</translation>
+    </message>
+    <message id="Export_FileName_Inspectionbook">
+        <source>InspectionBook</source>
+        <translation>InspectionBook</translation>
+    </message>
+    <message id="Export_FileName_Inspectionplan">
+        <source>InspectionPlan</source>
+        <translation>InspectionPlan</translation>
+    </message>
+    <message id="Export_FileName_Sensorlist">
+        <source>SensorList</source>
+        <translation>SensorList</translation>
+    </message>
+    <message id="Export_FileName_Actuatorlist">
+        <source>ActuatorList</source>
+        <translation>ActuatorList</translation>
+    </message>
+    <message id="Export_FileName_Favoritelist">
+        <source>FavoriteList</source>
+        <translation>FavoriteList</translation>
+    </message>
+    <message id="Export_FileName_Zonelist">
+        <source>TriggerAreas</source>
+        <translation>TriggerAreas</translation>
+    </message>
+    <message id="Export_FileName_QuilletMatrix">
+        <source>QuilletMatrix</source>
+        <translation>QuilletMatrix</translation>
+    </message>
+    <message id="Export_CompleteMatrix_Description">
+        <source>Exports a complete fire control matrix in ODS format.&#xd;
+This can be opened with Excel or comparable apps.</source>
+        <translation>Exports a complete fire control matrix in ODS format.&#xd;
+This can be opened with Excel or comparable apps.</translation>
+    </message>
+    <message id="Export_MinimalMatrix_Description">
+        <source>Exports a highly condensed fire control matrix in ODS format.&#xd;
+This can be opened with Excel or comparable apps.</source>
+        <translation>Exports a highly condensed fire control matrix in ODS format.&#xd;
+This can be opened with Excel or comparable apps.</translation>
+    </message>
+    <message id="Export_OverviewMatrix_Description">
+        <source>Exports a condensed fire control matrix in ODS format.&#xd;
+This can be opened with Excel or comparable apps.</source>
+        <translation>Exports a condensed fire control matrix in ODS format.&#xd;
+This can be opened with Excel or comparable apps.</translation>
+    </message>
+    <message id="Export_ZoneMatrix_Description">
+        <source>Exports a fire control matrix grouped by trigger areas in ODS format.&#xd;
+This can be opened with Excel or comparable apps.</source>
+        <translation>Exports a fire control matrix grouped by trigger areas in ODS format.&#xd;
+This can be opened with Excel or comparable apps.</translation>
+    </message>
+    <message id="Export_InspectionBook_Description">
+        <source>Exports a document in ODS format for conducting full-test inspections by detection zone.</source>
+        <translation>Exports a document in ODS format for conducting full-test inspections by detection zone.</translation>
+    </message>
+    <message id="Export_InspectionBook_Description_CH">
+        <source>Exports a document in ODS format for conducting integral tests by detection zone.</source>
+        <translation>Exports a document in ODS format for conducting integral tests by detection zone.</translation>
+    </message>
+    <message id="Export_InspectionPlan_Description">
+        <source>Exports a template (based on VDI 6010-3, Appendix A3) in ODS format for testing each source individually.</source>
+        <translation>Exports a template (based on VDI 6010-3, Appendix A3) in ODS format for testing each source individually.</translation>
+    </message>
+    <message id="Export_InspectionPlan_Description_CH">
+        <source>Exports a template (based on Swiss standards) in ODS format for testing each source individually.</source>
+        <translation>Exports a template (based on Swiss standards) in ODS format for testing each source individually.</translation>
+    </message>
+    <message id="Export_Sensorlist_Description">
+        <source>Exports a list of all sources in the project in ODS format.&#xd;
+This can be opened with Excel or comparable apps.</source>
+        <translation>Exports a list of all sources in the project in ODS format.&#xd;
+This can be opened with Excel or comparable apps.</translation>
+    </message>
+    <message id="Export_Actuatorlist_Description">
+        <source>Exports a list of all sinks in the project in ODS format.&#xd;
+This can be opened with Excel or comparable apps.</source>
+        <translation>Exports a list of all sinks in the project in ODS format.&#xd;
+This can be opened with Excel or comparable apps.</translation>
+    </message>
+    <message id="Export_Favoritelist_Description">
+        <source>Exports a list of all marked elements in the project in ODS format.&#xd;
+This can be opened with Excel or comparable apps.</source>
+        <translation>Exports a list of all marked elements in the project in ODS format.&#xd;
+This can be opened with Excel or comparable apps.</translation>
+    </message>
+    <message id="Export_Zonelist_Description">
+        <source>Exports a list of all trigger areas in the project in ODS format.&#xd;
+This can be opened with Excel or comparable apps.</source>
+        <translation>Exports a list of all trigger areas in the project in ODS format.&#xd;
+This can be opened with Excel or comparable apps.</translation>
+    </message>
+    <message id="Export_QuilletMatrix_Description">
+        <source>A simplified matrix</source>
+        <translation>A simplified matrix</translation>
+    </message>
+    <message id="Export_PartialPrefix">
+        <source>Partial-</source>
+        <translation>Partial-</translation>
+    </message>
+    <message id="DefaultMatrixDesign_Title_Matrix">
+        <source>Fire control matrix according to VDI 6010 Part 1</source>
+        <translation>Fire control matrix according to VDI 6010 Part 1</translation>
+    </message>
+    <message id="DefaultMatrixDesign_Title_MatrixCH">
+        <source>Fire control matrix according to VKF 108-15</source>
+        <translation>Fire control matrix according to VKF 108-15</translation>
+    </message>
+    <message id="DefaultMatrixDesign_Title_MinimalMatrix">
+        <source>Minimal overview matrix according to VDI 6010 Part 1</source>
+        <translation>Minimal overview matrix according to VDI 6010 Part 1</translation>
+    </message>
+    <message id="DefaultMatrixDesign_Title_MinimalMatrixCH">
+        <source>Minimal overview matrix according to VKF 108-15</source>
+        <translation>Minimal overview matrix according to VKF 108-15</translation>
+    </message>
+    <message id="DefaultMatrixDesign_Title_OverviewMatrix">
+        <source>Overview matrix according to VDI 6010 Part 1</source>
+        <translation>Overview matrix according to VDI 6010 Part 1</translation>
+    </message>
+    <message id="DefaultMatrixDesign_Title_OverviewMatrixCH">
+        <source>Overview matrix according to VKF 108-15</source>
+        <translation>Overview matrix according to VKF 108-15</translation>
+    </message>
+    <message id="DefaultMatrixDesign_Title_ZoneMatrix">
+        <source>Trigger area matrix according to VDI 6010 Part 1</source>
+        <translation>Trigger area matrix according to VDI 6010 Part 1</translation>
+    </message>
+    <message id="DefaultMatrixDesign_Title_ZoneMatrixCH">
+        <source>Trigger area matrix according to VKF 108-15</source>
+        <translation>Trigger area matrix according to VKF 108-15</translation>
+    </message>
+    <message id="DefaultMatrixDesign_Title_InspectionBook">
+        <source>Inspection book for full tests according to VDI 6010 Part 3</source>
+        <translation>Inspection book for full tests according to VDI 6010 Part 3</translation>
+    </message>
+    <message id="DefaultMatrixDesign_Title_InspectionBookIntegral">
+        <source>Inspection book for integral tests</source>
+        <translation>Inspection book for integral tests</translation>
+    </message>
+    <message id="DefaultMatrixDesign_Title_InspectionBookIntegralPartial">
+        <source>Inspection book for partial integral tests</source>
+        <translation>Inspection book for partial integral tests</translation>
+    </message>
+    <message id="DefaultMatrixDesign_Title_InspectionPlan">
+        <source>Inspection plan according to VDI 6010 Part 3</source>
+        <translation>Inspection plan according to VDI 6010 Part 3</translation>
+    </message>
+    <message id="DefaultMatrixDesign_Title_InspectionPlanIntegral">
+        <source>Inspection plan for integral tests</source>
+        <translation>Inspection plan for integral tests</translation>
+    </message>
+    <message id="DefaultMatrixDesign_Title_InspectionPlanIntegralPartial">
+        <source>Inspection plan for partial integral tests</source>
+        <translation>Inspection plan for partial integral tests</translation>
+    </message>
+    <message id="DefaultMatrixDesign_Title_AggregatedInspectionPlan">
+        <source>Aggregated inspection book</source>
+        <translation>Aggregated inspection book</translation>
+    </message>
+    <message id="DefaultMatrixDesign_Title_MinimalInspectionPlan">
+        <source>Minimal inspection plan</source>
+        <translation>Minimal inspection plan</translation>
+    </message>
+    <message id="Export_Title_SensorList">
+        <source>Sensor list</source>
+        <translation>Sensor list</translation>
+    </message>
+    <message id="Export_Title_ActuatorList">
+        <source>Actuator list</source>
+        <translation>Actuator list</translation>
+    </message>
+    <message id="Export_Title_FavoriteList">
+        <source>Marked elements</source>
+        <translation>Marked elements</translation>
+    </message>
+    <message id="Export_Title_ZoneList">
+        <source>Trigger areas</source>
+        <translation>Trigger areas</translation>
+    </message>
+    <message id="Export_Title_QuilletMatrix">
+        <source>Safety control concept (sSK)</source>
+        <translation>Safety control concept (sSK)</translation>
+    </message>
+    <message id="TuevDesign_Title_Matrix">
+        <source>Fire control matrix</source>
+        <translation>Fire control matrix</translation>
+    </message>
+    <message id="TuevDesign_Title_MinimalMatrix">
+        <source>Minimal overview matrix</source>
+        <translation>Minimal overview matrix</translation>
+    </message>
+    <message id="TuevDesign_Title_OverviewMatrix">
+        <source>Overview matrix</source>
+        <translation>Overview matrix</translation>
+    </message>
+    <message id="TuevDesign_Title_ZoneMatrix">
+        <source>Trigger area matrix</source>
+        <translation>Trigger area matrix</translation>
+    </message>
+    <message id="TuevDesign_Title_InspectionPlan">
+        <source>Inspection plan</source>
+        <translation>Inspection plan</translation>
+    </message>
+    <message id="TuevDesign_Title_InspectionBookPrefix">
+        <source>Inspection book </source>
+        <translation>Inspection book </translation>
+    </message>
+    <message id="TuevDesign_LocationClientLabel">
+        <source>System location/Client:</source>
+        <translation>System location/Client:</translation>
+    </message>
+    <message id="DefaultMatrixDesign_InspectionObjectPrefix">
+        <source>Inspected object: </source>
+        <translation>Inspected object: </translation>
+    </message>
+    <message id="DefaultMatrixDesign_ObjectPrefix">
+        <source>Object: </source>
+        <translation>Object: </translation>
+    </message>
+    <message id="DefaultMatrixDesign_CreatorLabel">
+        <source>Creator:</source>
+        <translation>Creator:</translation>
+    </message>
+    <message id="DefaultMatrixDesign_ClientLabel">
+        <source>Client:</source>
+        <translation>Client:</translation>
+    </message>
+    <message id="DefaultMatrixDesign_ObjectLabel">
+        <source>Object:</source>
+        <translation>Object:</translation>
+    </message>
+    <message id="DefaultMatrixDesign_OperatorLabel">
+        <source>Operator:</source>
+        <translation>Operator:</translation>
+    </message>
+    <message id="DefaultMatrixDesign_CreatedWith">
+        <source>Created with</source>
+        <translation>Created with</translation>
+    </message>
+    <message id="MatrixExporter_CategorylessSystem">
+        <source>Uncategorized Systems</source>
+        <translation>Uncategorized Systems</translation>
+    </message>
+    <message id="GeneratorActuatorDetails_DiagonalHeader">
+        <source>Sinks (Actuators)                                                            Sources (Sensors)</source>
+        <translation>Sinks (Actuators)                                                            Sources (Sensors)</translation>
+    </message>
+    <message id="GeneratorActuatorDetails_HeaderRowTemplate">
+        <source> * | * | * | * | ASP | Control Group | Coupling Point | * </source>
+        <translation> * | * | * | * | ASP | Control Group | Coupling Point | * </translation>
+    </message>
+    <message id="GeneratorActuatorDetails_ConnectedVia">
+        <source>via {0}</source>
+        <translation>via {0}</translation>
+    </message>
+    <message id="GeneratorActuatorDetails_ConnectedViaDetails">
+        <source>via {0} ({1} - {2})</source>
+        <translation>via {0} ({1} - {2})</translation>
+    </message>
+    <message id="Export_Col_Component">
+        <source>Component</source>
+        <translation>Component</translation>
+    </message>
+    <message id="Export_Col_System">
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message id="Export_Col_TriggerArea">
+        <source>Trigger Area</source>
+        <translation>Trigger Area</translation>
+    </message>
+    <message id="Export_Col_TypeDesignation">
+        <source>Type Designation</source>
+        <translation>Type Designation</translation>
+    </message>
+    <message id="Export_Col_RoomLocation">
+        <source>Room / Location</source>
+        <translation>Room / Location</translation>
+    </message>
+    <message id="Export_Col_Connection">
+        <source>Connection</source>
+        <translation>Connection</translation>
+    </message>
+    <message id="Export_Col_Addressing">
+        <source>Addressing</source>
+        <translation>Addressing</translation>
+    </message>
+    <message id="Export_Col_AlarmState">
+        <source>Alarm State</source>
+        <translation>Alarm State</translation>
+    </message>
+    <message id="Export_Col_InstallationLocation">
+        <source>Installation Location</source>
+        <translation>Installation Location</translation>
+    </message>
     <message id="ConnectionType_Direct">
         <source>Control Panel</source>
         <translation>Control Panel</translation>

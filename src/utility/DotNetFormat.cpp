@@ -555,4 +555,47 @@ QString DotNetFormat::formatTimeSpan(std::int64_t ticks)
     return text;
 }
 
+namespace {
+
+// Fixed tables, so the texts do not follow the system's locale data.
+constexpr const char16_t* kGermanDays[] = {u"Montag", u"Dienstag", u"Mittwoch", u"Donnerstag", u"Freitag",
+                                           u"Samstag", u"Sonntag"};
+constexpr const char16_t* kEnglishDays[] = {u"Monday", u"Tuesday", u"Wednesday", u"Thursday", u"Friday",
+                                            u"Saturday", u"Sunday"};
+constexpr const char16_t* kGermanMonths[] = {u"Januar", u"Februar", u"M\u00e4rz", u"April", u"Mai", u"Juni",
+                                             u"Juli", u"August", u"September", u"Oktober", u"November",
+                                             u"Dezember"};
+constexpr const char16_t* kEnglishMonths[] = {u"January", u"February", u"March", u"April", u"May", u"June",
+                                              u"July", u"August", u"September", u"October", u"November",
+                                              u"December"};
+
+} // namespace
+
+QString DotNetFormat::formatShortDate(const DateTime& value, bool english)
+{
+    const QDate d = value.toQDate();
+    if (english)
+        return QStringLiteral("%1/%2/%3").arg(d.month()).arg(d.day()).arg(d.year(), 4, 10, QLatin1Char('0'));
+    return QStringLiteral("%1.%2.%3")
+        .arg(d.day(), 2, 10, QLatin1Char('0'))
+        .arg(d.month(), 2, 10, QLatin1Char('0'))
+        .arg(d.year(), 4, 10, QLatin1Char('0'));
+}
+
+QString DotNetFormat::formatLongDate(const DateTime& value, bool english)
+{
+    const QDate d = value.toQDate();
+    const int weekday = d.dayOfWeek() - 1;
+    if (english)
+        return QStringLiteral("%1, %2 %3, %4")
+            .arg(QString::fromUtf16(kEnglishDays[weekday]), QString::fromUtf16(kEnglishMonths[d.month() - 1]))
+            .arg(d.day())
+            .arg(d.year(), 4, 10, QLatin1Char('0'));
+    return QStringLiteral("%1, %2. %3 %4")
+        .arg(QString::fromUtf16(kGermanDays[weekday]))
+        .arg(d.day())
+        .arg(QString::fromUtf16(kGermanMonths[d.month() - 1]))
+        .arg(d.year(), 4, 10, QLatin1Char('0'));
+}
+
 } // namespace vanrik

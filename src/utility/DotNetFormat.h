@@ -81,6 +81,11 @@ public:
     // Same forms; Z is offset zero, a time without offset takes the local zone's offset at that time.
     static std::optional<DateTimeOffset> tryParseIsoDateTimeOffset(QStringView text);
 
+    // The calendar date of a date-time as the German and English user-interface cultures write it: short
+    // "dd.MM.yyyy" / "M/d/yyyy", long "dddd, d. MMMM yyyy" / "dddd, MMMM d, yyyy" (full day and month names).
+    static QString formatShortDate(const DateTime& value, bool english);
+    static QString formatLongDate(const DateTime& value, bool english);
+
     // The invariant duration form of 100-ns ticks: [-][d.]hh:mm:ss[.fffffff], the fraction only when not zero.
     static QString formatTimeSpan(std::int64_t ticks);
 };

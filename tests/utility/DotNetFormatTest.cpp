@@ -225,3 +225,25 @@ TEST(DotNetFormat, DateTimeParsing)
     EXPECT_EQ(offset->offsetMinutes(), -330);
     EXPECT_EQ(offset->clockTicks(), day + h3m4 + 5 * DateTime::TicksPerSecond);
 }
+
+TEST(DotNetFormat, CultureDates)
+{
+    struct Case
+    {
+        DateTime value;
+        bool english;
+        const char16_t* shortText;
+        const char16_t* longText;
+    };
+    const Case cases[] = {
+        {DateTime(2024, 3, 5, 23, 59), false, u"05.03.2024", u"Dienstag, 5. M\u00e4rz 2024"},
+        {DateTime(2024, 3, 5), true, u"3/5/2024", u"Tuesday, March 5, 2024"},
+        {DateTime(2023, 12, 31), false, u"31.12.2023", u"Sonntag, 31. Dezember 2023"},
+        {DateTime(2023, 12, 31), true, u"12/31/2023", u"Sunday, December 31, 2023"},
+        {DateTime(999, 1, 4), false, u"04.01.0999", u"Freitag, 4. Januar 0999"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DotNetFormat::formatShortDate(c.value, c.english), QString::fromUtf16(c.shortText));
+        EXPECT_EQ(DotNetFormat::formatLongDate(c.value, c.english), QString::fromUtf16(c.longText));
+    }
+}

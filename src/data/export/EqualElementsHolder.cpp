@@ -1,8 +1,9 @@
 #include "data/export/EqualElementsHolder.h"
 
 #include "data/model/PlanElement.h"
+#include "utility/NText.h"
 
-#include <algorithm>
+#include <functional>
 
 namespace vanrik {
 
@@ -13,29 +14,26 @@ void EqualElementsHolder::AddRelatedElements(const std::vector<ElementPtr>& elem
             m_related[e->PlanElementId()] = e;
 }
 
-namespace {
-
-bool everyHasEqualIn(const std::vector<EqualElementsHolder>& from, const std::vector<EqualElementsHolder>& in)
+std::size_t EqualElementsHolder::GetHashCode() const noexcept
 {
-    return std::all_of(from.begin(), from.end(), [&](const EqualElementsHolder& h) {
-        return std::find(in.begin(), in.end(), h) != in.end();
-    });
+    return ElementType ? std::hash<PlanElementType*>()(ElementType.get()) : 1;
 }
-
-} // namespace
 
 bool operator==(const EqualElementsHolder& a, const EqualElementsHolder& b)
 {
     if (&a == &b)
         return true;
+    if (a.IsUnique || b.IsUnique || a.ElementType != b.ElementType || !ordinalEquals(a.AlarmState, b.AlarmState)
+        || !ordinalEquals(a.AlarmStateAbbreviation, b.AlarmStateAbbreviation))
+        return false;
     if (a.m_related.size() != b.m_related.size())
         return false;
-    for (auto ia = a.m_related.begin(), ib = b.m_related.begin(); ia != a.m_related.end(); ++ia, ++ib)
-        if (ia->first != ib->first)
+    for (const auto& entry : a.m_related)
+        if (!b.m_related.contains(entry.first))
             return false;
-    if (a.NestedHolders.size() != b.NestedHolders.size())
-        return false;
-    return everyHasEqualIn(a.NestedHolders, b.NestedHolders) && everyHasEqualIn(b.NestedHolders, a.NestedHolders);
+    return EqualElementsHolder::CompareEnumerable(a.Floors, b.Floors)
+        && EqualElementsHolder::CompareEnumerable(a.Zones, b.Zones)
+        && EqualElementsHolder::CompareEnumerable(a.Children, b.Children);
 }
 
 } // namespace vanrik

@@ -6,7 +6,7 @@ namespace vanrik {
 
 // The order of the actuators in an export ("Standard", "Alphabetisch", "Adressierung" on the export page).
 enum class ExportSortOrder : std::int32_t {
-    Default = 0,
+    Standard = 0,
     Alphabetical = 1,
     Adressierung = 2,
 };

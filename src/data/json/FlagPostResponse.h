@@ -29,7 +29,7 @@ struct FlagPostResponse
     std::vector<QString> ExportColors;
     std::vector<QString> ExportTextColors;
     ExportType SelectedExportType = ExportType::CompleteMatrix;
-    vanrik::ExportSortOrder ExportSortOrder = vanrik::ExportSortOrder::Default;
+    vanrik::ExportSortOrder ExportSortOrder = vanrik::ExportSortOrder::Standard;
 };
 
 } // namespace vanrik

@@ -66,7 +66,7 @@ EqualElementsHolder sensorKey(const Sensor& sensor)
         EqualElementsHolder nested;
         if (auto childSensor = std::dynamic_pointer_cast<Sensor>(child))
             nested.AddRelatedElements(asElements(childSensor->RelatedElements()));
-        key.NestedHolders.push_back(std::move(nested));
+        key.Children.push_back(std::move(nested));
     }
     return key;
 }
@@ -87,7 +87,7 @@ EqualElementsHolder actuatorKey(const std::shared_ptr<Actor>& actuator,
     };
     EqualElementsHolder key = triggering(actuator);
     for (const auto& child : actuator->Children())
-        key.NestedHolders.push_back(triggering(std::dynamic_pointer_cast<Actor>(child)));
+        key.Children.push_back(triggering(std::dynamic_pointer_cast<Actor>(child)));
     return key;
 }
 

@@ -51,7 +51,7 @@ TEST(PreviewMessageContractsTest, ExportKindAsNumberAndAsKey)
     JsonWriter w;
     w.writeStartArray();
     PreviewMessageContracts::Write(w, ExportType::ZoneList);
-    PreviewMessageContracts::Write(w, ExportSortOrder::Default);
+    PreviewMessageContracts::Write(w, ExportSortOrder::Standard);
     JsonCollections::writeDictionaryExportTypeListString(w, {{ExportType::ZoneList, std::vector<NText>{QStringLiteral("Name")}}});
     w.writeEndArray();
     EXPECT_EQ(w.toString(), QStringLiteral(R"([9,0,{"ZoneList":["Name"]}])"));

@@ -1,0 +1,195 @@
+#include "MatrixFixtures.h"
+
+#include "data/model/ActorCategory.h"
+#include "opendocument/OpenDocumentSpreadsheet.h"
+#include "utility/Errors.h"
+
+#include <QBuffer>
+#include <QSet>
+#include <map>
+#include <gtest/gtest.h>
+
+using namespace vanrik;
+using namespace vanrik::opendocument;
+using namespace vanrik::test;
+
+namespace {
+
+// The texts of one grid row, covered cells as "*".
+QStringList rowTexts(const AutoGrid& grid, int y)
+{
+    QStringList out;
+    for (const auto& c : grid.Rows.at(std::size_t(y)))
+        out << (c.Covered ? QStringLiteral("*") : c.Text.value_or(QString()));
+    return out;
+}
+
+// The first row whose cell in the column has the text; -1 when there is none.
+int rowWith(const AutoGrid& grid, int x, const QString& text)
+{
+    for (int y = 0; y < grid.RowCount(); ++y)
+        if (grid.Rows[std::size_t(y)].Count() > x && grid.Rows[std::size_t(y)][x].Text == text)
+            return y;
+    return -1;
+}
+
+} // namespace
+
+TEST(MatrixExport, SensorWithTwoChildrenTakesThreeColumnsAndSixInTheBook)
+{
+    LanguageScope german(QLocale::German);
+    MatrixProject p;
+    fillProjectA(p);
+    auto matrix = p.matrix();
+    auto document = MatrixProject::build(*matrix);
+    const auto grid = MatrixProject::sheet(*document, 0);
+    EXPECT_EQ(grid->Name(), QStringLiteral("Matrix"));
+    EXPECT_EQ(grid->Rows[0][0].Text, QStringLiteral("Brandfallsteuermatrix nach VDI 6010 Blatt 1"));
+    // Grouped by system: the block has no system column, so the sensor columns start at 9.
+    const int names = rowWith(*grid, 8, QStringLiteral("Meldergruppen"));
+    ASSERT_GE(names, 0);
+    EXPECT_EQ(grid->Rows[std::size_t(names)][9].Text, QStringLiteral("Rauchmelder 1"));
+    EXPECT_EQ(grid->Rows[std::size_t(names)][9].ColumnsSpanned, 3);
+    const int states = rowWith(*grid, 0, QStringLiteral("Komponente"));
+    EXPECT_EQ(rowTexts(*grid, states).mid(9, 4), QStringList({"Hauptalarm", "Voralarm", "Alarm", "Alarm"}));
+
+    auto book = p.book();
+    auto bookDocument = MatrixProject::build(*book);
+    std::shared_ptr<AutoGrid> foyer;
+    for (std::size_t i = 0; i < bookDocument->Tables.size(); ++i)
+        if (bookDocument->Tables[i]->Name() == QStringLiteral("Bereich_Foyer_EG"))
+            foyer = MatrixProject::sheet(*bookDocument, i);
+    ASSERT_TRUE(foyer);
+    const int bookStates = rowWith(*foyer, 0, QStringLiteral("Komponente"));
+    EXPECT_EQ(rowTexts(*foyer, bookStates).mid(9, 7),
+              QStringList({"Hauptalarm", "OK?", "Voralarm", "OK?", "Alarm", "OK?", "Bemerkungen"}));
+    EXPECT_EQ(foyer->Rows[0][0].ColumnsSpanned, 6);
+    EXPECT_EQ(rowTexts(*foyer, 0).value(foyer->Rows[0].Count() - 1), QString()) << "the frame column ends the row";
+    EXPECT_TRUE(rowTexts(*foyer, 0).contains(QStringLiteral("Datum: __/__/_____ __:__ Uhr")));
+}
+
+TEST(MatrixExport, FilteringOutAnActuatorMakesThePartialTitle)
+{
+    LanguageScope german(QLocale::German);
+    MatrixProject p;
+    fillProjectA(p);
+    std::shared_ptr<ActorCategory> air;
+    for (const auto& c : p.model.types->ActorCategories().toVector())
+        if (c->Name() == QStringLiteral("Lüftung"))
+            air = c;
+    ASSERT_TRUE(air);
+    p.categories = std::vector<std::shared_ptr<ActorCategory>>{air};
+    auto document = MatrixProject::build(*p.matrix());
+    EXPECT_EQ(MatrixProject::sheet(*document, 0)->Rows[0][0].Text,
+              QStringLiteral("Teil-Brandfallsteuermatrix nach VDI 6010 Blatt 1"));
+}
+
+TEST(MatrixExport, NoSensorsLeavesOnlyTheNotice)
+{
+    LanguageScope german(QLocale::German);
+    MatrixProject p;
+    fillProjectC(p);
+    auto document = MatrixProject::build(*p.matrix());
+    const auto grid = MatrixProject::sheet(*document, 0);
+    EXPECT_EQ(grid->Rows[0][0].Text, QStringLiteral("keine Quellen (Sensoren)"));
+    int texts = 0;
+    for (const auto& row : grid->Rows)
+        for (const auto& c : row)
+            texts += c.Text && !c.Text->isEmpty() ? 1 : 0;
+    EXPECT_EQ(texts, 1);
+
+    // Hiding unconnected sensors of project B while its only actuator is filtered out removes every sensor.
+    MatrixProject b;
+    fillProjectB(b);
+    b.categories = std::vector<std::shared_ptr<ActorCategory>>{std::make_shared<ActorCategory>(QStringLiteral("X"), 1)};
+    auto hidden = MatrixProject::build(*b.matrix(true));
+    EXPECT_EQ(MatrixProject::sheet(*hidden, 0)->Rows[0][0].Text, QStringLiteral("keine Quellen (Sensoren)"));
+}
+
+TEST(MatrixExport, BookSheetsPerZone)
+{
+    LanguageScope german(QLocale::German);
+    MatrixProject p;
+    p.zone(QStringLiteral("Foyer EG"), 0, VanrikColor(0x33, 0x66, 0x99, 0xFF));
+    p.zone(QStringLiteral("Treppe"), 200, VanrikColor(255, 0, 0, 255));
+    auto second = p.zone(QStringLiteral("Foyer EG"), 250, VanrikColor(0, 128, 0, 255));
+    p.zone(QStringLiteral("Leer"), 600, VanrikColor(0, 0, 0, 255));
+    auto smoke = p.sensorKind(QStringLiteral("RM"), QStringLiteral("Rauchmelder"));
+    p.place<Sensor>(smoke, QStringLiteral("1"), 20, QStringLiteral("Alarm"));
+    auto both = p.place<Sensor>(smoke, QStringLiteral("2"), 275, QStringLiteral("Alarm"));
+    ASSERT_EQ(both->Zones().Count(), 2);
+    p.place<Sensor>(smoke, QStringLiteral("3"), 450, QStringLiteral("Alarm"));
+
+    auto document = MatrixProject::build(*p.book());
+    // The first sheet holds the sensors outside every zone; the zone sheets follow in the repository's order.
+    QStringList names;
+    std::map<QString, std::shared_ptr<AutoGrid>> sheets;
+    for (std::size_t i = 0; i < document->Tables.size(); ++i) {
+        names << document->Tables[i]->Name().value_or(QString());
+        sheets[names.back()] = MatrixProject::sheet(*document, i);
+    }
+    ASSERT_EQ(names.size(), 5);
+    EXPECT_EQ(names.front(), QStringLiteral("Weitere_Quellen_(Sensoren)"));
+    EXPECT_EQ(QSet<QString>(names.begin(), names.end()),
+              (QSet<QString>{"Weitere_Quellen_(Sensoren)", "Bereich_Foyer_EG", "Bereich_Treppe", "Bereich_Foyer_EG_1",
+                             "Bereich_Leer"}));
+    const auto holds = [&](const QString& sheet, const QString& text) {
+        return dumpGrid(*sheets.at(sheet)).contains(u',' + text + u',');
+    };
+    EXPECT_TRUE(holds(QStringLiteral("Weitere_Quellen_(Sensoren)"), QStringLiteral("Rauchmelder 3")));
+    EXPECT_TRUE(holds(QStringLiteral("Bereich_Treppe"), QStringLiteral("Rauchmelder 2")));
+    // The second zone of that name is the one that holds sensor 2.
+    const bool secondFirst = holds(QStringLiteral("Bereich_Foyer_EG"), QStringLiteral("Rauchmelder 2"));
+    EXPECT_NE(secondFirst, holds(QStringLiteral("Bereich_Foyer_EG_1"), QStringLiteral("Rauchmelder 2")));
+    EXPECT_EQ(secondFirst, holds(QStringLiteral("Bereich_Foyer_EG_1"), QStringLiteral("Rauchmelder 1")));
+    EXPECT_EQ(sheets.at(QStringLiteral("Bereich_Leer"))->Rows[0][0].Text, QStringLiteral("keine Quellen (Sensoren)"));
+
+    auto selected = MatrixProject::build(*p.book(second));
+    ASSERT_EQ(selected->Tables.size(), 2u);
+    EXPECT_EQ(selected->Tables[1]->Name(), QStringLiteral("Bereich_Foyer_EG"));
+}
+
+TEST(MatrixExport, HeaderWithCompanyDataAndLogo)
+{
+    LanguageScope german(QLocale::German);
+    MatrixProject p;
+    fillProjectD(p);
+    p.tuev = false;
+    auto document = MatrixProject::build(*p.matrix());
+    const auto grid = MatrixProject::sheet(*document, 0);
+    EXPECT_EQ(grid->Rows[1][0].Text, QStringLiteral("Objekt: Rathaus"));
+    const auto& logo = grid->Rows[3][0];
+    ASSERT_TRUE(logo.Frame);
+    EXPECT_EQ(logo.Frame->Width->Value(), Decimal::Parse(u"5.0"));
+    EXPECT_EQ(logo.Frame->Height->Value(), Decimal::Parse(u"2.5"));
+    EXPECT_EQ(logo.RowsSpanned, 2);
+    EXPECT_EQ(rowTexts(*grid, 3).mid(1), QStringList({"Ersteller:", "Auftraggeber:", "Objekt:"}) + QStringList(
+                                                         grid->ColumnCount() - 4, QString()));
+    EXPECT_EQ(grid->Rows[4][1].Text, QStringLiteral("Planungsbüro Muster\nHauptstr. 1\n12345 Musterstadt"));
+    const int asOf = rowWith(*grid, 0, QStringLiteral("Stand: Dienstag, 5. März 2024"));
+    EXPECT_EQ(asOf, 6);
+    EXPECT_EQ(grid->Rows[5][6].Text, QStringLiteral("Erstellt mit vanrik"));
+}
+
+TEST(MatrixExport, CreateExportDocumentWritesThePackageAndFailuresPassOn)
+{
+    LanguageScope german(QLocale::German);
+    MatrixProject p;
+    fillProjectB(p);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    runSync(p.matrix()->CreateExportDocument(&buffer));
+    EXPECT_TRUE(bytes.startsWith("PK"));
+
+    p.model.project->setProject(nullptr);
+    QBuffer other;
+    other.open(QIODevice::WriteOnly);
+    try {
+        runSync(p.book()->CreateExportDocument(&other));
+        FAIL();
+    } catch (const InvalidOperationError& error) {
+        EXPECT_STREQ(error.what(), "Project on model is null");
+    }
+    EXPECT_EQ(other.size(), 0);
+}
