@@ -90,7 +90,10 @@ int AutoGrid::WriteRows(int x, int y, const std::vector<Row>& rows)
 
 void AutoGrid::WriteRow(int x, int y, const Row& row)
 {
-    WriteRows(x, y, {row});
+    // As WriteRows with this one row, without copying it into a list first.
+    EnsureEnoughRows(y);
+    EnsureEnoughColumns(x + int(row.Count()) - 1);
+    WriteRowInternal(x, y, row);
 }
 
 void AutoGrid::WriteRowInternal(int x, int y, const Row& row)

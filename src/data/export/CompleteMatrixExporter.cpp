@@ -227,9 +227,12 @@ const std::vector<CompleteMatrixExporter::SensorColumn>& CompleteMatrixExporter:
     if (m_columnsOf == &groupedSensors)
         return m_columns;
     m_columns.clear();
+    m_columnsTriggering.clear();
     for (const auto& group : groupedSensors)
         for (const auto& sensor : group.List)
             for (auto& e : sensor->GetChildrenAndSelf()) {
+                for (const auto& actuator : e->RelatedElements().toVector())
+                    m_columnsTriggering[actuator.get()].push_back(int(m_columns.size()));
                 const bool water = waterRelated(*e);
                 m_columns.push_back({std::move(e), water});
             }
@@ -258,27 +261,27 @@ void CompleteMatrixExporter::WriteSensorCheckBoxes(OpenDocument& c, const std::v
     const OpenDocumentCell green = ExportCell::Text(QString(), c.GetStyleByName(QStringLiteral("ce_X_green")));
     const OpenDocumentCell gray = ExportCell::Text(QString(), c.GetStyleByName(QStringLiteral("ce_X_gray")));
     const QString cross = QStringLiteral("X");
-    std::vector<std::shared_ptr<Actor>> family;
-    if (actuator->Children().Count() > 0)
+    // The mark of a column: "X" where it triggers the actuator; for an actuator with children the mark of the
+    // first of the actuator and its children that the column triggers.
+    std::vector<QString> marks(columns.size());
+    const auto markColumns = [&](const PlanElement* element, const QString& mark) {
+        const auto it = m_columnsTriggering.find(element);
+        if (it == m_columnsTriggering.end())
+            return;
+        for (const int index : it->second)
+            if (marks[std::size_t(index)].isNull())
+                marks[std::size_t(index)] = mark;
+    };
+    if (actuator->Children().Count() == 0)
+        markColumns(actuator.get(), cross);
+    else
         for (const auto& e : actuator->SelfAndChildren())
-            if (auto a = std::dynamic_pointer_cast<Actor>(e))
-                family.push_back(std::move(a));
-    for (const auto& column : columns) {
-        const auto& related = column.element->RelatedElements();
-        bool triggers = false;
-        QString mark;
-        if (family.empty()) {
-            triggers = related.Contains(actuator);
-            if (triggers)
-                mark = cross;
-        } else {
-            for (const auto& member : family)
-                if (related.Contains(member)) {
-                    mark = GetActorCharMark(*member);
-                    triggers = true;
-                    break;
-                }
-        }
+            if (std::dynamic_pointer_cast<Actor>(e))
+                markColumns(e.get(), GetActorCharMark(*e));
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const auto& column = columns[i];
+        const QString& mark = marks[i];
+        const bool triggers = !mark.isNull();
         const bool blue = column.waterRelated && !inspection;
         if (mark.isEmpty()) {
             row.InsertCell(blue ? emptyBlue : empty);

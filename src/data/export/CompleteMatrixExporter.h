@@ -3,6 +3,7 @@
 #include "data/export/NonAggregatedMatrixExporter.h"
 
 #include <functional>
+#include <unordered_map>
 
 namespace vanrik {
 
@@ -83,6 +84,8 @@ private:
 
     mutable const std::vector<ZoneSensorHolder>* m_columnsOf = nullptr;
     mutable std::vector<SensorColumn> m_columns;
+    // Per actuator the columns whose element triggers it, so a row does not ask every column.
+    mutable std::unordered_map<const PlanElement*, std::vector<int>> m_columnsTriggering;
 };
 
 } // namespace vanrik
