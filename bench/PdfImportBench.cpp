@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -60,12 +62,23 @@ const QByteArray& plan()
     return bytes;
 }
 
+// CPU time of the child processes waited for so far.
+double childrenCpuMs()
+{
+    rusage usage {};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
 double median(std::vector<double> values)
 {
     if (values.empty())
         return 0;
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    // Of an even count, the mean of the middle two.
+    const std::size_t half = values.size() / 2;
+    return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
 }
 
 void BM_Pdftoppm192(benchmark::State& state)
@@ -76,16 +89,21 @@ void BM_Pdftoppm192(benchmark::State& state)
     file.open(QIODevice::WriteOnly);
     file.write(plan());
     file.close();
+    double cpuMs = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
+        const double childCpu = childrenCpuMs();
         const int rc = QProcess::execute(QStringLiteral("pdftoppm"),
                                          {QStringLiteral("-r"), QStringLiteral("192"), QStringLiteral("-png"),
                                           QStringLiteral("-singlefile"), input, dir.filePath(QStringLiteral("out"))});
         g_peer.push_back(double(timer.nsecsElapsed()) / 1e6);
+        cpuMs += childrenCpuMs() - childCpu;
         if (rc != 0)
             state.SkipWithError("pdftoppm is missing (scripts/install-deps installs poppler-utils)");
     }
+    // pdftoppm's own CPU time: the benchmark's would only see this process waiting for it.
+    state.counters["cpu_ms"] = cpuMs / double(state.iterations());
 }
 
 void BM_ImportA0PageIntoFloor(benchmark::State& state)
@@ -106,6 +124,7 @@ void BM_ImportA0PageIntoFloor(benchmark::State& state)
         f.reset();
         state.ResumeTiming();
     }
+    state.SetLabel("peer=BM_Pdftoppm192");
 }
 
 // The render and PNG alone, for the note on where the time goes.
@@ -119,13 +138,15 @@ void BM_RenderAndPngOnly(benchmark::State& state)
         g_render.push_back(double(timer.nsecsElapsed()) / 1e6);
         benchmark::DoNotOptimize(result.Image.size());
     }
+    state.SetLabel("peer=BM_Pdftoppm192");
 }
 
 } // namespace
 
 BENCHMARK(BM_Pdftoppm192)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
-BENCHMARK(BM_ImportA0PageIntoFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
-BENCHMARK(BM_RenderAndPngOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+// The import and the render run on worker threads: CPU time is the whole process's.
+BENCHMARK(BM_ImportA0PageIntoFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(2);
+BENCHMARK(BM_RenderAndPngOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(2);
 
 int main(int argc, char** argv)
 {

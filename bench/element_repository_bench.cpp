@@ -1,10 +1,12 @@
-// Placing 10 000 elements with 30 000 connections through the element repository into a project
+// Placing elements with six connections per sensor through the element repository into a project
 // file, beside a bare SQLite loop that inserts the same rows in the same number of transactions.
 //
-// 5 000 actuators (element row, position, actuator row: one transaction each) and 5 000 sensors
-// (element row, position, sensor row in one transaction; its six connections in a second).
-// Argument 0: the file as a project is opened (every commit waits for the disk); argument 1: with
-// "PRAGMA synchronous=OFF" on both sides, which leaves the cost of the code itself.
+// N actuators (element row, position, actuator row: one transaction each) and N sensors (element row, position,
+// sensor row in one transaction; its six connections in a second).
+// First argument: 0, the file as a project is opened, on a disk folder (VANRIK_BENCH_DISKDIR, default the folder of
+// this binary), so every commit really waits for the disk; 1, the same in the temporary folder (a memory file
+// system under scripts/bench), where the wait is gone and the CPU of the code shows; 2, there with
+// "PRAGMA synchronous=OFF" on both sides. Second argument: N (on the disk a commit takes milliseconds, so fewer).
 #include "common/TestSupport.h"
 #include "data/database/DatabaseSchema.h"
 #include "data/database/ElementDatabaseService.h"
@@ -27,9 +29,19 @@ using namespace vanrik;
 
 namespace {
 
-constexpr int kActuators = 5000;
-constexpr int kSensors = 5000;
 constexpr int kConnectionsPerSensor = 6;
+
+enum Mode { OnDisk = 0, InMemory = 1, InMemoryNoSync = 2 };
+
+// The folder for the project file of a run in `mode`.
+std::unique_ptr<QTemporaryDir> folderFor(int mode)
+{
+    if (mode != OnDisk)
+        return std::make_unique<QTemporaryDir>();
+    const QString disk = qEnvironmentVariableIsEmpty("VANRIK_BENCH_DISKDIR") ? QCoreApplication::applicationDirPath()
+                                                                           : qEnvironmentVariable("VANRIK_BENCH_DISKDIR");
+    return std::make_unique<QTemporaryDir>(disk + QStringLiteral("/bench-XXXXXX"));
+}
 
 class NoZones final : public IZoneRepository
 {
@@ -61,24 +73,24 @@ std::shared_ptr<ProjectDatabase> newProjectFile(const QString& path, bool noSync
 }
 
 QCoro::Task<void> placeAll(ElementRepository& repo, std::shared_ptr<Sensortype> sensorType,
-                           std::shared_ptr<Actortype> actorType, std::shared_ptr<Floor> floor)
+                           std::shared_ptr<Actortype> actorType, std::shared_ptr<Floor> floor, int count)
 {
     std::vector<std::shared_ptr<Actor>> actuators;
-    actuators.reserve(kActuators);
-    for (int i = 0; i < kActuators; ++i) {
+    actuators.reserve(count);
+    for (int i = 0; i < count; ++i) {
         auto a = std::make_shared<Actor>(actorType);
         a->setNumber(QString::number(i));
         a->SetPosition(floor, QVector2D(float(i % 100) * 10, float(i / 100) * 10), nullptr, true);
         co_await repo.AddElement(a, true, true);
         actuators.push_back(std::move(a));
     }
-    for (int i = 0; i < kSensors; ++i) {
+    for (int i = 0; i < count; ++i) {
         auto s = std::make_shared<Sensor>(sensorType);
         s->setNumber(QString::number(i));
         s->SetPosition(floor, QVector2D(float(i % 100) * 10 + 5, float(i / 100) * 10), nullptr, true);
         std::vector<std::shared_ptr<Actor>> targets;
         for (int k = 0; k < kConnectionsPerSensor; ++k)
-            targets.push_back(actuators[std::size_t((i + k * 811) % kActuators)]);
+            targets.push_back(actuators[std::size_t((i + k * 811) % count)]);
         s->AddRelatedActuators(targets);
         co_await repo.AddElement(s, true, true);
     }
@@ -86,10 +98,11 @@ QCoro::Task<void> placeAll(ElementRepository& repo, std::shared_ptr<Sensortype> 
 
 void BM_RepositoryPlacesElements(benchmark::State& state)
 {
+    const int count = int(state.range(1));
     for (auto _ : state) {
         state.PauseTiming();
-        QTemporaryDir dir;
-        auto db = newProjectFile(dir.filePath(QStringLiteral("bench.vanrik")), state.range(0) == 1);
+        const auto dir = folderFor(int(state.range(0)));
+        auto db = newProjectFile(dir->filePath(QStringLiteral("bench.vanrik")), state.range(0) == InMemoryNoSync);
         auto types = std::make_shared<ElementTypeRepository>(std::make_shared<ElementTypeDatabaseService>(db));
         auto sensorType = std::make_shared<Sensortype>();
         sensorType->setName(QStringLiteral("Rauchmelder"));
@@ -104,20 +117,20 @@ void BM_RepositoryPlacesElements(benchmark::State& state)
                                                         std::make_shared<NoZones>(), nullptr);
         state.ResumeTiming();
 
-        test::runSync(placeAll(*repo, sensorType, actorType, floor));
+        test::runSync(placeAll(*repo, sensorType, actorType, floor, count));
 
         state.PauseTiming();
         if (db->ExecuteCountQuery(QStringLiteral("SELECT COUNT(*) FROM Sensor_Actor_Connections;")) !=
-            kSensors * kConnectionsPerSensor)
+            count * kConnectionsPerSensor)
             state.SkipWithError("connections missing");
         repo.reset();
         service.reset();
         db->Dispose();
         state.ResumeTiming();
     }
-    state.counters["elements"] = kActuators + kSensors;
-    state.counters["connections"] = kSensors * kConnectionsPerSensor;
-    state.counters["transactions"] = kActuators + 2 * kSensors;
+    state.counters["elements"] = 2 * count;
+    state.counters["connections"] = count * kConnectionsPerSensor;
+    state.counters["transactions"] = 3 * count;
     state.SetLabel("peer=BM_BareSqliteSameRows");
 }
 
@@ -135,7 +148,7 @@ void step(sqlite3_stmt* s)
 }
 
 // The same rows with prepared statements reused, one transaction where the repository has one.
-void bareLoop(sqlite3* c)
+void bareLoop(sqlite3* c, int count)
 {
     sqlite3_stmt* element = nullptr;
     sqlite3_stmt* location = nullptr;
@@ -160,7 +173,7 @@ void bareLoop(sqlite3* c)
                        nullptr);
 
     std::vector<qint64> actorIds;
-    actorIds.reserve(kActuators);
+    actorIds.reserve(count);
     const auto insertElement = [&](int i, sqlite3_stmt* kindRow) {
         const QByteArray name = QByteArray::number(i);
         const QByteArray exportId = Guid::newGuid().toString().toUtf8();
@@ -177,19 +190,19 @@ void bareLoop(sqlite3* c)
         step(kindRow);
         return sqlite3_last_insert_rowid(c);
     };
-    for (int i = 0; i < kActuators; ++i) {
+    for (int i = 0; i < count; ++i) {
         exec(c, "BEGIN IMMEDIATE;");
         actorIds.push_back(insertElement(i, actor));
         exec(c, "COMMIT;");
     }
-    for (int i = 0; i < kSensors; ++i) {
+    for (int i = 0; i < count; ++i) {
         exec(c, "BEGIN IMMEDIATE;");
         const qint64 sensorId = insertElement(i, sensor);
         exec(c, "COMMIT;");
         exec(c, "BEGIN IMMEDIATE;");
         for (int k = 0; k < kConnectionsPerSensor; ++k) {
             sqlite3_bind_int64(connection, 1, sensorId);
-            sqlite3_bind_int64(connection, 2, actorIds[std::size_t((i + k * 811) % kActuators)]);
+            sqlite3_bind_int64(connection, 2, actorIds[std::size_t((i + k * 811) % count)]);
             step(connection);
         }
         exec(c, "COMMIT;");
@@ -200,32 +213,37 @@ void bareLoop(sqlite3* c)
 
 void BM_BareSqliteSameRows(benchmark::State& state)
 {
+    const int count = int(state.range(1));
     for (auto _ : state) {
         state.PauseTiming();
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("bench.vanrik"));
+        const auto dir = folderFor(int(state.range(0)));
+        const QString path = dir->filePath(QStringLiteral("bench.vanrik"));
         newProjectFile(path, false)->Dispose();
         sqlite3* c = nullptr;
         sqlite3_open_v2(path.toUtf8().constData(), &c, SQLITE_OPEN_READWRITE, nullptr);
         sqlite3_busy_timeout(c, 3000);
         exec(c, "PRAGMA foreign_keys=ON;");
-        if (state.range(0) == 1)
+        if (state.range(0) == InMemoryNoSync)
             exec(c, "PRAGMA synchronous=OFF;");
         state.ResumeTiming();
 
-        bareLoop(c);
+        bareLoop(c, count);
 
         state.PauseTiming();
         sqlite3_close_v2(c);
         state.ResumeTiming();
     }
-    state.counters["transactions"] = kActuators + 2 * kSensors;
+    state.counters["transactions"] = 3 * count;
 }
 
 } // namespace
 
-BENCHMARK(BM_RepositoryPlacesElements)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK(BM_BareSqliteSameRows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_RepositoryPlacesElements)
+    ->Args({OnDisk, 500})->Args({InMemory, 5000})->Args({InMemoryNoSync, 5000})
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_BareSqliteSameRows)
+    ->Args({OnDisk, 500})->Args({InMemory, 5000})->Args({InMemoryNoSync, 5000})
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 int main(int argc, char** argv)
 {

@@ -1,7 +1,23 @@
+# The headers precompiled with VANRIK_PCH: those that most files include and that never change with the sources.
+set(VANRIK_PCH_HEADERS <algorithm> <functional> <map> <memory> <optional> <string> <vector>
+    <QByteArray> <QList> <QObject> <QString> <QStringList> <QVariant> <QCoroTask>)
+
+# Precompiles the common headers and the given further ones for the target (with VANRIK_PCH only). A target of a few
+# files is left alone: building its header would cost more than it saves.
+function(vanrik_precompile_headers target)
+  get_target_property(_sources ${target} SOURCES)
+  list(FILTER _sources INCLUDE REGEX "\\.cpp$")
+  list(LENGTH _sources _count)
+  if(VANRIK_PCH AND _count GREATER_EQUAL 4)
+    target_precompile_headers(${target} PRIVATE ${VANRIK_PCH_HEADERS} ${ARGN})
+  endif()
+endfunction()
+
 # Every library globs its own folder so that adding a class never needs a CMake edit.
 # A folder with no sources yet becomes an interface library, so the tree builds at every step.
+# PCH names further headers to precompile for it (see vanrik_precompile_headers).
 function(vanrik_add_library name dir)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PCH" ${ARGN})
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
   list(FILTER _srcs EXCLUDE REGEX "/main\\.cpp$")
   set(_cpp ${_srcs})
@@ -10,6 +26,7 @@ function(vanrik_add_library name dir)
     add_library(${name} STATIC ${_srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    vanrik_precompile_headers(${name} ${ARG_PCH})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
@@ -19,7 +36,7 @@ endfunction()
 
 # One GoogleTest binary per library; every test binary gets the shared test main.
 function(vanrik_add_test name dir)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PCH" ${ARGN})
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
   if(NOT _srcs)
     return()
@@ -27,6 +44,7 @@ function(vanrik_add_test name dir)
   add_executable(${name} ${_srcs})
   target_link_libraries(${name} PRIVATE vanrik_testmain ${ARG_DEPS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  vanrik_precompile_headers(${name} <gtest/gtest.h> ${ARG_PCH})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=Europe/Berlin;LC_ALL=C.UTF-8"

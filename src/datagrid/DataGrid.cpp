@@ -1,5 +1,7 @@
 #include "datagrid/DataGrid.h"
 
+#include "datagrid/DataGridCell.h"
+
 #include "datagrid/DataGridError.h"
 #include "datagrid/DoubleUtil.h"
 #include "datagrid/Extensions.h"
@@ -82,6 +84,8 @@ DataGrid::DataGrid(IDataGridHost* host)
       m_displayData(*this),
       m_selectedItems(*this)
 {
+    m_columnHeadersPresenter.SetOwningGrid(this);
+    UpdateRowsPresenterManipulationMode(true, true);
 }
 
 DataGrid::~DataGrid() = default;
@@ -206,24 +210,29 @@ void DataGrid::SetClipboardCopyMode(DataGridClipboardCopyMode value)
     SetPropertyPlain(ClipboardCopyModeProperty, m_clipboardCopyMode, value);
 }
 
-void DataGrid::SetColumnHeaderHeight(double value)
+// Column header height and row header width share their limits: at least a minimum, at most the largest
+// header thickness.
+void DataGrid::SetHeaderThickness(const char* name, double& field, double value, int minimum)
 {
-    SetProperty(ColumnHeaderHeightProperty, m_columnHeaderHeight, value, true, [this](double oldValue) {
-        const double v = m_columnHeaderHeight;
+    SetProperty(name, field, value, true, [this, name, &field, minimum](double oldValue) {
+        const double v = field;
         try {
-            if (v < kMinimumColumnHeaderHeight)
+            if (v < minimum)
                 throw DataGridError::ValueMustBeGreaterThanOrEqualTo(QStringLiteral("value"),
-                                                                     QStringLiteral("ColumnHeaderHeight"),
-                                                                     kMinimumColumnHeaderHeight);
+                                                                     QString::fromLatin1(name), minimum);
             if (v > kMaxHeadersThickness)
-                throw DataGridError::ValueMustBeLessThanOrEqualTo(QStringLiteral("value"),
-                                                                  QStringLiteral("ColumnHeaderHeight"),
+                throw DataGridError::ValueMustBeLessThanOrEqualTo(QStringLiteral("value"), QString::fromLatin1(name),
                                                                   kMaxHeadersThickness);
         } catch (const VanrikError& e) {
-            RejectValue(ColumnHeaderHeightProperty, m_columnHeaderHeight, oldValue, e);
+            RejectValue(name, field, oldValue, e);
         }
         InvalidateMeasure();
     });
+}
+
+void DataGrid::SetColumnHeaderHeight(double value)
+{
+    SetHeaderThickness(ColumnHeaderHeightProperty, m_columnHeaderHeight, value, kMinimumColumnHeaderHeight);
 }
 
 void DataGrid::SetColumnHeaderStyle(const StylePtr& value)
@@ -233,7 +242,15 @@ void DataGrid::SetColumnHeaderStyle(const StylePtr& value)
 
 void DataGrid::SetColumnWidth(const DataGridLength& value)
 {
-    SetProperty(ColumnWidthProperty, m_columnWidth, value, false, [this](const DataGridLength&) { InvalidateMeasure(); });
+    SetProperty(ColumnWidthProperty, m_columnWidth, value, false, [this](const DataGridLength&) {
+        // Columns that follow the grid's width take the new one; the layout works out its parts.
+        for (int i = 0; i < m_columns.InternalCount(); ++i) {
+            DataGridColumn* column = m_columns.at(i);
+            if (column->UsesGridColumnWidth() && !column->IsFillerColumn())
+                column->SetWidthFromGrid(column->CoerceWidth(m_columnWidth));
+        }
+        EnsureHorizontalLayout();
+    });
 }
 
 void DataGrid::SetDataFetchSize(double value)
@@ -271,8 +288,8 @@ void DataGrid::SetFrozenColumnCount(int value)
         } catch (const VanrikError& e) {
             RejectValue(FrozenColumnCountProperty, m_frozenColumnCount, oldValue, e);
         }
-        for (int i = 0; i < m_columns.Count(); ++i)
-            m_columns.at(i)->SetIsFrozen(i < m_frozenColumnCount);
+        CorrectColumnFrozenStates();
+        ComputeScrollBarsLayout();
         ForEachRealisedRow([](DataGridRow& row) { row.InvalidateHorizontalArrange(); });
     });
 }
@@ -317,7 +334,10 @@ void DataGrid::SetHorizontalGridLinesBrush(const Brush& value)
 void DataGrid::SetHorizontalScrollBarVisibility(ScrollBarVisibility value)
 {
     SetProperty(HorizontalScrollBarVisibilityProperty, m_horizontalScrollBarVisibility, value, true,
-                [this](ScrollBarVisibility) { InvalidateMeasure(); });
+                [this](ScrollBarVisibility) {
+                    UpdateRowsPresenterManipulationMode(true, false);
+                    InvalidateMeasure();
+                });
 }
 
 void DataGrid::SetIsReadOnly(bool value)
@@ -466,22 +486,7 @@ void DataGrid::SetRowHeight(double value)
 
 void DataGrid::SetRowHeaderWidth(double value)
 {
-    SetProperty(RowHeaderWidthProperty, m_rowHeaderWidth, value, true, [this](double oldValue) {
-        const double v = m_rowHeaderWidth;
-        try {
-            if (v < kMinimumRowHeaderWidth)
-                throw DataGridError::ValueMustBeGreaterThanOrEqualTo(QStringLiteral("value"),
-                                                                     QStringLiteral("RowHeaderWidth"),
-                                                                     kMinimumRowHeaderWidth);
-            if (v > kMaxHeadersThickness)
-                throw DataGridError::ValueMustBeLessThanOrEqualTo(QStringLiteral("value"),
-                                                                  QStringLiteral("RowHeaderWidth"),
-                                                                  kMaxHeadersThickness);
-        } catch (const VanrikError& e) {
-            RejectValue(RowHeaderWidthProperty, m_rowHeaderWidth, oldValue, e);
-        }
-        InvalidateMeasure();
-    });
+    SetHeaderThickness(RowHeaderWidthProperty, m_rowHeaderWidth, value, kMinimumRowHeaderWidth);
 }
 
 void DataGrid::SetRowHeaderStyle(const StylePtr& value)
@@ -545,7 +550,10 @@ void DataGrid::SetVerticalGridLinesBrush(const Brush& value)
 void DataGrid::SetVerticalScrollBarVisibility(ScrollBarVisibility value)
 {
     SetProperty(VerticalScrollBarVisibilityProperty, m_verticalScrollBarVisibility, value, true,
-                [this](ScrollBarVisibility) { InvalidateMeasure(); });
+                [this](ScrollBarVisibility) {
+                    UpdateRowsPresenterManipulationMode(false, true);
+                    InvalidateMeasure();
+                });
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -685,7 +693,7 @@ int DataGrid::FirstDisplayedNonFillerColumnIndex() const
 
 bool DataGrid::IsColumnOutOfBounds(int columnIndex) const
 {
-    return columnIndex < 0 || columnIndex >= m_columns.Count();
+    return columnIndex < 0 || columnIndex >= m_columns.InternalCount();
 }
 
 bool DataGrid::IsSlotOutOfBounds(int slot) const
@@ -721,6 +729,22 @@ bool DataGrid::UpdateSelectionAndCurrency(int columnIndex, int slot, DataGridSel
     else
         ProcessSelectionAndCurrency(columnIndex, item, slot, action, scrollIntoView);
     return m_successfullyUpdatedSelection;
+}
+
+bool DataGrid::UpdateStateOnTapped(int columnIndex, int slot, bool allowEdit, bool shift, bool ctrl)
+{
+    Q_UNUSED(allowEdit);
+    if (slot < 0 || slot >= m_slotCount)
+        return false;
+    if (columnIndex == -1)
+        columnIndex = m_currentColumnIndex != -1 ? m_currentColumnIndex : FirstDisplayedNonFillerColumnIndex();
+    DataGridSelectionAction action = DataGridSelectionAction::SelectOnlyCurrent;
+    if (m_selectionMode == DataGridSelectionMode::Extended && shift)
+        action = DataGridSelectionAction::ExtendFromAnchor;
+    else if (ctrl)
+        action = m_selectedItems.ContainsSlot(slot) ? DataGridSelectionAction::RemoveFromSelection
+                                                    : DataGridSelectionAction::AddToSelection;
+    return UpdateSelectionAndCurrency(columnIndex, slot, action, false);
 }
 
 void DataGrid::ProcessSelectionAndCurrency(int columnIndex, const DataItem& item, int backupSlot,
@@ -1244,6 +1268,12 @@ double DataGrid::MeasureElement(DataGridElement& element)
             height = m_rowHeight;
         else
             height = m_host ? m_host->MeasureElementHeight(element) : m_rowHeightEstimate;
+        // Columns sized to their content grow with each row that is measured.
+        if (m_columns.InternalCount() > 0) {
+            const double cellsHeight = DataGridCellsPresenter::Measure(*this, static_cast<DataGridRow&>(element));
+            if (std::isnan(row.Height()) && std::isnan(m_rowHeight))
+                height = std::max(height, cellsHeight);
+        }
     } else {
         height = m_host ? m_host->MeasureElementHeight(element) : m_rowGroupHeaderHeightEstimate;
     }
@@ -1452,6 +1482,7 @@ void DataGrid::InsertDisplayedElement(int slot, const std::shared_ptr<DataGridEl
 
 void DataGrid::LoadRowVisualsForDisplay(DataGridRow& row)
 {
+    CompleteCellsCollection(row);
     if (row.IsRecycled()) {
         row.EnsureBackground();
         row.EnsureForeground();
@@ -2191,21 +2222,6 @@ void DataGrid::CollectionViewGroupItems_VectorChanged(IObservableVector& groupIt
     Q_UNUSED(change);
 }
 
-void DataGrid::OnColumnsChanged(int newCurrentColumnIndex, bool firstColumnAdded)
-{
-    if (m_columns.Count() == 0) {
-        ClearRows(false);
-    } else if (firstColumnAdded) {
-        RefreshRows(false, false);
-    } else if (newCurrentColumnIndex != m_currentColumnIndex) {
-        if (newCurrentColumnIndex == -1 && m_currentSlot != -1)
-            SetCurrentCellCore(FirstDisplayedNonFillerColumnIndex(), m_currentSlot, false, false);
-        else
-            m_currentColumnIndex = newCurrentColumnIndex;
-    }
-    InvalidateMeasure();
-}
-
 // ---------------------------------------------------------------------------------------------------------------
 // Layout
 
@@ -2240,7 +2256,10 @@ double DataGrid::CellsHeight() const
 
 double DataGrid::CellsWidth() const
 {
-    return m_rowsPresenterAvailableSize ? std::max(0.0, m_rowsPresenterAvailableSize->width()) : 0;
+    double width = kInfinity;
+    if (m_rowsPresenterAvailableSize)
+        width = std::max(0.0, m_rowsPresenterAvailableSize->width() - ActualRowHeaderWidth());
+    return std::isinf(width) ? m_columns.VisibleEdgedColumnsWidth() : width;
 }
 
 void DataGrid::layoutNow()
@@ -2265,26 +2284,48 @@ void DataGrid::doLayout()
     if (!m_hasBeenMeasured) {
         m_hasBeenMeasured = true;
         RefreshRowsAndColumns(false);
+        if (FrozenColumnCountWithFiller() > 0)
+            CorrectColumnFrozenStates();
+    }
+    if (m_hasAvailableSize) {
+        const QSizeF headers = m_columnHeadersPresenter.Measure(
+            QSizeF(std::max(0.0, m_availableSize.width() - ActualRowHeaderWidth()), kInfinity));
+        m_columnHeadersHeight = headers.height();
     }
     RowsPresenterMeasure();
-    if (m_columns.Count() == 0)
+    if (m_columns.InternalCount() == 0) {
         m_verticalBarVisible = false;
-    else
+        m_horizontalBarVisible = false;
+    } else {
         ComputeScrollBarsLayout();
+    }
 
     // Arrange.
     if (m_makeFirstDisplayedCellCurrentCellPending)
         MakeFirstDisplayedCellCurrentCell();
+    if (m_hasAvailableSize) {
+        m_columnHeadersPresenter.Arrange(QSizeF(CellsWidth(), m_columnHeadersHeight));
+        // Arranging may end the auto-sizing, which hands the rest of the width to the columns.
+        if (!m_measureValid) {
+            m_columnHeadersPresenter.Measure(QSizeF(CellsWidth(), kInfinity));
+            m_columnHeadersPresenter.Arrange(QSizeF(CellsWidth(), m_columnHeadersHeight));
+        }
+        OnFillerColumnWidthNeeded(CellsWidth());
+    }
     m_measureValid = true;
+    m_layoutScheduled = false;
     if (m_host)
         m_host->OnLayoutChanged();
 }
 
 void DataGrid::RowsPresenterMeasure()
 {
-    if (!m_hasAvailableSize || m_availableSize.height() <= 0)
+    if (!m_hasAvailableSize)
         return;
-    m_rowsPresenterAvailableSize = m_availableSize;
+    const QSizeF rows(m_availableSize.width(), std::max(0.0, m_availableSize.height() - m_columnHeadersHeight));
+    if (rows.height() <= 0)
+        return;
+    SetRowsPresenterAvailableSize(rows);
     OnRowsMeasure();
     double total = -m_firstElementHiddenHeight;
     for (const auto& element : m_displayData.GetScrollingElements())
@@ -2294,21 +2335,138 @@ void DataGrid::RowsPresenterMeasure()
 
 void DataGrid::ComputeScrollBarsLayout()
 {
-    const double cellsHeight = CellsHeight();
-    const bool force = m_verticalScrollBarVisibility == ScrollBarVisibility::Visible;
-    const bool allow = force
-        || (m_columns.Count() > 0 && m_verticalScrollBarVisibility != ScrollBarVisibility::Disabled
+    double cellsWidth = CellsWidth();
+    double cellsHeight = CellsHeight();
+    const double thickness = m_host ? m_host->ScrollBarThickness() : 0;
+    const bool forceH = m_horizontalScrollBarVisibility == ScrollBarVisibility::Visible;
+    const bool allowH = forceH
+        || (m_columns.VisibleColumnCount() > 0 && m_horizontalScrollBarVisibility != ScrollBarVisibility::Disabled
+            && m_horizontalScrollBarVisibility != ScrollBarVisibility::Hidden);
+    // The space a shown bar takes now is available to the cells when it goes.
+    if (!forceH && m_horizontalBarVisible)
+        cellsHeight += thickness;
+    const double barHeight = thickness;
+    const bool forceV = m_verticalScrollBarVisibility == ScrollBarVisibility::Visible;
+    const bool allowV = forceV
+        || (m_columns.InternalCount() > 0 && m_verticalScrollBarVisibility != ScrollBarVisibility::Disabled
             && m_verticalScrollBarVisibility != ScrollBarVisibility::Hidden);
-    UpdateDisplayedRows(m_displayData.FirstScrollingSlot, cellsHeight);
+    if (!forceV && m_verticalBarVisible)
+        cellsWidth += thickness;
+    const double barWidth = thickness;
+
+    const double totalVisibleWidth = m_columns.VisibleEdgedColumnsWidth();
+    const double totalVisibleFrozenWidth = m_columns.GetVisibleFrozenEdgedColumnsWidth();
+    UpdateDisplayedRows(m_displayData.FirstScrollingSlot, CellsHeight());
     // With the first slot on top nothing lies above it: an offset estimated from rows that have gone since
     // is replaced by what is really hidden.
     if (m_displayData.FirstScrollingSlot == 0 && m_verticalOffset != m_firstElementHiddenHeight)
         SetVerticalOffset(m_firstElementHiddenHeight);
-    const double totalHeight = EdgedRowsHeightCalculated();
-    const bool allRowsFit = m_displayData.NumTotallyDisplayedScrollingElements == m_visibleSlotCount;
-    const bool need = allow && DoubleUtil::GreaterThan(cellsHeight, 0) && !allRowsFit;
-    UpdateVerticalScrollBar(need, force, totalHeight, cellsHeight);
+    const double totalVisibleHeight = EdgedRowsHeightCalculated();
+    auto allRowsFit = [this] { return m_displayData.NumTotallyDisplayedScrollingElements == m_visibleSlotCount; };
+
+    bool needH = false;
+    bool needV = false;
+    if (!forceH && !forceV) {
+        bool needHWithoutV = false;
+        if (allowH && DoubleUtil::GreaterThan(totalVisibleWidth, cellsWidth)
+            && DoubleUtil::LessThan(totalVisibleFrozenWidth, cellsWidth)
+            && DoubleUtil::LessThanOrClose(barHeight, cellsHeight)) {
+            const double oldCellsHeight = cellsHeight;
+            cellsHeight -= barHeight;
+            needH = true;
+            needHWithoutV = true;
+            if (barWidth > 0 && allowV
+                && (DoubleUtil::LessThanOrClose(totalVisibleWidth - cellsWidth, barWidth)
+                    || DoubleUtil::LessThanOrClose(cellsWidth - totalVisibleFrozenWidth, barWidth))) {
+                UpdateDisplayedRows(m_displayData.FirstScrollingSlot, cellsHeight);
+                if (!allRowsFit())
+                    needH = DoubleUtil::LessThan(totalVisibleFrozenWidth, cellsWidth - barWidth);
+                if (!needH)
+                    cellsHeight = oldCellsHeight;
+            }
+            needHWithoutV = needH;
+        }
+        const int firstSlot = m_displayData.FirstScrollingSlot;
+        UpdateDisplayedRows(firstSlot, cellsHeight);
+        if (allowV && DoubleUtil::GreaterThan(cellsHeight, 0) && DoubleUtil::LessThanOrClose(barWidth, cellsWidth)
+            && !allRowsFit()) {
+            cellsWidth -= barWidth;
+            needV = true;
+        }
+        m_displayData.FirstDisplayedScrollingCol = ComputeFirstVisibleScrollingColumn();
+        ComputeDisplayedColumns();
+        if ((barWidth > 0 || barHeight > 0) && allowH && needV && !needH
+            && DoubleUtil::GreaterThan(totalVisibleWidth, cellsWidth)
+            && DoubleUtil::LessThan(totalVisibleFrozenWidth, cellsWidth)
+            && DoubleUtil::LessThanOrClose(barHeight, cellsHeight)) {
+            cellsWidth += barWidth;
+            cellsHeight -= barHeight;
+            needV = false;
+            UpdateDisplayedRows(firstSlot, cellsHeight);
+            if (cellsHeight > 0 && barWidth <= cellsWidth && !allRowsFit()) {
+                cellsWidth -= barWidth;
+                needV = true;
+            }
+            needH = needV ? true : needHWithoutV;
+        }
+    } else if (forceH && !forceV) {
+        if (allowV) {
+            if (cellsHeight > 0 && DoubleUtil::LessThanOrClose(barWidth, cellsWidth) && !allRowsFit()) {
+                cellsWidth -= barWidth;
+                needV = true;
+            }
+            m_displayData.FirstDisplayedScrollingCol = ComputeFirstVisibleScrollingColumn();
+            ComputeDisplayedColumns();
+        }
+        needH = totalVisibleWidth > cellsWidth && totalVisibleFrozenWidth < cellsWidth;
+    } else if (forceV && !forceH) {
+        if (allowH) {
+            if (cellsWidth > 0 && DoubleUtil::LessThanOrClose(barHeight, cellsHeight)
+                && DoubleUtil::GreaterThan(totalVisibleWidth, cellsWidth)
+                && DoubleUtil::LessThan(totalVisibleFrozenWidth, cellsWidth)) {
+                cellsHeight -= barHeight;
+                needH = true;
+                UpdateDisplayedRows(m_displayData.FirstScrollingSlot, cellsHeight);
+            }
+            m_displayData.FirstDisplayedScrollingCol = ComputeFirstVisibleScrollingColumn();
+            ComputeDisplayedColumns();
+        }
+        needV = !allRowsFit();
+    } else {
+        m_displayData.FirstDisplayedScrollingCol = ComputeFirstVisibleScrollingColumn();
+        ComputeDisplayedColumns();
+        needV = !allRowsFit();
+        needH = totalVisibleWidth > cellsWidth && totalVisibleFrozenWidth < cellsWidth;
+    }
+
+    UpdateHorizontalScrollBar(needH, forceH, totalVisibleWidth, totalVisibleFrozenWidth, cellsWidth);
+    UpdateVerticalScrollBar(needV, forceV, totalVisibleHeight, cellsHeight);
+    const bool columnHeadersVisible = int(m_headersVisibility) & int(DataGridHeadersVisibility::Column);
+    m_topRightCornerHeaderVisible = columnHeadersVisible && m_verticalBarVisible;
+    m_bottomRightCornerVisible = m_verticalBarVisible && m_horizontalBarVisible;
     m_displayData.FullyRecycleElements();
+}
+
+void DataGrid::UpdateHorizontalScrollBar(bool needed, bool forced, double totalVisibleWidth,
+                                         double totalVisibleFrozenWidth, double cellsWidth)
+{
+    if (needed || forced) {
+        if (needed) {
+            m_horizontalBarMaximum = totalVisibleWidth - cellsWidth;
+            m_frozenColumnScrollBarSpacerWidth = totalVisibleFrozenWidth;
+            m_horizontalBarViewport = std::max(0.0, cellsWidth - totalVisibleFrozenWidth);
+            SetHorizontalScrollBarValue(m_horizontalOffset);
+            m_horizontalBarEnabled = true;
+        } else {
+            m_horizontalBarMaximum = 0;
+            m_horizontalBarViewport = 0;
+            m_horizontalBarEnabled = false;
+        }
+        m_horizontalBarVisible = true;
+    } else {
+        m_horizontalBarMaximum = 0;
+        m_horizontalBarVisible = false;
+    }
 }
 
 void DataGrid::UpdateVerticalScrollBar(bool needed, bool forced, double totalHeight, double cellsHeight)
@@ -2318,9 +2476,11 @@ void DataGrid::UpdateVerticalScrollBar(bool needed, bool forced, double totalHei
             m_verticalBarMaximum = totalHeight - cellsHeight;
             m_verticalBarViewport = cellsHeight;
             m_verticalBarValue = m_verticalOffset;
+            m_verticalBarEnabled = true;
         } else {
             m_verticalBarMaximum = 0;
             m_verticalBarViewport = 0;
+            m_verticalBarEnabled = false;
         }
         m_verticalBarVisible = true;
     } else {
@@ -2412,8 +2572,16 @@ void DataGrid::ProcessVerticalScroll(double value)
 
 bool DataGrid::ProcessScrollOffsetDelta(double delta, bool isForHorizontalScroll)
 {
-    if (isForHorizontalScroll || m_displayData.NumDisplayedScrollingElements() == 0)
+    if (!m_isEnabled || m_displayData.NumDisplayedScrollingElements() == 0)
         return false;
+    if (isForHorizontalScroll) {
+        const double maximum = std::max(0.0, m_columns.VisibleEdgedColumnsWidth() - CellsWidth());
+        const double offset = std::max(0.0, std::min(maximum, m_horizontalOffset + delta));
+        if (offset == m_horizontalOffset)
+            return false;
+        UpdateHorizontalOffset(offset);
+        return true;
+    }
     if (delta < 0) {
         delta = std::max(delta, -m_verticalOffset);
     } else if (delta > 0) {
@@ -2663,13 +2831,1312 @@ bool DataGrid::ScrollSlotIntoView(int slot, bool scrolledHorizontally)
 
 void DataGrid::ScrollIntoView(const DataItem& item, DataGridColumn* column)
 {
-    Q_UNUSED(column);
+    if ((!column && (!item || FirstDisplayedNonFillerColumnIndex() == -1))
+        || (column && column->OwningGrid() != this))
+        return;
+    if (!item) {
+        ScrollColumnIntoView(column->Index());
+        return;
+    }
     const int rowIndex = m_dataConnection.IndexOf(item);
     if (rowIndex < 0)
         return;
     const int slot = SlotFromRowIndex(rowIndex);
+    const double oldOffset = m_horizontalOffset;
+    if (column)
+        ScrollColumnIntoView(column->Index());
+    else if (FirstDisplayedNonFillerColumnIndex() != -1)
+        ScrollColumnIntoView(FirstDisplayedNonFillerColumnIndex());
     if (slot >= 0 && slot < m_slotCount && !m_collapsedSlotsTable.Contains(slot))
-        ScrollSlotIntoView(slot, false);
+        ScrollSlotIntoView(slot, oldOffset != m_horizontalOffset);
+}
+
+
+// ---------------------------------------------------------------------------------------------------------------
+// Column widths
+
+bool DataGrid::UsesStarSizing() const
+{
+    if (m_columns.VisibleStarColumnCount() == 0)
+        return false;
+    return !m_rowsPresenterAvailableSize || std::isfinite(m_rowsPresenterAvailableSize->width());
+}
+
+void DataGrid::SetAutoSizingColumns(bool value)
+{
+    if (m_autoSizingColumns && !value) {
+        const double adjustment = CellsWidth() - m_columns.VisibleEdgedColumnsWidth();
+        AdjustColumnWidths(0, adjustment, false);
+        for (DataGridColumn* column : m_columns.GetVisibleColumns())
+            column->SetIsInitialDesiredWidthDetermined(true);
+        m_columns.EnsureVisibleEdgedColumnsWidth();
+        ComputeScrollBarsLayout();
+        InvalidateMeasure();
+    }
+    m_autoSizingColumns = value;
+}
+
+void DataGrid::SetRowsPresenterAvailableSize(const std::optional<QSizeF>& size)
+{
+    const std::optional<QSizeF> old = m_rowsPresenterAvailableSize;
+    if (old && size && size->width() > old->width()) {
+        const double overhang = std::max(0.0, m_horizontalOffset + size->width() - m_columns.VisibleEdgedColumnsWidth());
+        m_pendingHorizontalCorrection = std::min(m_horizontalOffset, overhang);
+    } else {
+        m_pendingHorizontalCorrection = 0;
+    }
+    m_rowsPresenterAvailableSize = size;
+    if (old && size && size->height() > old->height())
+        LoadMoreDataFromIncrementalItemsSource(EdgedRowsHeightCalculated());
+}
+
+double DataGrid::AdjustColumnWidths(int displayIndex, double amount, bool userInitiated)
+{
+    if (DoubleUtil::IsZero(amount))
+        return amount;
+    return amount < 0 ? DecreaseColumnWidths(displayIndex, amount, userInitiated)
+                      : IncreaseColumnWidths(displayIndex, amount, userInitiated);
+}
+
+double DataGrid::IncreaseColumnWidths(int displayIndex, double amount, bool userInitiated)
+{
+    amount = IncreaseNonStarColumnWidths(
+        displayIndex, [](DataGridColumn& c) { return c.Width().DesiredValue(); }, amount, false, false);
+    amount = AdjustStarColumnWidths(displayIndex, amount, userInitiated);
+    amount = IncreaseNonStarColumnWidths(
+        displayIndex, [](DataGridColumn& c) { return c.ActualMaxWidth(); }, amount, true, false);
+    amount = IncreaseNonStarColumnWidths(
+        displayIndex, [](DataGridColumn& c) { return c.ActualMaxWidth(); }, amount, true, true);
+    return amount;
+}
+
+double DataGrid::DecreaseColumnWidths(int displayIndex, double amount, bool userInitiated)
+{
+    amount = DecreaseNonStarColumnWidths(
+        displayIndex, [](DataGridColumn& c) { return c.Width().DesiredValue(); }, amount, false, false);
+    amount = AdjustStarColumnWidths(displayIndex, amount, userInitiated);
+    amount = DecreaseNonStarColumnWidths(
+        displayIndex, [](DataGridColumn& c) { return c.ActualMinWidth(); }, amount, true, false);
+    amount = DecreaseNonStarColumnWidths(
+        displayIndex, [](DataGridColumn& c) { return c.ActualMinWidth(); }, amount, true, true);
+    return amount;
+}
+
+double DataGrid::IncreaseNonStarColumnWidths(int displayIndex,
+                                             const std::function<double(DataGridColumn&)>& targetWidth,
+                                             double amount, bool reverse, bool affectNewColumns)
+{
+    if (DoubleUtil::LessThanOrClose(amount, 0))
+        return amount;
+    const auto filter = [displayIndex, affectNewColumns](const DataGridColumn& c) {
+        return c.IsVisible() && !c.Width().IsStar() && c.DisplayIndex() >= displayIndex && c.ActualCanUserResize()
+            && (affectNewColumns || c.IsInitialDesiredWidthDetermined());
+    };
+    for (DataGridColumn* column :
+         reverse ? m_columns.GetDisplayedColumnsReverse(filter) : m_columns.GetDisplayedColumns(filter)) {
+        amount = IncreaseNonStarColumnWidth(*column, std::min(column->ActualMaxWidth(), targetWidth(*column)), amount);
+        if (DoubleUtil::IsZero(amount))
+            break;
+    }
+    return amount;
+}
+
+double DataGrid::DecreaseNonStarColumnWidths(int displayIndex,
+                                             const std::function<double(DataGridColumn&)>& targetWidth,
+                                             double amount, bool reverse, bool affectNewColumns)
+{
+    if (DoubleUtil::GreaterThanOrClose(amount, 0))
+        return amount;
+    const auto filter = [displayIndex, affectNewColumns](const DataGridColumn& c) {
+        return c.IsVisible() && !c.Width().IsStar() && c.DisplayIndex() >= displayIndex && c.ActualCanUserResize()
+            && (affectNewColumns || c.IsInitialDesiredWidthDetermined());
+    };
+    for (DataGridColumn* column :
+         reverse ? m_columns.GetDisplayedColumnsReverse(filter) : m_columns.GetDisplayedColumns(filter)) {
+        amount = DecreaseNonStarColumnWidth(*column, std::max(column->ActualMinWidth(), targetWidth(*column)), amount);
+        if (DoubleUtil::IsZero(amount))
+            break;
+    }
+    return amount;
+}
+
+double DataGrid::IncreaseNonStarColumnWidth(DataGridColumn& column, double targetWidth, double amount)
+{
+    const double display = column.Width().DisplayValue();
+    if (targetWidth <= display)
+        return amount;
+    const double change = std::min({column.ActualMaxWidth() - display, targetWidth - display, amount});
+    column.SetWidthDisplayValue(display + change);
+    return amount - change;
+}
+
+double DataGrid::DecreaseNonStarColumnWidth(DataGridColumn& column, double targetWidth, double amount)
+{
+    const double display = column.Width().DisplayValue();
+    if (DoubleUtil::GreaterThanOrClose(targetWidth, display))
+        return amount;
+    const double change = std::max({column.ActualMinWidth() - display, targetWidth - display, amount});
+    column.SetWidthDisplayValue(display + change);
+    return amount - change;
+}
+
+double DataGrid::AdjustStarColumnWidths(int displayIndex, double adjustment, bool userInitiated)
+{
+    if (DoubleUtil::IsZero(adjustment))
+        return adjustment;
+    const bool increase = adjustment > 0;
+    double totalStarValues = 0;
+    double totalStarColumnsWidth = 0;
+    double limitedWidth = 0;
+    bool starColumnsExistLeft = false;
+    std::vector<DataGridColumn*> starColumns;
+    for (DataGridColumn* column : m_columns.GetDisplayedColumns([userInitiated](const DataGridColumn& c) {
+             return c.Width().IsStar() && c.IsVisible() && (c.ActualCanUserResize() || !userInitiated);
+         })) {
+        if (column->DisplayIndex() < displayIndex) {
+            starColumnsExistLeft = true;
+            continue;
+        }
+        starColumns.push_back(column);
+        totalStarValues += column->Width().Value();
+        totalStarColumnsWidth += column->Width().DisplayValue();
+        limitedWidth += increase ? column->ActualMaxWidth() : column->ActualMinWidth();
+    }
+    const double change = increase ? std::min(adjustment, limitedWidth - totalStarColumnsWidth)
+                                   : std::max(adjustment, limitedWidth - totalStarColumnsWidth);
+    for (DataGridColumn* column : starColumns)
+        column->SetWidthDesiredValue((totalStarColumnsWidth + change) * column->Width().Value() / totalStarValues);
+    double remaining = AdjustStarColumnWidths(displayIndex, adjustment, userInitiated,
+                                              [](DataGridColumn& c) { return c.Width().DesiredValue(); });
+    remaining = AdjustStarColumnWidths(displayIndex, remaining, userInitiated, [increase](DataGridColumn& c) {
+        return increase ? c.ActualMaxWidth() : c.ActualMinWidth();
+    });
+    if (starColumnsExistLeft && totalStarColumnsWidth > 0) {
+        const double ratio = (totalStarColumnsWidth + adjustment - remaining) / totalStarColumnsWidth;
+        for (DataGridColumn* column : starColumns)
+            column->SetWidthStarValue(std::min(std::numeric_limits<double>::max(), ratio * column->Width().Value()));
+    }
+    return remaining;
+}
+
+double DataGrid::AdjustStarColumnWidths(int displayIndex, double remainingAdjustment, bool userInitiated,
+                                        const std::function<double(DataGridColumn&)>& targetWidth)
+{
+    if (DoubleUtil::IsZero(remainingAdjustment))
+        return remainingAdjustment;
+    const bool increase = remainingAdjustment > 0;
+    // Columns that reach their target first are served first, so the rest stays proportional for the others.
+    std::vector<std::pair<DataGridColumn*, double>> ordered;
+    double totalStarValues = 0;
+    for (DataGridColumn* column :
+         m_columns.GetDisplayedColumns([displayIndex, userInitiated](const DataGridColumn& c) {
+             return c.Width().IsStar() && c.DisplayIndex() >= displayIndex && c.IsVisible() && c.Width().Value() > 0
+                 && (c.ActualCanUserResize() || !userInitiated);
+         })) {
+        const double target = std::min(column->ActualMaxWidth(), std::max(targetWidth(*column), column->ActualMinWidth()));
+        const double distance = target - column->Width().DisplayValue();
+        const double factor = (increase ? std::max(0.0, distance) : std::min(0.0, distance)) / column->Width().Value();
+        auto it = ordered.begin();
+        while (it != ordered.end() && (increase ? it->second < factor : it->second > factor))
+            ++it;
+        ordered.insert(it, {column, factor});
+        totalStarValues += column->Width().Value();
+    }
+    for (const auto& [column, factor] : ordered) {
+        const double starValue = column->Width().Value();
+        const double targetChange = factor * starValue;
+        const double available = starValue * remainingAdjustment / totalStarValues;
+        const double change = increase ? std::min(targetChange, available) : std::max(targetChange, available);
+        remainingAdjustment -= change;
+        totalStarValues -= starValue;
+        column->SetWidthDisplayValue(std::max(kMinimumStarColumnWidth, change + column->Width().DisplayValue()));
+    }
+    return remainingAdjustment;
+}
+
+void DataGrid::AutoSizeColumn(DataGridColumn& column, double desiredWidth)
+{
+    const DataGridLength width = column.Width();
+    if (UsesStarSizing() && !column.IsInitialDesiredWidthDetermined())
+        m_autoSizingColumns = true;
+    if (desiredWidth > width.DesiredValue() || std::isnan(width.DesiredValue())) {
+        if (UsesStarSizing() && column.IsInitialDesiredWidthDetermined()) {
+            column.Resize(width.Value(), width.UnitType(), desiredWidth, desiredWidth, false);
+        } else {
+            column.SetWidthInternalNoCallback(DataGridLength(width.Value(), width.UnitType(), desiredWidth, desiredWidth));
+            if (column.IsVisible())
+                EnsureHorizontalLayout();
+        }
+    }
+}
+
+void DataGrid::OnColumnMaxWidthChanged(DataGridColumn& column, double oldValue)
+{
+    if (!column.IsVisible() || oldValue == column.ActualMaxWidth())
+        return;
+    const DataGridLength width = column.Width();
+    if (width.DisplayValue() > column.ActualMaxWidth()) {
+        AdjustColumnWidths(column.DisplayIndex() + 1, width.DisplayValue() - column.ActualMaxWidth(), false);
+        column.SetWidthDisplayValue(column.ActualMaxWidth());
+    } else if (width.DisplayValue() == oldValue && width.DesiredValue() > width.DisplayValue()) {
+        column.Resize(width.Value(), width.UnitType(), width.DesiredValue(), width.DesiredValue(), false);
+    }
+    EnsureHorizontalLayout();
+}
+
+void DataGrid::OnColumnMinWidthChanged(DataGridColumn& column, double oldValue)
+{
+    if (!column.IsVisible() || oldValue == column.ActualMinWidth())
+        return;
+    const DataGridLength width = column.Width();
+    if (width.DisplayValue() < column.ActualMinWidth()) {
+        AdjustColumnWidths(column.DisplayIndex() + 1, width.DisplayValue() - column.ActualMinWidth(), false);
+        column.SetWidthDisplayValue(column.ActualMinWidth());
+    } else if (width.DisplayValue() == oldValue && width.DesiredValue() < width.DisplayValue()) {
+        column.Resize(width.Value(), width.UnitType(), width.DesiredValue(), width.DesiredValue(), false);
+    }
+    EnsureHorizontalLayout();
+}
+
+void DataGrid::OnFillerColumnWidthNeeded(double finalWidth)
+{
+    const double rest = finalWidth - m_columns.VisibleEdgedColumnsWidth();
+    m_columns.FillerColumn().SetFillerWidth(rest > 0.0001 ? rest : 0);
+}
+
+void DataGrid::EnsureHorizontalLayout()
+{
+    m_columns.EnsureVisibleEdgedColumnsWidth();
+    ForEachRealisedRow([](DataGridRow& row) { row.InvalidateHorizontalArrange(); });
+    InvalidateMeasure();
+}
+
+QSizeF DataGrid::MeasureColumnHeader(DataGridColumnHeader& header, double availableWidth)
+{
+    return m_host ? m_host->MeasureColumnHeader(header, availableWidth) : QSizeF();
+}
+
+QSizeF DataGrid::MeasureCell(DataGridColumn& column, DataGridRow& row, double availableWidth)
+{
+    return m_host ? m_host->MeasureCell(column, row, availableWidth) : QSizeF();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Column changes
+
+int DataGrid::FrozenColumnCountWithFiller() const
+{
+    const bool spacer = m_columns.RowGroupSpacerColumn().IsRepresented();
+    return m_frozenColumnCount + (spacer && (m_areRowGroupHeadersFrozen || m_frozenColumnCount > 0) ? 1 : 0);
+}
+
+DataGridCellCoordinates DataGrid::OnInsertingColumn(int columnIndexInserted, DataGridColumn& insertColumn)
+{
+    if (insertColumn.OwningGrid() && &insertColumn != &m_columns.RowGroupSpacerColumn())
+        throw DataGridError::ColumnCannotBeReassignedToDifferentDataGrid();
+    if (m_currentColumnIndex == -1)
+        return {};
+    const DataGridCellCoordinates result{
+        m_currentColumnIndex >= columnIndexInserted ? m_currentColumnIndex + 1 : m_currentColumnIndex, m_currentSlot};
+    m_currentCellTemporarilyReset = true;
+    m_currentColumnIndex = -1;
+    m_currentSlot = -1;
+    return result;
+}
+
+void DataGrid::OnInsertedColumn_PreNotification(DataGridColumn& insertedColumn)
+{
+    CorrectColumnIndexesAfterInsertion(insertedColumn, 1);
+    CorrectColumnDisplayIndexesAfterInsertion(insertedColumn);
+    insertedColumn.HeaderCell()->SetVisibility(insertedColumn.ColumnVisibility());
+    if (m_slotCount > 0) {
+        for (const auto& row : GetAllRows()) {
+            if (row->Cells().Count() < m_columns.InternalCount())
+                AddNewCellPrivate(*row, insertedColumn);
+        }
+    }
+    if (insertedColumn.IsVisible())
+        EnsureHorizontalLayout();
+}
+
+void DataGrid::OnInsertedColumn_PostNotification(DataGridCellCoordinates newCurrentCell, int newDisplayIndex)
+{
+    if (newCurrentCell.ColumnIndex != -1) {
+        m_currentCellTemporarilyReset = false;
+        const auto action = m_columns.VisibleColumnCount() == 1 ? DataGridSelectionAction::SelectOnlyCurrent
+                                                                 : DataGridSelectionAction::NoSelectionChange;
+        UpdateSelectionAndCurrency(newCurrentCell.ColumnIndex, newCurrentCell.Slot, action, false);
+    }
+    if (newDisplayIndex < FrozenColumnCountWithFiller())
+        CorrectColumnFrozenStates();
+}
+
+DataGridCellCoordinates DataGrid::OnRemovingColumn(DataGridColumn& removedColumn)
+{
+    m_currentCellTemporarilyReset = false;
+    DataGridCellCoordinates result;
+    if (m_currentColumnIndex != -1) {
+        const int removedIndex = removedColumn.Index();
+        if (m_currentColumnIndex == removedIndex) {
+            DataGridColumn* next = m_columns.GetNextVisibleColumn(&removedColumn);
+            if (!next)
+                next = m_columns.GetPreviousVisibleNonFillerColumn(&removedColumn);
+            if (next)
+                result.ColumnIndex = next->Index() > removedIndex ? next->Index() - 1 : next->Index();
+        } else {
+            result.ColumnIndex = m_currentColumnIndex > removedIndex ? m_currentColumnIndex - 1 : m_currentColumnIndex;
+        }
+        result.Slot = result.ColumnIndex == -1 ? -1 : m_currentSlot;
+        if (m_currentColumnIndex == removedIndex) {
+            if (!EndCellEdit(DataGridEditAction::Commit, true, m_host && m_host->HasFocusWithin(), true)
+                || !EndRowEdit(DataGridEditAction::Commit, false, true))
+                CancelEditWithoutEvents();
+        } else {
+            m_currentCellTemporarilyReset = true;
+        }
+        SetCurrentCellCore(-1, -1);
+    }
+    if (m_columns.InternalCount() == 1)
+        ClearRows(false);
+    if (removedColumn.IsVisible() && !removedColumn.IsFrozen() && m_displayData.FirstDisplayedScrollingCol >= 0) {
+        if (m_displayData.FirstDisplayedScrollingCol == removedColumn.Index()) {
+            m_horizontalOffset -= m_firstColumnHiddenWidth;
+            m_firstColumnHiddenWidth = 0;
+        } else if (m_columns.DisplayInOrder(removedColumn.Index(), m_displayData.FirstDisplayedScrollingCol)) {
+            m_horizontalOffset -= removedColumn.ActualWidth();
+        }
+        if (m_horizontalBarVisible)
+            m_horizontalBarValue = m_horizontalOffset;
+    }
+    return result;
+}
+
+void DataGrid::OnRemovedColumn_PreNotification(DataGridColumn& removedColumn)
+{
+    CorrectColumnIndexesAfterDeletion(removedColumn);
+    CorrectColumnDisplayIndexesAfterDeletion(removedColumn);
+    if (removedColumn.IsFrozen()) {
+        removedColumn.SetIsFrozen(false);
+        CorrectColumnFrozenStates();
+    }
+    UpdateDisplayedColumns();
+    for (const auto& row : GetAllRows()) {
+        if (row->Cells().Count() > m_columns.InternalCount())
+            row->Cells().RemoveAt(removedColumn.Index());
+        row->InvalidateHorizontalArrange();
+    }
+}
+
+void DataGrid::OnRemovedColumn_PostNotification(DataGridCellCoordinates newCurrentCell)
+{
+    if (newCurrentCell.ColumnIndex != -1) {
+        m_currentCellTemporarilyReset = false;
+        SetCurrentCellCore(newCurrentCell.ColumnIndex, newCurrentCell.Slot);
+    }
+}
+
+void DataGrid::OnClearingColumns()
+{
+    ClearRows(false);
+    m_columns.FillerColumn().SetIsRepresented(false);
+    m_firstColumnHiddenWidth = 0;
+    m_horizontalOffset = 0;
+    if (m_horizontalBarVisible)
+        m_horizontalBarValue = 0;
+}
+
+void DataGrid::OnColumnCollectionChanged()
+{
+    if (m_currentColumnIndex == -1 && m_columns.InternalCount() > 0 && m_slotCount > 0)
+        MakeFirstDisplayedCellCurrentCell();
+    m_lastEstimatedSlot = -1;
+    InvalidateMeasure();
+}
+
+void DataGrid::CorrectColumnIndexesAfterInsertion(DataGridColumn& insertedColumn, int insertionCount)
+{
+    for (int i = insertedColumn.Index() + insertionCount; i < m_columns.InternalCount(); ++i)
+        m_columns.at(i)->SetIndex(i);
+}
+
+void DataGrid::CorrectColumnIndexesAfterDeletion(DataGridColumn& deletedColumn)
+{
+    for (int i = deletedColumn.Index(); i < m_columns.InternalCount(); ++i)
+        m_columns.at(i)->SetIndex(i);
+}
+
+void DataGrid::CorrectColumnDisplayIndexesAfterInsertion(DataGridColumn& insertedColumn)
+{
+    if (insertedColumn.DisplayIndexWithSpacer() == -1
+        || insertedColumn.DisplayIndexWithSpacer() >= m_columns.InternalCount())
+        insertedColumn.SetDisplayIndexWithSpacer(insertedColumn.Index());
+    struct Clear
+    {
+        DataGrid& grid;
+        ~Clear() noexcept(false)
+        {
+            grid.m_inDisplayIndexAdjustments = false;
+            grid.FlushDisplayIndexChanged(false);
+        }
+    } clear{*this};
+    m_inDisplayIndexAdjustments = true;
+    std::vector<int>& map = m_columns.DisplayIndexMap();
+    for (int i = 0; i < int(map.size()); ++i) {
+        if (map[std::size_t(i)] >= insertedColumn.Index())
+            ++map[std::size_t(i)];
+        if (i >= insertedColumn.DisplayIndexWithSpacer()) {
+            DataGridColumn* column = m_columns.GetColumnAtDisplayIndex(i);
+            column->SetDisplayIndexWithSpacer(column->DisplayIndexWithSpacer() + 1);
+            column->SetDisplayIndexHasChanged(true);
+        }
+    }
+    map.insert(map.begin() + insertedColumn.DisplayIndexWithSpacer(), insertedColumn.Index());
+    FlushDisplayIndexChanged(true);
+}
+
+void DataGrid::CorrectColumnDisplayIndexesAfterDeletion(DataGridColumn& deletedColumn)
+{
+    struct Clear
+    {
+        DataGrid& grid;
+        ~Clear() noexcept(false)
+        {
+            grid.m_inDisplayIndexAdjustments = false;
+            grid.FlushDisplayIndexChanged(false);
+        }
+    } clear{*this};
+    m_inDisplayIndexAdjustments = true;
+    std::vector<int>& map = m_columns.DisplayIndexMap();
+    map.erase(map.begin() + deletedColumn.DisplayIndexWithSpacer());
+    for (int i = 0; i < int(map.size()); ++i) {
+        if (map[std::size_t(i)] > deletedColumn.Index())
+            --map[std::size_t(i)];
+        if (i >= deletedColumn.DisplayIndexWithSpacer()) {
+            DataGridColumn* column = m_columns.GetColumnAtDisplayIndex(i);
+            column->SetDisplayIndexWithSpacer(column->DisplayIndexWithSpacer() - 1);
+            column->SetDisplayIndexHasChanged(true);
+        }
+    }
+    FlushDisplayIndexChanged(true);
+}
+
+void DataGrid::FlushDisplayIndexChanged(bool raiseEvent)
+{
+    for (int i = 0; i < m_columns.InternalCount(); ++i) {
+        DataGridColumn* column = m_columns.at(i);
+        if (column->DisplayIndexHasChanged()) {
+            column->SetDisplayIndexHasChanged(false);
+            if (raiseEvent)
+                OnColumnDisplayIndexChanged(column);
+        }
+    }
+}
+
+void DataGrid::OnColumnDisplayIndexChanging(DataGridColumn& targetColumn, int newDisplayIndex)
+{
+    if (m_inDisplayIndexAdjustments)
+        throw DataGridError::CannotChangeColumnCollectionWhileAdjustingDisplayIndexes();
+    m_inDisplayIndexAdjustments = true;
+    struct Clear
+    {
+        bool& flag;
+        ~Clear() { flag = false; }
+    } clear{m_inDisplayIndexAdjustments};
+    const bool trackChange = &targetColumn != &m_columns.RowGroupSpacerColumn();
+    const int oldDisplayIndex = targetColumn.DisplayIndexWithSpacer();
+    if (newDisplayIndex < oldDisplayIndex) {
+        for (int i = newDisplayIndex; i < oldDisplayIndex; ++i) {
+            DataGridColumn* column = m_columns.GetColumnAtDisplayIndex(i);
+            column->SetDisplayIndexWithSpacer(column->DisplayIndexWithSpacer() + 1);
+            if (trackChange)
+                column->SetDisplayIndexHasChanged(true);
+        }
+    } else if (newDisplayIndex > oldDisplayIndex) {
+        for (int i = newDisplayIndex; i > oldDisplayIndex; --i) {
+            DataGridColumn* column = m_columns.GetColumnAtDisplayIndex(i);
+            column->SetDisplayIndexWithSpacer(column->DisplayIndexWithSpacer() - 1);
+            if (trackChange)
+                column->SetDisplayIndexHasChanged(true);
+        }
+    }
+    std::vector<int>& map = m_columns.DisplayIndexMap();
+    if (oldDisplayIndex != -1)
+        map.erase(std::find(map.begin(), map.end(), targetColumn.Index()));
+    map.insert(map.begin() + newDisplayIndex, targetColumn.Index());
+}
+
+void DataGrid::OnColumnDisplayIndexChanged(DataGridColumn* column)
+{
+    if (!column)
+        throw ArgumentNullError(QStringLiteral("column"));
+    if (column == &m_columns.RowGroupSpacerColumn())
+        return;
+    ColumnDisplayIndexChanged.emit(DataGridColumnEventArgs{column});
+}
+
+void DataGrid::OnColumnDisplayIndexChanged_PostNotification()
+{
+    FlushDisplayIndexChanged(true);
+    UpdateDisplayedColumns();
+    CorrectColumnFrozenStates();
+    EnsureHorizontalLayout();
+}
+
+void DataGrid::CorrectColumnFrozenStates()
+{
+    const int frozenCount = FrozenColumnCountWithFiller();
+    double oldFrozenWidth = 0;
+    double newFrozenWidth = 0;
+    int index = 0;
+    for (DataGridColumn* column : m_columns.GetDisplayedColumns()) {
+        if (column->IsFrozen())
+            oldFrozenWidth += column->ActualWidth();
+        column->SetIsFrozen(index < frozenCount);
+        if (column->IsFrozen())
+            newFrozenWidth += column->ActualWidth();
+        ++index;
+    }
+    if (m_horizontalOffset > std::max(0.0, newFrozenWidth - oldFrozenWidth)) {
+        UpdateHorizontalOffset(m_horizontalOffset - newFrozenWidth + oldFrozenWidth);
+    } else if (m_horizontalOffset != 0) {
+        m_horizontalOffset = 0;
+        InvalidateMeasure();
+    }
+}
+
+void DataGrid::OnColumnVisibleStateChanging(DataGridColumn& targetColumn)
+{
+    if (targetColumn.IsVisible() && m_currentColumnIndex == targetColumn.Index()) {
+        DataGridColumn* next = m_columns.GetNextVisibleColumn(&targetColumn);
+        if (!next)
+            next = m_columns.GetPreviousVisibleNonFillerColumn(&targetColumn);
+        if (next)
+            SetCurrentCellCore(next->Index(), m_currentSlot);
+        else
+            SetCurrentCellCore(-1, -1);
+    }
+}
+
+void DataGrid::OnColumnVisibleStateChanged(DataGridColumn& updatedColumn)
+{
+    CorrectColumnFrozenStates();
+    UpdateDisplayedColumns();
+    EnsureHorizontalLayout();
+    if (updatedColumn.IsVisible() && m_columns.VisibleColumnCount() == 1 && m_currentColumnIndex == -1) {
+        if (m_selectedIndex == -1)
+            MakeFirstDisplayedCellCurrentCell();
+        else
+            UpdateSelectionAndCurrency(updatedColumn.Index(), SlotFromRowIndex(m_selectedIndex),
+                                       DataGridSelectionAction::SelectOnlyCurrent, false);
+    }
+    if (!updatedColumn.IsVisible()) {
+        for (const auto& row : GetAllRows()) {
+            if (DataGridCell* cell = row->Cells().at(updatedColumn.Index()))
+                cell->SetVisibility(Visibility::Collapsed);
+        }
+    }
+}
+
+void DataGrid::OnColumnReadOnlyStateChanging(DataGridColumn& column, bool isReadOnly)
+{
+    // A column that becomes read-only while one of its cells is edited ends that edit first.
+    if (isReadOnly && m_editingColumnIndex == column.Index() && m_editingRow)
+        EndCellEdit(DataGridEditAction::Commit, true, m_host && m_host->HasFocusWithin(), true);
+}
+
+void DataGrid::OnColumnCellStyleChanged(DataGridColumn& column, const StylePtr& previousStyle)
+{
+    for (const auto& row : GetAllRows()) {
+        if (DataGridCell* cell = row->Cells().at(column.Index()))
+            cell->EnsureStyle(previousStyle);
+    }
+    m_lastEstimatedSlot = -1;
+}
+
+void DataGrid::OnColumnElementStyleChanged(DataGridColumn& column)
+{
+    Q_UNUSED(column);
+    m_lastEstimatedSlot = -1;
+    InvalidateMeasure();
+}
+
+void DataGrid::OnColumnBindingChanged(DataGridColumn& column)
+{
+    for (const auto& row : GetAllRows()) {
+        if (DataGridCell* cell = row->Cells().at(column.Index()))
+            cell->SetContent(column.GenerateElement(*cell, row->DataContext()));
+    }
+    InvalidateMeasure();
+}
+
+void DataGrid::RefreshColumnElements(DataGridColumn& column, const QString& propertyName)
+{
+    for (const auto& row : GetAllRows()) {
+        if (DataGridCell* cell = row->Cells().at(column.Index()); cell && cell->Content())
+            column.RefreshCellContent(cell->Content(), propertyName);
+    }
+    m_lastEstimatedSlot = -1;
+    InvalidateMeasure();
+}
+
+void DataGrid::EnsureVerticalGridLines()
+{
+    if (int(m_headersVisibility) & int(DataGridHeadersVisibility::Column)) {
+        double totalColumnsWidth = 0;
+        const DataGridColumn* last = m_columns.LastVisibleColumn();
+        for (int i = 0; i < m_columns.InternalCount(); ++i) {
+            DataGridColumn* column = m_columns.at(i);
+            totalColumnsWidth += column->ActualWidth();
+            column->HeaderCell()->SetSeparatorVisibility(
+                column == last && totalColumnsWidth >= CellsWidth() ? Visibility::Collapsed : Visibility::Visible);
+        }
+    }
+    ForEachRealisedRow([](DataGridRow& row) { row.EnsureGridLines(); });
+}
+
+void DataGrid::AddNewCellPrivate(DataGridRow& row, DataGridColumn& column)
+{
+    auto cell = std::make_shared<DataGridCell>(&column);
+    cell->SetVisibility(column.ColumnVisibility());
+    cell->SetContent(column.GenerateElement(*cell, row.DataContext()));
+    row.Cells().Insert(std::min(column.Index(), row.Cells().Count()), cell);
+    cell->EnsureStyle(nullptr);
+}
+
+void DataGrid::CompleteCellsCollection(DataGridRow& row)
+{
+    for (int i = row.Cells().Count(); i < m_columns.InternalCount(); ++i)
+        AddNewCellPrivate(row, *m_columns.at(i));
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Horizontal scrolling
+
+void DataGrid::SetHorizontalOffset(double value)
+{
+    const double maximum = std::max(0.0, m_columns.VisibleEdgedColumnsWidth() - CellsWidth());
+    value = std::max(0.0, std::min(value, maximum));
+    if (value == m_horizontalOffset)
+        return;
+    SetHorizontalScrollBarValue(value);
+    m_horizontalOffset = value;
+    m_displayData.FirstDisplayedScrollingCol = ComputeFirstVisibleScrollingColumn();
+    ComputeDisplayedColumns();
+}
+
+void DataGrid::UpdateHorizontalOffset(double value)
+{
+    if (m_horizontalOffset == value)
+        return;
+    SetHorizontalOffset(value);
+    ForEachRealisedRow([](DataGridRow& row) { row.InvalidateHorizontalArrange(); });
+    InvalidateMeasure();
+}
+
+void DataGrid::SetHorizontalScrollBarValue(double value)
+{
+    if (m_horizontalBarValue == value)
+        return;
+    m_horizontalBarValue = value;
+    if (m_hasBeenMeasured)
+        ShowScrollBars();
+}
+
+void DataGrid::UpdateDisplayedColumns()
+{
+    m_displayData.FirstDisplayedScrollingCol = ComputeFirstVisibleScrollingColumn();
+    ComputeDisplayedColumns();
+}
+
+int DataGrid::ComputeFirstVisibleScrollingColumn()
+{
+    if (m_columns.GetVisibleFrozenEdgedColumnsWidth() >= CellsWidth()) {
+        m_firstColumnHiddenWidth = 0;
+        return -1;
+    }
+    DataGridColumn* first = m_columns.FirstVisibleScrollingColumn();
+    if (m_horizontalOffset == 0) {
+        m_firstColumnHiddenWidth = 0;
+        return first ? first->Index() : -1;
+    }
+    double total = 0;
+    for (DataGridColumn* column = first; column; column = m_columns.GetNextColumn(column, {true, false, {}})) {
+        total += column->ActualWidth();
+        if (total > m_horizontalOffset) {
+            m_firstColumnHiddenWidth = column->ActualWidth() - (total - m_horizontalOffset);
+            return column->Index();
+        }
+    }
+    if (!first) {
+        m_firstColumnHiddenWidth = 0;
+        return -1;
+    }
+    if (m_firstColumnHiddenWidth != m_horizontalOffset)
+        m_firstColumnHiddenWidth = 0;
+    return first->Index();
+}
+
+void DataGrid::ComputeDisplayedColumns()
+{
+    const double cellsWidth = CellsWidth();
+    int firstDisplayed = m_displayData.FirstDisplayedScrollingCol;
+    if (cellsWidth <= 0 || m_columns.VisibleColumnCount() == 0) {
+        m_displayData.FirstDisplayedScrollingCol = -1;
+        m_displayData.LastTotallyDisplayedScrollingCol = -1;
+        return;
+    }
+    double width = 0;
+    for (DataGridColumn* column : m_columns.GetVisibleFrozenColumns()) {
+        width += column->ActualWidth();
+        if (width >= cellsWidth)
+            break;
+    }
+    int visibleScrollingColumnsTmp = 0;
+    bool counted = false;
+    if (width < cellsWidth && firstDisplayed >= 0) {
+        DataGridColumn* column = m_columns.at(firstDisplayed);
+        if (column->IsFrozen()) {
+            column = m_columns.FirstVisibleScrollingColumn();
+            m_firstColumnHiddenWidth = 0;
+            if (!column) {
+                m_displayData.FirstDisplayedScrollingCol = -1;
+                m_displayData.LastTotallyDisplayedScrollingCol = -1;
+                return;
+            }
+            firstDisplayed = column->Index();
+        }
+        counted = true;
+        width -= m_firstColumnHiddenWidth;
+        while (width < cellsWidth && column) {
+            width += column->ActualWidth();
+            ++visibleScrollingColumnsTmp;
+            column = m_columns.GetNextVisibleColumn(column);
+        }
+        if (width < cellsWidth) {
+            if (m_firstColumnHiddenWidth > 0) {
+                if (cellsWidth - width > m_firstColumnHiddenWidth) {
+                    width += m_firstColumnHiddenWidth;
+                    m_horizontalOffset -= m_firstColumnHiddenWidth;
+                    if (m_horizontalOffset < 0.0001)
+                        m_horizontalOffset = 0;
+                    m_firstColumnHiddenWidth = 0;
+                } else {
+                    m_horizontalOffset -= cellsWidth - width;
+                    m_firstColumnHiddenWidth -= cellsWidth - width;
+                    width = cellsWidth;
+                }
+                m_pendingHorizontalCorrection = std::min(m_pendingHorizontalCorrection, m_horizontalOffset);
+            }
+            DataGridColumn* previous = m_columns.GetPreviousVisibleScrollingColumn(m_columns.at(firstDisplayed));
+            while (width < cellsWidth && m_horizontalOffset > 0 && previous
+                   && width + previous->ActualWidth() <= cellsWidth) {
+                firstDisplayed = previous->Index();
+                ++visibleScrollingColumnsTmp;
+                width += previous->ActualWidth();
+                m_horizontalOffset -= previous->ActualWidth();
+                previous = m_columns.GetPreviousVisibleScrollingColumn(previous);
+            }
+            if (width < cellsWidth && m_horizontalOffset > 0 && previous) {
+                firstDisplayed = previous->Index();
+                m_firstColumnHiddenWidth = previous->ActualWidth() - cellsWidth + width;
+                m_horizontalOffset -= cellsWidth - width;
+                ++visibleScrollingColumnsTmp;
+                width = cellsWidth;
+            }
+        }
+        int fully = visibleScrollingColumnsTmp - 1 - (width > cellsWidth ? 1 : 0);
+        if (fully < 0) {
+            m_displayData.LastTotallyDisplayedScrollingCol = -1;
+        } else {
+            DataGridColumn* column = m_columns.at(firstDisplayed);
+            for (int i = 0; i < fully && column; ++i)
+                column = m_columns.GetNextVisibleColumn(column);
+            m_displayData.LastTotallyDisplayedScrollingCol = column ? column->Index() : -1;
+        }
+    }
+    if (!counted)
+        m_displayData.LastTotallyDisplayedScrollingCol = -1;
+    m_displayData.FirstDisplayedScrollingCol = firstDisplayed;
+}
+
+double DataGrid::GetColumnXFromIndex(int index) const
+{
+    double x = 0;
+    for (DataGridColumn* column : m_columns.GetVisibleColumns()) {
+        if (column->Index() == index)
+            break;
+        x += column->ActualWidth();
+    }
+    return x;
+}
+
+bool DataGrid::ScrollColumnIntoView(int columnIndex)
+{
+    DataGridColumn* target = m_columns.at(columnIndex);
+    const int first = m_displayData.FirstDisplayedScrollingCol;
+    if (!target || first == -1 || target->IsFrozen()
+        || (columnIndex == first && m_firstColumnHiddenWidth <= 0))
+        return true;
+    const int last = m_displayData.LastTotallyDisplayedScrollingCol;
+    if (m_columns.DisplayInOrder(columnIndex, first)) {
+        const int count = m_columns.GetColumnCount(true, false, columnIndex, first);
+        ScrollColumns(-(count + (m_firstColumnHiddenWidth > 0 ? 1 : 0)));
+        return true;
+    }
+    if (columnIndex == first) {
+        ScrollColumns(-1);
+        return true;
+    }
+    if (last == columnIndex || (last != -1 && m_columns.DisplayInOrder(columnIndex, last)))
+        return true;
+    const double left = GetColumnXFromIndex(columnIndex);
+    const double right = left + target->ActualWidth();
+    double change = right - m_horizontalOffset - CellsWidth();
+    double remaining = change;
+    DataGridColumn* newFirst = m_columns.at(first);
+    double width = newFirst->ActualWidth() - m_firstColumnHiddenWidth;
+    while (m_columns.GetNextVisibleColumn(newFirst) && remaining >= width) {
+        remaining -= width;
+        newFirst = m_columns.GetNextVisibleColumn(newFirst);
+        width = newFirst->ActualWidth();
+        m_firstColumnHiddenWidth = 0;
+    }
+    m_firstColumnHiddenWidth += remaining;
+    m_displayData.LastTotallyDisplayedScrollingCol = columnIndex;
+    if (newFirst == target) {
+        m_firstColumnHiddenWidth = 0;
+        const double frozenWidth = m_columns.GetVisibleFrozenEdgedColumnsWidth();
+        if (target->ActualWidth() > CellsWidth() - frozenWidth) {
+            m_displayData.LastTotallyDisplayedScrollingCol = -1;
+            change = left - m_horizontalOffset - frozenWidth;
+        }
+    }
+    m_displayData.FirstDisplayedScrollingCol = newFirst->Index();
+    if (change != 0)
+        UpdateHorizontalOffset(m_horizontalOffset + change);
+    return true;
+}
+
+void DataGrid::ScrollColumns(int columns)
+{
+    DataGridColumn* newFirst = nullptr;
+    DataGridColumn* first = m_columns.at(m_displayData.FirstDisplayedScrollingCol);
+    if (columns > 0) {
+        if (m_displayData.LastTotallyDisplayedScrollingCol >= 0) {
+            DataGridColumn* column = m_columns.at(m_displayData.LastTotallyDisplayedScrollingCol);
+            for (int i = 0; i < columns && column; ++i)
+                column = m_columns.GetNextVisibleColumn(column);
+            if (!column)
+                return;
+        }
+        newFirst = first;
+        for (int i = 0; i < columns && newFirst; ++i)
+            newFirst = m_columns.GetNextVisibleColumn(newFirst);
+    } else if (columns < 0) {
+        if (!first)
+            return;
+        newFirst = first;
+        int steps = m_firstColumnHiddenWidth > 0 ? 1 : 0;
+        DataGridColumn* column = first;
+        while (steps < -columns) {
+            column = m_columns.GetPreviousVisibleScrollingColumn(column);
+            if (!column)
+                break;
+            newFirst = column;
+            ++steps;
+        }
+        if (steps < -columns && m_firstColumnHiddenWidth <= 0 && newFirst == first)
+            return;
+    } else {
+        return;
+    }
+    double offset = 0;
+    for (DataGridColumn* column : m_columns.GetVisibleScrollingColumns()) {
+        if (column == newFirst)
+            break;
+        offset += column->ActualWidth();
+    }
+    UpdateHorizontalOffset(offset);
+}
+
+double DataGrid::GetHorizontalSmallScrollIncrease() const
+{
+    const DataGridColumn* first = m_columns.at(m_displayData.FirstDisplayedScrollingCol);
+    return first ? first->ActualWidth() - m_firstColumnHiddenWidth : 0;
+}
+
+double DataGrid::GetHorizontalSmallScrollDecrease() const
+{
+    if (m_firstColumnHiddenWidth > 0)
+        return m_firstColumnHiddenWidth;
+    const DataGridColumn* previous =
+        m_columns.GetPreviousVisibleScrollingColumn(m_columns.at(m_displayData.FirstDisplayedScrollingCol));
+    return previous ? previous->ActualWidth() : 0;
+}
+
+double DataGrid::GetVerticalSmallScrollIncrease()
+{
+    if (m_displayData.FirstScrollingSlot < 0)
+        return 0;
+    return GetExactSlotElementHeight(m_displayData.FirstScrollingSlot) - m_firstElementHiddenHeight;
+}
+
+void DataGrid::ProcessHorizontalScroll(ScrollEventType type, double barValue)
+{
+    if (type == ScrollEventType::EndScroll)
+        SetScrollBarDragging(true, false);
+    else if (type == ScrollEventType::ThumbTrack)
+        SetScrollBarDragging(true, true);
+    if (m_horizontalScrollReentry > 0)
+        return;
+    double difference = 0;
+    if (type == ScrollEventType::SmallIncrement)
+        difference = GetHorizontalSmallScrollIncrease();
+    else if (type == ScrollEventType::SmallDecrement)
+        difference = -GetHorizontalSmallScrollDecrease();
+    ++m_horizontalScrollReentry;
+    struct Lower
+    {
+        int& count;
+        ~Lower() { --count; }
+    } lower{m_horizontalScrollReentry};
+    m_horizontalBarValue = barValue;
+    if (difference != 0)
+        m_horizontalBarValue = std::max(0.0, std::min(m_horizontalBarMaximum, m_horizontalOffset + difference));
+    UpdateHorizontalOffset(m_horizontalBarValue);
+}
+
+void DataGrid::ProcessVerticalScroll(ScrollEventType type, double barValue)
+{
+    if (type == ScrollEventType::EndScroll)
+        SetScrollBarDragging(false, false);
+    else if (type == ScrollEventType::ThumbTrack)
+        SetScrollBarDragging(false, true);
+    if (m_verticalScrollReentry > 0)
+        return;
+    ++m_verticalScrollReentry;
+    struct Lower
+    {
+        int& count;
+        ~Lower() { --count; }
+    } lower{m_verticalScrollReentry};
+    double pending = 0;
+    if (type == ScrollEventType::SmallIncrement) {
+        pending = GetVerticalSmallScrollIncrease();
+        if (m_verticalOffset + pending > m_verticalBarMaximum)
+            pending -= m_verticalOffset + pending - m_verticalBarMaximum;
+    } else if (type == ScrollEventType::SmallDecrement) {
+        if (DoubleUtil::GreaterThan(m_firstElementHiddenHeight, 0)) {
+            pending = -m_firstElementHiddenHeight;
+        } else {
+            const int previous = m_displayData.FirstScrollingSlot > 0
+                ? GetPreviousVisibleSlot(m_displayData.FirstScrollingSlot)
+                : -1;
+            if (previous >= 0)
+                ScrollSlotIntoView(previous, false);
+            return;
+        }
+    } else {
+        pending = barValue - m_verticalOffset;
+    }
+    if (!DoubleUtil::IsZero(pending)) {
+        m_displayData.PendingVerticalScrollHeight = pending;
+        InvalidateRowsMeasure();
+    }
+}
+
+bool DataGrid::OnPointerWheelChanged(int delta, bool horizontalWheel)
+{
+    const bool horizontal = horizontalWheel
+        || (m_horizontalScrollBarVisibility != ScrollBarVisibility::Disabled
+            && m_verticalScrollBarVisibility == ScrollBarVisibility::Disabled);
+    const ScrollBarVisibility visibility = horizontal ? m_horizontalScrollBarVisibility : m_verticalScrollBarVisibility;
+    if (visibility == ScrollBarVisibility::Disabled)
+        return false;
+    double offsetDelta = -delta * 0.25;
+    if (horizontalWheel)
+        offsetDelta = -offsetDelta;
+    return ProcessScrollOffsetDelta(offsetDelta, horizontal);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Row and column headers
+
+double DataGrid::ActualRowHeaderWidth() const
+{
+    if (!(int(m_headersVisibility) & int(DataGridHeadersVisibility::Row)))
+        return 0;
+    return std::isnan(m_rowHeaderWidth) ? m_rowHeadersDesiredWidth : m_rowHeaderWidth;
+}
+
+void DataGrid::SetRowHeadersDesiredWidth(double value)
+{
+    // Only growth is taken, so row headers never jitter while rows of other widths scroll by.
+    if (value <= m_rowHeadersDesiredWidth)
+        return;
+    const double oldActual = ActualRowHeaderWidth();
+    m_rowHeadersDesiredWidth = value;
+    if (oldActual != ActualRowHeaderWidth()) {
+        if (!EnsureRowHeaderWidth() && m_columns.VisibleStarColumnCount() > 0) {
+            m_columns.EnsureVisibleEdgedColumnsWidth();
+            InvalidateMeasure();
+        }
+    }
+}
+
+bool DataGrid::EnsureRowHeaderWidth()
+{
+    if (!(int(m_headersVisibility) & int(DataGridHeadersVisibility::Row)))
+        return false;
+    if (m_columns.VisibleStarColumnCount() > 0)
+        m_columns.EnsureVisibleEdgedColumnsWidth();
+    InvalidateMeasure();
+    return true;
+}
+
+void DataGrid::ResetColumnHeaderInteractionInfo()
+{
+    m_columnHeaderInteractionInfo = DataGridColumnHeaderInteractionInfo{};
+    m_columnHeadersPresenter.SetDragColumn(nullptr);
+    m_columnHeadersPresenter.SetShowsIndicators(false);
+}
+
+void DataGrid::SetColumnHeaderHasFocus(bool value)
+{
+    if (m_columnHeaderHasFocus == value)
+        return;
+    m_columnHeaderHasFocus = value;
+    if (m_currentColumnIndex != -1 && IsSlotVisible(m_currentSlot)) {
+        if (auto element = m_displayData.GetDisplayedElement(m_currentSlot); element && element->IsRow())
+            static_cast<DataGridRow&>(*element).ApplyCellsState(true);
+    }
+    DataGridColumn* previous = m_focusedColumn;
+    m_focusedColumn = nullptr;
+    if (value)
+        m_focusedColumn = CurrentColumn() ? CurrentColumn() : m_columns.FirstVisibleNonFillerColumn();
+    if (previous && previous->HasHeaderCell())
+        previous->HeaderCell()->ApplyState(true);
+    if (m_focusedColumn && m_focusedColumn->HasHeaderCell()) {
+        m_focusedColumn->HeaderCell()->ApplyState(true);
+        ScrollColumnIntoView(m_focusedColumn->Index());
+    }
+}
+
+QString DataGrid::GoToVisualState(const QStringList& names, bool useTransitions)
+{
+    Q_UNUSED(useTransitions);
+    return names.isEmpty() ? QString() : names.front();
+}
+
+void DataGrid::PostToDispatcher(std::function<void()> work)
+{
+    if (m_host)
+        m_host->Post(std::move(work));
+    else
+        work();
+}
+
+void DataGrid::SetIsEnabled(bool enabled)
+{
+    if (m_isEnabled == enabled)
+        return;
+    m_isEnabled = enabled;
+    UpdateDisabledVisual();
+    if (!enabled)
+        HideScrollBars(true);
+}
+
+void DataGrid::UpdateDisabledVisual()
+{
+    m_commonVisualState = m_isEnabled ? QStringLiteral("Normal") : QStringLiteral("Disabled");
+    if (m_host)
+        m_host->OnLayoutChanged();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Scroll-bar indicators
+
+void DataGrid::ShowScrollBars()
+{
+    if (!m_horizontalBarVisible && !m_verticalBarVisible) {
+        m_indicatorState = ScrollBarVisualState::NoIndicator;
+        m_separatorState = ScrollBarsSeparatorVisualState::SeparatorCollapsedWithoutAnimation;
+        SwitchScrollBarsVisualStates(m_indicatorState, m_separatorState, false);
+        return;
+    }
+    if (m_stopHideTimer)
+        HideScrollBarsAfterDelay();
+    if (m_preferMouseIndicators || m_mouseIndicatorsShown) {
+        m_indicatorState = m_horizontalBarVisible && m_verticalBarVisible
+                && (m_pointerOverHorizontalBar || m_pointerOverVerticalBar)
+            ? ScrollBarVisualState::MouseIndicatorFull
+            : ScrollBarVisualState::MouseIndicator;
+        m_mouseIndicatorsShown = true;
+    } else {
+        m_indicatorState = ScrollBarVisualState::TouchIndicator;
+    }
+    const bool full = m_indicatorState == ScrollBarVisualState::MouseIndicatorFull;
+    if (m_animationsEnabled) {
+        m_separatorState = m_isEnabled && full ? ScrollBarsSeparatorVisualState::SeparatorExpanded
+                                               : ScrollBarsSeparatorVisualState::SeparatorCollapsed;
+    } else if (full) {
+        m_separatorState = m_isEnabled ? ScrollBarsSeparatorVisualState::SeparatorExpandedWithoutAnimation
+                                       : ScrollBarsSeparatorVisualState::SeparatorCollapsed;
+    } else {
+        m_separatorState = m_isEnabled ? ScrollBarsSeparatorVisualState::SeparatorCollapsedWithoutAnimation
+                                       : ScrollBarsSeparatorVisualState::SeparatorCollapsed;
+    }
+    SwitchScrollBarsVisualStates(m_indicatorState, m_separatorState, true);
+}
+
+void DataGrid::HideScrollBars(bool useTransitions)
+{
+    if (m_scrollBarsPinned)
+        return;
+    m_indicatorState = ScrollBarVisualState::NoIndicator;
+    m_separatorState = m_animationsEnabled ? ScrollBarsSeparatorVisualState::SeparatorCollapsed
+                                           : ScrollBarsSeparatorVisualState::SeparatorCollapsedWithoutAnimation;
+    SwitchScrollBarsVisualStates(m_indicatorState, m_separatorState, useTransitions);
+}
+
+void DataGrid::HideScrollBarsAfterDelay()
+{
+    if (m_scrollBarsPinned)
+        return;
+    StopHideScrollBarsTimer();
+    if (m_host)
+        m_stopHideTimer = m_host->StartTimer(kHideScrollBarsDelayMilliseconds, [this] {
+            m_stopHideTimer = {};
+            HideScrollBars(true);
+        });
+}
+
+void DataGrid::StopHideScrollBarsTimer()
+{
+    if (auto stop = std::exchange(m_stopHideTimer, {}))
+        stop();
+}
+
+void DataGrid::SwitchScrollBarsVisualStates(ScrollBarVisualState state, ScrollBarsSeparatorVisualState separator,
+                                            bool useTransitions)
+{
+    Q_UNUSED(separator);
+    Q_UNUSED(useTransitions);
+    // Without a storyboard to wait for, hidden indicators are at once no mouse indicators.
+    if (state == ScrollBarVisualState::NoIndicator)
+        m_mouseIndicatorsShown = false;
+    if (m_host)
+        m_host->OnLayoutChanged();
+}
+
+void DataGrid::OnGridPointerEntered(bool isTouch)
+{
+    if (isTouch)
+        return;
+    m_preferMouseIndicators = true;
+    ShowScrollBars();
+}
+
+void DataGrid::OnGridPointerExited(bool isTouch)
+{
+    if (isTouch)
+        return;
+    m_pointerOverHorizontalBar = false;
+    m_pointerOverVerticalBar = false;
+    m_preferMouseIndicators = true;
+    ShowScrollBars();
+    HideScrollBarsAfterDelay();
+}
+
+void DataGrid::OnGridPointerMoved(bool isTouch)
+{
+    if (isTouch)
+        return;
+    m_preferMouseIndicators = true;
+    ShowScrollBars();
+    if (!m_animationsEnabled && m_stopHideTimer && (m_pointerOverHorizontalBar || m_pointerOverVerticalBar))
+        StopHideScrollBarsTimer();
+}
+
+void DataGrid::OnGridPointerPressed()
+{
+    ShowScrollBars();
+}
+
+void DataGrid::OnScrollBarPointerEntered(bool horizontal)
+{
+    (horizontal ? m_pointerOverHorizontalBar : m_pointerOverVerticalBar) = true;
+    if (!m_animationsEnabled)
+        HideScrollBarsAfterDelay();
+}
+
+void DataGrid::OnScrollBarPointerExited(bool horizontal)
+{
+    (horizontal ? m_pointerOverHorizontalBar : m_pointerOverVerticalBar) = false;
+    HideScrollBarsAfterDelay();
+}
+
+void DataGrid::SetScrollBarDragging(bool horizontal, bool dragging)
+{
+    bool& flag = horizontal ? m_horizontalBarDragging : m_verticalBarDragging;
+    if (flag == dragging)
+        return;
+    flag = dragging;
+    m_scrollBarsPinned = dragging;
+    if (dragging)
+        ShowScrollBars();
+    else
+        HideScrollBars(true);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Touch panning
+
+int DataGrid::ComputeManipulationMode(int mode, bool horizontalChanged, ScrollBarVisibility horizontal,
+                                      bool verticalChanged, ScrollBarVisibility vertical)
+{
+    if (horizontalChanged) {
+        if (horizontal != ScrollBarVisibility::Disabled)
+            mode |= kTranslateX | kTranslateInertia;
+        else
+            mode &= ~(kTranslateX | kTranslateRailsX);
+    }
+    if (verticalChanged) {
+        if (vertical != ScrollBarVisibility::Disabled)
+            mode |= kTranslateY | kTranslateInertia;
+        else
+            mode &= ~(kTranslateY | kTranslateRailsY);
+    }
+    if ((mode & kTranslateX) && (mode & kTranslateY))
+        mode |= kTranslateRailsX | kTranslateRailsY;
+    if (!(mode & (kTranslateX | kTranslateY | kTranslateRailsX | kTranslateRailsY)))
+        mode &= ~kTranslateInertia;
+    return mode;
+}
+
+void DataGrid::UpdateRowsPresenterManipulationMode(bool horizontalChanged, bool verticalChanged)
+{
+    m_manipulationMode = ComputeManipulationMode(m_manipulationMode, horizontalChanged, m_horizontalScrollBarVisibility,
+                                                 verticalChanged, m_verticalScrollBarVisibility);
+}
+
+void DataGrid::ProcessPan(double deltaX, double deltaY)
+{
+    if (!(m_manipulationMode & kTranslateX))
+        deltaX = 0;
+    if (!(m_manipulationMode & kTranslateY))
+        deltaY = 0;
+    // With rails on both axes a pan follows its main direction only.
+    if ((m_manipulationMode & kTranslateRailsX) && (m_manipulationMode & kTranslateRailsY)) {
+        if (std::abs(deltaX) >= std::abs(deltaY))
+            deltaY = 0;
+        else
+            deltaX = 0;
+    }
+    if (deltaX != 0)
+        ProcessScrollOffsetDelta(-deltaX, true);
+    if (deltaY != 0)
+        ProcessScrollOffsetDelta(-deltaY, false);
 }
 
 } // namespace vanrik

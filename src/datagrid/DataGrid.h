@@ -1,6 +1,12 @@
 #pragma once
 
+#include "datagrid/DataGridCellCoordinates.h"
+#include "datagrid/DataGridCellsPresenter.h"
 #include "datagrid/DataGridColumnCollection.h"
+#include "datagrid/DataGridColumnHeader.h"
+#include "datagrid/DataGridColumnEventArgs.h"
+#include "datagrid/DataGridColumnHeaderInteractionInfo.h"
+#include "datagrid/DataGridColumnHeadersPresenter.h"
 #include "datagrid/DataGridDataConnection.h"
 #include "datagrid/DataGridDataTemplate.h"
 #include "datagrid/DataGridDeferredOperation.h"
@@ -21,6 +27,7 @@
 #include "utility/Signal.h"
 
 #include <QBrush>
+#include <QStringList>
 #include <QSizeF>
 #include <map>
 #include <memory>
@@ -174,6 +181,14 @@ public:
 
     QString RowGroupHeaderPropertyNameAlternative;
 
+    // Raises the current-cell change counter for a scope; a pending change is announced when it falls to 0.
+    struct CurrentCellChangeScope
+    {
+        explicit CurrentCellChangeScope(DataGrid& grid) : grid(grid) { grid.NoCurrentCellChangeCountIncrement(); }
+        ~CurrentCellChangeScope() noexcept(false) { grid.NoCurrentCellChangeCountDecrement(); }
+        DataGrid& grid;
+    };
+
     // ---- Other public members ----
     DataGridColumnCollection& Columns() { return m_columns; }
     const DataGridColumnCollection& Columns() const { return m_columns; }
@@ -192,6 +207,110 @@ public:
     Signal<DataGridRowGroupHeader&> UnloadingRowGroup;
     Signal<DataGridRowEditEndingEventArgs&> RowEditEnding;
     Signal<DataGridRow&, DataGridEditAction> RowEditEnded;
+    // A header was clicked: the handler sorts the items and sets the columns' SortDirection; the grid never sorts.
+    Signal<const DataGridColumnEventArgs&> Sorting;
+    Signal<const DataGridColumnEventArgs&> ColumnDisplayIndexChanged;
+    Signal<DataGridColumnReorderingEventArgs&> ColumnReordering;
+    Signal<const DataGridColumnEventArgs&> ColumnReordered;
+    Signal<const DataGridDragEventArgs&> ColumnHeaderDragStarted;
+    Signal<const DataGridDragEventArgs&> ColumnHeaderDragDelta;
+    Signal<const DataGridDragEventArgs&> ColumnHeaderDragCompleted;
+
+    // ---- Columns: widths ----
+    bool UsesStarSizing() const;
+    bool AutoSizingColumns() const { return m_autoSizingColumns; }
+    void SetAutoSizingColumns(bool value);
+    const std::optional<QSizeF>& RowsPresenterAvailableSize() const { return m_rowsPresenterAvailableSize; }
+    void SetRowsPresenterAvailableSize(const std::optional<QSizeF>& size);
+    // Widths are rounded to device pixels at this scale (the screen's pixels per unit).
+    bool UseLayoutRounding() const { return m_useLayoutRounding; }
+    void SetUseLayoutRounding(bool value) { m_useLayoutRounding = value; }
+    double LayoutScale() const { return m_layoutScale; }
+    void SetLayoutScale(double scale) { m_layoutScale = scale > 0 ? scale : 1.0; }
+    double AdjustColumnWidths(int displayIndex, double amount, bool userInitiated);
+    double IncreaseColumnWidths(int displayIndex, double amount, bool userInitiated);
+    double DecreaseColumnWidths(int displayIndex, double amount, bool userInitiated);
+    double AdjustStarColumnWidths(int displayIndex, double adjustment, bool userInitiated);
+    void AutoSizeColumn(DataGridColumn& column, double desiredWidth);
+    void OnColumnMinWidthChanged(DataGridColumn& column, double oldValue);
+    void OnColumnMaxWidthChanged(DataGridColumn& column, double oldValue);
+    void OnFillerColumnWidthNeeded(double finalWidth);
+    void EnsureHorizontalLayout();
+    // The width and height a header's or a cell's content asks for, from the host.
+    QSizeF MeasureColumnHeader(DataGridColumnHeader& header, double availableWidth);
+    QSizeF MeasureCell(DataGridColumn& column, DataGridRow& row, double availableWidth);
+
+    // ---- Columns: changes, order, frozen columns ----
+    bool InDisplayIndexAdjustments() const { return m_inDisplayIndexAdjustments; }
+    void SetInDisplayIndexAdjustments(bool value) { m_inDisplayIndexAdjustments = value; }
+    int FrozenColumnCountWithFiller() const;
+    DataGridCellCoordinates OnInsertingColumn(int columnIndexInserted, DataGridColumn& insertColumn);
+    void OnInsertedColumn_PreNotification(DataGridColumn& insertedColumn);
+    void OnInsertedColumn_PostNotification(DataGridCellCoordinates newCurrentCell, int newDisplayIndex);
+    DataGridCellCoordinates OnRemovingColumn(DataGridColumn& removedColumn);
+    void OnRemovedColumn_PreNotification(DataGridColumn& removedColumn);
+    void OnRemovedColumn_PostNotification(DataGridCellCoordinates newCurrentCell);
+    void OnClearingColumns();
+    void OnColumnCollectionChanged();
+    void OnColumnDisplayIndexChanging(DataGridColumn& targetColumn, int newDisplayIndex);
+    void OnColumnDisplayIndexChanged(DataGridColumn* column);
+    void OnColumnDisplayIndexChanged_PostNotification();
+    void CorrectColumnFrozenStates();
+    void OnColumnVisibleStateChanging(DataGridColumn& targetColumn);
+    void OnColumnVisibleStateChanged(DataGridColumn& updatedColumn);
+    void OnColumnReadOnlyStateChanging(DataGridColumn& column, bool isReadOnly);
+    void OnColumnCellStyleChanged(DataGridColumn& column, const StylePtr& previousStyle);
+    void OnColumnElementStyleChanged(DataGridColumn& column);
+    void OnColumnBindingChanged(DataGridColumn& column);
+    void RefreshColumnElements(DataGridColumn& column, const QString& propertyName);
+    void EnsureVerticalGridLines();
+    void AddNewCellPrivate(DataGridRow& row, DataGridColumn& column);
+    void CompleteCellsCollection(DataGridRow& row);
+
+    // ---- Horizontal scrolling ----
+    double HorizontalOffset() const { return m_horizontalOffset; }
+    void SetHorizontalOffset(double value);
+    void UpdateHorizontalOffset(double value);
+    double FirstColumnHiddenWidth() const { return m_firstColumnHiddenWidth; }
+    int FirstDisplayedScrollingColumn() const { return m_displayData.FirstDisplayedScrollingCol; }
+    int LastTotallyDisplayedScrollingColumn() const { return m_displayData.LastTotallyDisplayedScrollingCol; }
+    void UpdateDisplayedColumns();
+    int ComputeFirstVisibleScrollingColumn();
+    void ComputeDisplayedColumns();
+    double GetColumnXFromIndex(int index) const;
+    bool ScrollColumnIntoView(int columnIndex);
+    void ScrollColumns(int columns);
+    double GetHorizontalSmallScrollIncrease() const;
+    double GetHorizontalSmallScrollDecrease() const;
+    double GetVerticalSmallScrollIncrease();
+    // One wheel notch of 120 scrolls 30 pixels; true when anything moved (an unmoved wheel is left to others).
+    bool OnPointerWheelChanged(int delta, bool horizontalWheel);
+
+    // ---- Row headers ----
+    double RowHeadersDesiredWidth() const { return m_rowHeadersDesiredWidth; }
+    void SetRowHeadersDesiredWidth(double value);
+    double ActualRowHeaderWidth() const;
+    bool EnsureRowHeaderWidth();
+
+    // ---- Column headers ----
+    DataGridColumnHeadersPresenter& ColumnHeadersPresenter() { return m_columnHeadersPresenter; }
+    DataGridColumnHeaderInteractionInfo& ColumnHeaderInteractionInfo() { return m_columnHeaderInteractionInfo; }
+    void ResetColumnHeaderInteractionInfo();
+    bool ColumnHeaderHasFocus() const { return m_columnHeaderHasFocus; }
+    void SetColumnHeaderHasFocus(bool value);
+    DataGridColumn* FocusedColumn() const { return m_focusedColumn; }
+    // The height of the column headers after the last layout.
+    double ColumnHeadersHeight() const { return m_columnHeadersHeight; }
+
+    // ---- Visual states ----
+    // Goes to the first of the names the look accepts; the view's painter knows every state name.
+    QString GoToVisualState(const QStringList& names, bool useTransitions);
+    // Runs work on the next turn of the host's event loop (a queued sort).
+    void PostToDispatcher(std::function<void()> work);
+    bool IsEnabled() const { return m_isEnabled; }
+    void SetIsEnabled(bool enabled);
+    // "Normal" or "Disabled".
+    const QString& CommonVisualState() const { return m_commonVisualState; }
 
     // ---- Layout ----
     // The size of the rows area the host offers.
@@ -216,6 +335,57 @@ public:
     bool VerticalScrollBarShown() const { return m_verticalBarVisible; }
     // The vertical scroll bar moved to value: the distance is applied by the next layout.
     void ProcessVerticalScroll(double value);
+    enum class ScrollEventType { SmallDecrement, SmallIncrement, LargeDecrement, LargeIncrement, ThumbPosition,
+                                 ThumbTrack, First, Last, EndScroll };
+    // A scroll bar's own scroll event: arrows step one row or one column; other events carry the bar's value.
+    void ProcessVerticalScroll(ScrollEventType type, double barValue);
+    void ProcessHorizontalScroll(ScrollEventType type, double barValue);
+    bool VerticalScrollBarEnabled() const { return m_verticalBarEnabled; }
+    bool HorizontalScrollBarShown() const { return m_horizontalBarVisible; }
+    bool HorizontalScrollBarEnabled() const { return m_horizontalBarEnabled; }
+    double HorizontalScrollBarMaximum() const { return m_horizontalBarMaximum; }
+    double HorizontalScrollBarViewport() const { return m_horizontalBarViewport; }
+    double HorizontalScrollBarValue() const { return m_horizontalBarValue; }
+    double FrozenColumnScrollBarSpacerWidth() const { return m_frozenColumnScrollBarSpacerWidth; }
+    bool TopRightCornerHeaderVisible() const { return m_topRightCornerHeaderVisible; }
+    bool BottomRightCornerVisible() const { return m_bottomRightCornerVisible; }
+
+    // ---- Scroll-bar indicators ----
+    enum class ScrollBarVisualState { NoIndicator = 0, TouchIndicator = 1, MouseIndicator = 2, MouseIndicatorFull = 3 };
+    enum class ScrollBarsSeparatorVisualState { SeparatorCollapsed = 0, SeparatorExpanded = 1,
+                                                SeparatorExpandedWithoutAnimation = 2,
+                                                SeparatorCollapsedWithoutAnimation = 3 };
+    static constexpr int kHideScrollBarsDelayMilliseconds = 2000;
+    ScrollBarVisualState IndicatorState() const { return m_indicatorState; }
+    ScrollBarsSeparatorVisualState SeparatorState() const { return m_separatorState; }
+    bool AnimationsEnabled() const { return m_animationsEnabled; }
+    void SetAnimationsEnabled(bool enabled) { m_animationsEnabled = enabled; }
+    void ShowScrollBars();
+    void HideScrollBars(bool useTransitions);
+    void HideScrollBarsAfterDelay();
+    void StopHideScrollBarsTimer();
+    bool HideTimerRunning() const { return static_cast<bool>(m_stopHideTimer); }
+    void OnGridPointerEntered(bool isTouch);
+    void OnGridPointerExited(bool isTouch);
+    void OnGridPointerMoved(bool isTouch);
+    void OnGridPointerPressed();
+    void OnScrollBarPointerEntered(bool horizontal);
+    void OnScrollBarPointerExited(bool horizontal);
+    void SetScrollBarDragging(bool horizontal, bool dragging);
+
+    // ---- Touch panning ----
+    static constexpr int kTranslateX = 1;
+    static constexpr int kTranslateY = 2;
+    static constexpr int kTranslateRailsX = 4;
+    static constexpr int kTranslateRailsY = 8;
+    static constexpr int kTranslateInertia = 64;
+    int RowsPresenterManipulationMode() const { return m_manipulationMode; }
+    bool AllowsManipulation() const { return (m_manipulationMode & (kTranslateX | kTranslateY)) != 0; }
+    void UpdateRowsPresenterManipulationMode(bool horizontalChanged, bool verticalChanged);
+    static int ComputeManipulationMode(int mode, bool horizontalChanged, ScrollBarVisibility horizontal,
+                                       bool verticalChanged, ScrollBarVisibility vertical);
+    // A pan moved by this distance: the locked axes come from the mode (rails keep a pan on one axis).
+    void ProcessPan(double deltaX, double deltaY);
     bool ProcessScrollOffsetDelta(double delta, bool isForHorizontalScroll);
     bool ScrollSlotIntoView(int slot, bool scrolledHorizontally);
     void ScrollSlotsByHeight(double height);
@@ -290,6 +460,11 @@ public:
     bool LoadingOrUnloadingRow() const { return m_loadingOrUnloadingRow; }
 
     bool UpdateSelectionAndCurrency(int columnIndex, int slot, DataGridSelectionAction action, bool scrollIntoView);
+    // A tap on a cell (column -1: on a row or its header): selection follows the modifiers, the cell becomes current.
+    bool UpdateStateOnTapped(int columnIndex, int slot, bool allowEdit, bool shift, bool ctrl);
+    // Set by a cell or row header that handled a tap, so the row ignores the same tap.
+    bool SkipNextRowTap() const { return m_skipNextRowTap; }
+    void SetSkipNextRowTap(bool skip) { m_skipNextRowTap = skip; }
     void ProcessSelectionAndCurrency(int columnIndex, const DataItem& item, int backupSlot,
                                      DataGridSelectionAction action, bool scrollIntoView);
     void UpdateStateOnCurrentChanged(const DataItem& currentItem, int currentPosition);
@@ -328,8 +503,6 @@ public:
     virtual void CollectionViewGroupItems_VectorChanged(IObservableVector& groupItems,
                                                         const IObservableVector::VectorChange& change);
 
-    // Called by the column collection after a change; the current column index is already corrected.
-    void OnColumnsChanged(int newCurrentColumnIndex, bool firstColumnAdded);
 
 private:
     template <typename T, typename H>
@@ -350,6 +523,7 @@ private:
     void SetValidNoCallback(bool value);
 
     struct SuppressScope;
+    friend class DataGridColumnCollection;
     void NoSelectionChangeCountIncrement() { ++m_noSelectionChangeCount; }
     void NoSelectionChangeCountDecrement();
     void NoCurrentCellChangeCountIncrement() { ++m_noCurrentCellChangeCount; }
@@ -401,6 +575,26 @@ private:
 
     void RowsPresenterMeasure();
     void ComputeScrollBarsLayout();
+    void UpdateHorizontalScrollBar(bool needed, bool forced, double totalVisibleWidth, double totalVisibleFrozenWidth,
+                                   double cellsWidth);
+    void SetHorizontalScrollBarValue(double value);
+    void SwitchScrollBarsVisualStates(ScrollBarVisualState state, ScrollBarsSeparatorVisualState separator,
+                                      bool useTransitions);
+    void UpdateDisabledVisual();
+    double IncreaseNonStarColumnWidths(int displayIndex, const std::function<double(DataGridColumn&)>& targetWidth,
+                                       double amount, bool reverse, bool affectNewColumns);
+    double DecreaseNonStarColumnWidths(int displayIndex, const std::function<double(DataGridColumn&)>& targetWidth,
+                                       double amount, bool reverse, bool affectNewColumns);
+    static double IncreaseNonStarColumnWidth(DataGridColumn& column, double targetWidth, double amount);
+    static double DecreaseNonStarColumnWidth(DataGridColumn& column, double targetWidth, double amount);
+    double AdjustStarColumnWidths(int displayIndex, double remainingAdjustment, bool userInitiated,
+                                  const std::function<double(DataGridColumn&)>& targetWidth);
+    void CorrectColumnIndexesAfterInsertion(DataGridColumn& insertedColumn, int insertionCount);
+    void CorrectColumnIndexesAfterDeletion(DataGridColumn& deletedColumn);
+    void CorrectColumnDisplayIndexesAfterInsertion(DataGridColumn& insertedColumn);
+    void CorrectColumnDisplayIndexesAfterDeletion(DataGridColumn& deletedColumn);
+    void FlushDisplayIndexChanged(bool raiseEvent);
+    void SetHeaderThickness(const char* name, double& field, double value, int minimum);
     void UpdateVerticalScrollBar();
     void UpdateVerticalScrollBar(bool needed, bool forced, double totalHeight, double cellsHeight);
     void OnLoadingRow(const std::shared_ptr<DataGridRow>& row);
@@ -468,6 +662,49 @@ private:
     std::vector<DataGridDeferredOperation> m_lostFocusActions;
     bool m_executingLostFocusActions = false;
     std::map<IObservableVector*, ScopedConnection> m_groupListeners;
+
+    // Columns and horizontal scrolling.
+    DataGridColumnHeadersPresenter m_columnHeadersPresenter;
+    DataGridColumnHeaderInteractionInfo m_columnHeaderInteractionInfo;
+    bool m_inDisplayIndexAdjustments = false;
+    bool m_autoSizingColumns = false;
+    bool m_useLayoutRounding = true;
+    double m_layoutScale = 1;
+    double m_horizontalOffset = 0;
+    double m_firstColumnHiddenWidth = 0;
+    double m_pendingHorizontalCorrection = 0;
+    double m_rowHeadersDesiredWidth = 0;
+    double m_columnHeadersHeight = 0;
+    bool m_columnHeaderHasFocus = false;
+    DataGridColumn* m_focusedColumn = nullptr;
+    bool m_horizontalBarVisible = false;
+    bool m_horizontalBarEnabled = true;
+    double m_horizontalBarMaximum = 0;
+    double m_horizontalBarViewport = 0;
+    double m_horizontalBarValue = 0;
+    double m_frozenColumnScrollBarSpacerWidth = 0;
+    bool m_verticalBarEnabled = true;
+    bool m_topRightCornerHeaderVisible = false;
+    bool m_bottomRightCornerVisible = false;
+    int m_horizontalScrollReentry = 0;
+    int m_verticalScrollReentry = 0;
+    bool m_isEnabled = true;
+    bool m_skipNextRowTap = false;
+    QString m_commonVisualState = QStringLiteral("Normal");
+
+    // Scroll-bar indicators.
+    ScrollBarVisualState m_indicatorState = ScrollBarVisualState::NoIndicator;
+    ScrollBarsSeparatorVisualState m_separatorState = ScrollBarsSeparatorVisualState::SeparatorCollapsed;
+    bool m_preferMouseIndicators = false;
+    bool m_mouseIndicatorsShown = false;
+    bool m_scrollBarsPinned = false;
+    bool m_pointerOverHorizontalBar = false;
+    bool m_pointerOverVerticalBar = false;
+    bool m_horizontalBarDragging = false;
+    bool m_verticalBarDragging = false;
+    bool m_animationsEnabled = false;
+    std::function<void()> m_stopHideTimer;
+    int m_manipulationMode = 0;
 
     // Slots and scrolling.
     int m_slotCount = 0;

@@ -78,30 +78,30 @@ bool DataGridDataConnection::BeginEdit(const DataItem& item)
 
 bool DataGridDataConnection::EndEdit(const DataItem& item)
 {
-    if (IEditableObject* editable = m_dataSource && item ? m_dataSource->AsEditable(item) : nullptr) {
-        m_endingEdit = true;
-        struct Reset
-        {
-            bool& flag;
-            ~Reset() { flag = false; }
-        } reset{m_endingEdit};
-        editable->EndEdit();
-    }
+    FinishEdit(item, &IEditableObject::EndEdit);
     return true;
 }
 
 bool DataGridDataConnection::CancelEdit(const DataItem& item)
 {
-    if (IEditableObject* editable = m_dataSource && item ? m_dataSource->AsEditable(item) : nullptr) {
-        m_endingEdit = true;
-        struct Reset
-        {
-            bool& flag;
-            ~Reset() { flag = false; }
-        } reset{m_endingEdit};
-        editable->CancelEdit();
-    }
+    FinishEdit(item, &IEditableObject::CancelEdit);
     return true;
+}
+
+// Ends or cancels an item's edit, with the ending flag raised meanwhile so the change the item announces is known
+// as the grid's own.
+void DataGridDataConnection::FinishEdit(const DataItem& item, void (IEditableObject::*finish)())
+{
+    IEditableObject* editable = m_dataSource && item ? m_dataSource->AsEditable(item) : nullptr;
+    if (!editable)
+        return;
+    m_endingEdit = true;
+    struct Reset
+    {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{m_endingEdit};
+    (editable->*finish)();
 }
 
 std::shared_ptr<IEnumerable> DataGridDataConnection::CreateView(const std::shared_ptr<IEnumerable>& source)

@@ -2,6 +2,7 @@
 
 #include "datagrid/DataGridEnums.h"
 #include "datagrid/ICollectionView.h"
+#include "datagrid/IEditableObject.h"
 #include "datagrid/IEnumerable.h"
 #include "datagrid/IObservableVector.h"
 #include "datagrid/ISupportIncrementalLoading.h"
@@ -49,6 +50,7 @@ public:
     bool EndingEdit() const { return m_endingEdit; }
 
 private:
+    void FinishEdit(const DataItem& item, void (IEditableObject::*finish)());
     void NotifyingDataSource_CollectionChanged(const ItemChange& change);
     void NotifyingDataSource_VectorChanged(IObservableVector* vector, const IObservableVector::VectorChange& change);
     void CollectionView_CurrentChanging(CurrentChangingEventArgs& args);

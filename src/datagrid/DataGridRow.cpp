@@ -2,7 +2,64 @@
 
 #include "datagrid/DataGrid.h"
 
+#include <QHash>
+
 namespace vanrik {
+
+DataGridRow::DataGridRow() : m_cells(this), m_headerCell(this) {}
+
+void DataGridRow::SetIsPointerOver(bool over)
+{
+    if (m_isPointerOver == over)
+        return;
+    m_isPointerOver = over;
+    ApplyState(true);
+}
+
+QStringList DataGridRow::StateChain(int stateNumber, int index)
+{
+    const QString normal = index % 2 == 1 ? QStringLiteral("NormalAlternatingRow") : QStringLiteral("Normal");
+    static const QHash<int, QString> ideal = {
+        {2, QStringLiteral("PointerOver")},
+        {3, QStringLiteral("PointerOver")},
+        {8, QStringLiteral("UnfocusedSelected")},
+        {9, QStringLiteral("NormalSelected")},
+        {10, QStringLiteral("PointerOverUnfocusedSelected")},
+        {11, QStringLiteral("PointerOverSelected")},
+        {12, QStringLiteral("UnfocusedEditing")},
+        {13, QStringLiteral("NormalEditing")},
+        {14, QStringLiteral("PointerOverUnfocusedEditing")},
+        {15, QStringLiteral("PointerOverEditing")},
+    };
+    static const QHash<QString, QString> fallback = {
+        {QStringLiteral("PointerOverUnfocusedEditing"), QStringLiteral("PointerOverEditing")},
+        {QStringLiteral("PointerOverEditing"), QStringLiteral("NormalEditing")},
+        {QStringLiteral("PointerOverUnfocusedSelected"), QStringLiteral("PointerOverSelected")},
+        {QStringLiteral("PointerOverSelected"), QStringLiteral("NormalSelected")},
+        {QStringLiteral("UnfocusedEditing"), QStringLiteral("NormalEditing")},
+        {QStringLiteral("NormalEditing"), QStringLiteral("NormalSelected")},
+        {QStringLiteral("UnfocusedSelected"), QStringLiteral("NormalSelected")},
+    };
+    if (stateNumber < 0 || stateNumber > 15 || (stateNumber >= 4 && stateNumber <= 7))
+        return {};
+    QStringList chain;
+    QString state = stateNumber <= 1 ? normal : ideal.value(stateNumber);
+    while (!state.isEmpty()) {
+        chain << state;
+        if (state == normal)
+            break;
+        // "PointerOver" and "NormalSelected" end in Normal.
+        state = fallback.value(state, normal);
+    }
+    return chain;
+}
+
+QStringList DataGridRow::ValidityStateNames(bool isValid)
+{
+    if (isValid)
+        return {QStringLiteral("Valid")};
+    return {QStringLiteral("Invalid"), QStringLiteral("Valid")};
+}
 
 bool DataGridRow::IsSelected() const
 {
@@ -43,13 +100,31 @@ void DataGridRow::SetDetailsVisibilityInternal(Visibility visibility, bool anima
 
 void DataGridRow::ApplyState(bool animate)
 {
-    Q_UNUSED(animate);
+    DataGrid* grid = OwningGrid();
+    if (grid && ElementVisibility() == Visibility::Visible) {
+        int number = 0;
+        if (IsSelected() || IsEditing())
+            number += kSelected;
+        if (IsEditing())
+            number += kEditing;
+        if (m_isPointerOver)
+            number += kPointerOver;
+        if (grid->Host() && grid->Host()->HasFocusWithin())
+            number += kFocused;
+        QStringList states;
+        states << grid->GoToVisualState(StateChain(number, Index()), animate);
+        states << grid->GoToVisualState(ValidityStateNames(IsValid()), animate);
+        m_currentStates = states;
+        if (int(grid->HeadersVisibility()) & int(DataGridHeadersVisibility::Row))
+            m_headerCell.ApplyOwnerState(animate);
+    }
     Refresh(int(IDataGridHost::ElementAspect::State));
 }
 
 void DataGridRow::ApplyCellsState(bool animate)
 {
-    Q_UNUSED(animate);
+    for (const auto& cell : m_cells)
+        cell->ApplyCellState(animate);
     Refresh(int(IDataGridHost::ElementAspect::CellsState));
 }
 

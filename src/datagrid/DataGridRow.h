@@ -1,8 +1,11 @@
 #pragma once
 
+#include "datagrid/DataGridCellCollection.h"
 #include "datagrid/DataGridElement.h"
+#include "datagrid/DataGridRowHeader.h"
 #include "datagrid/IEnumerator.h"
 
+#include <QStringList>
 #include <limits>
 
 namespace vanrik {
@@ -11,7 +14,25 @@ namespace vanrik {
 class DataGridRow : public DataGridElement
 {
 public:
+    static constexpr int kSelected = 8;
+    static constexpr int kEditing = 4;
+    static constexpr int kPointerOver = 2;
+    static constexpr int kFocused = 1;
+
+    DataGridRow();
     bool IsRow() const override { return true; }
+
+    DataGridCellCollection& Cells() { return m_cells; }
+    const DataGridCellCollection& Cells() const { return m_cells; }
+    DataGridRowHeader& HeaderCell() { return m_headerCell; }
+    bool IsPointerOver() const { return m_isPointerOver; }
+    void SetIsPointerOver(bool over);
+
+    // The states tried for a state number (bits above): the ideal one, then its fallbacks. Normal is
+    // "NormalAlternatingRow" on odd rows.
+    static QStringList StateChain(int stateNumber, int index);
+    static QStringList ValidityStateNames(bool isValid);
+    const QStringList& CurrentStates() const { return m_currentStates; }
 
     int Index() const { return m_index; }
     void SetIndex(int index) { m_index = index; }
@@ -46,6 +67,11 @@ public:
 
 private:
     void Refresh(int aspect);
+
+    DataGridCellCollection m_cells;
+    DataGridRowHeader m_headerCell;
+    bool m_isPointerOver = false;
+    QStringList m_currentStates;
 
     int m_index = -1;
     DataItem m_dataContext;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QSizeF>
 #include <QString>
 #include <functional>
 
 namespace vanrik {
 
+class DataGridColumn;
+class DataGridColumnHeader;
 class DataGridElement;
 class DataGridRow;
 
@@ -33,6 +36,17 @@ public:
     virtual void ScheduleLayout() = 0;
     // The scroll bars, headers or other non-row parts need painting.
     virtual void OnLayoutChanged() {}
+
+    // The size a header's or a cell's content asks for within the given width.
+    virtual QSizeF MeasureColumnHeader(DataGridColumnHeader& /*header*/, double /*availableWidth*/) { return {}; }
+    virtual QSizeF MeasureCell(DataGridColumn& /*column*/, DataGridRow& /*row*/, double /*availableWidth*/)
+    {
+        return {};
+    }
+    // The room a scroll bar takes beside the cells (0 where bars lie over them).
+    virtual double ScrollBarThickness() const { return 0; }
+    // Runs work on the next turn of the event loop; without a loop, at once.
+    virtual void Post(std::function<void()> work) { work(); }
 
     virtual bool HasFocusWithin() const { return false; }
     virtual void FocusGrid() {}

@@ -4,6 +4,7 @@
 #include "data/model/Actor.h"
 #include "data/model/Sensor.h"
 #include "data/model/Zone.h"
+#include "data/model/ZoneArea.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,9 +69,12 @@ struct Promises
 {
     std::map<qint64, QStringList> elements; // id -> number, x, y; empty when deleted
     std::map<qint64, QString> zones;        // id -> name; null when deleted
+    std::map<qint64, QPoint> zoneOrigins;   // id -> origin of its area on the floor, once moved
     std::set<std::pair<qint64, qint64>> connections;
+    std::set<std::pair<qint64, qint64>> zoneLinks; // element id, zone id: put into the zone by hand
     std::set<qint64> uncertainElements;
     std::set<qint64> uncertainZones;
+    std::set<qint64> uncertainZoneLinks; // elements whose zones were being set by hand
     std::optional<std::pair<qint64, qint64>> uncertainConnection;
     int acknowledged = 0;
 
@@ -89,8 +93,11 @@ struct Promises
         const QStringList p = pending.split(u' ');
         if (p.value(0) == QStringLiteral("E") || p.value(0) == QStringLiteral("D"))
             uncertainElements.insert(p.value(1).toLongLong());
-        else if (p.value(0) == QStringLiteral("Z") || p.value(0) == QStringLiteral("ZD"))
+        else if (p.value(0) == QStringLiteral("Z") || p.value(0) == QStringLiteral("ZD")
+                 || p.value(0) == QStringLiteral("ZM"))
             uncertainZones.insert(p.value(1).toLongLong());
+        else if (p.value(0) == QStringLiteral("ZC"))
+            uncertainZoneLinks.insert(p.value(1).toLongLong());
         else if (p.value(0) == QStringLiteral("C"))
             uncertainConnection = std::pair(p.value(1).toLongLong(), p.value(2).toLongLong());
     }
@@ -108,6 +115,16 @@ struct Promises
             zones[id] = f.value(2);
         else if (f[0] == QStringLiteral("ZD"))
             zones[id] = QString();
+        else if (f[0] == QStringLiteral("ZM"))
+            zoneOrigins[id] = QPoint(f.value(2).toInt(), f.value(3).toInt());
+        else if (f[0] == QStringLiteral("ZC"))
+            zoneLinks.insert({id, f.value(2).toLongLong()});
+    }
+
+    bool zoneAlive(qint64 id) const
+    {
+        const auto it = zones.find(id);
+        return it != zones.end() && !it->second.isNull() && !uncertainZones.contains(id);
     }
 
     bool alive(qint64 id) const
@@ -146,6 +163,22 @@ struct Promises
             }
             ASSERT_NE(zone, nullptr) << "zone " << id << " is lost";
             EXPECT_EQ(zone->Name(), name);
+            if (const auto moved = zoneOrigins.find(id); moved != zoneOrigins.end()) {
+                const auto area = zone->GetFirstZoneArea(floor.get());
+                ASSERT_NE(area, nullptr) << "zone " << id << " lost its area";
+                EXPECT_EQ(QPoint(qRound(area->OriginStorage().x()), qRound(area->OriginStorage().y())), moved->second)
+                    << "zone " << id << " is not where it was moved to";
+            }
+        }
+        for (const auto& [elementId, zoneId] : zoneLinks) {
+            if (!alive(elementId) || !zoneAlive(zoneId) || uncertainZoneLinks.contains(elementId))
+                continue;
+            const auto element = elementRepository->GetElementById(elementId);
+            ASSERT_NE(element, nullptr);
+            EXPECT_TRUE(element->ZonesManualOverride()) << "element " << elementId << " lost its zones set by hand";
+            EXPECT_TRUE(std::ranges::any_of(element->Zones().items(),
+                                            [&](const auto& z) { return z->Id() == zoneId; }))
+                << "element " << elementId << " left zone " << zoneId;
         }
         for (const auto& [sensorId, actuatorId] : connections) {
             if (!alive(sensorId) || !alive(actuatorId) || uncertainConnection == std::pair(sensorId, actuatorId))

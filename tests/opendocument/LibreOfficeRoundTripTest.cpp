@@ -41,21 +41,31 @@ protected:
 
     QTemporaryDir dir{onDisk("soffice-roundtrip")};
 
-    // Converts `file` with the filter into `outDir`; fails the test when the program fails.
-    static void convert(const QString& file, const QString& filter, const QString& outDir)
+    struct Conversion
+    {
+        QString filter;
+        QString options;
+        QString target;
+    };
+
+    // Converts `file` into every target with one start of the program (each start costs seconds); fails the test
+    // when the program fails. The script drives the program through the system's python, which has its bridge.
+    static void convert(const QString& file, const std::vector<Conversion>& conversions)
     {
         const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
         ASSERT_FALSE(soffice.isEmpty()) << "soffice missing: scripts/install-deps installs libreoffice-calc-nogui";
+        QStringList arguments{QStringLiteral(VANRIK_TEST_SOURCE_DIR "/opendocument/convert_spreadsheet.py"), soffice,
+                              s_profile->path(), file};
+        for (const Conversion& c : conversions)
+            arguments << c.filter << c.options << c.target;
         QProcess p;
         p.setProcessChannelMode(QProcess::MergedChannels);
         QElapsedTimer timer;
         timer.start();
-        p.start(soffice, {QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                          QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(s_profile->path()).toString(),
-                          QStringLiteral("--convert-to"), filter, QStringLiteral("--outdir"), outDir, file});
-        ASSERT_TRUE(p.waitForFinished(180000)) << "soffice did not finish";
+        p.start(QStringLiteral("/usr/bin/python3"), arguments);
+        ASSERT_TRUE(p.waitForFinished(300000)) << "soffice did not finish";
         EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
-        std::cout << "[ soffice  ] " << filter.left(3).toStdString() << " in " << timer.elapsed() << " ms" << std::endl;
+        std::cout << "[ soffice  ] " << conversions.size() << " conversions in " << timer.elapsed() << " ms" << std::endl;
     }
 
     // A CSV file read with python's csv module.
@@ -165,10 +175,12 @@ TEST_F(LibreOfficeRoundTripTest, WrittenCellsComeBackCellByCell)
 
     const QString csvDir = dir.filePath(QStringLiteral("csv"));
     QDir().mkpath(csvDir);
-    convert(file, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1"), csvDir);
     const QString xlsxDir = dir.filePath(QStringLiteral("xlsx"));
     QDir().mkpath(xlsxDir);
-    convert(file, QStringLiteral("xlsx"), xlsxDir);
+    // Every sheet to a CSV file of its own ("fixture-<sheet>.csv").
+    convert(file, {{QStringLiteral("Text - txt - csv (StarCalc)"),
+                    QStringLiteral("44,34,76,1,,0,false,true,false,false,false,-1"), csvDir + QStringLiteral("/fixture.csv")},
+                   {QStringLiteral("Calc MS Excel 2007 XML"), QString(), xlsxDir + QStringLiteral("/fixture.xlsx")}});
 
     QFile xlsx(xlsxDir + QStringLiteral("/fixture.xlsx"));
     ASSERT_TRUE(xlsx.open(QIODevice::ReadOnly)) << "no xlsx written";

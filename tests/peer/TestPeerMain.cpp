@@ -85,7 +85,7 @@ QCoro::Task<void> editForever(ServiceScope& scope, unsigned seed)
     auto coordinate = [&] { return float(std::uniform_int_distribution<int>(0, 4000)(rng)); };
 
     for (int serial = 1;; ++serial) {
-        const int kind = std::uniform_int_distribution<int>(0, 9)(rng);
+        const int kind = std::uniform_int_distribution<int>(0, 11)(rng);
         const auto element = pick(elements->GetList(), rng);
         const auto zoneList = zones->GetList(nullptr);
         const auto zone = zoneList.isEmpty() ? nullptr : zoneList[qsizetype(rng() % std::size_t(zoneList.size()))];
@@ -133,6 +133,27 @@ QCoro::Task<void> editForever(ServiceScope& scope, unsigned seed)
             say(QStringLiteral("? Z %1").arg(*zone->Id()));
             zone->SetName(QStringLiteral("ZR%1").arg(serial));
             say(QStringLiteral("! Z %1 %2").arg(*zone->Id()).arg(zone->Name()));
+        } else if (kind == 10) {
+            // The zone's area dragged to a new place: moved in memory, written when the mouse is released.
+            const auto area = zone->GetFirstZoneArea(floor.get());
+            if (!area)
+                continue;
+            say(QStringLiteral("? ZM %1").arg(*zone->Id()));
+            area->SetOriginStorage(QVector2D(coordinate(), coordinate()));
+            zone->NeedsSaving.emit();
+            zone->OnUpdateElements();
+            say(QStringLiteral("! ZM %1 %2 %3")
+                    .arg(*zone->Id())
+                    .arg(qRound(area->OriginStorage().x()))
+                    .arg(qRound(area->OriginStorage().y())));
+        } else if (kind == 11) {
+            // The element put into the zone by hand, whatever its position says.
+            const QString fact = QStringLiteral("ZC %1 %2").arg(*element->PlanElementId()).arg(*zone->Id());
+            say(QStringLiteral("? ") + fact);
+            element->setZonesManualOverride(true);
+            if (!element->Zones().Contains(zone))
+                element->Zones().Add(zone);
+            say(QStringLiteral("! ") + fact);
         } else {
             const QString fact = QStringLiteral("ZD %1").arg(*zone->Id());
             say(QStringLiteral("? ") + fact);

@@ -1,6 +1,7 @@
 #include "data/model/FloorTiles.h"
 
 #include "data/model/PngDecoder.h"
+#include "data/model/TileEncoder.h"
 #include "utility/Errors.h"
 #include "utility/LargeBuffer.h"
 
@@ -15,7 +16,6 @@
 #include <atomic>
 #include <cstring>
 #include <exception>
-#include <lz4.h>
 #include <mutex>
 
 #ifdef __SSE2__
@@ -106,26 +106,16 @@ bool greyPixels(const uchar* in, uchar* out, qsizetype n)
     return changed;
 }
 
-// The blob of width x height contiguous BGRA pixels; buffer (of bufferSize bytes) takes the LZ4 output.
-QByteArray compressTile(char* buffer, size_t bufferSize, int width, int height, const char* bgra)
+// The blob around an LZ4 block of `length` bytes of a width x height cell.
+QByteArray blobOf(int width, int height, const char* block, int length)
 {
-    const qint64 rawLength64 = qint64(width) * height * 4;
-    if (width <= 0 || height <= 0 || rawLength64 > LZ4_MAX_INPUT_SIZE)
-        throw ArgumentOutOfRangeError(QStringLiteral("Tile size %1 x %2 cannot be compressed.").arg(width).arg(height));
-    const int rawLength = int(rawLength64);
-    const int bound = LZ4_compressBound(rawLength);
-    if (bufferSize < size_t(bound))
-        throw InvalidOperationError(QStringLiteral("The LZ4 buffer of a tile is too small."));
-    const int length = LZ4_compress_default(bgra, buffer, rawLength, bound);
-    if (length <= 0)
-        throw InvalidOperationError(QStringLiteral("LZ4 compression of a tile failed."));
     // Exactly as long as the blob: the worst-case bound is far larger than a typical plan tile.
     QByteArray blob(FloorTiles::kHeaderSize + length, Qt::Uninitialized);
     char* out = blob.data();
     qToLittleEndian<qint32>(width, out);
     qToLittleEndian<qint32>(height, out + 4);
-    qToLittleEndian<qint32>(rawLength, out + 8);
-    std::memcpy(out + FloorTiles::kHeaderSize, buffer, size_t(length));
+    qToLittleEndian<qint32>(width * height * 4, out + 8);
+    std::memcpy(out + FloorTiles::kHeaderSize, block, size_t(length));
     return blob;
 }
 
@@ -155,19 +145,19 @@ std::vector<TileCell> FloorTiles::Layout(int width, int height)
 QByteArray FloorTiles::CompressPixels(int width, int height, const char* bgra)
 {
     const qint64 rawLength = qint64(width) * height * 4;
-    const size_t bound = rawLength > 0 && rawLength <= LZ4_MAX_INPUT_SIZE ? size_t(LZ4_compressBound(int(rawLength))) : 0;
-    std::vector<char> buffer(bound);
-    return compressTile(buffer.data(), bound, width, height, bgra);
+    std::vector<char> buffer(size_t(std::max(TileEncoder::Bound(rawLength), 0)));
+    const auto lengths = TileEncoder::Encode(reinterpret_cast<const uchar*>(bgra), qsizetype(width) * 4, width, height,
+                                             buffer.data());
+    return blobOf(width, height, buffer.data(), lengths.Colour);
 }
 
 QByteArray FloorTiles::CreateCompressedTile(const QImage& tile)
 {
     const QImage bgra = isPlainBgra(tile.format()) ? tile : tile.convertToFormat(QImage::Format_ARGB32);
-    const qsizetype rowBytes = qsizetype(bgra.width()) * 4;
-    QByteArray raw(rowBytes * bgra.height(), Qt::Uninitialized);
-    for (int y = 0; y < bgra.height(); ++y)
-        std::memcpy(raw.data() + y * rowBytes, bgra.constScanLine(y), size_t(rowBytes));
-    return CompressPixels(bgra.width(), bgra.height(), raw.constData());
+    std::vector<char> buffer(size_t(std::max(TileEncoder::Bound(qint64(bgra.width()) * bgra.height() * 4), 0)));
+    const auto lengths = TileEncoder::Encode(bgra.constBits(), bgra.bytesPerLine(), bgra.width(), bgra.height(),
+                                             buffer.data());
+    return blobOf(bgra.width(), bgra.height(), buffer.data(), lengths.Colour);
 }
 
 void FloorTiles::ConvertToGrayscale(uchar* bgra, qsizetype pixelCount)
@@ -214,29 +204,21 @@ TileGrids FloorTiles::CalculateFromImage(const QImage& image)
     std::atomic<size_t> next {0};
     const auto work = [&](int worker) {
         try {
-            // Reused from tile to tile, so a grid allocates its large buffers once per worker.
-            const LargeBuffer::Ptr pixels = LargeBuffer::Make(largestCell);
-            const size_t bound = size_t(LZ4_compressBound(int(std::min<size_t>(largestCell, LZ4_MAX_INPUT_SIZE))));
-            const LargeBuffer::Ptr compressed = LargeBuffer::Make(bound);
-            uchar* const bgra = reinterpret_cast<uchar*>(pixels.get());
+            // Reused from tile to tile, so a grid allocates its buffers once per worker. Each cell is read once,
+            // where it lies in the raster: both blocks are written in the same pass.
+            const size_t bound = size_t(TileEncoder::Bound(qint64(largestCell)));
+            const LargeBuffer::Ptr colourBlock = LargeBuffer::Make(bound);
+            const LargeBuffer::Ptr greyBlock = LargeBuffer::Make(bound);
             for (size_t index = next++; index < cells.size(); index = next++) {
                 const TileCell& c = cells[index];
                 try {
-                    const qsizetype rowBytes = qsizetype(c.Width) * 4;
-                    const qsizetype pixelCount = qsizetype(c.Width) * c.Height;
                     const uchar* first = raster.constScanLine(c.Y) + qsizetype(c.X) * 4;
-                    // A cell as wide as the raster is contiguous in it and is compressed from there.
-                    const bool contiguous = rowBytes == raster.bytesPerLine();
-                    if (!contiguous) {
-                        for (int y = 0; y < c.Height; ++y)
-                            std::memcpy(bgra + y * rowBytes, first + y * raster.bytesPerLine(), size_t(rowBytes));
-                    }
-                    colour[index] = compressTile(compressed.get(), bound, c.Width, c.Height,
-                                                 reinterpret_cast<const char*>(contiguous ? first : bgra));
-                    const bool changed = greyPixels(contiguous ? first : bgra, bgra, pixelCount);
+                    const auto lengths = TileEncoder::Encode(first, raster.bytesPerLine(), c.Width, c.Height,
+                                                             colourBlock.get(), greyBlock.get(), greyPixels);
+                    colour[index] = blobOf(c.Width, c.Height, colourBlock.get(), lengths.Colour);
                     // A tile that is grey already has the same blob in both grids.
-                    grey[index] = changed ? compressTile(compressed.get(), bound, c.Width, c.Height, pixels.get())
-                                          : colour[index];
+                    grey[index] = lengths.GreyDiffers ? blobOf(c.Width, c.Height, greyBlock.get(), lengths.Grey)
+                                                      : colour[index];
                 } catch (...) {
                     failures[index] = std::current_exception();
                 }

@@ -55,6 +55,44 @@ std::vector<Taps> tapsFor(int source, int target)
     return result;
 }
 
+void store(uchar* pixel, const float (&acc)[4])
+{
+    const float alpha = std::clamp(acc[3], 0.0f, 255.0f);
+    for (int c = 0; c < 3; ++c)
+        pixel[c] = uchar(std::lround(std::clamp(acc[c], 0.0f, alpha)));
+    pixel[3] = uchar(std::lround(alpha));
+}
+
+QImage resizeVerticalFirst(const QImage& input, int width, int height, const std::vector<Taps>& columns,
+                           const std::vector<Taps>& rows)
+{
+    const int sw = input.width();
+    std::vector<float> middle(std::size_t(sw) * std::size_t(height) * 4u);
+    for (int y = 0; y < height; ++y) {
+        const Taps& taps = rows[std::size_t(y)];
+        float* out = &middle[std::size_t(y) * std::size_t(sw) * 4u];
+        for (std::size_t k = 0; k < taps.weights.size(); ++k) {
+            const uchar* line = input.constScanLine(taps.first + int(k));
+            for (int x = 0; x < sw * 4; ++x)
+                out[x] += taps.weights[k] * float(line[x]);
+        }
+    }
+    QImage result(width, height, QImage::Format_RGBA8888_Premultiplied);
+    for (int y = 0; y < height; ++y) {
+        const float* line = &middle[std::size_t(y) * std::size_t(sw) * 4u];
+        uchar* target = result.scanLine(y);
+        for (int x = 0; x < width; ++x) {
+            const Taps& taps = columns[std::size_t(x)];
+            float acc[4] = {0, 0, 0, 0};
+            for (std::size_t k = 0; k < taps.weights.size(); ++k)
+                for (int c = 0; c < 4; ++c)
+                    acc[c] += taps.weights[k] * line[(taps.first + int(k)) * 4 + c];
+            store(target + x * 4, acc);
+        }
+    }
+    return result;
+}
+
 } // namespace
 
 QImage LanczosResampler::Resize(const QImage& source, int width, int height)
@@ -64,6 +102,11 @@ QImage LanczosResampler::Resize(const QImage& source, int width, int height)
     const int sh = input.height();
     const auto columns = tapsFor(sw, width);
     const auto rows = tapsFor(sh, height);
+
+    // A picture far taller than wide (or the other way round) would need a huge buffer between the passes in this
+    // order: then the vertical pass goes first.
+    if (qint64(width) * sh > qint64(sw) * height)
+        return resizeVerticalFirst(input, width, height, columns, rows);
 
     // Horizontal pass into floats, then the vertical pass into the result.
     std::vector<float> middle(std::size_t(width) * std::size_t(sh) * 4u);
@@ -92,10 +135,7 @@ QImage LanczosResampler::Resize(const QImage& source, int width, int height)
                 for (int c = 0; c < 4; ++c)
                     acc[c] += taps.weights[k] * px[c];
             }
-            const float alpha = std::clamp(acc[3], 0.0f, 255.0f);
-            for (int c = 0; c < 3; ++c)
-                line[x * 4 + c] = uchar(std::lround(std::clamp(acc[c], 0.0f, alpha)));
-            line[x * 4 + 3] = uchar(std::lround(alpha));
+            store(line + x * 4, acc);
         }
     }
     return result;

@@ -29,6 +29,16 @@ VanrikImagePtr VanrikImageExtensions::GetResized(const VanrikImagePtr& image, in
         throw ArgumentError(QStringLiteral("width and height must be 0 or positive"));
     if (!IsKnownImageFormat(*image))
         return nullptr;
+    // The header alone may claim a huge picture (a few bytes can stand for gigabytes of pixels); such a picture is
+    // not decoded. The limit is the image reader's own default, which the plan rasters lift for the whole process.
+    {
+        QByteArray data = image->GetRawData();
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::ReadOnly);
+        const QSize claimed = QImageReader(&buffer).size();
+        if (claimed.isValid() && qint64(claimed.width()) * claimed.height() > kMaxDecodedPixels)
+            return nullptr;
+    }
     QImage decoded;
     if (!decoded.loadFromData(image->GetRawData()))
         throw FormatError(QStringLiteral("The image data is damaged"));

@@ -8,9 +8,12 @@ namespace vanrik {
 class VanrikImageExtensions
 {
 public:
+    // 256 MB of 32-bit pixels, the image reader's default limit.
+    static constexpr qint64 kMaxDecodedPixels = 64LL * 1024 * 1024;
     // A copy resized to width x height (0 = the side that keeps the aspect ratio) with the Lanczos filter of
     // radius 3, encoded as PNG; the same image when it already has that size; null when the bytes are in no
-    // format the image library knows. ArgumentError for (0, 0) or a negative side; FormatError for damaged data.
+    // format the image library knows or claim more than kMaxDecodedPixels. ArgumentError for (0, 0) or a negative
+    // side; FormatError for damaged data.
     static VanrikImagePtr GetResized(const VanrikImagePtr& image, int width, int height);
     // Whether the image library recognises the bytes as a picture format.
     static bool IsKnownImageFormat(const VanrikImage& image);

@@ -83,6 +83,38 @@ TEST(MainWindowEndToEndTest, FirstStartCreatesAProjectClosesAndReopensIt)
     EXPECT_TRUE(f.boxes->boxes.empty());
 }
 
+// Opening a project while another is open closes the first one under the page that still shows it: nothing the
+// leaving page writes may reach the closed file, and the program goes on with the new project.
+TEST(MainWindowEndToEndTest, OpeningAnotherProjectWhileOneIsOpenGoesOnWithTheNewOne)
+{
+    ShellFixture f;
+    const QString first = f.xdg.file(QStringLiteral("Erster.vanrik"));
+    const QString second = f.xdg.file(QStringLiteral("Zweiter.vanrik"));
+    f.launch();
+    continueOn(f, QStringLiteral("AcceptFirstRunDisclaimer"));
+    continueOn(f, QStringLiteral("WelcomeView"));
+
+    Visual* page = openThroughTheStartPage(f, first, true);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->IsProjectOpen());
+    page = openThroughTheStartPage(f, second, true);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->IsProjectOpen());
+    QTest::qWait(200);
+    EXPECT_TRUE(f.exits.empty());
+    EXPECT_FALSE(QFile::exists(ProjectDatabase::LockFilePathFor(first)));
+    EXPECT_TRUE(QFile::exists(ProjectDatabase::LockFilePathFor(second)));
+
+    // And the first one again, while the second is open.
+    page = openThroughTheStartPage(f, first, false);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->IsProjectOpen());
+    QTest::qWait(200);
+    EXPECT_TRUE(f.exits.empty());
+    EXPECT_FALSE(f.logged(QStringLiteral("Unhandled exception")));
+    EXPECT_EQ(f.window()->VanrikBindableTitle(), QStringLiteral("Vanrik - 'Erster'"));
+}
+
 TEST(MainWindowEndToEndTest, TheProjectWindowsBackstageClosesTheProject)
 {
     ShellFixture f;

@@ -116,8 +116,9 @@ QRgb greyOf(QRgb pixel)
 
 } // namespace
 
-// The grids of a raster of several tiles hold exactly the blobs of the cells cut out one by one, whatever the
-// source format; a tile that is grey already has the same blob in both grids.
+// The colour grid of a raster of several tiles holds exactly the blobs of the cells cut out one by one, whatever the
+// source format, and the grey grid the grey of those cells (its blocks reuse the colour block's matches, so only its
+// pixels are compared); a tile that is grey already has the same blob in both grids.
 TEST(FloorTiles, GridTilesAreTheBlobsOfTheCellsCutOutOneByOne)
 {
     QImage plan(2048 + 300, 2048 + 40, QImage::Format_ARGB32);
@@ -139,7 +140,7 @@ TEST(FloorTiles, GridTilesAreTheBlobsOfTheCellsCutOutOneByOne)
             const QByteArray& colourBlob = grids.Tiles[c.Row][c.Column];
             const QByteArray& greyBlob = grids.OptimizedTiles[c.Row][c.Column];
             EXPECT_EQ(colourBlob, FloorTiles::CreateCompressedTile(cell)) << c.Row << "," << c.Column;
-            EXPECT_EQ(greyBlob, FloorTiles::CreateCompressedTile(grey)) << c.Row << "," << c.Column;
+            EXPECT_EQ(pixelsOf(greyBlob), pixelsOf(FloorTiles::CreateCompressedTile(grey))) << c.Row << "," << c.Column;
             if (c.Column == 1) {
                 EXPECT_EQ(colourBlob.constData(), greyBlob.constData()) << "grey tile stored once";
             }

@@ -105,3 +105,34 @@ TEST(VanrikImageTest, GetResizedKeepsAFittingImageAndRefusesUnknownBytes)
 
     EXPECT_EQ(VanrikImageExtensions::GetResized(std::make_shared<VanrikImage>(QByteArray("no picture at all")), 10, 10), nullptr);
 }
+
+TEST(VanrikImageTest, GetResizedRefusesAHeaderClaimingAHugePicture)
+{
+    // A real BMP of 24 x 16 pixels whose header claims 3,000,000 rows: a kilobyte standing for 288 MB of pixels.
+    QByteArray bmp;
+    QBuffer out(&bmp);
+    out.open(QIODevice::WriteOnly);
+    QImage(24, 16, QImage::Format_RGB32).save(&out, "BMP");
+    const qint32 rows = 3000000;
+    bmp.replace(22, 4, reinterpret_cast<const char*>(&rows), 4);
+    EXPECT_EQ(VanrikImageExtensions::GetResized(std::make_shared<VanrikImage>(bmp), 48, 48), nullptr);
+}
+
+TEST(VanrikImageTest, GetResizedShrinksAVeryTallPicture)
+{
+    // Far taller than wide: the passes run the other way round, with a small buffer between them.
+    QImage tall(3, 30000, QImage::Format_ARGB32);
+    tall.fill(QColor(0, 0, 255));
+    QByteArray png;
+    QBuffer out(&png);
+    out.open(QIODevice::WriteOnly);
+    tall.save(&out, "PNG");
+    const auto resized = VanrikImageExtensions::GetResized(std::make_shared<VanrikImage>(png), 48, 48);
+    ASSERT_TRUE(resized);
+    const QImage decoded = QImage::fromData(resized->GetRawData());
+    EXPECT_EQ(decoded.size(), QSize(48, 48));
+    for (const QPoint at : {QPoint(0, 0), QPoint(24, 24), QPoint(47, 47)}) {
+        EXPECT_EQ(decoded.pixelColor(at).blue(), 255);
+        EXPECT_EQ(decoded.pixelColor(at).red(), 0);
+    }
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "datagrid/DataGridEnums.h"
+#include "datagrid/DataGridStyle.h"
+
+#include <QBrush>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+namespace vanrik {
+
+class DataGrid;
+class DataGridRow;
+
+// The header at the left end of a row: it mirrors the row's condition (current, selected, editing, pointer over,
+// grid focused, valid) in its state; a tap on it selects the row.
+class DataGridRowHeader
+{
+public:
+    static constexpr int kCurrentRow = 16;
+    static constexpr int kSelected = 8;
+    static constexpr int kEditing = 4;
+    static constexpr int kPointerOver = 2;
+    static constexpr int kFocused = 1;
+
+    explicit DataGridRowHeader(DataGridRow* owner = nullptr) : m_owner(owner) {}
+
+    DataGridRow* Owner() const { return m_owner; }
+    void SetOwner(DataGridRow* owner) { m_owner = owner; }
+    DataGrid* OwningGrid() const;
+    int Slot() const;
+    const QString& Content() const { return m_content; }
+    void SetContent(const QString& content) { m_content = content; }
+    const std::optional<QBrush>& SeparatorBrush() const { return m_separatorBrush; }
+    void SetSeparatorBrush(const std::optional<QBrush>& brush) { m_separatorBrush = brush; }
+    Visibility SeparatorVisibility() const { return m_separatorVisibility; }
+    void SetSeparatorVisibility(Visibility visibility) { m_separatorVisibility = visibility; }
+    Visibility HeaderVisibility() const { return m_visibility; }
+    void SetVisibility(Visibility visibility) { m_visibility = visibility; }
+    const std::shared_ptr<const DataGridStyle>& Style() const { return m_style; }
+    void EnsureStyle(const std::shared_ptr<const DataGridStyle>& previousStyle);
+
+    // The states tried for a state number (bits above), the ideal one first, then its fallbacks.
+    static QStringList StateChain(int stateNumber);
+    static QStringList ValidityStateNames(bool rowValid);
+    void ApplyOwnerState(bool animate);
+    const QStringList& CurrentStates() const { return m_currentStates; }
+
+private:
+    DataGridRow* m_owner;
+    QString m_content;
+    std::optional<QBrush> m_separatorBrush;
+    Visibility m_separatorVisibility = Visibility::Visible;
+    Visibility m_visibility = Visibility::Visible;
+    std::shared_ptr<const DataGridStyle> m_style;
+    QStringList m_currentStates;
+};
+
+} // namespace vanrik

@@ -1,0 +1,806 @@
+#include "uicomponents/datagrid/DataGridView.h"
+
+#include "datagrid/DataGridCellsPresenter.h"
+#include "datagrid/DataGridTemplateColumn.h"
+#include "datagrid/DataGridTextColumn.h"
+#include "uicomponents/VanrikColorExtensions.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QScrollEvent>
+#include <QScrollPrepareEvent>
+#include <QScroller>
+#include <QStyle>
+#include <QTimer>
+#include <QWheelEvent>
+#include <QWidget>
+#include <cmath>
+
+namespace vanrik {
+
+namespace {
+constexpr double kTextMargin = 12;
+constexpr double kSortGlyphWidth = 16;
+constexpr double kHeaderVerticalPadding = 12;
+constexpr double kRowVerticalPadding = 8;
+
+// The grid's one style sheet: thin bars whose handle fades while no indicator is shown.
+const char* const kStyleSheet = R"(
+vanrik--DataGridView QScrollBar:vertical { width: 12px; background: palette(base); margin: 0; }
+vanrik--DataGridView QScrollBar:horizontal { height: 12px; background: palette(base); margin: 0; }
+vanrik--DataGridView QScrollBar::handle { background: palette(mid); border-radius: 3px; min-height: 24px; min-width: 24px; margin: 3px; }
+vanrik--DataGridView QScrollBar::handle:disabled { background: transparent; }
+vanrik--DataGridView QScrollBar[indicator="none"]::handle { background: transparent; }
+vanrik--DataGridView QScrollBar[indicator="touch"]::handle { margin: 4px; }
+vanrik--DataGridView QScrollBar::add-line, vanrik--DataGridView QScrollBar::sub-line { width: 0; height: 0; border: none; }
+vanrik--DataGridView QScrollBar::add-page, vanrik--DataGridView QScrollBar::sub-page { background: none; }
+)";
+
+QColor blend(const QColor& over, const QColor& under)
+{
+    return VanrikColorExtensions::ToColor(VanrikColor::ConvertToOpaqueVanrikColor(
+        VanrikColorExtensions::ToVanrikColor(over), VanrikColorExtensions::ToVanrikColor(under)));
+}
+
+DataGrid::ScrollEventType scrollEventOf(int action)
+{
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepAdd:
+        return DataGrid::ScrollEventType::SmallIncrement;
+    case QAbstractSlider::SliderSingleStepSub:
+        return DataGrid::ScrollEventType::SmallDecrement;
+    case QAbstractSlider::SliderPageStepAdd:
+        return DataGrid::ScrollEventType::LargeIncrement;
+    case QAbstractSlider::SliderPageStepSub:
+        return DataGrid::ScrollEventType::LargeDecrement;
+    case QAbstractSlider::SliderToMinimum:
+        return DataGrid::ScrollEventType::First;
+    case QAbstractSlider::SliderToMaximum:
+        return DataGrid::ScrollEventType::Last;
+    case QAbstractSlider::SliderMove:
+        return DataGrid::ScrollEventType::ThumbTrack;
+    default:
+        return DataGrid::ScrollEventType::ThumbPosition;
+    }
+}
+
+// A text column's own font settings over the grid's font.
+QFont columnFont(const QFont& base, const DataGridColumn& column)
+{
+    const auto* text = dynamic_cast<const DataGridTextColumn*>(&column);
+    if (!text)
+        return base;
+    QFont font = base;
+    if (!text->FontFamily().isEmpty())
+        font.setFamily(text->FontFamily());
+    if (text->FontSize())
+        font.setPointSizeF(*text->FontSize());
+    if (text->FontStyle())
+        font.setStyle(*text->FontStyle());
+    if (text->HasFontWeight())
+        font.setWeight(QFont::Weight(text->FontWeight()));
+    return font;
+}
+
+bool hasOwnFont(const DataGridColumn& column)
+{
+    const auto* text = dynamic_cast<const DataGridTextColumn*>(&column);
+    return text && (!text->FontFamily().isEmpty() || text->FontSize() || text->FontStyle() || text->HasFontWeight());
+}
+
+QWidget* cellWidget(const DataGridCell& cell)
+{
+    const auto* column = dynamic_cast<const DataGridTemplateColumn*>(cell.OwningColumn());
+    return column && cell.Content() ? static_cast<QWidget*>(cell.Content().get()) : nullptr;
+}
+} // namespace
+
+DataGridView::DataGridView(QWidget* parent) : QAbstractScrollArea(parent), m_grid(std::make_unique<DataGrid>(static_cast<IDataGridHost*>(this)))
+{
+    setObjectName(QStringLiteral("DataGridView"));
+    setStyleSheet(QString::fromLatin1(kStyleSheet));
+    viewport()->setMouseTracking(true);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_rowHeight = std::ceil(fontMetrics().height() + kRowVerticalPadding);
+    m_grid->SetLayoutScale(devicePixelRatioF());
+    m_grid->SetAlternatingRowBackground(palette().alternateBase());
+    QScroller::grabGesture(viewport(), QScroller::TouchGesture);
+
+    // Arrows step one row or column: the bars move only through the grid.
+    for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()}) {
+        bar->setSingleStep(0);
+        bar->setAttribute(Qt::WA_Hover);
+        bar->installEventFilter(this);
+        const bool horizontal = bar == horizontalScrollBar();
+        connect(bar, &QAbstractSlider::actionTriggered, this, [this, bar, horizontal](int action) {
+            if (m_syncing)
+                return;
+            const auto type = scrollEventOf(action);
+            if (type == DataGrid::ScrollEventType::SmallIncrement || type == DataGrid::ScrollEventType::SmallDecrement) {
+                if (horizontal)
+                    m_grid->ProcessHorizontalScroll(type, bar->value());
+                else
+                    m_grid->ProcessVerticalScroll(type, bar->value());
+            }
+        });
+        connect(bar, &QAbstractSlider::valueChanged, this, [this, horizontal](int value) {
+            if (m_syncing)
+                return;
+            if (horizontal)
+                m_grid->ProcessHorizontalScroll(DataGrid::ScrollEventType::ThumbPosition, value);
+            else
+                m_grid->ProcessVerticalScroll(DataGrid::ScrollEventType::ThumbPosition, value);
+        });
+        connect(bar, &QAbstractSlider::sliderPressed, this, [this, horizontal] {
+            m_grid->SetScrollBarDragging(horizontal, true);
+        });
+        connect(bar, &QAbstractSlider::sliderReleased, this, [this, bar, horizontal] {
+            if (horizontal)
+                m_grid->ProcessHorizontalScroll(DataGrid::ScrollEventType::EndScroll, bar->value());
+            else
+                m_grid->ProcessVerticalScroll(DataGrid::ScrollEventType::EndScroll, bar->value());
+        });
+    }
+    applyIndicatorState();
+}
+
+DataGridView::~DataGridView()
+{
+    // Rows hold the cell widgets of template columns: they go while the viewport still lives.
+    m_grid.reset();
+}
+
+void DataGridView::layoutNow()
+{
+    m_layoutPosted = false;
+    m_grid->layoutNow();
+}
+
+// ---- Host ----
+
+double DataGridView::MeasureElementHeight(DataGridElement&)
+{
+    return m_rowHeight;
+}
+
+QSizeF DataGridView::MeasureColumnHeader(DataGridColumnHeader& header, double availableWidth)
+{
+    const QFontMetricsF metrics(font());
+    // Whole pixels, so that the text is never elided by a fraction.
+    const double width = std::ceil(metrics.horizontalAdvance(header.Content())) + 1 + 2 * kTextMargin + kSortGlyphWidth;
+    return QSizeF(std::min(width, availableWidth), std::ceil(metrics.height() + kHeaderVerticalPadding));
+}
+
+QSizeF DataGridView::MeasureCell(DataGridColumn& column, DataGridRow& row, double availableWidth)
+{
+    // Only columns sized to their cells need the text's width; the others only the row's height.
+    const DataGridLength width = column.Width();
+    if (!width.IsAuto() && !width.IsSizeToCells())
+        return QSizeF(availableWidth, m_rowHeight);
+    const QFontMetricsF metrics(columnFont(font(), column));
+    const double textWidth = std::ceil(metrics.horizontalAdvance(column.GetCellText(row.DataContext()))) + 1
+        + 2 * kTextMargin;
+    return QSizeF(std::min(textWidth, availableWidth), m_rowHeight);
+}
+
+double DataGridView::ScrollBarThickness() const
+{
+    return verticalScrollBar()->sizeHint().width();
+}
+
+void DataGridView::ScheduleLayout()
+{
+    if (m_layoutPosted)
+        return;
+    m_layoutPosted = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!m_layoutPosted)
+                return;
+            m_layoutPosted = false;
+            m_grid->doLayout();
+        },
+        Qt::QueuedConnection);
+}
+
+void DataGridView::OnLayoutChanged()
+{
+    if (m_grid)
+        syncScrollBars();
+    viewport()->update();
+}
+
+void DataGridView::OnRowRecycled(DataGridRow& row)
+{
+    for (const auto& cell : row.Cells()) {
+        if (QWidget* widget = cellWidget(*cell))
+            widget->hide();
+    }
+}
+
+void DataGridView::OnElementRemoved(DataGridElement& element)
+{
+    if (element.IsRow())
+        OnRowRecycled(static_cast<DataGridRow&>(element));
+}
+
+void DataGridView::Post(std::function<void()> work)
+{
+    QTimer::singleShot(0, this, std::move(work));
+}
+
+bool DataGridView::HasFocusWithin() const
+{
+    return hasFocus() || isAncestorOf(QApplication::focusWidget());
+}
+
+std::function<void()> DataGridView::StartTimer(int milliseconds, std::function<void()> callback)
+{
+    if (m_timerFactory)
+        return m_timerFactory(milliseconds, std::move(callback));
+    auto* timer = new QTimer(this);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, this, [timer, callback = std::move(callback)] {
+        timer->deleteLater();
+        callback();
+    });
+    timer->start(milliseconds);
+    QPointer<QTimer> guard(timer);
+    return [guard] {
+        if (guard) {
+            guard->stop();
+            guard->deleteLater();
+        }
+    };
+}
+
+// ---- Scroll bars ----
+
+void DataGridView::syncScrollBars()
+{
+    m_syncing = true;
+    struct Done
+    {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{m_syncing};
+    const DataGrid& g = *m_grid;
+    QScrollBar* vertical = verticalScrollBar();
+    setVerticalScrollBarPolicy(g.VerticalScrollBarShown() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    vertical->setEnabled(g.VerticalScrollBarEnabled());
+    vertical->setRange(0, int(std::ceil(std::max(0.0, g.VerticalScrollBarMaximum()))));
+    vertical->setPageStep(int(g.VerticalScrollBarViewport()));
+    vertical->setValue(int(std::lround(g.VerticalOffset())));
+    QScrollBar* horizontal = horizontalScrollBar();
+    setHorizontalScrollBarPolicy(g.HorizontalScrollBarShown() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    horizontal->setEnabled(g.HorizontalScrollBarEnabled());
+    horizontal->setRange(0, int(std::ceil(std::max(0.0, g.HorizontalScrollBarMaximum()))));
+    horizontal->setPageStep(int(g.HorizontalScrollBarViewport()));
+    horizontal->setValue(int(std::lround(g.HorizontalOffset())));
+    applyIndicatorState();
+}
+
+void DataGridView::applyIndicatorState()
+{
+    QString indicator = QStringLiteral("none");
+    switch (m_grid->IndicatorState()) {
+    case DataGrid::ScrollBarVisualState::TouchIndicator:
+        indicator = QStringLiteral("touch");
+        break;
+    case DataGrid::ScrollBarVisualState::MouseIndicator:
+        indicator = QStringLiteral("mouse");
+        break;
+    case DataGrid::ScrollBarVisualState::MouseIndicatorFull:
+        indicator = QStringLiteral("full");
+        break;
+    default:
+        break;
+    }
+    for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()}) {
+        if (bar->property("indicator").toString() == indicator)
+            continue;
+        bar->setProperty("indicator", indicator);
+        bar->style()->unpolish(bar);
+        bar->style()->polish(bar);
+        bar->update();
+    }
+}
+
+void DataGridView::scrollContentsBy(int, int)
+{
+    // The grid moves its own content; the bars only report.
+}
+
+// ---- Geometry ----
+
+QRectF DataGridView::headerRect(const DataGridColumn& column) const
+{
+    const DataGridColumnHeader* header = const_cast<DataGridColumn&>(column).HeaderCell();
+    return header->ArrangeRect().translated(m_grid->ActualRowHeaderWidth(), 0);
+}
+
+DataGridColumnHeader* DataGridView::headerAt(const QPointF& point) const
+{
+    const double x = point.x() - m_grid->ActualRowHeaderWidth();
+    if (point.y() < 0 || point.y() >= m_grid->ColumnHeadersHeight() || x < 0)
+        return nullptr;
+    // Frozen headers lie over the scrolling ones.
+    DataGridColumnHeader* found = nullptr;
+    for (DataGridColumn* column : m_grid->Columns().GetVisibleColumns()) {
+        DataGridColumnHeader* header = column->HeaderCell();
+        const QRectF rect = header->ArrangeRect();
+        if (x >= rect.left() && x < rect.right()) {
+            if (column->IsFrozen())
+                return header;
+            if (x >= m_grid->Columns().GetVisibleFrozenEdgedColumnsWidth())
+                found = header;
+        }
+    }
+    if (!found && m_grid->ColumnHeadersPresenter().FillerVisible()
+        && m_grid->ColumnHeadersPresenter().FillerRect().contains(QPointF(x, point.y())))
+        found = m_grid->Columns().FillerColumn().HeaderCell();
+    return found;
+}
+
+DataGridView::HitTest DataGridView::hitTest(const QPointF& point) const
+{
+    HitTest hit;
+    const double headersHeight = m_grid->ColumnHeadersHeight();
+    if (point.y() < headersHeight) {
+        hit.InColumnHeaders = true;
+        if (DataGridColumnHeader* header = headerAt(point); header && header->OwningColumn())
+            hit.ColumnIndex = header->OwningColumn()->Index();
+        return hit;
+    }
+    double y = headersHeight - m_grid->FirstElementHiddenHeight();
+    for (const auto& element : m_grid->DisplayData().GetScrollingElements()) {
+        const double height = element->DesiredHeight();
+        if (point.y() >= y && point.y() < y + height) {
+            hit.Slot = element->Slot();
+            break;
+        }
+        y += height;
+    }
+    const double x = point.x() - m_grid->ActualRowHeaderWidth();
+    if (x < 0) {
+        hit.InRowHeader = true;
+        return hit;
+    }
+    double frozenWidth = 0;
+    for (const auto& cell : DataGridCellsPresenter::Arrange(*m_grid, m_rowHeight).Cells) {
+        if (cell.Column->IsFrozen())
+            frozenWidth = cell.X + cell.Width;
+        if (x >= cell.X && x < cell.X + cell.Width && (cell.Column->IsFrozen() || x >= frozenWidth)) {
+            hit.ColumnIndex = cell.Column->Index();
+            if (cell.Column->IsFrozen())
+                break;
+        }
+    }
+    return hit;
+}
+
+// ---- Painting ----
+
+void DataGridView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(viewport());
+    painter.fillRect(viewport()->rect(), palette().base());
+    paintRows(painter);
+    paintColumnHeaders(painter);
+    if (!m_grid->IsEnabled())
+        painter.fillRect(viewport()->rect(), QColor(palette().window().color().red(), palette().window().color().green(),
+                                                    palette().window().color().blue(), 96));
+    placeCellWidgets();
+}
+
+void DataGridView::paintColumnHeaders(QPainter& painter)
+{
+    const DataGrid& g = *m_grid;
+    if (!(int(g.HeadersVisibility()) & int(DataGridHeadersVisibility::Column)))
+        return;
+    const double height = g.ColumnHeadersHeight();
+    const double left = g.ActualRowHeaderWidth();
+    const QColor background = palette().button().color();
+    const QColor pressed = palette().mid().color();
+    const QColor hover = blend(QColor(palette().highlight().color().red(), palette().highlight().color().green(),
+                                      palette().highlight().color().blue(), 40),
+                               background);
+    const QColor separator = palette().mid().color();
+    painter.fillRect(QRectF(0, 0, viewport()->width(), height), background);
+    auto paintHeader = [&](DataGridColumnHeader& header, const QRectF& rect, const std::optional<QRectF>& clip) {
+        painter.save();
+        QRectF visible = rect;
+        if (clip)
+            visible = clip->translated(rect.topLeft());
+        painter.setClipRect(visible.intersected(QRectF(left, 0, viewport()->width() - left, height)));
+        const QString common = header.CurrentStates().value(0, QStringLiteral("Normal"));
+        painter.fillRect(rect, common == QStringLiteral("Pressed") ? pressed
+                                   : common == QStringLiteral("PointerOver") ? hover
+                                                                              : background);
+        painter.setPen(palette().buttonText().color());
+        const QRectF text = rect.adjusted(kTextMargin, 0, -kTextMargin - kSortGlyphWidth, 0);
+        painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
+                         painter.fontMetrics().elidedText(header.Content(), Qt::ElideRight, int(text.width())));
+        if (const DataGridColumn* column = header.OwningColumn(); column && column->SortDirection()) {
+            // The sort arrow points up for ascending, down for descending.
+            const double cx = rect.right() - kTextMargin - kSortGlyphWidth / 2 + 4;
+            const double cy = rect.center().y();
+            QPolygonF arrow;
+            if (*column->SortDirection() == DataGridSortDirection::Ascending)
+                arrow << QPointF(cx - 4, cy + 2) << QPointF(cx + 4, cy + 2) << QPointF(cx, cy - 3);
+            else
+                arrow << QPointF(cx - 4, cy - 2) << QPointF(cx + 4, cy - 2) << QPointF(cx, cy + 3);
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.setBrush(palette().buttonText());
+            painter.setPen(Qt::NoPen);
+            painter.drawPolygon(arrow);
+        }
+        if (header.SeparatorVisibility() == Visibility::Visible) {
+            painter.setPen(header.SeparatorBrush() ? QPen(*header.SeparatorBrush(), 1) : QPen(separator, 1));
+            painter.drawLine(QPointF(rect.right() - 0.5, rect.top() + 4), QPointF(rect.right() - 0.5, rect.bottom() - 4));
+        }
+        painter.restore();
+    };
+    for (DataGridColumn* column : g.Columns().GetVisibleColumns()) {
+        DataGridColumnHeader& header = *column->HeaderCell();
+        paintHeader(header, header.ArrangeRect().translated(left, 0), header.Clip());
+    }
+    painter.setPen(separator);
+    painter.drawLine(QPointF(0, height - 0.5), QPointF(viewport()->width(), height - 0.5));
+    if (left > 0)
+        painter.fillRect(QRectF(0, 0, left, height), background);
+    // The move: a translucent copy of the header under the pointer and a line where it would land.
+    const DataGridColumnHeadersPresenter& presenter = m_grid->ColumnHeadersPresenter();
+    if (presenter.ShowsIndicators() && presenter.DragColumn()) {
+        QRectF rect = presenter.DragIndicatorRect().translated(left, 0);
+        if (presenter.DragIndicatorClip())
+            rect = presenter.DragIndicatorClip()->translated(rect.topLeft());
+        QColor copy = palette().highlight().color();
+        copy.setAlpha(80);
+        painter.fillRect(rect, copy);
+        QRectF drop = presenter.DropLocationIndicatorRect().translated(left, 0);
+        if (presenter.DropLocationIndicatorClip())
+            drop = presenter.DropLocationIndicatorClip()->translated(drop.topLeft());
+        painter.fillRect(drop, palette().highlight());
+    }
+}
+
+void DataGridView::paintRows(QPainter& painter)
+{
+    const DataGrid& g = *m_grid;
+    const double top = g.ColumnHeadersHeight();
+    const double left = g.ActualRowHeaderWidth();
+    const int width = viewport()->width();
+    painter.save();
+    painter.setClipRect(QRectF(0, top, width, viewport()->height() - top));
+    const QColor base = palette().base().color();
+    const QColor alternate = g.AlternatingRowBackground() ? g.AlternatingRowBackground()->color() : base;
+    const QColor highlight = palette().highlight().color();
+    const QColor selectedUnfocused = blend(QColor(highlight.red(), highlight.green(), highlight.blue(), 90), base);
+    const bool focused = hasFocus();
+    const QPen gridPen(g.HorizontalGridLinesBrush() ? g.HorizontalGridLinesBrush()->color() : palette().mid().color(), 1);
+    const QPen verticalPen(g.VerticalGridLinesBrush() ? g.VerticalGridLinesBrush()->color() : palette().mid().color(),
+                           1);
+    const bool horizontalLines = g.GridLinesVisibility() == DataGridGridLinesVisibility::Horizontal
+        || g.GridLinesVisibility() == DataGridGridLinesVisibility::All;
+    const DataGridColumn* lastVisible = g.Columns().LastVisibleColumn();
+    const double fillerWidth = g.Columns().FillerColumn().FillerWidth();
+
+    double y = top - g.FirstElementHiddenHeight();
+    bool layoutMade = false;
+    DataGridCellsPresenter::RowLayout layout;
+    for (const auto& element : g.DisplayData().GetScrollingElements()) {
+        const double height = element->DesiredHeight();
+        if (!element->IsRow()) {
+            y += height;
+            continue;
+        }
+        auto& row = static_cast<DataGridRow&>(*element);
+        if (!layoutMade) {
+            layout = DataGridCellsPresenter::Arrange(*m_grid, height);
+            layoutMade = true;
+        }
+        const bool selected = row.IsSelected();
+        const bool odd = row.Index() % 2 == 1;
+        QColor background = g.RowBackground() ? g.RowBackground()->color() : base;
+        if (odd && g.AlternatingRowBackground())
+            background = alternate;
+        // The row's text: alternating rows may have their own brush, then the grid's, then the palette's.
+        QColor foreground = palette().text().color();
+        if (odd && g.AlternatingRowForeground())
+            foreground = g.AlternatingRowForeground()->color();
+        else if (g.RowForeground())
+            foreground = g.RowForeground()->color();
+        if (selected) {
+            background = focused ? highlight : selectedUnfocused;
+            if (focused)
+                foreground = palette().highlightedText().color();
+        }
+        const QRectF rowRect(left, y, width - left, height);
+        painter.fillRect(rowRect, background);
+        painter.setPen(foreground);
+        for (const auto& cell : layout.Cells) {
+            if (!cell.Displayed)
+                continue;
+            QRectF cellRect(left + cell.X, y, cell.Width, height);
+            QRectF visible = cellRect;
+            if (cell.Clip)
+                visible = cell.Clip->translated(cellRect.topLeft());
+            painter.save();
+            painter.setClipRect(visible.intersected(QRectF(left, top, width - left, viewport()->height() - top)));
+            if (cell.Column->IsFrozen() && !selected)
+                painter.fillRect(cellRect, background);
+            if (!dynamic_cast<const DataGridTemplateColumn*>(cell.Column)) {
+                const QString text = cell.Column->GetCellText(row.DataContext());
+                const QRectF textRect = cellRect.adjusted(kTextMargin, 0, -kTextMargin, 0);
+                const auto* textColumn = dynamic_cast<const DataGridTextColumn*>(cell.Column);
+                if (textColumn && textColumn->Foreground() && !(selected && focused))
+                    painter.setPen(textColumn->Foreground()->color());
+                if (hasOwnFont(*cell.Column))
+                    painter.setFont(columnFont(painter.font(), *cell.Column));
+                painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,
+                                 painter.fontMetrics().elidedText(text, Qt::ElideRight, int(textRect.width())));
+            }
+            if (DataGridCell::RightGridLineVisible(g.GridLinesVisibility(), false, fillerWidth,
+                                                   cell.Column == lastVisible)) {
+                painter.setPen(verticalPen);
+                painter.drawLine(QPointF(cellRect.right() - 0.5, y), QPointF(cellRect.right() - 0.5, y + height));
+                painter.setPen(foreground);
+            }
+            if (g.CurrentSlot() == row.Slot() && g.CurrentColumnIndex() == cell.Column->Index() && focused) {
+                QPen focusPen(foreground, 1, Qt::DotLine);
+                painter.setPen(focusPen);
+                painter.drawRect(cellRect.adjusted(0.5, 0.5, -1.5, -1.5));
+                painter.setPen(foreground);
+            }
+            painter.restore();
+        }
+        if (horizontalLines) {
+            painter.setPen(gridPen);
+            const double lineLeft = left;
+            const double lineRight = std::min<double>(width, left + g.Columns().VisibleEdgedColumnsWidth()
+                                                                  - g.HorizontalOffset() + fillerWidth);
+            painter.drawLine(QPointF(lineLeft, y + height - 0.5), QPointF(lineRight, y + height - 0.5));
+        }
+        if (left > 0) {
+            // The row header: a strip in the button colour, marked while its row is current.
+            const QRectF headerRect(0, y, left, height);
+            painter.fillRect(headerRect, palette().button());
+            if (g.CurrentSlot() == row.Slot()) {
+                painter.setBrush(palette().buttonText());
+                painter.setPen(Qt::NoPen);
+                const double cy = y + height / 2;
+                painter.drawPolygon(QPolygonF{QPointF(left / 2 - 3, cy - 4), QPointF(left / 2 + 3, cy),
+                                              QPointF(left / 2 - 3, cy + 4)});
+            }
+        }
+        y += height;
+    }
+    painter.restore();
+}
+
+void DataGridView::placeCellWidgets()
+{
+    const double top = m_grid->ColumnHeadersHeight();
+    const double left = m_grid->ActualRowHeaderWidth();
+    double y = top - m_grid->FirstElementHiddenHeight();
+    DataGridCellsPresenter::RowLayout layout;
+    bool layoutMade = false;
+    for (const auto& element : m_grid->DisplayData().GetScrollingElements()) {
+        const double height = element->DesiredHeight();
+        if (element->IsRow()) {
+            auto& row = static_cast<DataGridRow&>(*element);
+            for (const auto& cell : row.Cells()) {
+                QWidget* widget = cellWidget(*cell);
+                if (!widget)
+                    continue;
+                if (!layoutMade) {
+                    layout = DataGridCellsPresenter::Arrange(*m_grid, height);
+                    layoutMade = true;
+                }
+                const auto it = std::find_if(layout.Cells.begin(), layout.Cells.end(),
+                                             [&](const auto& c) { return c.Column == cell->OwningColumn(); });
+                if (it == layout.Cells.end() || !it->Displayed) {
+                    widget->hide();
+                    continue;
+                }
+                if (widget->parentWidget() != viewport())
+                    widget->setParent(viewport());
+                widget->setGeometry(QRectF(left + it->X, y, it->Width, height).toRect());
+                widget->show();
+            }
+        }
+        y += height;
+    }
+}
+
+// ---- Input ----
+
+void DataGridView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    m_grid->SetLayoutScale(devicePixelRatioF());
+    m_grid->SetAvailableSize(QSizeF(viewport()->size()));
+    // A size change made by the layout itself (a bar shown or hidden) needs one more layout.
+    ScheduleLayout();
+}
+
+void DataGridView::wheelEvent(QWheelEvent* event)
+{
+    const QPoint angle = event->angleDelta();
+    const bool horizontalWheel = angle.y() == 0 && angle.x() != 0;
+    const bool handled = m_grid->OnPointerWheelChanged(horizontalWheel ? angle.x() : angle.y(), horizontalWheel);
+    event->setAccepted(handled);
+}
+
+DataGridColumnHeader::Pointer DataGridView::headerPointer(const DataGridColumnHeader& header, const QPointF& point,
+                                                          bool leftButton, bool isTouch, bool inContact) const
+{
+    DataGridColumnHeader::Pointer pointer;
+    pointer.InPresenter = QPointF(point.x() - m_grid->ActualRowHeaderWidth(), point.y());
+    pointer.InHeader = pointer.InPresenter - header.ArrangeRect().topLeft();
+    pointer.LeftButton = leftButton;
+    pointer.IsTouch = isTouch;
+    pointer.InContact = inContact;
+    return pointer;
+}
+
+void DataGridView::mousePressEvent(QMouseEvent* event)
+{
+    setFocus(Qt::MouseFocusReason);
+    m_grid->OnGridPointerPressed();
+    const QPointF point = event->position();
+    const bool isTouch = event->pointingDevice()
+        && event->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
+    if (DataGridColumnHeader* header = headerAt(point)) {
+        m_capturedHeader = header;
+        header->OnPointerPressed(headerPointer(*header, point, event->buttons() & Qt::LeftButton, isTouch, true));
+        viewport()->update();
+        return;
+    }
+    m_pressPosition = point;
+    m_pressInRows = event->button() == Qt::LeftButton;
+    m_moved = false;
+}
+
+void DataGridView::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPointF point = event->position();
+    const bool isTouch = event->pointingDevice()
+        && event->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
+    m_grid->OnGridPointerMoved(isTouch);
+    DataGridColumnHeader* header = m_capturedHeader ? m_capturedHeader : headerAt(point);
+    if (m_hoveredHeader && m_hoveredHeader != header) {
+        m_hoveredHeader->OnPointerExited(headerPointer(*m_hoveredHeader, point, false, isTouch, false));
+        m_hoveredHeader = nullptr;
+    }
+    if (header) {
+        if (!m_capturedHeader && m_hoveredHeader != header) {
+            header->OnPointerEntered(headerPointer(*header, point, false, isTouch, false));
+            m_hoveredHeader = header;
+        }
+        header->OnPointerMoved(
+            headerPointer(*header, point, event->buttons() & Qt::LeftButton, isTouch, event->buttons() & Qt::LeftButton));
+        viewport()->setCursor(header->ShowsResizeCursor()
+                                      || m_grid->ColumnHeaderInteractionInfo().DragMode
+                                          == DataGridColumnHeaderDragMode::Resize
+                                  ? Qt::SizeHorCursor
+                                  : Qt::ArrowCursor);
+    } else {
+        viewport()->setCursor(Qt::ArrowCursor);
+    }
+    // A mouse drag over the rows selects nothing and scrolls nothing: only touch pans.
+    if (m_pressInRows && (event->position() - m_pressPosition).manhattanLength() > QApplication::startDragDistance())
+        m_moved = true;
+}
+
+void DataGridView::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPointF point = event->position();
+    const bool isTouch = event->pointingDevice()
+        && event->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
+    if (m_capturedHeader) {
+        DataGridColumnHeader* header = m_capturedHeader;
+        m_capturedHeader = nullptr;
+        header->OnPointerReleased(headerPointer(*header, point, event->buttons() & Qt::LeftButton, isTouch, false));
+        viewport()->update();
+        return;
+    }
+    if (m_pressInRows && !m_moved && event->button() == Qt::LeftButton)
+        onTap(point, event->modifiers());
+    m_pressInRows = false;
+}
+
+void DataGridView::onTap(const QPointF& point, Qt::KeyboardModifiers modifiers)
+{
+    if (m_grid->ColumnHeaderInteractionInfo().HasUserInteraction())
+        return;
+    const HitTest hit = hitTest(point);
+    if (hit.Slot < 0)
+        return;
+    const bool shift = modifiers & Qt::ShiftModifier;
+    const bool ctrl = modifiers & Qt::ControlModifier;
+    // The cell (or row header) runs first; the row then skips the same tap.
+    if (hit.ColumnIndex >= 0 || hit.InRowHeader) {
+        m_grid->UpdateStateOnTapped(hit.InRowHeader ? -1 : hit.ColumnIndex, hit.Slot, !hit.InRowHeader, shift, ctrl);
+        m_grid->SetSkipNextRowTap(true);
+    }
+    if (!m_grid->SkipNextRowTap())
+        m_grid->UpdateStateOnTapped(-1, hit.Slot, false, shift, ctrl);
+    m_grid->SetSkipNextRowTap(false);
+    viewport()->update();
+}
+
+void DataGridView::enterEvent(QEnterEvent* event)
+{
+    QAbstractScrollArea::enterEvent(event);
+    m_grid->OnGridPointerEntered(false);
+}
+
+void DataGridView::leaveEvent(QEvent* event)
+{
+    QAbstractScrollArea::leaveEvent(event);
+    if (m_hoveredHeader) {
+        m_hoveredHeader->OnPointerExited(headerPointer(*m_hoveredHeader, QPointF(-1, -1), false, false, false));
+        m_hoveredHeader = nullptr;
+    }
+    m_grid->OnGridPointerExited(false);
+}
+
+void DataGridView::changeEvent(QEvent* event)
+{
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        m_grid->SetIsEnabled(isEnabled());
+    else if (event->type() == QEvent::FontChange) {
+        m_rowHeight = std::ceil(fontMetrics().height() + kRowVerticalPadding);
+        m_grid->InvalidateMeasure();
+    }
+}
+
+bool DataGridView::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool horizontal = watched == horizontalScrollBar();
+    if (horizontal || watched == verticalScrollBar()) {
+        if (event->type() == QEvent::Enter)
+            m_grid->OnScrollBarPointerEntered(horizontal);
+        else if (event->type() == QEvent::Leave)
+            m_grid->OnScrollBarPointerExited(horizontal);
+    }
+    return QAbstractScrollArea::eventFilter(watched, event);
+}
+
+bool DataGridView::viewportEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ScrollPrepare: {
+        // Touch pans only the rows; the grid keeps each pan on its axis.
+        auto* prepare = static_cast<QScrollPrepareEvent*>(event);
+        if (prepare->startPos().y() < m_grid->ColumnHeadersHeight() || !m_grid->AllowsManipulation()) {
+            prepare->ignore();
+            return true;
+        }
+        prepare->setViewportSize(QSizeF(viewport()->size()));
+        prepare->setContentPosRange(QRectF(-1e9, -1e9, 2e9, 2e9));
+        prepare->setContentPos(QPointF(m_grid->HorizontalOffset(), m_grid->VerticalOffset()));
+        prepare->accept();
+        return true;
+    }
+    case QEvent::Scroll: {
+        auto* scroll = static_cast<QScrollEvent*>(event);
+        const QPointF delta = scroll->contentPos() - QPointF(m_grid->HorizontalOffset(), m_grid->VerticalOffset());
+        m_grid->ProcessPan(-delta.x(), -delta.y());
+        return true;
+    }
+    default:
+        return QAbstractScrollArea::viewportEvent(event);
+    }
+}
+
+} // namespace vanrik

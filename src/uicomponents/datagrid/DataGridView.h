@@ -1,0 +1,97 @@
+#pragma once
+
+#include "datagrid/DataGrid.h"
+
+#include <QAbstractScrollArea>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+class QScrollBar;
+
+namespace vanrik {
+
+// The data grid on screen: it owns the engine, gives it the viewport's size, paints the displayed rows,
+// headers, grid lines, corners and the move indicators itself (no widget per row or cell) and turns pointer,
+// wheel and scroll-bar input into the engine's operations. A template column's cells may carry a widget each,
+// made by the column's template and kept with the row it belongs to.
+class DataGridView : public QAbstractScrollArea, private IDataGridHost
+{
+    Q_OBJECT
+
+public:
+    // Starts a one-shot timer and returns the function that stops it (tests inject their own clock).
+    using TimerFactory = std::function<std::function<void()>(int milliseconds, std::function<void()> callback)>;
+
+    explicit DataGridView(QWidget* parent = nullptr);
+    ~DataGridView() override;
+
+    DataGrid& grid() { return *m_grid; }
+    const DataGrid& grid() const { return *m_grid; }
+
+    void setTimerFactory(TimerFactory factory) { m_timerFactory = std::move(factory); }
+    // Runs a pending layout at once.
+    void layoutNow();
+    // Where a point of the viewport lies: a header (column index, -1 for none) or a displayed row's slot and column.
+    struct HitTest
+    {
+        bool InColumnHeaders = false;
+        bool InRowHeader = false;
+        int ColumnIndex = -1;
+        int Slot = -1;
+    };
+    HitTest hitTest(const QPointF& point) const;
+    // The viewport rectangle of a column's header.
+    QRectF headerRect(const DataGridColumn& column) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    // IDataGridHost
+    double MeasureElementHeight(DataGridElement& element) override;
+    QSizeF MeasureColumnHeader(DataGridColumnHeader& header, double availableWidth) override;
+    QSizeF MeasureCell(DataGridColumn& column, DataGridRow& row, double availableWidth) override;
+    double ScrollBarThickness() const override;
+    void ScheduleLayout() override;
+    void OnLayoutChanged() override;
+    void OnRowRecycled(DataGridRow& row) override;
+    void OnElementRemoved(DataGridElement& element) override;
+    void Post(std::function<void()> work) override;
+    bool HasFocusWithin() const override;
+    std::function<void()> StartTimer(int milliseconds, std::function<void()> callback) override;
+
+    void syncScrollBars();
+    void applyIndicatorState();
+    DataGridColumnHeader* headerAt(const QPointF& point) const;
+    DataGridColumnHeader::Pointer headerPointer(const DataGridColumnHeader& header, const QPointF& point,
+                                                bool leftButton, bool isTouch, bool inContact) const;
+    void onTap(const QPointF& point, Qt::KeyboardModifiers modifiers);
+    void paintColumnHeaders(class QPainter& painter);
+    void paintRows(class QPainter& painter);
+    void placeCellWidgets();
+
+    std::unique_ptr<DataGrid> m_grid;
+    TimerFactory m_timerFactory;
+    bool m_layoutPosted = false;
+    bool m_syncing = false;
+    DataGridColumnHeader* m_capturedHeader = nullptr;
+    DataGridColumnHeader* m_hoveredHeader = nullptr;
+    QPointF m_pressPosition;
+    bool m_pressInRows = false;
+    bool m_moved = false;
+    double m_rowHeight = 22;
+};
+
+} // namespace vanrik

@@ -1,0 +1,95 @@
+// The writable open of a project file of an old version: the bytes (mostly a version-16 file, mutated) become a
+// temporary copy that is opened for writing the way the open service opens a project, so the backup and every
+// migration run over them. The open may refuse the file with one of its errors; it must not crash.
+
+#include "FuzzSupport.h"
+#include "common/TestSupport.h"
+#include "data/database/DatabaseSchema.h"
+#include "data/database/ProjectDatabase.h"
+#include "sqlite/Database.h"
+#include "utility/MemoryLogger.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace vanrik;
+using namespace vanrik::fuzz;
+using namespace vanrik::test;
+
+namespace {
+
+// A version-16 file as the program's own migrations leave it, with rows in the tables the later migrations rebuild.
+void writeSeeds(const QString& folder)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("version-16.vanrik"));
+    QFile::remove(path);
+    Database db(std::make_shared<DatabaseSchema>(), nullptr);
+    db.Open(path, SQLiteOpenMode::ReadWriteCreate);
+    db.setForeignKeys(true);
+    db.ExecuteQueryRaw(QStringLiteral("PRAGMA foreign_keys = ON;"));
+    for (const DBMigration& m : DatabaseSchema().GetMigrations())
+        if (m.VersionNumber <= 16)
+            runSync(db.ApplyMigration(m));
+    for (const char* sql : {
+             "INSERT INTO Floors (Id, ShortName, Background, SortIndex, PlanHash) VALUES "
+             "(1, 'EG', x'89504E47', 1, 'h1'), (2, 'OG', NULL, 2, 'h2');",
+             "INSERT INTO Zones (Name, Color, Origin, Points, Description) VALUES "
+             "('Z1', '#FF0000FF', '', '', 'd1'), ('Z2', '#00FF00FF', '', '', NULL);",
+             "INSERT INTO Zones_Floors (Floor, Zone, Origin, Points) VALUES (1, 1, '1;2', '0;0 1;1');",
+             "INSERT INTO PlanElements (Id, Name, InfoText, AlarmState, PositionInRoom, ConnectedBy, Koppelpunkt, "
+             "ConnectionWiring) VALUES (1, 'RM 1', 'info', 'A', 2, 1, 'K1', 3);",
+             "INSERT INTO PlanElements (Id, Name, Parent) VALUES (2, 'child', 1);",
+             "INSERT INTO PlanElements (Id, Name) VALUES (5, 'valve');",
+             "INSERT INTO Sensors (Id, PlanElementId, Type, DetectorType) VALUES (1, 1, 'RM', 4);",
+             "INSERT INTO Actors (Id, PlanElementId, Type, TriggerDelay) VALUES (1, 5, 'BSK', '10s');",
+             "INSERT INTO Sensor_Actor_Connections (Sensor, Actor) VALUES (1, 1);",
+             "INSERT INTO PlanElementLocation (PlanElementId, FloorId, Point) VALUES (1, 1, '10;20'), (5, 2, '30;40');",
+             "INSERT INTO PlanElements_Zones_Connections (PlanElement, Zone) VALUES (1, 1);",
+             "INSERT INTO project (property, value) VALUES ('Name', 'Plant A');",
+             "INSERT INTO Brandabschnitt (Id, Name) VALUES (1, 'BA');",
+             "INSERT INTO PlanElementType (Id, Abbreviation, Identifier, Name, Global, Hidden, BuiltIn) VALUES "
+             "(1, 'RM', 'id-rm', 'Rauchmelder', 1, 0, 1), (2, 'BSK', 'id-bsk', 'Klappe', 0, 0, 1);",
+             "INSERT INTO ActorCategory (Name, SortIndex) VALUES ('Lueftung', 1);",
+             "INSERT INTO Actortype (ActortypeId, PlanElementTypeId, ActorCategoryId) VALUES (1, 2, 1);",
+             "INSERT INTO SensorType (IsWaterRelated, DetectorType, PlanElementTypeId) VALUES (0, 4, 1);",
+         })
+        db.ExecuteQueryRaw(QString::fromUtf8(sql));
+    db.ExecuteQueryRaw(QStringLiteral("VACUUM;"));
+    db.Dispose();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    static QCoreApplication app(*argc, *argv);
+    // VANRIK_FUZZ_WRITE_SEEDS=<folder> writes the seed corpus and ends.
+    if (const QByteArray seeds = qgetenv("VANRIK_FUZZ_WRITE_SEEDS"); !seeds.isEmpty()) {
+        writeSeeds(QString::fromLocal8Bit(seeds));
+        std::exit(0);
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static QTemporaryDir root;
+    // A folder of its own each time: the open leaves the backup of the old version beside the file.
+    QTemporaryDir folder(root.filePath(QStringLiteral("run-XXXXXX")));
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("Fuzz.vanrik"));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytesOf(data, size)) != qint64(size))
+            fault("cannot write the temporary file");
+    }
+    ProjectDatabase db(std::make_shared<DatabaseSchema>(), std::make_shared<MemoryLogger>());
+    expectOwnErrorsOnly([&] {
+        db.Configure(path, true, -1, false, false, false, {}, QStringLiteral(".vanrik"),
+                     {QStringLiteral(".vanrik"), QStringLiteral(".vanrik-quillet")});
+        runSync(db.Initialize(false, false));
+    });
+    expectOwnErrorsOnly([&] { db.Dispose(); });
+    return 0;
+}

@@ -1,0 +1,305 @@
+#include "uicomponents/datagrid/RecordSource.h"
+
+#include "uicomponents/datagrid/DataGridView.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+#include <algorithm>
+
+using namespace vanrik;
+using namespace vanrik::test;
+
+namespace {
+
+// Timers the test fires by hand.
+struct ManualTimers
+{
+    struct Timer
+    {
+        int milliseconds = 0;
+        std::function<void()> callback;
+        bool stopped = false;
+    };
+    std::vector<std::shared_ptr<Timer>> started;
+
+    DataGridView::TimerFactory factory()
+    {
+        return [this](int milliseconds, std::function<void()> callback) {
+            auto timer = std::make_shared<Timer>(Timer{milliseconds, std::move(callback), false});
+            started.push_back(timer);
+            return std::function<void()>([timer] { timer->stopped = true; });
+        };
+    }
+    std::shared_ptr<Timer> running() const
+    {
+        for (auto it = started.rbegin(); it != started.rend(); ++it) {
+            if (!(*it)->stopped)
+                return *it;
+        }
+        return nullptr;
+    }
+};
+
+class DataGridViewTest : public ::testing::Test
+{
+protected:
+    DataGridView view;
+    ManualTimers timers;
+    std::shared_ptr<RecordList> list;
+
+    void SetUp() override
+    {
+        view.setTimerFactory(timers.factory());
+        view.resize(640, 400);
+    }
+
+    void fill(int rows, int columns, double columnWidth = 100)
+    {
+        for (int c = 0; c < columns; ++c)
+            view.grid().Columns().Add(recordColumn(c, DataGridLength(columnWidth)));
+        list = std::make_shared<RecordList>(makeRecords(rows));
+        view.grid().SetItemsSource(list);
+        show();
+    }
+
+    void show()
+    {
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        settle();
+    }
+
+    void settle()
+    {
+        for (int i = 0; i < 5; ++i) {
+            QApplication::processEvents();
+            view.layoutNow();
+        }
+    }
+
+    bool wheel(QPoint angle)
+    {
+        const QPointF at(200, 200);
+        QWheelEvent event(at, view.viewport()->mapToGlobal(at), QPoint(), angle, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view.viewport(), &event);
+        const bool accepted = event.isAccepted();
+        settle();
+        return accepted;
+    }
+
+    QPoint headerPoint(int column, double fromRight) const
+    {
+        const QRectF rect = view.headerRect(*view.grid().Columns().Item(column));
+        return QPointF(rect.right() - fromRight, rect.center().y()).toPoint();
+    }
+};
+
+TEST_F(DataGridViewTest, BarsShowOnlyWhenNeededAndAForcedBarIsDisabled)
+{
+    fill(3, 2);
+    EXPECT_FALSE(view.verticalScrollBar()->isVisible());
+    EXPECT_FALSE(view.horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(view.grid().TopRightCornerHeaderVisible());
+    EXPECT_FALSE(view.grid().BottomRightCornerVisible());
+
+    view.grid().SetVerticalScrollBarVisibility(ScrollBarVisibility::Visible);
+    settle();
+    EXPECT_TRUE(view.verticalScrollBar()->isVisible());
+    EXPECT_FALSE(view.verticalScrollBar()->isEnabled());
+    EXPECT_EQ(view.verticalScrollBar()->maximum(), 0);
+}
+
+TEST_F(DataGridViewTest, WheelScrollsThirtyPixelsANotchAndLeavesAnUnmovedWheelToOthers)
+{
+    fill(200, 12);
+    EXPECT_FALSE(wheel(QPoint(0, 120))) << "at the top nothing moves";
+    EXPECT_EQ(view.grid().VerticalOffset(), 0);
+    EXPECT_TRUE(wheel(QPoint(0, -120)));
+    EXPECT_DOUBLE_EQ(view.grid().VerticalOffset(), 30);
+    EXPECT_EQ(view.verticalScrollBar()->value(), 30);
+
+    EXPECT_TRUE(wheel(QPoint(120, 0)));
+    EXPECT_DOUBLE_EQ(view.grid().HorizontalOffset(), 30) << "a horizontal notch scrolls right";
+
+    view.grid().SetVerticalScrollBarVisibility(ScrollBarVisibility::Disabled);
+    settle();
+    EXPECT_TRUE(wheel(QPoint(0, -120)));
+    EXPECT_DOUBLE_EQ(view.grid().HorizontalOffset(), 60) << "without a vertical bar the wheel scrolls sideways";
+    EXPECT_DOUBLE_EQ(view.grid().VerticalOffset(), 30);
+}
+
+TEST_F(DataGridViewTest, DownArrowScrollsTheFirstRowOutExactly)
+{
+    fill(200, 3);
+    ASSERT_TRUE(view.verticalScrollBar()->isVisible());
+    ASSERT_TRUE(wheel(QPoint(0, -40))) << "part of the first row hidden first";
+    const double firstHeight = view.grid().DisplayData().GetScrollingElements().front()->DesiredHeight();
+    view.verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    settle();
+    EXPECT_EQ(view.grid().DisplayData().FirstScrollingSlot, 1);
+    EXPECT_DOUBLE_EQ(view.grid().FirstElementHiddenHeight(), 0);
+    EXPECT_DOUBLE_EQ(view.grid().VerticalOffset(), firstHeight);
+}
+
+TEST_F(DataGridViewTest, PressNearTheRightEdgeResizesAndAClickWithinTwoPixelsSorts)
+{
+    fill(20, 4);
+    QStringList sorted;
+    ScopedConnection c = view.grid().Sorting.connect(
+        [&](const DataGridColumnEventArgs& args) { sorted << args.Column->Header(); });
+    DataGridColumn* first = view.grid().Columns().Item(0);
+    const double width = first->ActualWidth();
+
+    const QPoint edge = headerPoint(0, 3);
+    QTest::mouseMove(view.viewport(), edge);
+    EXPECT_EQ(view.viewport()->cursor().shape(), Qt::SizeHorCursor);
+    QTest::mousePress(view.viewport(), Qt::LeftButton, Qt::NoModifier, edge);
+    EXPECT_EQ(view.grid().ColumnHeaderInteractionInfo().DragMode, DataGridColumnHeaderDragMode::Resize);
+    QTest::mouseMove(view.viewport(), edge + QPoint(25, 0));
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, Qt::NoModifier, edge + QPoint(25, 0));
+    settle();
+    EXPECT_DOUBLE_EQ(first->ActualWidth(), width + 25);
+    EXPECT_EQ(first->Width().UnitType(), DataGridLengthUnitType::Pixel);
+    EXPECT_TRUE(sorted.isEmpty()) << "a resize is no click";
+
+    // Six pixels from the edge is outside the mouse's zone: the press is a click.
+    const QPoint inside = headerPoint(1, 6);
+    QTest::mousePress(view.viewport(), Qt::LeftButton, Qt::NoModifier, inside);
+    EXPECT_EQ(view.grid().ColumnHeaderInteractionInfo().DragMode, DataGridColumnHeaderDragMode::MouseDown);
+    QTest::mouseMove(view.viewport(), inside + QPoint(-2, 0));
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, Qt::NoModifier, inside + QPoint(-2, 0));
+    EXPECT_TRUE(sorted.isEmpty()) << "the sort is queued";
+    settle();
+    EXPECT_EQ(sorted, QStringList{QStringLiteral("Spalte 2")});
+}
+
+TEST_F(DataGridViewTest, TouchResizeZoneIsNinePixels)
+{
+    fill(20, 4);
+    DataGridColumnHeader* header = view.grid().Columns().Item(0)->HeaderCell();
+    DataGridColumnHeader::Pointer pointer;
+    pointer.InHeader = QPointF(header->ArrangeRect().width() - 8, 10);
+    pointer.InPresenter = pointer.InHeader + header->ArrangeRect().topLeft();
+    pointer.IsTouch = true;
+    EXPECT_TRUE(header->OnPointerPressed(pointer));
+    EXPECT_EQ(view.grid().ColumnHeaderInteractionInfo().DragMode, DataGridColumnHeaderDragMode::Resize);
+    pointer.LeftButton = false;
+    header->OnPointerReleased(pointer);
+    pointer.IsTouch = false;
+    pointer.LeftButton = true;
+    EXPECT_FALSE(header->OnPointerPressed(pointer)) << "eight pixels is outside the mouse's zone";
+    EXPECT_EQ(view.grid().ColumnHeaderInteractionInfo().DragMode, DataGridColumnHeaderDragMode::MouseDown);
+}
+
+TEST_F(DataGridViewTest, HeaderOfAnUnsortableColumnNeverRaisesSorting)
+{
+    fill(20, 3);
+    view.grid().Columns().Item(1)->SetCanUserSort(false);
+    int sortings = 0;
+    ScopedConnection c = view.grid().Sorting.connect([&](const DataGridColumnEventArgs&) { ++sortings; });
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, headerPoint(1, 50));
+    settle();
+    EXPECT_EQ(sortings, 0);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, headerPoint(2, 50));
+    settle();
+    EXPECT_EQ(sortings, 1);
+}
+
+TEST_F(DataGridViewTest, BarsHideTwoSecondsAfterThePointerLeaves)
+{
+    fill(200, 12);
+    QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), view.mapToGlobal(QPointF(10, 10)));
+    QApplication::sendEvent(&view, &enter);
+    EXPECT_EQ(view.grid().IndicatorState(), DataGrid::ScrollBarVisualState::MouseIndicator);
+    EXPECT_EQ(view.verticalScrollBar()->property("indicator").toString(), QStringLiteral("mouse"));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&view, &leave);
+    const auto timer = timers.running();
+    ASSERT_TRUE(timer);
+    EXPECT_EQ(timer->milliseconds, 2000);
+    EXPECT_EQ(view.grid().IndicatorState(), DataGrid::ScrollBarVisualState::MouseIndicator);
+    timer->callback();
+    EXPECT_EQ(view.grid().IndicatorState(), DataGrid::ScrollBarVisualState::NoIndicator);
+    EXPECT_EQ(view.verticalScrollBar()->property("indicator").toString(), QStringLiteral("none"));
+    EXPECT_EQ(view.horizontalScrollBar()->property("indicator").toString(), QStringLiteral("none"));
+}
+
+TEST_F(DataGridViewTest, MouseDragInTheRowsDoesNotScroll)
+{
+    fill(200, 12);
+    const QPoint start(300, 300);
+    QTest::mousePress(view.viewport(), Qt::LeftButton, Qt::NoModifier, start);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(view.viewport(), start - QPoint(step * 15, step * 20));
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, Qt::NoModifier, start - QPoint(150, 200));
+    settle();
+    EXPECT_EQ(view.grid().VerticalOffset(), 0);
+    EXPECT_EQ(view.grid().HorizontalOffset(), 0);
+    EXPECT_EQ(view.grid().SelectedItems().Count(), 0) << "a drag is no tap";
+}
+
+TEST_F(DataGridViewTest, TapOnACellSelectsItsRowAndMakesItCurrent)
+{
+    fill(50, 4);
+    const DataGridView::HitTest hit = view.hitTest(QPointF(150, view.grid().ColumnHeadersHeight() + 30));
+    ASSERT_EQ(hit.Slot, 1);
+    ASSERT_EQ(hit.ColumnIndex, 1);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(150, int(view.grid().ColumnHeadersHeight() + 30)));
+    settle();
+    EXPECT_EQ(view.grid().CurrentSlot(), 1);
+    EXPECT_EQ(view.grid().CurrentColumnIndex(), 1);
+    EXPECT_EQ(view.grid().SelectedIndex(), 1);
+}
+
+TEST_F(DataGridViewTest, HundredThousandRowsScrolledToTheMiddle)
+{
+    view.resize(1280, 800);
+    DataGrid& grid = view.grid();
+    for (int c = 0; c < Record::kColumns; ++c)
+        grid.Columns().Add(recordColumn(c, c == 0 ? DataGridLength(110) : DataGridLength::Auto()));
+    grid.SetFrozenColumnCount(1);
+    grid.SetGridLinesVisibility(DataGridGridLinesVisibility::All);
+    grid.SetHeadersVisibility(DataGridHeadersVisibility::All);
+    grid.SetRowHeaderWidth(24);
+    list = std::make_shared<RecordList>(makeRecords(100000));
+    grid.SetItemsSource(list);
+    ScopedConnection sorting = grid.Sorting.connect([&](const DataGridColumnEventArgs& args) {
+        const int index = grid.Columns().IndexOf(args.Column);
+        std::vector<DataItem> items = list->items();
+        std::stable_sort(items.begin(), items.end(), [index](const DataItem& a, const DataItem& b) {
+            const int order = recordOf(a).Cells[std::size_t(index)].compare(recordOf(b).Cells[std::size_t(index)]);
+            return order != 0 ? order < 0 : recordOf(a).Id < recordOf(b).Id;
+        });
+        list->reset(std::move(items));
+        for (int c = 0; c < grid.Columns().Count(); ++c)
+            grid.Columns().Item(c)->SetSortDirection(c == index ? std::optional(DataGridSortDirection::Ascending)
+                                                                : std::nullopt);
+    });
+    show();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, headerPoint(2, 50));
+    settle();
+    ASSERT_EQ(grid.Columns().Item(2)->SortDirection(), DataGridSortDirection::Ascending);
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum() / 2);
+    settle();
+    ASSERT_TRUE(wheel(QPoint(120, 0)));
+    const int middle = grid.DisplayData().FirstScrollingSlot;
+    EXPECT_GT(middle, 40000);
+    EXPECT_LT(middle, 60000);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(400, int(grid.ColumnHeadersHeight() + 5 * 30)));
+    settle();
+    EXPECT_GT(grid.SelectedIndex(), 40000);
+    EXPECT_TRUE(grid.Columns().Item(0)->IsFrozen());
+    EXPECT_GT(grid.HorizontalOffset(), 0);
+    QDir().mkpath(QStringLiteral("evidence"));
+    ASSERT_TRUE(view.grab().save(QStringLiteral("evidence/datagrid-100k.png")));
+}
+
+} // namespace
