@@ -3329,5 +3329,157 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
         <source>Warnings</source>
         <translation>Warnungen</translation>
     </message>
+    <message id="OrphanElementRule_Sensor_Message">
+        <source>Sensor triggers nothing.</source>
+        <translation>Quelle (Sensor) löst Nichts aus.</translation>
+    </message>
+    <message id="OrphanElementRule_Actuator_Message">
+        <source>Actuator does not get triggered.</source>
+        <translation>Senke (Aktor) wird nicht ausgelöst.</translation>
+    </message>
+    <message id="OrphanElementRule_QuilletActuator_Message">
+        <source>System is not triggered.</source>
+        <translation>Anlage wird nicht ausgelöst.</translation>
+    </message>
+    <message id="OrphanElementRule_AlarmState_Message">
+        <source>Alarm state "{0}" is not triggered.</source>
+        <translation>Alarmzustand "{0}" wird nicht ausgelöst.</translation>
+    </message>
+    <message id="ElementProperties_Message">
+        <source>Room property is empty.</source>
+        <translation>Raum Eigenschaft ist leer.</translation>
+    </message>
+    <message id="ElementPropertiesAlarmStateRule_Message">
+        <source>Alarm state is empty</source>
+        <translation>Alarmzustand ist leer</translation>
+    </message>
+    <message id="ActuatorOutside_Message">
+        <source>Actuator is in no trigger area</source>
+        <translation>Senke (Aktor) ist in keinem Bereich</translation>
+    </message>
+    <message id="ActuatorOutside_QuilletMessage">
+        <source>System is not in any area</source>
+        <translation>Anlage ist in keinem Bereich</translation>
+    </message>
+    <message id="ZoneWithoutSensor_Message">
+        <source>Trigger area without sensors</source>
+        <translation>Auslösebereich ohne Quelle</translation>
+    </message>
+    <message id="ElementWithoutSystem_Message">
+        <source>This element does not belong to any system.</source>
+        <translation>Dieses Element gehört zu keiner Anlage.</translation>
+    </message>
+    <message id="NameDuplicateRule_Message">
+        <source>Duplicate name</source>
+        <translation>Doppelter Name</translation>
+    </message>
+    <message id="NameDuplicateZoneRule_Message">
+        <source>Duplicate name</source>
+        <translation>Doppelter Name</translation>
+    </message>
+    <message id="NoBMZ_Message">
+        <source>Project has no {0}.</source>
+        <translation>Projekt hat keine {0}.</translation>
+    </message>
+    <message id="NoBMZ_QuilletMessage">
+        <source>Project has no BMA.</source>
+        <translation>Projekt hat keine BMA.</translation>
+    </message>
+    <message id="ProjectInformation_Message">
+        <source>Object name in project properties empty</source>
+        <translation>Objektname in Projekteigenschaften leer</translation>
+    </message>
+    <message id="SensorOutside_Message">
+        <source>Sensor is in no trigger area.</source>
+        <translation>Quelle (Sensor) ist in keinem Bereich.</translation>
+    </message>
+    <message id="ElementsInDrawerRule_Message">
+        <source>{0} elements in drawer</source>
+        <translation>{0} Elemente in der Schublade</translation>
+    </message>
+    <message id="SameAlarmStateAbbreviation_Message">
+        <source>Alarmstates have the same abbreviation</source>
+        <translation>Alarmzustände mit gleicher Abkürzung</translation>
+    </message>
+    <message id="CategorylessSystem_Message">
+        <source>This system does not have a category</source>
+        <translation>Diese Anlage hat keine Kategorie</translation>
+    </message>
+    <message id="ModifiedDetectorTypeRule_Message">
+        <source>Detector type does not match the default detector type</source>
+        <translation>Melderart entspricht nicht der Standard-Melderart</translation>
+    </message>
+    <message id="ConnectedAutonomousActuatorRule_Message">
+        <source>Autonomously triggering actuator was connected.</source>
+        <translation>Autonom auslösende Senke wurde verknüpft.</translation>
+    </message>
+    <message id="OrphanElementRule_ActionName">
+        <source>Set as "Actuator is triggered autonomously".</source>
+        <translation>Als "Senke wird autonom ausgelöst" setzen.</translation>
+    </message>
+    <message id="ActuatorOutside_ActionName">
+        <source>Set as "Actuator is in Outer Area"</source>
+        <translation>Als "Senke ist im Außenbereich" setzen</translation>
+    </message>
+    <message id="ZoneWithoutSensorRule_ActionName">
+        <source>Set as "Trigger area without sensor"</source>
+        <translation>Als "Auslösebereich ohne Quelle" setzen</translation>
+    </message>
+    <message id="NoBMZ_ActionName">
+        <source>Set as "Project without BMZ"</source>
+        <translation>Als "Projekt ohne BMZ" setzen</translation>
+    </message>
+    <message id="SensorOutside_ActionName">
+        <source>Sensor is in Outer Area</source>
+        <translation>Quelle ist im Außenbereich</translation>
+    </message>
+    <message id="ModifiedDetectorTypeRule_ActionName">
+        <source>Restore default detector type</source>
+        <translation>Standard-Melderart wiederherstellen</translation>
+    </message>
+    <message id="ConnectedAutonomousActuatorRule_ActionName">
+        <source>Remove autonomous triggering for this actuator</source>
+        <translation>Autonom auslösend für diese Senke entfernen</translation>
+    </message>
+    <message id="ProjectErrorZoneVM_FullNamePrefix">
+        <source>Trigger Area </source>
+        <translation>Auslösebereich </translation>
+    </message>
+    <message id="ErrorCheckingList_Empty">
+        <source>No findings: the project is in order.</source>
+        <translation>Keine Befunde: das Projekt ist in Ordnung.</translation>
+    </message>
+    <message id="ErrorCheckingList_ZenMode">
+        <source>Zen mode</source>
+        <translation>Zen-Modus</translation>
+    </message>
+    <message id="ErrorCheckingList_ZenSummary">
+        <source>Findings hidden (zen mode).</source>
+        <translation>Befunde ausgeblendet (Zen-Modus).</translation>
+    </message>
+    <message id="SingleWarning_FixableActionPrefix">
+        <source>Fix: </source>
+        <translation>Beheben: </translation>
+    </message>
+    <message id="SingleWarning_Select">
+        <source>Go to element</source>
+        <translation>Zum Element springen</translation>
+    </message>
+    <message id="SingleWarning_Properties">
+        <source>Open properties</source>
+        <translation>Eigenschaften öffnen</translation>
+    </message>
+    <message id="SingleWarning_Actions">
+        <source>Actions</source>
+        <translation>Aktionen</translation>
+    </message>
+    <message id="SingleWarning_Project">
+        <source>Project</source>
+        <translation>Projekt</translation>
+    </message>
+    <message id="SingleWarning_System">
+        <source>System</source>
+        <translation>Anlage</translation>
+    </message>
 </context>
 </TS>

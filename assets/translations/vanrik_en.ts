@@ -3329,5 +3329,157 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
         <source>Warnings</source>
         <translation>Warnings</translation>
     </message>
+    <message id="OrphanElementRule_Sensor_Message">
+        <source>Sensor triggers nothing.</source>
+        <translation>Sensor triggers nothing.</translation>
+    </message>
+    <message id="OrphanElementRule_Actuator_Message">
+        <source>Actuator does not get triggered.</source>
+        <translation>Actuator does not get triggered.</translation>
+    </message>
+    <message id="OrphanElementRule_QuilletActuator_Message">
+        <source>System is not triggered.</source>
+        <translation>System is not triggered.</translation>
+    </message>
+    <message id="OrphanElementRule_AlarmState_Message">
+        <source>Alarm state "{0}" is not triggered.</source>
+        <translation>Alarm state "{0}" is not triggered.</translation>
+    </message>
+    <message id="ElementProperties_Message">
+        <source>Room property is empty.</source>
+        <translation>Room property is empty.</translation>
+    </message>
+    <message id="ElementPropertiesAlarmStateRule_Message">
+        <source>Alarm state is empty</source>
+        <translation>Alarm state is empty</translation>
+    </message>
+    <message id="ActuatorOutside_Message">
+        <source>Actuator is in no trigger area</source>
+        <translation>Actuator is in no trigger area</translation>
+    </message>
+    <message id="ActuatorOutside_QuilletMessage">
+        <source>System is not in any area</source>
+        <translation>System is not in any area</translation>
+    </message>
+    <message id="ZoneWithoutSensor_Message">
+        <source>Trigger area without sensors</source>
+        <translation>Trigger area without sensors</translation>
+    </message>
+    <message id="ElementWithoutSystem_Message">
+        <source>This element does not belong to any system.</source>
+        <translation>This element does not belong to any system.</translation>
+    </message>
+    <message id="NameDuplicateRule_Message">
+        <source>Duplicate name</source>
+        <translation>Duplicate name</translation>
+    </message>
+    <message id="NameDuplicateZoneRule_Message">
+        <source>Duplicate name</source>
+        <translation>Duplicate name</translation>
+    </message>
+    <message id="NoBMZ_Message">
+        <source>Project has no {0}.</source>
+        <translation>Project has no {0}.</translation>
+    </message>
+    <message id="NoBMZ_QuilletMessage">
+        <source>Project has no BMA.</source>
+        <translation>Project has no BMA.</translation>
+    </message>
+    <message id="ProjectInformation_Message">
+        <source>Object name in project properties empty</source>
+        <translation>Object name in project properties empty</translation>
+    </message>
+    <message id="SensorOutside_Message">
+        <source>Sensor is in no trigger area.</source>
+        <translation>Sensor is in no trigger area.</translation>
+    </message>
+    <message id="ElementsInDrawerRule_Message">
+        <source>{0} elements in drawer</source>
+        <translation>{0} elements in drawer</translation>
+    </message>
+    <message id="SameAlarmStateAbbreviation_Message">
+        <source>Alarmstates have the same abbreviation</source>
+        <translation>Alarmstates have the same abbreviation</translation>
+    </message>
+    <message id="CategorylessSystem_Message">
+        <source>This system does not have a category</source>
+        <translation>This system does not have a category</translation>
+    </message>
+    <message id="ModifiedDetectorTypeRule_Message">
+        <source>Detector type does not match the default detector type</source>
+        <translation>Detector type does not match the default detector type</translation>
+    </message>
+    <message id="ConnectedAutonomousActuatorRule_Message">
+        <source>Autonomously triggering actuator was connected.</source>
+        <translation>Autonomously triggering actuator was connected.</translation>
+    </message>
+    <message id="OrphanElementRule_ActionName">
+        <source>Set as "Actuator is triggered autonomously".</source>
+        <translation>Set as "Actuator is triggered autonomously".</translation>
+    </message>
+    <message id="ActuatorOutside_ActionName">
+        <source>Set as "Actuator is in Outer Area"</source>
+        <translation>Set as "Actuator is in Outer Area"</translation>
+    </message>
+    <message id="ZoneWithoutSensorRule_ActionName">
+        <source>Set as "Trigger area without sensor"</source>
+        <translation>Set as "Trigger area without sensor"</translation>
+    </message>
+    <message id="NoBMZ_ActionName">
+        <source>Set as "Project without BMZ"</source>
+        <translation>Set as "Project without BMZ"</translation>
+    </message>
+    <message id="SensorOutside_ActionName">
+        <source>Sensor is in Outer Area</source>
+        <translation>Sensor is in Outer Area</translation>
+    </message>
+    <message id="ModifiedDetectorTypeRule_ActionName">
+        <source>Restore default detector type</source>
+        <translation>Restore default detector type</translation>
+    </message>
+    <message id="ConnectedAutonomousActuatorRule_ActionName">
+        <source>Remove autonomous triggering for this actuator</source>
+        <translation>Remove autonomous triggering for this actuator</translation>
+    </message>
+    <message id="ProjectErrorZoneVM_FullNamePrefix">
+        <source>Trigger Area </source>
+        <translation>Trigger Area </translation>
+    </message>
+    <message id="ErrorCheckingList_Empty">
+        <source>No findings: the project is in order.</source>
+        <translation>No findings: the project is in order.</translation>
+    </message>
+    <message id="ErrorCheckingList_ZenMode">
+        <source>Zen mode</source>
+        <translation>Zen mode</translation>
+    </message>
+    <message id="ErrorCheckingList_ZenSummary">
+        <source>Findings hidden (zen mode).</source>
+        <translation>Findings hidden (zen mode).</translation>
+    </message>
+    <message id="SingleWarning_FixableActionPrefix">
+        <source>Fix: </source>
+        <translation>Fix: </translation>
+    </message>
+    <message id="SingleWarning_Select">
+        <source>Go to element</source>
+        <translation>Go to element</translation>
+    </message>
+    <message id="SingleWarning_Properties">
+        <source>Open properties</source>
+        <translation>Open properties</translation>
+    </message>
+    <message id="SingleWarning_Actions">
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
+    <message id="SingleWarning_Project">
+        <source>Project</source>
+        <translation>Project</translation>
+    </message>
+    <message id="SingleWarning_System">
+        <source>System</source>
+        <translation>System</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QList>
 #include <algorithm>
+#include <functional>
 #include <unordered_set>
 #include <vector>
 
@@ -19,16 +20,19 @@ public:
     // in the order of `merge`. `discarded` (when given) receives every object no longer used: the
     // removed items and the wanted list's duplicates of retained items. A failure for one item is
     // traced and the next item is handled.
-    template <typename List, typename T>
+    //
+    // Hash and Equal say which items are "the same"; items that compare by value (findings, for one) pass
+    // their own, everything else compares by ==.
+    template <typename List, typename T, typename Hash = std::hash<T>, typename Equal = std::equal_to<T>>
     static void Combine(List& original, const QList<T>& merge, std::vector<T>* discarded = nullptr)
     {
-        if (samePositionByPosition(original, merge)) {
+        if (samePositionByPosition<List, T, Equal>(original, merge)) {
             if (discarded)
                 discarded->insert(discarded->end(), merge.begin(), merge.end());
             return;
         }
 
-        const std::unordered_set<T> wanted(merge.begin(), merge.end());
+        const std::unordered_set<T, Hash, Equal> wanted(merge.begin(), merge.end());
         const std::vector<T> before = snapshot(original);
         for (const T& item : before) {
             if (wanted.contains(item))
@@ -41,7 +45,7 @@ public:
         }
 
         const std::vector<T> after = snapshot(original);
-        const std::unordered_set<T> retained(after.begin(), after.end());
+        const std::unordered_set<T, Hash, Equal> retained(after.begin(), after.end());
         for (const T& item : merge) {
             guarded([&] {
                 if (!retained.contains(item))
@@ -78,11 +82,11 @@ private:
     template <typename T>
     static void append(ObservableCollection<T>& list, const T& item) { list.Add(item); }
 
-    template <typename List, typename T>
+    template <typename List, typename T, typename Equal>
     static bool samePositionByPosition(const List& original, const QList<T>& merge)
     {
         const std::vector<T> current = snapshot(original);
-        return std::equal(current.begin(), current.end(), merge.begin(), merge.end());
+        return std::equal(current.begin(), current.end(), merge.begin(), merge.end(), Equal());
     }
 };
 

@@ -47,15 +47,22 @@
 #include "data/service/IPasteBoardService.h"
 #include "data/service/SelectionService.h"
 #include "data/service/SystemHelperService.h"
+#include "data/checker/ProjectCheckSnapshot.h"
+#include "data/checker/ProjectChecker.h"
+#include "data/checker/ProjectRuleSet.h"
 #include "data/viewmodel/CreateBackupVM.h"
+#include "data/viewmodel/ErrorCheckingListVM.h"
+#include "data/viewmodel/ErrorCheckingListViewState.h"
 #include "data/viewmodel/DrawingCanvasSettings.h"
 #include "data/viewmodel/VisualModel.h"
 #include "data/viewmodel/MigrateConfigurationVM.h"
 #include "data/settings/IAppSettings.h"
 #include "platform/IPolicySettingsService.h"
+#include "platform/IStateSaverFactory.h"
 #include "utility/IContext.h"
 #include "utility/IClock.h"
 #include "utility/IDelay.h"
+#include "utility/QtIntervalTimer.h"
 
 namespace vanrik {
 
@@ -93,6 +100,8 @@ void registerLoggers(ServiceCollection& s)
     s.AddLogger<AttachmentsCleanupService>(QStringLiteral("Vanrik.Data.Service.AttachmentsCleanupService"));
     s.AddLogger<ZonesCleanupService>(QStringLiteral("Vanrik.Data.Service.ZonesCleanupService"));
     s.AddLogger<DatabaseCleanupRunner>(QStringLiteral("Vanrik.Data.Service.DatabaseCleanupRunner"));
+    s.AddLogger<ProjectChecker>(QStringLiteral("Vanrik.Data.Checker.ProjectChecker"));
+    s.AddLogger<ErrorCheckingListVM>(QStringLiteral("Vanrik.Data.ViewModel.ErrorCheckingListVM"));
 }
 
 // Optional services: the shell registers them where they exist (clock for tests, sign-in and usage
@@ -289,6 +298,37 @@ void ProjectServices::Register(ServiceCollection& s)
         d.logger = logger<ProjectOpenService>(r);
         d.context = r.Get<IContext>();
         return std::make_shared<ProjectOpenService>(std::move(d));
+    });
+
+    // The project check: one checker and one zen-mode switch per project, one list model per list.
+    s.Add<ProjectChecker>(Scoped, [](ServiceResolver& r) {
+        ProjectRuleSet::Services rules{r.Require<IElementRepository>(), r.Require<IElementTypeRepository>(),
+                                       r.Require<IZoneRepository>(),    r.Require<IFloorRepository>(),
+                                       r.Require<ITagRepository>(),     r.Require<IProjectRepository>(),
+                                       r.Require<IProjectInfo>()};
+        ProjectCheckSnapshot::Sources sources{rules.elements, rules.zones,   rules.floors,
+                                              rules.tags,     rules.project, rules.projectInfo};
+        return std::make_shared<ProjectChecker>(logger<ProjectChecker>(r), ProjectRuleSet::Create(rules),
+                                                rules.projectInfo,
+                                                [sources] { return ProjectCheckSnapshot::Take(sources); },
+                                                std::make_shared<QtIntervalTimer>());
+    });
+    s.Add<IErrorCheckingListViewState>(Scoped, [](ServiceResolver& r) {
+        return std::make_shared<ErrorCheckingListViewState>(r.Get<IStateSaverFactory>());
+    });
+    s.Add<ErrorCheckingListVM>(Transient, [](ServiceResolver& r) {
+        ErrorCheckingListVM::Services v;
+        v.visualModel = r.Get<VisualModel>();
+        v.windows = r.Get<IOpenDudazaWindowService>();
+        v.checker = r.Require<ProjectChecker>();
+        v.context = r.Get<IContext>();
+        v.selection = r.Get<IVanrikSelectionService>();
+        v.projectInfo = r.Get<IProjectInfo>();
+        v.modelInitialization = r.Get<IModelInitializationService>();
+        v.viewState = r.Require<IErrorCheckingListViewState>();
+        v.focus = r.Get<IFocusService>();
+        v.logger = logger<ErrorCheckingListVM>(r);
+        return std::make_shared<ErrorCheckingListVM>(std::move(v));
     });
 
     // Clean-up of old soft-deleted data: attachments first, then zones.

@@ -2,6 +2,8 @@
 
 #include "app/controls/ConnectionNumber.h"
 #include "app/controls/DragPreviewHelper.h"
+#include "app/controls/ErrorCheckingList.h"
+#include "app/controls/WarningNumber.h"
 #include "app/controls/FilterSearchbar.h"
 #include "app/controls/FlowLayout.h"
 #include "app/controls/SystemsNumber.h"
@@ -30,6 +32,7 @@
 #include "data/service/IVanrikSelectionService.h"
 #include "data/settings/IAppSettings.h"
 #include "data/viewmodel/DragFromSidebarArgs.h"
+#include "data/viewmodel/ErrorCheckingListVM.h"
 #include "data/viewmodel/IDrawingCanvasSettings.h"
 #include "data/viewmodel/SideBarItemDragDimensions.h"
 #include "data/viewmodel/VisualModel.h"
@@ -152,6 +155,13 @@ Sidebar::Sidebar(IServiceProvider* services, std::shared_ptr<VisualModel> model,
     m_projectInfo = s.projectInfo;
     m_canvasSettings = s.canvasSettings;
     m_vm = std::make_shared<SidebarVM>(std::move(s));
+    try {
+        m_errorListVM = AppServices::Get<ErrorCheckingListVM>(services);
+    } catch (const std::exception& e) {
+        // Without the checker the section keeps its hint; the rest of the sidebar works.
+        if (m_logger)
+            m_logger->LogError(QStringLiteral("The project check could not be set up"), {}, &e);
+    }
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
@@ -268,7 +278,10 @@ Sidebar::SectionParts& Sidebar::addSection(QVBoxLayout* accordion, TabState tab,
     parts.header->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     parts.header->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     parts.header->setStyleSheet(QStringLiteral("QToolButton { text-align: left; font-weight: bold; padding: 4px; }"));
-    layout->addWidget(parts.header);
+    auto* headerRow = new QHBoxLayout;
+    headerRow->setContentsMargins(0, 0, 4, 0);
+    headerRow->addWidget(parts.header, 1);
+    layout->addLayout(headerRow);
     connect(parts.header, &QToolButton::clicked, this, [this, tab](bool checked) {
         m_vm->SetTab(tab, checked);
         refreshAccordion();
@@ -298,10 +311,20 @@ void Sidebar::buildSections(QVBoxLayout* accordion)
         case TabState::Systems: content = buildSystemsSection(); break;
         case TabState::Layers: content = buildLayersSection(); break;
         case TabState::Review: {
-            // The project checker's list takes this place once it exists.
-            auto* hint = new QLabel(qtTrId("Sidebar_NoWarnings"));
-            hint->setWordWrap(true);
-            content = hint;
+            if (!m_errorListVM) {
+                auto* hint = new QLabel(qtTrId("Sidebar_NoWarnings"));
+                hint->setWordWrap(true);
+                content = hint;
+                break;
+            }
+            m_errorList = new ErrorCheckingList(m_errorListVM);
+            m_errorList->SetShowZenModeToggle(true);
+            content = m_errorList;
+            // The number of findings beside the section's title.
+            m_warningNumber = new WarningNumber(parts.frame);
+            m_warningNumber->SetErrorCheckingList(m_errorListVM);
+            if (auto* row = qobject_cast<QHBoxLayout*>(parts.frame->layout()->itemAt(0)->layout()))
+                row->addWidget(m_warningNumber, 0, Qt::AlignVCenter);
             break;
         }
         case TabState::Debug: content = buildDebugSection(); break;

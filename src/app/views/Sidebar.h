@@ -23,6 +23,9 @@ class QVBoxLayout;
 namespace vanrik {
 
 class DragPreviewHelper;
+class ErrorCheckingList;
+class ErrorCheckingListVM;
+class WarningNumber;
 class FilterSearchbar;
 class IDrawingCanvasSettings;
 class IElementTypeRepository;
@@ -66,6 +69,9 @@ public:
     bool IsDragging() const noexcept { return m_dragging; }
     QWidget* DragPreview() const;
     QCheckBox* ViewerModeToggle() const { return m_viewerToggle; }
+    // The Review section's list of findings and the number on its header (none without a checker).
+    ErrorCheckingList* ErrorList() const { return m_errorList; }
+    vanrik::WarningNumber* WarningBadge() const { return m_warningNumber; }
 
     // Rebuild the two lists of one kind from the view model's rules.
     void SetSensorCollection();
@@ -116,6 +122,9 @@ private:
     std::shared_ptr<IProjectInfo> m_projectInfo;
     std::shared_ptr<IDrawingCanvasSettings> m_canvasSettings;
     std::shared_ptr<ILogger> m_logger;
+    std::shared_ptr<ErrorCheckingListVM> m_errorListVM;
+    ErrorCheckingList* m_errorList = nullptr;
+    vanrik::WarningNumber* m_warningNumber = nullptr;
 
     std::map<TabState, SectionParts> m_sections;
     QWidget* m_sensorGrid = nullptr;

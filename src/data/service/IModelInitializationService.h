@@ -21,6 +21,9 @@ public:
 
     // Raised once per restore, after every phase.
     Signal<> ModelFinishedLoading;
+    // True once a restore has finished; set before ModelFinishedLoading is raised, so whoever comes later can
+    // still tell that the model is ready.
+    bool IsModelLoaded() const noexcept { return m_modelLoaded; }
 
     // Loads the project properties (stamping region and kind into a new project) and subscribes to floor deletion
     // and zone moves.
@@ -31,6 +34,12 @@ public:
     // the stop token reaches only the floor phase, where a stop ends the restore with OperationCanceledError.
     virtual QCoro::Task<std::shared_ptr<Floor>> RestoreModel(std::function<void(double)> progress, bool isNew,
                                                              std::stop_token cancellation = {}) = 0;
+
+protected:
+    void MarkModelLoaded() noexcept { m_modelLoaded = true; }
+
+private:
+    bool m_modelLoaded = false;
 };
 
 } // namespace vanrik

@@ -174,6 +174,7 @@ QCoro::Task<std::shared_ptr<Floor>> ModelInitializationService::RestoreModel(std
         lap(QStringLiteral("CreateInitialSystem"));
     }
 
+    MarkModelLoaded();
     ModelFinishedLoading.emit();
     const qint64 finishedEventMs = lap(QStringLiteral("ModelFinishedLoading"));
 

@@ -253,7 +253,7 @@ TEST(Converters, ColoursAndBrushes)
     EXPECT_NEAR(onWhite.green(), 127, 1);
 
     IssueLevelConverter issues;
-    EXPECT_EQ(issues.Convert(QVariant::fromValue(IssueLevel::Info)).value<QBrush>().color(), QColor(65, 105, 225));
+    EXPECT_EQ(issues.Convert(QVariant::fromValue(IssueLevel::Information)).value<QBrush>().color(), QColor(65, 105, 225));
     EXPECT_EQ(issues.Convert(QVariant::fromValue(IssueLevel::Error)).value<QBrush>().color(), QColor(139, 0, 0));
     EXPECT_FALSE(issues.Convert(QVariant()).isValid());
     EXPECT_EQ(messageOf<InvalidOperationError>([&] { issues.Convert(QVariant::fromValue(IssueLevel(3))); }),

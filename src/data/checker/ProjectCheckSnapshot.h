@@ -1,0 +1,114 @@
+#pragma once
+
+#include "data/model/DetectorType.h"
+#include "utility/Guid.h"
+#include "utility/NText.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace vanrik {
+
+class Floor;
+class IElementRepository;
+class IFloorRepository;
+class IProjectInfo;
+class IProjectRepository;
+class ITagRepository;
+class IZoneRepository;
+class PlanElement;
+class PlanElementType;
+class VanrikSystem;
+class Zone;
+
+// The project as the rules see it: the values they read, copied on the user-interface thread at one moment and
+// never changed afterwards, so rules may read it on any thread at once. Entity pointers are carried only to
+// name the targets of findings; nothing reads through them off the user-interface thread.
+class ProjectCheckSnapshot
+{
+public:
+    struct Element
+    {
+        std::shared_ptr<PlanElement> ptr;
+        bool isSensor = false;
+        bool isActor = false;
+        // Index of the parent element (alarm states), or -1.
+        int parent = -1;
+        std::vector<int> children;
+        NText number;
+        const PlanElementType* type = nullptr;
+        Guid typeIdentifier;
+        // Sensors: the element's detector type and its type's default.
+        DetectorType detectorType = DetectorType::AM;
+        DetectorType typeDetectorType = DetectorType::AM;
+        bool locationInRoomEmpty = true;
+        NText alarmState;
+        bool alarmStateEmpty = true;
+        QString alarmStateAbbreviation;
+        bool isOutside = false;
+        bool inDrawer = false;
+        bool hasMainSystem = false;
+        // Actuators: the element's own switch.
+        bool isAutonomous = false;
+        std::vector<std::shared_ptr<Zone>> zones;
+        std::vector<std::shared_ptr<Floor>> floors;
+        // Sensors: the actuators they trigger.
+        std::vector<int> triggers;
+    };
+
+    struct ZoneEntry
+    {
+        std::shared_ptr<vanrik::Zone> ptr;
+        QString name;
+        bool isSensorless = false;
+    };
+
+    struct SystemEntry
+    {
+        std::shared_ptr<VanrikSystem> ptr;
+        QString name;
+        bool hasCategory = false;
+    };
+
+    struct Sources
+    {
+        std::shared_ptr<IElementRepository> elements;
+        std::shared_ptr<IZoneRepository> zones;
+        std::shared_ptr<IFloorRepository> floors;
+        std::shared_ptr<ITagRepository> tags;
+        std::shared_ptr<IProjectRepository> project;
+        std::shared_ptr<IProjectInfo> projectInfo;
+    };
+
+    // Reads the project; user-interface thread only.
+    static std::shared_ptr<const ProjectCheckSnapshot> Take(const Sources& sources);
+
+    // Top-level elements first in the repository's order, then the alarm states.
+    std::vector<Element> elements;
+    // Indexes into elements, in the repository's order.
+    std::vector<int> topLevel;
+    std::vector<int> sensors;
+    std::vector<int> actuators;
+    // Top-level ones first, then the children.
+    std::vector<int> sensorsAndChildren;
+    std::vector<int> actuatorsAndChildren;
+    // The zones that are not deleted.
+    std::vector<ZoneEntry> zones;
+    std::vector<SystemEntry> systems;
+    std::shared_ptr<Floor> drawer;
+    int elementsInDrawer = 0;
+    bool hasProject = false;
+    NText objectName;
+    bool systemsRuleEnabled = false;
+    bool projectWithoutBMZ = false;
+    bool inQuilletMode = false;
+};
+
+// Missing, empty or only white space.
+inline bool isEmptyText(const NText& text)
+{
+    return !text || text->trimmed().isEmpty();
+}
+
+} // namespace vanrik

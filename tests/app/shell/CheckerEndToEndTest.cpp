@@ -1,0 +1,131 @@
+#include "app/AppServices.h"
+#include "app/controls/CollectionListModel.h"
+#include "app/controls/ErrorCheckingList.h"
+#include "app/controls/SingleWarning.h"
+#include "app/controls/WarningNumber.h"
+#include "app/controls/WidgetEvidence.h"
+#include "app/ProjectScopeSupport.h"
+#include "app/shell/ProjectPageSupport.h"
+#include "app/shell/ShellFixture.h"
+#include "app/views/Sidebar.h"
+#include "app/views/Visual.h"
+#include "data/checker/ActuatorOutside.h"
+#include "data/checker/IProjectError.h"
+#include "data/model/Actor.h"
+#include "data/model/Actortype.h"
+#include "data/model/Floor.h"
+#include "data/model/Sensor.h"
+#include "data/model/Sensortype.h"
+#include "data/repositories/IElementRepository.h"
+#include "data/repositories/IElementTypeRepository.h"
+#include "data/repositories/IFloorRepository.h"
+#include "data/service/ICreateElementService.h"
+#include "data/service/IVanrikSelectionService.h"
+#include "data/viewmodel/ErrorCheckingListVM.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QMenu>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace vanrik;
+using namespace vanrik::test;
+
+namespace {
+
+bool waitFor(const std::function<bool()>& done) { return QTest::qWaitFor(done, 20000); }
+
+int rowOf(ErrorCheckingList& list, const std::function<bool(const IProjectError&)>& test)
+{
+    for (int row = 0; row < list.Model()->rowCount(); ++row)
+        if (auto* w = list.WarningAt(row); w && w->ProjectError() && test(*w->ProjectError()))
+            return row;
+    return -1;
+}
+
+} // namespace
+
+// A planner opens a project with gaps: the sidebar's Review section lists them; selecting an element puts its
+// findings first; a repair makes its finding go; zen mode folds the list.
+TEST(CheckerEndToEndTest, TheSidebarListsFindingsAndRepairsThem)
+{
+    ShellFixture f;
+    const QString path = f.xdg.file(QStringLiteral("Lagerhalle.vanrik"));
+    {
+        ProjectHost host;
+        auto scope = host.root->CreateScope();
+        ASSERT_EQ(openProject(*scope, path, true, PreferredIcons::International), DirectlyOpenProjectResult::Opened());
+        auto floor = get<IFloorRepository>(*scope)->AllFloors().first();
+        floor->SetInternalName(QStringLiteral("EG"));
+        auto types = get<IElementTypeRepository>(*scope);
+        auto create = get<ICreateElementService>(*scope);
+        runSync(create->AddElement(QVector2D(200, 200), types->Sensortypes().toVector().front(), floor));
+        for (const float x : {400.f, 600.f})
+            runSync(create->AddElement(QVector2D(x, 300), types->Actortypes().toVector().front(), floor));
+        ProjectServices::CloseProject(*scope);
+    }
+
+    f.create();
+    f.skipFirstRun();
+    f.launch();
+    f.window()->resize(1400, 900);
+    Visual* page = openThroughTheStartPage(f, path, false);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->IsProjectOpen());
+    auto* sidebar = qobject_cast<Sidebar*>(page->Sidebar());
+    ASSERT_NE(sidebar, nullptr);
+    ErrorCheckingList* list = sidebar->ErrorList();
+    ASSERT_NE(list, nullptr);
+
+    // Open the Review section.
+    QToolButton* header = nullptr;
+    for (auto* button : sidebar->Section(TabState::Review)->findChildren<QToolButton*>())
+        if (button->isCheckable())
+            header = button;
+    ASSERT_NE(header, nullptr);
+    if (!header->isChecked())
+        QTest::mouseClick(header, Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return list->Model()->rowCount() >= 4 && list->isVisible(); }));
+    EXPECT_TRUE(sidebar->WarningBadge()->BadgeVisible());
+    EXPECT_EQ(sidebar->WarningBadge()->NumberText(), QString::number(list->Model()->rowCount()));
+    ASSERT_TRUE(saveEvidence(*f.window(), QStringLiteral("checker-sidebar")));
+
+    // Selecting the second actuator puts its findings first.
+    auto elements = AppServices::Require<IElementRepository>();
+    auto selection = AppServices::Require<IVanrikSelectionService>();
+    auto actuators = elements->GetListOfActuators();
+    ASSERT_EQ(actuators.size(), 2u);
+    const std::shared_ptr<PlanElement> second = actuators[1];
+    selection->SetSelectedElement(second);
+    ASSERT_TRUE(waitFor([&] { return list->WarningAt(0) && list->WarningAt(0)->ProjectError()->Element() == second; }));
+    EXPECT_EQ(list->WarningAt(0)->VisualState(), QStringLiteral("Selected"));
+    // The view lays its moved rows out on its next round.
+    QTest::qWait(300);
+    ASSERT_TRUE(saveEvidence(*f.window(), QStringLiteral("checker-sidebar-selected")));
+
+    // Its "outside every area" finding is repaired from the row's menu and goes at once.
+    const auto outsideOfSecond = [&](const IProjectError& e) {
+        return e.Element() == second && std::dynamic_pointer_cast<ActuatorOutside>(e.Rule()) != nullptr;
+    };
+    const int row = rowOf(*list, outsideOfSecond);
+    ASSERT_GE(row, 0);
+    SingleWarning* warning = list->WarningAt(row);
+    Q_EMIT warning->Menu()->aboutToShow();
+    ASSERT_TRUE(warning->RepairAction()->isVisible());
+    const int before = list->Model()->rowCount();
+    warning->RepairAction()->trigger();
+    ASSERT_TRUE(waitFor([&] { return rowOf(*list, outsideOfSecond) < 0; }));
+    EXPECT_TRUE(second->IsOutside());
+    EXPECT_EQ(list->Model()->rowCount(), before - 1);
+
+    // Zen mode keeps only the number.
+    QTest::mouseClick(list->ZenToggle(), Qt::LeftButton, {}, QPoint(8, list->ZenToggle()->height() / 2));
+    ASSERT_TRUE(waitFor([&] { return !list->ListArea()->isVisible() && list->CompactArea()->isVisible(); }));
+    EXPECT_FALSE(sidebar->WarningBadge()->FrameVisible());
+    ASSERT_TRUE(saveEvidence(*f.window(), QStringLiteral("checker-zen")));
+    QTest::mouseClick(list->ZenToggle(), Qt::LeftButton, {}, QPoint(8, list->ZenToggle()->height() / 2));
+
+    f.window()->close();
+}
