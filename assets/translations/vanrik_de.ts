@@ -343,6 +343,82 @@
         <source>Company</source>
         <translation>Firma</translation>
     </message>
+    <message id="PdfRenderer_TriggerAreaLegend">
+        <source>Trigger Area Legend</source>
+        <translation>Auslösebereichslegende</translation>
+    </message>
+    <message id="PdfRenderer_NoTriggerAreas">
+        <source>No trigger areas on this floor</source>
+        <translation>keine Auslösebereiche in diesem Geschoss</translation>
+    </message>
+    <message id="PdfIndex_PageXofY">
+        <source>Page {0} of {1}</source>
+        <translation>Seite {0} von {1}</translation>
+    </message>
+    <message id="PdfZoneIndex_CreatedAt">
+        <source>Created: {0:dd.MM.yyyy}</source>
+        <translation>Erstellt: {0:dd.MM.yyyy}</translation>
+    </message>
+    <message id="PdfElementTypeIndex_HeaderIndex">
+        <source>Index</source>
+        <translation>Legende</translation>
+    </message>
+    <message id="PdfElementTypeIndex_HeaderSensorAndActuator">
+        <source>Sensors and Actuators</source>
+        <translation>Senken(Aktoren) und Quellen(Sensoren)</translation>
+    </message>
+    <message id="PdfElementTypeIndex_HeaderSensorAndActuatorQuillet">
+        <source>Systems and Sensors</source>
+        <translation>Anlagen und Quellen(Sensoren)</translation>
+    </message>
+    <message id="PdfElementTypeIndex_None">
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message id="PdfIndex_Continuation">
+        <source>Continuation: </source>
+        <translation>Fortsetzung: </translation>
+    </message>
+    <message id="PdfIndex_ObjectHeader">
+        <source>Object: </source>
+        <translation>Objekt: </translation>
+    </message>
+    <message id="PdfZoneIndex_Header">
+        <source>Index</source>
+        <translation>Legende</translation>
+    </message>
+    <message id="PdfZoneIndex_HeaderZones">
+        <source>Zones</source>
+        <translation>Auslösebereiche</translation>
+    </message>
+    <message id="PdfZoneIndex_HeaderIndex">
+        <source>Index of Zones</source>
+        <translation>Legende der Auslösebereiche</translation>
+    </message>
+    <message id="ExportPDFPage_NoPlans">
+        <source>There are no plans for this selection.</source>
+        <translation>Für diese Auswahl gibt es keine Pläne.</translation>
+    </message>
+    <message id="ExportPDFVM_Unnamed">
+        <source>unnamed</source>
+        <translation>ohne Namen</translation>
+    </message>
+    <message id="ExportPDFVM_FloorsFileName">
+        <source>{0}-Plans-Floors</source>
+        <translation>{0}-Pläne-Geschosse</translation>
+    </message>
+    <message id="ExportPDFVM_AllPlansFileName">
+        <source>vanrik-Plans</source>
+        <translation>vanrik-Pläne</translation>
+    </message>
+    <message id="ExportPDFVM_SchemaFileName">
+        <source>{0}-Plans-Schema</source>
+        <translation>{0}-Pläne-Schema</translation>
+    </message>
+    <message id="ExportPDFVM_AllFileName">
+        <source>{0}-Plans</source>
+        <translation>{0}-Pläne</translation>
+    </message>
     <message id="SettingsPage_CreatorDescription">
         <source>Shown in exports and on the overview card.</source>
         <translation>Erscheint in Exporten und auf der Übersichtskarte.</translation>

@@ -343,6 +343,82 @@
         <source>Company</source>
         <translation>Company</translation>
     </message>
+    <message id="PdfRenderer_TriggerAreaLegend">
+        <source>Trigger Area Legend</source>
+        <translation>Trigger Area Legend</translation>
+    </message>
+    <message id="PdfRenderer_NoTriggerAreas">
+        <source>No trigger areas on this floor</source>
+        <translation>No trigger areas on this floor</translation>
+    </message>
+    <message id="PdfIndex_PageXofY">
+        <source>Page {0} of {1}</source>
+        <translation>Page {0} of {1}</translation>
+    </message>
+    <message id="PdfZoneIndex_CreatedAt">
+        <source>Created: {0:dd.MM.yyyy}</source>
+        <translation>Created: {0:dd.MM.yyyy}</translation>
+    </message>
+    <message id="PdfElementTypeIndex_HeaderIndex">
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message id="PdfElementTypeIndex_HeaderSensorAndActuator">
+        <source>Sensors and Actuators</source>
+        <translation>Sensors and Actuators</translation>
+    </message>
+    <message id="PdfElementTypeIndex_HeaderSensorAndActuatorQuillet">
+        <source>Systems and Sensors</source>
+        <translation>Systems and Sensors</translation>
+    </message>
+    <message id="PdfElementTypeIndex_None">
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message id="PdfIndex_Continuation">
+        <source>Continuation: </source>
+        <translation>Continuation: </translation>
+    </message>
+    <message id="PdfIndex_ObjectHeader">
+        <source>Object: </source>
+        <translation>Object: </translation>
+    </message>
+    <message id="PdfZoneIndex_Header">
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message id="PdfZoneIndex_HeaderZones">
+        <source>Zones</source>
+        <translation>Zones</translation>
+    </message>
+    <message id="PdfZoneIndex_HeaderIndex">
+        <source>Index of Zones</source>
+        <translation>Index of Zones</translation>
+    </message>
+    <message id="ExportPDFPage_NoPlans">
+        <source>There are no plans for this selection.</source>
+        <translation>There are no plans for this selection.</translation>
+    </message>
+    <message id="ExportPDFVM_Unnamed">
+        <source>unnamed</source>
+        <translation>unnamed</translation>
+    </message>
+    <message id="ExportPDFVM_FloorsFileName">
+        <source>{0}-Plans-Floors</source>
+        <translation>{0}-Plans-Floors</translation>
+    </message>
+    <message id="ExportPDFVM_AllPlansFileName">
+        <source>vanrik-Plans</source>
+        <translation>vanrik-Plans</translation>
+    </message>
+    <message id="ExportPDFVM_SchemaFileName">
+        <source>{0}-Plans-Schema</source>
+        <translation>{0}-Plans-Schema</translation>
+    </message>
+    <message id="ExportPDFVM_AllFileName">
+        <source>{0}-Plans</source>
+        <translation>{0}-Plans</translation>
+    </message>
     <message id="SettingsPage_CreatorDescription">
         <source>Shown in exports and on the overview card.</source>
         <translation>Shown in exports and on the overview card.</translation>
