@@ -240,8 +240,12 @@ TEST_P(VectorPlan, StoredPageIsCopiedOrDrawnUprightAsForm)
     const QString json = PdfClients::run(QStringLiteral("qpdf"), {QStringLiteral("--json"), path});
     EXPECT_EQ(json.contains(QStringLiteral("/VanrikPlan")), !c.copied);
     EXPECT_EQ(json.contains(QStringLiteral("/VanrikDrawing")), c.copied);
-    const QString size = PdfClients::info(path, QStringLiteral("Page size"));
-    EXPECT_TRUE(size.startsWith(sideways ? QStringLiteral("841.") : QStringLiteral("1190."))) << size.toStdString();
+    // A copied page keeps its box and turn; a drawn page is the paper upright.
+    const QStringList size = PdfClients::info(path, QStringLiteral("Page size")).split(u' ');
+    ASSERT_GE(size.size(), 3);
+    const bool boxIsLandscape = size[0].toDouble() > size[2].toDouble();
+    EXPECT_EQ(boxIsLandscape, !sideways || c.copied);
+    EXPECT_EQ(PdfClients::info(path, QStringLiteral("Page rot")), QString::number(c.copied ? c.turn : 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Turns, VectorPlan,
