@@ -149,8 +149,8 @@ QVector2D PdfRenderer::PageScale(const Floor& floor)
 QCoro::Task<std::vector<PdfRenderer::FloorSnapshot>> PdfRenderer::TakeSnapshots(QList<std::shared_ptr<Floor>> floors,
                                                                                  PDFExportOptions options)
 {
-    const auto [canvasWidth, canvasHeight] = m_floors->GetCanvasDimensions();
-    const QVector2D canvas(canvasWidth, canvasHeight);
+    const std::pair<float, float> canvasSize = m_floors->GetCanvasDimensions();
+    const QVector2D canvas(canvasSize.first, canvasSize.second);
     const std::shared_ptr<Project> project = m_projects ? m_projects->Project() : nullptr;
     const bool longNamesInKey = !project || project->ShowDescriptionInPlanIndex();
     QHash<const PlanElementType*, QImage> icons;
@@ -198,6 +198,22 @@ QCoro::Task<std::vector<PdfRenderer::FloorSnapshot>> PdfRenderer::TakeSnapshots(
     co_return result;
 }
 
+QFuture<PdfRenderer::RenderOutcome> PdfRenderer::StartRender(std::shared_ptr<const std::vector<FloorSnapshot>> floors,
+                                                              PDFExportOptions options, DateTime date,
+                                                              std::function<void(int)> progress) const
+{
+    // Kept out of the coroutine: the compiler mishandles lambdas with captured containers in coroutine frames.
+    return QtConcurrent::run([this, floors, options, date, progress] {
+        RenderOutcome outcome;
+        try {
+            outcome.Pdf = Render(*floors, options, date, [&progress](int value) { post(progress, value); });
+        } catch (...) {
+            outcome.Failure = std::current_exception();
+        }
+        return outcome;
+    });
+}
+
 QCoro::Task<bool> PdfRenderer::RenderExportPDF(std::function<void(int)> progress, QList<std::shared_ptr<Floor>> floors,
                                                QIODevice* output, PDFExportOptions options,
                                                std::optional<DateTime> date)
@@ -205,28 +221,15 @@ QCoro::Task<bool> PdfRenderer::RenderExportPDF(std::function<void(int)> progress
     if (!output)
         throw ArgumentNullError(QStringLiteral("outputStream"));
     const DateTime when = date ? *date : DateTime::fromQDateTime(QDateTime::currentDateTime());
-    std::vector<FloorSnapshot> snapshots = co_await TakeSnapshots(floors, options);
+    std::vector<FloorSnapshot> taken = co_await TakeSnapshots(floors, options);
+    auto snapshots = std::make_shared<const std::vector<FloorSnapshot>>(std::move(taken));
     if (progress)
         progress(5);
-
-    struct Outcome
-    {
-        QByteArray pdf;
-        std::exception_ptr failure;
-    };
-    const Outcome outcome = co_await QtConcurrent::run([this, snapshots = std::move(snapshots), options, when,
-                                                        progress] {
-        Outcome o;
-        try {
-            o.pdf = Render(snapshots, options, when, [&progress](int value) { post(progress, value); });
-        } catch (...) {
-            o.failure = std::current_exception();
-        }
-        return o;
-    });
-    if (outcome.failure)
-        std::rethrow_exception(outcome.failure);
-    if (!outcome.pdf.isEmpty() && output->write(outcome.pdf) != outcome.pdf.size())
+    QFuture<RenderOutcome> running = StartRender(snapshots, options, when, progress);
+    const RenderOutcome outcome = co_await running;
+    if (outcome.Failure)
+        std::rethrow_exception(outcome.Failure);
+    if (!outcome.Pdf.isEmpty() && output->write(outcome.Pdf) != outcome.Pdf.size())
         throw IOError(QStringLiteral("The PDF could not be written: %1").arg(output->errorString()));
     co_return true;
 }
@@ -247,8 +250,10 @@ std::optional<PdfDocumentFinisher::Background> PdfRenderer::PlanBackground(const
     }
     const double widthMM = stored->width() / kPointsPerMillimetre;
     const double heightMM = stored->height() / kPointsPerMillimetre;
-    const bool matches = std::abs(widthMM - double(floor.PaperSizeMM.x())) < kPaperTolerance
-        && std::abs(heightMM - double(floor.PaperSizeMM.y())) < kPaperTolerance;
+    // Page boxes hold points with a few decimals: a page 0.2 mm off reads back a hair below 0.2.
+    const auto close = [](double a, double b) { return std::abs(a - b) < kPaperTolerance - 1e-6; };
+    const bool matches =
+        close(widthMM, double(floor.PaperSizeMM.x())) && close(heightMM, double(floor.PaperSizeMM.y()));
     return PdfDocumentFinisher::Background {*floor.Pdf, matches};
 }
 

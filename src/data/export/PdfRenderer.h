@@ -8,11 +8,13 @@
 
 #include <QCoroTask>
 #include <QFont>
+#include <QFuture>
 #include <QIODevice>
 #include <QImage>
 #include <QList>
 #include <QPageLayout>
 #include <QVector2D>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -106,6 +108,14 @@ public:
                       const std::function<void(int)>& pageDone) const;
 
 private:
+    struct RenderOutcome
+    {
+        QByteArray Pdf;
+        std::exception_ptr Failure;
+    };
+    QFuture<RenderOutcome> StartRender(std::shared_ptr<const std::vector<FloorSnapshot>> floors,
+                                       PDFExportOptions options, DateTime date, std::function<void(int)> progress) const;
+
     void RenderPage(QPainter& painter, bool hasBackground, const FloorSnapshot& floor, PDFExportOptions options,
                     const DateTime& date) const;
     void RenderBackgroundPlan(bool optimise, const FloorSnapshot& floor, QPainter& painter) const;

@@ -51,6 +51,9 @@ void PdfZoneIndex::PrintIndexPageContent(PdfDocument* document, QPainter* painte
     if (!painter)
         throw ArgumentNullError(QStringLiteral("gfx"));
     QPainter& gfx = document->Painter();
+    // A section whose heading and first floor would not fit starts on a new page instead of below its bottom.
+    if (kPageHeight - (y + 50) < 150)
+        y = AddPageBreak(*document).y() - 10;
     QPointF cursor(30, PrintHeader(0, gfx, Resources::Text(u"PdfZoneIndex_Header"),
                                    Resources::Text(u"PdfZoneIndex_HeaderZones"), y, withHeader));
     for (const std::shared_ptr<Floor>& floor : m_floors->AllFloors()) {

@@ -35,6 +35,8 @@ struct LegendPdf : ::testing::Test
         floor->SetShortName(QStringLiteral("EG"));
     }
 
+    int nextType = 0;
+
     std::shared_ptr<PdfElementTypeIndex> legend()
     {
         auto zones = std::make_shared<PdfZoneIndex>(settings, model.project, clock, model.zones, model.floors);
@@ -56,7 +58,8 @@ struct LegendPdf : ::testing::Test
     std::shared_ptr<Sensortype> addTypes(int count, const QString& info = QString())
     {
         std::shared_ptr<Sensortype> last;
-        for (int i = 0; i < count; ++i) {
+        for (int n = 0; n < count; ++n) {
+            const int i = nextType++;
             auto type = sensorType(QStringLiteral("T%1").arg(i, 2, 10, QLatin1Char('0')));
             type->setName(QStringLiteral("Typ %1").arg(i, 2, 10, QLatin1Char('0')));
             if (!info.isEmpty())
@@ -76,28 +79,39 @@ TEST_F(LegendPdf, PageCountAndNumbersFollowTheTypes)
 {
     struct Case
     {
-        int types;
+        int types; // added to those before
         int pages;
+        bool zonesOnNextPage;
     };
     int written = 0;
-    for (const Case c : {Case {44, 1}, Case {1, 2}}) {
+    // Ten types leave room for the zone section; 44 fill the first page, so the zones follow on a second; the 45th
+    // type opens a second page of types.
+    for (const Case c : {Case {10, 1, false}, Case {34, 2, true}, Case {1, 2, false}}) {
         addTypes(c.types);
         const QString path = render(QStringLiteral("legend%1.pdf").arg(++written));
         EXPECT_EQ(PdfClients::info(path, QStringLiteral("Pages")), QString::number(c.pages));
         EXPECT_EQ(PdfClients::info(path, QStringLiteral("Page size")), QStringLiteral("595 x 842 pts (A4)"));
         EXPECT_EQ(PdfClients::info(path, QStringLiteral("PDF version")), QStringLiteral("1.7"));
         const auto words = PdfClients::words(path);
-        const QString all = PdfClients::text(words);
+        const QString first = PdfClients::text(words, 1);
+        const QString second = PdfClients::text(words, 2);
+        EXPECT_TRUE(first.contains(QStringLiteral("Erstellt: 05.03.2024")));
         if (c.pages == 1) {
-            EXPECT_FALSE(all.contains(QStringLiteral("Seite"))) << all.toStdString();
-        } else {
-            EXPECT_TRUE(PdfClients::text(words, 1).contains(QStringLiteral("Seite 1 von 2")));
-            EXPECT_TRUE(PdfClients::text(words, 2).contains(QStringLiteral("Seite 2 von 2")));
-            EXPECT_TRUE(PdfClients::text(words, 2).contains(
-                QStringLiteral("Fortsetzung: Legende Senken(Aktoren) und Quellen(Sensoren)")));
-            EXPECT_TRUE(PdfClients::text(words, 2).contains(QStringLiteral("Typ 44 (T44)")));
+            EXPECT_FALSE(first.contains(QStringLiteral("Seite"))) << first.toStdString();
+            EXPECT_TRUE(first.contains(QStringLiteral("Auslösebereiche")));
+            continue;
         }
-        EXPECT_TRUE(PdfClients::text(words, 1).contains(QStringLiteral("Erstellt: 05.03.2024")));
+        EXPECT_TRUE(first.contains(QStringLiteral("Seite 1 von 2")));
+        EXPECT_TRUE(second.contains(QStringLiteral("Seite 2 von 2")));
+        EXPECT_TRUE(first.contains(QStringLiteral("Typ 43 (T43)"))) << first.toStdString();
+        if (c.zonesOnNextPage) {
+            EXPECT_FALSE(second.contains(QStringLiteral("Typ")));
+            EXPECT_TRUE(second.contains(QStringLiteral("Fortsetzung: Legende der Auslösebereiche")));
+        } else {
+            EXPECT_TRUE(second.contains(QStringLiteral("Fortsetzung: Legende Senken(Aktoren) und Quellen(Sensoren)")));
+            EXPECT_TRUE(second.contains(QStringLiteral("Typ 44 (T44)")));
+        }
+        EXPECT_TRUE(second.contains(QStringLiteral("Auslösebereiche EG")));
     }
 }
 
@@ -150,8 +164,12 @@ TEST_F(LegendPdf, AWordWiderThanTheLineStaysWhole)
 {
     const QString word(300, u'x');
     addTypes(1, word + QStringLiteral(" kurz"));
+    // The word runs past the page's edge; what is on the page is one unbroken run.
     const auto words = PdfClients::words(render());
-    EXPECT_TRUE(PdfClients::find(words, word));
+    bool whole = false;
+    for (const auto& w : words)
+        whole = whole || (w.text.size() > 50 && w.text.count(u'x') == w.text.size());
+    EXPECT_TRUE(whole);
     EXPECT_TRUE(PdfClients::find(words, QStringLiteral("kurz")));
 }
 
