@@ -1099,6 +1099,180 @@ Diese kann mit Excel oder vergleichbaren Apps geöffnet werden.</translation>
         <source>Installation Location</source>
         <translation>Einbauort</translation>
     </message>
+    <message id="AggregatedMatrixExporter_AdditionalSources">
+        <source>Additional Sources (Sensors)</source>
+        <translation>Weitere Quellen (Sensoren)</translation>
+    </message>
+    <message id="AggregatedMatrixExporter_AreaPrefix">
+        <source>Area </source>
+        <translation>Bereich </translation>
+    </message>
+    <message id="AggregatedMatrixExporter_SelectedSource">
+        <source>Selected Source:</source>
+        <translation>Gewählte Quelle:</translation>
+    </message>
+    <message id="PruefplanExporter_DetectorGroups">
+        <source>Detector Groups</source>
+        <translation>Meldergruppen</translation>
+    </message>
+    <message id="Export_Col_DetectorType">
+        <source>Detector Type</source>
+        <translation>Melderart</translation>
+    </message>
+    <message id="PruefplanExporter_InspectionScenario">
+        <source>Inspection Scenario:</source>
+        <translation>Prüfszenario:</translation>
+    </message>
+    <message id="PruefplanExporter_AreaLocation">
+        <source>Area/Location in the Building:</source>
+        <translation>Bereich/Lage in der baulichen Anlage:</translation>
+    </message>
+    <message id="PruefplanExporter_Inspector">
+        <source>Inspector</source>
+        <translation>Prüfer</translation>
+    </message>
+    <message id="PruefplanExporter_InspectionGroup">
+        <source>Inspection Group:</source>
+        <translation>Prüfgruppe:</translation>
+    </message>
+    <message id="PruefplanExporter_InspectionDateResponsible">
+        <source>Inspection Date, Responsible Person</source>
+        <translation>Prüfdatum, Verantwortlicher</translation>
+    </message>
+    <message id="PruefplanExporter_TriggerSource">
+        <source>Triggering Source of the Inspection Group:</source>
+        <translation>Auslösende Quelle der Prüfgruppe:</translation>
+    </message>
+    <message id="PruefplanExporter_TestConditions">
+        <source>Test Conditions:</source>
+        <translation>Prüfbedingungen:</translation>
+    </message>
+    <message id="PruefplanExporter_Time">
+        <source>Time:</source>
+        <translation>Uhrzeit:</translation>
+    </message>
+    <message id="PruefplanExporter_TriggerPattern">
+        <source>Trigger Pattern (Target Function)</source>
+        <translation>Auslösemuster (Sollfunktion)</translation>
+    </message>
+    <message id="PruefplanExporter_InspectionResultFunction">
+        <source>Inspection Result Function</source>
+        <translation>Prüfergebnis Funktion</translation>
+    </message>
+    <message id="PruefplanExporter_InspectionNote">
+        <source>Inspection Note</source>
+        <translation>Prüfbemerkung</translation>
+    </message>
+    <message id="PruefplanExporter_InspectionMark">
+        <source>Inspection Mark
+X = OK;
+P-wM = Significant Defect;
+P-nwM = Minor Defect</source>
+        <translation>Prüfvermerk
+X = in Ordnung;
+P-wM = Wesentlicher Mangel;
+P-nwM = nicht wesentlicher Mangel</translation>
+    </message>
+    <message id="PruefplanExporter_ColTemplateYesNo">
+        <source> * | * | yes | no </source>
+        <translation> * | * | ja | nein </translation>
+    </message>
+    <message id="PruefplanExporter_SpecialPropertiesSource">
+        <source>Source: Special Properties to Verify</source>
+        <translation>Quelle: Besondere Eigenschaften zur Prüfung</translation>
+    </message>
+    <message id="PruefplanExporter_SpecialPropertiesSources">
+        <source>Sources: Special Properties to Verify</source>
+        <translation>Quellen: Besondere Eigenschaften zur Prüfung</translation>
+    </message>
+    <message id="PruefplanExporter_NoSpecialPropertiesDot">
+        <source>No special properties to verify.</source>
+        <translation>Keine besonderen Eigenschaften zur Prüfung.</translation>
+    </message>
+    <message id="PruefplanExporter_AllSourcesNoSpecialProperties">
+        <source>No source has special properties to verify</source>
+        <translation>Alle Quellen haben keine besonderen Eigenschaften zur Prüfung</translation>
+    </message>
+    <message id="PruefplanExporter_OtherSourcesNoSpecialProperties">
+        <source>No other source has special properties to verify.</source>
+        <translation>Alle weiteren Quellen haben keine besonderen Eigenschaften zur Prüfung.</translation>
+    </message>
+    <message id="PruefplanExporter_ScenarioIndex">
+        <source>Scenario Index</source>
+        <translation>Szenario Verzeichnis</translation>
+    </message>
+    <message id="PruefplanExporter_SourceColumn">
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message id="PruefplanExporter_SheetColumn">
+        <source>Sheet</source>
+        <translation>Tabellen-Blatt</translation>
+    </message>
+    <message id="Export_Col_SpecialProperties">
+        <source>Special Properties</source>
+        <translation>Besondere Eigenschaften</translation>
+    </message>
+    <message id="Export_Col_AlarmStateN">
+        <source>Alarm State {0}</source>
+        <translation>Alarmzustand {0}</translation>
+    </message>
+    <message id="Export_Col_AlarmStateAbbreviation">
+        <source>Alarm State Abbreviation</source>
+        <translation>Alarmzustand-Abkürzung</translation>
+    </message>
+    <message id="Export_Col_AlarmStateAbbreviationN">
+        <source>Alarm State Abbreviation {0}</source>
+        <translation>Alarmzustand-Abkürzung {0}</translation>
+    </message>
+    <message id="Export_Col_Floor">
+        <source>Floor</source>
+        <translation>Geschoss</translation>
+    </message>
+    <message id="Export_Col_Floors">
+        <source>Floor(s)</source>
+        <translation>Geschoss(e)</translation>
+    </message>
+    <message id="Export_Col_TriggerAreas">
+        <source>Trigger Area(s)</source>
+        <translation>Auslösebereich(e)</translation>
+    </message>
+    <message id="Export_Col_TransmissionPath">
+        <source>Transmission Path</source>
+        <translation>Übertragungsweg</translation>
+    </message>
+    <message id="Export_Col_ConnectionDetails">
+        <source>Connection Details</source>
+        <translation>Aufschaltungsdetails</translation>
+    </message>
+    <message id="Export_Col_ControlGroup">
+        <source>Control Group</source>
+        <translation>Steuergruppe</translation>
+    </message>
+    <message id="Export_Col_CouplingPoint">
+        <source>Coupling Point</source>
+        <translation>Koppelpunkt</translation>
+    </message>
+    <message id="Export_Col_Description">
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message id="Export_Col_AdditionalDescription">
+        <source>Additional description</source>
+        <translation>Zusätzliche Beschreibung</translation>
+    </message>
+    <message id="ElementListExporter_Sources">
+        <source>Sources</source>
+        <translation>Quellen</translation>
+    </message>
+    <message id="ElementListExporter_Sinks">
+        <source>Sinks</source>
+        <translation>Senken</translation>
+    </message>
+    <message id="ElementListExporter_Legend">
+        <source>Legend: </source>
+        <translation>Legende: </translation>
+    </message>
     <message id="ConnectionType_Direct">
         <source>Control Panel</source>
         <translation>Zentrale</translation>
@@ -3252,6 +3426,14 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
     <message id="Sidebar_MergeSystems">
         <source>Merge with selected system</source>
         <translation>Mit ausgewählter Anlage zusammenfassen</translation>
+    </message>
+    <message id="SidebarVM_SearchActuators">
+        <source>Search actuators</source>
+        <translation>Senken durchsuchen</translation>
+    </message>
+    <message id="SidebarVM_SearchSystems">
+        <source>Search systems</source>
+        <translation>Anlagen durchsuchen</translation>
     </message>
     <message id="Sidebar_NewSystemName">
         <source>Name of the system</source>

@@ -1099,6 +1099,180 @@ This can be opened with Excel or comparable apps.</translation>
         <source>Installation Location</source>
         <translation>Installation Location</translation>
     </message>
+    <message id="AggregatedMatrixExporter_AdditionalSources">
+        <source>Additional Sources (Sensors)</source>
+        <translation>Additional Sources (Sensors)</translation>
+    </message>
+    <message id="AggregatedMatrixExporter_AreaPrefix">
+        <source>Area </source>
+        <translation>Area </translation>
+    </message>
+    <message id="AggregatedMatrixExporter_SelectedSource">
+        <source>Selected Source:</source>
+        <translation>Selected Source:</translation>
+    </message>
+    <message id="PruefplanExporter_DetectorGroups">
+        <source>Detector Groups</source>
+        <translation>Detector Groups</translation>
+    </message>
+    <message id="Export_Col_DetectorType">
+        <source>Detector Type</source>
+        <translation>Detector Type</translation>
+    </message>
+    <message id="PruefplanExporter_InspectionScenario">
+        <source>Inspection Scenario:</source>
+        <translation>Inspection Scenario:</translation>
+    </message>
+    <message id="PruefplanExporter_AreaLocation">
+        <source>Area/Location in the Building:</source>
+        <translation>Area/Location in the Building:</translation>
+    </message>
+    <message id="PruefplanExporter_Inspector">
+        <source>Inspector</source>
+        <translation>Inspector</translation>
+    </message>
+    <message id="PruefplanExporter_InspectionGroup">
+        <source>Inspection Group:</source>
+        <translation>Inspection Group:</translation>
+    </message>
+    <message id="PruefplanExporter_InspectionDateResponsible">
+        <source>Inspection Date, Responsible Person</source>
+        <translation>Inspection Date, Responsible Person</translation>
+    </message>
+    <message id="PruefplanExporter_TriggerSource">
+        <source>Triggering Source of the Inspection Group:</source>
+        <translation>Triggering Source of the Inspection Group:</translation>
+    </message>
+    <message id="PruefplanExporter_TestConditions">
+        <source>Test Conditions:</source>
+        <translation>Test Conditions:</translation>
+    </message>
+    <message id="PruefplanExporter_Time">
+        <source>Time:</source>
+        <translation>Time:</translation>
+    </message>
+    <message id="PruefplanExporter_TriggerPattern">
+        <source>Trigger Pattern (Target Function)</source>
+        <translation>Trigger Pattern (Target Function)</translation>
+    </message>
+    <message id="PruefplanExporter_InspectionResultFunction">
+        <source>Inspection Result Function</source>
+        <translation>Inspection Result Function</translation>
+    </message>
+    <message id="PruefplanExporter_InspectionNote">
+        <source>Inspection Note</source>
+        <translation>Inspection Note</translation>
+    </message>
+    <message id="PruefplanExporter_InspectionMark">
+        <source>Inspection Mark
+X = OK;
+P-wM = Significant Defect;
+P-nwM = Minor Defect</source>
+        <translation>Inspection Mark
+X = OK;
+P-wM = Significant Defect;
+P-nwM = Minor Defect</translation>
+    </message>
+    <message id="PruefplanExporter_ColTemplateYesNo">
+        <source> * | * | yes | no </source>
+        <translation> * | * | yes | no </translation>
+    </message>
+    <message id="PruefplanExporter_SpecialPropertiesSource">
+        <source>Source: Special Properties to Verify</source>
+        <translation>Source: Special Properties to Verify</translation>
+    </message>
+    <message id="PruefplanExporter_SpecialPropertiesSources">
+        <source>Sources: Special Properties to Verify</source>
+        <translation>Sources: Special Properties to Verify</translation>
+    </message>
+    <message id="PruefplanExporter_NoSpecialPropertiesDot">
+        <source>No special properties to verify.</source>
+        <translation>No special properties to verify.</translation>
+    </message>
+    <message id="PruefplanExporter_AllSourcesNoSpecialProperties">
+        <source>No source has special properties to verify</source>
+        <translation>No source has special properties to verify</translation>
+    </message>
+    <message id="PruefplanExporter_OtherSourcesNoSpecialProperties">
+        <source>No other source has special properties to verify.</source>
+        <translation>No other source has special properties to verify.</translation>
+    </message>
+    <message id="PruefplanExporter_ScenarioIndex">
+        <source>Scenario Index</source>
+        <translation>Scenario Index</translation>
+    </message>
+    <message id="PruefplanExporter_SourceColumn">
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message id="PruefplanExporter_SheetColumn">
+        <source>Sheet</source>
+        <translation>Sheet</translation>
+    </message>
+    <message id="Export_Col_SpecialProperties">
+        <source>Special Properties</source>
+        <translation>Special Properties</translation>
+    </message>
+    <message id="Export_Col_AlarmStateN">
+        <source>Alarm State {0}</source>
+        <translation>Alarm State {0}</translation>
+    </message>
+    <message id="Export_Col_AlarmStateAbbreviation">
+        <source>Alarm State Abbreviation</source>
+        <translation>Alarm State Abbreviation</translation>
+    </message>
+    <message id="Export_Col_AlarmStateAbbreviationN">
+        <source>Alarm State Abbreviation {0}</source>
+        <translation>Alarm State Abbreviation {0}</translation>
+    </message>
+    <message id="Export_Col_Floor">
+        <source>Floor</source>
+        <translation>Floor</translation>
+    </message>
+    <message id="Export_Col_Floors">
+        <source>Floor(s)</source>
+        <translation>Floor(s)</translation>
+    </message>
+    <message id="Export_Col_TriggerAreas">
+        <source>Trigger Area(s)</source>
+        <translation>Trigger Area(s)</translation>
+    </message>
+    <message id="Export_Col_TransmissionPath">
+        <source>Transmission Path</source>
+        <translation>Transmission Path</translation>
+    </message>
+    <message id="Export_Col_ConnectionDetails">
+        <source>Connection Details</source>
+        <translation>Connection Details</translation>
+    </message>
+    <message id="Export_Col_ControlGroup">
+        <source>Control Group</source>
+        <translation>Control Group</translation>
+    </message>
+    <message id="Export_Col_CouplingPoint">
+        <source>Coupling Point</source>
+        <translation>Coupling Point</translation>
+    </message>
+    <message id="Export_Col_Description">
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message id="Export_Col_AdditionalDescription">
+        <source>Additional description</source>
+        <translation>Additional description</translation>
+    </message>
+    <message id="ElementListExporter_Sources">
+        <source>Sources</source>
+        <translation>Sources</translation>
+    </message>
+    <message id="ElementListExporter_Sinks">
+        <source>Sinks</source>
+        <translation>Sinks</translation>
+    </message>
+    <message id="ElementListExporter_Legend">
+        <source>Legend: </source>
+        <translation>Legend: </translation>
+    </message>
     <message id="ConnectionType_Direct">
         <source>Control Panel</source>
         <translation>Control Panel</translation>
@@ -3252,6 +3426,14 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
     <message id="Sidebar_MergeSystems">
         <source>Merge with selected system</source>
         <translation>Merge with selected system</translation>
+    </message>
+    <message id="SidebarVM_SearchActuators">
+        <source>Search actuators</source>
+        <translation>Search actuators</translation>
+    </message>
+    <message id="SidebarVM_SearchSystems">
+        <source>Search systems</source>
+        <translation>Search systems</translation>
     </message>
     <message id="Sidebar_NewSystemName">
         <source>Name of the system</source>
