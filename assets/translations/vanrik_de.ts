@@ -3253,6 +3253,14 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
         <source>Merge with selected system</source>
         <translation>Mit ausgewählter Anlage zusammenfassen</translation>
     </message>
+    <message id="SidebarVM_SearchActuators">
+        <source>Search actuators</source>
+        <translation>Senken durchsuchen</translation>
+    </message>
+    <message id="SidebarVM_SearchSystems">
+        <source>Search systems</source>
+        <translation>Anlagen durchsuchen</translation>
+    </message>
     <message id="Sidebar_NewSystemName">
         <source>Name of the system</source>
         <translation>Name der Anlage</translation>

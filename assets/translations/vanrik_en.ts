@@ -3253,6 +3253,14 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
         <source>Merge with selected system</source>
         <translation>Merge with selected system</translation>
     </message>
+    <message id="SidebarVM_SearchActuators">
+        <source>Search actuators</source>
+        <translation>Search actuators</translation>
+    </message>
+    <message id="SidebarVM_SearchSystems">
+        <source>Search systems</source>
+        <translation>Search systems</translation>
+    </message>
     <message id="Sidebar_NewSystemName">
         <source>Name of the system</source>
         <translation>Name of the system</translation>

@@ -2,10 +2,10 @@
 // written. The cache swallows its failures (a file that does not open leaves the cache unavailable for the run);
 // the store under it fails with its own errors only. Neither may crash.
 
+#include "FuzzSettingsFolder.h"
 #include "FuzzSupport.h"
 #include "data/settings/BlobCache.h"
 #include "data/settings/CacheDatabase.h"
-#include "data/settings/IAppSettingsEnvironment.h"
 #include "utility/ManualClock.h"
 
 #include <QDir>
@@ -16,26 +16,6 @@ using namespace vanrik;
 using namespace vanrik::fuzz;
 
 namespace {
-
-class Folder final : public IAppSettingsEnvironment
-{
-public:
-    explicit Folder(QString path) : m_path(std::move(path)) {}
-    QString GetSettingsDatabasePath() override { return m_path + QStringLiteral("/settings-dudaza.db"); }
-    QString GetCacheDatabasePath() override { return m_path + QStringLiteral("/cache.db"); }
-    std::optional<QByteArray> ReadLegacyJson() override { return std::nullopt; }
-    void ArchiveImportedLegacyJson() override {}
-
-private:
-    QString m_path;
-};
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        fault("cannot write the temporary file");
-}
 
 // A cache file as the program writes it: two namespaces, entries with and without entity tag and origin, one
 // namespace pruned to its newest entries.
@@ -70,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static QTemporaryDir root;
     QTemporaryDir folder(root.filePath(QStringLiteral("run-XXXXXX")));
-    auto environment = std::make_shared<Folder>(folder.path());
+    auto environment = std::make_shared<FuzzSettingsFolder>(folder.path());
     const QString path = environment->GetCacheDatabasePath();
     writeFile(path, bytesOf(data, size));
     {

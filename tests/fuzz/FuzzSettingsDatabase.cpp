@@ -2,10 +2,10 @@
 // half written. A file that is corrupt or not a database is moved aside and a new one made (the reset path); any
 // other file is read as it stands. Neither may crash, and afterwards the settings are saved and read again.
 
+#include "FuzzSettingsFolder.h"
 #include "FuzzSupport.h"
 #include "data/settings/AppSettings.h"
 #include "data/settings/AppSettingsResetException.h"
-#include "data/settings/IAppSettingsEnvironment.h"
 #include "data/settings/SettingsDatabase.h"
 #include "utility/ManualClock.h"
 #include "utility/MemoryLogger.h"
@@ -18,26 +18,6 @@ using namespace vanrik;
 using namespace vanrik::fuzz;
 
 namespace {
-
-class Folder final : public IAppSettingsEnvironment
-{
-public:
-    explicit Folder(QString path) : m_path(std::move(path)) {}
-    QString GetSettingsDatabasePath() override { return m_path + QStringLiteral("/settings-dudaza.db"); }
-    QString GetCacheDatabasePath() override { return m_path + QStringLiteral("/cache.db"); }
-    std::optional<QByteArray> ReadLegacyJson() override { return std::nullopt; }
-    void ArchiveImportedLegacyJson() override {}
-
-private:
-    QString m_path;
-};
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        fault("cannot write the temporary file");
-}
 
 // A settings file as the program writes it: settings, and more recent projects than it keeps.
 void writeSeeds(const QString& folder)
@@ -74,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static QTemporaryDir root;
     // A new folder each time: the reset leaves the damaged file beside the new one.
     QTemporaryDir folder(root.filePath(QStringLiteral("run-XXXXXX")));
-    auto environment = std::make_shared<Folder>(folder.path());
+    auto environment = std::make_shared<FuzzSettingsFolder>(folder.path());
     const QString path = environment->GetSettingsDatabasePath();
     writeFile(path, bytesOf(data, size));
 

@@ -6,6 +6,8 @@
 #include "utility/Errors.h"
 
 #include <QByteArray>
+#include <QFile>
+#include <QString>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +38,13 @@ void expectOwnErrorsOnly(F&& work)
 inline QByteArray bytesOf(const uint8_t* data, size_t size)
 {
     return QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
+}
+
+inline void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        fault("cannot write the temporary file");
 }
 
 } // namespace vanrik::fuzz

@@ -130,7 +130,9 @@ StylePtr framedGraphic(const char* name)
 {
     auto s = std::make_shared<OpenDocumentStyle>(QString::fromLatin1(name), StyleFamily::Graphic);
     auto& g = s->GraphicProperties.emplace();
+    // Solid without a colour is filled in the spreadsheet program's own default (a blue) over the header cells.
     g.Fill = FillValue::Solid;
+    g.FillColor = Color(0xFF, 0xFF, 0xFF);
     g.PaddingLeft = length(u"0.1", Unit::Inch);
     g.PaddingRight = length(u"0.1", Unit::Inch);
     g.PaddingTop = length(u"0.05", Unit::Inch);

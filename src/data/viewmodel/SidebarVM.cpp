@@ -171,7 +171,7 @@ void SidebarVM::onProjectInfoChanged(const QString& name)
 
 QString SidebarVM::SearchBarPlaceholder() const
 {
-    return quillet() ? QStringLiteral("Anlagen durchsuchen") : QStringLiteral("Senken durchsuchen");
+    return Resources::Text(quillet() ? u"SidebarVM_SearchSystems" : u"SidebarVM_SearchActuators");
 }
 
 bool SidebarVM::ShowDebugMenu() const

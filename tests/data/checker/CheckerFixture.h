@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/LanguageScope.h"
+
 #include "data/checker/IProjectCheckerRules.h"
 #include "data/checker/ProjectCheckSnapshot.h"
 #include "data/checker/ProjectChecker.h"
@@ -19,13 +21,6 @@
 namespace vanrik::test {
 
 // Switches the user-interface language for one scope.
-struct Language
-{
-    QLocale previous;
-    explicit Language(QLocale::Language language) { QLocale::setDefault(QLocale(language)); }
-    ~Language() { QLocale::setDefault(previous); }
-};
-
 // A new project file with one floor, a smoke detector type, a damper type and the checker's wiring.
 struct CheckerFixture
 {

@@ -41,7 +41,7 @@ void runCases(const std::vector<RuleCase>& cases)
     for (const auto& c : cases) {
         for (const bool english : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (english ? " (en)" : " (de)"));
-            Language language(english ? QLocale::English : QLocale::German);
+            LanguageScope language(english ? QLocale::English : QLocale::German);
             CheckerFixture f;
             c.setup(f);
             auto checker = f.checker({f.rule<Rule>()});

@@ -105,6 +105,11 @@ TEST(DefaultStyles, DesignsGiveTheCategoryFills)
     EXPECT_EQ(find(extra, "ce3_fat_left")->ParentStyleName, QStringLiteral("ce3"));
     EXPECT_EQ(find(extra, "tuevHeaderLeft")->TextProperties->FontFamily, QStringLiteral("Arial Narrow"));
     EXPECT_EQ(find(extra, "tuevTitleRow")->TableRowProperties->RowHeight->ToString(), QStringLiteral("89pt"));
+    // Frames filled solid name their colour: without one the header text sits on the spreadsheet program's blue.
+    for (const char* frame : {"tuevHeaderLeft", "tuevHeaderRight", "tuevCompanyLogo"})
+        EXPECT_EQ(find(extra, frame)->GraphicProperties->FillColor->ToString(), QStringLiteral("#FFFFFF")) << frame;
+    EXPECT_EQ(find(DefaultStyles::Get(tuev), "companyLogo")->GraphicProperties->FillColor->ToString(),
+              QStringLiteral("#FFFFFF"));
 }
 
 TEST(DefaultStyles, EveryCallMakesNewObjectsAndADocumentRefusesTheSecondSet)

@@ -1,22 +1,11 @@
 #include "data/export/ExportSortOrderOption.h"
+#include "common/LanguageScope.h"
 #include "data/export/ExportTypeTexts.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
 
 using namespace vanrik;
-
-namespace {
-
-// Switches the user-interface language for one test.
-struct LanguageScope
-{
-    QLocale saved;
-    explicit LanguageScope(QLocale::Language language) { QLocale::setDefault(QLocale(language)); }
-    ~LanguageScope() { QLocale::setDefault(saved); }
-};
-
-} // namespace
 
 TEST(ExportKinds, FileNamesAndDescriptionsFollowLanguageAndRegion)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/LanguageScope.h"
+
 #include "common/FakeAppSettings.h"
 #include "opendocument/AutoGrid.h"
 #include "opendocument/OpenDocument.h"
@@ -30,14 +32,6 @@ public:
         return it == values.constEnd() ? fallback : *it;
     }
     void SetValue(const QString& key, const SettingType&, std::any value) override { values.insert(key, value); }
-};
-
-// Switches the user-interface language for one scope.
-struct LanguageScope
-{
-    QLocale saved;
-    explicit LanguageScope(QLocale::Language language) { QLocale::setDefault(QLocale(language)); }
-    ~LanguageScope() { QLocale::setDefault(saved); }
 };
 
 inline QString styleName(const std::shared_ptr<opendocument::OpenDocumentStyle>& style)

@@ -1,5 +1,7 @@
 #include "data/viewmodel/SidebarFixture.h"
 
+#include "common/LanguageScope.h"
+
 #include "data/model/Sensor.h"
 #include "data/strings/Resources.h"
 #include "data/viewmodel/DragFromSidebarArgs.h"
@@ -111,6 +113,10 @@ TEST(SidebarVMTest, SearchPlaceholderAndListViewFollowQuilletMode)
     EXPECT_TRUE(f.vm->ActuatorGridIsVisible());
     f.editor.model->projectInfo->SetInQuilletMode(true);
     EXPECT_EQ(f.vm->SearchBarPlaceholder(), QStringLiteral("Anlagen durchsuchen"));
+    {
+        LanguageScope english(QLocale::English);
+        EXPECT_EQ(f.vm->SearchBarPlaceholder(), QStringLiteral("Search systems"));
+    }
     EXPECT_TRUE(f.vm->ActuatorListIsVisible());
     EXPECT_TRUE(f.vm->SensorListIsVisible());
 }
