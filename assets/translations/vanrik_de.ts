@@ -1099,6 +1099,180 @@ Diese kann mit Excel oder vergleichbaren Apps geöffnet werden.</translation>
         <source>Installation Location</source>
         <translation>Einbauort</translation>
     </message>
+    <message id="AggregatedMatrixExporter_AdditionalSources">
+        <source>Additional Sources (Sensors)</source>
+        <translation>Weitere Quellen (Sensoren)</translation>
+    </message>
+    <message id="AggregatedMatrixExporter_AreaPrefix">
+        <source>Area </source>
+        <translation>Bereich </translation>
+    </message>
+    <message id="AggregatedMatrixExporter_SelectedSource">
+        <source>Selected Source:</source>
+        <translation>Gewählte Quelle:</translation>
+    </message>
+    <message id="PruefplanExporter_DetectorGroups">
+        <source>Detector Groups</source>
+        <translation>Meldergruppen</translation>
+    </message>
+    <message id="Export_Col_DetectorType">
+        <source>Detector Type</source>
+        <translation>Melderart</translation>
+    </message>
+    <message id="PruefplanExporter_InspectionScenario">
+        <source>Inspection Scenario:</source>
+        <translation>Prüfszenario:</translation>
+    </message>
+    <message id="PruefplanExporter_AreaLocation">
+        <source>Area/Location in the Building:</source>
+        <translation>Bereich/Lage in der baulichen Anlage:</translation>
+    </message>
+    <message id="PruefplanExporter_Inspector">
+        <source>Inspector</source>
+        <translation>Prüfer</translation>
+    </message>
+    <message id="PruefplanExporter_InspectionGroup">
+        <source>Inspection Group:</source>
+        <translation>Prüfgruppe:</translation>
+    </message>
+    <message id="PruefplanExporter_InspectionDateResponsible">
+        <source>Inspection Date, Responsible Person</source>
+        <translation>Prüfdatum, Verantwortlicher</translation>
+    </message>
+    <message id="PruefplanExporter_TriggerSource">
+        <source>Triggering Source of the Inspection Group:</source>
+        <translation>Auslösende Quelle der Prüfgruppe:</translation>
+    </message>
+    <message id="PruefplanExporter_TestConditions">
+        <source>Test Conditions:</source>
+        <translation>Prüfbedingungen:</translation>
+    </message>
+    <message id="PruefplanExporter_Time">
+        <source>Time:</source>
+        <translation>Uhrzeit:</translation>
+    </message>
+    <message id="PruefplanExporter_TriggerPattern">
+        <source>Trigger Pattern (Target Function)</source>
+        <translation>Auslösemuster (Sollfunktion)</translation>
+    </message>
+    <message id="PruefplanExporter_InspectionResultFunction">
+        <source>Inspection Result Function</source>
+        <translation>Prüfergebnis Funktion</translation>
+    </message>
+    <message id="PruefplanExporter_InspectionNote">
+        <source>Inspection Note</source>
+        <translation>Prüfbemerkung</translation>
+    </message>
+    <message id="PruefplanExporter_InspectionMark">
+        <source>Inspection Mark
+X = OK;
+P-wM = Significant Defect;
+P-nwM = Minor Defect</source>
+        <translation>Prüfvermerk
+X = in Ordnung;
+P-wM = Wesentlicher Mangel;
+P-nwM = nicht wesentlicher Mangel</translation>
+    </message>
+    <message id="PruefplanExporter_ColTemplateYesNo">
+        <source> * | * | yes | no </source>
+        <translation> * | * | ja | nein </translation>
+    </message>
+    <message id="PruefplanExporter_SpecialPropertiesSource">
+        <source>Source: Special Properties to Verify</source>
+        <translation>Quelle: Besondere Eigenschaften zur Prüfung</translation>
+    </message>
+    <message id="PruefplanExporter_SpecialPropertiesSources">
+        <source>Sources: Special Properties to Verify</source>
+        <translation>Quellen: Besondere Eigenschaften zur Prüfung</translation>
+    </message>
+    <message id="PruefplanExporter_NoSpecialPropertiesDot">
+        <source>No special properties to verify.</source>
+        <translation>Keine besonderen Eigenschaften zur Prüfung.</translation>
+    </message>
+    <message id="PruefplanExporter_AllSourcesNoSpecialProperties">
+        <source>No source has special properties to verify</source>
+        <translation>Alle Quellen haben keine besonderen Eigenschaften zur Prüfung</translation>
+    </message>
+    <message id="PruefplanExporter_OtherSourcesNoSpecialProperties">
+        <source>No other source has special properties to verify.</source>
+        <translation>Alle weiteren Quellen haben keine besonderen Eigenschaften zur Prüfung.</translation>
+    </message>
+    <message id="PruefplanExporter_ScenarioIndex">
+        <source>Scenario Index</source>
+        <translation>Szenario Verzeichnis</translation>
+    </message>
+    <message id="PruefplanExporter_SourceColumn">
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message id="PruefplanExporter_SheetColumn">
+        <source>Sheet</source>
+        <translation>Tabellen-Blatt</translation>
+    </message>
+    <message id="Export_Col_SpecialProperties">
+        <source>Special Properties</source>
+        <translation>Besondere Eigenschaften</translation>
+    </message>
+    <message id="Export_Col_AlarmStateN">
+        <source>Alarm State {0}</source>
+        <translation>Alarmzustand {0}</translation>
+    </message>
+    <message id="Export_Col_AlarmStateAbbreviation">
+        <source>Alarm State Abbreviation</source>
+        <translation>Alarmzustand-Abkürzung</translation>
+    </message>
+    <message id="Export_Col_AlarmStateAbbreviationN">
+        <source>Alarm State Abbreviation {0}</source>
+        <translation>Alarmzustand-Abkürzung {0}</translation>
+    </message>
+    <message id="Export_Col_Floor">
+        <source>Floor</source>
+        <translation>Geschoss</translation>
+    </message>
+    <message id="Export_Col_Floors">
+        <source>Floor(s)</source>
+        <translation>Geschoss(e)</translation>
+    </message>
+    <message id="Export_Col_TriggerAreas">
+        <source>Trigger Area(s)</source>
+        <translation>Auslösebereich(e)</translation>
+    </message>
+    <message id="Export_Col_TransmissionPath">
+        <source>Transmission Path</source>
+        <translation>Übertragungsweg</translation>
+    </message>
+    <message id="Export_Col_ConnectionDetails">
+        <source>Connection Details</source>
+        <translation>Aufschaltungsdetails</translation>
+    </message>
+    <message id="Export_Col_ControlGroup">
+        <source>Control Group</source>
+        <translation>Steuergruppe</translation>
+    </message>
+    <message id="Export_Col_CouplingPoint">
+        <source>Coupling Point</source>
+        <translation>Koppelpunkt</translation>
+    </message>
+    <message id="Export_Col_Description">
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message id="Export_Col_AdditionalDescription">
+        <source>Additional description</source>
+        <translation>Zusätzliche Beschreibung</translation>
+    </message>
+    <message id="ElementListExporter_Sources">
+        <source>Sources</source>
+        <translation>Quellen</translation>
+    </message>
+    <message id="ElementListExporter_Sinks">
+        <source>Sinks</source>
+        <translation>Senken</translation>
+    </message>
+    <message id="ElementListExporter_Legend">
+        <source>Legend: </source>
+        <translation>Legende: </translation>
+    </message>
     <message id="ConnectionType_Direct">
         <source>Control Panel</source>
         <translation>Zentrale</translation>
@@ -3489,6 +3663,30 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
         <source>System</source>
         <translation>Anlage</translation>
     </message>
+    <message id="GenerateCSV_Column_Name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="GenerateCSV_Column_Type">
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message id="GenerateCSV_Column_Product">
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message id="GenerateCSV_Column_Location">
+        <source>Location</source>
+        <translation>Lage</translation>
+    </message>
+    <message id="GenerateCSV_Column_PositionInRoom">
+        <source>Position in Room</source>
+        <translation>Position im Raum</translation>
+    </message>
+    <message id="GenerateCSV_Column_Floor">
+        <source>Floor</source>
+        <translation>Geschoss</translation>
+    </message>
     <message id="GenerateCSV_Column_SpecialVerification">
         <source>Special Verification Criteria</source>
         <translation>Besondere Prüfkriterien</translation>
@@ -3525,10 +3723,6 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
         <source>Is Outside</source>
         <translation>Ist im Außenbereich</translation>
     </message>
-    <message id="GenerateCSV_Column_PositionInRoom">
-        <source>Position in Room</source>
-        <translation>Position im Raum</translation>
-    </message>
     <message id="GenerateCSV_Column_CouplerPositionInRoom">
         <source>Coupler Position in Room</source>
         <translation>Koppler Position im Raum</translation>
@@ -3536,6 +3730,86 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
     <message id="GenerateCSV_Column_System">
         <source>System</source>
         <translation>Anlage</translation>
+    </message>
+    <message id="GenerateCSV_Column_Marked">
+        <source>Marked</source>
+        <translation>Markiert</translation>
+    </message>
+    <message id="GenerateCSV_Column_ExportId">
+        <source>ExportId</source>
+        <translation>ExportId</translation>
+    </message>
+    <message id="ExportCSV_FileName_Sensors">
+        <source>Sensor list</source>
+        <translation>Sensorliste</translation>
+    </message>
+    <message id="ExportCSV_FileName_ActuatorList">
+        <source>Actuator list</source>
+        <translation>Aktorliste</translation>
+    </message>
+    <message id="ExportCSV_FileName_Connections">
+        <source>Connection table</source>
+        <translation>Verbindungstabelle</translation>
+    </message>
+    <message id="JsonExport_SuggestedFileName">
+        <source>Project export</source>
+        <translation>Projektexport</translation>
+    </message>
+    <message id="ExportCSV_Heading">
+        <source>CSV lists</source>
+        <translation>CSV-Listen</translation>
+    </message>
+    <message id="ExportCSV_Intro">
+        <source>Save a list of the project as a CSV file for other programs or for the list import.</source>
+        <translation>Speichern Sie eine Liste des Projekts als CSV-Datei für andere Programme oder für den Listenimport.</translation>
+    </message>
+    <message id="ExportCSV_SensorList">
+        <source>Sensor list</source>
+        <translation>Sensorliste</translation>
+    </message>
+    <message id="ExportCSV_SensorListHint">
+        <source>All sensors with their properties, one row per sensor.</source>
+        <translation>Alle Sensoren mit ihren Eigenschaften, eine Zeile je Sensor.</translation>
+    </message>
+    <message id="ExportCSV_ActuatorList">
+        <source>Actuator list</source>
+        <translation>Aktorliste</translation>
+    </message>
+    <message id="ExportCSV_ActuatorListHint">
+        <source>All actuators with their properties, one row per actuator.</source>
+        <translation>Alle Aktoren mit ihren Eigenschaften, eine Zeile je Aktor.</translation>
+    </message>
+    <message id="ExportCSV_Connections">
+        <source>Connection table</source>
+        <translation>Verbindungstabelle</translation>
+    </message>
+    <message id="ExportCSV_ConnectionsHint">
+        <source>Sensors in rows, actuators in columns, an X for every direct connection.</source>
+        <translation>Sensoren in Zeilen, Aktoren in Spalten, ein X für jede direkte Verbindung.</translation>
+    </message>
+    <message id="ExportCSV_Export">
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message id="ExportCSV_Close">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message id="JsonExport_Heading">
+        <source>JSON export</source>
+        <translation>JSON-Export</translation>
+    </message>
+    <message id="JsonExport_Intro">
+        <source>Save the whole project (zones, systems, element types, sensors and actuators with their connections) as one JSON document for other programs.</source>
+        <translation>Speichern Sie das ganze Projekt (Bereiche, Anlagen, Elementtypen, Sensoren und Aktoren mit ihren Verbindungen) als ein JSON-Dokument für andere Programme.</translation>
+    </message>
+    <message id="JsonExport_Export">
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message id="JsonExport_Close">
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
     <message id="ImportViewModel_DuplicatePropertyPrefix">
         <source>This property is also assigned to these columns: </source>

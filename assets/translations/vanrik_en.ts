@@ -1099,6 +1099,180 @@ This can be opened with Excel or comparable apps.</translation>
         <source>Installation Location</source>
         <translation>Installation Location</translation>
     </message>
+    <message id="AggregatedMatrixExporter_AdditionalSources">
+        <source>Additional Sources (Sensors)</source>
+        <translation>Additional Sources (Sensors)</translation>
+    </message>
+    <message id="AggregatedMatrixExporter_AreaPrefix">
+        <source>Area </source>
+        <translation>Area </translation>
+    </message>
+    <message id="AggregatedMatrixExporter_SelectedSource">
+        <source>Selected Source:</source>
+        <translation>Selected Source:</translation>
+    </message>
+    <message id="PruefplanExporter_DetectorGroups">
+        <source>Detector Groups</source>
+        <translation>Detector Groups</translation>
+    </message>
+    <message id="Export_Col_DetectorType">
+        <source>Detector Type</source>
+        <translation>Detector Type</translation>
+    </message>
+    <message id="PruefplanExporter_InspectionScenario">
+        <source>Inspection Scenario:</source>
+        <translation>Inspection Scenario:</translation>
+    </message>
+    <message id="PruefplanExporter_AreaLocation">
+        <source>Area/Location in the Building:</source>
+        <translation>Area/Location in the Building:</translation>
+    </message>
+    <message id="PruefplanExporter_Inspector">
+        <source>Inspector</source>
+        <translation>Inspector</translation>
+    </message>
+    <message id="PruefplanExporter_InspectionGroup">
+        <source>Inspection Group:</source>
+        <translation>Inspection Group:</translation>
+    </message>
+    <message id="PruefplanExporter_InspectionDateResponsible">
+        <source>Inspection Date, Responsible Person</source>
+        <translation>Inspection Date, Responsible Person</translation>
+    </message>
+    <message id="PruefplanExporter_TriggerSource">
+        <source>Triggering Source of the Inspection Group:</source>
+        <translation>Triggering Source of the Inspection Group:</translation>
+    </message>
+    <message id="PruefplanExporter_TestConditions">
+        <source>Test Conditions:</source>
+        <translation>Test Conditions:</translation>
+    </message>
+    <message id="PruefplanExporter_Time">
+        <source>Time:</source>
+        <translation>Time:</translation>
+    </message>
+    <message id="PruefplanExporter_TriggerPattern">
+        <source>Trigger Pattern (Target Function)</source>
+        <translation>Trigger Pattern (Target Function)</translation>
+    </message>
+    <message id="PruefplanExporter_InspectionResultFunction">
+        <source>Inspection Result Function</source>
+        <translation>Inspection Result Function</translation>
+    </message>
+    <message id="PruefplanExporter_InspectionNote">
+        <source>Inspection Note</source>
+        <translation>Inspection Note</translation>
+    </message>
+    <message id="PruefplanExporter_InspectionMark">
+        <source>Inspection Mark
+X = OK;
+P-wM = Significant Defect;
+P-nwM = Minor Defect</source>
+        <translation>Inspection Mark
+X = OK;
+P-wM = Significant Defect;
+P-nwM = Minor Defect</translation>
+    </message>
+    <message id="PruefplanExporter_ColTemplateYesNo">
+        <source> * | * | yes | no </source>
+        <translation> * | * | yes | no </translation>
+    </message>
+    <message id="PruefplanExporter_SpecialPropertiesSource">
+        <source>Source: Special Properties to Verify</source>
+        <translation>Source: Special Properties to Verify</translation>
+    </message>
+    <message id="PruefplanExporter_SpecialPropertiesSources">
+        <source>Sources: Special Properties to Verify</source>
+        <translation>Sources: Special Properties to Verify</translation>
+    </message>
+    <message id="PruefplanExporter_NoSpecialPropertiesDot">
+        <source>No special properties to verify.</source>
+        <translation>No special properties to verify.</translation>
+    </message>
+    <message id="PruefplanExporter_AllSourcesNoSpecialProperties">
+        <source>No source has special properties to verify</source>
+        <translation>No source has special properties to verify</translation>
+    </message>
+    <message id="PruefplanExporter_OtherSourcesNoSpecialProperties">
+        <source>No other source has special properties to verify.</source>
+        <translation>No other source has special properties to verify.</translation>
+    </message>
+    <message id="PruefplanExporter_ScenarioIndex">
+        <source>Scenario Index</source>
+        <translation>Scenario Index</translation>
+    </message>
+    <message id="PruefplanExporter_SourceColumn">
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message id="PruefplanExporter_SheetColumn">
+        <source>Sheet</source>
+        <translation>Sheet</translation>
+    </message>
+    <message id="Export_Col_SpecialProperties">
+        <source>Special Properties</source>
+        <translation>Special Properties</translation>
+    </message>
+    <message id="Export_Col_AlarmStateN">
+        <source>Alarm State {0}</source>
+        <translation>Alarm State {0}</translation>
+    </message>
+    <message id="Export_Col_AlarmStateAbbreviation">
+        <source>Alarm State Abbreviation</source>
+        <translation>Alarm State Abbreviation</translation>
+    </message>
+    <message id="Export_Col_AlarmStateAbbreviationN">
+        <source>Alarm State Abbreviation {0}</source>
+        <translation>Alarm State Abbreviation {0}</translation>
+    </message>
+    <message id="Export_Col_Floor">
+        <source>Floor</source>
+        <translation>Floor</translation>
+    </message>
+    <message id="Export_Col_Floors">
+        <source>Floor(s)</source>
+        <translation>Floor(s)</translation>
+    </message>
+    <message id="Export_Col_TriggerAreas">
+        <source>Trigger Area(s)</source>
+        <translation>Trigger Area(s)</translation>
+    </message>
+    <message id="Export_Col_TransmissionPath">
+        <source>Transmission Path</source>
+        <translation>Transmission Path</translation>
+    </message>
+    <message id="Export_Col_ConnectionDetails">
+        <source>Connection Details</source>
+        <translation>Connection Details</translation>
+    </message>
+    <message id="Export_Col_ControlGroup">
+        <source>Control Group</source>
+        <translation>Control Group</translation>
+    </message>
+    <message id="Export_Col_CouplingPoint">
+        <source>Coupling Point</source>
+        <translation>Coupling Point</translation>
+    </message>
+    <message id="Export_Col_Description">
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message id="Export_Col_AdditionalDescription">
+        <source>Additional description</source>
+        <translation>Additional description</translation>
+    </message>
+    <message id="ElementListExporter_Sources">
+        <source>Sources</source>
+        <translation>Sources</translation>
+    </message>
+    <message id="ElementListExporter_Sinks">
+        <source>Sinks</source>
+        <translation>Sinks</translation>
+    </message>
+    <message id="ElementListExporter_Legend">
+        <source>Legend: </source>
+        <translation>Legend: </translation>
+    </message>
     <message id="ConnectionType_Direct">
         <source>Control Panel</source>
         <translation>Control Panel</translation>
@@ -3489,6 +3663,30 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
         <source>System</source>
         <translation>System</translation>
     </message>
+    <message id="GenerateCSV_Column_Name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="GenerateCSV_Column_Type">
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message id="GenerateCSV_Column_Product">
+        <source>Product</source>
+        <translation>Product</translation>
+    </message>
+    <message id="GenerateCSV_Column_Location">
+        <source>Location</source>
+        <translation>Location</translation>
+    </message>
+    <message id="GenerateCSV_Column_PositionInRoom">
+        <source>Position in Room</source>
+        <translation>Position in Room</translation>
+    </message>
+    <message id="GenerateCSV_Column_Floor">
+        <source>Floor</source>
+        <translation>Floor</translation>
+    </message>
     <message id="GenerateCSV_Column_SpecialVerification">
         <source>Special Verification Criteria</source>
         <translation>Special Verification Criteria</translation>
@@ -3525,10 +3723,6 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
         <source>Is Outside</source>
         <translation>Is Outside</translation>
     </message>
-    <message id="GenerateCSV_Column_PositionInRoom">
-        <source>Position in Room</source>
-        <translation>Position in Room</translation>
-    </message>
     <message id="GenerateCSV_Column_CouplerPositionInRoom">
         <source>Coupler Position in Room</source>
         <translation>Coupler Position in Room</translation>
@@ -3536,6 +3730,86 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
     <message id="GenerateCSV_Column_System">
         <source>System</source>
         <translation>System</translation>
+    </message>
+    <message id="GenerateCSV_Column_Marked">
+        <source>Marked</source>
+        <translation>Marked</translation>
+    </message>
+    <message id="GenerateCSV_Column_ExportId">
+        <source>ExportId</source>
+        <translation>ExportId</translation>
+    </message>
+    <message id="ExportCSV_FileName_Sensors">
+        <source>Sensor list</source>
+        <translation>Sensor list</translation>
+    </message>
+    <message id="ExportCSV_FileName_ActuatorList">
+        <source>Actuator list</source>
+        <translation>Actuator list</translation>
+    </message>
+    <message id="ExportCSV_FileName_Connections">
+        <source>Connection table</source>
+        <translation>Connection table</translation>
+    </message>
+    <message id="JsonExport_SuggestedFileName">
+        <source>Project export</source>
+        <translation>Project export</translation>
+    </message>
+    <message id="ExportCSV_Heading">
+        <source>CSV lists</source>
+        <translation>CSV lists</translation>
+    </message>
+    <message id="ExportCSV_Intro">
+        <source>Save a list of the project as a CSV file for other programs or for the list import.</source>
+        <translation>Save a list of the project as a CSV file for other programs or for the list import.</translation>
+    </message>
+    <message id="ExportCSV_SensorList">
+        <source>Sensor list</source>
+        <translation>Sensor list</translation>
+    </message>
+    <message id="ExportCSV_SensorListHint">
+        <source>All sensors with their properties, one row per sensor.</source>
+        <translation>All sensors with their properties, one row per sensor.</translation>
+    </message>
+    <message id="ExportCSV_ActuatorList">
+        <source>Actuator list</source>
+        <translation>Actuator list</translation>
+    </message>
+    <message id="ExportCSV_ActuatorListHint">
+        <source>All actuators with their properties, one row per actuator.</source>
+        <translation>All actuators with their properties, one row per actuator.</translation>
+    </message>
+    <message id="ExportCSV_Connections">
+        <source>Connection table</source>
+        <translation>Connection table</translation>
+    </message>
+    <message id="ExportCSV_ConnectionsHint">
+        <source>Sensors in rows, actuators in columns, an X for every direct connection.</source>
+        <translation>Sensors in rows, actuators in columns, an X for every direct connection.</translation>
+    </message>
+    <message id="ExportCSV_Export">
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message id="ExportCSV_Close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="JsonExport_Heading">
+        <source>JSON export</source>
+        <translation>JSON export</translation>
+    </message>
+    <message id="JsonExport_Intro">
+        <source>Save the whole project (zones, systems, element types, sensors and actuators with their connections) as one JSON document for other programs.</source>
+        <translation>Save the whole project (zones, systems, element types, sensors and actuators with their connections) as one JSON document for other programs.</translation>
+    </message>
+    <message id="JsonExport_Export">
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message id="JsonExport_Close">
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
     <message id="ImportViewModel_DuplicatePropertyPrefix">
         <source>This property is also assigned to these columns: </source>

@@ -1,0 +1,31 @@
+#include "data/export/MinimalMatrixExporter.h"
+
+#include "data/export/ElementAggregation.h"
+
+namespace vanrik {
+
+MinimalMatrixExporter::MinimalMatrixExporter(std::optional<std::vector<CategoryPtr>> selectedCategories,
+                                             std::shared_ptr<IMatrixDesign> design, ITagRepository* tagRepository,
+                                             IElementRepository* elementRepository, IZoneRepository* zoneRepository,
+                                             IAppSettings* settings, IProjectRepository* projectRepository,
+                                             std::shared_ptr<IClock> clock)
+    : AggregatedMatrixExporter(std::move(selectedCategories), std::move(design), tagRepository, elementRepository,
+                               zoneRepository, settings, projectRepository, ExportSortOrder::Standard,
+                               std::move(clock))
+{
+}
+
+AggregatedMatrixExporter::Grouping MinimalMatrixExporter::GroupElements(const std::vector<SensorPtr>& sensors,
+                                                                        const std::vector<ActorPtr>& actuators)
+{
+    auto orderedSensors = sensors;
+    SortByFirstFloorAndTypeName(orderedSensors);
+    auto orderedActuators = KeepSelectedCategories(actuators);
+    SortByFullName(orderedActuators);
+    return {GroupSensorsByKey(orderedSensors, &ElementAggregation::GroupSensorsBySameTypeSameAlarmStateSameRelatedElements),
+            GroupActuatorsByKey(orderedActuators, [&](const ActorPtr& a) {
+                return ElementAggregation::GroupActuatorsBySameTypeSameAlarmStateSameRelatedElements(a, sensors);
+            })};
+}
+
+} // namespace vanrik
