@@ -30,6 +30,8 @@ namespace {
 
 // The user interface gets the event loop back at least this often during an import.
 constexpr qint64 kBreathEveryMs = 15;
+// Rows written to the project file in one transaction: few enough that the commit is a short pause.
+constexpr std::size_t kRowsPerUnit = 500;
 
 // The numbers new elements get: per type, how often each first number occurs among the project's top-level
 // elements, so the next number (largest plus one, "1" for a type without elements) costs a lookup, not a scan.
@@ -327,8 +329,7 @@ QCoro::Task<void> Importer::GeneratePlanElementFromImport(std::vector<ImportCand
     std::vector<std::pair<std::shared_ptr<PlanElement>, std::size_t>> tagged;
 
     const std::size_t n = rows.size();
-    // Each row is one step, and once more when its tags are set after the flush.
-    double total = double(n);
+    const double total = double(n);
     double lastProgress = 0;
     auto report = [&](double step) {
         const double fraction = step / total;
@@ -341,6 +342,7 @@ QCoro::Task<void> Importer::GeneratePlanElementFromImport(std::vector<ImportCand
     m_lastBreath = QDateTime::currentMSecsSinceEpoch();
 
     m_elements->BeginBulkWrite();
+    bool unitOpen = true;
     std::exception_ptr failure;
     try {
         for (std::size_t i = 0; i < n; ++i) {
@@ -400,35 +402,45 @@ QCoro::Task<void> Importer::GeneratePlanElementFromImport(std::vector<ImportCand
                 if (rowFailure)
                     std::rethrow_exception(rowFailure);
             }
-            if (i + 1 == n)
-                total += double(tagged.size());
             report(double(i));
             auto pause = breathe();
             co_await std::move(pause);
+            if ((i + 1) % kRowsPerUnit != 0 && i + 1 != n)
+                continue;
+            // The rows of this unit go to the file; then their tags, which need the new elements' row ids.
+            unitOpen = false;
+            auto end = m_elements->EndBulkWrite();
+            co_await std::move(end);
+            for (const auto& [element, rowIndex] : tagged) {
+                for (const auto& m : mapping) {
+                    if (!m || !m->Property() || !tagProperty(*m->Property()))
+                        continue;
+                    if (const QString* cell = rows[rowIndex].Value(m->ColumnHeader())) {
+                        auto set = setters.at(*m->Property())(element, *cell);
+                        co_await std::move(set);
+                    }
+                }
+                if (systemName) {
+                    auto set = systemSetter(element, *systemName);
+                    co_await std::move(set);
+                }
+                auto tagPause = breathe();
+                co_await std::move(tagPause);
+            }
+            tagged.clear();
+            if (i + 1 < n) {
+                m_elements->BeginBulkWrite();
+                unitOpen = true;
+            }
         }
     } catch (...) {
         failure = std::current_exception();
     }
-    auto end = endBulk(*m_elements, failure);
-    co_await std::move(end);
-
-    for (std::size_t t = 0; t < tagged.size(); ++t) {
-        const auto& [element, rowIndex] = tagged[t];
-        for (const auto& m : mapping) {
-            if (!m || !m->Property() || !tagProperty(*m->Property()))
-                continue;
-            if (const QString* cell = rows[rowIndex].Value(m->ColumnHeader())) {
-                auto set = setters.at(*m->Property())(element, *cell);
-                co_await std::move(set);
-            }
-        }
-        if (systemName) {
-            auto set = systemSetter(element, *systemName);
-            co_await std::move(set);
-        }
-        report(double(n + t));
-        auto pause = breathe();
-        co_await std::move(pause);
+    if (unitOpen) {
+        auto end = endBulk(*m_elements, failure);
+        co_await std::move(end);
+    } else if (failure) {
+        std::rethrow_exception(failure);
     }
 }
 
