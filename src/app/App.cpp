@@ -2,12 +2,16 @@
 
 #include "app/AppInstanceHelper.h"
 #include "app/AppServices.h"
+#include "data/service/IDeviceDetailsProvider.h"
+#include "utility/IContext.h"
 #include "app/RunningMutex.h"
+#include "app/documentation/DocumentationServices.h"
 #include "app/logging/FileLoggerProvider.h"
 #include "app/logging/ILoggerProvider.h"
 #include "app/services/ICrashReportingClient.h"
 #include "app/services/ProjectServices.h"
 #include "app/services/FloorEditingServices.h"
+#include "app/services/ExportPagesServices.h"
 #include "app/services/GalleryServices.h"
 #include "app/services/PropertiesAndSettingsServices.h"
 #include "app/services/ServiceContainer.h"
@@ -39,6 +43,12 @@
 namespace vanrik {
 
 namespace {
+// Keeps the provider alive until the screen was read, also when the application goes first.
+QCoro::Task<void> describeScreen(std::shared_ptr<IDeviceDetailsProvider> details, std::shared_ptr<IContext> context)
+{
+    co_await details->SetContext(std::move(context));
+}
+
 App* g_current = nullptr;
 
 QString boolText(bool value)
@@ -78,6 +88,8 @@ App::App(Options options) : m_options(std::move(options))
     PropertiesAndSettingsServices::Register(services);
     FloorEditingServices::Register(services);
     GalleryServices::Register(services);
+    ExportPagesServices::Register(services);
+    DocumentationServices::Register(services);
     ShellServices::RegisterWindows(services);
     if (m_options.configure)
         m_options.configure(services);
@@ -202,6 +214,10 @@ QCoro::Task<void> App::OnLaunched()
 
     m_mainWindow->show();
     m_mainWindow->activateWindow();
+    // The usage statistics describe the screen that shows the main window.
+    if (auto details = AppServices::Get<IDeviceDetailsProvider>(); details && !details->HasContext())
+        if (auto context = AppServices::Get<IContext>())
+            fireAndForget(describeScreen(details, context));
 }
 
 OpenProjectResult App::OpenProject(const OpenProjectMessage& message)

@@ -174,6 +174,37 @@ TEST(AggregatedMatrixTest, NullDocumentFails)
     EXPECT_THROW(exporter->CreateDocumentContent(nullptr), ArgumentNullError);
 }
 
+TEST(AggregatedMatrixTest, ZoneSheetsAreUniqueAndProjectsWithoutSensorsSaySo)
+{
+    LanguageScope german(QLocale::German);
+    CondensedProject p;
+    p.zone(QStringLiteral("Flur"), 400, VanrikColor(0, 0, 0, 255));
+    const auto book = MatrixProject::build(*p.aggregatedBook(nullptr));
+    QStringList names;
+    for (const auto& t : book->Tables)
+        names << t->Name().value_or(QString());
+    // The sensors outside every zone first, then the zones; the second "Flur" gets a numbered name.
+    ASSERT_EQ(names.size(), 4);
+    EXPECT_EQ(names.front(), QStringLiteral("Weitere_Quellen_(Sensoren)"));
+    QStringList zones = names.mid(1);
+    zones.sort();
+    EXPECT_EQ(zones, (QStringList{"Bereich_Flur", "Bereich_Flur_1", "Bereich_Keller"}));
+    // A zone without sensors: a sheet without content.
+    const auto keller = MatrixProject::sheet(*book, std::size_t(names.indexOf(QStringLiteral("Bereich_Keller"))));
+    for (const auto& row : keller->Rows)
+        for (const auto& cell : row)
+            EXPECT_FALSE(cell.Text && !cell.Text->isEmpty()) << cell.Text->toStdString();
+
+    MatrixProject empty;
+    empty.actuatorKind(QStringLiteral("BSK"), QStringLiteral("Brandschutzklappe"), std::nullopt);
+    auto exporter = std::make_unique<MinimalMatrixExporter>(std::nullopt, empty.design(), empty.model.tags.get(),
+                                                            empty.model.elements.get(), empty.model.zones.get(),
+                                                            &empty.settings, empty.model.project.get(), empty.clock);
+    const auto document = MatrixProject::build(*exporter);
+    ASSERT_EQ(document->Tables.size(), 1u);
+    EXPECT_EQ(MatrixProject::sheet(*document, 0)->CellAt(0, 0).Text, NText(QStringLiteral("keine Quellen (Sensoren)")));
+}
+
 class CondensedLibreOfficeTest : public SpreadsheetProgramTest
 {
 };

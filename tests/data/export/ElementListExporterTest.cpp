@@ -157,6 +157,7 @@ TEST(ElementListExporterTest, HiddenColumnsAndTheSmallestTitleWidth)
     const auto document = MatrixProject::build(*exporter);
     EXPECT_EQ(exporter->GeneratorActuatorDetails()->ActuatorBlockWidth(), 5);
     const auto sheet = MatrixProject::sheet(*document, 0);
+    EXPECT_EQ(sheet->CellAt(0, 0).ColumnsSpanned, 5);
     EXPECT_EQ(rowTexts(*sheet, rowOf(*sheet, QStringLiteral("Name"))), QStringList{"Name"});
     // No element uses a detector or wiring type: no legend.
     EXPECT_EQ(rowOf(*sheet, QStringLiteral("Legende: ")), -1);
@@ -216,6 +217,7 @@ TEST(ZoneExporterTest, ZonesWithSwatchesAndDescriptions)
     EXPECT_EQ(second->CellAt(0, h + 1).Text, NText(QStringLiteral("Halle 2")));
     EXPECT_FALSE(second->CellAt(0, h + 1).Frame);
     EXPECT_EQ(hidden->GeneratorActuatorDetails()->ActuatorBlockWidth(), 6);
+    EXPECT_EQ(second->CellAt(0, 0).ColumnsSpanned, 4);
 }
 
 class ListLibreOfficeTest : public SpreadsheetProgramTest
