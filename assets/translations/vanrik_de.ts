@@ -3686,6 +3686,153 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
     <message id="Export_SystemSelection_ContentSummary">
         <source>Contains: {0} direct elements and {1} elements in subsystems</source>
         <translation>Enthält: {0} direkte Elemente und {1} Elemente in Unteranlagen</translation>
+    <message id="GenerateCSV_Column_Name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="GenerateCSV_Column_Type">
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message id="GenerateCSV_Column_Product">
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message id="GenerateCSV_Column_Location">
+        <source>Location</source>
+        <translation>Lage</translation>
+    </message>
+    <message id="GenerateCSV_Column_PositionInRoom">
+        <source>Position in Room</source>
+        <translation>Position im Raum</translation>
+    </message>
+    <message id="GenerateCSV_Column_Floor">
+        <source>Floor</source>
+        <translation>Geschoss</translation>
+    </message>
+    <message id="GenerateCSV_Column_SpecialVerification">
+        <source>Special Verification Criteria</source>
+        <translation>Besondere Prüfkriterien</translation>
+    </message>
+    <message id="GenerateCSV_Column_AlarmState">
+        <source>Alarm State</source>
+        <translation>Auslösezustand</translation>
+    </message>
+    <message id="GenerateCSV_Column_CouplerLocation">
+        <source>Coupler Location</source>
+        <translation>Lage Koppler</translation>
+    </message>
+    <message id="GenerateCSV_Column_CouplingPoint">
+        <source>Coupling Point</source>
+        <translation>Koppelpunkt</translation>
+    </message>
+    <message id="GenerateCSV_Column_ASP">
+        <source>ASP</source>
+        <translation>ASP</translation>
+    </message>
+    <message id="GenerateCSV_Column_ControlGroup">
+        <source>Control Group</source>
+        <translation>Steuergruppe</translation>
+    </message>
+    <message id="GenerateCSV_Column_TransmissionPath">
+        <source>Transmission Path</source>
+        <translation>Übertragungsweg</translation>
+    </message>
+    <message id="GenerateCSV_Column_Connection">
+        <source>Connection</source>
+        <translation>Aufschaltung</translation>
+    </message>
+    <message id="GenerateCSV_Column_IsOutside">
+        <source>Is Outside</source>
+        <translation>Ist im Außenbereich</translation>
+    </message>
+    <message id="GenerateCSV_Column_CouplerPositionInRoom">
+        <source>Coupler Position in Room</source>
+        <translation>Koppler Position im Raum</translation>
+    </message>
+    <message id="GenerateCSV_Column_System">
+        <source>System</source>
+        <translation>Anlage</translation>
+    </message>
+    <message id="GenerateCSV_Column_Marked">
+        <source>Marked</source>
+        <translation>Markiert</translation>
+    </message>
+    <message id="GenerateCSV_Column_ExportId">
+        <source>ExportId</source>
+        <translation>ExportId</translation>
+    </message>
+    <message id="ExportCSV_FileName_Sensors">
+        <source>Sensor list</source>
+        <translation>Sensorliste</translation>
+    </message>
+    <message id="ExportCSV_FileName_ActuatorList">
+        <source>Actuator list</source>
+        <translation>Aktorliste</translation>
+    </message>
+    <message id="ExportCSV_FileName_Connections">
+        <source>Connection table</source>
+        <translation>Verbindungstabelle</translation>
+    </message>
+    <message id="JsonExport_SuggestedFileName">
+        <source>Project export</source>
+        <translation>Projektexport</translation>
+    </message>
+    <message id="ExportCSV_Heading">
+        <source>CSV lists</source>
+        <translation>CSV-Listen</translation>
+    </message>
+    <message id="ExportCSV_Intro">
+        <source>Save a list of the project as a CSV file for other programs or for the list import.</source>
+        <translation>Speichern Sie eine Liste des Projekts als CSV-Datei für andere Programme oder für den Listenimport.</translation>
+    </message>
+    <message id="ExportCSV_SensorList">
+        <source>Sensor list</source>
+        <translation>Sensorliste</translation>
+    </message>
+    <message id="ExportCSV_SensorListHint">
+        <source>All sensors with their properties, one row per sensor.</source>
+        <translation>Alle Sensoren mit ihren Eigenschaften, eine Zeile je Sensor.</translation>
+    </message>
+    <message id="ExportCSV_ActuatorList">
+        <source>Actuator list</source>
+        <translation>Aktorliste</translation>
+    </message>
+    <message id="ExportCSV_ActuatorListHint">
+        <source>All actuators with their properties, one row per actuator.</source>
+        <translation>Alle Aktoren mit ihren Eigenschaften, eine Zeile je Aktor.</translation>
+    </message>
+    <message id="ExportCSV_Connections">
+        <source>Connection table</source>
+        <translation>Verbindungstabelle</translation>
+    </message>
+    <message id="ExportCSV_ConnectionsHint">
+        <source>Sensors in rows, actuators in columns, an X for every direct connection.</source>
+        <translation>Sensoren in Zeilen, Aktoren in Spalten, ein X für jede direkte Verbindung.</translation>
+    </message>
+    <message id="ExportCSV_Export">
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message id="ExportCSV_Close">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message id="JsonExport_Heading">
+        <source>JSON export</source>
+        <translation>JSON-Export</translation>
+    </message>
+    <message id="JsonExport_Intro">
+        <source>Save the whole project (zones, systems, element types, sensors and actuators with their connections) as one JSON document for other programs.</source>
+        <translation>Speichern Sie das ganze Projekt (Bereiche, Anlagen, Elementtypen, Sensoren und Aktoren mit ihren Verbindungen) als ein JSON-Dokument für andere Programme.</translation>
+    </message>
+    <message id="JsonExport_Export">
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message id="JsonExport_Close">
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 </TS>

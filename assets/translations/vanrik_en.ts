@@ -3686,6 +3686,153 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
     <message id="Export_SystemSelection_ContentSummary">
         <source>Contains: {0} direct elements and {1} elements in subsystems</source>
         <translation>Contains: {0} direct elements and {1} elements in subsystems</translation>
+    <message id="GenerateCSV_Column_Name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="GenerateCSV_Column_Type">
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message id="GenerateCSV_Column_Product">
+        <source>Product</source>
+        <translation>Product</translation>
+    </message>
+    <message id="GenerateCSV_Column_Location">
+        <source>Location</source>
+        <translation>Location</translation>
+    </message>
+    <message id="GenerateCSV_Column_PositionInRoom">
+        <source>Position in Room</source>
+        <translation>Position in Room</translation>
+    </message>
+    <message id="GenerateCSV_Column_Floor">
+        <source>Floor</source>
+        <translation>Floor</translation>
+    </message>
+    <message id="GenerateCSV_Column_SpecialVerification">
+        <source>Special Verification Criteria</source>
+        <translation>Special Verification Criteria</translation>
+    </message>
+    <message id="GenerateCSV_Column_AlarmState">
+        <source>Alarm State</source>
+        <translation>Alarm State</translation>
+    </message>
+    <message id="GenerateCSV_Column_CouplerLocation">
+        <source>Coupler Location</source>
+        <translation>Coupler Location</translation>
+    </message>
+    <message id="GenerateCSV_Column_CouplingPoint">
+        <source>Coupling Point</source>
+        <translation>Coupling Point</translation>
+    </message>
+    <message id="GenerateCSV_Column_ASP">
+        <source>ASP</source>
+        <translation>ASP</translation>
+    </message>
+    <message id="GenerateCSV_Column_ControlGroup">
+        <source>Control Group</source>
+        <translation>Control Group</translation>
+    </message>
+    <message id="GenerateCSV_Column_TransmissionPath">
+        <source>Transmission Path</source>
+        <translation>Transmission Path</translation>
+    </message>
+    <message id="GenerateCSV_Column_Connection">
+        <source>Connection</source>
+        <translation>Connection</translation>
+    </message>
+    <message id="GenerateCSV_Column_IsOutside">
+        <source>Is Outside</source>
+        <translation>Is Outside</translation>
+    </message>
+    <message id="GenerateCSV_Column_CouplerPositionInRoom">
+        <source>Coupler Position in Room</source>
+        <translation>Coupler Position in Room</translation>
+    </message>
+    <message id="GenerateCSV_Column_System">
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message id="GenerateCSV_Column_Marked">
+        <source>Marked</source>
+        <translation>Marked</translation>
+    </message>
+    <message id="GenerateCSV_Column_ExportId">
+        <source>ExportId</source>
+        <translation>ExportId</translation>
+    </message>
+    <message id="ExportCSV_FileName_Sensors">
+        <source>Sensor list</source>
+        <translation>Sensor list</translation>
+    </message>
+    <message id="ExportCSV_FileName_ActuatorList">
+        <source>Actuator list</source>
+        <translation>Actuator list</translation>
+    </message>
+    <message id="ExportCSV_FileName_Connections">
+        <source>Connection table</source>
+        <translation>Connection table</translation>
+    </message>
+    <message id="JsonExport_SuggestedFileName">
+        <source>Project export</source>
+        <translation>Project export</translation>
+    </message>
+    <message id="ExportCSV_Heading">
+        <source>CSV lists</source>
+        <translation>CSV lists</translation>
+    </message>
+    <message id="ExportCSV_Intro">
+        <source>Save a list of the project as a CSV file for other programs or for the list import.</source>
+        <translation>Save a list of the project as a CSV file for other programs or for the list import.</translation>
+    </message>
+    <message id="ExportCSV_SensorList">
+        <source>Sensor list</source>
+        <translation>Sensor list</translation>
+    </message>
+    <message id="ExportCSV_SensorListHint">
+        <source>All sensors with their properties, one row per sensor.</source>
+        <translation>All sensors with their properties, one row per sensor.</translation>
+    </message>
+    <message id="ExportCSV_ActuatorList">
+        <source>Actuator list</source>
+        <translation>Actuator list</translation>
+    </message>
+    <message id="ExportCSV_ActuatorListHint">
+        <source>All actuators with their properties, one row per actuator.</source>
+        <translation>All actuators with their properties, one row per actuator.</translation>
+    </message>
+    <message id="ExportCSV_Connections">
+        <source>Connection table</source>
+        <translation>Connection table</translation>
+    </message>
+    <message id="ExportCSV_ConnectionsHint">
+        <source>Sensors in rows, actuators in columns, an X for every direct connection.</source>
+        <translation>Sensors in rows, actuators in columns, an X for every direct connection.</translation>
+    </message>
+    <message id="ExportCSV_Export">
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message id="ExportCSV_Close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="JsonExport_Heading">
+        <source>JSON export</source>
+        <translation>JSON export</translation>
+    </message>
+    <message id="JsonExport_Intro">
+        <source>Save the whole project (zones, systems, element types, sensors and actuators with their connections) as one JSON document for other programs.</source>
+        <translation>Save the whole project (zones, systems, element types, sensors and actuators with their connections) as one JSON document for other programs.</translation>
+    </message>
+    <message id="JsonExport_Export">
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message id="JsonExport_Close">
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 </TS>

@@ -3,11 +3,13 @@
 #include "app/AppInstanceHelper.h"
 #include "app/AppServices.h"
 #include "app/RunningMutex.h"
+#include "app/documentation/DocumentationServices.h"
 #include "app/logging/FileLoggerProvider.h"
 #include "app/logging/ILoggerProvider.h"
 #include "app/services/ICrashReportingClient.h"
 #include "app/services/ProjectServices.h"
 #include "app/services/FloorEditingServices.h"
+#include "app/services/ExportPagesServices.h"
 #include "app/services/GalleryServices.h"
 #include "app/services/PropertiesAndSettingsServices.h"
 #include "app/services/ServiceContainer.h"
@@ -78,6 +80,8 @@ App::App(Options options) : m_options(std::move(options))
     PropertiesAndSettingsServices::Register(services);
     FloorEditingServices::Register(services);
     GalleryServices::Register(services);
+    ExportPagesServices::Register(services);
+    DocumentationServices::Register(services);
     ShellServices::RegisterWindows(services);
     if (m_options.configure)
         m_options.configure(services);

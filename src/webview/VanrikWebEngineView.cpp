@@ -98,6 +98,12 @@ void VanrikWebEngineView::Navigate(const QUrl& url)
         m_view->setUrl(url);
 }
 
+void VanrikWebEngineView::NavigateToString(const QString& html)
+{
+    if (m_view)
+        m_view->setHtml(html);
+}
+
 void VanrikWebEngineView::PostWebMessageAsJson(const QString& json)
 {
     if (m_bridge)

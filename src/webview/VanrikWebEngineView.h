@@ -20,6 +20,7 @@ public:
     bool WebViewCrashed() const override { return m_crashed; }
     bool HasCore() const override { return m_view != nullptr; }
     void Navigate(const QUrl& url) override;
+    void NavigateToString(const QString& html) override;
     void PostWebMessageAsJson(const QString& json) override;
 
     // Registers the web client's scheme (before the application object exists) and makes every host use this

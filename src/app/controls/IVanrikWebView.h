@@ -24,6 +24,11 @@ public:
     // Whether the browser is ready to take messages; posts before that are dropped.
     virtual bool HasCore() const = 0;
     virtual void Navigate(const QUrl& url) = 0;
+    // Shows an HTML text of the system's own as the page. By default as a data address.
+    virtual void NavigateToString(const QString& html)
+    {
+        Navigate(QUrl(QStringLiteral("data:text/html;charset=utf-8;base64,") + QString::fromLatin1(html.toUtf8().toBase64())));
+    }
     // Posts a JSON text to the page; fails with an exception when the browser refuses it.
     virtual void PostWebMessageAsJson(const QString& json) = 0;
 

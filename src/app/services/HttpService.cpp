@@ -1,87 +1,69 @@
 #include "app/services/HttpService.h"
 
+#include "app/services/HttpClient.h"
+#include "app/services/InstalledVersion.h"
+#include "app/services/OAuthRefreshHandler.h"
+#include "app/services/ProxyHttpHandlerFactory.h"
+#include "data/service/IOAuthTokenRefresher.h"
 #include "data/settings/IAppSettings.h"
+#include "platform/ISecretStorage.h"
 
-#include <QAuthenticator>
-#include <QNetworkAccessManager>
-#include <QNetworkProxyFactory>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QCoroNetworkReply>
+#include <QRegularExpression>
 
 namespace vanrik {
 
 namespace {
+const QString kOAuthPrefix = QStringLiteral("oauth:");
 
-class SystemProxyFactory final : public QNetworkProxyFactory
+// Product tokens and comments as a User-Agent value allows them: visible ASCII and spaces, no line breaks.
+bool isUserAgentValue(const QString& value)
 {
-public:
-    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override { return systemProxyForQuery(query); }
-};
-
-class QtHttpClient final : public IHttpClient
-{
-public:
-    QtHttpClient(QString userAgent, std::optional<std::pair<QString, QString>> credentials)
-        : m_userAgent(std::move(userAgent))
-    {
-        m_manager.setProxyFactory(new SystemProxyFactory);
-        m_manager.setAutoDeleteReplies(false);
-        if (credentials) {
-            // Offered once: a proxy that refuses them answers with its refusal instead of asking forever.
-            QObject::connect(&m_manager, &QNetworkAccessManager::proxyAuthenticationRequired, &m_manager,
-                             [this, credentials](const QNetworkProxy&, QAuthenticator* authenticator) {
-                                 if (m_offered)
-                                     return;
-                                 m_offered = true;
-                                 authenticator->setUser(credentials->first);
-                                 authenticator->setPassword(credentials->second);
-                             });
-        }
-    }
-
-    QCoro::Task<HttpResponse> Get(QUrl url, QList<QPair<QByteArray, QByteArray>> headers) override
-    {
-        QNetworkRequest request(url);
-        request.setHeader(QNetworkRequest::UserAgentHeader, m_userAgent);
-        for (const auto& [name, value] : headers)
-            request.setRawHeader(name, value);
-        m_offered = false;
-        std::unique_ptr<QNetworkReply> reply(m_manager.get(request));
-        co_await qCoro(reply.get()).waitForFinished();
-        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (!status.isValid())
-            throw HttpRequestError(reply->errorString());
-        HttpResponse response;
-        response.StatusCode = status.toInt();
-        response.ReasonPhrase = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        response.Body = reply->readAll();
-        co_return response;
-    }
-
-private:
-    QNetworkAccessManager m_manager;
-    QString m_userAgent;
-    bool m_offered = false;
-};
-
+    static const QRegularExpression form(QStringLiteral("^[!-~]+(?: [!-~]+)*$"));
+    return form.match(value).hasMatch();
+}
 } // namespace
 
-HttpService::HttpService(std::shared_ptr<IAppSettings> settings, QString userAgent)
-    : m_settings(std::move(settings)), m_userAgent(std::move(userAgent))
+HttpService::HttpService(std::shared_ptr<IAppSettings> settings, std::shared_ptr<ISecretStorage> secrets,
+                         std::shared_ptr<IOAuthTokenRefresher> refresher,
+                         std::shared_ptr<IProxyHttpHandlerFactory> proxies, QString versionString)
+    : m_settings(std::move(settings)), m_secrets(std::move(secrets)), m_refresher(std::move(refresher)),
+      m_proxies(proxies ? std::move(proxies) : std::make_shared<ProxyHttpHandlerFactory>(m_settings)),
+      m_versionString(std::move(versionString))
 {
+}
+
+QString HttpService::GetVanrikVersionString()
+{
+    const Version v = InstalledVersion::Get();
+    return QStringLiteral("%1.%2.%3.%4")
+        .arg(v.major())
+        .arg(v.minor())
+        .arg(std::max(v.build(), 0))
+        .arg(std::max(v.revision(), 0));
 }
 
 std::unique_ptr<IHttpClient> HttpService::CreateHttpClient(NText userName, NText password,
                                                            std::optional<bool> proxyAuthentication)
 {
-    std::optional<std::pair<QString, QString>> credentials;
-    if (proxyAuthentication.value_or(false))
-        credentials = std::pair{userName.value_or(QString()), password.value_or(QString())};
-    else if (m_settings && m_settings->Get(QStringLiteral("ProxyServerNeedsAuthentication"), false))
-        credentials = std::pair{m_settings->Get(QStringLiteral("ProxyUsername"), NText()).value_or(QString()),
-                                m_settings->ProxyPassword()};
-    return std::make_unique<QtHttpClient>(m_userAgent, std::move(credentials));
+    auto proxy = m_proxies->CreateProxyHandler(std::move(userName), std::move(password), proxyAuthentication);
+    auto client = std::make_unique<HttpClient>(std::make_unique<OAuthRefreshHandler>(m_refresher, std::move(proxy)));
+    const QString userAgent = QStringLiteral("Vanrik ") + m_versionString;
+    if (isUserAgentValue(userAgent))
+        client->DefaultRequestHeaders().Set(QByteArrayLiteral("User-Agent"), userAgent.toUtf8());
+    return client;
+}
+
+void HttpService::AddAuthentication(HttpHeaders& headers, NText token, bool throwOnDecryptionFailure)
+{
+    if (!token && m_settings)
+        token = m_settings->Get(QStringLiteral("LoginToken"), NText());
+    const QString text = token.value_or(QString());
+    if (text.size() >= kOAuthPrefix.size() && text.startsWith(kOAuthPrefix)) {
+        const QString access = m_secrets->DecryptSecretBase64(text.mid(kOAuthPrefix.size()), throwOnDecryptionFailure);
+        headers.Set(QByteArrayLiteral("Authorization"), QByteArrayLiteral("Bearer ") + access.toUtf8());
+        return;
+    }
+    headers.Add(QByteArrayLiteral("X-AUTH-TOKEN"), m_secrets->DecryptSecretBase64(text, throwOnDecryptionFailure).toUtf8());
 }
 
 } // namespace vanrik

@@ -2,6 +2,10 @@
 
 #include "app/services/CategoryLogger.h"
 #include "app/services/HttpService.h"
+#include "app/services/OAuthTokenRefresher.h"
+#include "app/services/ProxyHttpHandlerFactory.h"
+#include "data/service/IOAuthService.h"
+#include "platform/ISecretStorage.h"
 #include "app/services/InstalledVersion.h"
 #include "app/views/NavigationFailureReport.h"
 #include "app/views/PageRegistry.h"
@@ -69,9 +73,19 @@ void PropertiesAndSettingsServices::Register(ServiceCollection& s)
                                                              r.Get<IDelay>() ? r.Get<IDelay>() : realDelay());
     });
     s.AddSingleton<ILinkAttributionService, LinkAttributionService>();
-    s.Add<IHttpService>(ServiceLifetime::Singleton, [](ServiceResolver& r) {
-        return std::make_shared<HttpService>(r.Get<IAppSettings>(),
-                                             QStringLiteral("Vanrik ") + InstalledVersion::Get().toString(4));
+    s.AddLogger<OAuthTokenRefresher>(QStringLiteral("Vanrik.Dudaza.Services.OAuthTokenRefresher"));
+    s.Add<IProxyHttpHandlerFactory>(ServiceLifetime::Singleton, [](ServiceResolver& r) {
+        return std::make_shared<ProxyHttpHandlerFactory>(r.Get<IAppSettings>());
+    });
+    // One per process: its one slot is what keeps two refreshes from spending the same refresh token.
+    s.Add<IOAuthTokenRefresher>(ServiceLifetime::Singleton, [](ServiceResolver& r) {
+        return std::make_shared<OAuthTokenRefresher>(r.Get<IOAuthService>(), r.Require<IAppSettings>(),
+                                                     r.Require<ISecretStorage>(),
+                                                     r.Require<CategoryLogger<OAuthTokenRefresher>>());
+    });
+    s.Add<IHttpService>(ServiceLifetime::Transient, [](ServiceResolver& r) {
+        return std::make_shared<HttpService>(r.Get<IAppSettings>(), r.Require<ISecretStorage>(),
+                                             r.Get<IOAuthTokenRefresher>(), r.Require<IProxyHttpHandlerFactory>());
     });
 
     PageRegistry::Register<ProjectPropertiesNavigation>();

@@ -5,6 +5,7 @@
 #include "app/controls/InfoPanel.h"
 #include "app/controls/RoundBackButton.h"
 #include "app/controls/VanrikFontIcon.h"
+#include "app/documentation/DocumentationService.h"
 #include "app/views/CreateBackup.h"
 #include "data/service/IProjectInfo.h"
 #include "data/viewmodel/BackstageViewModel.h"
@@ -119,6 +120,10 @@ BackstageView::BackstageView(std::shared_ptr<BackstageViewModel> viewModel, std:
     content->addWidget(m_infoPanel);
     content->addStretch(1);
     outer->addLayout(content, 1);
+
+    // The help site's menu outline lists the column's commands only.
+    for (QWidget* w : std::initializer_list<QWidget*>{m_back, m_savingHelp, m_backup, m_viewerPanel, m_infoPanel})
+        DocumentationService::SetShowInDocumentation(w, false);
 
     m_connections.emplace_back(m_vm->PropertyChanged.connect([this](const QString& name) {
         refresh();

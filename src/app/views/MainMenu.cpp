@@ -2,6 +2,7 @@
 
 #include "app/AppServices.h"
 #include "app/controls/VanrikFontIcon.h"
+#include "app/documentation/DocumentationService.h"
 #include "app/services/CategoryLogger.h"
 #include "app/services/IFilePickerBackend.h"
 #include "app/services/VanrikFileSavePicker.h"
@@ -326,6 +327,8 @@ void MainMenu::buildImportExport()
     QAction* exportQuillet = add(m_importExport, QStringLiteral("ExportQuillet"), qtTrId("MainMenu_ExportQuillet"), VanrikFontIcon::Share);
     for (QAction* a : {exportEntry, exportQuillet})
         bindCommand(a, [vm] { return vm->OpenExportWindow(); });
+    // The Quillet variant of the entry is described with it.
+    DocumentationService::SetShowInDocumentation(exportQuillet, false);
     QAction* pdf = add(m_importExport, QStringLiteral("ExportPdf"), qtTrId("MainMenu_ExportPdf"), VanrikFontIcon::PDF);
     bindCommand(pdf, [vm] { return vm->ExportAsPDF(); });
     for (QAction* a : {exportEntry, exportQuillet, pdf})
@@ -350,6 +353,8 @@ void MainMenu::buildDeveloper()
 {
     m_developer = addMenu(qtTrId("MainMenu_Developer"));
     m_developer->setObjectName(QStringLiteral("DeveloperMenu"));
+    // Tools of the maker's staff stay out of the help site's menu outline.
+    DocumentationService::SetShowInDocumentation(m_developer, false);
     MainMenuVM* vm = m_vm.get();
     QAction* docuGen = add(m_developer, QStringLiteral("DocuGen"), qtTrId("MainMenu_DocuGen"));
     bindCommand(docuGen, [vm] { return vm->OpenDocuGen(); });

@@ -1,47 +1,36 @@
 #pragma once
 
-#include "utility/Errors.h"
+#include "data/service/HttpContent.h"
+#include "data/service/HttpHeaders.h"
+#include "data/service/IHttpClient.h"
 #include "utility/NText.h"
 
-#include <QByteArray>
-#include <QCoroTask>
-#include <QList>
-#include <QPair>
-#include <QUrl>
+#include <functional>
 #include <memory>
 #include <optional>
 
 namespace vanrik {
 
-// A request that got no answer (no connection, proxy refused, name not resolved and the like).
-VANRIK_DECLARE_ERROR(HttpRequestError, VanrikError)
-
-struct HttpResponse
-{
-    int StatusCode = 0;
-    QString ReasonPhrase;
-    QByteArray Body;
-    bool IsSuccessStatusCode() const { return StatusCode >= 200 && StatusCode <= 299; }
-};
-
-// One client of the web; it lives until the caller drops it.
-class IHttpClient
-{
-public:
-    virtual ~IHttpClient() = default;
-    // The whole answer, whatever its status; an HttpRequestError when there is none.
-    virtual QCoro::Task<HttpResponse> Get(QUrl url, QList<QPair<QByteArray, QByteArray>> headers = {}) = 0;
-};
+class JsonWriter;
 
 class IHttpService
 {
 public:
     virtual ~IHttpService() = default;
-    // A client through the system's proxy that names the product and its version as user agent. With
-    // `proxyAuthentication` true the proxy is given the user name and password passed here; without it the
-    // stored proxy credentials, when the settings say the proxy needs them.
+    // A client through the system's proxy that names the product and its version as user agent and renews an
+    // expired account token once when a request is refused with 401. With `proxyAuthentication` true the proxy
+    // of this client is given the user name and password passed here; otherwise the stored proxy credentials,
+    // when the settings say the proxy needs them.
     virtual std::unique_ptr<IHttpClient> CreateHttpClient(NText userName = std::nullopt, NText password = std::nullopt,
                                                           std::optional<bool> proxyAuthentication = std::nullopt) = 0;
+    // The sign-in for the headers: an account token ("oauth:" + protected token, stored or given) as
+    // "Authorization: Bearer <token>", any other as "X-AUTH-TOKEN" (empty when there is none). A token that
+    // cannot be unprotected goes out empty, or fails when throwOnDecryptionFailure is set.
+    virtual void AddAuthentication(HttpHeaders& headers, NText token = std::nullopt,
+                                   bool throwOnDecryptionFailure = false) = 0;
+
+    // The UTF-8 JSON the writer produces, typed "application/json" (no charset).
+    static HttpContent SerializeToJsonAsHttpContent(const std::function<void(JsonWriter&)>& write);
 };
 
 } // namespace vanrik

@@ -50,7 +50,8 @@ struct SettingsHost
         s.Add<IAppSettings>(ServiceLifetime::Singleton, [a = settings](ServiceResolver&) { return a; });
         s.Add<IMessageBoxService>(ServiceLifetime::Singleton, [b = boxes](ServiceResolver&) { return b; });
         s.Add<IHttpService>(ServiceLifetime::Singleton, [a = settings](ServiceResolver&) {
-            return std::make_shared<HttpService>(a, QStringLiteral("Vanrik 4.0.0.0"));
+            return std::make_shared<HttpService>(a, std::make_shared<SecretStorage>(), nullptr, nullptr,
+                                                 QStringLiteral("4.0.0.0"));
         });
         root = std::make_unique<ServiceContainer>(s);
         AppServices::SetProvider(root.get());

@@ -326,7 +326,9 @@ QCoro::Task<void> SettingsPage::TestConnection()
             throw HttpRequestError(QStringLiteral("No connection service"));
         auto client = m_http->CreateHttpClient(ProxyUsername(), m_settings->ProxyPassword(), ProxyServerNeedsAuthentication());
         const QUrl url = WebAddress::Join(m_settings->ApiEndpoint(), QStringLiteral("/category/updates/feed/"));
-        auto request = client->Get(url, {{QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-cache")}});
+        HttpRequest get = HttpRequest::Get(url);
+        get.Headers.Set(QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-cache"));
+        auto request = client->Send(std::move(get));
         const HttpResponse response = co_await std::move(request);
         setField(m_connectionTestSuccess, response.IsSuccessStatusCode(), "ConnectionTestSuccess");
         if (!response.IsSuccessStatusCode()) {

@@ -1,0 +1,72 @@
+#include "app/views/ExportSaveFlow.h"
+
+#include "app/controls/InfoBar.h"
+#include "app/controls/InfoBarExtensions.h"
+#include "app/services/IFilePickerBackend.h"
+#include "app/views/Page.h"
+#include "utility/Errors.h"
+#include "utility/ILogger.h"
+
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace vanrik {
+
+namespace {
+
+std::shared_ptr<IFilePickerBackend> requirePickers(std::shared_ptr<IFilePickerBackend> pickers)
+{
+    if (!pickers)
+        throw ArgumentNullError(QStringLiteral("pickers"));
+    return pickers;
+}
+
+} // namespace
+
+ExportSaveFlow::ExportSaveFlow(Page* page, InfoBar* bar, std::shared_ptr<IFilePickerBackend> pickers,
+                               std::shared_ptr<ILogger> logger)
+    : m_page(page), m_bar(bar), m_logger(logger ? std::move(logger) : nullLogger()),
+      m_picker(requirePickers(std::move(pickers)), page ? page->window() : nullptr)
+{
+    m_picker.Request().startFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+void ExportSaveFlow::showError()
+{
+    if (m_bar)
+        InfoBarExtensions::ShowError(m_bar, QStringLiteral("Es ist ein Fehler aufgetreten."));
+}
+
+QCoro::Task<void> ExportSaveFlow::Run(Writer write)
+{
+    bool failed = false;
+    std::optional<QString> saved;
+    auto save = m_picker.PickAndSaveFromAction(
+        [&write, &saved](QSaveFile& file) -> QCoro::Task<void> {
+            write(file);
+            saved = file.fileName();
+            co_return;
+        },
+        m_logger,
+        [this, &failed](std::exception_ptr) {
+            failed = true;
+            showError();
+        });
+    try {
+        co_await std::move(save);
+    } catch (const std::exception& e) {
+        // Failures the picker does not handle itself (a broken list, a closed writer) end the same way.
+        failed = true;
+        m_logger->LogError(QStringLiteral("Saving the export failed"), {}, &e);
+        showError();
+    } catch (...) {
+        failed = true;
+        m_logger->LogError(QStringLiteral("Saving the export failed"));
+        showError();
+    }
+    // Shown once the file is complete, and only while the page still has its frame.
+    if (!failed && saved && m_page && m_page->Frame() && m_bar)
+        InfoBarExtensions::ShowSuccessWithFile(m_bar, *saved, QStringLiteral("Ihr Dokument wurde erfolgreich gespeichert."));
+}
+
+} // namespace vanrik
