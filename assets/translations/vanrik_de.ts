@@ -3686,6 +3686,7 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
     <message id="Export_SystemSelection_ContentSummary">
         <source>Contains: {0} direct elements and {1} elements in subsystems</source>
         <translation>Enthält: {0} direkte Elemente und {1} Elemente in Unteranlagen</translation>
+    </message>
     <message id="GenerateCSV_Column_Name">
         <source>Name</source>
         <translation>Name</translation>

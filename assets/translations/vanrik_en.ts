@@ -3686,6 +3686,7 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
     <message id="Export_SystemSelection_ContentSummary">
         <source>Contains: {0} direct elements and {1} elements in subsystems</source>
         <translation>Contains: {0} direct elements and {1} elements in subsystems</translation>
+    </message>
     <message id="GenerateCSV_Column_Name">
         <source>Name</source>
         <translation>Name</translation>
