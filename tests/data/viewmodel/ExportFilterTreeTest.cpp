@@ -7,8 +7,8 @@ using namespace vanrik::test;
 
 namespace {
 
-// Lüftung: a damper in no system, a damper in RWA\Treppe (RWA itself holds none), an unused sub-system RWA\Leer;
-// Türen: a door in no system; Aufzüge: a lift only in the system AZ that holds nothing but a sensor... and the lift.
+// Lüftung: a damper in no system, a damper in RWA\Treppe, a lift of Aufzüge in RWA itself and an unused
+// sub-system RWA\Leer; Türen: a door in no system and the system Melder that holds only a sensor.
 struct FilterTree : ExportPageFixture
 {
     std::shared_ptr<Actor> lift;
