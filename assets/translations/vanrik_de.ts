@@ -3835,5 +3835,229 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message id="ImportViewModel_DuplicatePropertyPrefix">
+        <source>This property is also assigned to these columns: </source>
+        <translation>Diese Eigenschaft ist auch folgenden Spalten zugewiesen: </translation>
+    </message>
+    <message id="ImportViewModel_DuplicatePropertyTitle">
+        <source>Property assigned more than once</source>
+        <translation>Eigenschaft mehrfach zugewiesen</translation>
+    </message>
+    <message id="ImportViewModel_Ignore">
+        <source>--Ignore</source>
+        <translation>--Ignorieren</translation>
+    </message>
+    <message id="ImportViewModel_SensorType">
+        <source>Source type (sensor type)</source>
+        <translation>Quellentyp (Sensortyp)</translation>
+    </message>
+    <message id="ImportViewModel_ActuatorType">
+        <source>Sink type (actuator type)</source>
+        <translation>Senkentyp (Aktortyp)</translation>
+    </message>
+    <message id="ImportViewModel_NumberName">
+        <source>Number/Name</source>
+        <translation>Nummer/Name</translation>
+    </message>
+    <message id="ImportViewModel_ProductName">
+        <source>Product name</source>
+        <translation>Produktname</translation>
+    </message>
+    <message id="ImportViewModel_LocationRoom">
+        <source>Location / Room</source>
+        <translation>Lage / Raum</translation>
+    </message>
+    <message id="ImportViewModel_InvalidSensorTypesPrefix">
+        <source>These source types (sensor types) are not valid: </source>
+        <translation>Diese Quellentypen (Sensortypen) sind nicht gültig: </translation>
+    </message>
+    <message id="ImportViewModel_InvalidActuatorTypesPrefix">
+        <source>These sink types (actuator types) are not valid: </source>
+        <translation>Diese Senkentypen (Aktortypen) sind nicht gültig: </translation>
+    </message>
+    <message id="ImportViewModel_UnknownSensorTypeTitle">
+        <source>Unknown source type (sensor type)</source>
+        <translation>Unbekannter Quellentyp (Sensortyp)</translation>
+    </message>
+    <message id="ImportViewModel_UnknownActuatorTypeTitle">
+        <source>Unknown sink type (actuator type)</source>
+        <translation>Unbekannter Senkentyp (Aktortyp)</translation>
+    </message>
+    <message id="ImportViewModel_UnknownTransmissionPath">
+        <source>Unknown transmission path</source>
+        <translation>Unbekannter Übertragungsweg</translation>
+    </message>
+    <message id="ImportViewModel_InvalidTransmissionPathsPrefix">
+        <source>These transmission paths are not valid: </source>
+        <translation>Diese Übertragungswege sind nicht gültig: </translation>
+    </message>
+    <message id="ImportViewModel_UnknownConnection">
+        <source>Unknown connection</source>
+        <translation>Unbekannte Aufschaltung</translation>
+    </message>
+    <message id="ImportViewModel_InvalidConnectionsPrefix">
+        <source>These connections are not valid: </source>
+        <translation>Diese Aufschaltungen sind nicht gültig: </translation>
+    </message>
+    <message id="ImportViewModel_UnknownCouplerPosition">
+        <source>Unknown coupler position</source>
+        <translation>Unbekannte Koppler Position</translation>
+    </message>
+    <message id="ImportViewModel_InvalidCouplerPositionsPrefix">
+        <source>These coupler positions are not valid: </source>
+        <translation>Diese Koppler Positionen sind nicht gültig: </translation>
+    </message>
+    <message id="ImportViewModel_UnknownPosition">
+        <source>Unknown position</source>
+        <translation>Unbekannte Position</translation>
+    </message>
+    <message id="ImportViewModel_InvalidPositionsPrefix">
+        <source>These positions are not valid: </source>
+        <translation>Diese Positionen sind nicht gültig: </translation>
+    </message>
+    <message id="ImportViewModel_UnknownBoolean">
+        <source>Boolean value was not recognized</source>
+        <translation>Wahrheitswert wurde nicht erkannt</translation>
+    </message>
+    <message id="ImportViewModel_InvalidBooleansPrefix">
+        <source>These boolean values were not recognized: </source>
+        <translation>Diese Wahrheitswerte wurden nicht erkannt: </translation>
+    </message>
+    <message id="ImportViewModel_PreviewingSensors">
+        <source>Previewing sensor {0} / {1}</source>
+        <translation>Vorschau Quelle (Sensor) {0} / {1}</translation>
+    </message>
+    <message id="ImportViewModel_PreviewingActuators">
+        <source>Previewing actuator {0} / {1}</source>
+        <translation>Vorschau Senke (Aktor) {0} / {1}</translation>
+    </message>
+    <message id="ImportViewModel_ImportingTitleConnections">
+        <source>Importing {0} Connections:</source>
+        <translation>Importiere {0} Verknüpfungen:</translation>
+    </message>
+    <message id="ImportViewModel_ImportingTitleSensors">
+        <source>Importing {0} Sensors:</source>
+        <translation>Importiere {0} Quellen (Sensoren):</translation>
+    </message>
+    <message id="ImportViewModel_ImportingTitleActuators">
+        <source>Importing {0} Actuators:</source>
+        <translation>Importiere {0} Senken (Aktoren):</translation>
+    </message>
+    <message id="ImportPage_WindowTitle">
+        <source>Import element list</source>
+        <translation>Elementliste importieren</translation>
+    </message>
+    <message id="ImportPage_DragCaption">
+        <source>Import list</source>
+        <translation>Liste importieren</translation>
+    </message>
+    <message id="ImportPage_KindActuators">
+        <source>Sinks (actuators)</source>
+        <translation>Senken (Aktoren)</translation>
+    </message>
+    <message id="ImportPage_KindSensors">
+        <source>Sources (sensors)</source>
+        <translation>Quellen (Sensoren)</translation>
+    </message>
+    <message id="ImportPage_KindConnections">
+        <source>Connection matrix</source>
+        <translation>Verknüpfungsmatrix</translation>
+    </message>
+    <message id="ImportPage_ActuatorsHint">
+        <source>Each row of the file describes one sink (actuator). Existing sinks are found by their export id or by type and number and updated; new ones are placed in the drawer.</source>
+        <translation>Jede Zeile der Datei beschreibt eine Senke (einen Aktor). Vorhandene Senken werden über ihre Export-Id oder über Typ und Nummer gefunden und aktualisiert, neue landen in der Schublade.</translation>
+    </message>
+    <message id="ImportPage_SensorsHint">
+        <source>Each row of the file describes one source (sensor). Existing sources are found by their export id or by type and number and updated; new ones are placed in the drawer.</source>
+        <translation>Jede Zeile der Datei beschreibt eine Quelle (einen Sensor). Vorhandene Quellen werden über ihre Export-Id oder über Typ und Nummer gefunden und aktualisiert, neue landen in der Schublade.</translation>
+    </message>
+    <message id="ImportPage_ConnectionsHint">
+        <source>The first column names the sources, the first row the sinks. A mark in a cell connects both; the connections of every source named are replaced.</source>
+        <translation>Die erste Spalte nennt die Quellen, die erste Zeile die Senken. Ein Zeichen in einer Zelle verknüpft beide; die Verknüpfungen jeder genannten Quelle werden ersetzt.</translation>
+    </message>
+    <message id="ImportPage_ChooseFile">
+        <source>Choose file…</source>
+        <translation>Datei auswählen…</translation>
+    </message>
+    <message id="ImportPage_DropHint">
+        <source>or drop a file here (.csv, .txt)</source>
+        <translation>oder eine Datei hierher ziehen (.csv, .txt)</translation>
+    </message>
+    <message id="ImportPage_FileError">
+        <source>The file could not be read or holds no rows.</source>
+        <translation>Die Datei konnte nicht gelesen werden oder enthält keine Zeilen.</translation>
+    </message>
+    <message id="ImportPage_ImportButton">
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message id="ImportPage_Close">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message id="ImportPage_PreviousRow">
+        <source>Previous row</source>
+        <translation>Vorherige Zeile</translation>
+    </message>
+    <message id="ImportPage_NextRow">
+        <source>Next row</source>
+        <translation>Nächste Zeile</translation>
+    </message>
+    <message id="ImportPage_SensorCount">
+        <source>Sources (sensors): {0}</source>
+        <translation>Quellen (Sensoren): {0}</translation>
+    </message>
+    <message id="ImportPage_ActuatorCount">
+        <source>Sinks (actuators): {0}</source>
+        <translation>Senken (Aktoren): {0}</translation>
+    </message>
+    <message id="ImportPage_LinkCount">
+        <source>Connections: {0}</source>
+        <translation>Verknüpfungen: {0}</translation>
+    </message>
+    <message id="ImportPage_ImportFailed">
+        <source>The import stopped: {0}</source>
+        <translation>Der Import wurde abgebrochen: {0}</translation>
+    </message>
+    <message id="ImportPage_SuccessText">
+        <source>The import is complete.</source>
+        <translation>Der Import ist abgeschlossen.</translation>
+    </message>
+    <message id="ImportPage_SensorsErrorTitleSingular">
+        <source>One source (sensor) cannot be matched</source>
+        <translation>Eine Quelle (Sensor) kann nicht zugeordnet werden</translation>
+    </message>
+    <message id="ImportPage_SensorsErrorTitlePlural">
+        <source>Several sources (sensors) cannot be matched</source>
+        <translation>Mehrere Quellen (Sensoren) können nicht zugeordnet werden</translation>
+    </message>
+    <message id="ImportPage_SensorsDuplicatePrefix">
+        <source>These sources (sensors) exist more than once:</source>
+        <translation>Diese Quellen (Sensoren) gibt es mehrfach:</translation>
+    </message>
+    <message id="ImportPage_SensorsMissingPrefix">
+        <source>These sources (sensors) do not exist:</source>
+        <translation>Diese Quellen (Sensoren) gibt es nicht:</translation>
+    </message>
+    <message id="ImportPage_ActuatorsErrorTitleSingular">
+        <source>One sink (actuator) cannot be matched</source>
+        <translation>Eine Senke (Aktor) kann nicht zugeordnet werden</translation>
+    </message>
+    <message id="ImportPage_ActuatorsErrorTitlePlural">
+        <source>Several sinks (actuators) cannot be matched</source>
+        <translation>Mehrere Senken (Aktoren) können nicht zugeordnet werden</translation>
+    </message>
+    <message id="ImportPage_ActuatorsDuplicatePrefix">
+        <source>These sinks (actuators) exist more than once:</source>
+        <translation>Diese Senken (Aktoren) gibt es mehrfach:</translation>
+    </message>
+    <message id="ImportPage_ActuatorsMissingPrefix">
+        <source>These sinks (actuators) do not exist:</source>
+        <translation>Diese Senken (Aktoren) gibt es nicht:</translation>
+    </message>
+    <message id="ImportPage_CloseButtonOK">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 </TS>

@@ -3835,5 +3835,229 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
         <source>Close</source>
         <translation>Close</translation>
     </message>
+    <message id="ImportViewModel_DuplicatePropertyPrefix">
+        <source>This property is also assigned to these columns: </source>
+        <translation>This property is also assigned to these columns: </translation>
+    </message>
+    <message id="ImportViewModel_DuplicatePropertyTitle">
+        <source>Property assigned more than once</source>
+        <translation>Property assigned more than once</translation>
+    </message>
+    <message id="ImportViewModel_Ignore">
+        <source>--Ignore</source>
+        <translation>--Ignore</translation>
+    </message>
+    <message id="ImportViewModel_SensorType">
+        <source>Source type (sensor type)</source>
+        <translation>Source type (sensor type)</translation>
+    </message>
+    <message id="ImportViewModel_ActuatorType">
+        <source>Sink type (actuator type)</source>
+        <translation>Sink type (actuator type)</translation>
+    </message>
+    <message id="ImportViewModel_NumberName">
+        <source>Number/Name</source>
+        <translation>Number/Name</translation>
+    </message>
+    <message id="ImportViewModel_ProductName">
+        <source>Product name</source>
+        <translation>Product name</translation>
+    </message>
+    <message id="ImportViewModel_LocationRoom">
+        <source>Location / Room</source>
+        <translation>Location / Room</translation>
+    </message>
+    <message id="ImportViewModel_InvalidSensorTypesPrefix">
+        <source>These source types (sensor types) are not valid: </source>
+        <translation>These source types (sensor types) are not valid: </translation>
+    </message>
+    <message id="ImportViewModel_InvalidActuatorTypesPrefix">
+        <source>These sink types (actuator types) are not valid: </source>
+        <translation>These sink types (actuator types) are not valid: </translation>
+    </message>
+    <message id="ImportViewModel_UnknownSensorTypeTitle">
+        <source>Unknown source type (sensor type)</source>
+        <translation>Unknown source type (sensor type)</translation>
+    </message>
+    <message id="ImportViewModel_UnknownActuatorTypeTitle">
+        <source>Unknown sink type (actuator type)</source>
+        <translation>Unknown sink type (actuator type)</translation>
+    </message>
+    <message id="ImportViewModel_UnknownTransmissionPath">
+        <source>Unknown transmission path</source>
+        <translation>Unknown transmission path</translation>
+    </message>
+    <message id="ImportViewModel_InvalidTransmissionPathsPrefix">
+        <source>These transmission paths are not valid: </source>
+        <translation>These transmission paths are not valid: </translation>
+    </message>
+    <message id="ImportViewModel_UnknownConnection">
+        <source>Unknown connection</source>
+        <translation>Unknown connection</translation>
+    </message>
+    <message id="ImportViewModel_InvalidConnectionsPrefix">
+        <source>These connections are not valid: </source>
+        <translation>These connections are not valid: </translation>
+    </message>
+    <message id="ImportViewModel_UnknownCouplerPosition">
+        <source>Unknown coupler position</source>
+        <translation>Unknown coupler position</translation>
+    </message>
+    <message id="ImportViewModel_InvalidCouplerPositionsPrefix">
+        <source>These coupler positions are not valid: </source>
+        <translation>These coupler positions are not valid: </translation>
+    </message>
+    <message id="ImportViewModel_UnknownPosition">
+        <source>Unknown position</source>
+        <translation>Unknown position</translation>
+    </message>
+    <message id="ImportViewModel_InvalidPositionsPrefix">
+        <source>These positions are not valid: </source>
+        <translation>These positions are not valid: </translation>
+    </message>
+    <message id="ImportViewModel_UnknownBoolean">
+        <source>Boolean value was not recognized</source>
+        <translation>Boolean value was not recognized</translation>
+    </message>
+    <message id="ImportViewModel_InvalidBooleansPrefix">
+        <source>These boolean values were not recognized: </source>
+        <translation>These boolean values were not recognized: </translation>
+    </message>
+    <message id="ImportViewModel_PreviewingSensors">
+        <source>Previewing sensor {0} / {1}</source>
+        <translation>Previewing sensor {0} / {1}</translation>
+    </message>
+    <message id="ImportViewModel_PreviewingActuators">
+        <source>Previewing actuator {0} / {1}</source>
+        <translation>Previewing actuator {0} / {1}</translation>
+    </message>
+    <message id="ImportViewModel_ImportingTitleConnections">
+        <source>Importing {0} Connections:</source>
+        <translation>Importing {0} Connections:</translation>
+    </message>
+    <message id="ImportViewModel_ImportingTitleSensors">
+        <source>Importing {0} Sensors:</source>
+        <translation>Importing {0} Sensors:</translation>
+    </message>
+    <message id="ImportViewModel_ImportingTitleActuators">
+        <source>Importing {0} Actuators:</source>
+        <translation>Importing {0} Actuators:</translation>
+    </message>
+    <message id="ImportPage_WindowTitle">
+        <source>Import element list</source>
+        <translation>Import element list</translation>
+    </message>
+    <message id="ImportPage_DragCaption">
+        <source>Import list</source>
+        <translation>Import list</translation>
+    </message>
+    <message id="ImportPage_KindActuators">
+        <source>Sinks (actuators)</source>
+        <translation>Sinks (actuators)</translation>
+    </message>
+    <message id="ImportPage_KindSensors">
+        <source>Sources (sensors)</source>
+        <translation>Sources (sensors)</translation>
+    </message>
+    <message id="ImportPage_KindConnections">
+        <source>Connection matrix</source>
+        <translation>Connection matrix</translation>
+    </message>
+    <message id="ImportPage_ActuatorsHint">
+        <source>Each row of the file describes one sink (actuator). Existing sinks are found by their export id or by type and number and updated; new ones are placed in the drawer.</source>
+        <translation>Each row of the file describes one sink (actuator). Existing sinks are found by their export id or by type and number and updated; new ones are placed in the drawer.</translation>
+    </message>
+    <message id="ImportPage_SensorsHint">
+        <source>Each row of the file describes one source (sensor). Existing sources are found by their export id or by type and number and updated; new ones are placed in the drawer.</source>
+        <translation>Each row of the file describes one source (sensor). Existing sources are found by their export id or by type and number and updated; new ones are placed in the drawer.</translation>
+    </message>
+    <message id="ImportPage_ConnectionsHint">
+        <source>The first column names the sources, the first row the sinks. A mark in a cell connects both; the connections of every source named are replaced.</source>
+        <translation>The first column names the sources, the first row the sinks. A mark in a cell connects both; the connections of every source named are replaced.</translation>
+    </message>
+    <message id="ImportPage_ChooseFile">
+        <source>Choose file…</source>
+        <translation>Choose file…</translation>
+    </message>
+    <message id="ImportPage_DropHint">
+        <source>or drop a file here (.csv, .txt)</source>
+        <translation>or drop a file here (.csv, .txt)</translation>
+    </message>
+    <message id="ImportPage_FileError">
+        <source>The file could not be read or holds no rows.</source>
+        <translation>The file could not be read or holds no rows.</translation>
+    </message>
+    <message id="ImportPage_ImportButton">
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message id="ImportPage_Close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="ImportPage_PreviousRow">
+        <source>Previous row</source>
+        <translation>Previous row</translation>
+    </message>
+    <message id="ImportPage_NextRow">
+        <source>Next row</source>
+        <translation>Next row</translation>
+    </message>
+    <message id="ImportPage_SensorCount">
+        <source>Sources (sensors): {0}</source>
+        <translation>Sources (sensors): {0}</translation>
+    </message>
+    <message id="ImportPage_ActuatorCount">
+        <source>Sinks (actuators): {0}</source>
+        <translation>Sinks (actuators): {0}</translation>
+    </message>
+    <message id="ImportPage_LinkCount">
+        <source>Connections: {0}</source>
+        <translation>Connections: {0}</translation>
+    </message>
+    <message id="ImportPage_ImportFailed">
+        <source>The import stopped: {0}</source>
+        <translation>The import stopped: {0}</translation>
+    </message>
+    <message id="ImportPage_SuccessText">
+        <source>The import is complete.</source>
+        <translation>The import is complete.</translation>
+    </message>
+    <message id="ImportPage_SensorsErrorTitleSingular">
+        <source>One source (sensor) cannot be matched</source>
+        <translation>One source (sensor) cannot be matched</translation>
+    </message>
+    <message id="ImportPage_SensorsErrorTitlePlural">
+        <source>Several sources (sensors) cannot be matched</source>
+        <translation>Several sources (sensors) cannot be matched</translation>
+    </message>
+    <message id="ImportPage_SensorsDuplicatePrefix">
+        <source>These sources (sensors) exist more than once:</source>
+        <translation>These sources (sensors) exist more than once:</translation>
+    </message>
+    <message id="ImportPage_SensorsMissingPrefix">
+        <source>These sources (sensors) do not exist:</source>
+        <translation>These sources (sensors) do not exist:</translation>
+    </message>
+    <message id="ImportPage_ActuatorsErrorTitleSingular">
+        <source>One sink (actuator) cannot be matched</source>
+        <translation>One sink (actuator) cannot be matched</translation>
+    </message>
+    <message id="ImportPage_ActuatorsErrorTitlePlural">
+        <source>Several sinks (actuators) cannot be matched</source>
+        <translation>Several sinks (actuators) cannot be matched</translation>
+    </message>
+    <message id="ImportPage_ActuatorsDuplicatePrefix">
+        <source>These sinks (actuators) exist more than once:</source>
+        <translation>These sinks (actuators) exist more than once:</translation>
+    </message>
+    <message id="ImportPage_ActuatorsMissingPrefix">
+        <source>These sinks (actuators) do not exist:</source>
+        <translation>These sinks (actuators) do not exist:</translation>
+    </message>
+    <message id="ImportPage_CloseButtonOK">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 </TS>

@@ -609,32 +609,21 @@ QCoro::Task<void> ElementDatabaseService::InsertPlanElement(Ptr element)
     auto* sensor = dynamic_cast<Sensor*>(element.get());
     auto* actor = dynamic_cast<Actor*>(element.get());
 
+    if (m_deferDepth > 0) {
+        // Written with its state of the flush; its changes until then need no writes of their own.
+        if (m_pendingInsertSet.insert(element.get()).second)
+            m_pendingInserts.push_back(element);
+        AddChangedListeners(element);
+        co_return;
+    }
+
     co_await db().StartTransaction(true);
     try {
-        const qint64 id = db().InsertQuery(kInsertElement, rowParameters(*element, false));
-        element->setPlanElementId(id);
-        for (const auto& floor : element->GetFloors())
-            SaveLocation(*element, *floor);
-        if (sensor) {
-            sensor->setSensorId(db().InsertQuery(
-                kInsertSensor, {{QStringLiteral("@elemId"), id},
-                                {QStringLiteral("@sensorType"), sensor->ElementType()->Identifier().toString()},
-                                {QStringLiteral("@DetectorType"), qint32(sensor->DetectorType())},
-                                {QStringLiteral("@AlarmColor"), sensor->AlarmStateColor().ToString()}}));
-        } else if (actor) {
-            actor->setActorId(db().InsertQuery(
-                kInsertActor, {{QStringLiteral("@elemId"), id},
-                               {QStringLiteral("@actorType"), actor->ElementType()->Identifier().toString()},
-                               {QStringLiteral("@isAutonomous"), actor->IsAutonomous()}}));
-        }
+        insertRows(*element);
     } catch (...) {
         abandon(db());
         // Nothing of the unit is in the file, so the element counts as new again.
-        element->setPlanElementId(std::nullopt);
-        if (sensor)
-            sensor->setSensorId(Sensor::kNotStored);
-        if (actor)
-            actor->setActorId(Actor::kNotStored);
+        forgetInsert(*element);
         throw;
     }
     db().CommitTransaction();
@@ -653,6 +642,100 @@ QCoro::Task<void> ElementDatabaseService::InsertPlanElement(Ptr element)
         db().CommitTransaction();
     }
     AddChangedListeners(element);
+}
+
+void ElementDatabaseService::insertRows(PlanElement& element)
+{
+    auto* sensor = dynamic_cast<Sensor*>(&element);
+    auto* actor = dynamic_cast<Actor*>(&element);
+    const qint64 id = db().InsertQuery(kInsertElement, rowParameters(element, false));
+    element.setPlanElementId(id);
+    for (const auto& floor : element.GetFloors())
+        SaveLocation(element, *floor);
+    if (sensor) {
+        sensor->setSensorId(db().InsertQuery(
+            kInsertSensor, {{QStringLiteral("@elemId"), id},
+                            {QStringLiteral("@sensorType"), sensor->ElementType()->Identifier().toString()},
+                            {QStringLiteral("@DetectorType"), qint32(sensor->DetectorType())},
+                            {QStringLiteral("@AlarmColor"), sensor->AlarmStateColor().ToString()}}));
+    } else if (actor) {
+        actor->setActorId(db().InsertQuery(
+            kInsertActor, {{QStringLiteral("@elemId"), id},
+                           {QStringLiteral("@actorType"), actor->ElementType()->Identifier().toString()},
+                           {QStringLiteral("@isAutonomous"), actor->IsAutonomous()}}));
+    }
+}
+
+void ElementDatabaseService::forgetInsert(PlanElement& element)
+{
+    element.setPlanElementId(std::nullopt);
+    if (auto* sensor = dynamic_cast<Sensor*>(&element))
+        sensor->setSensorId(Sensor::kNotStored);
+    if (auto* actor = dynamic_cast<Actor*>(&element)) {
+        m_knownActorIds.erase(actor->ActorId());
+        actor->setActorId(Actor::kNotStored);
+    }
+}
+
+QCoro::Task<void> ElementDatabaseService::FlushDeferredWrites()
+{
+    if (m_deferDepth == 0 || --m_deferDepth > 0)
+        co_return;
+    m_bundleDeferred = false;
+    std::vector<Ptr> inserts = std::move(m_pendingInserts);
+    std::vector<PendingWrites> writes = std::move(m_pendingWrites);
+    m_pendingInserts.clear();
+    m_pendingInsertSet.clear();
+    m_pendingWrites.clear();
+    m_pendingWriteIndex.clear();
+    if (inserts.empty() && writes.empty())
+        co_return;
+
+    co_await db().StartTransaction(true);
+    try {
+        for (const auto& element : inserts) {
+            insertRows(*element);
+            if (auto* actor = dynamic_cast<Actor*>(element.get()))
+                m_knownActorIds.insert(actor->ActorId());
+        }
+        // Connections last: they name actuators that may have been inserted just now.
+        for (const auto& element : inserts) {
+            if (auto* sensor = dynamic_cast<Sensor*>(element.get()))
+                writeConnections(*sensor);
+        }
+        for (const auto& pending : writes) {
+            const Ptr element = pending.element.lock();
+            if (!element || !isStored(element->PlanElementId()) || !m_listeners.contains(element.get()))
+                continue;
+            if (pending.row)
+                db().ExecuteQuery(kUpdateElement, rowParameters(*element, true));
+            if (auto* sensor = dynamic_cast<Sensor*>(element.get())) {
+                if (pending.sensorColumns)
+                    db().ExecuteQuery(kUpdateSensor,
+                                      {{QStringLiteral("@elemDetectorType"), qint32(sensor->DetectorType())},
+                                       {QStringLiteral("@AlarmColor"), sensor->AlarmStateColor().ToString()},
+                                       {QStringLiteral("@sensorId"), sensor->SensorId()}});
+                if (pending.connections)
+                    writeConnections(*sensor);
+            } else if (auto* actor = dynamic_cast<Actor*>(element.get()); actor && pending.actorColumn) {
+                db().ExecuteQuery(kUpdateActor, {{QStringLiteral("@isAutonomous"), actor->IsAutonomous()},
+                                                 {QStringLiteral("@actorId"), actor->ActorId()}});
+            }
+            if (pending.positions) {
+                RemoveUnusedFloors(*element);
+                for (const auto& floor : element->GetFloors())
+                    SaveLocation(*element, *floor);
+            }
+        }
+    } catch (...) {
+        abandon(db());
+        for (const auto& element : inserts) {
+            forgetInsert(*element);
+            ReleaseChangedListeners(element.get());
+        }
+        throw;
+    }
+    db().CommitTransaction();
 }
 
 QCoro::Task<void> ElementDatabaseService::DeletePlanElement(Ptr elem)
@@ -779,12 +862,16 @@ void ElementDatabaseService::onElementPropertyChanged(const std::weak_ptr<PlanEl
     const bool actor = !sensor && dynamic_cast<Actor*>(element.get()) != nullptr;
     if (!sensor && !actor)
         return;
-    if (!isStored(element->PlanElementId())) {
+    if (!isStored(element->PlanElementId()) && !m_pendingInsertSet.contains(element.get())) {
         // Listeners are attached only to stored elements, so this is a programming error.
         reportUnhandledFailure(std::make_exception_ptr(ArgumentError(QStringLiteral("Element was not saved jet."))));
         return;
     }
 
+    if (m_deferDepth > 0) {
+        deferChange(element, name, sensor, actor);
+        return;
+    }
     if (RowPropertyNames().contains(name))
         fireAndForget(WriteRow(element, name));
     else if (sensor && (name == QLatin1String(Sensor::DetectorTypeProperty) ||
@@ -798,20 +885,50 @@ void ElementDatabaseService::onElementPropertyChanged(const std::weak_ptr<PlanEl
         fireAndForget(WriteConnections(element));
 }
 
-QCoro::Task<void> ElementDatabaseService::WriteRow(Ptr element, QString name)
+void ElementDatabaseService::stampChange(PlanElement& element, const QString& name)
 {
     if (name == QLatin1String(PlanElement::ConnectedByWiringTypProperty)) {
-        element->setConnectedByWiringTypUpdated(m_clock->now());
-        element->setConnectedByWiringTypAuthor(m_loginService ? m_loginService->LoginMail() : std::nullopt);
+        element.setConnectedByWiringTypUpdated(m_clock->now());
+        element.setConnectedByWiringTypAuthor(m_loginService ? m_loginService->LoginMail() : std::nullopt);
     } else if (name == QLatin1String(PlanElement::ConnectedByProperty) ||
                name == QLatin1String(PlanElement::LocationKopplerProperty) ||
                name == QLatin1String(PlanElement::KopplerPositionInRoomProperty) ||
                name == QLatin1String(PlanElement::KopplerISPProperty) ||
                name == QLatin1String(PlanElement::KopplerSteuergruppeProperty) ||
                name == QLatin1String(PlanElement::KoppelpunktProperty)) {
-        element->setConnectionDetailsUpdated(m_clock->now());
-        element->setConnectionDetailsAuthor(m_loginService ? m_loginService->LoginMail() : std::nullopt);
+        element.setConnectionDetailsUpdated(m_clock->now());
+        element.setConnectionDetailsAuthor(m_loginService ? m_loginService->LoginMail() : std::nullopt);
     }
+}
+
+void ElementDatabaseService::deferChange(const Ptr& element, const QString& name, bool sensor, bool actor)
+{
+    const bool row = RowPropertyNames().contains(name);
+    if (row)
+        stampChange(*element, name);
+    // An element still to be inserted is written whole by the flush.
+    if (m_pendingInsertSet.contains(element.get()))
+        return;
+    auto [it, added] = m_pendingWriteIndex.try_emplace(element.get(), m_pendingWrites.size());
+    if (added)
+        m_pendingWrites.push_back(PendingWrites{element});
+    PendingWrites& pending = m_pendingWrites[it->second];
+    if (row)
+        pending.row = true;
+    else if (sensor && (name == QLatin1String(Sensor::DetectorTypeProperty) ||
+                        name == QLatin1String(Sensor::AlarmStateColorProperty)))
+        pending.sensorColumns = true;
+    else if (actor && name == QLatin1String(Actor::IsAutonomousProperty))
+        pending.actorColumn = true;
+    else if (name == QLatin1String(PlanElement::PositionsProperty))
+        pending.positions = true;
+    else if (sensor && name == QLatin1String(PlanElement::RelatedElementsProperty))
+        pending.connections = true;
+}
+
+QCoro::Task<void> ElementDatabaseService::WriteRow(Ptr element, QString name)
+{
+    stampChange(*element, name);
     co_await db().ExecuteSingle(kUpdateElement, rowParameters(*element, true));
 }
 
@@ -909,12 +1026,21 @@ QCoro::Task<void> ElementDatabaseService::WriteZoneLink(Ptr element, CollectionC
 
 QCoro::Task<void> ElementDatabaseService::BeginBundledTransaction()
 {
+    if (m_deferDepth > 0) {
+        // The connection changes of the bundle are kept for the flush like every other change.
+        m_bundleDeferred = true;
+        co_return;
+    }
     co_await db().StartTransaction(true);
     m_groupTransactionOpen = true;
 }
 
 void ElementDatabaseService::CommitBundledTransaction()
 {
+    if (m_bundleDeferred) {
+        m_bundleDeferred = false;
+        return;
+    }
     m_groupTransactionOpen = false;
     db().CommitTransaction();
 }

@@ -58,6 +58,10 @@ public:
 
     std::vector<qint64> GetElementIdsByName(const QString& name) override;
 
+    void BeginDeferredWrites() override { ++m_deferDepth; }
+    QCoro::Task<void> FlushDeferredWrites() override;
+    bool WritesDeferred() const override { return m_deferDepth > 0; }
+
     // The property names whose change rewrites the element's whole row.
     static const QStringList& RowPropertyNames();
 
@@ -73,6 +77,20 @@ private:
     };
 
     IDatabase& db() const { return Database(); }
+    // What a deferred element still has to write.
+    struct PendingWrites
+    {
+        std::weak_ptr<PlanElement> element;
+        bool row = false;
+        bool sensorColumns = false;
+        bool actorColumn = false;
+        bool positions = false;
+        bool connections = false;
+    };
+    void insertRows(PlanElement& element);
+    void forgetInsert(PlanElement& element);
+    void stampChange(PlanElement& element, const QString& name);
+    void deferChange(const Ptr& element, const QString& name, bool sensor, bool actor);
     void onElementPropertyChanged(const std::weak_ptr<PlanElement>& weak, const QString& name);
     void onZonesChanged(const std::weak_ptr<PlanElement>& weak, const CollectionChange<std::shared_ptr<Zone>>& change);
     QCoro::Task<void> WriteRow(Ptr element, QString name);
@@ -92,6 +110,12 @@ private:
     // Row ids of the actuators loaded or inserted through this service. Connection rows to any
     // other actuator (one skipped at load because its type is missing) are never touched.
     std::unordered_set<qint64> m_knownActorIds;
+    int m_deferDepth = 0;
+    bool m_bundleDeferred = false;
+    std::vector<Ptr> m_pendingInserts;
+    std::unordered_set<const PlanElement*> m_pendingInsertSet;
+    std::vector<PendingWrites> m_pendingWrites;
+    std::unordered_map<const PlanElement*, std::size_t> m_pendingWriteIndex;
 };
 
 } // namespace vanrik

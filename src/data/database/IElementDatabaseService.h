@@ -59,6 +59,14 @@ public:
     virtual void CommitBundledTransaction() = 0;
     virtual bool GroupTransactionOpen() const = 0;
 
+    // While deferred, inserts and the writes of changes are kept (changes still get their author and time at
+    // once); FlushDeferredWrites writes them all in one transaction and ends the deferral. When that unit fails,
+    // nothing of it is in the file, the elements it would have inserted count as new again (no id) and the
+    // failure passes on. Deferrals nest; only the outermost flush writes.
+    virtual void BeginDeferredWrites() {}
+    virtual QCoro::Task<void> FlushDeferredWrites() { co_return; }
+    virtual bool WritesDeferred() const { return false; }
+
     // Ids of all rows whose trimmed name equals the trimmed name.
     virtual std::vector<qint64> GetElementIdsByName(const QString& name) = 0;
 };

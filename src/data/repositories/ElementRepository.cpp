@@ -498,11 +498,37 @@ std::vector<IElementRepository::Ptr> ElementRepository::DefaultTargetsOf(const S
 {
     const auto types = m_types->GetAutomaticConnections(sensor.SensorType());
     std::vector<Ptr> targets;
+    if (types.empty())
+        return targets;
     for (const auto& actuator : GetListOfActuators()) {
         if (types.contains(actuator->ActorType()))
             targets.push_back(actuator);
     }
     return targets;
+}
+
+void ElementRepository::BeginBulkWrite()
+{
+    m_db->BeginDeferredWrites();
+}
+
+QCoro::Task<void> ElementRepository::EndBulkWrite()
+{
+    std::exception_ptr failure;
+    try {
+        auto flush = m_db->FlushDeferredWrites();
+        co_await std::move(flush);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure)
+        co_return;
+    // Elements the file does not hold must not stay in the model.
+    for (const auto& element : GetList()) {
+        if (!element->PlanElementId())
+            RemoveFromStore(element);
+    }
+    std::rethrow_exception(failure);
 }
 
 QCoro::Task<void> ElementRepository::ReplaceAllConnections(std::vector<SensorPtr> sensors, bool toDefault)
@@ -562,18 +588,21 @@ QCoro::Task<void> ElementRepository::SetDefaultConnections(Ptr element)
             sensor->AddRelatedElements(DefaultTargetsOf(*sensor));
         } else if (auto actuator = std::dynamic_pointer_cast<Actor>(element)) {
             const auto types = m_types->GetAutomaticConnections(actuator->ActorType());
-            std::vector<SensorPtr> childSensors;
-            {
-                std::lock_guard guard(*m_lock);
-                childSensors = ofKind<Sensor>(m_children);
-            }
-            for (const auto& s : GetListOfSensors()) {
-                if (types.contains(s->SensorType()))
-                    s->AddRelatedElement(actuator);
-            }
-            for (const auto& s : childSensors) {
-                if (types.contains(s->SensorType()))
-                    s->AddRelatedElement(actuator);
+            // Without types to connect, the scan of every sensor is spared (an import adds thousands of actuators).
+            if (!types.empty()) {
+                std::vector<SensorPtr> childSensors;
+                {
+                    std::lock_guard guard(*m_lock);
+                    childSensors = ofKind<Sensor>(m_children);
+                }
+                for (const auto& s : GetListOfSensors()) {
+                    if (types.contains(s->SensorType()))
+                        s->AddRelatedElement(actuator);
+                }
+                for (const auto& s : childSensors) {
+                    if (types.contains(s->SensorType()))
+                        s->AddRelatedElement(actuator);
+                }
             }
         }
     } catch (...) {

@@ -62,6 +62,8 @@ public:
 
     QCoro::Task<void> AddElement(Ptr elem, bool skipDefaultConnections, bool skipDefaultSystem) override;
     QCoro::Task<void> SetDefaultConnections(Ptr element) override;
+    void BeginBulkWrite() override;
+    QCoro::Task<void> EndBulkWrite() override;
     QCoro::Task<void> ReplaceAllConnections(std::vector<SensorPtr> sensors, bool toDefault) override;
     QCoro::Task<void> DeleteElement(Ptr elem) override;
     QCoro::Task<void> DeleteElementsOnFloor(std::shared_ptr<Floor> floor) override;

@@ -85,6 +85,12 @@ public:
     // Every top-level element recomputes its automatic zones.
     virtual void UpdateZones() = 0;
 
+    // Between these two calls, new elements and changes of elements are kept and then written to the project
+    // file as one unit by EndBulkWrite (a bulk edit of thousands of elements then costs one commit, not thousands).
+    // Without a database behind the repository they do nothing.
+    virtual void BeginBulkWrite() {}
+    virtual QCoro::Task<void> EndBulkWrite() { co_return; }
+
     // The stored elements whose trimmed number is the trimmed name; none when there is none.
     virtual QCoro::Task<std::optional<std::vector<Ptr>>> GetPlanElementsByName(QString name) = 0;
     virtual QCoro::Task<std::optional<std::vector<SensorPtr>>> GetSensorsByName(QString name) = 0;

@@ -92,6 +92,25 @@ QCoro::Task<std::shared_ptr<PlanElement>> CreateElementService::AddElement(QVect
                                                                            std::shared_ptr<PlanElementType> type,
                                                                            std::shared_ptr<Floor> floor)
 {
+    auto add = addElement(point, std::move(type), std::move(floor), std::nullopt);
+    std::shared_ptr<PlanElement> element = co_await std::move(add);
+    co_return element;
+}
+
+QCoro::Task<std::shared_ptr<PlanElement>> CreateElementService::AddNumberedElement(QVector2D point,
+                                                                                   std::shared_ptr<PlanElementType> type,
+                                                                                   std::shared_ptr<Floor> floor,
+                                                                                   QString number)
+{
+    auto add = addElement(point, std::move(type), std::move(floor), std::move(number));
+    std::shared_ptr<PlanElement> element = co_await std::move(add);
+    co_return element;
+}
+
+QCoro::Task<std::shared_ptr<PlanElement>> CreateElementService::addElement(QVector2D point,
+                                                                           std::shared_ptr<PlanElementType> type,
+                                                                           std::shared_ptr<Floor> floor, NText number)
+{
     if (!floor)
         throw InvalidOperationError(QStringLiteral("Selected Floor can not be null"));
     if (m_projectInfo && m_projectInfo->InViewerMode())
@@ -106,7 +125,7 @@ QCoro::Task<std::shared_ptr<PlanElement>> CreateElementService::AddElement(QVect
     } else {
         throw NotImplementedError(QStringLiteral("Only sensor and actuator types can be placed."));
     }
-    element->setNumber(GenerateNewName(*element));
+    element->setNumber(number ? *number : GenerateNewName(*element));
     element->SetPosition(floor, floor->ScreenToStorage(point), m_zones.get(), false, {});
     if (m_tags)
         element->setFavoriteTag(m_tags->GetTag(kFavoriteTag));

@@ -17,6 +17,13 @@ QCoro::Task<std::shared_ptr<PlanElement>> ICreateElementService::AddElement(QVec
     throw notOffered();
 }
 
+QCoro::Task<std::shared_ptr<PlanElement>> ICreateElementService::AddNumberedElement(QVector2D,
+                                                                                    std::shared_ptr<PlanElementType>,
+                                                                                    std::shared_ptr<Floor>, QString)
+{
+    throw notOffered();
+}
+
 QCoro::Task<std::shared_ptr<PlanElement>> ICreateElementService::CreateElementInDrawer(Guid)
 {
     throw notOffered();

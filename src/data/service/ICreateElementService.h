@@ -23,6 +23,11 @@ public:
     // A new element of the type at the canvas point of the floor, numbered, placed and stored.
     virtual QCoro::Task<std::shared_ptr<PlanElement>> AddElement(QVector2D point, std::shared_ptr<PlanElementType> type,
                                                                  std::shared_ptr<Floor> floor);
+    // As AddElement, with the number given by the caller (an import that numbers many new elements keeps the
+    // largest number per type itself rather than have every element scan all others).
+    virtual QCoro::Task<std::shared_ptr<PlanElement>> AddNumberedElement(QVector2D point,
+                                                                         std::shared_ptr<PlanElementType> type,
+                                                                         std::shared_ptr<Floor> floor, QString number);
     // The same in the drawer, for the type with that identifier.
     virtual QCoro::Task<std::shared_ptr<PlanElement>> CreateElementInDrawer(Guid typeIdentifier);
     // The number for a new element of that element's type.
