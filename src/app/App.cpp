@@ -2,6 +2,8 @@
 
 #include "app/AppInstanceHelper.h"
 #include "app/AppServices.h"
+#include "data/service/IDeviceDetailsProvider.h"
+#include "utility/IContext.h"
 #include "app/RunningMutex.h"
 #include "app/documentation/DocumentationServices.h"
 #include "app/logging/FileLoggerProvider.h"
@@ -42,6 +44,12 @@
 namespace vanrik {
 
 namespace {
+// Keeps the provider alive until the screen was read, also when the application goes first.
+QCoro::Task<void> describeScreen(std::shared_ptr<IDeviceDetailsProvider> details, std::shared_ptr<IContext> context)
+{
+    co_await details->SetContext(std::move(context));
+}
+
 App* g_current = nullptr;
 
 QString boolText(bool value)
@@ -208,6 +216,10 @@ QCoro::Task<void> App::OnLaunched()
 
     m_mainWindow->show();
     m_mainWindow->activateWindow();
+    // The usage statistics describe the screen that shows the main window.
+    if (auto details = AppServices::Get<IDeviceDetailsProvider>(); details && !details->HasContext())
+        if (auto context = AppServices::Get<IContext>())
+            fireAndForget(describeScreen(details, context));
 }
 
 OpenProjectResult App::OpenProject(const OpenProjectMessage& message)

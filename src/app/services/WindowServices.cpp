@@ -1,6 +1,9 @@
 #include "app/services/WindowServices.h"
 
 #include "app/services/BrandLauncher.h"
+#include "app/services/DefaultBrowserInfo.h"
+#include "app/services/WindowsDeviceDetailsProvider.h"
+#include "data/settings/OnlineAddresses.h"
 #include "app/services/CategoryLogger.h"
 #include "app/services/LocalSecretManager.h"
 #include "app/windows/AuxWindow.h"
@@ -44,6 +47,14 @@ void WindowServices::RegisterShell(ServiceCollection& s)
                                                        QUrl(secrets.WebServiceAddress));
     });
     s.AddForward<IOpenDudazaWindowService, DudazaWindowsInFrames>(ServiceLifetime::Singleton);
+    s.AddLogger<DefaultBrowserInfo>(QStringLiteral("Vanrik.Dudaza.Services.DefaultBrowserInfo"));
+    s.Add<DefaultBrowserInfo>(ServiceLifetime::Singleton, [](ServiceResolver& r) {
+        return std::make_shared<DefaultBrowserInfo>(r.Require<CategoryLogger<DefaultBrowserInfo>>());
+    });
+    s.Add<IDeviceDetailsProvider>(ServiceLifetime::Singleton,
+                                  [](ServiceResolver&) { return std::make_shared<WindowsDeviceDetailsProvider>(); });
+    s.Add<OnlineAddresses>(ServiceLifetime::Singleton,
+                           [](ServiceResolver&) { return std::make_shared<OnlineAddresses>(OnlineAddresses::FromBuild()); });
 }
 
 void WindowServices::RegisterProject(ServiceCollection& s)

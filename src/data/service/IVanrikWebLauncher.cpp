@@ -9,6 +9,11 @@ QCoro::Task<void> IVanrikWebLauncher::OpenMail(QString address, NText subject, N
     co_await OpenWebsiteStatic(MailUri(address, subject, body));
 }
 
+QCoro::Task<bool> IVanrikWebLauncher::OpenWithDefaultApplication(QString)
+{
+    co_return false;
+}
+
 QUrl IVanrikWebLauncher::MailUri(const QString& address, const NText& subject, const NText& body)
 {
     QStringList query;

@@ -1,10 +1,12 @@
 #include "data/settings/IAppSettings.h"
 
+#include "data/settings/OnlineAddresses.h"
+
 namespace vanrik {
 
 QString IAppSettings::DefaultApiEndpoint()
 {
-    return QString();
+    return OnlineAddresses::FromBuild().Website;
 }
 
 VanrikImagePtr IAppSettings::CompanyLogo()

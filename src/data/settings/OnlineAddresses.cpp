@@ -1,0 +1,19 @@
+#include "data/settings/OnlineAddresses.h"
+
+#ifndef VANRIK_WEBSITE
+#error "The build defines the online addresses"
+#endif
+
+namespace vanrik {
+
+const OnlineAddresses& OnlineAddresses::FromBuild()
+{
+    static const OnlineAddresses addresses{
+        QStringLiteral(VANRIK_WEBSITE),          QStringLiteral(VANRIK_HELP_SITE),
+        QStringLiteral(VANRIK_STATISTICS_ENDPOINT), QStringLiteral(VANRIK_VIRTUAL_PAGE_HOST),
+        QStringLiteral(VANRIK_SUPPORT_ADDRESS),  QStringLiteral(VANRIK_MANIFEST_ADDRESS),
+        QStringLiteral(VANRIK_NOTIFICATIONS_ADDRESS)};
+    return addresses;
+}
+
+} // namespace vanrik

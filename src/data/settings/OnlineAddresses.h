@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace vanrik {
+
+// The addresses of the maker's online services. The build sets them (CMake cache values, empty by default, so a
+// build without them contacts nothing); tests make their own.
+struct OnlineAddresses
+{
+    QString Website;              // the maker's website; also the default web service endpoint
+    QString HelpSite;             // help pages and release notes
+    QString StatisticsEndpoint;   // usage statistics
+    QString VirtualPageHost;      // host name of the pages the statistics count
+    QString SupportAddress;       // the support mail address
+    QString ManifestAddress;      // the update manifest
+    QString NotificationsAddress; // the user notifications
+
+    // The values this build was made with.
+    static const OnlineAddresses& FromBuild();
+};
+
+} // namespace vanrik
