@@ -8,13 +8,13 @@
 #include "data/checker/ProjectErrorVM.h"
 #include "data/checker/ProjectErrorZoneVM.h"
 #include "data/service/IProjectInfo.h"
-#include "utility/CombineCollectionHelper.h"
+#include "utility/Errors.h"
 #include "utility/FireAndForget.h"
 #include "utility/IIntervalTimer.h"
 #include "utility/ILogger.h"
 
 #include <QCoroFuture>
-#include <QtConcurrent/QtConcurrentMap>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <unordered_set>
 
@@ -139,34 +139,50 @@ QCoro::Task<void> ProjectChecker::Refresh()
         const std::shared_ptr<const ProjectCheckSnapshot> snapshot =
             m_snapshots ? m_snapshots() : std::make_shared<const ProjectCheckSnapshot>();
 
-        // Every rule on a worker at once, each writing its own outcome; one future for all of them, so the
-        // user-interface thread wakes once. The workers get plain pointers: the suspended coroutine keeps snapshot
-        // and outcomes alive until they are done, and the last references stay on this thread (a worker must not
-        // end an entity's life).
+        // Every rule on a worker at once, each writing its own outcome. The workers get plain pointers: the
+        // suspended coroutine keeps snapshot and outcomes alive until they are done, and the last references stay on
+        // this thread (a worker must not end an entity's life). What this thread prepared reaches the workers through
+        // `handedOver`, and each worker publishes its outcome through `published`: the thread pool and the finished
+        // futures order the same, but only through Qt's own synchronisation, which a thread sanitizer cannot see.
         std::vector<RuleOutcome> outcomes(rules.size());
-        for (std::size_t i = 0; i < rules.size(); ++i)
-            outcomes[i].rule = rules[i].get();
-        const ProjectCheckSnapshot* snapshotOnWorker = snapshot.get();
-        co_await QtConcurrent::map(outcomes, [snapshotOnWorker](RuleOutcome& outcome) {
-            try {
-                outcome.findings = outcome.rule->Execute(*snapshotOnWorker);
-                const int ruleId = outcome.rule->RuleId();
-                for (std::size_t i = 0; i < outcome.findings.size(); ++i) {
-                    ProjectCheckFinding& finding = outcome.findings[i];
-                    if (!finding.FillKey(*snapshotOnWorker, ruleId)) {
-                        outcome.unnamed.push_back(i);
-                        continue;
+        for (std::size_t r = 0; r < rules.size(); ++r)
+            outcomes[r].rule = rules[r].get();
+        std::atomic<bool> handedOver{false};
+        std::atomic<std::size_t> published{0};
+        handedOver.store(true, std::memory_order_release);
+        std::vector<QFuture<void>> running;
+        running.reserve(rules.size());
+        for (RuleOutcome& each : outcomes) {
+            running.push_back(QtConcurrent::run([outcome = &each, snapshotOnWorker = snapshot.get(),
+                                                 handover = &handedOver, publish = &published] {
+                if (!handover->load(std::memory_order_acquire))
+                    return;
+                try {
+                    outcome->findings = outcome->rule->Execute(*snapshotOnWorker);
+                    const int ruleId = outcome->rule->RuleId();
+                    for (std::size_t i = 0; i < outcome->findings.size(); ++i) {
+                        ProjectCheckFinding& finding = outcome->findings[i];
+                        if (!finding.FillKey(*snapshotOnWorker, ruleId)) {
+                            outcome->unnamed.push_back(i);
+                            continue;
+                        }
+                        // Named now. The snapshot still holds these, so this is never their last reference.
+                        finding.zones = {};
+                        finding.floors = {};
                     }
-                    // Named now. The snapshot still holds these, so this is never their last reference.
-                    finding.zones = {};
-                    finding.floors = {};
+                } catch (...) {
+                    outcome->failure = std::current_exception();
                 }
-            } catch (...) {
-                outcome.failure = std::current_exception();
-            }
-        });
+                publish->fetch_add(1, std::memory_order_release);
+            }));
+        }
+        for (auto& future : running)
+            co_await future;
+        const bool complete = published.load(std::memory_order_acquire) == outcomes.size();
         if (!*alive)
             co_return; // disposed meanwhile: merge nothing, touch nothing
+        if (!complete)
+            throw InvalidOperationError(QStringLiteral("A rule of the project check did not finish."));
 
         std::size_t foundCount = 0;
         for (std::size_t i = 0; i < outcomes.size(); ++i) {
