@@ -1,209 +1,51 @@
 #pragma once
 
-// The large project of the benchmarks, made once per run in one transaction after a regular new-project open:
-// 20 floors, 10 000 elements (5 000 sensors, 5 000 actuators, each placed on a floor inside a zone; every tenth
-// has its zones set by hand, stored as a link), 30 000 connections (6 per sensor), 500 zones of two areas each,
-// 200 plan flags and 2 000 comments (1 000 on flags, 1 000 on elements).
 #include "app/ProjectScopeSupport.h"
-#include "data/database/DatabaseSerialization.h"
-#include "data/model/Actortype.h"
-#include "data/model/Sensor.h"
-#include "data/model/Sensortype.h"
-#include "data/service/IModelInitializationService.h"
 
-#include <QElapsedTimer>
-#include <QFileInfo>
-#include <cstdio>
-#include <stdexcept>
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
 
 namespace vanrik::bench {
 
-using namespace vanrik::test;
-
-inline constexpr int kFloors = 20;
-inline constexpr int kSensors = 5000;
-inline constexpr int kActuators = 5000;
-inline constexpr int kConnectionsPerSensor = 6;
-inline constexpr int kZones = 500;
-inline constexpr int kAreasPerZone = 2;
-inline constexpr int kFlags = 200;
-inline constexpr int kFlagComments = 1000;
-inline constexpr int kElementComments = 1000;
-
-struct LargeProject
+// The large project the benchmarks share, made once per process in one transaction after a regular new-project
+// open: 10 floors, 10 000 elements (5 000 sensors, 5 000 actuators, each placed on a floor inside a zone; every
+// tenth has its zones set by hand, stored as a link), 30 000 connections (6 per sensor), 500 zones of two areas
+// each, 200 plan flags and 2 000 comments (1 000 on flags, 1 000 on elements). With plans, every floor carries a
+// plan raster of 7 000 x 5 000 pixels (a PNG, as the import stores it); benchmarks that never look at plans leave
+// them out, which saves most of the generation time and memory.
+class LargeProjectGenerator
 {
-    TempXdg xdg;
-    QString path = xdg.file(QStringLiteral("Großprojekt.vanrik"));
-    ProjectHost host{LogLevel::Debug};
+public:
+    static constexpr int kFloors = 10;
+    static constexpr int kPlanWidth = 7000;
+    static constexpr int kPlanHeight = 5000;
+    static constexpr int kSensors = 5000;
+    static constexpr int kActuators = 5000;
+    static constexpr int kConnectionsPerSensor = 6;
+    static constexpr int kZones = 500;
+    static constexpr int kAreasPerZone = 2;
+    static constexpr int kFlags = 200;
+    static constexpr int kFlagComments = 1000;
+    static constexpr int kElementComments = 1000;
+
+    enum class Plans { None, Rasters };
+
+    struct Project
+    {
+        test::TempXdg xdg;
+        QString path = xdg.file(QStringLiteral("Großprojekt.vanrik"));
+        test::ProjectHost host{LogLevel::Debug};
+    };
+
+    // The project of this process, generated on the first call; a process asks for one kind only (a second call
+    // with other plans throws).
+    static Project& Get(Plans plans);
+
+private:
+    static QByteArray planRaster(int floor);
+    static void fill(IDatabase& db, const QList<std::shared_ptr<Floor>>& existingFloors, const QStringList& sensorTypes,
+                     const QStringList& actorTypes, Plans plans);
 };
-
-inline QString dbPoint(float x, float y) { return DatabaseSerialization::Dbformat(QVector2D(x, y)); }
-
-// A floor is a 100 x 100 grid of 40-unit cells; zone k of a floor covers a 5 x 4 block of cells, its
-// second area the same block on the next floor. Elements sit in the cell centres.
-inline void fillProject(IDatabase& db, const QList<std::shared_ptr<Floor>>& existingFloors, const QStringList& sensorTypes,
-                 const QStringList& actorTypes)
-{
-    runSync(db.StartTransaction());
-    try {
-        const DateTime created(2026, 1, 5, 9, 0, 0, 0, DateTimeKind::Utc);
-        std::vector<qint64> floorIds;
-        for (const auto& f : existingFloors)
-            floorIds.push_back(*f->Id());
-        const QString paper = dbPoint(420, 297);
-        for (int i = int(floorIds.size()); i < kFloors; ++i)
-            floorIds.push_back(db.InsertQuery(
-                QStringLiteral("INSERT INTO Floors (ShortName, SortIndex, PaperSizeMM, FloorType) "
-                               "VALUES (@param1, @param2, @param3, @param4);"),
-                SQLiteParameters({{QStringLiteral("@param1"), QStringLiteral("OG %1").arg(i)}, {QStringLiteral("@param2"), qint32(i + 1)}, {QStringLiteral("@param3"), paper},
-                        {QStringLiteral("@param4"), qint32(0)}})));
-
-        // Zones: 25 per floor, each with an area on its floor and one on the next.
-        const int zonesPerFloor = kZones / kFloors;
-        std::vector<qint64> zoneIds;
-        for (int z = 0; z < kZones; ++z) {
-            const qint64 zoneId = db.InsertQuery(
-                QStringLiteral("INSERT INTO Zones (Name, Description, AdditionalDescription, Color, IsSensorless) "
-                               "VALUES (@param1, @desc, @additionalDesc, @param2, @isSensorless);"),
-                SQLiteParameters({{QStringLiteral("@param1"), QStringLiteral("M%1 Brandabschnitt").arg(z + 1)},
-                        {QStringLiteral("@desc"), QStringLiteral("Meldebereich %1").arg(z + 1)},
-                        {QStringLiteral("@additionalDesc"), QString()},
-                        {QStringLiteral("@param2"), QStringLiteral("#FF8000A0")},
-                        {QStringLiteral("@isSensorless"), false}}));
-            zoneIds.push_back(zoneId);
-            const int block = z % zonesPerFloor;
-            const float x = float(block % 5) * 200, y = float(block / 5) * 160;
-            for (int a = 0; a < kAreasPerZone; ++a) {
-                const int floor = (z / zonesPerFloor + a) % kFloors;
-                db.ExecuteQuery(
-                    QStringLiteral("INSERT INTO Zones_Floors (Floor, Zone, Origin, Points, ManualZonePosition, "
-                                   "LabelAlwaysHidden) VALUES (@floorId, @zoneId, @origin, @points, NULL, 0);"),
-                    SQLiteParameters({{QStringLiteral("@floorId"), floorIds[std::size_t(floor)]},
-                            {QStringLiteral("@zoneId"), zoneId},
-                            {QStringLiteral("@origin"), dbPoint(x, y)},
-                            {QStringLiteral("@points"), DatabaseSerialization::Dbformat(
-                                            QList<QVector2D>{{0, 0}, {200, 0}, {200, 160}, {0, 160}})}}));
-            }
-        }
-
-        // Elements: sensors first, then actuators, spread over the floors.
-        const auto insertElement = [&](int i, bool sensor) {
-            // Every tenth element has its zones set by hand; only those are stored as links.
-            const bool manualZones = i % 10 == 0;
-            const qint64 id = db.InsertQuery(
-                QStringLiteral(
-                    "INSERT INTO PlanElements (Name, IdentificationCode, SpecialVerificationProperties, AlarmState, "
-                    "ConnectionWiring, ProductName, LocationInRoom, PositionInRoom, ZonesManualOverride, IsOutside, "
-                    "ConnectedBy, LocationKoppler, KopplerPositionInRoom, KopplerISP, KopplerSteuergruppe, Koppelpunkt, "
-                    "Parent, ExportId, AlarmStateAbbreviation) VALUES (@name, NULL, NULL, @alarmState, 1, @product, "
-                    "@location, 2, @override, 0, 0, NULL, 0, NULL, NULL, NULL, NULL, @exportId, NULL);"),
-                SQLiteParameters({{QStringLiteral("@name"), QStringLiteral("%1%2").arg(sensor ? u'S' : u'A').arg(i + 1)},
-                        {QStringLiteral("@alarmState"), QStringLiteral("Alarm")},
-                        {QStringLiteral("@product"), QStringLiteral("Typ %1").arg(i % 17)},
-                        {QStringLiteral("@location"), QStringLiteral("Raum %1.%2").arg(i % 40).arg(i % 13)},
-                        {QStringLiteral("@override"), manualZones},
-                        {QStringLiteral("@exportId"), Guid::newGuid().toString()}}));
-            // Cells 0..499 of the floor, inside the zone blocks (5 x 4 cells of 40 units each per zone).
-            const int onFloor = i % kFloors;
-            const int cell = (i / kFloors) % 500;
-            const int block = cell / 20, inBlock = cell % 20;
-            const float x = float(block % 5) * 200 + float(inBlock % 5) * 40 + 20;
-            const float y = float(block / 5) * 160 + float(inBlock / 5) * 40 + 20;
-            db.ExecuteQuery(
-                QStringLiteral("INSERT INTO PlanElementLocation (PlanElementId, FloorId, Point) "
-                               "VALUES (@planElemId, @floorId, @point);"),
-                SQLiteParameters({{QStringLiteral("@planElemId"), id}, {QStringLiteral("@floorId"), floorIds[std::size_t(onFloor)]}, {QStringLiteral("@point"), dbPoint(x, y)}}));
-            const qint64 zoneId = zoneIds[std::size_t(onFloor * zonesPerFloor + block)];
-            if (manualZones)
-                db.ExecuteQuery(QStringLiteral("INSERT INTO PlanElements_Zones_Connections (PlanElement, Zone) "
-                                           "VALUES (@id, @zone);"),
-                            SQLiteParameters({{QStringLiteral("@id"), id}, {QStringLiteral("@zone"), zoneId}}));
-            return id;
-        };
-        std::vector<qint64> sensorIds, actorIds, elementIds;
-        for (int i = 0; i < kSensors; ++i) {
-            const qint64 id = insertElement(i, true);
-            elementIds.push_back(id);
-            sensorIds.push_back(db.InsertQuery(
-                QStringLiteral("INSERT INTO Sensors (PlanElementId, Type, DetectorType, AlarmStateColor) "
-                               "VALUES (@elemId, @sensorType, 0, '#FF0000FF');"),
-                SQLiteParameters({{QStringLiteral("@elemId"), id}, {QStringLiteral("@sensorType"), sensorTypes[i % sensorTypes.size()]}})));
-        }
-        for (int i = 0; i < kActuators; ++i) {
-            const qint64 id = insertElement(i, false);
-            elementIds.push_back(id);
-            actorIds.push_back(db.InsertQuery(
-                QStringLiteral("INSERT INTO Actors (PlanElementId, Type, IsAutonomous) VALUES (@elemId, @actorType, 0);"),
-                SQLiteParameters({{QStringLiteral("@elemId"), id}, {QStringLiteral("@actorType"), actorTypes[i % actorTypes.size()]}})));
-        }
-        for (int i = 0; i < kSensors; ++i)
-            for (int k = 0; k < kConnectionsPerSensor; ++k)
-                db.ExecuteQuery(
-                    QStringLiteral("INSERT INTO Sensor_Actor_Connections (Sensor, Actor) VALUES (@sensorId, @elemId);"),
-                    SQLiteParameters({{QStringLiteral("@sensorId"), sensorIds[std::size_t(i)]},
-                            {QStringLiteral("@elemId"), actorIds[std::size_t((i + k * 811) % kActuators)]}}));
-
-        std::vector<qint64> flagIds;
-        for (int i = 0; i < kFlags; ++i)
-            flagIds.push_back(db.InsertQuery(
-                QStringLiteral("INSERT INTO PlanFlags (FloorId, PositionX, PositionY, Created, Deleted) "
-                               "VALUES (@floorId, @posX, @posY, @created, NULL);"),
-                SQLiteParameters({{QStringLiteral("@floorId"), floorIds[std::size_t(i % kFloors)]},
-                        {QStringLiteral("@posX"), double(i % 50) * 30 + 7},
-                        {QStringLiteral("@posY"), double(i / 50) * 30 + 7},
-                        {QStringLiteral("@created"), created.addSeconds(i)}})));
-        const auto insertComment = [&](int i, qint32 type, qint64 owner) {
-            db.ExecuteQuery(
-                QStringLiteral("INSERT INTO Comments (Id, CommentType, ElementId, Message, IsDeleted, IsChecked, "
-                               "Created, UserMail, Imported, Tokens) VALUES (@id, @type, @elementId, @message, NULL, "
-                               "@isChecked, @created, @user, NULL, NULL);"),
-                SQLiteParameters({{QStringLiteral("@id"), Guid::newGuid().toString()},
-                        {QStringLiteral("@type"), type},
-                        {QStringLiteral("@elementId"), owner},
-                        {QStringLiteral("@message"), QStringLiteral("Prüfen: Abstand zur Decke, Anmerkung %1").arg(i)},
-                        {QStringLiteral("@isChecked"), i % 3 == 0},
-                        {QStringLiteral("@created"), created.addSeconds(1000 + i)},
-                        {QStringLiteral("@user"), QStringLiteral("planer@example.com")}}));
-        };
-        for (int i = 0; i < kFlagComments; ++i)
-            insertComment(i, 4, flagIds[std::size_t(i % kFlags)]);
-        for (int i = 0; i < kElementComments; ++i)
-            insertComment(kFlagComments + i, 0, elementIds[std::size_t(i * 7 % elementIds.size())]);
-        db.CommitTransaction();
-    } catch (...) {
-        db.RollbackTransaction();
-        throw;
-    }
-}
-
-inline LargeProject& largeProject()
-{
-    static LargeProject* project = [] {
-        auto* p = new LargeProject;
-        QElapsedTimer timer;
-        timer.start();
-        auto scope = p->host.root->CreateScope();
-        openProjectFile(*scope, p->path, true);
-        auto restore = get<IModelInitializationService>(*scope);
-        runSync(restore->Initialize(true, false));
-        runSync(get<IElementConfigurationService>(*scope)->LoadDefaultConfig(true, shippedAssets(),
-                                                                             PreferredIcons::International));
-        runSync(restore->RestoreModel({}, true));
-        QStringList sensorTypes, actorTypes;
-        auto types = get<IElementTypeRepository>(*scope);
-        for (const auto& t : types->Sensortypes().toVector())
-            sensorTypes << t->Identifier().toString();
-        for (const auto& t : types->Actortypes().toVector())
-            actorTypes << t->Identifier().toString();
-        if (sensorTypes.isEmpty() || actorTypes.isEmpty())
-            throw std::runtime_error("the catalogue was not found");
-        fillProject(*get<IDatabase>(*scope), get<IFloorRepository>(*scope)->AllFloors(), sensorTypes, actorTypes);
-        ProjectServices::CloseProject(*scope);
-        std::fprintf(stderr, "Generated %s (%lld KiB) in %lld ms\n", qPrintable(p->path),
-                     QFileInfo(p->path).size() / 1024, timer.elapsed());
-        return p;
-    }();
-    return *project;
-}
 
 } // namespace vanrik::bench

@@ -1,17 +1,19 @@
-// The project check on the large project of the open benchmark (10 000 elements, 30 000 connections, 500 zones):
-// its first evaluation (every finding made), an evaluation of the unchanged project (every finding made again and
-// merged away), beside a bare loop over the same elements that reads the same fields.
+// The project check on the benchmarks' large project (LargeProjectGenerator, without plans: 10 000 elements,
+// 30 000 connections, 500 zones): its first evaluation (every finding made), an evaluation of the unchanged
+// project (nothing made, nothing changed), beside a bare loop over the same elements that reads the same fields.
 //
 // Reported per evaluation: wall time, the CPU time of the whole process (the rules run on worker threads) and the
-// CPU time of the user-interface thread (snapshot, finding objects, sort and merge). The goal is at most 200 ms of
-// process CPU per evaluation (under 5 % of one core at one evaluation every 4 s) and at most 16 ms of it on the
-// user-interface thread.
+// CPU time of the user-interface thread (snapshot, the merge by key and the objects of new findings). The goal is
+// at most 200 ms of process CPU per evaluation (under 5 % of one core at one evaluation every 4 s) and at most 16 ms
+// of it on the user-interface thread.
 #include "LargeProjectGenerator.h"
 #include "app/services/ProjectOpenService.h"
 #include "data/checker/ProjectCheckSnapshot.h"
 #include "data/checker/ProjectChecker.h"
 #include "data/checker/ProjectRuleSet.h"
 #include "data/model/Actor.h"
+#include "data/model/PlanElementType.h"
+#include "data/model/Sensor.h"
 #include "data/model/Zone.h"
 #include "data/repositories/IProjectRepository.h"
 #include "data/repositories/ITagRepository.h"
@@ -47,7 +49,7 @@ OpenProject& openProject()
 {
     static OpenProject* open = [] {
         auto* o = new OpenProject;
-        LargeProject& project = largeProject();
+        auto& project = LargeProjectGenerator::Get(LargeProjectGenerator::Plans::None);
         o->scope = project.host.root->CreateScope();
         const auto result = runSync(get<ProjectOpenService>(*o->scope)
                                         ->DirectlyOpenProject(project.path, false, false, PreferredIcons::None, false, false));

@@ -3,13 +3,16 @@
 #include "data/checker/IssueLevel.h"
 
 #include <QString>
+#include <cstddef>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace vanrik {
 
 class Floor;
 class PlanElement;
+class ProjectCheckSnapshot;
 class VanrikSystem;
 class Zone;
 
@@ -18,6 +21,33 @@ class Zone;
 struct ProjectCheckFinding
 {
     enum class Kind { Element, Floor, System, Zone };
+
+    // What makes two findings the same: kind, rule, level, message, target, alarm state and, for an element, the
+    // names of its zones and floors as the finding shows them. The checker compares findings by it before it
+    // makes any object, so a finding that stays is neither made again nor merged.
+    struct Key
+    {
+        Kind kind = Kind::Element;
+        int ruleId = 0;
+        IssueLevel level = IssueLevel::Error;
+        QString message;
+        const void* target = nullptr;
+        const void* child = nullptr;
+        QString zoneNames;
+        QString floorNames;
+        std::size_t hash = 0;
+
+        bool operator==(const Key& other) const
+        {
+            return hash == other.hash && kind == other.kind && ruleId == other.ruleId && level == other.level
+                   && target == other.target && child == other.child && message == other.message
+                   && zoneNames == other.zoneNames && floorNames == other.floorNames;
+        }
+    };
+    struct KeyHash
+    {
+        std::size_t operator()(const Key& key) const noexcept { return key.hash; }
+    };
 
     Kind kind = Kind::Element;
     QString message;
@@ -31,16 +61,28 @@ struct ProjectCheckFinding
     std::shared_ptr<Floor> floor;
     std::shared_ptr<VanrikSystem> system;
     std::shared_ptr<Zone> zone;
+    // Element kind: the zones' and floors' names, trimmed and joined; filled in with the key.
+    QString zoneNames;
+    QString floorNames;
+    Key key;
 
-    static ProjectCheckFinding ForElement(std::shared_ptr<PlanElement> element, std::vector<std::shared_ptr<Zone>> zones,
-                                          std::vector<std::shared_ptr<Floor>> floors, QString message,
+    // Fills in the names and the key from the snapshot the rule read (any thread). False when a zone or floor of
+    // the finding is not in the snapshot's name tables; then FillKeyFromLiveNames must run on the user-interface
+    // thread.
+    bool FillKey(const ProjectCheckSnapshot& snapshot, int ruleId);
+    // Reads the names from the zones and floors themselves; user-interface thread only.
+    void FillKeyFromLiveNames(int ruleId);
+
+    static ProjectCheckFinding ForElement(std::shared_ptr<PlanElement> element,
+                                          std::span<const std::shared_ptr<Zone>> zones,
+                                          std::span<const std::shared_ptr<Floor>> floors, QString message,
                                           std::shared_ptr<PlanElement> child = nullptr)
     {
         ProjectCheckFinding f;
         f.kind = Kind::Element;
         f.element = std::move(element);
-        f.zones = std::move(zones);
-        f.floors = std::move(floors);
+        f.zones.assign(zones.begin(), zones.end());
+        f.floors.assign(floors.begin(), floors.end());
         f.message = std::move(message);
         f.childElement = std::move(child);
         return f;

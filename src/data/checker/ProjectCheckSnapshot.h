@@ -5,7 +5,10 @@
 #include "utility/NText.h"
 
 #include <QString>
+#include <algorithm>
 #include <memory>
+#include <span>
+#include <unordered_map>
 #include <vector>
 
 namespace vanrik {
@@ -35,7 +38,7 @@ public:
         bool isActor = false;
         // Index of the parent element (alarm states), or -1.
         int parent = -1;
-        std::vector<int> children;
+        std::span<const int> children;
         NText number;
         const PlanElementType* type = nullptr;
         Guid typeIdentifier;
@@ -51,10 +54,10 @@ public:
         bool hasMainSystem = false;
         // Actuators: the element's own switch.
         bool isAutonomous = false;
-        std::vector<std::shared_ptr<Zone>> zones;
-        std::vector<std::shared_ptr<Floor>> floors;
+        std::span<const std::shared_ptr<Zone>> zones;
+        std::span<const std::shared_ptr<Floor>> floors;
         // Sensors: the actuators they trigger.
-        std::vector<int> triggers;
+        std::span<const int> triggers;
     };
 
     struct ZoneEntry
@@ -81,6 +84,11 @@ public:
         std::shared_ptr<IProjectInfo> projectInfo;
     };
 
+    ProjectCheckSnapshot() = default;
+    // The elements' lists point into the snapshot's own storage.
+    ProjectCheckSnapshot(const ProjectCheckSnapshot&) = delete;
+    ProjectCheckSnapshot& operator=(const ProjectCheckSnapshot&) = delete;
+
     // Reads the project; user-interface thread only.
     static std::shared_ptr<const ProjectCheckSnapshot> Take(const Sources& sources);
 
@@ -96,6 +104,9 @@ public:
     // The zones that are not deleted.
     std::vector<ZoneEntry> zones;
     std::vector<SystemEntry> systems;
+    // The names of the zones and floors by identity, as they stand, for the texts of findings.
+    std::unordered_map<const vanrik::Zone*, QString> zoneNames;
+    std::unordered_map<const Floor*, QString> floorNames;
     std::shared_ptr<Floor> drawer;
     int elementsInDrawer = 0;
     bool hasProject = false;
@@ -103,12 +114,21 @@ public:
     bool systemsRuleEnabled = false;
     bool projectWithoutBMZ = false;
     bool inQuilletMode = false;
+
+private:
+    class Builder;
+
+    // The storage of the elements' lists: one block each instead of a few small ones per element, which the
+    // user-interface thread would have to make and free at every evaluation.
+    std::vector<int> m_indexes;
+    std::vector<std::shared_ptr<vanrik::Zone>> m_zones;
+    std::vector<std::shared_ptr<Floor>> m_floors;
 };
 
-// Missing, empty or only white space.
+// Missing, empty or only white space (what trimming would remove).
 inline bool isEmptyText(const NText& text)
 {
-    return !text || text->trimmed().isEmpty();
+    return !text || std::all_of(text->cbegin(), text->cend(), [](QChar c) { return c.isSpace(); });
 }
 
 } // namespace vanrik

@@ -8,7 +8,7 @@
 #include "data/checker/ProjectErrorVM.h"
 #include "data/checker/ProjectErrorZoneVM.h"
 #include "data/service/IProjectInfo.h"
-#include "utility/CombineCollectionHelper.h"
+#include "utility/Errors.h"
 #include "utility/FireAndForget.h"
 #include "utility/IIntervalTimer.h"
 #include "utility/ILogger.h"
@@ -16,15 +16,20 @@
 #include <QCoroFuture>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <unordered_set>
 
 namespace vanrik {
 
 namespace {
 
-struct RuleOutcome
+// Keys by value, through pointers into the outcomes and the checker's own table.
+struct KeyRefHash
 {
-    std::vector<ProjectCheckFinding> findings;
-    std::exception_ptr failure;
+    std::size_t operator()(const ProjectCheckFinding::Key* key) const noexcept { return key->hash; }
+};
+struct KeyRefEqual
+{
+    bool operator()(const ProjectCheckFinding::Key* a, const ProjectCheckFinding::Key* b) const { return *a == *b; }
 };
 
 void logRuleFailure(ILogger& logger, const IProjectCheckerRules& rule, const std::exception_ptr& failure)
@@ -45,8 +50,9 @@ std::shared_ptr<IProjectError> makeFinding(ProjectCheckFinding& f, const std::sh
     std::shared_ptr<ProjectErrorBase> finding;
     switch (f.kind) {
     case ProjectCheckFinding::Kind::Element:
-        finding = std::make_shared<ProjectErrorVM>(std::move(f.element), f.zones, f.floors, std::move(f.message), rule,
-                                                   std::move(f.childElement));
+        finding = std::make_shared<ProjectErrorVM>(std::move(f.element), std::move(f.message), rule,
+                                                   std::move(f.childElement), std::move(f.zoneNames),
+                                                   std::move(f.floorNames));
         break;
     case ProjectCheckFinding::Kind::Floor:
         finding = std::make_shared<ProjectErrorFloorVM>(std::move(f.floor), std::move(f.message), rule);
@@ -133,47 +139,68 @@ QCoro::Task<void> ProjectChecker::Refresh()
         const std::shared_ptr<const ProjectCheckSnapshot> snapshot =
             m_snapshots ? m_snapshots() : std::make_shared<const ProjectCheckSnapshot>();
 
-        std::vector<QFuture<RuleOutcome>> running;
+        // Every rule on a worker at once, each writing its own outcome. The workers get plain pointers: the
+        // suspended coroutine keeps snapshot and outcomes alive until they are done, and the last references stay on
+        // this thread (a worker must not end an entity's life). What this thread prepared reaches the workers through
+        // `handedOver`, and each worker publishes its outcome through `published`: the thread pool and the finished
+        // futures order the same, but only through Qt's own synchronisation, which a thread sanitizer cannot see.
+        std::vector<RuleOutcome> outcomes(rules.size());
+        for (std::size_t r = 0; r < rules.size(); ++r)
+            outcomes[r].rule = rules[r].get();
+        std::atomic<bool> handedOver{false};
+        std::atomic<std::size_t> published{0};
+        handedOver.store(true, std::memory_order_release);
+        std::vector<QFuture<void>> running;
         running.reserve(rules.size());
-        for (const auto& rule : rules) {
-            running.push_back(QtConcurrent::run([rule, snapshot] {
-                RuleOutcome outcome;
+        for (RuleOutcome& each : outcomes) {
+            running.push_back(QtConcurrent::run([outcome = &each, snapshotOnWorker = snapshot.get(),
+                                                 handover = &handedOver, publish = &published] {
+                if (!handover->load(std::memory_order_acquire))
+                    return;
                 try {
-                    outcome.findings = rule->Execute(*snapshot);
+                    outcome->findings = outcome->rule->Execute(*snapshotOnWorker);
+                    const int ruleId = outcome->rule->RuleId();
+                    for (std::size_t i = 0; i < outcome->findings.size(); ++i) {
+                        ProjectCheckFinding& finding = outcome->findings[i];
+                        if (!finding.FillKey(*snapshotOnWorker, ruleId)) {
+                            outcome->unnamed.push_back(i);
+                            continue;
+                        }
+                        // Named now. The snapshot still holds these, so this is never their last reference.
+                        finding.zones = {};
+                        finding.floors = {};
+                    }
                 } catch (...) {
-                    outcome.failure = std::current_exception();
+                    outcome->failure = std::current_exception();
                 }
-                return outcome;
+                publish->fetch_add(1, std::memory_order_release);
             }));
         }
-        std::vector<RuleOutcome> outcomes;
-        outcomes.reserve(running.size());
         for (auto& future : running)
-            outcomes.push_back(co_await future);
+            co_await future;
+        const bool complete = published.load(std::memory_order_acquire) == outcomes.size();
         if (!*alive)
             co_return; // disposed meanwhile: merge nothing, touch nothing
+        if (!complete)
+            throw InvalidOperationError(QStringLiteral("A rule of the project check did not finish."));
 
-        QList<std::shared_ptr<IProjectError>> found;
+        std::size_t foundCount = 0;
         for (std::size_t i = 0; i < outcomes.size(); ++i) {
             if (outcomes[i].failure) {
                 logRuleFailure(*logger, *rules[i], outcomes[i].failure);
+                outcomes[i].findings.clear();
                 continue;
             }
-            for (auto& finding : outcomes[i].findings)
-                found.append(makeFinding(finding, rules[i]));
+            for (const std::size_t unnamed : outcomes[i].unnamed)
+                outcomes[i].findings[unnamed].FillKeyFromLiveNames(rules[i]->RuleId());
+            foundCount += outcomes[i].findings.size();
         }
-        std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a->CompareTo(b.get()) < 0; });
         logger->LogInformation(QStringLiteral("ProjectChecker evaluated {RuleCount} rules, produced {ErrorCount} errors"),
-                               {int(rules.size()), int(found.size())});
+                               {int(rules.size()), int(foundCount)});
 
-        std::vector<std::shared_ptr<IProjectError>> discarded;
         {
             std::lock_guard lock(m_mergeLock);
-            CombineCollectionHelper::Combine<ObservableCollection<std::shared_ptr<IProjectError>>,
-                                             std::shared_ptr<IProjectError>, ProjectErrorHash, ProjectErrorEqual>(
-                m_projectErrors, found, &discarded);
-            for (const auto& finding : discarded)
-                finding->Dispose();
+            merge(outcomes, rules);
         }
         ++m_evaluations;
     } catch (const std::exception& e) {
@@ -183,6 +210,88 @@ QCoro::Task<void> ProjectChecker::Refresh()
     }
     if (*alive)
         m_refreshing = false;
+}
+
+// Brings the list up to the findings of this evaluation with few changes, comparing by key before any object is
+// made: a finding found again keeps its object (and its selection), one no longer found is removed and disposed,
+// and only new findings become objects, appended in the list's order (by message and name). An unchanged project
+// makes nothing and changes nothing.
+void ProjectChecker::merge(std::vector<RuleOutcome>& outcomes,
+                           const std::vector<std::shared_ptr<IProjectCheckerRules>>& rules)
+{
+    // The keys of the findings listed now; true once this evaluation found that key again.
+    std::unordered_map<const ProjectCheckFinding::Key*, bool, KeyRefHash, KeyRefEqual> listed;
+    listed.reserve(std::size_t(m_projectErrors.Count()));
+    for (const auto& item : m_projectErrors.items())
+        if (const auto known = m_keys.find(item.get()); known != m_keys.end())
+            listed.try_emplace(&known->second.key, false);
+
+    struct Fresh
+    {
+        std::shared_ptr<IProjectError> finding;
+        ProjectCheckFinding::Key key;
+        QString order;
+    };
+    std::vector<Fresh> fresh;
+    try {
+        for (std::size_t i = 0; i < outcomes.size(); ++i) {
+            for (auto& found : outcomes[i].findings) {
+                if (const auto hit = listed.find(&found.key); hit != listed.end()) {
+                    hit->second = true;
+                    continue;
+                }
+                Fresh f;
+                f.key = found.key;
+                f.finding = makeFinding(found, rules[i]);
+                f.order = f.finding->ErrorMessage() + f.finding->Name();
+                fresh.push_back(std::move(f));
+            }
+        }
+    } catch (...) {
+        for (const auto& f : fresh)
+            f.finding->Dispose();
+        throw;
+    }
+    // The order of CompareTo, with each finding's text made once.
+    std::stable_sort(fresh.begin(), fresh.end(),
+                     [](const Fresh& a, const Fresh& b) { return QString::compare(a.order, b.order, Qt::CaseSensitive) < 0; });
+
+    const std::vector<std::shared_ptr<IProjectError>> before = m_projectErrors.items();
+    std::vector<const IProjectError*> gone;
+    for (const auto& item : before) {
+        const auto known = m_keys.find(item.get());
+        if (known != m_keys.end()) {
+            const auto entry = listed.find(&known->second.key);
+            if (entry != listed.end() && entry->second)
+                continue;
+        }
+        try {
+            m_projectErrors.Remove(item);
+            item->Dispose();
+            gone.push_back(item.get());
+        } catch (...) {
+            m_logger->LogError(QStringLiteral("ProjectChecker could not remove a finding"));
+        }
+    }
+    // Only now: the table above points into these keys.
+    listed.clear();
+    for (const IProjectError* item : gone)
+        m_keys.erase(item);
+    for (auto& f : fresh) {
+        try {
+            m_projectErrors.Add(f.finding);
+            m_keys.insert_or_assign(f.finding.get(), KeyedFinding{f.finding, std::move(f.key)});
+        } catch (...) {
+            m_logger->LogError(QStringLiteral("ProjectChecker could not add a finding"));
+        }
+    }
+    // Forget findings that left the list some other way.
+    if (m_keys.size() != std::size_t(m_projectErrors.Count())) {
+        std::unordered_set<const IProjectError*> present;
+        for (const auto& item : m_projectErrors.items())
+            present.insert(item.get());
+        std::erase_if(m_keys, [&present](const auto& entry) { return !present.contains(entry.first); });
+    }
 }
 
 void ProjectChecker::Dispose()
@@ -196,6 +305,7 @@ void ProjectChecker::Dispose()
         for (const auto& finding : m_projectErrors.items())
             finding->Dispose();
         m_projectErrors.Clear();
+        m_keys.clear();
     }
     m_timer->Stop();
     m_tickConnection.disconnect();

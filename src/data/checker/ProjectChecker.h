@@ -1,14 +1,17 @@
 #pragma once
 
 #include "data/checker/IProjectError.h"
+#include "data/checker/ProjectCheckFinding.h"
 #include "utility/Signal.h"
 #include "utility/collections/ObservableCollection.h"
 
 #include <QCoroTask>
 #include <atomic>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <unordered_map>
 #include <vector>
 
 namespace vanrik {
@@ -54,7 +57,24 @@ public:
     const std::vector<std::shared_ptr<IProjectCheckerRules>>& ActiveRules() const noexcept { return m_activeRules; }
 
 private:
+    struct RuleOutcome
+    {
+        const IProjectCheckerRules* rule = nullptr;
+        std::vector<ProjectCheckFinding> findings;
+        // Findings whose zones or floors the snapshot did not name; their keys are made on the user-interface
+        // thread.
+        std::vector<std::size_t> unnamed;
+        std::exception_ptr failure;
+    };
+    struct KeyedFinding
+    {
+        // Held here too, so no other finding can take its address while the key is kept.
+        std::shared_ptr<IProjectError> finding;
+        ProjectCheckFinding::Key key;
+    };
+
     void onProjectInfoChanged(const QString& name);
+    void merge(std::vector<RuleOutcome>& outcomes, const std::vector<std::shared_ptr<IProjectCheckerRules>>& rules);
 
     std::shared_ptr<ILogger> m_logger;
     std::shared_ptr<IProjectInfo> m_projectInfo;
@@ -65,6 +85,8 @@ private:
     std::recursive_mutex m_mergeLock;
     std::vector<std::shared_ptr<IProjectCheckerRules>> m_activeRules;
     std::vector<std::shared_ptr<IProjectCheckerRules>> m_parkedRules;
+    // The key of every listed finding, by the finding.
+    std::unordered_map<const IProjectError*, KeyedFinding> m_keys;
     std::atomic<bool> m_refreshing{false};
     bool m_disposed = false;
     int m_evaluations = 0;

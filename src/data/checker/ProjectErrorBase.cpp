@@ -7,11 +7,13 @@
 namespace vanrik {
 
 std::atomic<int> ProjectErrorBase::s_undisposed{0};
+std::atomic<int> ProjectErrorBase::s_made{0};
 
 ProjectErrorBase::ProjectErrorBase(std::shared_ptr<IProjectCheckerRules> rule, QString message)
     : m_rule(std::move(rule)), m_errorMessage(std::move(message))
 {
     ++s_undisposed;
+    ++s_made;
 }
 
 ProjectErrorBase::~ProjectErrorBase()

@@ -32,6 +32,8 @@ public:
 
     // Findings made and not yet disposed, in the whole process (diagnostics and tests).
     static int Undisposed() { return s_undisposed.load(); }
+    // Findings made so far in the whole process (diagnostics and tests).
+    static int Made() { return s_made.load(); }
 
 protected:
     // The subscription to the target's changes; Dispose ends it.
@@ -44,6 +46,7 @@ private:
     IssueLevel m_level = IssueLevel::Error;
     bool m_disposed = false;
     static std::atomic<int> s_undisposed;
+    static std::atomic<int> s_made;
 };
 
 } // namespace vanrik

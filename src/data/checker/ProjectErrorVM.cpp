@@ -8,24 +8,34 @@
 
 namespace vanrik {
 
+namespace {
+
+template <typename T, typename Name>
+QString joinNames(const std::vector<std::shared_ptr<T>>& items, const Name& nameOf)
+{
+    QStringList names;
+    for (const auto& item : items)
+        names << (item ? nameOf(*item).trimmed() : QString());
+    return names.join(QStringLiteral(", "));
+}
+
+} // namespace
+
 ProjectErrorVM::ProjectErrorVM(std::shared_ptr<PlanElement> element, const std::vector<std::shared_ptr<Zone>>& zones,
                                const std::vector<std::shared_ptr<Floor>>& floors, QString message,
                                std::shared_ptr<IProjectCheckerRules> rule, std::shared_ptr<PlanElement> childElement)
-    : ProjectErrorBase(std::move(rule), std::move(message)), m_element(std::move(element)),
-      m_childElement(std::move(childElement))
+    : ProjectErrorVM(std::move(element), std::move(message), std::move(rule), std::move(childElement),
+                     joinNames(zones, [](const Zone& z) { return z.Name(); }),
+                     joinNames(floors, [](const Floor& f) { return f.ShortName(); }))
 {
-    if (!floors.empty()) {
-        QStringList names;
-        for (const auto& floor : floors)
-            names << (floor ? floor->ShortName().trimmed() : QString());
-        m_floorNames = names.join(QStringLiteral(", "));
-    }
-    if (!zones.empty()) {
-        QStringList names;
-        for (const auto& zone : zones)
-            names << (zone ? zone->Name().trimmed() : QString());
-        m_zoneNames = names.join(QStringLiteral(", "));
-    }
+}
+
+ProjectErrorVM::ProjectErrorVM(std::shared_ptr<PlanElement> element, QString message,
+                               std::shared_ptr<IProjectCheckerRules> rule, std::shared_ptr<PlanElement> childElement,
+                               QString zoneNames, QString floorNames)
+    : ProjectErrorBase(std::move(rule), std::move(message)), m_floorNames(std::move(floorNames)),
+      m_zoneNames(std::move(zoneNames)), m_element(std::move(element)), m_childElement(std::move(childElement))
+{
     if (m_element) {
         m_targetConnection = m_element->PropertyChanged.connect([this](const QString& name) {
             if (name == QLatin1String(PlanElement::NumberProperty))

@@ -18,6 +18,9 @@ public:
     ProjectErrorVM(std::shared_ptr<PlanElement> element, const std::vector<std::shared_ptr<Zone>>& zones,
                    const std::vector<std::shared_ptr<Floor>>& floors, QString message,
                    std::shared_ptr<IProjectCheckerRules> rule, std::shared_ptr<PlanElement> childElement);
+    // With the zones' and floors' names already trimmed and joined (", "), as the checker hands them over.
+    ProjectErrorVM(std::shared_ptr<PlanElement> element, QString message, std::shared_ptr<IProjectCheckerRules> rule,
+                   std::shared_ptr<PlanElement> childElement, QString zoneNames, QString floorNames);
 
     std::shared_ptr<ISelectable> Element() const override;
     std::shared_ptr<ISelectable> PreviewElement() const override { return Element(); }

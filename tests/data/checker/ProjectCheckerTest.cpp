@@ -80,12 +80,15 @@ TEST(ProjectCheckerTest, AnUnchangedProjectRaisesNoChangeAndKeepsItsFindings)
     first[0]->SetSelectedElement(a);
     const int undisposed = ProjectErrorBase::Undisposed();
 
+    const int made = ProjectErrorBase::Made();
+
     ChangeCounter counter(checker->ProjectErrors());
     runSync(checker->Refresh());
     EXPECT_EQ(counter.changes, 0);
     EXPECT_EQ(checker->ProjectErrors().items(), first);
     EXPECT_EQ(first[0]->SelectedElement(), a);
-    // Every object the second evaluation made was disposed.
+    // Findings are compared before any object is made: nothing was made, nothing is left over.
+    EXPECT_EQ(ProjectErrorBase::Made(), made);
     EXPECT_EQ(ProjectErrorBase::Undisposed(), undisposed);
 
     // One repair: exactly that finding goes, the others stay as they were.
@@ -94,6 +97,46 @@ TEST(ProjectCheckerTest, AnUnchangedProjectRaisesNoChangeAndKeepsItsFindings)
     EXPECT_EQ(counter.changes, 1);
     EXPECT_EQ(checker->ProjectErrors().Count(), int(first.size()) - 1);
     EXPECT_TRUE(std::any_of(first.begin(), first.end(), [](const auto& e) { return e->IsDisposed(); }));
+    checker->Dispose();
+}
+
+// What makes a finding the same: a renamed zone, another level or another alarm state is a new finding in place of
+// the old one; a zone the project does not list (so the snapshot has no name for it) is named from the zone itself.
+TEST(ProjectCheckerTest, AFindingStaysOnlyWhileItsTextsTargetAndLevelStay)
+{
+    CheckerFixture f;
+    auto a = f.actuator(QStringLiteral("1"));
+    auto child = f.alarmState(a, QStringLiteral("2"), QStringLiteral("Auf"));
+    auto zone = f.zone(QStringLiteral("Z1"));
+    auto unlisted = squareZone(f.floor, QStringLiteral(" Außen "), 0, 0, 10);
+    IssueLevel level = IssueLevel::Error;
+    std::shared_ptr<PlanElement> about;
+    auto rule = std::make_shared<ScriptedRule>(1, [&] {
+        auto finding = ProjectCheckFinding::ForElement(a, std::vector{zone, unlisted}, std::vector{f.floor},
+                                                       QStringLiteral("m"), about);
+        finding.level = level;
+        return std::vector<ProjectCheckFinding>{finding};
+    });
+    auto checker = f.checker({rule});
+    runSync(checker->Refresh());
+    ASSERT_EQ(checker->ProjectErrors().Count(), 1);
+    EXPECT_EQ(checker->ProjectErrors()[0]->FloorNamesZoneNamesConcat(),
+              QStringLiteral("Z1, Außen ") + f.floor->ShortName().trimmed());
+
+    const auto replaced = [&](const std::function<void()>& change) {
+        const auto before = checker->ProjectErrors()[0];
+        change();
+        runSync(checker->Refresh());
+        return checker->ProjectErrors().Count() == 1 && checker->ProjectErrors()[0] != before && before->IsDisposed();
+    };
+    EXPECT_FALSE(replaced([] {}));
+    EXPECT_TRUE(replaced([&] { zone->SetName(QStringLiteral("Z2")); }));
+    EXPECT_TRUE(checker->ProjectErrors()[0]->FloorNamesZoneNamesConcat()->startsWith(QStringLiteral("Z2, Außen ")));
+    EXPECT_TRUE(replaced([&] { unlisted->SetName(QStringLiteral("Innen")); }));
+    EXPECT_TRUE(replaced([&] { level = IssueLevel::Warning; }));
+    EXPECT_EQ(checker->ProjectErrors()[0]->Level(), IssueLevel::Warning);
+    EXPECT_TRUE(replaced([&] { about = child; }));
+    EXPECT_FALSE(replaced([] {}));
     checker->Dispose();
 }
 
