@@ -3739,6 +3739,30 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
         <source>System</source>
         <translation>Anlage</translation>
     </message>
+    <message id="MatrixExportPageVM_MatrixOptions">
+        <source>Matrix options</source>
+        <translation>Matrix-Optionen</translation>
+    </message>
+    <message id="MatrixExportPageVM_PruefbuchOptions">
+        <source>Inspection book options</source>
+        <translation>Prüfbuch-Optionen</translation>
+    </message>
+    <message id="MatrixExportPageVM_PruefplanOptions">
+        <source>Inspection plan options</source>
+        <translation>Prüfplan-Optionen</translation>
+    </message>
+    <message id="Export_PreviewDesignWarning">
+        <source>Note: Custom designs are not accurately reflected.</source>
+        <translation>Hinweis: Angepasste Designs werden in der Vorschau nicht angewendet.</translation>
+    </message>
+    <message id="Export_CategorySelection_ContentSummary">
+        <source>Contains: {0} direct elements and {1} elements in systems and subsystems</source>
+        <translation>Enthält: {0} direkte Elemente und {1} Elemente in Anlagen und Unteranlagen</translation>
+    </message>
+    <message id="Export_SystemSelection_ContentSummary">
+        <source>Contains: {0} direct elements and {1} elements in subsystems</source>
+        <translation>Enthält: {0} direkte Elemente und {1} Elemente in Unteranlagen</translation>
+    </message>
     <message id="GenerateCSV_Column_Name">
         <source>Name</source>
         <translation>Name</translation>

@@ -3739,6 +3739,30 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
         <source>System</source>
         <translation>System</translation>
     </message>
+    <message id="MatrixExportPageVM_MatrixOptions">
+        <source>Matrix options</source>
+        <translation>Matrix options</translation>
+    </message>
+    <message id="MatrixExportPageVM_PruefbuchOptions">
+        <source>Inspection book options</source>
+        <translation>Inspection book options</translation>
+    </message>
+    <message id="MatrixExportPageVM_PruefplanOptions">
+        <source>Inspection plan options</source>
+        <translation>Inspection plan options</translation>
+    </message>
+    <message id="Export_PreviewDesignWarning">
+        <source>Note: Custom designs are not accurately reflected.</source>
+        <translation>Note: Custom designs are not accurately reflected.</translation>
+    </message>
+    <message id="Export_CategorySelection_ContentSummary">
+        <source>Contains: {0} direct elements and {1} elements in systems and subsystems</source>
+        <translation>Contains: {0} direct elements and {1} elements in systems and subsystems</translation>
+    </message>
+    <message id="Export_SystemSelection_ContentSummary">
+        <source>Contains: {0} direct elements and {1} elements in subsystems</source>
+        <translation>Contains: {0} direct elements and {1} elements in subsystems</translation>
+    </message>
     <message id="GenerateCSV_Column_Name">
         <source>Name</source>
         <translation>Name</translation>

@@ -11,6 +11,7 @@
 #include "app/services/ICrashReportingClient.h"
 #include "app/services/ProjectServices.h"
 #include "app/services/FloorEditingServices.h"
+#include "app/services/ImportServices.h"
 #include "app/services/ExportPagesServices.h"
 #include "app/services/GalleryServices.h"
 #include "app/services/PropertiesAndSettingsServices.h"
@@ -88,6 +89,7 @@ App::App(Options options) : m_options(std::move(options))
     PropertiesAndSettingsServices::Register(services);
     FloorEditingServices::Register(services);
     GalleryServices::Register(services);
+    ImportServices::Register(services);
     ExportPagesServices::Register(services);
     DocumentationServices::Register(services);
     ShellServices::RegisterWindows(services);

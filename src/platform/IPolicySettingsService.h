@@ -21,6 +21,8 @@ public:
     virtual bool IsAutoMaximizeAndHideButtonsEnabled() const = 0;
     virtual NText SupportMessage() const = 0;
     virtual bool PreferCustomUriSchemeForOAuth() const = 0;
+    // The spreadsheet exports take the inspection body's design ("UseTuevDesign"); off unless set.
+    virtual bool UseTuevDesign() const = 0;
     virtual bool AnyPolicyEnabled() const = 0;
 };
 

@@ -47,6 +47,7 @@ public:
     {
         return ReadOption(QStringLiteral("PreferCustomUriSchemeForOAuth"), false);
     }
+    bool UseTuevDesign() const override { return ReadOption(QStringLiteral("UseTuevDesign"), false); }
     bool AnyPolicyEnabled() const override;
 
     bool ReadOption(const QString& name, bool defaultValue) const;

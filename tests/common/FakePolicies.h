@@ -10,6 +10,7 @@ struct FakePolicies final : IPolicySettingsService
     bool telemetry = true;
     bool crashReporting = true;
     bool kiosk = true;
+    bool tuevDesign = false;
     bool IsTelemetryEnabled() const override { return telemetry; }
     bool IsCrashReportingEnabled() const override { return crashReporting; }
     bool IsUserNotificationChannelEnabled() const override { return true; }
@@ -21,6 +22,7 @@ struct FakePolicies final : IPolicySettingsService
     bool IsAutoMaximizeAndHideButtonsEnabled() const override { return kiosk; }
     NText SupportMessage() const override { return std::nullopt; }
     bool PreferCustomUriSchemeForOAuth() const override { return false; }
+    bool UseTuevDesign() const override { return tuevDesign; }
     bool AnyPolicyEnabled() const override { return !telemetry || !crashReporting; }
 };
 

@@ -45,6 +45,7 @@
 #include "data/service/PasteBoardService.h"
 #include "data/service/IOpenDudazaWindowService.h"
 #include "data/service/IPasteBoardService.h"
+#include "data/service/MatrixExportPageVMRegistry.h"
 #include "data/service/SelectionService.h"
 #include "data/service/SystemHelperService.h"
 #include "data/checker/ProjectCheckSnapshot.h"
@@ -53,6 +54,7 @@
 #include "data/viewmodel/CreateBackupVM.h"
 #include "data/viewmodel/ErrorCheckingListVM.h"
 #include "data/viewmodel/ErrorCheckingListViewState.h"
+#include "data/viewmodel/MatrixExportPageVM.h"
 #include "data/viewmodel/DrawingCanvasSettings.h"
 #include "data/viewmodel/VisualModel.h"
 #include "data/viewmodel/MigrateConfigurationVM.h"
@@ -366,6 +368,24 @@ void ProjectServices::Register(ServiceCollection& s)
                                                         r.Require<IElementTypeRepository>(), r.Require<ITagRepository>(),
                                                         r.Require<IProjectRepository>(), r.Require<IElementRepository>(),
                                                         delay ? delay : realDelay());
+    });
+    // The export page: a view model per page, the latest one remembered for the preview's web API.
+    s.AddScoped<MatrixExportPageVMRegistry>();
+    s.Add<MatrixExportPageVM>(Transient, [](ServiceResolver& r) {
+        MatrixExportPageVM::Services v;
+        v.states = r.Get<IStateSaverFactory>();
+        v.selection = r.Require<IVanrikSelectionService>();
+        v.settings = r.Require<IAppSettings>();
+        v.types = r.Require<IElementTypeRepository>();
+        v.elements = r.Require<IElementRepository>();
+        v.zones = r.Require<IZoneRepository>();
+        v.project = r.Require<IProjectRepository>();
+        v.tags = r.Require<ITagRepository>();
+        v.projectInfo = r.Require<IProjectInfo>();
+        v.registry = r.Require<MatrixExportPageVMRegistry>();
+        v.policies = r.Get<IPolicySettingsService>();
+        v.clock = clock(r);
+        return MatrixExportPageVM::Create(std::move(v));
     });
     WindowServices::RegisterProject(s);
 }

@@ -247,7 +247,7 @@ QCoro::Task<void> Importer::breathe()
         co_return;
     // Every awaited task is named first: the compiler this project builds with destroys temporaries of a co_await
     // expression twice.
-    auto pause = m_delay->delay(std::chrono::milliseconds(0));
+    auto pause = m_delay->delay(std::chrono::milliseconds(1)); // a zero delay would not wait at all
     co_await std::move(pause);
     m_lastBreath = QDateTime::currentMSecsSinceEpoch();
 }

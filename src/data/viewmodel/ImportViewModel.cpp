@@ -588,6 +588,8 @@ bool ImportViewModel::identifierMode() const
 QCoro::Task<ConnectionValidationResult> ImportViewModel::ValidateConnections()
 {
     m_skippedEmptyLines = 0;
+    // A check overtaken by a later one (another file, another kind) leaves the state to that one.
+    const int generation = ++m_checkGeneration;
     const bool byExportId = identifierMode();
     // Plain copies for the workers: they never touch an entity.
     std::vector<NamedElement> sensors;
@@ -624,7 +626,7 @@ QCoro::Task<ConnectionValidationResult> ImportViewModel::ValidateConnections()
     const ConnectionProblems actuatorProblems = co_await actuatorCheck;
     ConnectionValidationResult result{sensorOutcome.first, actuatorProblems};
     const int skipped = sensorOutcome.second;
-    if (!*alive)
+    if (!*alive || generation != m_checkGeneration)
         co_return result;
 
     m_skippedEmptyLines = skipped;

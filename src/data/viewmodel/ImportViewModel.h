@@ -150,6 +150,7 @@ private:
     bool m_readyToImport = false;
     bool m_matchByExportId = false;
     bool m_readFailed = false;
+    int m_checkGeneration = 0;
     ObservableCollection<std::shared_ptr<ImportColumnCardModel>> m_columnCards;
     std::vector<ScopedConnection> m_cardConnections;
     std::vector<ImportCandidate> m_candidates;

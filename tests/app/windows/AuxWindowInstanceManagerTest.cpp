@@ -153,10 +153,10 @@ TEST(AuxWindowInstanceManagerTest, UnknownKindsAndUnbuildableWindows)
     } catch (const InvalidOperationError& e) {
         EXPECT_EQ(e.message(), QStringLiteral("unknown window19"));
     }
-    // No page is registered for the import window: it is reported and not remembered.
+    // No page is registered for the test data window: it is reported and not remembered.
     const auto reported = f.editor.model->telemetry->failures.size();
-    EXPECT_EQ(f.manager->Open(WindowKind::Import, EmptyPageParameter{}, &f.host), nullptr);
-    EXPECT_EQ(f.manager->WindowOfKind(WindowKind::Import), nullptr);
+    EXPECT_EQ(f.manager->Open(WindowKind::TestDataGenerator, EmptyPageParameter{}, &f.host), nullptr);
+    EXPECT_EQ(f.manager->WindowOfKind(WindowKind::TestDataGenerator), nullptr);
     EXPECT_EQ(f.editor.model->telemetry->failures.size(), reported + 1);
 }
 

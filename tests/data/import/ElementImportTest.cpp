@@ -221,3 +221,21 @@ TEST(ElementImportTest, ResolverTakesLabelsOfBothLanguagesAliasesAndNearTexts)
               WiringType::UEW2);
     EXPECT_EQ(ImportValueResolver::ResolveWiringType(u"Ringleitung"_qs), std::nullopt);
 }
+
+TEST(ElementImportTest, ImportedTextIsStoredAsTextNeverAsSql)
+{
+    ImportProject p;
+    const QString name = QStringLiteral("1'); DROP TABLE PlanElements; --");
+    const QString room = QStringLiteral("\"; DELETE FROM Sensors; --");
+    const QString system = QStringLiteral("x'; UPDATE Tags SET Name = 'y");
+    p.importSensors(QStringLiteral("Typ;Name;Lage;Anlage\nRM;\"%1\";\"%2\";\"%3\"\nRM;2;b;c\n")
+                        .arg(name, QString(room).replace(u'"', QStringLiteral("\"\"")), system),
+                    {P::ElementTyp, P::Number, P::LocationInRoom, P::MainSystem});
+    p.reopen();
+    ASSERT_EQ(p.editor->model->elements->GetList().size(), 2u);
+    auto stored = p.sensorNumbered(name);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->LocationInRoom(), room);
+    ASSERT_TRUE(stored->MainSystem());
+    EXPECT_EQ(stored->MainSystem()->Name(), system);
+}
