@@ -1,4 +1,5 @@
 // Opens written files in the real spreadsheet program (headless) and reads its CSV export of every sheet back.
+#include "common/PythonCsv.h"
 #include "OdsTestSupport.h"
 
 #include "opendocument/AutoGrid.h"
@@ -69,25 +70,7 @@ protected:
     }
 
     // A CSV file read with python's csv module.
-    static Sheet readCsv(const QString& path)
-    {
-        QProcess p;
-        p.start(QStringLiteral("python3"),
-                {QStringLiteral("-c"),
-                 QStringLiteral("import csv, json, sys\n"
-                                "with open(sys.argv[1], encoding='utf-8', newline='') as f:\n"
-                                "    print(json.dumps(list(csv.reader(f))))\n"),
-                 path});
-        p.waitForFinished(60000);
-        Sheet out;
-        for (const QJsonValue& row : QJsonDocument::fromJson(p.readAllStandardOutput()).array()) {
-            std::vector<QString> cells;
-            for (const QJsonValue& cell : row.toArray())
-                cells.push_back(cell.toString());
-            out.push_back(cells);
-        }
-        return out;
-    }
+    static Sheet readCsv(const QString& path) { return vanrik::test::readCsvFileWithPython(path); }
 
     static QString at(const Sheet& sheet, std::size_t x, std::size_t y)
     {

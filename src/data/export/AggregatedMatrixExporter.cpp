@@ -73,6 +73,24 @@ bool triggers(const std::shared_ptr<Sensor>& element, const PlanElement::Ptr& ac
     return element->IsConnected({actuator});
 }
 
+// Groups in the order of their first member; equal keys share a group.
+template <typename Group, typename Item, typename Key>
+std::vector<Group> groupByKey(const std::vector<Item>& items, const Key& key, std::vector<Item> Group::*members)
+{
+    std::vector<Group> groups;
+    std::unordered_map<EqualElementsHolder, std::size_t> index;
+    for (const auto& item : items) {
+        EqualElementsHolder k = key(item);
+        if (const auto it = index.find(k); it != index.end()) {
+            (groups[it->second].*members).push_back(item);
+            continue;
+        }
+        index.emplace(k, groups.size());
+        groups.push_back({std::move(k), {item}});
+    }
+    return groups;
+}
+
 } // namespace
 
 AggregatedMatrixExporter::AggregatedMatrixExporter(std::optional<std::vector<CategoryPtr>> selectedCategories,
@@ -151,37 +169,13 @@ std::vector<MatrixExporter::ActorPtr> AggregatedMatrixExporter::KeepSelectedCate
 std::vector<AggregatedMatrixExporter::SensorGroup> AggregatedMatrixExporter::GroupSensorsByKey(
     const std::vector<SensorPtr>& sensors, const SensorKey& key)
 {
-    std::vector<SensorGroup> groups;
-    std::unordered_map<EqualElementsHolder, std::size_t> index;
-    for (const auto& s : sensors) {
-        EqualElementsHolder k = key(s);
-        const auto it = index.find(k);
-        if (it != index.end()) {
-            groups[it->second].Sensors.push_back(s);
-            continue;
-        }
-        index.emplace(k, groups.size());
-        groups.push_back({std::move(k), {s}});
-    }
-    return groups;
+    return groupByKey(sensors, key, &SensorGroup::Sensors);
 }
 
 std::vector<AggregatedMatrixExporter::ActuatorGroup> AggregatedMatrixExporter::GroupActuatorsByKey(
     const std::vector<ActorPtr>& actuators, const ActuatorKey& key)
 {
-    std::vector<ActuatorGroup> groups;
-    std::unordered_map<EqualElementsHolder, std::size_t> index;
-    for (const auto& a : actuators) {
-        EqualElementsHolder k = key(a);
-        const auto it = index.find(k);
-        if (it != index.end()) {
-            groups[it->second].Actuators.push_back(a);
-            continue;
-        }
-        index.emplace(k, groups.size());
-        groups.push_back({std::move(k), {a}});
-    }
-    return groups;
+    return groupByKey(actuators, key, &ActuatorGroup::Actuators);
 }
 
 std::vector<AggregatedMatrixExporter::CategoryGroup> AggregatedMatrixExporter::GroupByCategory(

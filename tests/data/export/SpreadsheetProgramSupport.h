@@ -1,6 +1,7 @@
 #pragma once
 
 // Golden dumps of exported sheets, and the real spreadsheet program (headless) opening the written files.
+#include "common/PythonCsv.h"
 #include "MatrixFixtures.h"
 
 #include <QDir>
@@ -87,25 +88,7 @@ protected:
                 + files);
     }
 
-    static Sheet readCsv(const QString& path)
-    {
-        QProcess p;
-        p.start(QStringLiteral("python3"),
-                {QStringLiteral("-c"),
-                 QStringLiteral("import csv, json, sys\n"
-                                "with open(sys.argv[1], encoding='utf-8', newline='') as f:\n"
-                                "    print(json.dumps(list(csv.reader(f))))\n"),
-                 path});
-        p.waitForFinished(60000);
-        Sheet out;
-        for (const QJsonValue& row : QJsonDocument::fromJson(p.readAllStandardOutput()).array()) {
-            std::vector<QString> cells;
-            for (const QJsonValue& cell : row.toArray())
-                cells.push_back(cell.toString());
-            out.push_back(cells);
-        }
-        return out;
-    }
+    static Sheet readCsv(const QString& path) { return vanrik::test::readCsvFileWithPython(path); }
 
     // Saves through the exporter's own save.
     QString save(MatrixExporter& exporter, OpenDocumentSpreadsheet& document, const QString& name)
