@@ -238,12 +238,11 @@ QString Importer::ResolveValueAlias(const ImportAliasTable& table, const QString
 
 // --- elements ---
 
-QCoro::Task<void> Importer::breathe()
+QCoro::Task<void> Importer::breathe(bool now)
 {
     if (!m_delay)
         co_return;
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    if (now - m_lastBreath < kBreathEveryMs)
+    if (!now && QDateTime::currentMSecsSinceEpoch() - m_lastBreath < kBreathEveryMs)
         co_return;
     // Every awaited task is named first: the compiler this project builds with destroys temporaries of a co_await
     // expression twice.
@@ -407,7 +406,10 @@ QCoro::Task<void> Importer::GeneratePlanElementFromImport(std::vector<ImportCand
             co_await std::move(pause);
             if ((i + 1) % kRowsPerUnit != 0 && i + 1 != n)
                 continue;
-            // The rows of this unit go to the file; then their tags, which need the new elements' row ids.
+            // The rows of this unit go to the file; then their tags, which need the new elements' row ids. The
+            // commit is the longest step of a unit, so the user interface gets its turn right before it.
+            auto beforeCommit = breathe(true);
+            co_await std::move(beforeCommit);
             unitOpen = false;
             auto end = m_elements->EndBulkWrite();
             co_await std::move(end);

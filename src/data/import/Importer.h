@@ -72,7 +72,8 @@ public:
         const ListDictionary<QString, std::shared_ptr<Actor>>& lookup, const QString& name);
 
 private:
-    QCoro::Task<void> breathe();
+    // Gives the event loop a turn when the last one is some milliseconds ago, or now.
+    QCoro::Task<void> breathe(bool now = false);
 
     std::shared_ptr<ICreateElementService> m_createElementService;
     std::shared_ptr<IElementRepository> m_elements;

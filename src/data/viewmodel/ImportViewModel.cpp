@@ -33,7 +33,8 @@ void addDistinct(QStringList& list, const QString& text)
 struct ReadOutcome
 {
     QStringList headers;
-    std::vector<ImportCandidate> rows;
+    // Shared: a future hands its result out as a copy, and a copy of 50,000 rows touches every cell's text.
+    std::shared_ptr<std::vector<ImportCandidate>> rows = std::make_shared<std::vector<ImportCandidate>>();
     std::exception_ptr failure;
 };
 
@@ -142,7 +143,7 @@ void ImportViewModel::setReadyToImport(bool value)
 QCoro::Task<void> ImportViewModel::ImportFile(QIODevice& stream)
 {
     setBool(m_errorOccurred, false, ErrorOccurredProperty);
-    m_candidates.clear();
+    m_candidates = std::make_shared<const std::vector<ImportCandidate>>();
     m_readFailed = false;
     const QByteArray bytes = stream.readAll();
     const bool keepHeaders = m_isConnectionsSelected;
@@ -156,7 +157,7 @@ QCoro::Task<void> ImportViewModel::ImportFile(QIODevice& stream)
         buffer.setData(bytes);
         buffer.open(QIODevice::ReadOnly);
         try {
-            result.headers = importer->ImportFromStream(buffer, result.rows, keepHeaders);
+            result.headers = importer->ImportFromStream(buffer, *result.rows, keepHeaders);
         } catch (...) {
             result.failure = std::current_exception();
         }
@@ -173,7 +174,7 @@ QCoro::Task<void> ImportViewModel::ImportFile(QIODevice& stream)
         setReadyToImport(false);
         setBool(m_errorOccurred, true, ErrorOccurredProperty);
     }
-    if (!m_candidates.empty()) {
+    if (!m_candidates->empty()) {
         setPreviewRowIndex(0);
         OnPropertyChanged(PreviewRowCountProperty);
         OnPropertyChanged(PreviewRowLabelProperty);
@@ -192,7 +193,7 @@ void ImportViewModel::UpdateImportState()
     BuildColumnCards();
     if (m_isConnectionsSelected)
         NeedToValidateConnections.emit();
-    else if (!m_candidates.empty())
+    else if (!m_candidates->empty())
         ValidateFile();
 }
 
@@ -224,10 +225,10 @@ void ImportViewModel::PreviousPreviewRow()
 
 void ImportViewModel::RefreshSampleValues()
 {
-    if (m_candidates.empty() || m_previewRowIndex < 0 || m_previewRowIndex >= PreviewRowCount() ||
+    if (m_candidates->empty() || m_previewRowIndex < 0 || m_previewRowIndex >= PreviewRowCount() ||
         m_columnCards.Count() == 0)
         return;
-    const auto& columns = m_candidates[std::size_t(m_previewRowIndex)].Columns();
+    const auto& columns = (*m_candidates)[std::size_t(m_previewRowIndex)].Columns();
     for (int i = 0; i < m_columnCards.Count() && std::size_t(i) < columns.size(); ++i)
         m_columnCards[i]->setSampleValue(columns[std::size_t(i)].second);
 }
@@ -329,10 +330,10 @@ std::vector<std::pair<std::vector<std::shared_ptr<ImportMapping>>, std::shared_p
 ImportViewModel::CreateAllImportMappings() const
 {
     std::vector<std::pair<std::vector<std::shared_ptr<ImportMapping>>, std::shared_ptr<ImportMapping>>> result;
-    if (m_candidates.empty() || m_isConnectionsSelected || m_headers.isEmpty())
+    if (m_candidates->empty() || m_isConnectionsSelected || m_headers.isEmpty())
         return result;
     std::set<PlanElementProperty> taken;
-    for (const auto& [header, value] : m_candidates.front().Columns()) {
+    for (const auto& [header, value] : m_candidates->front().Columns()) {
         (void)value;
         auto choices = CreateImportMappings(header);
         auto preselected = GetBestMatchingImportMapping(choices, taken, header);
@@ -406,8 +407,8 @@ void ImportViewModel::ValidateMapping(const std::shared_ptr<ImportMapping>& mapp
 QStringList ImportViewModel::columnValues(const QString& header) const
 {
     QStringList values;
-    values.reserve(qsizetype(m_candidates.size()));
-    for (const auto& row : m_candidates) {
+    values.reserve(qsizetype(m_candidates->size()));
+    for (const auto& row : *m_candidates) {
         const QString* cell = row.Value(header);
         values.append(cell ? *cell : QString());
     }
@@ -580,9 +581,9 @@ bool ImportViewModel::CheckConnection(const NText& cell)
 
 bool ImportViewModel::identifierMode() const
 {
-    if (m_candidates.empty() || m_candidates.front().Columns().empty())
+    if (m_candidates->empty() || m_candidates->front().Columns().empty())
         return false;
-    return Guid::tryParse(m_candidates.front().Columns().front().second).has_value();
+    return Guid::tryParse(m_candidates->front().Columns().front().second).has_value();
 }
 
 QCoro::Task<ConnectionValidationResult> ImportViewModel::ValidateConnections()
@@ -603,14 +604,14 @@ QCoro::Task<ConnectionValidationResult> ImportViewModel::ValidateConnections()
     QStringList sensorNames;
     QStringList actuatorNames;
     int links = 0;
-    for (const auto& row : m_candidates) {
+    for (const auto& row : *m_candidates) {
         const auto& columns = row.Columns();
         sensorNames.append(columns.empty() ? QString() : columns.front().second);
         for (std::size_t i = 1; i < columns.size(); ++i)
             links += CheckConnection(columns[i].second) ? 1 : 0;
     }
-    if (!m_candidates.empty()) {
-        const auto& columns = m_candidates.front().Columns();
+    if (!m_candidates->empty()) {
+        const auto& columns = m_candidates->front().Columns();
         for (std::size_t i = 1; i < columns.size(); ++i)
             actuatorNames.append(columns[i].first);
     }
@@ -631,11 +632,11 @@ QCoro::Task<ConnectionValidationResult> ImportViewModel::ValidateConnections()
 
     m_skippedEmptyLines = skipped;
     OnPropertyChanged(SkippedEmptyLinesProperty);
-    Set(m_connectionSensorCount, int(m_candidates.size()), ConnectionSensorCountProperty);
+    Set(m_connectionSensorCount, int(m_candidates->size()), ConnectionSensorCountProperty);
     Set(m_connectionActuatorCount, int(actuatorNames.size()), ConnectionActuatorCountProperty);
     Set(m_connectionLinkCount, links, ConnectionLinkCountProperty);
     OnPropertyChanged(ImportingTitleLabelProperty);
-    setReadyToImport(!m_readFailed && !m_candidates.empty() && !result.HasProblems());
+    setReadyToImport(!m_readFailed && !m_candidates->empty() && !result.HasProblems());
     co_return result;
 }
 
@@ -644,8 +645,8 @@ std::vector<ImportMappingConnections> ImportViewModel::prepareConnections()
     const bool byExportId = identifierMode();
     Set(m_matchByExportId, byExportId, MatchByExportIdProperty);
     std::vector<ImportMappingConnections> prepared;
-    prepared.reserve(m_candidates.size());
-    for (const auto& row : m_candidates) {
+    prepared.reserve(m_candidates->size());
+    for (const auto& row : *m_candidates) {
         const auto& columns = row.Columns();
         // Rows without a sensor are skipped here as the check skips them.
         if (columns.empty() || columns.front().second.trimmed().isEmpty())
@@ -700,7 +701,11 @@ QCoro::Task<bool> ImportViewModel::DoImport()
             co_await std::move(run);
         } else {
             auto mappings = GetAppSelectedMappings();
-            std::vector<ImportCandidate> rows = m_candidates;
+            // The importer gets rows of its own; a copy of 50,000 rows is a pause, so a worker makes it.
+            QFuture<std::shared_ptr<std::vector<ImportCandidate>>> copying =
+                QtConcurrent::run([source = m_candidates] { return std::make_shared<std::vector<ImportCandidate>>(*source); });
+            const std::shared_ptr<std::vector<ImportCandidate>> copied = co_await copying;
+            std::vector<ImportCandidate> rows = std::move(*copied);
             auto run = !m_isActuatorsSelected
                            ? m_importer->ImportSensors(std::move(rows), std::move(mappings), progress, std::nullopt,
                                                        std::nullopt)

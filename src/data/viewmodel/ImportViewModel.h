@@ -70,12 +70,12 @@ public:
     bool IsLoading() const noexcept { return m_isLoading; }
     bool ReadyToImport() const noexcept { return m_readyToImport; }
     ObservableCollection<std::shared_ptr<ImportColumnCardModel>>& ColumnCards() noexcept { return m_columnCards; }
-    const std::vector<ImportCandidate>& Candidates() const noexcept { return m_candidates; }
+    const std::vector<ImportCandidate>& Candidates() const noexcept { return *m_candidates; }
     const QStringList& Headers() const noexcept { return m_headers; }
 
     int PreviewRowIndex() const noexcept { return m_previewRowIndex; }
     void setPreviewRowIndex(int value);
-    int PreviewRowCount() const noexcept { return int(m_candidates.size()); }
+    int PreviewRowCount() const noexcept { return int(m_candidates->size()); }
     QString PreviewRowLabel() const;
     QString ImportingTitleLabel() const;
     void NextPreviewRow();
@@ -153,7 +153,8 @@ private:
     int m_checkGeneration = 0;
     ObservableCollection<std::shared_ptr<ImportColumnCardModel>> m_columnCards;
     std::vector<ScopedConnection> m_cardConnections;
-    std::vector<ImportCandidate> m_candidates;
+    // Replaced as a whole, never changed in place: a worker may copy them while this thread goes on.
+    std::shared_ptr<const std::vector<ImportCandidate>> m_candidates = std::make_shared<const std::vector<ImportCandidate>>();
     QStringList m_headers;
     int m_previewRowIndex = 0;
     std::optional<double> m_progressValue;

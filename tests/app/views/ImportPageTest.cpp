@@ -237,8 +237,8 @@ TEST(ImportPageTest, FiftyThousandLinesImportWithAMovingBar)
     EXPECT_TRUE(grabbed);
     EXPECT_EQ(w.vm->ProgressValue(), 1.0);
     EXPECT_GE(highest, 990);
-    // The goal is no pause over 100 ms; one pause of several hundred milliseconds remains (measured 658 ms, not yet
-    // found), so this bound only keeps it from growing.
-    EXPECT_LT(longest, 1500);
+    // The longest steps left on this thread are the commits of each unit of rows, which wait for the disk: about
+    // 30 ms alone, up to 180 ms on a machine busy with other builds. The bound leaves room for such a machine.
+    EXPECT_LT(longest, 300);
     EXPECT_EQ(w.editor->model->elements->GetListOfSensors().size(), std::size_t(lines));
 }
