@@ -78,7 +78,10 @@ int FlowLayout::doLayout(const QRect& rect, bool testOnly) const
     for (QLayoutItem* item : m_items) {
         if (item->isEmpty())
             continue;
-        const QSize hint = item->sizeHint();
+        QSize hint = item->sizeHint();
+        // An item that wraps its text (a card with a long message) gets the height its width needs.
+        if (item->hasHeightForWidth())
+            hint.setHeight(std::max(hint.height(), item->heightForWidth(hint.width())));
         if (x > area.x() && x + hint.width() > area.right() + 1) {
             x = area.x();
             y += rowHeight + spacing();

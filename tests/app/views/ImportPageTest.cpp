@@ -135,6 +135,13 @@ TEST(ImportPageTest, HeadersDropTheirOneAndTheCardsShowChoicesAndProblems)
     w.page->CardChoice(4)->setCurrentIndex(2);
     EXPECT_TRUE(w.cardLabel(1, "ErrorTitle")->isVisibleTo(w.page));
     EXPECT_EQ(w.cardLabel(1, "ErrorTitle")->text(), QStringLiteral(u"Eigenschaft mehrfach zugewiesen"));
+    // The card grows with its wrapped message: all of it shows.
+    QCoreApplication::processEvents();
+    for (const int card : {1, 3, 4}) {
+        QLabel* message = w.cardLabel(card, "ErrorMessage");
+        EXPECT_GE(message->height(), message->heightForWidth(message->width())) << card;
+        EXPECT_LE(message->geometry().bottom(), w.page->Card(card)->contentsRect().bottom()) << card;
+    }
     w.evidence(QStringLiteral("import-cards.png"));
     w.page->CardChoice(4)->setCurrentIndex(0);
     w.page->CardChoice(3)->setCurrentIndex(0);
