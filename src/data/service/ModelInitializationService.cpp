@@ -44,15 +44,20 @@ qint64 elapsedMs(const QElapsedTimer& stopwatch)
     return ticks / 10000;
 }
 
-// The warm-up runs on a pool thread with an event loop of its own; its failure comes back to be reported.
+// The warm-up runs on a pool thread with an event loop of its own; its failure comes back to be reported. The
+// worker gets a copy of the list and has let go of it when its future finishes, while this coroutine keeps the
+// original until it resumes here: the last reference to every item is dropped on the user-interface thread, so an
+// entity whose project closed meanwhile never ends its life on a worker.
 QCoro::Task<void> warmUpOnWorker(std::shared_ptr<ISemanticSearchService> search, std::vector<SemanticSearchItem> items)
 {
-    QFuture<std::exception_ptr> running = QtConcurrent::run([search, items = std::move(items)]() mutable {
+    QFuture<std::exception_ptr> running = QtConcurrent::run([search, copy = items]() mutable {
+        std::vector<SemanticSearchItem> handed = std::move(copy); // the stored task keeps nothing
         std::exception_ptr failure;
-        QCoro::waitFor(captureFailure(search->WarmUpAsync(std::move(items), std::stop_token{}), failure));
+        QCoro::waitFor(captureFailure(search->WarmUpAsync(std::move(handed), std::stop_token{}), failure));
         return failure;
     });
     const std::exception_ptr failure = co_await std::move(running);
+    items.clear();
     if (failure)
         std::rethrow_exception(failure);
 }

@@ -41,11 +41,16 @@ struct RecordingSearch final : ISemanticSearchService
     QThread* thread = nullptr;
     std::atomic<bool> done = false;
 
+    // How many owners each item had while the worker held it.
+    std::vector<long> owners;
+
     QCoro::Task<void> WarmUpAsync(std::vector<SemanticSearchItem> items, std::stop_token) override
     {
         std::lock_guard lock(mutex);
-        for (const auto& item : items)
+        for (const auto& item : items) {
             kinds << QStringList{"element", "system", "zone", "floor"}.at(int(item.index()));
+            owners.push_back(std::visit([](const auto& p) { return p.use_count(); }, item));
+        }
         thread = QThread::currentThread();
         done = true;
         co_return;
@@ -267,6 +272,26 @@ TEST(ModelInitializationServiceTest, WarmUpGetsElementsSystemsLiveZonesAndFloors
     std::lock_guard lock(search->mutex);
     EXPECT_EQ(search->kinds, QStringList({"element", "element", "system", "zone", "floor"}));
     EXPECT_NE(search->thread, QThread::currentThread());
+
+    // While the worker held an item, the user-interface thread held it too (beyond the project's own owners, left
+    // once the warm-up is over): the worker never drops an item's last reference.
+    ProjectModel::settle();
+    std::vector<SemanticSearchItem> now;
+    for (const auto& e : model.elements->GetList())
+        now.emplace_back(e);
+    for (const auto& t : model.tags->GetTags())
+        if (auto system = std::dynamic_pointer_cast<VanrikSystem>(t))
+            now.emplace_back(std::move(system));
+    for (const auto& z : model.zones->GetList(nullptr))
+        now.emplace_back(z);
+    for (const auto& f : model.floors->AllFloors())
+        now.emplace_back(f);
+    ASSERT_EQ(now.size(), search->owners.size());
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        // Counted now: the project's owners and this list.
+        const long project = std::visit([](const auto& p) { return p.use_count(); }, now[i]) - 1;
+        EXPECT_GE(search->owners[i], project + 2) << i; // the worker's copy and the user-interface thread's
+    }
 }
 
 TEST(ModelInitializationServiceTest, CancellationReachesTheFloorPhase)
