@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -265,6 +266,21 @@ TEST_F(PlanPdf, OptimisedOutputIsAGreyRasterWithoutTheVectorPlan)
     EXPECT_EQ(pixel.red(), pixel.green());
     EXPECT_EQ(pixel.green(), pixel.blue());
     EXPECT_NEAR(pixel.red(), qRound(255 * (0.2126 * 200 / 255 + 0.7152 * 30 / 255 + 0.0722 * 30 / 255)), 2);
+}
+
+// A plan beyond what the generic image reader allocates by default (an A1 sheet at 300 DPI) still prints: here the
+// reader's limit is lowered below a small plan instead.
+TEST_F(PlanPdf, LargeRasterBeyondTheImageReaderLimitIsPrinted)
+{
+    setPlan(1920, 1080, {0, 0});
+    const int limit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(1);
+    const QString path = render({floor});
+    QImageReader::setAllocationLimit(limit);
+    const QImage page = PdfClients::firstPage(path, dir.filePath(QStringLiteral("large")));
+    ASSERT_FALSE(page.isNull());
+    // The white paper of the plan, not the error of a plan that could not be read.
+    EXPECT_GE(page.pixelColor(page.width() / 2, page.height() / 2).lightness(), 250);
 }
 
 TEST_F(PlanPdf, UnreadableStoredPlanFallsBackToTheRaster)
