@@ -89,6 +89,36 @@ bool ProjectCheckFinding::FillKey(const ProjectCheckSnapshot& snapshot, int rule
     return true;
 }
 
+bool ProjectCheckFinding::FillOrder(const ProjectCheckSnapshot& snapshot)
+{
+    const QString* name = nullptr;
+    switch (kind) {
+    case Kind::Element:
+        if (!element) {
+            order = message;
+            return true;
+        }
+        if (const auto it = snapshot.elementIndex.constFind(element.get()); it != snapshot.elementIndex.cend()) {
+            order = message + snapshot.elements[std::size_t(*it)].number.value_or(QString());
+            return true;
+        }
+        return false;
+    case Kind::Floor:
+        name = floor ? lookUp(snapshot.floorNames, static_cast<const Floor*>(floor.get())) : nullptr;
+        break;
+    case Kind::System:
+        name = system ? lookUp(snapshot.systemNames, static_cast<const VanrikSystem*>(system.get())) : nullptr;
+        break;
+    case Kind::Zone:
+        name = zone ? lookUp(snapshot.zoneLongNames, static_cast<const Zone*>(zone.get())) : nullptr;
+        break;
+    }
+    if (!name)
+        return false;
+    order = message + *name;
+    return true;
+}
+
 void ProjectCheckFinding::FillKeyFromLiveNames(int ruleId)
 {
     if (kind == Kind::Element) {

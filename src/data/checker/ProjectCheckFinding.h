@@ -65,6 +65,8 @@ struct ProjectCheckFinding
     QString zoneNames;
     QString floorNames;
     Key key;
+    // The text the list is ordered by: the message followed by the target's name as the finding shows it.
+    QString order;
 
     // Fills in the names and the key from the snapshot the rule read (any thread). False when a zone or floor of
     // the finding is not in the snapshot's name tables; then FillKeyFromLiveNames must run on the user-interface
@@ -72,6 +74,8 @@ struct ProjectCheckFinding
     bool FillKey(const ProjectCheckSnapshot& snapshot, int ruleId);
     // Reads the names from the zones and floors themselves; user-interface thread only.
     void FillKeyFromLiveNames(int ruleId);
+    // Fills in the order from the snapshot the rule read (any thread); false when the target is not in it.
+    bool FillOrder(const ProjectCheckSnapshot& snapshot);
 
     static ProjectCheckFinding ForElement(std::shared_ptr<PlanElement> element,
                                           std::span<const std::shared_ptr<Zone>> zones,

@@ -110,6 +110,7 @@ public:
     // The storage blocks have their final size: the lists become views into them.
     void finish()
     {
+        m_s.elementIndex = std::move(m_index);
         const auto span = [](const auto& block, const std::pair<std::size_t, std::size_t>& range) {
             return std::span(block.data() + range.first, range.second - range.first);
         };
@@ -163,12 +164,15 @@ std::shared_ptr<const ProjectCheckSnapshot> ProjectCheckSnapshot::Take(const Sou
                 continue;
             s.zones.push_back(ZoneEntry{zone, zone->Name(), zone->IsSensorless()});
             s.zoneNames.try_emplace(zone.get(), s.zones.back().name);
+            s.zoneLongNames.try_emplace(zone.get(), zone->LongName());
         }
     }
     if (sources.tags) {
         for (const auto& tag : sources.tags->GetTags())
-            if (auto system = std::dynamic_pointer_cast<VanrikSystem>(tag))
+            if (auto system = std::dynamic_pointer_cast<VanrikSystem>(tag)) {
+                s.systemNames.try_emplace(system.get(), system->BeautifulName());
                 s.systems.push_back(SystemEntry{system, system->Name(), system->Category() != nullptr});
+            }
     }
     if (!sources.elements)
         return snapshot;

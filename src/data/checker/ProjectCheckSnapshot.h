@@ -4,6 +4,7 @@
 #include "utility/Guid.h"
 #include "utility/NText.h"
 
+#include <QHash>
 #include <QString>
 #include <algorithm>
 #include <memory>
@@ -107,6 +108,12 @@ public:
     // The names of the zones and floors by identity, as they stand, for the texts of findings.
     std::unordered_map<const vanrik::Zone*, QString> zoneNames;
     std::unordered_map<const Floor*, QString> floorNames;
+    // The names findings show for their targets, by identity, so findings can be put in order on a worker: the
+    // zones' long names and the systems' names as shown; an element's is its number.
+    std::unordered_map<const vanrik::Zone*, QString> zoneLongNames;
+    std::unordered_map<const VanrikSystem*, QString> systemNames;
+    // The index into elements of every element, by identity.
+    QHash<const PlanElement*, int> elementIndex;
     std::shared_ptr<Floor> drawer;
     int elementsInDrawer = 0;
     bool hasProject = false;

@@ -162,6 +162,8 @@ QCoro::Task<void> ProjectChecker::Refresh()
                     const int ruleId = outcome->rule->RuleId();
                     for (std::size_t i = 0; i < outcome->findings.size(); ++i) {
                         ProjectCheckFinding& finding = outcome->findings[i];
+                        if (!finding.FillOrder(*snapshotOnWorker))
+                            outcome->unordered = true;
                         if (!finding.FillKey(*snapshotOnWorker, ruleId)) {
                             outcome->unnamed.push_back(i);
                             continue;
@@ -198,9 +200,41 @@ QCoro::Task<void> ProjectChecker::Refresh()
         logger->LogInformation(QStringLiteral("ProjectChecker evaluated {RuleCount} rules, produced {ErrorCount} errors"),
                                {int(rules.size()), int(foundCount)});
 
+        // The list's order of all findings, sorted on a worker by the texts the rules' workers made from the
+        // snapshot; when a target was missing from the snapshot, the merge orders by the live names instead.
+        std::vector<FindingRef> sequence;
+        bool ordered = std::none_of(outcomes.begin(), outcomes.end(), [](const RuleOutcome& o) { return o.unordered; });
+        if (ordered && foundCount > 1) {
+            std::atomic<bool> sortHandedOver{false};
+            std::atomic<bool> sorted{false};
+            sortHandedOver.store(true, std::memory_order_release);
+            QFuture<void> sorting = QtConcurrent::run([all = &outcomes, into = &sequence, handover = &sortHandedOver,
+                                                      done = &sorted] {
+                if (!handover->load(std::memory_order_acquire))
+                    return;
+                for (std::size_t r = 0; r < all->size(); ++r)
+                    for (std::size_t f = 0; f < (*all)[r].findings.size(); ++f)
+                        into->emplace_back(r, f);
+                // Stable: findings of equal text keep the rules' order, as the merge would keep it.
+                std::stable_sort(into->begin(), into->end(), [all](const FindingRef& a, const FindingRef& b) {
+                    return QString::compare((*all)[a.first].findings[a.second].order,
+                                            (*all)[b.first].findings[b.second].order, Qt::CaseSensitive) < 0;
+                });
+                // The texts are no longer needed: freed here rather than with the outcomes on the other thread.
+                for (auto& outcome : *all)
+                    for (auto& finding : outcome.findings)
+                        finding.order = QString();
+                done->store(true, std::memory_order_release);
+            });
+            co_await sorting;
+            if (!*alive)
+                co_return;
+            ordered = sorted.load(std::memory_order_acquire);
+        }
+
         {
             std::lock_guard lock(m_mergeLock);
-            merge(outcomes, rules);
+            merge(outcomes, rules, ordered && foundCount > 1 ? &sequence : nullptr);
         }
         ++m_evaluations;
     } catch (const std::exception& e) {
@@ -217,7 +251,8 @@ QCoro::Task<void> ProjectChecker::Refresh()
 // and only new findings become objects, appended in the list's order (by message and name). An unchanged project
 // makes nothing and changes nothing.
 void ProjectChecker::merge(std::vector<RuleOutcome>& outcomes,
-                           const std::vector<std::shared_ptr<IProjectCheckerRules>>& rules)
+                           const std::vector<std::shared_ptr<IProjectCheckerRules>>& rules,
+                           const std::vector<FindingRef>* sequence)
 {
     // The keys of the findings listed now; true once this evaluation found that key again.
     std::unordered_map<const ProjectCheckFinding::Key*, bool, KeyRefHash, KeyRefEqual> listed;
@@ -233,28 +268,37 @@ void ProjectChecker::merge(std::vector<RuleOutcome>& outcomes,
         QString order;
     };
     std::vector<Fresh> fresh;
+    const auto take = [&](std::size_t rule, ProjectCheckFinding& found) {
+        if (const auto hit = listed.find(&found.key); hit != listed.end()) {
+            hit->second = true;
+            return;
+        }
+        Fresh f;
+        f.key = std::move(found.key); // the finding is used up here
+        f.finding = makeFinding(found, rules[rule]);
+        if (!sequence)
+            f.order = f.finding->ErrorMessage() + f.finding->Name();
+        fresh.push_back(std::move(f));
+    };
     try {
-        for (std::size_t i = 0; i < outcomes.size(); ++i) {
-            for (auto& found : outcomes[i].findings) {
-                if (const auto hit = listed.find(&found.key); hit != listed.end()) {
-                    hit->second = true;
-                    continue;
-                }
-                Fresh f;
-                f.key = found.key;
-                f.finding = makeFinding(found, rules[i]);
-                f.order = f.finding->ErrorMessage() + f.finding->Name();
-                fresh.push_back(std::move(f));
-            }
+        if (sequence) {
+            for (const auto& [rule, index] : *sequence)
+                take(rule, outcomes[rule].findings[index]);
+        } else {
+            for (std::size_t i = 0; i < outcomes.size(); ++i)
+                for (auto& found : outcomes[i].findings)
+                    take(i, found);
         }
     } catch (...) {
         for (const auto& f : fresh)
             f.finding->Dispose();
         throw;
     }
-    // The order of CompareTo, with each finding's text made once.
-    std::stable_sort(fresh.begin(), fresh.end(),
-                     [](const Fresh& a, const Fresh& b) { return QString::compare(a.order, b.order, Qt::CaseSensitive) < 0; });
+    // The order of CompareTo, with each finding's text made once (already so when the sequence is given).
+    if (!sequence)
+        std::stable_sort(fresh.begin(), fresh.end(), [](const Fresh& a, const Fresh& b) {
+            return QString::compare(a.order, b.order, Qt::CaseSensitive) < 0;
+        });
 
     const std::vector<std::shared_ptr<IProjectError>> before = m_projectErrors.items();
     std::vector<const IProjectError*> gone;

@@ -64,8 +64,12 @@ private:
         // Findings whose zones or floors the snapshot did not name; their keys are made on the user-interface
         // thread.
         std::vector<std::size_t> unnamed;
+        // True when a finding's target was not in the snapshot, so its order needs the live names.
+        bool unordered = false;
         std::exception_ptr failure;
     };
+    // A finding of the outcomes: the rule's index and the finding's.
+    using FindingRef = std::pair<std::size_t, std::size_t>;
     struct KeyedFinding
     {
         // Held here too, so no other finding can take its address while the key is kept.
@@ -74,7 +78,9 @@ private:
     };
 
     void onProjectInfoChanged(const QString& name);
-    void merge(std::vector<RuleOutcome>& outcomes, const std::vector<std::shared_ptr<IProjectCheckerRules>>& rules);
+    // sequence, when given, lists every finding of the outcomes in the list's order.
+    void merge(std::vector<RuleOutcome>& outcomes, const std::vector<std::shared_ptr<IProjectCheckerRules>>& rules,
+               const std::vector<FindingRef>* sequence);
 
     std::shared_ptr<ILogger> m_logger;
     std::shared_ptr<IProjectInfo> m_projectInfo;
