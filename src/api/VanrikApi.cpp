@@ -2,6 +2,7 @@
 
 #include "api/routes/GetExportTitle.h"
 #include "api/routes/GetIconById.h"
+#include "api/routes/GetPreviewGrid.h"
 #include "api/routes/GetProject.h"
 #include "api/routes/GetProjectProperties.h"
 #include "api/routes/GetVisibleProperties.h"
@@ -28,6 +29,8 @@ std::unique_ptr<VanrikApi> VanrikApi::Create(const ApiServices& services)
     routes.push_back(std::make_unique<GetProjectProperties>(services));
     routes.push_back(std::make_unique<GetProject>(services));
     routes.push_back(std::make_unique<GetVisibleProperties>(services));
+    // The system's own preview client.
+    routes.push_back(std::make_unique<GetPreviewGrid>(services));
     return std::make_unique<VanrikApi>(std::make_unique<Router>(std::move(routes)));
 }
 

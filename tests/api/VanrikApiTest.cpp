@@ -2,6 +2,7 @@
 
 #include "api/routes/GetExportTitle.h"
 #include "api/routes/GetIconById.h"
+#include "api/routes/GetPreviewGrid.h"
 #include "api/routes/GetProject.h"
 #include "api/routes/GetProjectProperties.h"
 #include "api/routes/GetVisibleProperties.h"
@@ -196,4 +197,48 @@ TEST(VanrikApi, ReleaseNotesPolicyAnswersAnEmptyObject)
     const ApiResponse response = runSync(api->HandleApiRequestAsync(context));
     EXPECT_EQ(response.StatusCode, 200);
     EXPECT_EQ(ApiFixture::text(response), u"{}"_qs);
+}
+
+TEST(GetPreviewGrid, TheLatestExportPagesSheetsAsHtml)
+{
+    ApiFixture f;
+    fillProjectA(f.p);
+    const auto api = VanrikApi::Create(f.services());
+    auto matrix = ApiFixture::request(QStringLiteral("/api/preview/0"));
+    // Without an export page there is nothing to preview.
+    EXPECT_THROW(runSync(api->HandleApiRequestAsync(matrix)), InvalidOperationError);
+
+    const auto viewModel = f.make();
+    const auto [route, parameters] = api->router().FindRoute(ApiFixture::request(QStringLiteral("/api/preview/4/12/")));
+    ASSERT_NE(route, nullptr);
+    EXPECT_EQ(typeid(*route), typeid(GetPreviewGrid));
+    EXPECT_EQ(parameters.at(u"arg"_qs), u"12"_qs);
+
+    const ApiResponse response = runSync(api->HandleApiRequestAsync(matrix));
+    EXPECT_EQ(response.StatusCode, 200);
+    EXPECT_EQ(response.ContentType.value_or(QString()), u"text/html"_qs);
+    const QString html = ApiFixture::text(response);
+    const QString title = DefaultMatrixDesign::DefaultExportTitle(ExportType::CompleteMatrix, false, std::nullopt,
+                                                                  QStringLiteral("de-DE"));
+    EXPECT_TRUE(html.contains(title.toHtmlEscaped())) << title.toStdString();
+    EXPECT_TRUE(html.contains(u"Brandschutzklappe"_qs));
+    EXPECT_TRUE(html.contains(u"<section class=\"vk-sheet\""_qs));
+
+    // The Quillet matrix: the complete matrix under its own title.
+    auto quillet = ApiFixture::request(QStringLiteral("/api/preview/QuilletMatrix"));
+    const QString quilletHtml = ApiFixture::text(runSync(api->HandleApiRequestAsync(quillet)));
+    const QString quilletTitle = DefaultMatrixDesign::DefaultExportTitle(ExportType::QuilletMatrix, false,
+                                                                         std::nullopt, QStringLiteral("de-DE"));
+    EXPECT_TRUE(quilletHtml.contains(quilletTitle.toHtmlEscaped())) << quilletTitle.toStdString();
+    EXPECT_FALSE(quilletHtml.contains(title.toHtmlEscaped()));
+    EXPECT_TRUE(quilletHtml.contains(u"Brandschutzklappe"_qs));
+
+    for (const char* path : {"/api/preview/6", "/api/preview/9", "/api/preview/11", "/api/preview/12"}) {
+        auto context = ApiFixture::request(QString::fromLatin1(path));
+        EXPECT_EQ(runSync(api->HandleApiRequestAsync(context)).StatusCode, 200) << path;
+    }
+    for (const char* path : {"/api/preview/13", "/api/preview/-1", "/api/preview/MATRIX"}) {
+        auto context = ApiFixture::request(QString::fromLatin1(path));
+        EXPECT_EQ(runSync(api->HandleApiRequestAsync(context)).StatusCode, 400) << path;
+    }
 }
