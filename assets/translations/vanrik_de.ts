@@ -4235,5 +4235,13 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="VanrikPreviewWebView_LargePdfMessage">
+        <source>The table is larger than 190 inches on one side. Some PDF viewers cannot show a page this large; it may need to be scaled down for printing.</source>
+        <translation>Die Tabelle ist auf einer Seite größer als 190 Zoll. Manche PDF-Programme können eine so große Seite nicht anzeigen; zum Drucken muss sie eventuell verkleinert werden.</translation>
+    </message>
+    <message id="VanrikPreviewWebView_LargePdfTitle">
+        <source>Very large PDF page</source>
+        <translation>Sehr große PDF-Seite</translation>
+    </message>
 </context>
 </TS>

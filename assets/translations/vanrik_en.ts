@@ -4235,5 +4235,13 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="VanrikPreviewWebView_LargePdfMessage">
+        <source>The table is larger than 190 inches on one side. Some PDF viewers cannot show a page this large; it may need to be scaled down for printing.</source>
+        <translation>The table is larger than 190 inches on one side. Some PDF viewers cannot show a page this large; it may need to be scaled down for printing.</translation>
+    </message>
+    <message id="VanrikPreviewWebView_LargePdfTitle">
+        <source>Very large PDF page</source>
+        <translation>Very large PDF page</translation>
+    </message>
 </context>
 </TS>
