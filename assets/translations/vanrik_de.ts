@@ -2113,6 +2113,10 @@ P-nwM = nicht wesentlicher Mangel</translation>
         <source>The camera view is not available.</source>
         <translation>Die Kamera-Ansicht ist nicht verfügbar.</translation>
     </message>
+    <message id="SearchResult_ToProject">
+        <source>To Project</source>
+        <translation>Zum Projekt</translation>
+    </message>
     <message id="VanrikProgressBar_Text">
         <source>Please wait…</source>
         <translation>Bitte warten…</translation>

@@ -2113,6 +2113,10 @@ P-nwM = Minor Defect</translation>
         <source>The camera view is not available.</source>
         <translation>The camera view is not available.</translation>
     </message>
+    <message id="SearchResult_ToProject">
+        <source>To Project</source>
+        <translation>To Project</translation>
+    </message>
     <message id="VanrikProgressBar_Text">
         <source>Please wait…</source>
         <translation>Please wait…</translation>
