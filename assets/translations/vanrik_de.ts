@@ -399,6 +399,102 @@
         <source>There are no plans for this selection.</source>
         <translation>Für diese Auswahl gibt es keine Pläne.</translation>
     </message>
+    <message id="ExportPDFPage_Heading">
+        <source>Plans as PDF</source>
+        <translation>Pläne als PDF</translation>
+    </message>
+    <message id="ExportPDFPage_Intro">
+        <source>Each floor is printed on a page of its own at its paper size. The legend shows the actuators and sensors in use and the zones of each floor.</source>
+        <translation>Jedes Geschoss wird auf einer eigenen Seite in seiner Papiergröße gedruckt. Die Legende zeigt die verwendeten Senken und Quellen und die Auslösebereiche je Geschoss.</translation>
+    </message>
+    <message id="ExportPDFPage_IntroQuillet">
+        <source>Each floor is printed on a page of its own at its paper size. The legend shows the systems and sensors in use and the zones of each floor.</source>
+        <translation>Jedes Geschoss wird auf einer eigenen Seite in seiner Papiergröße gedruckt. Die Legende zeigt die verwendeten Anlagen und Quellen und die Auslösebereiche je Geschoss.</translation>
+    </message>
+    <message id="ExportPDFPage_PagesHeading">
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message id="ExportPDFPage_Single">
+        <source>One floor:</source>
+        <translation>Ein Geschoss:</translation>
+    </message>
+    <message id="ExportPDFPage_Floors">
+        <source>All floor plans</source>
+        <translation>Alle Grundrisse</translation>
+    </message>
+    <message id="ExportPDFPage_Schema">
+        <source>All schemas</source>
+        <translation>Alle Schemata</translation>
+    </message>
+    <message id="ExportPDFPage_All">
+        <source>All floor plans and schemas</source>
+        <translation>Alle Grundrisse und Schemata</translation>
+    </message>
+    <message id="ExportPDFPage_ContentHeading">
+        <source>Content</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message id="ExportPDFPage_OutputSensors">
+        <source>Sensors</source>
+        <translation>Quellen (Sensoren)</translation>
+    </message>
+    <message id="ExportPDFPage_OutputActuators">
+        <source>Actuators</source>
+        <translation>Senken (Aktoren)</translation>
+    </message>
+    <message id="ExportPDFPage_OutputActuatorsQuillet">
+        <source>Systems</source>
+        <translation>Anlagen</translation>
+    </message>
+    <message id="ExportPDFPage_OutputZones">
+        <source>Zones</source>
+        <translation>Auslösebereiche</translation>
+    </message>
+    <message id="ExportPDFPage_ShowZoneLabels">
+        <source>Zone names</source>
+        <translation>Namen der Auslösebereiche</translation>
+    </message>
+    <message id="ExportPDFPage_ShowZoneKey">
+        <source>Zone key</source>
+        <translation>Legende der Auslösebereiche</translation>
+    </message>
+    <message id="ExportPDFPage_ShowDate">
+        <source>Date (matrix status)</source>
+        <translation>Datum (Matrix-Stand)</translation>
+    </message>
+    <message id="ExportPDFPage_PlanHeading">
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message id="ExportPDFPage_OptimiseOutput">
+        <source>Small file: plan in greyscale</source>
+        <translation>Kleine Datei: Plan in Graustufen</translation>
+    </message>
+    <message id="ExportPDFPage_NewExportMode">
+        <source>Plan as vectors where it was loaded as a PDF</source>
+        <translation>Plan als Vektorgrafik, wenn er als PDF geladen wurde</translation>
+    </message>
+    <message id="ExportPDFPage_WrongSizeWarning">
+        <source>These floors have no paper size and are printed at the size of the largest plan:</source>
+        <translation>Diese Geschosse haben keine Papiergröße und werden in der Größe des größten Plans gedruckt:</translation>
+    </message>
+    <message id="ExportPDFPage_ExportPlans">
+        <source>Export plans</source>
+        <translation>Pläne exportieren</translation>
+    </message>
+    <message id="ExportPDFPage_ExportLegend">
+        <source>Export legend</source>
+        <translation>Legende exportieren</translation>
+    </message>
+    <message id="ExportPDFPage_Close">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message id="ExportPDFPage_LegendSuggestedFileName">
+        <source>vanrik-Legend</source>
+        <translation>vanrik-Legende</translation>
+    </message>
     <message id="ExportPDFVM_Unnamed">
         <source>unnamed</source>
         <translation>ohne Namen</translation>

@@ -399,6 +399,102 @@
         <source>There are no plans for this selection.</source>
         <translation>There are no plans for this selection.</translation>
     </message>
+    <message id="ExportPDFPage_Heading">
+        <source>Plans as PDF</source>
+        <translation>Plans as PDF</translation>
+    </message>
+    <message id="ExportPDFPage_Intro">
+        <source>Each floor is printed on a page of its own at its paper size. The legend shows the actuators and sensors in use and the zones of each floor.</source>
+        <translation>Each floor is printed on a page of its own at its paper size. The legend shows the actuators and sensors in use and the zones of each floor.</translation>
+    </message>
+    <message id="ExportPDFPage_IntroQuillet">
+        <source>Each floor is printed on a page of its own at its paper size. The legend shows the systems and sensors in use and the zones of each floor.</source>
+        <translation>Each floor is printed on a page of its own at its paper size. The legend shows the systems and sensors in use and the zones of each floor.</translation>
+    </message>
+    <message id="ExportPDFPage_PagesHeading">
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+    <message id="ExportPDFPage_Single">
+        <source>One floor:</source>
+        <translation>One floor:</translation>
+    </message>
+    <message id="ExportPDFPage_Floors">
+        <source>All floor plans</source>
+        <translation>All floor plans</translation>
+    </message>
+    <message id="ExportPDFPage_Schema">
+        <source>All schemas</source>
+        <translation>All schemas</translation>
+    </message>
+    <message id="ExportPDFPage_All">
+        <source>All floor plans and schemas</source>
+        <translation>All floor plans and schemas</translation>
+    </message>
+    <message id="ExportPDFPage_ContentHeading">
+        <source>Content</source>
+        <translation>Content</translation>
+    </message>
+    <message id="ExportPDFPage_OutputSensors">
+        <source>Sensors</source>
+        <translation>Sensors</translation>
+    </message>
+    <message id="ExportPDFPage_OutputActuators">
+        <source>Actuators</source>
+        <translation>Actuators</translation>
+    </message>
+    <message id="ExportPDFPage_OutputActuatorsQuillet">
+        <source>Systems</source>
+        <translation>Systems</translation>
+    </message>
+    <message id="ExportPDFPage_OutputZones">
+        <source>Zones</source>
+        <translation>Zones</translation>
+    </message>
+    <message id="ExportPDFPage_ShowZoneLabels">
+        <source>Zone names</source>
+        <translation>Zone names</translation>
+    </message>
+    <message id="ExportPDFPage_ShowZoneKey">
+        <source>Zone key</source>
+        <translation>Zone key</translation>
+    </message>
+    <message id="ExportPDFPage_ShowDate">
+        <source>Date (matrix status)</source>
+        <translation>Date (matrix status)</translation>
+    </message>
+    <message id="ExportPDFPage_PlanHeading">
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message id="ExportPDFPage_OptimiseOutput">
+        <source>Small file: plan in greyscale</source>
+        <translation>Small file: plan in greyscale</translation>
+    </message>
+    <message id="ExportPDFPage_NewExportMode">
+        <source>Plan as vectors where it was loaded as a PDF</source>
+        <translation>Plan as vectors where it was loaded as a PDF</translation>
+    </message>
+    <message id="ExportPDFPage_WrongSizeWarning">
+        <source>These floors have no paper size and are printed at the size of the largest plan:</source>
+        <translation>These floors have no paper size and are printed at the size of the largest plan:</translation>
+    </message>
+    <message id="ExportPDFPage_ExportPlans">
+        <source>Export plans</source>
+        <translation>Export plans</translation>
+    </message>
+    <message id="ExportPDFPage_ExportLegend">
+        <source>Export legend</source>
+        <translation>Export legend</translation>
+    </message>
+    <message id="ExportPDFPage_Close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="ExportPDFPage_LegendSuggestedFileName">
+        <source>vanrik-Legend</source>
+        <translation>vanrik-Legend</translation>
+    </message>
     <message id="ExportPDFVM_Unnamed">
         <source>unnamed</source>
         <translation>unnamed</translation>

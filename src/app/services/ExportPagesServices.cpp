@@ -2,10 +2,18 @@
 
 #include "app/services/CategoryLogger.h"
 #include "app/views/ExportCSV.h"
+#include "app/views/ExportPDFPage.h"
 #include "app/views/JsonExport.h"
 #include "app/views/PageRegistry.h"
 #include "data/export/ElementDocumentationRendererHTML.h"
 #include "data/export/JsonExporter.h"
+#include "data/export/PdfElementTypeIndex.h"
+#include "data/export/PdfLibraryInitializer.h"
+#include "data/export/PdfRenderer.h"
+#include "data/export/PdfZoneIndex.h"
+#include "data/database/IFloorDatabaseService.h"
+#include "data/repositories/IProjectRepository.h"
+#include "data/settings/IAppSettings.h"
 #include "data/repositories/IElementRepository.h"
 #include "data/repositories/IElementTypeRepository.h"
 #include "data/repositories/IFloorRepository.h"
@@ -14,6 +22,7 @@
 #include "data/service/IElementConfigurationService.h"
 #include "data/service/IProjectInfo.h"
 #include "data/viewmodel/ExportCSVVM.h"
+#include "data/viewmodel/ExportPDFVM.h"
 #include "platform/IStateSaverFactory.h"
 #include "utility/IClock.h"
 
@@ -24,6 +33,8 @@ void ExportPagesServices::Register(ServiceCollection& s)
     constexpr auto Transient = ServiceLifetime::Transient;
     s.AddLogger<ExportCSV>(QStringLiteral("Vanrik.Dudaza.View.ExportCSV"));
     s.AddLogger<JsonExport>(QStringLiteral("Vanrik.Dudaza.View.Export.JsonExport"));
+    s.AddLogger<ExportPDFPage>(QStringLiteral("Vanrik.Dudaza.View.ExportPDFPage"));
+    s.AddLogger<PdfRenderer>(QStringLiteral("Vanrik.Data.Export.PdfRenderer"));
     s.Add<ExportCSVVM>(Transient, [](ServiceResolver& r) {
         return std::make_shared<ExportCSVVM>(r.Require<IElementRepository>(), r.Get<IProjectInfo>(),
                                              r.Get<IStateSaverFactory>(), r.Get<IClock>());
@@ -37,7 +48,32 @@ void ExportPagesServices::Register(ServiceCollection& s)
         return std::make_shared<ElementDocumentationRendererHTML>(r.Require<IElementConfigurationService>());
     });
 
+    s.Add<PdfRenderer>(Transient, [](ServiceResolver& r) {
+        return std::make_shared<PdfRenderer>(r.Get<IAppSettings>(), r.Require<IProjectRepository>(),
+                                             r.Require<IZoneRepository>(), r.Require<IElementRepository>(),
+                                             r.Require<IFloorRepository>(), r.Get<IProjectInfo>(),
+                                             r.Require<IFloorDatabaseService>(), r.Require<CategoryLogger<PdfRenderer>>());
+    });
+    // The legend's writers set up their fonts before they are handed out.
+    s.Add<PdfZoneIndex>(Transient, [](ServiceResolver& r) {
+        PdfLibraryInitializer::EnsureInitialized();
+        return std::make_shared<PdfZoneIndex>(r.Get<IAppSettings>(), r.Require<IProjectRepository>(), r.Get<IClock>(),
+                                              r.Require<IZoneRepository>(), r.Require<IFloorRepository>());
+    });
+    s.Add<PdfElementTypeIndex>(Transient, [](ServiceResolver& r) {
+        PdfLibraryInitializer::EnsureInitialized();
+        return std::make_shared<PdfElementTypeIndex>(r.Get<IAppSettings>(), r.Require<IProjectRepository>(),
+                                                     r.Get<IClock>(), r.Require<PdfZoneIndex>(),
+                                                     r.Require<IElementRepository>(), r.Get<IProjectInfo>());
+    });
+    s.Add<ExportPDFVM>(Transient, [](ServiceResolver& r) {
+        return ExportPDFVM::Create(r.Require<IFloorRepository>(), r.Require<IProjectRepository>(),
+                                   r.Get<IStateSaverFactory>(), r.Require<PdfRenderer>(),
+                                   r.Require<PdfElementTypeIndex>(), r.Get<IProjectInfo>());
+    });
+
     PageRegistry::Register<ExportCSV>();
+    PageRegistry::Register<ExportPDFPage>();
     PageRegistry::Register<JsonExport>();
 }
 

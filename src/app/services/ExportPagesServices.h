@@ -4,7 +4,7 @@
 
 namespace vanrik {
 
-// The CSV and JSON export pages with their view model and exporter, and the element-type documentation.
+// The CSV, JSON and plan PDF export pages with their view models and writers, and the element-type documentation.
 class ExportPagesServices
 {
 public:

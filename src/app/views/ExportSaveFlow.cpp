@@ -31,26 +31,38 @@ ExportSaveFlow::ExportSaveFlow(Page* page, InfoBar* bar, std::shared_ptr<IFilePi
     m_picker.Request().startFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
-void ExportSaveFlow::showError()
+void ExportSaveFlow::showError(std::exception_ptr failure)
 {
-    if (m_bar)
-        InfoBarExtensions::ShowError(m_bar, QStringLiteral("Es ist ein Fehler aufgetreten."));
+    if (!m_bar)
+        return;
+    QString text = m_failureText && failure ? m_failureText(failure) : QString();
+    if (text.isEmpty())
+        text = QStringLiteral("Es ist ein Fehler aufgetreten.");
+    InfoBarExtensions::ShowError(m_bar, text);
 }
 
 QCoro::Task<void> ExportSaveFlow::Run(Writer write)
+{
+    auto run = RunAsync([write](QSaveFile& file) -> QCoro::Task<void> {
+        write(file);
+        co_return;
+    });
+    co_await std::move(run);
+}
+
+QCoro::Task<void> ExportSaveFlow::RunAsync(AsyncWriter write)
 {
     bool failed = false;
     std::optional<QString> saved;
     auto save = m_picker.PickAndSaveFromAction(
         [&write, &saved](QSaveFile& file) -> QCoro::Task<void> {
-            write(file);
+            co_await write(file);
             saved = file.fileName();
-            co_return;
         },
         m_logger,
-        [this, &failed](std::exception_ptr) {
+        [this, &failed](std::exception_ptr failure) {
             failed = true;
-            showError();
+            showError(failure);
         });
     try {
         co_await std::move(save);
@@ -58,11 +70,11 @@ QCoro::Task<void> ExportSaveFlow::Run(Writer write)
         // Failures the picker does not handle itself (a broken list, a closed writer) end the same way.
         failed = true;
         m_logger->LogError(QStringLiteral("Saving the export failed"), {}, &e);
-        showError();
+        showError(std::current_exception());
     } catch (...) {
         failed = true;
         m_logger->LogError(QStringLiteral("Saving the export failed"));
-        showError();
+        showError(std::current_exception());
     }
     // Shown once the file is complete, and only while the page still has its frame.
     if (!failed && saved && m_page && m_page->Frame() && m_bar)

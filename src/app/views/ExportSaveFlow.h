@@ -4,6 +4,8 @@
 
 #include <QCoroTask>
 #include <QPointer>
+#include <QString>
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -23,19 +25,26 @@ class ExportSaveFlow
 {
 public:
     using Writer = std::function<void(QSaveFile& file)>;
+    using AsyncWriter = std::function<QCoro::Task<void>(QSaveFile& file)>;
+    // The error bar's text for a failure; an empty text keeps the general one.
+    using FailureText = std::function<QString(std::exception_ptr)>;
 
     ExportSaveFlow(Page* page, InfoBar* bar, std::shared_ptr<IFilePickerBackend> pickers, std::shared_ptr<ILogger> logger);
 
     VanrikFileSavePicker& picker() { return m_picker; }
+    void SetFailureText(FailureText text) { m_failureText = std::move(text); }
     QCoro::Task<void> Run(Writer write);
+    // For writers that wait for their content (a worker, a dialog); the page may be gone when they return.
+    QCoro::Task<void> RunAsync(AsyncWriter write);
 
 private:
-    void showError();
+    void showError(std::exception_ptr failure);
 
     QPointer<Page> m_page;
     QPointer<InfoBar> m_bar;
     std::shared_ptr<ILogger> m_logger;
     VanrikFileSavePicker m_picker;
+    FailureText m_failureText;
 };
 
 } // namespace vanrik

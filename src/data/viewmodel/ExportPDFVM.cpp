@@ -152,12 +152,14 @@ QCoro::Task<void> ExportPDFVM::CreatePDFExport(QIODevice* output)
         options.OutputActuators = m_outputActuators;
         options.ShowZoneLabels = m_showZoneLabels;
         options.NewExportMode = m_newExportMode;
-        co_await m_renderer->RenderExportPDF(
-            [weak](int value) {
-                if (const auto self = weak.lock())
-                    self->setProgressValue(value);
-            },
-            floors, output, options, std::nullopt);
+        // g++ 12 destroys a capturing lambda twice when it is a temporary of a co_await expression (here the
+        // weak handle, which then frees the view model's block under its listener): the task is made first.
+        std::function<void(int)> progress = [weak](int value) {
+            if (const auto self = weak.lock())
+                self->setProgressValue(value);
+        };
+        auto render = m_renderer->RenderExportPDF(std::move(progress), floors, output, options, std::nullopt);
+        co_await std::move(render);
     } catch (...) {
         failure = std::current_exception();
     }
