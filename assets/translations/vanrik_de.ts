@@ -472,8 +472,12 @@
         <translation>Kleine Datei: Plan in Graustufen</translation>
     </message>
     <message id="ExportPDFPage_NewExportMode">
-        <source>Plan as vectors where it was loaded as a PDF</source>
-        <translation>Plan als Vektorgrafik, wenn er als PDF geladen wurde</translation>
+        <source>Plan as vectors from its PDF</source>
+        <translation>Plan als Vektorgrafik aus dem PDF</translation>
+    </message>
+    <message id="ExportPDFPage_NewExportModeHint">
+        <source>For plans loaded as a PDF, and only without the small file: the plan stays sharp at any zoom.</source>
+        <translation>Für Pläne, die als PDF geladen wurden, und nur ohne „Kleine Datei“: der Plan bleibt in jeder Vergrößerung scharf.</translation>
     </message>
     <message id="ExportPDFPage_WrongSizeWarning">
         <source>These floors have no paper size and are printed at the size of the largest plan:</source>

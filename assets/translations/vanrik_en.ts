@@ -472,8 +472,12 @@
         <translation>Small file: plan in greyscale</translation>
     </message>
     <message id="ExportPDFPage_NewExportMode">
-        <source>Plan as vectors where it was loaded as a PDF</source>
-        <translation>Plan as vectors where it was loaded as a PDF</translation>
+        <source>Plan as vectors from its PDF</source>
+        <translation>Plan as vectors from its PDF</translation>
+    </message>
+    <message id="ExportPDFPage_NewExportModeHint">
+        <source>For plans loaded as a PDF, and only without the small file: the plan stays sharp at any zoom.</source>
+        <translation>For plans loaded as a PDF, and only without the small file: the plan stays sharp at any zoom.</translation>
     </message>
     <message id="ExportPDFPage_WrongSizeWarning">
         <source>These floors have no paper size and are printed at the size of the largest plan:</source>

@@ -2,6 +2,9 @@
 
 #include "app/controls/VanrikWebViewFactory.h"
 #include "webview/WebChannelBridge.h"
+#include "data/settings/OnlineAddresses.h"
+#include "webview/VanrikWebProfile.h"
+#include "webview/WebClientRequestInterceptor.h"
 #include "webview/WebClientSchemeHandler.h"
 
 #include <QCoreApplication>
@@ -38,27 +41,18 @@ QString originText(const QUrl& origin)
     return origin.scheme() + QStringLiteral("://") + origin.authority();
 }
 
-void installSchemeHandler()
-{
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
-    const QString root = QCoreApplication::applicationDirPath() + QStringLiteral("/webclient");
-    auto* handler = new WebClientSchemeHandler(root, QCoreApplication::instance());
-    QWebEngineProfile::defaultProfile()->installUrlSchemeHandler(WebClientSchemeHandler::kScheme, handler);
-}
-
 } // namespace
 
-VanrikWebEngineView::VanrikWebEngineView()
+VanrikWebEngineView::VanrikWebEngineView(WebHostVariant variant)
 {
-    installSchemeHandler();
     m_view = new QWebEngineView;
+    auto* page = new QWebEnginePage(VanrikWebProfile::Shared(), m_view);
+    m_view->setPage(page);
+    page->setUrlRequestInterceptor(new WebClientRequestInterceptor(variant, &VanrikWebProfile::DeveloperToolsEnabled,
+                                                                   OnlineAddresses::FromBuild().HelpSite, page));
     m_bridge = new WebChannelBridge(m_view);
     auto* channel = new QWebChannel(m_view);
     channel->registerObject(QStringLiteral("vanrikHost"), m_bridge);
-    QWebEnginePage* page = m_view->page();
     page->setWebChannel(channel);
 
     QObject::connect(m_bridge, &WebChannelBridge::messageReceived, m_view,
@@ -120,8 +114,7 @@ void VanrikWebEngineView::RegisterSchemes()
 
 void VanrikWebEngineView::InstallFactory()
 {
-    VanrikWebViewFactory::SetTrustedOrigin(QString::fromLatin1(WebClientSchemeHandler::kScheme) +
-                                           QStringLiteral("://app"));
+    VanrikWebViewFactory::SetTrustedOrigin(WebClientSchemeHandler::ClientOrigin());
     VanrikWebViewFactory::SetFactory([] { return std::make_unique<VanrikWebEngineView>(); });
 }
 

@@ -2,6 +2,9 @@
 
 #include "app/controls/IVanrikWebView.h"
 #include "webview/WebChannelBridge.h"
+#include "webview/WebHostVariant.h"
+
+#include <functional>
 
 #include <QPointer>
 #include <QWebEngineView>
@@ -13,7 +16,7 @@ namespace vanrik {
 class VanrikWebEngineView final : public IVanrikWebView
 {
 public:
-    VanrikWebEngineView();
+    explicit VanrikWebEngineView(WebHostVariant variant = WebHostVariant::Hosted);
     ~VanrikWebEngineView() override;
 
     QWidget* Widget() override;
@@ -27,6 +30,7 @@ public:
     // browser.
     static void RegisterSchemes();
     static void InstallFactory();
+    QWebEngineView* View() const { return m_view; }
 
 private:
     QPointer<QWebEngineView> m_view;

@@ -1,49 +1,208 @@
 #include "webview/WebClientSchemeHandler.h"
 
+#include "api/VanrikApi.h"
+#include "utility/FireAndForget.h"
+#include "utility/ILogger.h"
+#include "webview/WebAPIHelpers.h"
+#include "webview/WebClientPages.h"
+
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QMimeDatabase>
+#include <QPointer>
 #include <QWebEngineUrlRequestJob>
 
 namespace vanrik {
 
+namespace {
+
+QString originOf(const QUrl& url)
+{
+    if (!url.isValid() || url.scheme().isEmpty())
+        return {};
+    QString origin = url.scheme() + QStringLiteral("://") + url.host();
+    if (url.port() >= 0)
+        origin += QLatin1Char(':') + QString::number(url.port());
+    return origin;
+}
+
+// The nearest of the few failures the engine lets a handler report.
+QWebEngineUrlRequestJob::Error failureOf(int statusCode)
+{
+    switch (statusCode) {
+    case 400:
+        return QWebEngineUrlRequestJob::UrlInvalid;
+    case 401:
+    case 403:
+        return QWebEngineUrlRequestJob::RequestDenied;
+    case 404:
+        return QWebEngineUrlRequestJob::UrlNotFound;
+    default:
+        return QWebEngineUrlRequestJob::RequestFailed;
+    }
+}
+
+void answer(QWebEngineUrlRequestJob* job, const WebResourceResponse& response)
+{
+    if (response.StatusCode < 200 || response.StatusCode > 299) {
+        job->fail(failureOf(response.StatusCode));
+        return;
+    }
+    QByteArray contentType = response.ContentType();
+    if (contentType.isEmpty())
+        contentType = QByteArrayLiteral("text/plain");
+    auto* buffer = new QBuffer(job);
+    buffer->setData(response.Body);
+    buffer->open(QIODevice::ReadOnly);
+    job->reply(contentType, buffer);
+}
+
+QCoro::Task<void> answerApi(QPointer<QWebEngineUrlRequestJob> job, std::shared_ptr<api::VanrikApi> api, QUrl url,
+                            QByteArray method, api::RequestContext::Dictionary headers, std::shared_ptr<ILogger> logger)
+{
+    const WebResourceResponse response =
+        co_await WebAPIHelpers::HandleApiRequestAsync(*api, std::move(url), std::move(method), std::move(headers),
+                                                      std::move(logger));
+    // The page may have gone (and taken its request) while the route ran.
+    if (job)
+        answer(job, response);
+}
+
+} // namespace
+
 WebClientSchemeHandler::WebClientSchemeHandler(QString root, QObject* parent)
-    : QWebEngineUrlSchemeHandler(parent), m_root(QDir::cleanPath(std::move(root)))
+    : QWebEngineUrlSchemeHandler(parent), m_root(QDir::cleanPath(std::move(root))), m_logger(nullLogger())
 {
 }
 
-std::optional<QString> WebClientSchemeHandler::Resolve(const QString& urlPath) const
+QString WebClientSchemeHandler::ClientOrigin()
 {
-    // A path that climbs out of the root ("/../x") is a route like any other, never a file outside.
-    const QString candidate = QDir::cleanPath(m_root + QStringLiteral("/") + urlPath);
-    if (candidate.startsWith(m_root + QStringLiteral("/")) && QFileInfo(candidate).isFile())
-        return candidate;
-    const QString index = m_root + QStringLiteral("/index.html");
-    if (QFileInfo(index).isFile())
-        return index;
-    return std::nullopt;
+    return QString::fromLatin1(kScheme) + QStringLiteral("://app");
+}
+
+QString WebClientSchemeHandler::DevelopmentServer()
+{
+    return QStringLiteral("http://127.0.0.1:5173/");
+}
+
+const QStringList& WebClientSchemeHandler::FixedClientFiles()
+{
+    static const QStringList kFiles = {QStringLiteral("/index.html"), QStringLiteral("/index.js"),
+                                       QStringLiteral("/index.css"), QStringLiteral("/favicon.ico"),
+                                       QStringLiteral("/assets/logo-text.svg")};
+    return kFiles;
+}
+
+bool WebClientSchemeHandler::IsPageName(WebHostVariant variant, const QString& path)
+{
+    const auto isExportPage = [](QStringView name) {
+        for (const QString& page : WebClientPages::ExportPageNames())
+            if (name.compare(page, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    };
+    if (variant != WebHostVariant::Hosted) {
+        // The page name may be followed by a zone number or an element id.
+        QStringView trimmed(path);
+        while (trimmed.startsWith(QLatin1Char('/')))
+            trimmed = trimmed.mid(1);
+        while (trimmed.endsWith(QLatin1Char('/')))
+            trimmed.chop(1);
+        const qsizetype slash = trimmed.indexOf(QLatin1Char('/'));
+        if (isExportPage(slash < 0 ? trimmed : trimmed.left(slash)))
+            return true;
+    }
+    if (variant != WebHostVariant::Preview && path.startsWith(QLatin1Char('/'))) {
+        const QStringView name = QStringView(path).mid(1);
+        if (isExportPage(name))
+            return true;
+        for (const QString& page : WebClientPages::HostedPageNames())
+            if (name.compare(page, Qt::CaseInsensitive) == 0)
+                return true;
+    }
+    return false;
+}
+
+QStringList WebClientSchemeHandler::LetThrough(WebHostVariant variant, bool developerTools, const QString& helpSite)
+{
+    QStringList addresses;
+    if (variant != WebHostVariant::Preview && !helpSite.isEmpty())
+        addresses << helpSite;
+    if (developerTools)
+        addresses << DevelopmentServer();
+    return addresses;
+}
+
+WebClientSchemeHandler::Route WebClientSchemeHandler::RouteRequest(WebHostVariant variant, const QUrl& url,
+                                                                   const QString& root, const QStringList& letThrough)
+{
+    QString path = url.path(QUrl::FullyEncoded);
+    if (path.isEmpty())
+        path = QStringLiteral("/");
+    if (IsPageName(variant, path))
+        path = QStringLiteral("/index.html");
+    // Every host is treated as the client's own: no request of the scheme reaches a network.
+    const QString cleanRoot = QDir::cleanPath(root);
+    const QString file = QDir::cleanPath(cleanRoot + QLatin1Char('/') + path.mid(1));
+    const bool inside = file.startsWith(cleanRoot + QLatin1Char('/'));
+    if (inside && (FixedClientFiles().contains(path) || QFileInfo(file).isFile()))
+        return {Route::Kind::File, file, path};
+    if (path.startsWith(QStringLiteral("/api/"), Qt::CaseInsensitive))
+        return {Route::Kind::Api, {}, {}};
+    const QString address = url.toString(QUrl::FullyEncoded);
+    for (const QString& allowed : letThrough)
+        if (address.startsWith(allowed, Qt::CaseInsensitive))
+            return {Route::Kind::PassThrough, {}, {}};
+    return {Route::Kind::Refuse, {}, {}};
+}
+
+bool WebClientSchemeHandler::IsAllowedInitiator(const QUrl& initiator, bool developerTools)
+{
+    const QString origin = originOf(initiator);
+    if (origin.isEmpty())
+        return false;
+    if (origin.compare(ClientOrigin(), Qt::CaseInsensitive) == 0)
+        return true;
+    QString devServer = DevelopmentServer();
+    devServer.chop(1);
+    return developerTools && origin.compare(devServer, Qt::CaseInsensitive) == 0;
+}
+
+void WebClientSchemeHandler::SetLogger(std::shared_ptr<ILogger> logger)
+{
+    m_logger = logger ? std::move(logger) : nullLogger();
 }
 
 void WebClientSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job)
 {
-    if (job->requestMethod() != "GET") {
-        job->fail(QWebEngineUrlRequestJob::RequestDenied);
+    const bool developerTools = m_developerTools && m_developerTools();
+    const QUrl url = job->requestUrl();
+    const Route route = RouteRequest(WebHostVariant::Any, url, m_root, {});
+    switch (route.kind) {
+    case Route::Kind::File:
+        answer(job, WebAPIHelpers::CreateResponseFromFile(route.filePath, route.requestPath));
+        return;
+    case Route::Kind::Api: {
+        const auto api = m_api.lock();
+        if (!IsAllowedInitiator(job->initiator(), developerTools)) {
+            m_logger->LogWarning(QStringLiteral("Refused a web API request of {Initiator}: {Uri}"),
+                                 {job->initiator().toString(), url.toString()});
+            answer(job, WebAPIHelpers::CreateDefaultResponse(403));
+            return;
+        }
+        if (!api) {
+            answer(job, WebAPIHelpers::CreateDefaultResponse(500));
+            return;
+        }
+        fireAndForget(answerApi(QPointer<QWebEngineUrlRequestJob>(job), api, url, job->requestMethod(),
+                                WebAPIHelpers::ConvertHeadersToDictionary(job->requestHeaders()), m_logger));
         return;
     }
-    const auto path = Resolve(job->requestUrl().path());
-    if (!path) {
-        job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+    case Route::Kind::PassThrough:
+    case Route::Kind::Refuse:
+        answer(job, WebAPIHelpers::CreateDefaultResponse(403));
         return;
     }
-    auto* file = new QFile(*path, job);
-    if (!file->open(QIODevice::ReadOnly)) {
-        job->fail(QWebEngineUrlRequestJob::UrlNotFound);
-        return;
-    }
-    const QByteArray mime = QMimeDatabase().mimeTypeForFile(*path, QMimeDatabase::MatchExtension).name().toUtf8();
-    job->reply(mime, file);
 }
 
 } // namespace vanrik

@@ -11,12 +11,13 @@ struct FakePolicies final : IPolicySettingsService
     bool crashReporting = true;
     bool kiosk = true;
     bool tuevDesign = false;
+    bool releaseNotes = true;
     bool IsTelemetryEnabled() const override { return telemetry; }
     bool IsCrashReportingEnabled() const override { return crashReporting; }
     bool IsUserNotificationChannelEnabled() const override { return true; }
     bool IsWebAutoLoginEnabled() const override { return true; }
     bool IsNewsFeedEnabled() const override { return true; }
-    bool AreReleaseNotesEnabled() const override { return true; }
+    bool AreReleaseNotesEnabled() const override { return releaseNotes; }
     bool IsAutomaticUpdateCheckEnabled() const override { return true; }
     bool IsUpdateCheckEnabled() const override { return true; }
     bool IsAutoMaximizeAndHideButtonsEnabled() const override { return kiosk; }

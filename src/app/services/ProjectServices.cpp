@@ -4,6 +4,9 @@
 #include "app/services/IOverlayHost.h"
 #include "app/services/ProjectOpenService.h"
 #include "app/services/WindowServices.h"
+#include "app/converters/ImageResourceHelper.h"
+#include "api/VanrikApi.h"
+#include "data/service/IVanrikWebLauncher.h"
 
 #include "data/database/AttachmentDatabaseService.h"
 #include "data/database/CommentDatabaseService.h"
@@ -386,6 +389,24 @@ void ProjectServices::Register(ServiceCollection& s)
         v.policies = r.Get<IPolicySettingsService>();
         v.clock = clock(r);
         return MatrixExportPageVM::Create(std::move(v));
+    });
+    // The local web API of the web views: one per view, kept for the view's life.
+    s.Add<api::VanrikApi>(Transient, [](ServiceResolver& r) {
+        api::ApiServices v;
+        v.types = r.Get<IElementTypeRepository>();
+        v.elements = r.Get<IElementRepository>();
+        v.zones = r.Get<IZoneRepository>();
+        v.floors = r.Get<IFloorRepository>();
+        v.tags = r.Get<ITagRepository>();
+        v.project = r.Get<IProjectRepository>();
+        v.settings = r.Get<IAppSettings>();
+        v.policies = r.Get<IPolicySettingsService>();
+        v.focus = r.Get<IFocusService>();
+        v.windows = r.Get<IOpenDudazaWindowService>();
+        v.launcher = r.Get<IVanrikWebLauncher>();
+        v.registry = r.Get<MatrixExportPageVMRegistry>();
+        v.imageResource = [](const NText& name) { return ImageResourceHelper::GetImageFromResource(name); };
+        return std::shared_ptr<api::VanrikApi>(api::VanrikApi::Create(v));
     });
     WindowServices::RegisterProject(s);
 }

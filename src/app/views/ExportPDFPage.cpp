@@ -114,12 +114,14 @@ ExportPDFPage::ExportPDFPage(QWidget* parent)
     m_floor->setObjectName(QStringLiteral("FloorChoice"));
     m_floor->setMinimumContentsLength(12);
     m_floor->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    pages->addWidget(m_single, 1, 0);
-    pages->addWidget(m_floor, 1, 1);
-    pages->addWidget(m_floorsChoice, 2, 0, 1, 2);
-    pages->addWidget(m_schema, 3, 0, 1, 2);
-    pages->addWidget(m_all, 4, 0, 1, 2);
-    pages->setRowStretch(5, 1);
+    // The floor choice sits under its button, so the page stays narrow enough for the window's navigation.
+    pages->addWidget(m_single, 1, 0, 1, 2);
+    pages->addWidget(m_floor, 2, 1);
+    pages->addWidget(m_floorsChoice, 3, 0, 1, 2);
+    pages->addWidget(m_schema, 4, 0, 1, 2);
+    pages->addWidget(m_all, 5, 0, 1, 2);
+    pages->setRowStretch(6, 1);
+    pages->setColumnMinimumWidth(0, 16);
     pages->setColumnStretch(1, 1);
     columns->addLayout(pages, 1);
 
@@ -144,6 +146,7 @@ ExportPDFPage::ExportPDFPage(QWidget* parent)
     content->addWidget(sectionHeading("ExportPDFPage_PlanHeading", this));
     m_optimiseOutput = box("OptimiseOutput", "ExportPDFPage_OptimiseOutput");
     m_newExportMode = box("NewExportMode", "ExportPDFPage_NewExportMode");
+    m_newExportMode->setToolTip(qtTrId("ExportPDFPage_NewExportModeHint"));
     content->addStretch(1);
     columns->addLayout(content, 1);
     layout->addLayout(columns);

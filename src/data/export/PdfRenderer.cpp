@@ -303,9 +303,9 @@ void PdfRenderer::RenderBackgroundPlan(bool optimise, const FloorSnapshot& floor
         return;
     const QRectF target(0, 0, double(floor.RasterSize.x() * floor.Scale.x()),
                         double(floor.RasterSize.y() * floor.Scale.y()));
-    QImage image = QImage::fromData(floor.Raster);
-    if (image.isNull())
-        throw FormatError(QStringLiteral("The plan of the floor cannot be decoded."));
+    // The floor's own decoder: a large plan (an A1 sheet at 300 DPI is 280 MB of pixels) is beyond what the
+    // generic image reader allocates by default.
+    QImage image = FloorTiles::DecodeRaster(floor.Raster);
     if (optimise) {
         image = image.convertToFormat(QImage::Format_ARGB32);
         for (int y = 0; y < image.height(); ++y)

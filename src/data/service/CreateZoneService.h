@@ -25,9 +25,10 @@ public:
     CreateZoneService(std::shared_ptr<IElementRepository> elements, std::shared_ptr<IZoneRepository> zones,
                       std::shared_ptr<IProjectInfo> projectInfo, std::shared_ptr<IAppSettings> settings,
                       std::shared_ptr<ICommentRepository> comments = nullptr);
+    virtual ~CreateZoneService() = default;
 
     // A new zone with one area whose only corner is the canvas point.
-    QCoro::Task<std::shared_ptr<Zone>> CreateZone(QVector2D point, std::shared_ptr<Floor> floor);
+    virtual QCoro::Task<std::shared_ptr<Zone>> CreateZone(QVector2D point, std::shared_ptr<Floor> floor);
     // The zones' areas, comments and attachments pass to the target; the zones go for good.
     QCoro::Task<void> CombineZone(std::shared_ptr<Zone> target, std::optional<QList<std::shared_ptr<Zone>>> zones);
     // A palette colour no zone has yet, when there is one.

@@ -290,6 +290,8 @@ TEST_P(ExportPDFPageTexts, FitTheWindow)
     QCoreApplication::processEvents();
     const QStringList problems = TextFit::Problems(*p.h.window);
     EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+    // Room beside the export window's navigation, which takes a part of its 800 pixels.
+    EXPECT_LE(page->minimumSizeHint().width(), 560);
     saveEvidence(p.h.window.get(),
                  QStringLiteral("export-pdf-page-quillet-") + (GetParam() == QLocale::English ? QStringLiteral("en") : QStringLiteral("de")) + QStringLiteral(".png"));
 }

@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -205,6 +206,7 @@ TEST_P(VectorPlan, StoredPageIsCopiedOrDrawnUprightAsForm)
 {
     const VectorCase c = GetParam();
     QByteArray stored = plainPdf(420 + c.offsetMM, 297);
+    const QString storedPath = dir.filePath(QStringLiteral("stored.pdf"));
     if (c.turn != 0) {
         const QString in = dir.filePath(QStringLiteral("in.pdf"));
         const QString out = dir.filePath(QStringLiteral("turned.pdf"));
@@ -217,6 +219,14 @@ TEST_P(VectorPlan, StoredPageIsCopiedOrDrawnUprightAsForm)
         ASSERT_TRUE(t.open(QIODevice::ReadOnly));
         stored = t.readAll();
     }
+    {
+        QFile f(storedPath);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(stored);
+    }
+    // Where and how a viewer shows the plan's text on the stored page, its turn applied.
+    const auto shown = PdfClients::find(PdfClients::words(storedPath), QStringLiteral("PLANTEXT"));
+    ASSERT_TRUE(shown);
     const bool sideways = c.turn == 90 || c.turn == 270;
     setPlan(sideways ? 1123 : 1587, sideways ? 1587 : 1123, sideways ? QVector2D(297, 420) : QVector2D(420, 297));
     runSync(floor->SetPDFData(*floorData, stored, QStringLiteral("plan.pdf"), std::nullopt));
@@ -227,10 +237,20 @@ TEST_P(VectorPlan, StoredPageIsCopiedOrDrawnUprightAsForm)
     const auto words = PdfClients::words(path);
     const auto plan = PdfClients::find(words, QStringLiteral("PLANTEXT"));
     ASSERT_TRUE(plan) << PdfClients::text(words).toStdString();
+    // The plan stands on the paper as it stands on the stored page (and on the canvas, whose raster was made from
+    // that page): a page turned by 90 degrees shows its text running down, here as there.
+    EXPECT_NEAR(plan->xMin, shown->xMin, 1.5);
+    EXPECT_NEAR(plan->yMin, shown->yMin, 1.5);
+    EXPECT_NEAR(plan->xMax, shown->xMax, 1.5);
+    EXPECT_NEAR(plan->yMax, shown->yMax, 1.5);
     if (c.turn % 180 == 0)
         EXPECT_GT(plan->xMax - plan->xMin, 2 * (plan->yMax - plan->yMin)) << "the plan's text is not upright";
+    else
+        EXPECT_GT(plan->yMax - plan->yMin, 2 * (plan->xMax - plan->xMin)) << "the plan was turned against its page";
+    // Our own drawing reads upright on every page.
     const auto dateWord = PdfClients::find(words, QStringLiteral("05.03.2024"));
     ASSERT_TRUE(dateWord);
+    EXPECT_GT(dateWord->xMax - dateWord->xMin, 2 * (dateWord->yMax - dateWord->yMin));
     EXPECT_NEAR(dateWord->xMin, 87.75 + 103, 40); // after "Matrix-Stand:", on the upright page's top
     EXPECT_LT(dateWord->yMin, 70);
     const QString json = PdfClients::run(QStringLiteral("qpdf"), {QStringLiteral("--json"), path});
@@ -265,6 +285,21 @@ TEST_F(PlanPdf, OptimisedOutputIsAGreyRasterWithoutTheVectorPlan)
     EXPECT_EQ(pixel.red(), pixel.green());
     EXPECT_EQ(pixel.green(), pixel.blue());
     EXPECT_NEAR(pixel.red(), qRound(255 * (0.2126 * 200 / 255 + 0.7152 * 30 / 255 + 0.0722 * 30 / 255)), 2);
+}
+
+// A plan beyond what the generic image reader allocates by default (an A1 sheet at 300 DPI) still prints: here the
+// reader's limit is lowered below a small plan instead.
+TEST_F(PlanPdf, LargeRasterBeyondTheImageReaderLimitIsPrinted)
+{
+    setPlan(1920, 1080, {0, 0});
+    const int limit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(1);
+    const QString path = render({floor});
+    QImageReader::setAllocationLimit(limit);
+    const QImage page = PdfClients::firstPage(path, dir.filePath(QStringLiteral("large")));
+    ASSERT_FALSE(page.isNull());
+    // The white paper of the plan, not the error of a plan that could not be read.
+    EXPECT_GE(page.pixelColor(page.width() / 2, page.height() / 2).lightness(), 250);
 }
 
 TEST_F(PlanPdf, UnreadableStoredPlanFallsBackToTheRaster)

@@ -1,0 +1,117 @@
+// The live preview's grid of a complete matrix of 300 sensors and 300 actuators (10 % of the pairs connected),
+// answered by the local web API as HTML, beside saving the same document as .ods (the peer). Both build the
+// document from the export page's exporter first.
+#include "api/VanrikApi.h"
+#include "common/TestSupport.h"
+#include "data/viewmodel/ExportPageFixture.h"
+
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <benchmark/benchmark.h>
+
+using namespace vanrik;
+using namespace vanrik::test;
+
+namespace {
+
+constexpr int kSensors = 300;
+constexpr int kActuators = 300;
+
+struct Generated
+{
+    ExportPageFixture fixture;
+    std::shared_ptr<MatrixExportPageVM> viewModel;
+    std::unique_ptr<api::VanrikApi> api;
+
+    Generated()
+    {
+        auto& p = fixture.p;
+        for (int z = 0; z < 10; ++z)
+            p.zone(QStringLiteral("Bereich %1").arg(z + 1), float(z * 100), VanrikColor(std::uint8_t(20 * z), 120, 200, 255));
+        auto smoke = p.sensorKind(QStringLiteral("RM"), QStringLiteral("Rauchmelder"));
+        std::vector<std::shared_ptr<Actortype>> kinds;
+        for (const char* c : {"Lüftung", "Türen", "Aufzüge"})
+            kinds.push_back(p.actuatorKind(QString::fromUtf8(c).left(3).toUpper(), QString::fromUtf8(c), QString::fromUtf8(c)));
+        std::vector<std::shared_ptr<Actor>> actuators;
+        for (int i = 0; i < kActuators; ++i) {
+            auto a = p.place<Actor>(kinds[std::size_t(i % 3)], QString::number(i + 1), float((i * 37) % 1000) + 5,
+                                    QStringLiteral("zu"));
+            a->setLocationInRoom(QStringLiteral("Raum %1").arg(i % 50));
+            actuators.push_back(a);
+        }
+        for (int i = 0; i < kSensors; ++i) {
+            auto s = p.place<Sensor>(smoke, QString::number(i + 1), float((i * 13) % 1000) + 5, QStringLiteral("Alarm"));
+            s->setLocationInRoom(QStringLiteral("Flur %1").arg(i % 30));
+            std::vector<std::shared_ptr<Actor>> connected;
+            for (int j = 0; j < kActuators; ++j)
+                if ((i * 7 + j * 13) % 10 == 0)
+                    connected.push_back(actuators[std::size_t(j)]);
+            s->AddRelatedActuators(connected);
+        }
+        ProjectModel::settle();
+        viewModel = fixture.make();
+        api::ApiServices services;
+        services.types = p.model.types;
+        services.elements = p.model.elements;
+        services.zones = p.model.zones;
+        services.tags = p.model.tags;
+        services.project = p.model.project;
+        services.settings = std::shared_ptr<IAppSettings>(&p.settings, [](IAppSettings*) {});
+        services.registry = fixture.registry;
+        api = api::VanrikApi::Create(services);
+    }
+};
+
+Generated& generated()
+{
+    static Generated g;
+    return g;
+}
+
+void BM_PreviewGrid(benchmark::State& state)
+{
+    auto& g = generated();
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        api::RequestContext context(QUrl(QStringLiteral("vanrik-webclient://app/api/preview/0")), QStringLiteral("GET"));
+        const api::ApiResponse response = runSync(g.api->HandleApiRequestAsync(context));
+        if (response.StatusCode != 200) {
+            state.SkipWithError("the preview route failed");
+            return;
+        }
+        bytes = std::get<api::StringContent>(*response.Content).Text.toUtf8().size();
+    }
+    state.counters["html_MiB"] = double(bytes) / (1024.0 * 1024.0);
+    state.SetLabel("peer=BM_SaveOds; goal: within 1.5 times the peer");
+}
+
+void BM_SaveOds(benchmark::State& state)
+{
+    auto& g = generated();
+    const QString path = g.fixture.p.dir.filePath(QStringLiteral("matrix.ods"));
+    for (auto _ : state) {
+        auto exporter = g.viewModel->Export(ExportType::CompleteMatrix);
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) {
+            state.SkipWithError("cannot open the output file");
+            return;
+        }
+        runSync(exporter->CreateExportDocument(&file));
+        file.commit();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_PreviewGrid)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(5);
+BENCHMARK(BM_SaveOds)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(5);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,319 @@
+#include "opendocument/GridHtmlRenderer.h"
+
+#include "opendocument/OpenDocumentFrame.h"
+#include "opendocument/OpenDocumentShapes.h"
+#include "opendocument/OpenDocumentStyle.h"
+#include "utility/DotNetFormat.h"
+
+#include <QHash>
+
+namespace vanrik::opendocument {
+
+namespace {
+
+QString millimetres(const Measurement& m)
+{
+    try {
+        return DotNetFormat::formatDouble(m.ConvertToMM().ToDouble()) + QStringLiteral("mm");
+    } catch (const std::exception&) {
+        // Pixels and em have no fixed length; they stay as they are.
+        return m.ToString();
+    }
+}
+
+QString cssLineStyle(LineStyle style)
+{
+    switch (style) {
+    case LineStyle::None: return QStringLiteral("none");
+    case LineStyle::Dotted: return QStringLiteral("dotted");
+    case LineStyle::Dash:
+    case LineStyle::LongDash:
+    case LineStyle::DotDash:
+    case LineStyle::DotDotDash: return QStringLiteral("dashed");
+    case LineStyle::Solid:
+    case LineStyle::Wave: break;
+    }
+    return QStringLiteral("solid");
+}
+
+QString border(const CompoundLine& line)
+{
+    return line.Width().ToString() + QLatin1Char(' ') + cssLineStyle(line.Style()) + QLatin1Char(' ') +
+           line.Color().ToString();
+}
+
+void declare(QString& out, const char* name, const QString& value)
+{
+    out += QLatin1String(name);
+    out += QLatin1Char(':');
+    out += value;
+    out += QLatin1Char(';');
+}
+
+QString mimeTypeOf(const QString& path, const QByteArray& bytes)
+{
+    if (bytes.startsWith("\x89PNG"))
+        return QStringLiteral("image/png");
+    if (bytes.startsWith("\xFF\xD8"))
+        return QStringLiteral("image/jpeg");
+    if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
+        return QStringLiteral("image/svg+xml");
+    return QStringLiteral("application/octet-stream");
+}
+
+QString attributeEscaped(const QString& text)
+{
+    return text.toHtmlEscaped();
+}
+
+} // namespace
+
+GridHtmlRenderer::GridHtmlRenderer(const OpenDocument& document, QString fontName)
+    : m_document(document), m_fontName(std::move(fontName))
+{
+}
+
+QString GridHtmlRenderer::Render(const OpenDocumentSpreadsheet& document, const QString& fontName)
+{
+    GridHtmlRenderer renderer(document, fontName);
+    return renderer.Render(document.Tables);
+}
+
+QString GridHtmlRenderer::StyleDeclarations(const OpenDocumentStyle& style)
+{
+    QString css;
+    if (const auto& cell = style.TableCellProperties) {
+        if (cell->BackgroundColor)
+            declare(css, "background-color", cell->BackgroundColor->ToString());
+        if (cell->Border)
+            declare(css, "border", border(*cell->Border));
+        if (cell->BorderTop)
+            declare(css, "border-top", border(*cell->BorderTop));
+        if (cell->BorderRight)
+            declare(css, "border-right", border(*cell->BorderRight));
+        if (cell->BorderBottom)
+            declare(css, "border-bottom", border(*cell->BorderBottom));
+        if (cell->BorderLeft)
+            declare(css, "border-left", border(*cell->BorderLeft));
+        if (cell->Padding)
+            declare(css, "padding", *cell->Padding);
+        if (cell->VerticalAlign) {
+            switch (*cell->VerticalAlign) {
+            case VerticalAlign::Top: declare(css, "vertical-align", QStringLiteral("top")); break;
+            case VerticalAlign::Middle: declare(css, "vertical-align", QStringLiteral("middle")); break;
+            case VerticalAlign::Bottom: declare(css, "vertical-align", QStringLiteral("bottom")); break;
+            case VerticalAlign::Automatic: break;
+            }
+        }
+        if (cell->WrapOption)
+            declare(css, "white-space",
+                    *cell->WrapOption == WrapOption::Wrap ? QStringLiteral("pre-wrap") : QStringLiteral("pre"));
+        const QString angle = cell->RotationAngle.value_or(QString()).trimmed();
+        if (angle == u"90" || angle == u"90deg") {
+            // Read from bottom to top, as the sheet turns it.
+            declare(css, "writing-mode", QStringLiteral("vertical-rl"));
+            declare(css, "transform", QStringLiteral("rotate(180deg)"));
+        } else if (angle == u"270" || angle == u"270deg") {
+            declare(css, "writing-mode", QStringLiteral("vertical-rl"));
+        }
+    }
+    if (const auto& text = style.TextProperties) {
+        if (text->Color)
+            declare(css, "color", text->Color->ToString());
+        if (text->FontWeight)
+            declare(css, "font-weight",
+                    *text->FontWeight == FontWeight::Normal ? QStringLiteral("normal")
+                    : *text->FontWeight == FontWeight::Bold ? QStringLiteral("bold")
+                                                             : GetStringValue(*text->FontWeight));
+        if (text->FontStyle)
+            declare(css, "font-style", GetStringValue(*text->FontStyle));
+        if (text->FontSize)
+            declare(css, "font-size", text->FontSize->ToString());
+        const NText& family = text->FontFamily ? text->FontFamily : text->FontName;
+        if (family && !family->isEmpty())
+            declare(css, "font-family", QLatin1Char('\'') + QString(*family).remove(QLatin1Char('\'')) +
+                                            QStringLiteral("',sans-serif"));
+        if (text->TextUnderlineStyle && *text->TextUnderlineStyle != LineStyle::None)
+            declare(css, "text-decoration", QStringLiteral("underline"));
+        if (text->BackgroundColor)
+            declare(css, "background-color", text->BackgroundColor->ToString());
+    }
+    if (const auto& paragraph = style.ParagraphProperties) {
+        if (paragraph->TextAlign) {
+            switch (*paragraph->TextAlign) {
+            case TextAlign::Start:
+            case TextAlign::Left: declare(css, "text-align", QStringLiteral("left")); break;
+            case TextAlign::End:
+            case TextAlign::Right: declare(css, "text-align", QStringLiteral("right")); break;
+            case TextAlign::Center: declare(css, "text-align", QStringLiteral("center")); break;
+            case TextAlign::Justify: declare(css, "text-align", QStringLiteral("justify")); break;
+            }
+        }
+        if (paragraph->MarginLeft)
+            declare(css, "padding-left", millimetres(*paragraph->MarginLeft));
+    }
+    if (const auto& row = style.TableRowProperties) {
+        if (row->RowHeight)
+            declare(css, "height", millimetres(*row->RowHeight));
+        else if (row->MinRowHeight)
+            declare(css, "height", millimetres(*row->MinRowHeight));
+        if (row->BackgroundColor)
+            declare(css, "background-color", row->BackgroundColor->ToString());
+    }
+    return css;
+}
+
+const QString& GridHtmlRenderer::ClassesOf(const OpenDocumentStyle* style)
+{
+    static const QString kNone;
+    if (!style)
+        return kNone;
+    if (const auto it = m_classes.find(style); it != m_classes.end())
+        return it->second;
+    // Reserve the entry first: a style that names itself as its parent ends the walk.
+    m_classes.emplace(style, QString());
+    QString classes;
+    if (style->ParentStyleName && !style->ParentStyleName->isEmpty())
+        if (const auto parent = m_document.FindStyle(*style->ParentStyleName); parent && parent.get() != style)
+            classes = ClassesOf(parent.get());
+    const QString name = QStringLiteral("s%1").arg(m_nextClass++);
+    const QString declarations = StyleDeclarations(*style);
+    if (!declarations.isEmpty()) {
+        m_css += QStringLiteral(".vk-grid .") + name + QLatin1Char('{') + declarations + QStringLiteral("}\n");
+        classes = classes.isEmpty() ? name : classes + QLatin1Char(' ') + name;
+    }
+    return m_classes[style] = classes;
+}
+
+QString GridHtmlRenderer::PictureAddress(const QString& packagePath) const
+{
+    for (const auto& [path, bytes] : m_document.Images())
+        if (path == packagePath)
+            return QStringLiteral("data:") + mimeTypeOf(path, bytes) + QStringLiteral(";base64,") +
+                   QString::fromLatin1(bytes.toBase64());
+    return {};
+}
+
+void GridHtmlRenderer::RenderFrame(const OpenDocumentFrame& frame, bool anchored, QString& out) const
+{
+    if (!frame.Image || !frame.Image->Href)
+        return;
+    const QString address = PictureAddress(*frame.Image->Href);
+    if (address.isEmpty())
+        return;
+    QString style;
+    if (anchored) {
+        declare(style, "position", QStringLiteral("absolute"));
+        if (frame.X)
+            declare(style, "left", millimetres(*frame.X));
+        if (frame.Y)
+            declare(style, "top", millimetres(*frame.Y));
+    }
+    if (frame.Width)
+        declare(style, "width", millimetres(*frame.Width));
+    if (frame.Height)
+        declare(style, "height", millimetres(*frame.Height));
+    out += QStringLiteral("<img class=\"vk-picture\" alt=\"\" style=\"") + style + QStringLiteral("\" src=\"") +
+           address + QStringLiteral("\">");
+}
+
+void GridHtmlRenderer::RenderTable(const OpenDocumentTable& table, QString& out)
+{
+    out += QStringLiteral("<section class=\"vk-sheet\" data-name=\"") +
+           attributeEscaped(table.Name().value_or(QString())) + QStringLiteral("\">");
+    if (table.Shapes)
+        for (const OpenDocumentFrame& frame : table.Shapes->Frames)
+            RenderFrame(frame, true, out);
+
+    // Column widths: the table is as wide as its columns, so the page can report its size.
+    QString columns;
+    double totalWidth = 0;
+    bool widthsKnown = true;
+    for (const Column& column : table.Columns) {
+        if (column.Visibility != Visibility::Visible)
+            continue;
+        const int repeated = std::max(1, OpenDocumentTable::ParseNumberColumnsRepeated(column));
+        QString width;
+        if (column.StyleName)
+            if (const auto style = m_document.FindStyle(*column.StyleName);
+                style && style->TableColumnProperties && style->TableColumnProperties->ColumnWidth) {
+                try {
+                    const double mm = style->TableColumnProperties->ColumnWidth->ConvertToMM().ToDouble();
+                    width = DotNetFormat::formatDouble(mm) + QStringLiteral("mm");
+                    totalWidth += mm * repeated;
+                } catch (const std::exception&) {
+                    widthsKnown = false;
+                }
+            }
+        if (width.isEmpty())
+            widthsKnown = false;
+        for (int i = 0; i < repeated; ++i)
+            columns += width.isEmpty() ? QStringLiteral("<col>")
+                                       : QStringLiteral("<col style=\"width:") + width + QStringLiteral("\">");
+    }
+    out += QStringLiteral("<table class=\"vk-grid\"");
+    if (widthsKnown && totalWidth > 0)
+        out += QStringLiteral(" style=\"width:") + DotNetFormat::formatDouble(totalWidth) + QStringLiteral("mm\"");
+    out += QStringLiteral("><colgroup>") + columns + QStringLiteral("</colgroup><tbody>");
+
+    for (const Row& row : table.Rows) {
+        const QString& rowClasses = ClassesOf(row.Style.get());
+        out += rowClasses.isEmpty() ? QStringLiteral("<tr>")
+                                    : QStringLiteral("<tr class=\"") + rowClasses + QStringLiteral("\">");
+        for (const OpenDocumentCell& cell : row) {
+            if (cell.Covered)
+                continue;
+            QString open = QStringLiteral("<td");
+            const QString& classes = ClassesOf(cell.Style.get());
+            if (!classes.isEmpty())
+                open += QStringLiteral(" class=\"") + classes + QLatin1Char('"');
+            if (cell.ColumnsSpanned > 1)
+                open += QStringLiteral(" colspan=\"") + QString::number(cell.ColumnsSpanned) + QLatin1Char('"');
+            if (cell.RowsSpanned > 1)
+                open += QStringLiteral(" rowspan=\"") + QString::number(cell.RowsSpanned) + QLatin1Char('"');
+            open += QLatin1Char('>');
+
+            QString content;
+            if (cell.Text) {
+                const QStringList lines =
+                    cell.Text->contains(u'\n') ? cell.SplitContentLines() : QStringList{*cell.Text};
+                for (qsizetype i = 0; i < lines.size(); ++i) {
+                    if (i > 0)
+                        content += QStringLiteral("<br>");
+                    content += lines[i].toHtmlEscaped();
+                }
+            } else if (cell.FloatValue) {
+                content = DotNetFormat::formatDouble(*cell.FloatValue);
+            }
+            if (cell.Frame)
+                RenderFrame(*cell.Frame, false, content);
+            const int repeated = std::max(1, cell.ColumnsRepeated);
+            for (int i = 0; i < repeated; ++i) {
+                out += open;
+                out += content;
+                out += QStringLiteral("</td>");
+            }
+        }
+        out += QStringLiteral("</tr>");
+    }
+    out += QStringLiteral("</tbody></table></section>");
+}
+
+QString GridHtmlRenderer::Render(const std::vector<std::shared_ptr<OpenDocumentTable>>& tables)
+{
+    QString body;
+    for (const auto& table : tables)
+        if (table)
+            RenderTable(*table, body);
+    QString font = m_fontName;
+    font.remove(QLatin1Char('\''));
+    const QString base =
+        QStringLiteral(".vk-sheet{position:relative;margin:0 0 8mm 0}"
+                       ".vk-grid{border-collapse:collapse;table-layout:fixed;font-size:10pt;font-family:'") +
+        font +
+        QStringLiteral("',sans-serif}.vk-grid td{overflow:hidden;padding:0.3mm 0.6mm;white-space:pre;"
+                       "vertical-align:bottom}.vk-grid .vk-picture{display:block}\n");
+    return QStringLiteral("<style>") + base + m_css + QStringLiteral("</style>") + body;
+}
+
+} // namespace vanrik::opendocument

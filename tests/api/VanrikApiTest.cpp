@@ -1,0 +1,244 @@
+#include "ApiFixture.h"
+
+#include "api/routes/GetExportTitle.h"
+#include "api/routes/GetIconById.h"
+#include "api/routes/GetPreviewGrid.h"
+#include "api/routes/GetProject.h"
+#include "api/routes/GetProjectProperties.h"
+#include "api/routes/GetVisibleProperties.h"
+#include "api/routes/JumpToElement.h"
+#include "api/routes/JumpToZone.h"
+#include "api/routes/OpenExternalLink.h"
+#include "api/routes/OpenPropertiesPage.h"
+#include "api/routes/ReleaseNotes.h"
+#include "data/export/DefaultMatrixDesign.h"
+#include "utility/Errors.h"
+
+#include <gtest/gtest.h>
+
+using namespace vanrik;
+using namespace vanrik::api;
+using namespace vanrik::test;
+
+TEST(RequestContext, QueryParametersAndRequiredParts)
+{
+    using D = RequestContext::Dictionary;
+    struct Case
+    {
+        const char* query;
+        D expected;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"  ", {}},
+        {"?region=de-CH&partial=true", {{"region", "de-CH"}, {"partial", "true"}}},
+        {"a=1&a=2&b", {{"a", "1,2"}}},
+        {"zone=Halle+Nord%20%C3%A4&empty=", {{"zone", u"Halle Nord ä"_qs}, {"empty", ""}}},
+        {"x=a=b", {{"x", "a=b"}}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RequestContext::ParseQueryParameters(QString::fromUtf8(c.query)), c.expected) << c.query;
+
+    const RequestContext context(QUrl(QStringLiteral("vanrik-webclient://app/api/title/0?partial=yes")),
+                                 QStringLiteral("get"));
+    EXPECT_EQ(context.Query(QStringLiteral("partial")), u"yes"_qs);
+    EXPECT_TRUE(context.Headers().empty());
+    EXPECT_THROW(RequestContext(QUrl(QStringLiteral("/api/project")), QStringLiteral("GET")), ArgumentNullError);
+    EXPECT_THROW(RequestContext(QUrl(QStringLiteral("vanrik-webclient://app/")), QString()), ArgumentNullError);
+}
+
+TEST(Router, FirstMatchingRouteInOrder)
+{
+    ApiFixture f;
+    const auto api = VanrikApi::Create(f.services());
+    const QString guid = QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e");
+    struct Case
+    {
+        QString path;
+        QString method;
+        const std::type_info* route; // none: 400
+        QString parameter;
+    };
+    const Case cases[] = {
+        {"/API/PROJECT/", "GET", &typeid(GetProject), {}},
+        {"/api/project", "get", &typeid(GetProject), {}},
+        {"/api/project", "POST", nullptr, {}},
+        {"/api/icons/" + guid, "GET", &typeid(GetIconById), guid},
+        {"/api/icons/" + guid + "/x", "GET", nullptr, {}},
+        {"/api/elements/jump/" + guid + "/", "GET", &typeid(JumpToElement), guid},
+        {"/api/zones/jump/12", "GET", &typeid(JumpToZone), "12"},
+        {"/api/release-notes", "GET", &typeid(ReleaseNotes), {}},
+        {"/api/open-link/https%3A%2F%2Fexample.org%2F", "GET", &typeid(OpenExternalLink), "https%3A%2F%2Fexample.org%2F"},
+        {"/api/elements/settings/" + guid, "GET", &typeid(OpenPropertiesPage), guid},
+        {"/api/title/SensorList", "GET", &typeid(GetExportTitle), "SensorList"},
+        {"/api/project-props", "GET", &typeid(GetProjectProperties), {}},
+        {"/api/visible-props/6//", "GET", &typeid(GetVisibleProperties), "6"},
+        {"/api/unknown", "GET", nullptr, {}},
+        {"/", "GET", nullptr, {}},
+    };
+    for (const Case& c : cases) {
+        const RequestContext context = ApiFixture::request(c.path, c.method);
+        const auto [route, parameters] = api->router().FindRoute(context);
+        if (!c.route) {
+            EXPECT_EQ(route, nullptr) << c.path.toStdString();
+            continue;
+        }
+        ASSERT_NE(route, nullptr) << c.path.toStdString();
+        EXPECT_EQ(typeid(*route), *c.route) << c.path.toStdString();
+        if (!c.parameter.isEmpty()) {
+            const auto it = parameters.find(parameters.begin()->first);
+            EXPECT_EQ(it->second, c.parameter) << c.path.toStdString();
+        }
+    }
+    auto post = ApiFixture::request(QStringLiteral("/api/project"), QStringLiteral("POST"));
+    const ApiResponse refused = runSync(api->HandleApiRequestAsync(post));
+    EXPECT_EQ(refused.StatusCode, 400);
+    EXPECT_FALSE(refused.Content);
+}
+
+TEST(VanrikApi, RoutesAnswerTheOpenProject)
+{
+    ApiFixture f;
+    fillProjectA(f.p);
+    auto zone = f.p.model.zones->GetList(nullptr).at(0);
+    const qint64 zoneNumber = *zone->Id();
+    auto sensor = f.p.model.elements->GetListOfSensors().at(0);
+    const QString sensorId = sensor->ExportId().toString();
+    const auto viewModel = f.make();
+    viewModel->HandleFilterString(QStringLiteral(R"(["visible_properties","6","Number","Name"])"));
+    f.policies->tuevDesign = false;
+    const auto api = VanrikApi::Create(f.services());
+    const QString design = DefaultMatrixDesign::DefaultExportTitle(ExportType::CompleteMatrix, false, QString(),
+                                                                   QStringLiteral("de-DE"));
+    const QString designCH = DefaultMatrixDesign::DefaultExportTitle(ExportType::CompleteMatrix, true, QString(),
+                                                                     QStringLiteral("de-CH"));
+
+    struct Case
+    {
+        QString path;
+        int status;
+        QString body; // "<none>": no content; "*": not compared
+        QString contentType = {};
+    };
+    const Case cases[] = {
+        {"/api/zones/jump/12a", 400, "<none>"},
+        {"/api/zones/jump/" + QString::number(zoneNumber), 200, "<none>"},
+        {"/api/zones/jump/+" + QString::number(zoneNumber), 200, "<none>"},
+        {"/api/zones/jump/9999", 404, "<none>"},
+        {"/api/elements/jump/" + sensorId, 200, "<none>"},
+        {"/api/elements/jump/not-a-guid", 400, "<none>"},
+        {"/api/elements/jump/" + Guid::newGuid().toString(), 404, "<none>"},
+        {"/api/icons/not-a-guid", 400, "<none>"},
+        {"/api/icons/" + sensor->ElementType()->Identifier().toString(), 404, "<none>"},
+        {"/api/visible-props/99", 200, "", "text/plain"},
+        {"/api/visible-props/SensorList", 200, "Number,Name", "text/plain"},
+        {"/api/visible-props/sensorlist", 400, "<none>"},
+        {"/api/title/0?partial=yes", 200, design, "text/plain"},
+        {"/api/title/CompleteMatrix?partial=%20TRUE%20&region=de-CH", 200, designCH, "text/plain"},
+        {"/api/title/12a", 400, "<none>"},
+        {"/api/release-notes", 404, "", "application/json"},
+        {"/api/open-link/" + QUrl::toPercentEncoding("https://example.org/a?b=c"), 200, R"({"success": true})",
+         "application/json"},
+        {"/api/open-link/" + QUrl::toPercentEncoding("mailto:info@example.org"), 200, "*", "application/json"},
+        {"/api/open-link/" + QUrl::toPercentEncoding("http://example.org/"), 400, "<none>"},
+        {"/api/open-link/" + QUrl::toPercentEncoding("file:///etc/passwd"), 400, "<none>"},
+        {"/api/project", 200, "*", "text/plain"},
+    };
+    for (const Case& c : cases) {
+        auto context = ApiFixture::request(c.path);
+        const ApiResponse response = runSync(api->HandleApiRequestAsync(context));
+        EXPECT_EQ(response.StatusCode, c.status) << c.path.toStdString();
+        if (c.body != u"*") {
+            EXPECT_EQ(ApiFixture::text(response), c.body) << c.path.toStdString();
+        }
+        EXPECT_EQ(response.ContentType.value_or(QString()), c.contentType) << c.path.toStdString();
+    }
+    ASSERT_EQ(f.focus->focused.size(), 3u);
+    EXPECT_EQ(f.focus->focused[0], std::static_pointer_cast<ISelectable>(zone));
+    EXPECT_EQ(f.focus->focused[2], std::static_pointer_cast<ISelectable>(sensor));
+    ASSERT_EQ(f.launcher->opened.size(), 2u);
+    EXPECT_EQ(f.launcher->opened[0], QUrl(QStringLiteral("https://example.org/a?b=c")));
+
+    auto project = ApiFixture::request(QStringLiteral("/api/project/"));
+    const QString json = ApiFixture::text(runSync(api->HandleApiRequestAsync(project)));
+    EXPECT_TRUE(json.contains(u"Rauchmelder"_qs)) << json.left(300).toStdString();
+
+    // A link that is no absolute address fails the request.
+    auto relative = ApiFixture::request(QStringLiteral("/api/open-link/just-text"));
+    EXPECT_THROW(runSync(api->HandleApiRequestAsync(relative)), ArgumentError);
+}
+
+TEST(VanrikApi, WithoutExportPageOrProjectData)
+{
+    ApiFixture f;
+    const auto api = VanrikApi::Create(f.services());
+    auto visible = ApiFixture::request(QStringLiteral("/api/visible-props/6"));
+    EXPECT_THROW(runSync(api->HandleApiRequestAsync(visible)), InvalidOperationError);
+
+    auto props = ApiFixture::request(QStringLiteral("/api/project-props"));
+    const ApiResponse response = runSync(api->HandleApiRequestAsync(props));
+    EXPECT_EQ(response.ContentType.value_or(QString()), u"application/json"_qs);
+    const QString json = ApiFixture::text(response);
+    EXPECT_TRUE(json.contains(u"\"companyLogo\":\"\""_qs)) << json.toStdString();
+    EXPECT_TRUE(json.contains(u"\"region\":\"de-DE\""_qs)) << json.toStdString();
+
+    fillProjectD(f.p);
+    const QString withLogo = ApiFixture::text(runSync(api->HandleApiRequestAsync(props)));
+    EXPECT_TRUE(withLogo.contains(u"\"creatorName\":\"E. Beispiel\""_qs)) << withLogo.toStdString();
+    EXPECT_TRUE(withLogo.contains(u"\"companyLogo\":\"iVBOR"_qs)) << withLogo.left(400).toStdString();
+}
+
+TEST(VanrikApi, ReleaseNotesPolicyAnswersAnEmptyObject)
+{
+    ApiFixture f;
+    f.policies->releaseNotes = false;
+    const auto api = VanrikApi::Create(f.services());
+    auto context = ApiFixture::request(QStringLiteral("/api/release-notes"));
+    const ApiResponse response = runSync(api->HandleApiRequestAsync(context));
+    EXPECT_EQ(response.StatusCode, 200);
+    EXPECT_EQ(ApiFixture::text(response), u"{}"_qs);
+}
+
+TEST(GetPreviewGrid, TheLatestExportPagesSheetsAsHtml)
+{
+    ApiFixture f;
+    fillProjectA(f.p);
+    const auto api = VanrikApi::Create(f.services());
+    auto matrix = ApiFixture::request(QStringLiteral("/api/preview/0"));
+    // Without an export page there is nothing to preview.
+    EXPECT_THROW(runSync(api->HandleApiRequestAsync(matrix)), InvalidOperationError);
+
+    const auto viewModel = f.make();
+    const auto [route, parameters] = api->router().FindRoute(ApiFixture::request(QStringLiteral("/api/preview/4/12/")));
+    ASSERT_NE(route, nullptr);
+    EXPECT_EQ(typeid(*route), typeid(GetPreviewGrid));
+    EXPECT_EQ(parameters.at(u"arg"_qs), u"12"_qs);
+
+    const ApiResponse response = runSync(api->HandleApiRequestAsync(matrix));
+    EXPECT_EQ(response.StatusCode, 200);
+    EXPECT_EQ(response.ContentType.value_or(QString()), u"text/html"_qs);
+    const QString html = ApiFixture::text(response);
+    const QString title = DefaultMatrixDesign::DefaultExportTitle(ExportType::CompleteMatrix, false, std::nullopt,
+                                                                  QStringLiteral("de-DE"));
+    EXPECT_TRUE(html.contains(title.toHtmlEscaped())) << title.toStdString();
+    EXPECT_TRUE(html.contains(u"Brandschutzklappe"_qs));
+    EXPECT_TRUE(html.contains(u"<section class=\"vk-sheet\""_qs));
+
+    // The Quillet matrix: the complete matrix under its own title.
+    auto quillet = ApiFixture::request(QStringLiteral("/api/preview/QuilletMatrix"));
+    const QString quilletHtml = ApiFixture::text(runSync(api->HandleApiRequestAsync(quillet)));
+    const QString quilletTitle = DefaultMatrixDesign::DefaultExportTitle(ExportType::QuilletMatrix, false,
+                                                                         std::nullopt, QStringLiteral("de-DE"));
+    EXPECT_TRUE(quilletHtml.contains(quilletTitle.toHtmlEscaped())) << quilletTitle.toStdString();
+    EXPECT_FALSE(quilletHtml.contains(title.toHtmlEscaped()));
+    EXPECT_TRUE(quilletHtml.contains(u"Brandschutzklappe"_qs));
+
+    for (const char* path : {"/api/preview/6", "/api/preview/9", "/api/preview/11", "/api/preview/12"}) {
+        auto context = ApiFixture::request(QString::fromLatin1(path));
+        EXPECT_EQ(runSync(api->HandleApiRequestAsync(context)).StatusCode, 200) << path;
+    }
+    for (const char* path : {"/api/preview/13", "/api/preview/-1", "/api/preview/MATRIX"}) {
+        auto context = ApiFixture::request(QString::fromLatin1(path));
+        EXPECT_EQ(runSync(api->HandleApiRequestAsync(context)).StatusCode, 400) << path;
+    }
+}
