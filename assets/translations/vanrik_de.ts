@@ -4267,5 +4267,173 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="TestDataGenerator_SensorsTitle">
+        <source>New sources (sensors)</source>
+        <translation>Neue Quellen (Sensoren)</translation>
+    </message>
+    <message id="TestDataGenerator_ActuatorsTitle">
+        <source>New sinks (actuators)</source>
+        <translation>Neue Senken (Aktoren)</translation>
+    </message>
+    <message id="TestDataGenerator_RandomPlacement">
+        <source>Place at random on the first floor (else in the drawer)</source>
+        <translation>Zufällig auf das erste Geschoss legen (sonst in die Ablage)</translation>
+    </message>
+    <message id="TestDataGenerator_Count">
+        <source>Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message id="TestDataGenerator_Type">
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message id="TestDataGenerator_WiringType">
+        <source>Wiring</source>
+        <translation>Übertragungsweg</translation>
+    </message>
+    <message id="TestDataGenerator_ConnectedBy">
+        <source>Connected by</source>
+        <translation>Aufschaltung</translation>
+    </message>
+    <message id="TestDataGenerator_KopplerPosition">
+        <source>Coupler position</source>
+        <translation>Position Koppler</translation>
+    </message>
+    <message id="TestDataGenerator_Position">
+        <source>Position in room</source>
+        <translation>Position im Raum</translation>
+    </message>
+    <message id="TestDataGenerator_IsOutside">
+        <source>Outside</source>
+        <translation>Im Außenbereich</translation>
+    </message>
+    <message id="TestDataGenerator_IsFavorite">
+        <source>Favourite</source>
+        <translation>Markiert</translation>
+    </message>
+    <message id="TestDataGenerator_Number">
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message id="TestDataGenerator_SpecialVerification">
+        <source>Special verification</source>
+        <translation>Besondere Prüfkriterien</translation>
+    </message>
+    <message id="TestDataGenerator_AlarmState">
+        <source>Alarm state</source>
+        <translation>Auslösezustand</translation>
+    </message>
+    <message id="TestDataGenerator_ProductName">
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message id="TestDataGenerator_LocationInRoom">
+        <source>Location</source>
+        <translation>Lage</translation>
+    </message>
+    <message id="TestDataGenerator_LocationKoppler">
+        <source>Coupler location</source>
+        <translation>Lage Koppler</translation>
+    </message>
+    <message id="TestDataGenerator_Koppelpunkt">
+        <source>Coupling point</source>
+        <translation>Koppelpunkt</translation>
+    </message>
+    <message id="TestDataGenerator_KopplerISP">
+        <source>Coupler ISP</source>
+        <translation>ASP</translation>
+    </message>
+    <message id="TestDataGenerator_KopplerSteuergruppe">
+        <source>Control group</source>
+        <translation>Steuergruppe</translation>
+    </message>
+    <message id="TestDataGenerator_SystemTitle">
+        <source>System</source>
+        <translation>Anlage</translation>
+    </message>
+    <message id="TestDataGenerator_SystemQuestion">
+        <source>Part of a system</source>
+        <translation>Teil einer Anlage</translation>
+    </message>
+    <message id="TestDataGenerator_Yes">
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message id="TestDataGenerator_No">
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message id="TestDataGenerator_SystemName">
+        <source>System (empty: random)</source>
+        <translation>Anlage (leer: zufällig)</translation>
+    </message>
+    <message id="TestDataGenerator_SensorSelection">
+        <source>Sources (sensors) to connect</source>
+        <translation>Quellen (Sensoren) zum Verbinden</translation>
+    </message>
+    <message id="TestDataGenerator_ActuatorSelection">
+        <source>Sinks (actuators) to connect</source>
+        <translation>Senken (Aktoren) zum Verbinden</translation>
+    </message>
+    <message id="TestDataGenerator_Search">
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message id="TestDataGenerator_CheckAll">
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message id="TestDataGenerator_UncheckAll">
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message id="TestDataGenerator_RandomCheck">
+        <source>Random up to target</source>
+        <translation>Zufällig bis Ziel</translation>
+    </message>
+    <message id="TestDataGenerator_RandomTarget">
+        <source>Target</source>
+        <translation>Ziel</translation>
+    </message>
+    <message id="TestDataGenerator_ZonesTitle">
+        <source>Zones</source>
+        <translation>Zonen</translation>
+    </message>
+    <message id="TestDataGenerator_ZoneWidth">
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message id="TestDataGenerator_ZoneHeight">
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message id="TestDataGenerator_SeparateZones">
+        <source>Separate zones</source>
+        <translation>Getrennte Zonen</translation>
+    </message>
+    <message id="TestDataGenerator_AddZones">
+        <source>Make zones</source>
+        <translation>Zonen erzeugen</translation>
+    </message>
+    <message id="TestDataGenerator_Connect">
+        <source>Connect selection</source>
+        <translation>Auswahl verbinden</translation>
+    </message>
+    <message id="TestDataGenerator_Disconnect">
+        <source>Remove all connections</source>
+        <translation>Alle Verbindungen lösen</translation>
+    </message>
+    <message id="TestDataGenerator_Generate">
+        <source>Generate</source>
+        <translation>Erzeugen</translation>
+    </message>
+    <message id="TestDataGenerator_FailedTitle">
+        <source>Test data</source>
+        <translation>Testdaten</translation>
+    </message>
+    <message id="TestDataGenerator_Failed">
+        <source>That did not work: {0}</source>
+        <translation>Das hat nicht geklappt: {0}</translation>
+    </message>
 </context>
 </TS>

@@ -4267,5 +4267,173 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="TestDataGenerator_SensorsTitle">
+        <source>New sources (sensors)</source>
+        <translation>New sources (sensors)</translation>
+    </message>
+    <message id="TestDataGenerator_ActuatorsTitle">
+        <source>New sinks (actuators)</source>
+        <translation>New sinks (actuators)</translation>
+    </message>
+    <message id="TestDataGenerator_RandomPlacement">
+        <source>Place at random on the first floor (else in the drawer)</source>
+        <translation>Place at random on the first floor (else in the drawer)</translation>
+    </message>
+    <message id="TestDataGenerator_Count">
+        <source>Count</source>
+        <translation>Count</translation>
+    </message>
+    <message id="TestDataGenerator_Type">
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message id="TestDataGenerator_WiringType">
+        <source>Wiring</source>
+        <translation>Wiring</translation>
+    </message>
+    <message id="TestDataGenerator_ConnectedBy">
+        <source>Connected by</source>
+        <translation>Connected by</translation>
+    </message>
+    <message id="TestDataGenerator_KopplerPosition">
+        <source>Coupler position</source>
+        <translation>Coupler position</translation>
+    </message>
+    <message id="TestDataGenerator_Position">
+        <source>Position in room</source>
+        <translation>Position in room</translation>
+    </message>
+    <message id="TestDataGenerator_IsOutside">
+        <source>Outside</source>
+        <translation>Outside</translation>
+    </message>
+    <message id="TestDataGenerator_IsFavorite">
+        <source>Favourite</source>
+        <translation>Favourite</translation>
+    </message>
+    <message id="TestDataGenerator_Number">
+        <source>Number</source>
+        <translation>Number</translation>
+    </message>
+    <message id="TestDataGenerator_SpecialVerification">
+        <source>Special verification</source>
+        <translation>Special verification</translation>
+    </message>
+    <message id="TestDataGenerator_AlarmState">
+        <source>Alarm state</source>
+        <translation>Alarm state</translation>
+    </message>
+    <message id="TestDataGenerator_ProductName">
+        <source>Product</source>
+        <translation>Product</translation>
+    </message>
+    <message id="TestDataGenerator_LocationInRoom">
+        <source>Location</source>
+        <translation>Location</translation>
+    </message>
+    <message id="TestDataGenerator_LocationKoppler">
+        <source>Coupler location</source>
+        <translation>Coupler location</translation>
+    </message>
+    <message id="TestDataGenerator_Koppelpunkt">
+        <source>Coupling point</source>
+        <translation>Coupling point</translation>
+    </message>
+    <message id="TestDataGenerator_KopplerISP">
+        <source>Coupler ISP</source>
+        <translation>Coupler ISP</translation>
+    </message>
+    <message id="TestDataGenerator_KopplerSteuergruppe">
+        <source>Control group</source>
+        <translation>Control group</translation>
+    </message>
+    <message id="TestDataGenerator_SystemTitle">
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message id="TestDataGenerator_SystemQuestion">
+        <source>Part of a system</source>
+        <translation>Part of a system</translation>
+    </message>
+    <message id="TestDataGenerator_Yes">
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message id="TestDataGenerator_No">
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message id="TestDataGenerator_SystemName">
+        <source>System (empty: random)</source>
+        <translation>System (empty: random)</translation>
+    </message>
+    <message id="TestDataGenerator_SensorSelection">
+        <source>Sources (sensors) to connect</source>
+        <translation>Sources (sensors) to connect</translation>
+    </message>
+    <message id="TestDataGenerator_ActuatorSelection">
+        <source>Sinks (actuators) to connect</source>
+        <translation>Sinks (actuators) to connect</translation>
+    </message>
+    <message id="TestDataGenerator_Search">
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message id="TestDataGenerator_CheckAll">
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message id="TestDataGenerator_UncheckAll">
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message id="TestDataGenerator_RandomCheck">
+        <source>Random up to target</source>
+        <translation>Random up to target</translation>
+    </message>
+    <message id="TestDataGenerator_RandomTarget">
+        <source>Target</source>
+        <translation>Target</translation>
+    </message>
+    <message id="TestDataGenerator_ZonesTitle">
+        <source>Zones</source>
+        <translation>Zones</translation>
+    </message>
+    <message id="TestDataGenerator_ZoneWidth">
+        <source>Width</source>
+        <translation>Width</translation>
+    </message>
+    <message id="TestDataGenerator_ZoneHeight">
+        <source>Height</source>
+        <translation>Height</translation>
+    </message>
+    <message id="TestDataGenerator_SeparateZones">
+        <source>Separate zones</source>
+        <translation>Separate zones</translation>
+    </message>
+    <message id="TestDataGenerator_AddZones">
+        <source>Make zones</source>
+        <translation>Make zones</translation>
+    </message>
+    <message id="TestDataGenerator_Connect">
+        <source>Connect selection</source>
+        <translation>Connect selection</translation>
+    </message>
+    <message id="TestDataGenerator_Disconnect">
+        <source>Remove all connections</source>
+        <translation>Remove all connections</translation>
+    </message>
+    <message id="TestDataGenerator_Generate">
+        <source>Generate</source>
+        <translation>Generate</translation>
+    </message>
+    <message id="TestDataGenerator_FailedTitle">
+        <source>Test data</source>
+        <translation>Test data</translation>
+    </message>
+    <message id="TestDataGenerator_Failed">
+        <source>That did not work: {0}</source>
+        <translation>That did not work: {0}</translation>
+    </message>
 </context>
 </TS>

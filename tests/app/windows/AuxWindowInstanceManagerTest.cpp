@@ -154,6 +154,7 @@ TEST(AuxWindowInstanceManagerTest, UnknownKindsAndUnbuildableWindows)
         EXPECT_EQ(e.message(), QStringLiteral("unknown window19"));
     }
     // No page is registered for the test data window: it is reported and not remembered.
+    f.pages.remove(QStringLiteral("TestDataGenerator"));
     const auto reported = f.editor.model->telemetry->failures.size();
     EXPECT_EQ(f.manager->Open(WindowKind::TestDataGenerator, EmptyPageParameter{}, &f.host), nullptr);
     EXPECT_EQ(f.manager->WindowOfKind(WindowKind::TestDataGenerator), nullptr);

@@ -1,0 +1,227 @@
+// 10,000 elements (5,000 sensors, then 5,000 actuators, every property, placed at random on the first floor)
+// generated into a new project file through the test data page's view model, beside a bare SQLite loop that writes
+// the same rows and values in the same number of transactions.
+//
+// The view model writes the new elements of each unit of 500, with their plain properties, in one commit, then the
+// tag links of the unit (every element's system, the sensors' favourite mark) one commit each, as the tag repository
+// writes every link: 20 + 15,000 transactions.
+// Argument: 0, the file as a project is opened, in the temporary folder (a memory file system under scripts/bench);
+// 1, on a disk folder (VANRIK_BENCH_DISKDIR, default the folder of this binary), where every commit waits for the
+// disk.
+#include "common/TestSupport.h"
+#include "data/model/ElementModelTestSupport.h"
+#include "data/model/Floor.h"
+#include "data/model/Sensor.h"
+#include "data/model/VanrikSystem.h"
+#include "data/service/CreateElementService.h"
+#include "data/service/CreateZoneService.h"
+#include "data/service/ProjectModelFixture.h"
+#include "data/viewmodel/TestDataGeneratorVM.h"
+#include "utility/QtContext.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+using namespace vanrik;
+using namespace vanrik::test;
+
+namespace {
+
+constexpr int kPerKind = 5000;
+constexpr int kUnit = TestDataGeneratorVM::kElementsPerUnit;
+const QString kSystem = QStringLiteral("Lüftung");
+
+std::unique_ptr<QTemporaryDir> folderFor(int mode)
+{
+    if (mode == 0)
+        return std::make_unique<QTemporaryDir>();
+    const QString disk = qEnvironmentVariableIsEmpty("VANRIK_BENCH_DISKDIR") ? QCoreApplication::applicationDirPath()
+                                                                           : qEnvironmentVariable("VANRIK_BENCH_DISKDIR");
+    return std::make_unique<QTemporaryDir>(disk + QStringLiteral("/bench-XXXXXX"));
+}
+
+// A new project file with three sensor and three actuator types and one system, as the page finds it.
+std::unique_ptr<ProjectModel> newProject(const QString& path)
+{
+    auto model = std::make_unique<ProjectModel>(path);
+    model->initialize(true);
+    model->restore(true);
+    for (const char* a : {"RM", "WM", "HFM"})
+        runSync(model->types->InsertSensorType(sensorType(QString::fromLatin1(a))));
+    for (const char* a : {"BSK", "TFA", "RWA"})
+        runSync(model->types->InsertActorType(actorType(QString::fromLatin1(a)), std::nullopt));
+    runSync(model->tags->CreateSystem(kSystem, nullptr));
+    model->floors->AllFloors().first()->SetPaperSizeMM(QVector2D(1189, 841));
+    ProjectModel::settle();
+    return model;
+}
+
+void BM_GeneratorMakesTenThousandElements(benchmark::State& state)
+{
+    qint64 transactions = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto dir = folderFor(int(state.range(0)));
+        auto model = newProject(dir->filePath(QStringLiteral("bench.vanrik")));
+        auto create = std::make_shared<CreateElementService>(model->types, model->floors, model->elements, model->zones,
+                                                             model->tags, model->projectInfo, model->analytics, nullptr);
+        auto zones = std::make_shared<CreateZoneService>(model->elements, model->zones, model->projectInfo, nullptr);
+        auto vm = std::make_unique<TestDataGeneratorVM>(create, model->elements, model->floors, model->types,
+                                                        model->tags, nullptr, nullptr,
+                                                        std::make_shared<QtContext>(qApp), zones,
+                                                        std::make_shared<QRandomGenerator>(65));
+        vm->SetSensorRandomPlacement(true);
+        vm->SetActuatorRandomPlacement(true);
+        vm->SetIsPartOfSystem(true);
+        // The favourite mark on every sensor and on no actuator: the same number of links in every run.
+        vm->SetPropDictValues(18, QStringLiteral("True"), true, false, true);
+        vm->SetPropDictValues(18, QStringLiteral("False"), false, false, true);
+        state.ResumeTiming();
+
+        runSync(vm->UpdateElementsAsync({}, kPerKind, kPerKind, 0.05));
+
+        state.PauseTiming();
+        ProjectModel::settle();
+        const int links = model->db->ExecuteCountQuery(QStringLiteral("SELECT COUNT(*) FROM Tag_Elements;"));
+        transactions = (2 * kPerKind + kUnit - 1) / kUnit + links;
+        if (model->db->ExecuteCountQuery(QStringLiteral("SELECT COUNT(*) FROM PlanElements;")) != 2 * kPerKind
+            || links != 3 * kPerKind)
+            state.SkipWithError("rows missing");
+        vm.reset();
+        model.reset();
+        state.ResumeTiming();
+    }
+    state.counters["elements"] = 2 * kPerKind;
+    state.counters["transactions"] = double(transactions);
+    state.SetLabel("peer=BM_BareSqliteSameRows");
+}
+
+void exec(sqlite3* c, const char* sql)
+{
+    if (sqlite3_exec(c, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(c));
+}
+
+void step(sqlite3_stmt* s)
+{
+    if (sqlite3_step(s) != SQLITE_DONE)
+        throw std::runtime_error("step failed");
+    sqlite3_reset(s);
+}
+
+void bind(sqlite3_stmt* s, int index, const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_bind_text(s, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+// The rows the generator leaves: element rows with every property, a position on the first floor, the sensor or
+// actuator row; units of 500 in one transaction each; then each tag link in a transaction of its own.
+void BM_BareSqliteSameRows(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto dir = folderFor(int(state.range(0)));
+        const QString path = dir->filePath(QStringLiteral("bare.vanrik"));
+        qint64 systemTag = 0;
+        qint64 favouriteTag = 0;
+        {
+            auto model = newProject(path);
+            systemTag = model->tags->GetTag(kSystem)->TagId();
+            favouriteTag = model->tags->GetTag(QStringLiteral("_vanrik_favorite"))->TagId();
+        }
+        sqlite3* c = nullptr;
+        sqlite3_open_v2(path.toUtf8().constData(), &c, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_busy_timeout(c, 3000);
+        exec(c, "PRAGMA foreign_keys=ON;");
+        const qint64 floorId = sqlite3_int64(1);
+        QRandomGenerator random(65);
+        state.ResumeTiming();
+
+        sqlite3_stmt* element = nullptr;
+        sqlite3_stmt* location = nullptr;
+        sqlite3_stmt* sensor = nullptr;
+        sqlite3_stmt* actor = nullptr;
+        sqlite3_stmt* link = nullptr;
+        sqlite3_prepare_v2(c,
+                           "INSERT INTO PlanElements (Name, IdentificationCode, SpecialVerificationProperties, "
+                           "AlarmState, ConnectionWiring, ProductName, LocationInRoom, PositionInRoom, "
+                           "ZonesManualOverride, IsOutside, ConnectedBy, LocationKoppler, KopplerPositionInRoom, "
+                           "KopplerISP, KopplerSteuergruppe, Koppelpunkt, Parent, ExportId, AlarmStateAbbreviation) "
+                           "VALUES (?, NULL, 'random', 'random', ?, 'random', 'random', ?, 0, ?, ?, 'random', ?, "
+                           "'random', 'random', 'random', NULL, ?, NULL);",
+                           -1, &element, nullptr);
+        sqlite3_prepare_v2(c, "INSERT INTO PlanElementLocation (PlanElementId, FloorId, Point) VALUES (?, ?, ?);", -1,
+                           &location, nullptr);
+        sqlite3_prepare_v2(c, "INSERT INTO Sensors (PlanElementId, Type, DetectorType, AlarmStateColor) "
+                              "VALUES (?, 'type', 0, '#FF0000FF');",
+                           -1, &sensor, nullptr);
+        sqlite3_prepare_v2(c, "INSERT INTO Actors (PlanElementId, Type, IsAutonomous) VALUES (?, 'type', 0);", -1,
+                           &actor, nullptr);
+        sqlite3_prepare_v2(c, "INSERT INTO Tag_Elements (TagId, PlanElementId) VALUES (?, ?);", -1, &link, nullptr);
+
+        std::vector<std::pair<qint64, bool>> unit;
+        for (int i = 0; i < 2 * kPerKind; ++i) {
+            const bool isSensor = i < kPerKind;
+            if (unit.empty())
+                exec(c, "BEGIN IMMEDIATE;");
+            bind(element, 1, (isSensor ? QStringLiteral("Sensor_") : QStringLiteral("Actuator_"))
+                                 + QString::number(i % kPerKind + 1));
+            sqlite3_bind_int(element, 2, int(random.bounded(4)));
+            sqlite3_bind_int(element, 3, int(random.bounded(7)));
+            sqlite3_bind_int(element, 4, int(random.bounded(2)));
+            sqlite3_bind_int(element, 5, int(random.bounded(3)));
+            sqlite3_bind_int(element, 6, int(random.bounded(7)));
+            bind(element, 7, Guid::newGuid().toString());
+            step(element);
+            const qint64 id = sqlite3_last_insert_rowid(c);
+            sqlite3_bind_int64(location, 1, id);
+            sqlite3_bind_int64(location, 2, floorId);
+            bind(location, 3, QStringLiteral("(%1;%2)").arg(random.generateDouble() * 1189).arg(random.generateDouble() * 841));
+            step(location);
+            sqlite3_stmt* kind = isSensor ? sensor : actor;
+            sqlite3_bind_int64(kind, 1, id);
+            step(kind);
+            unit.emplace_back(id, isSensor);
+            if (int(unit.size()) == kUnit || i + 1 == 2 * kPerKind || i + 1 == kPerKind) {
+                exec(c, "COMMIT;");
+                for (const auto& [made, favourite] : unit) {
+                    for (const qint64 tag : {systemTag, favouriteTag}) {
+                        if (tag == favouriteTag && !favourite)
+                            continue;
+                        exec(c, "BEGIN IMMEDIATE;");
+                        sqlite3_bind_int64(link, 1, tag);
+                        sqlite3_bind_int64(link, 2, made);
+                        step(link);
+                        exec(c, "COMMIT;");
+                    }
+                }
+                unit.clear();
+            }
+        }
+        for (auto* s : {element, location, sensor, actor, link})
+            sqlite3_finalize(s);
+
+        state.PauseTiming();
+        sqlite3_close_v2(c);
+        state.ResumeTiming();
+    }
+    state.counters["transactions"] = double((2 * kPerKind + kUnit - 1) / kUnit + 3 * kPerKind);
+}
+
+} // namespace
+
+BENCHMARK(BM_GeneratorMakesTenThousandElements)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_BareSqliteSameRows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
