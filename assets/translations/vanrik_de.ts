@@ -2213,6 +2213,38 @@ P-nwM = nicht wesentlicher Mangel</translation>
         <source>The camera view is not available.</source>
         <translation>Die Kamera-Ansicht ist nicht verfügbar.</translation>
     </message>
+    <message id="SearchResult_ToProject">
+        <source>To Project</source>
+        <translation>Zum Projekt</translation>
+    </message>
+    <message id="FindControl_Placeholder">
+        <source>Search (Ctrl+F)</source>
+        <translation>Suchen (Strg+F)</translation>
+    </message>
+    <message id="FindControl_WarmingUp">
+        <source>Preparing the search by meaning</source>
+        <translation>Die Suche nach Bedeutung wird vorbereitet</translation>
+    </message>
+    <message id="FindControl_SemanticHit">
+        <source>Found by meaning</source>
+        <translation>Nach Bedeutung gefunden</translation>
+    </message>
+    <message id="FindControl_NoResult">
+        <source>Nothing in this project matches your search.</source>
+        <translation>Zu Ihrer Suche wurde in diesem Projekt nichts gefunden.</translation>
+    </message>
+    <message id="FindControl_NoResult_Title">
+        <source>No results</source>
+        <translation>Keine Treffer</translation>
+    </message>
+    <message id="FindControl_ScannerNoResult">
+        <source>No element in this project has the scanned code.</source>
+        <translation>Kein Element dieses Projekts hat den gescannten Code.</translation>
+    </message>
+    <message id="FindControl_ScannerNoResult_Title">
+        <source>Code not found</source>
+        <translation>Code nicht gefunden</translation>
+    </message>
     <message id="VanrikProgressBar_Text">
         <source>Please wait…</source>
         <translation>Bitte warten…</translation>
