@@ -2213,6 +2213,38 @@ P-nwM = nicht wesentlicher Mangel</translation>
         <source>The camera view is not available.</source>
         <translation>Die Kamera-Ansicht ist nicht verfügbar.</translation>
     </message>
+    <message id="SearchResult_ToProject">
+        <source>To Project</source>
+        <translation>Zum Projekt</translation>
+    </message>
+    <message id="FindControl_Placeholder">
+        <source>Search (Ctrl+F)</source>
+        <translation>Suchen (Strg+F)</translation>
+    </message>
+    <message id="FindControl_WarmingUp">
+        <source>Preparing the search by meaning</source>
+        <translation>Die Suche nach Bedeutung wird vorbereitet</translation>
+    </message>
+    <message id="FindControl_SemanticHit">
+        <source>Found by meaning</source>
+        <translation>Nach Bedeutung gefunden</translation>
+    </message>
+    <message id="FindControl_NoResult">
+        <source>Nothing in this project matches your search.</source>
+        <translation>Zu Ihrer Suche wurde in diesem Projekt nichts gefunden.</translation>
+    </message>
+    <message id="FindControl_NoResult_Title">
+        <source>No results</source>
+        <translation>Keine Treffer</translation>
+    </message>
+    <message id="FindControl_ScannerNoResult">
+        <source>No element in this project has the scanned code.</source>
+        <translation>Kein Element dieses Projekts hat den gescannten Code.</translation>
+    </message>
+    <message id="FindControl_ScannerNoResult_Title">
+        <source>Code not found</source>
+        <translation>Code nicht gefunden</translation>
+    </message>
     <message id="VanrikProgressBar_Text">
         <source>Please wait…</source>
         <translation>Bitte warten…</translation>
@@ -4234,6 +4266,14 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
     <message id="ImportPage_CloseButtonOK">
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message id="VanrikPreviewWebView_LargePdfMessage">
+        <source>The table is larger than 190 inches on one side. Some PDF viewers cannot show a page this large; it may need to be scaled down for printing.</source>
+        <translation>Die Tabelle ist auf einer Seite größer als 190 Zoll. Manche PDF-Programme können eine so große Seite nicht anzeigen; zum Drucken muss sie eventuell verkleinert werden.</translation>
+    </message>
+    <message id="VanrikPreviewWebView_LargePdfTitle">
+        <source>Very large PDF page</source>
+        <translation>Sehr große PDF-Seite</translation>
     </message>
     <message id="TestDataGenerator_SensorsTitle">
         <source>New sources (sensors)</source>

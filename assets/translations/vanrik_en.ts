@@ -2213,6 +2213,38 @@ P-nwM = Minor Defect</translation>
         <source>The camera view is not available.</source>
         <translation>The camera view is not available.</translation>
     </message>
+    <message id="SearchResult_ToProject">
+        <source>To Project</source>
+        <translation>To Project</translation>
+    </message>
+    <message id="FindControl_Placeholder">
+        <source>Search (Ctrl+F)</source>
+        <translation>Search (Ctrl+F)</translation>
+    </message>
+    <message id="FindControl_WarmingUp">
+        <source>Preparing the search by meaning</source>
+        <translation>Preparing the search by meaning</translation>
+    </message>
+    <message id="FindControl_SemanticHit">
+        <source>Found by meaning</source>
+        <translation>Found by meaning</translation>
+    </message>
+    <message id="FindControl_NoResult">
+        <source>Nothing in this project matches your search.</source>
+        <translation>Nothing in this project matches your search.</translation>
+    </message>
+    <message id="FindControl_NoResult_Title">
+        <source>No results</source>
+        <translation>No results</translation>
+    </message>
+    <message id="FindControl_ScannerNoResult">
+        <source>No element in this project has the scanned code.</source>
+        <translation>No element in this project has the scanned code.</translation>
+    </message>
+    <message id="FindControl_ScannerNoResult_Title">
+        <source>Code not found</source>
+        <translation>Code not found</translation>
+    </message>
     <message id="VanrikProgressBar_Text">
         <source>Please wait…</source>
         <translation>Please wait…</translation>
@@ -4234,6 +4266,14 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
     <message id="ImportPage_CloseButtonOK">
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message id="VanrikPreviewWebView_LargePdfMessage">
+        <source>The table is larger than 190 inches on one side. Some PDF viewers cannot show a page this large; it may need to be scaled down for printing.</source>
+        <translation>The table is larger than 190 inches on one side. Some PDF viewers cannot show a page this large; it may need to be scaled down for printing.</translation>
+    </message>
+    <message id="VanrikPreviewWebView_LargePdfTitle">
+        <source>Very large PDF page</source>
+        <translation>Very large PDF page</translation>
     </message>
     <message id="TestDataGenerator_SensorsTitle">
         <source>New sources (sensors)</source>

@@ -108,14 +108,6 @@ QString GridHtmlRenderer::StyleDeclarations(const OpenDocumentStyle& style)
         if (cell->WrapOption)
             declare(css, "white-space",
                     *cell->WrapOption == WrapOption::Wrap ? QStringLiteral("pre-wrap") : QStringLiteral("pre"));
-        const QString angle = cell->RotationAngle.value_or(QString()).trimmed();
-        if (angle == u"90" || angle == u"90deg") {
-            // Read from bottom to top, as the sheet turns it.
-            declare(css, "writing-mode", QStringLiteral("vertical-rl"));
-            declare(css, "transform", QStringLiteral("rotate(180deg)"));
-        } else if (angle == u"270" || angle == u"270deg") {
-            declare(css, "writing-mode", QStringLiteral("vertical-rl"));
-        }
     }
     if (const auto& text = style.TextProperties) {
         if (text->Color)
@@ -161,6 +153,23 @@ QString GridHtmlRenderer::StyleDeclarations(const OpenDocumentStyle& style)
             declare(css, "background-color", row->BackgroundColor->ToString());
     }
     return css;
+}
+
+int GridHtmlRenderer::TurnOf(const OpenDocumentStyle* style, int depth) const
+{
+    if (!style || depth > 16)
+        return 0;
+    if (style->TableCellProperties && style->TableCellProperties->RotationAngle) {
+        const QString angle = style->TableCellProperties->RotationAngle->trimmed();
+        if (angle == u"90" || angle == u"90deg")
+            return 90;
+        if (angle == u"270" || angle == u"270deg")
+            return 270;
+        return 0;
+    }
+    if (style->ParentStyleName && !style->ParentStyleName->isEmpty())
+        return TurnOf(m_document.FindStyle(*style->ParentStyleName).get(), depth + 1);
+    return 0;
 }
 
 const QString& GridHtmlRenderer::ClassesOf(const OpenDocumentStyle* style)
@@ -225,14 +234,34 @@ void GridHtmlRenderer::RenderTable(const OpenDocumentTable& table, QString& out)
         for (const OpenDocumentFrame& frame : table.Shapes->Frames)
             RenderFrame(frame, true, out);
 
+    // The grid pads every row to its full width; the columns after the last used one are left out, so that the
+    // table is as wide as what it shows.
+    int usedColumns = 0;
+    for (const Row& row : table.Rows) {
+        int x = 0;
+        for (const OpenDocumentCell& cell : row) {
+            const int repeated = std::max(1, cell.ColumnsRepeated);
+            const bool used = !cell.Covered && (cell.Text || cell.FloatValue || cell.Frame || cell.Style ||
+                                                cell.ColumnsSpanned > 1);
+            if (used)
+                usedColumns = std::max(usedColumns, x + std::max(repeated, cell.ColumnsSpanned));
+            x += repeated;
+        }
+    }
+
     // Column widths: the table is as wide as its columns, so the page can report its size.
     QString columns;
     double totalWidth = 0;
     bool widthsKnown = true;
+    int columnIndex = 0;
     for (const Column& column : table.Columns) {
+        if (columnIndex >= usedColumns)
+            break;
+        const int repeated = std::min(std::max(1, OpenDocumentTable::ParseNumberColumnsRepeated(column)),
+                                      usedColumns - columnIndex);
+        columnIndex += repeated;
         if (column.Visibility != Visibility::Visible)
             continue;
-        const int repeated = std::max(1, OpenDocumentTable::ParseNumberColumnsRepeated(column));
         QString width;
         if (column.StyleName)
             if (const auto style = m_document.FindStyle(*column.StyleName);
@@ -260,8 +289,11 @@ void GridHtmlRenderer::RenderTable(const OpenDocumentTable& table, QString& out)
         const QString& rowClasses = ClassesOf(row.Style.get());
         out += rowClasses.isEmpty() ? QStringLiteral("<tr>")
                                     : QStringLiteral("<tr class=\"") + rowClasses + QStringLiteral("\">");
+        int x = 0;
         for (const OpenDocumentCell& cell : row) {
-            if (cell.Covered)
+            const int at = x;
+            x += std::max(1, cell.ColumnsRepeated);
+            if (cell.Covered || at >= usedColumns)
                 continue;
             QString open = QStringLiteral("<td");
             const QString& classes = ClassesOf(cell.Style.get());
@@ -287,7 +319,11 @@ void GridHtmlRenderer::RenderTable(const OpenDocumentTable& table, QString& out)
             }
             if (cell.Frame)
                 RenderFrame(*cell.Frame, false, content);
-            const int repeated = std::max(1, cell.ColumnsRepeated);
+            // Table cells do not turn their writing; a box inside them does.
+            if (const int turn = TurnOf(cell.Style.get()); turn != 0 && !content.isEmpty())
+                content = QStringLiteral("<span class=\"vk-turn") + QString::number(turn) + QStringLiteral("\">") +
+                          content + QStringLiteral("</span>");
+            const int repeated = std::min(std::max(1, cell.ColumnsRepeated), usedColumns - at);
             for (int i = 0; i < repeated; ++i) {
                 out += open;
                 out += content;
@@ -312,7 +348,9 @@ QString GridHtmlRenderer::Render(const std::vector<std::shared_ptr<OpenDocumentT
                        ".vk-grid{border-collapse:collapse;table-layout:fixed;font-size:10pt;font-family:'") +
         font +
         QStringLiteral("',sans-serif}.vk-grid td{overflow:hidden;padding:0.3mm 0.6mm;white-space:pre;"
-                       "vertical-align:bottom}.vk-grid .vk-picture{display:block}\n");
+                       "vertical-align:bottom}.vk-grid .vk-picture{display:block}"
+                       ".vk-grid .vk-turn90,.vk-grid .vk-turn270{display:inline-block;writing-mode:vertical-rl}"
+                       ".vk-grid .vk-turn90{transform:rotate(180deg)}\n");
     return QStringLiteral("<style>") + base + m_css + QStringLiteral("</style>") + body;
 }
 

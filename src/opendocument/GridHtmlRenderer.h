@@ -32,6 +32,8 @@ public:
 private:
     // The classes of a style and its parents, created on first use.
     const QString& ClassesOf(const OpenDocumentStyle* style);
+    // 90 (read upwards), 270 (read downwards) or 0, from the style or its parents.
+    int TurnOf(const OpenDocumentStyle* style, int depth = 0) const;
     void RenderTable(const OpenDocumentTable& table, QString& out);
     void RenderFrame(const OpenDocumentFrame& frame, bool anchored, QString& out) const;
 

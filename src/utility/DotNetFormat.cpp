@@ -582,6 +582,72 @@ QString DotNetFormat::formatShortDate(const DateTime& value, bool english)
         .arg(d.year(), 4, 10, QLatin1Char('0'));
 }
 
+QString DotNetFormat::formatIsoDate(const DateTime& value)
+{
+    const QDate d = value.toQDate();
+    return QStringLiteral("%1-%2-%3")
+        .arg(d.year(), 4, 10, QLatin1Char('0'))
+        .arg(d.month(), 2, 10, QLatin1Char('0'))
+        .arg(d.day(), 2, 10, QLatin1Char('0'));
+}
+
+QString DotNetFormat::formatFixedNoDecimals(double value)
+{
+    if (!std::isfinite(value))
+        return formatDouble(value);
+    // std::round goes half away from zero on the exact binary value, which is what the layout asks for; the
+    // rounded value is a whole number that %.0f writes exactly.
+    char buffer[400];
+    const int n = std::snprintf(buffer, sizeof buffer, "%.0f", std::round(value));
+    return QString::fromLatin1(buffer, n);
+}
+
+QString DotNetFormat::formatSingleOneOptionalDecimal(float value)
+{
+    if (!std::isfinite(value))
+        return formatSingle(value);
+    // Seven significant digits as d.dddddde±XX, then decimal rounding on those digits (no second binary rounding).
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.6e", double(std::fabs(value)));
+    std::string digits;
+    for (const char* p = buffer; *p && *p != 'e'; ++p) {
+        if (*p >= '0' && *p <= '9') // whatever the C locale's decimal point
+            digits.push_back(*p);
+    }
+    const int exponent = std::atoi(std::strchr(buffer, 'e') + 1);
+    // Value = 0.d1d2...d7 * 10^(exponent + 1); keep the digits up to the first decimal.
+    int pointPos = exponent + 1; // digits before the decimal point
+    if (pointPos < 0) {
+        digits.insert(0, std::size_t(-pointPos), '0');
+        pointPos = 0;
+    }
+    while (int(digits.size()) < pointPos + 2)
+        digits.push_back('0');
+    std::string kept = digits.substr(0, std::size_t(pointPos + 1));
+    if (digits[std::size_t(pointPos + 1)] >= '5') {
+        int i = int(kept.size()) - 1;
+        while (i >= 0 && kept[std::size_t(i)] == '9')
+            kept[std::size_t(i--)] = '0';
+        if (i >= 0)
+            ++kept[std::size_t(i)];
+        else {
+            kept.insert(0, 1, '1');
+            ++pointPos;
+        }
+    }
+    std::string integral = kept.substr(0, std::size_t(pointPos));
+    const char decimal = kept[std::size_t(pointPos)];
+    const std::size_t firstNonZero = integral.find_first_not_of('0');
+    integral = firstNonZero == std::string::npos ? std::string("0") : integral.substr(firstNonZero);
+    std::string out = std::signbit(value) ? "-" : "";
+    out += integral;
+    if (decimal != '0') {
+        out += '.';
+        out += decimal;
+    }
+    return QString::fromLatin1(out.data(), qsizetype(out.size()));
+}
+
 QString DotNetFormat::formatLongDate(const DateTime& value, bool english)
 {
     const QDate d = value.toQDate();

@@ -86,6 +86,15 @@ public:
     static QString formatShortDate(const DateTime& value, bool english);
     static QString formatLongDate(const DateTime& value, bool english);
 
+    // The standard layout "F0": rounded half away from zero to a whole number, no group separators ("211" for
+    // 210.5, "-0" for -0.4); NaN and the infinities as in formatDouble.
+    static QString formatFixedNoDecimals(double value);
+    // The custom layout "0.#" of a single: the value first taken to its 7 significant digits, then rounded half
+    // away from zero to at most one decimal, a trailing ".0" left out ("87.3", "50", "-0" for -0.01).
+    static QString formatSingleOneOptionalDecimal(float value);
+    // The calendar date as "yyyy-MM-dd".
+    static QString formatIsoDate(const DateTime& value);
+
     // The invariant duration form of 100-ns ticks: [-][d.]hh:mm:ss[.fffffff], the fraction only when not zero.
     static QString formatTimeSpan(std::int64_t ticks);
 };

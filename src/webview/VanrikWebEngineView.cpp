@@ -56,7 +56,11 @@ VanrikWebEngineView::VanrikWebEngineView(WebHostVariant variant)
     page->setWebChannel(channel);
 
     QObject::connect(m_bridge, &WebChannelBridge::messageReceived, m_view,
-                     [this](const QString& text) { WebMessageReceived.emit(text); });
+                     [this](const QString& text) {
+                         if (text == u"domloaded")
+                             m_domLoaded = true;
+                         WebMessageReceived.emit(text);
+                     });
     QObject::connect(page, &QWebEnginePage::featurePermissionRequested, m_view,
                      [this, page](const QUrl& origin, QWebEnginePage::Feature feature) {
                          WebViewPermissionRequest request{kindOf(feature), originText(origin)};
@@ -84,6 +88,14 @@ VanrikWebEngineView::~VanrikWebEngineView()
 QWidget* VanrikWebEngineView::Widget()
 {
     return m_view;
+}
+
+void VanrikWebEngineView::Refresh()
+{
+    if (m_crashed || !m_view || !m_view->isVisible() || !m_domLoaded)
+        return;
+    m_domLoaded = false;
+    m_view->reload();
 }
 
 void VanrikWebEngineView::Navigate(const QUrl& url)

@@ -31,11 +31,17 @@ public:
     static void RegisterSchemes();
     static void InstallFactory();
     QWebEngineView* View() const { return m_view; }
+    // The current page has reported "domloaded" and has not been reloaded since.
+    bool DomLoaded() const noexcept { return m_domLoaded; }
+    // Reloads the page; nothing while crashed, hidden or before the page reported its document, so repeated
+    // refreshes before the reloaded page reports reload once.
+    void Refresh();
 
 private:
     QPointer<QWebEngineView> m_view;
     QPointer<WebChannelBridge> m_bridge;
     bool m_crashed = false;
+    bool m_domLoaded = false;
 };
 
 } // namespace vanrik

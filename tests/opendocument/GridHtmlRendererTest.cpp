@@ -85,12 +85,11 @@ TEST(GridHtmlRenderer, SheetsWithSpansStylesAndPictures)
     EXPECT_TRUE(header.contains(u"background-color:#FFDD00;"_qs)) << header.toStdString();
     EXPECT_TRUE(header.contains(u"border:0.5pt solid #000000;"_qs)) << header.toStdString();
     // The child style carries its parent's fill and its own turn, weight, colour and alignment.
-    const QString sensor = ruleOf(html, QStringLiteral("Rauchmelder 1"));
-    for (const char* part : {"background-color:#FFDD00;", "writing-mode:vertical-rl;", "transform:rotate(180deg);",
-                             "font-weight:bold;", "color:#336699;", "text-align:center;"})
+    const QString sensor = ruleOf(html, QStringLiteral("<span class=\"vk-turn90\">Rauchmelder 1</span>"));
+    for (const char* part : {"background-color:#FFDD00;", "font-weight:bold;", "color:#336699;", "text-align:center;"})
         EXPECT_TRUE(sensor.contains(QLatin1String(part))) << part << " in " << sensor.toStdString();
 
-    const QRegularExpression row(u"<tr class=\"([^\"]+)\"><td class=\"[^\"]+\">Rauchmelder 1"_qs);
+    const QRegularExpression row(u"<tr class=\"([^\"]+)\"><td class=\"[^\"]+\"><span class=\"vk-turn90\">Rauchmelder 1"_qs);
     const QString rowClass = row.match(html).captured(1);
     ASSERT_FALSE(rowClass.isEmpty()) << html.toStdString();
     EXPECT_TRUE(html.contains(u".vk-grid ."_qs + rowClass + u"{height:15mm;}"_qs)) << html.toStdString();

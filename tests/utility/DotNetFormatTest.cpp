@@ -246,4 +246,31 @@ TEST(DotNetFormat, CultureDates)
         EXPECT_EQ(DotNetFormat::formatShortDate(c.value, c.english), QString::fromUtf16(c.shortText));
         EXPECT_EQ(DotNetFormat::formatLongDate(c.value, c.english), QString::fromUtf16(c.longText));
     }
+    EXPECT_EQ(DotNetFormat::formatIsoDate(DateTime(999, 1, 4, 23, 59)), QStringLiteral("0999-01-04"));
+}
+
+TEST(DotNetFormat, LayoutsF0AndOneOptionalDecimal)
+{
+    struct Fixed
+    {
+        double value;
+        const char* text;
+    };
+    const Fixed fixed[] = {{210, "210"},    {296.5, "297"},    {296.49f, "296"}, {2.5, "3"},  {-2.5, "-3"},
+                           {-0.4, "-0"},    {0, "0"},          {1e20, "100000000000000000000"},
+                           {std::nan(""), "NaN"}};
+    for (const auto& c : fixed)
+        EXPECT_EQ(DotNetFormat::formatFixedNoDecimals(c.value), QString::fromLatin1(c.text)) << c.value;
+
+    struct Custom
+    {
+        float value;
+        const char* text;
+    };
+    // The value is first taken to seven digits: 0.8734f * 100 is 87.33999... and 87.34 then.
+    const Custom custom[] = {{0.8734f * 100.0f, "87.3"}, {50, "50"},      {87.35f, "87.4"},  {99.96f, "100"},
+                             {0.04f, "0"},               {0.05f, "0.1"}, {-3.25f, "-3.3"}, {-0.01f, "-0"},
+                             {123456.7f, "123456.7"},    {0, "0"}};
+    for (const auto& c : custom)
+        EXPECT_EQ(DotNetFormat::formatSingleOneOptionalDecimal(c.value), QString::fromLatin1(c.text)) << c.value;
 }

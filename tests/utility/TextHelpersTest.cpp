@@ -1,6 +1,7 @@
 #include "utility/DateTimeHumanizer.h"
 #include "utility/GuidExtensions.h"
 #include "utility/IEnumerableExtensions.h"
+#include "utility/InvariantCase.h"
 #include "utility/Levenshtein.h"
 #include "utility/LinqExtensions.h"
 #include "utility/ManualClock.h"
@@ -194,4 +195,26 @@ TEST(TextHelpers, RandomStringsGuidNamesAndVersions)
     };
     for (const auto& c : cases)
         EXPECT_EQ(VersionExtensions::ToBeautifulString(c.v), QString::fromUtf8(c.expected));
+}
+
+TEST(InvariantCase, UpperCaseOneToOnePerCodePoint)
+{
+    struct Case
+    {
+        const char* text;
+        const char* upper;
+    };
+    const Case cases[] = {
+        {"abc xyz 12", "ABC XYZ 12"},
+        {"straße", "STRAßE"},           // no full mapping to "SS"
+        {"äöü éñ", "ÄÖÜ ÉÑ"},
+        {"istanbul", "ISTANBUL"},       // never the Turkish dotted capital
+        {"ǆ", "Ǆ"},
+        {"𐐨", "𐐀"},                     // a supplementary letter keeps its two units
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(InvariantCase::ToUpper(QString::fromUtf8(c.text)), QString::fromUtf8(c.upper)) << c.text;
+    const QString lone = QString(QChar(0xD800)) + u'a';
+    EXPECT_EQ(InvariantCase::ToUpper(lone), QString(QChar(0xD800)) + u'A');
 }

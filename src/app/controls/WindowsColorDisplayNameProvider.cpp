@@ -63,7 +63,13 @@ QString WindowsColorDisplayNameProvider::GetDisplayNameCore(const VanrikColor& c
     return base.left(1).toUpper() + base.mid(1);
 }
 
-QString WindowsColorDisplayNameProvider::GetDisplayName(const VanrikColor& color)
+WindowsColorDisplayNameProvider& WindowsColorDisplayNameProvider::Instance()
+{
+    static WindowsColorDisplayNameProvider instance;
+    return instance;
+}
+
+QString WindowsColorDisplayNameProvider::GetDisplayName(const VanrikColor& color) const
 {
     static QMutex mutex;
     static QHash<quint64, QString> names;

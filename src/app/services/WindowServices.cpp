@@ -28,6 +28,17 @@
 #include "data/viewmodel/VisualModel.h"
 #include "app/views/MainMenu.h"
 #include "app/views/Visual.h"
+#include "app/controls/FindControl.h"
+#include "app/controls/WindowsColorDisplayNameProvider.h"
+#include "data/repositories/ICommentRepository.h"
+#include "data/repositories/IElementRepository.h"
+#include "data/repositories/ITagRepository.h"
+#include "data/repositories/IZoneRepository.h"
+#include "data/service/IAnalyticsEventService.h"
+#include "data/service/IColorDisplayNameProvider.h"
+#include "data/service/ISemanticSearchService.h"
+#include "data/viewmodel/FindControlVM.h"
+#include "utility/IContext.h"
 #include "utility/IClock.h"
 
 namespace vanrik {
@@ -69,6 +80,27 @@ void WindowServices::RegisterProject(ServiceCollection& s)
     s.AddLogger<MainMenuVM>(QStringLiteral("Vanrik.Dudaza.ViewModel.MainMenuVM"));
     s.AddLogger<MainMenu>(QStringLiteral("Vanrik.Dudaza.View.MainMenu"));
     s.AddLogger<Visual>(QStringLiteral("Vanrik.Dudaza.View.Visual"));
+    // The find bar: one model per project; colour names for the descriptions of zones.
+    s.AddLogger<FindControl>(QStringLiteral("Vanrik.Dudaza.View.FindControl"));
+    s.Add<IColorDisplayNameProvider>(ServiceLifetime::Singleton, [](ServiceResolver&) {
+        return std::shared_ptr<WindowsColorDisplayNameProvider>(&WindowsColorDisplayNameProvider::Instance(),
+                                                                [](WindowsColorDisplayNameProvider*) {});
+    });
+    s.Add<FindControlVM>(ServiceLifetime::Scoped, [](ServiceResolver& r) {
+        FindControlVM::Services v;
+        v.elements = r.Require<IElementRepository>();
+        v.tags = r.Require<ITagRepository>();
+        v.zones = r.Require<IZoneRepository>();
+        v.floors = r.Require<IFloorRepository>();
+        v.projectInfo = r.Require<IProjectInfo>();
+        v.comments = r.Require<ICommentRepository>();
+        v.analytics = r.Get<IAnalyticsEventService>();
+        v.telemetry = r.Get<IVanrikTelemetry>();
+        v.semanticSearch = r.Get<ISemanticSearchService>();
+        v.colorNames = r.Get<IColorDisplayNameProvider>();
+        v.context = r.Get<IContext>();
+        return std::make_shared<FindControlVM>(std::move(v));
+    });
     s.Add<MainMenuVM>(ServiceLifetime::Scoped, [](ServiceResolver& r) {
         MainMenuVM::Services m;
         m.logger = r.Require<CategoryLogger<MainMenuVM>>();

@@ -15,6 +15,7 @@
 #include "app/views/Sidebar.h"
 #include "app/views/Frame.h"
 #include "app/views/MainMenu.h"
+#include "app/controls/FindControl.h"
 #include "app/views/ModalPopupWindow.h"
 #include "app/views/NavigationArea.h"
 #include "app/views/OverlayHost.h"
@@ -338,6 +339,13 @@ void Visual::addCanvas()
     // The sidebar and the drawer beside and below the plan, over the same project.
     SetSidebar(new vanrik::Sidebar(nullptr, m_model));
     SetDrawer(new vanrik::Drawer(nullptr, m_model));
+    SetFindBar(new FindControl(nullptr));
+    // Ctrl+F opens the find bar as the menu's entry does.
+    auto* find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this, nullptr, nullptr, Qt::WindowShortcut);
+    connect(find, &QShortcut::activated, this, [this] {
+        if (m_model)
+            m_model->SetShowFindbar(!m_model->ShowFindbar());
+    });
 
     // Keys that act while the focus lies in the plan.
     struct Accelerator

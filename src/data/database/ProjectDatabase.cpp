@@ -7,6 +7,7 @@
 #include "sqlite/SQLiteApi.h"
 #include "sqlite/SQLiteCommand.h"
 #include "utility/Errors.h"
+#include "utility/InvariantCase.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -27,16 +28,6 @@ namespace {
 QString twoDigits(int v)
 {
     return QString::number(v).rightJustified(2, u'0');
-}
-
-// Upper case code point by code point, one to one, whatever the current culture.
-QString toUpperInvariant(const QString& text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (char32_t c : text.toUcs4())
-        out.append(QString::fromUcs4(std::u32string(1, QChar::toUpper(c)).c_str(), 1));
-    return out;
 }
 
 bool connectionHasTable(sqlite3* connection, const QString& name)
@@ -213,7 +204,7 @@ std::pair<bool, int> ProjectDatabase::CheckFileCompatibility(const QString& path
 QString ProjectDatabase::GeneratePathForViewerProject(const QString& folder, const QString& path) const
 {
     const QString fullPath = QFileInfo(path).absoluteFilePath();
-    const QByteArray hash = QCryptographicHash::hash(toUpperInvariant(fullPath).toUtf8(), QCryptographicHash::Sha256);
+    const QByteArray hash = QCryptographicHash::hash(InvariantCase::ToUpper(fullPath).toUtf8(), QCryptographicHash::Sha256);
     const QString name = QString::fromLatin1(hash.toBase64()).replace(u'/', u'_') + DefaultExtension();
     return folder.isEmpty() ? name : QDir(folder).filePath(name);
 }

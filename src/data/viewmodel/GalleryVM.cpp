@@ -84,7 +84,7 @@ template <typename T>
 void GalleryVM::ReloadTypeCollection(ObservableCollection<std::shared_ptr<T>>& target,
                                      const std::vector<std::shared_ptr<T>>& source, const QString& filter)
 {
-    const QStringList query = SearchEngine::ProcessSearchQuery(filter);
+    const PreparedSearchQuery query = SearchEngine::ProcessSearchQuery(filter);
     target.Clear();
     std::vector<std::shared_ptr<T>> ordered = source;
     QCollator collator{QLocale()};
@@ -246,7 +246,7 @@ void GalleryVM::ClearCategories()
 
 void GalleryVM::ReloadCategories()
 {
-    const QStringList query = SearchEngine::ProcessSearchQuery(m_categoryFilter);
+    const PreparedSearchQuery query = SearchEngine::ProcessSearchQuery(m_categoryFilter);
     const bool wasRebuilding = std::exchange(m_rebuildingCategories, true);
     try {
         ClearCategories();

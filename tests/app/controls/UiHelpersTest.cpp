@@ -109,7 +109,7 @@ TEST(UiHelpersValues, PickersThemesColourNamesAndIcons)
         EXPECT_EQ(WindowsColorDisplayNameProvider::GetDisplayNameCore(c.color, false), QString::fromUtf8(c.german));
         EXPECT_EQ(WindowsColorDisplayNameProvider::GetDisplayNameCore(c.color, true), QString::fromUtf8(c.english));
     }
-    EXPECT_FALSE(WindowsColorDisplayNameProvider::GetDisplayName(VanrikColor(1, 2, 3, 255)).isEmpty());
+    EXPECT_FALSE(WindowsColorDisplayNameProvider::Instance().GetDisplayName(VanrikColor(1, 2, 3, 255)).isEmpty());
 
     EXPECT_EQ(VanrikFontIcon::LigatureName(VanrikFontIcon::Delete), u"delete");
     EXPECT_EQ(VanrikFontIcon::LigatureName(VanrikFontIcon::ZoomOut), u"zoom_out");

@@ -1,0 +1,251 @@
+// The export preview: asks the host's local web API for the grid of this page's export kind, follows the host's
+// messages (flags, zoom, selection, print mode, actions) and reports back title, table size and visible columns.
+(function () {
+  'use strict';
+
+  var PAGES = ['MATRIX', 'MINIMALMATRIX', 'OVERVIEWMATRIX', 'ZONEMATRIX', 'INSPECTIONBOOK', 'INSPECTIONPLAN',
+    'SENSORLIST', 'ACTUATORLIST', 'FAVORITELIST', 'ZONELIST', 'RESTRICTEDMATRIX', 'AGGREGATEDINSPECTIONBOOK',
+    'MINIMALINSPECTIONPLAN'];
+  var LABELS = {
+    Markiert: 'Markiert', Name: 'Name', Geschoss: 'Geschoss', Anlage: 'Anlage', 'Auslösebereich': 'Auslösebereich',
+    Typbezeichnung: 'Typbezeichnung', Alarmzustand: 'Alarmzustand', AlarmzustandAbbreviation: 'Kürzel',
+    'Übertragungsweg': 'Übertragungsweg', Location: 'Einbauort', SpecialVerificationProperties: 'Besonderheiten',
+    Melderart: 'Melderart', Aufschaltung: 'Aufschaltung', Aufschaltungsdetails: 'Aufschaltungsdetails', ASP: 'ASP',
+    Steuergruppe: 'Steuergruppe', Koppelpunkt: 'Koppelpunkt', Farbe: 'Farbe', Beschreibung: 'Beschreibung'
+  };
+  var ELEMENT_COLUMNS = ['Markiert', 'Name', 'Geschoss', 'Anlage', 'Auslösebereich', 'Typbezeichnung', 'Alarmzustand',
+    'AlarmzustandAbbreviation', 'Übertragungsweg', 'Location', 'SpecialVerificationProperties', 'Melderart',
+    'Aufschaltung', 'Aufschaltungsdetails', 'ASP', 'Steuergruppe', 'Koppelpunkt'];
+  var LIST_COLUMNS = {
+    6: ELEMENT_COLUMNS.filter(function (c) { return c !== 'AlarmzustandAbbreviation'; }),
+    7: ELEMENT_COLUMNS.filter(function (c) { return c !== 'Melderart'; }),
+    8: ELEMENT_COLUMNS.filter(function (c) { return c !== 'Markiert'; }),
+    9: ['Farbe', 'Name', 'Geschoss', 'Beschreibung']
+  };
+
+  var segments = location.pathname.replace(/^\/+|\/+$/g, '').split('/');
+  var pageType = Math.max(0, PAGES.indexOf((segments[0] || '').toUpperCase()));
+  var extra = segments.length > 1 ? '/' + encodeURIComponent(decodeURIComponent(segments[1])) : '';
+
+  var grid = document.getElementById('grid');
+  var columnsBar = document.getElementById('columns');
+  var toast = document.getElementById('toast');
+  var state = {
+    flags: null, features: null, zoom: 1, printing: false, selection: null, loading: false, reloadPending: false,
+    loaded: false, names: null, region: 'de-DE'
+  };
+
+  function post(text) {
+    window.external.invoke(String(text));
+  }
+
+  function postList(list) {
+    post(JSON.stringify(list.map(function (v) { return String(v); })));
+  }
+
+  // Same-origin requests to the host: the engine refuses fetch() on the client's own scheme.
+  function request(path, done, fail) {
+    var xhr = new XMLHttpRequest();
+    xhr.open('GET', path);
+    xhr.onload = function () {
+      if (xhr.status === 200) done(xhr.responseText); else if (fail) fail(xhr.status);
+    };
+    xhr.onerror = function () { if (fail) fail(0); };
+    xhr.send();
+  }
+
+  function tableSizeInInches() {
+    // Measured unzoomed, as the page is printed; CSS pixels are 1/96 inch.
+    var zoom = grid.style.zoom;
+    grid.style.zoom = '1';
+    var rect = grid.getBoundingClientRect();
+    var size = [Math.ceil(rect.width) / 96, Math.ceil(rect.height) / 96];
+    grid.style.zoom = zoom;
+    return size.map(function (v) { return Math.round(v * 1000) / 1000; });
+  }
+
+  function reportSize() {
+    if (!state.loaded) return;
+    var size = tableSizeInInches();
+    if (size[0] > 0 && size[1] > 0) postList(['table_dimension', size[0], size[1]]);
+  }
+
+  function applyZoom() {
+    grid.style.zoom = state.printing ? '1' : String(state.zoom);
+  }
+
+  function loadNames() {
+    request('/api/project', function (text) {
+      var names = { elements: {}, zones: {} };
+      try {
+        var project = JSON.parse(text);
+        (project.Sensors || []).concat(project.Actuators || []).forEach(function (e) {
+          if (e && e.ExportId) names.elements[String(e.ExportId).toLowerCase()] = e.Name || '';
+        });
+        (project.Zones || []).forEach(function (z) {
+          if (z && z.ZoneId !== null && z.ZoneId !== undefined) names.zones[String(z.ZoneId)] = z.Name || '';
+        });
+      } catch (e) { /* an unreadable project leaves the selection unmarked */ }
+      state.names = names;
+      markSelection();
+    });
+  }
+
+  function markSelection() {
+    Array.prototype.forEach.call(grid.querySelectorAll('.vk-selected'), function (c) {
+      c.classList.remove('vk-selected');
+    });
+    if (state.selection === null || !state.names) return;
+    var name = typeof state.selection === 'number' ? state.names.zones[String(state.selection)]
+      : state.names.elements[String(state.selection).toLowerCase()];
+    if (!name) return;
+    var first = null;
+    Array.prototype.forEach.call(grid.querySelectorAll('td'), function (cell) {
+      var text = cell.textContent;
+      if (text === name || text.indexOf(name + ' ') === 0 || text.indexOf(name + '\n') === 0) {
+        cell.classList.add('vk-selected');
+        if (!first) first = cell;
+      }
+    });
+    if (first && !state.printing) first.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+  }
+
+  function loadTitle() {
+    var query = '?region=' + encodeURIComponent(state.region) + '&partial=false';
+    request('/api/title/' + pageType + query, function (title) {
+      document.title = title;
+      postList(['title_received']);
+    }, function () {
+      postList(['title_received']);
+    });
+  }
+
+  function loadGrid() {
+    if (state.loading) { state.reloadPending = true; return; }
+    state.loading = true;
+    document.body.classList.add('loading');
+    request('/api/preview/' + pageType + extra, function (html) {
+      grid.innerHTML = html;
+      finishLoad();
+    }, function (status) {
+      grid.innerHTML = '<p class="vk-error">Die Vorschau konnte nicht geladen werden (' + status + ').</p>';
+      finishLoad();
+    });
+  }
+
+  function finishLoad() {
+    state.loading = false;
+    state.loaded = true;
+    document.body.classList.remove('loading');
+    applyZoom();
+    markSelection();
+    reportSize();
+    loadTitle();
+    if (state.reloadPending) {
+      state.reloadPending = false;
+      loadGrid();
+    }
+  }
+
+  function buildColumnToggles() {
+    var all = LIST_COLUMNS[pageType];
+    if (!all) return;
+    request('/api/visible-props/' + pageType, function (text) {
+      var visible = text ? text.split(',') : all.slice();
+      columnsBar.innerHTML = '';
+      all.forEach(function (name) {
+        var label = document.createElement('label');
+        var box = document.createElement('input');
+        box.type = 'checkbox';
+        box.value = name;
+        box.checked = visible.indexOf(name) >= 0;
+        box.addEventListener('change', onColumnToggled);
+        label.appendChild(box);
+        label.appendChild(document.createTextNode(' ' + (LABELS[name] || name)));
+        columnsBar.appendChild(label);
+      });
+      columnsBar.hidden = false;
+    });
+  }
+
+  function onColumnToggled() {
+    var names = Array.prototype.filter.call(columnsBar.querySelectorAll('input'), function (b) { return b.checked; })
+      .map(function (b) { return b.value; });
+    // At least one column stays: the host keeps no empty list.
+    if (!names.length) { this.checked = true; return; }
+    postList(['visible_properties', pageType].concat(names));
+    // The host takes the message before the grid is asked for again.
+    setTimeout(loadGrid, 50);
+  }
+
+  function showToast() {
+    toast.hidden = false;
+    clearTimeout(showToast.timer);
+    showToast.timer = setTimeout(function () { toast.hidden = true; }, 2000);
+  }
+
+  function onAction(action) {
+    if (action === 'scrollToTop') {
+      window.scrollTo(0, 0);
+      document.getElementById('preview').scrollTop = 0;
+    } else if (action === 'refresh') {
+      loadGrid();
+    } else if (action === 'toast') {
+      showToast();
+    }
+  }
+
+  function onMessage(event) {
+    var data = event.data || {};
+    var content = data.message;
+    switch (data.messageType) {
+      case 'flag':
+        state.flags = content;
+        if (!state.loaded && !state.loading) loadGrid();
+        break;
+      case 'featureflag':
+        state.features = content;
+        break;
+      case 'zoom':
+        state.zoom = parseFloat(content) || 1;
+        applyZoom();
+        break;
+      case 'select':
+        state.selection = content;
+        markSelection();
+        break;
+      case 'print':
+        state.printing = content === true;
+        document.body.classList.toggle('printing', state.printing);
+        applyZoom();
+        markSelection();
+        reportSize();
+        break;
+      case 'action':
+        onAction(content);
+        break;
+    }
+  }
+
+  grid.addEventListener('dblclick', function (event) {
+    if (!state.features || !state.features.navigationEnabled || !state.names) return;
+    var cell = event.target.closest('td');
+    if (!cell) return;
+    var text = cell.textContent;
+    Object.keys(state.names.elements).forEach(function (id) {
+      if (state.names.elements[id] && text === state.names.elements[id]) request('/api/elements/jump/' + id, function () {});
+    });
+  });
+
+  window.vanrikHost.addEventListener('message', onMessage);
+  request('/api/project-props', function (text) {
+    try { state.region = JSON.parse(text).region || 'de-DE'; } catch (e) { /* keep the default region */ }
+  });
+  loadNames();
+  buildColumnToggles();
+  if (document.readyState === 'loading') {
+    document.addEventListener('DOMContentLoaded', function () { post('domloaded'); });
+  } else {
+    post('domloaded');
+  }
+})();

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+namespace vanrik {
+
+// Letter case independent of the user's language: every code point maps to exactly one code point by the
+// Unicode simple case mapping, so the length stays the same and "ß" stays "ß". The one place for such casing:
+// search terms, matched texts and keys that must not depend on the culture all go through it.
+class InvariantCase
+{
+public:
+    static QString ToUpper(QStringView text);
+};
+
+} // namespace vanrik

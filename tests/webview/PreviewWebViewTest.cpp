@@ -1,0 +1,256 @@
+#include "api/ApiFixture.h"
+#include "data/export/DefaultMatrixDesign.h"
+#include "data/service/IVanrikAnalytics.h"
+#include "utility/MemoryLogger.h"
+#include "utility/NotImplementedError.h"
+#include "webview/VanrikPreviewWebView.h"
+#include "webview/VanrikWebProfile.h"
+#include "webview/WebClientSchemeHandler.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTest>
+#include <QCoroTimer>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <gtest/gtest.h>
+
+using namespace vanrik;
+using namespace vanrik::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Waits of the export that last seconds pass at the next turn of the event loop.
+class QuickDelay final : public IDelay
+{
+public:
+    QCoro::Task<void> delay(std::chrono::milliseconds, std::stop_token stop = {}) override
+    {
+        QTimer timer;
+        timer.setSingleShot(true);
+        timer.start(0);
+        co_await qCoro(timer).waitForTimeout();
+        if (stop.stop_requested())
+            throw OperationCanceledError(QStringLiteral("canceled"));
+    }
+};
+
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+}
+
+QVariant evaluate(QWebEnginePage* page, const QString& script)
+{
+    QVariant result;
+    bool done = false;
+    page->runJavaScript(script, [&](const QVariant& value) {
+        result = value;
+        done = true;
+    });
+    (void)QTest::qWaitFor([&] { return done; }, 10000);
+    return result;
+}
+
+// The status a page's same-origin request for the project gets ("error" when the engine refuses it).
+QString projectRequestStatus(QWebEnginePage* page)
+{
+    evaluate(page, QStringLiteral("window.__status = null; var x = new XMLHttpRequest(); x.open('GET', '/api/project');"
+                                  "x.onload = function () { window.__status = String(x.status) + ':' + x.responseText.length; };"
+                                  "x.onerror = function () { window.__status = 'error'; }; x.send(); true;"));
+    QVariant status;
+    (void)QTest::qWaitFor([&] {
+        status = evaluate(page, QStringLiteral("window.__status"));
+        return !status.isNull();
+    }, 10000);
+    return status.toString();
+}
+
+QSizeF pageSizeInPoints(const QString& pdf)
+{
+    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    const auto match = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
+    return match.hasMatch() ? QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble()) : QSizeF();
+}
+
+struct PreviewFixture : ApiFixture
+{
+    std::shared_ptr<api::VanrikApi> api;
+    std::shared_ptr<MemoryLogger> logger = std::make_shared<MemoryLogger>();
+    QString folder = diskTempFolder();
+
+    PreviewFixture()
+    {
+        fillProjectA(p);
+        p.settings.values.insert(QStringLiteral("CreatorName"), NText(QStringLiteral("E. Beispiel")));
+        api = std::shared_ptr<api::VanrikApi>(api::VanrikApi::Create(services()));
+    }
+
+    std::unique_ptr<VanrikPreviewWebView> view()
+    {
+        VanrikPreviewWebView::Services s;
+        s.selection = selection;
+        s.api = api;
+        s.logger = logger;
+        s.delay = std::make_shared<QuickDelay>();
+        s.analytics = std::make_shared<NullVanrikAnalytics>();
+        s.settings = std::shared_ptr<IAppSettings>(&p.settings, [](IAppSettings*) {});
+        s.project = p.model.project;
+        auto v = std::make_unique<VanrikPreviewWebView>(s);
+        v->resize(1200, 800);
+        v->show();
+        return v;
+    }
+};
+
+} // namespace
+
+TEST(VanrikPreviewWebView, AddressesMessagesAndZoom)
+{
+    ApiFixture f;
+    fillProjectA(f.p);
+    auto viewModel = f.make();
+    const auto zone = f.p.model.zones->GetList(nullptr).at(0);
+    struct Case
+    {
+        ExportType type;
+        bool zoneSelection;
+        bool quillet;
+        QString address;
+    };
+    const QString origin = WebClientSchemeHandler::ClientOrigin();
+    const Case cases[] = {
+        {ExportType::CompleteMatrix, false, false, origin + "/MATRIX"},
+        {ExportType::Pruefbuch, true, false, origin + "/INSPECTIONBOOK/" + QString::number(*zone->Id())},
+        {ExportType::Pruefbuch, false, false, origin + "/INSPECTIONBOOK"},
+        {ExportType::ZoneList, true, false, origin + "/ZONELIST"},
+        {ExportType::SensorList, false, true, origin + "/RESTRICTEDMATRIX"},
+    };
+    for (const Case& c : cases) {
+        viewModel->setSelectedExportType(c.type);
+        viewModel->setSelectingZoneNeeded(c.zoneSelection);
+        viewModel->setSelectedZone(zone);
+        viewModel->setIsQuilletMatrixPage(c.quillet);
+        const ExportType effective = c.quillet ? ExportType::QuilletMatrix : c.type;
+        EXPECT_EQ(VanrikPreviewWebView::AddressFor(*viewModel, effective), QUrl(c.address)) << c.address.toStdString();
+    }
+    EXPECT_THROW(VanrikPreviewWebView::ExportTypeForWebApp(static_cast<ExportType>(13)), NotImplementedError);
+
+    const auto sensor = f.p.model.elements->GetListOfSensors().at(0);
+    EXPECT_EQ(VanrikPreviewWebView::MessageJson(VanrikPreviewMessageType::Select, sensor->ExportId().toString(), nullptr),
+              u"{\"messageType\":\"select\",\"message\":\""_qs + sensor->ExportId().toString() + u"\"}"_qs);
+    EXPECT_EQ(VanrikPreviewWebView::MessageJson(VanrikPreviewMessageType::Select, qint64(12), nullptr),
+              u"{\"messageType\":\"select\",\"message\":12}"_qs);
+    EXPECT_EQ(VanrikPreviewWebView::MessageJson(VanrikPreviewMessageType::Print, true, nullptr),
+              u"{\"messageType\":\"print\",\"message\":true}"_qs);
+    viewModel->setIsQuilletMatrixPage(true);
+    viewModel->RefreshDataAndFlags();
+    EXPECT_EQ(VanrikPreviewWebView::MessageJson(VanrikPreviewMessageType::Flag, {}, viewModel.get()),
+              u"{\"messageType\":\"flag\",\"message\":"_qs + viewModel->QuilletFlagMessageJson() + u"}"_qs);
+
+    EXPECT_DOUBLE_EQ(VanrikPreviewWebView::ZoomStep(2.95, true), 3.0);
+    EXPECT_DOUBLE_EQ(VanrikPreviewWebView::ZoomStep(3.0, true), 3.0);
+    EXPECT_DOUBLE_EQ(VanrikPreviewWebView::ZoomStep(0.15, false), 0.1);
+}
+
+// One browser for the whole way: the shipped client loads, reports, is refused to foreign origins and prints.
+TEST(VanrikPreviewWebView, ShippedClientInTheRealBrowser)
+{
+    PreviewFixture f;
+    auto viewModel = f.make();
+    auto preview = f.view();
+    viewModel->setIsLoading(true);
+    runSync(preview->InitializeWebView(viewModel));
+    EXPECT_EQ(preview->Address(), QUrl(WebClientSchemeHandler::ClientOrigin() + u"/MATRIX"_qs));
+
+    // "domloaded" clears the loading flag; the flag message makes the page fetch its grid and report back.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview->DomLoaded(); }, 30000));
+    EXPECT_FALSE(viewModel->IsLoading());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewModel->PreviewTableDimensionsKnown(); }, 30000));
+    const double width = *viewModel->PreviewTableWidth();
+    const double height = *viewModel->PreviewTableHeight();
+    EXPECT_GT(width, 1.0);
+    EXPECT_GT(height, 1.0);
+    QWebEnginePage* page = preview->View()->page();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return evaluate(page, QStringLiteral("document.title")).toString().contains(u"Brandfallsteuermatrix"_qs); }, 10000));
+    EXPECT_TRUE(evaluate(page, QStringLiteral("document.querySelectorAll('.vk-grid td').length")).toInt() > 10);
+    EXPECT_TRUE(projectRequestStatus(page).startsWith(u"200:"_qs));
+
+    // A page of another origin gets no project.
+    QWebEnginePage foreign(VanrikWebProfile::Shared());
+    bool loaded = false;
+    QObject::connect(&foreign, &QWebEnginePage::loadFinished, [&](bool) { loaded = true; });
+    foreign.load(QUrl(u"vanrik-webclient://elsewhere/MATRIX"_qs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, 20000));
+    EXPECT_EQ(projectRequestStatus(&foreign), u"error"_qs);
+
+    // The PDF: the reported size, version 1.7, the document information, the title and a sensor.
+    const QString pdf = QDir(f.folder).filePath(u"matrix.pdf"_qs);
+    QSaveFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(runSync(preview->CreatePreviewExport(file)));
+    EXPECT_FALSE(viewModel->IsLoading());
+    EXPECT_TRUE(run(u"qpdf"_qs, {u"--check"_qs, pdf}).contains(u"No syntax or stream encoding errors"_qs));
+    const QString info = run(u"pdfinfo"_qs, {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(u"PDF version:\\s+1\\.7"_qs))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(u"Author:\\s+E\\. Beispiel"_qs))) << info.toStdString();
+    const QSizeF size = pageSizeInPoints(pdf);
+    EXPECT_NEAR(size.width(), width * 72, 1.0) << info.toStdString();
+    EXPECT_NEAR(size.height(), height * 72, 1.0) << info.toStdString();
+    const QString text = run(u"pdftotext"_qs, {pdf, u"-"_qs});
+    EXPECT_TRUE(text.contains(u"Brandfallsteuermatrix nach VDI 6010 Blatt 1"_qs)) << text.left(500).toStdString();
+    EXPECT_TRUE(text.contains(u"RM 1"_qs) || text.contains(u"Rauchmelder"_qs)) << text.left(500).toStdString();
+    QDir().mkpath(u"evidence"_qs);
+    run(u"pdftoppm"_qs, {u"-png"_qs, u"-r"_qs, u"60"_qs, u"-singlefile"_qs, pdf, u"evidence/preview-matrix"_qs});
+    EXPECT_TRUE(QFile::exists(u"evidence/preview-matrix.png"_qs));
+
+    // A crashed view prints nothing and leaves the file as it was.
+    QFile::remove(pdf);
+    {
+        QFile old(pdf);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    preview->setWebViewCrashed(true);
+    QSaveFile again(pdf);
+    ASSERT_TRUE(again.open(QIODevice::WriteOnly));
+    EXPECT_FALSE(runSync(preview->CreatePreviewExport(again)));
+    again.cancelWriting();
+    QFile old(pdf);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("old"));
+}
+
+TEST(VanrikPreviewWebView, WithoutReportedSizeThePageIsA2)
+{
+    PreviewFixture f;
+    auto viewModel = f.make();
+    auto preview = f.view();
+    runSync(preview->InitializeWebView(viewModel));
+    // A page that never reports: the export waits out the document and the size, then prints an A2 sheet.
+    bool blank = false;
+    QObject::connect(preview->View()->page(), &QWebEnginePage::loadFinished, [&](bool) { blank = true; });
+    preview->View()->setUrl(QUrl(u"about:blank"_qs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return blank; }, 20000));
+    const QString pdf = QDir(f.folder).filePath(u"unsized.pdf"_qs);
+    QSaveFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_FALSE(viewModel->PreviewTableDimensionsKnown());
+    ASSERT_TRUE(runSync(preview->CreatePreviewExport(file)));
+    const QSizeF size = pageSizeInPoints(pdf);
+    EXPECT_NEAR(size.width(), 16.54 * 72, 1.0);
+    EXPECT_NEAR(size.height(), 23.39 * 72, 1.0);
+    bool warned = false;
+    for (const auto& entry : f.logger->entries())
+        warned = warned || entry.message == u"The preview did not report a loaded DOM before the export, the PDF may be incomplete."_qs;
+    if (!preview->DomLoaded())
+        EXPECT_TRUE(warned);
+}

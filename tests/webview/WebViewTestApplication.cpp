@@ -1,0 +1,20 @@
+#include "webview/VanrikWebEngineView.h"
+#include "webview/VanrikWebProfile.h"
+
+#include <QApplication>
+#include <memory>
+#include <unistd.h>
+
+// The web view tests run the real engine offscreen: its schemes are registered before the application exists,
+// and the shipped web client is served from the source tree.
+std::unique_ptr<QCoreApplication> createTestApplication(int& argc, char** argv)
+{
+    // The engine's sandbox refuses to run as root (containers, CI).
+    if (geteuid() == 0 && qgetenv("QTWEBENGINE_DISABLE_SANDBOX").isEmpty())
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    vanrik::VanrikWebEngineView::RegisterSchemes();
+    auto app = std::make_unique<QApplication>(argc, argv);
+    vanrik::VanrikWebProfile::SetClientFolder(QStringLiteral(VANRIK_ASSETS_DIR "/webclient"));
+    return app;
+}
