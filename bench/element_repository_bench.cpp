@@ -24,8 +24,10 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include "BareSqlite.h"
 
 using namespace vanrik;
+using namespace vanrik::bench;
 
 namespace {
 
@@ -134,18 +136,6 @@ void BM_RepositoryPlacesElements(benchmark::State& state)
     state.SetLabel("peer=BM_BareSqliteSameRows");
 }
 
-void exec(sqlite3* c, const char* sql)
-{
-    if (sqlite3_exec(c, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw std::runtime_error(sqlite3_errmsg(c));
-}
-
-void step(sqlite3_stmt* s)
-{
-    if (sqlite3_step(s) != SQLITE_DONE)
-        throw std::runtime_error("step failed");
-    sqlite3_reset(s);
-}
 
 // The same rows with prepared statements reused, one transaction where the repository has one.
 void bareLoop(sqlite3* c, int count)

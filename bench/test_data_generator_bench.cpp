@@ -24,8 +24,10 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include "BareSqlite.h"
 
 using namespace vanrik;
+using namespace vanrik::bench;
 using namespace vanrik::test;
 
 namespace {
@@ -99,24 +101,6 @@ void BM_GeneratorMakesTenThousandElements(benchmark::State& state)
     state.SetLabel("peer=BM_BareSqliteSameRows");
 }
 
-void exec(sqlite3* c, const char* sql)
-{
-    if (sqlite3_exec(c, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw std::runtime_error(sqlite3_errmsg(c));
-}
-
-void step(sqlite3_stmt* s)
-{
-    if (sqlite3_step(s) != SQLITE_DONE)
-        throw std::runtime_error("step failed");
-    sqlite3_reset(s);
-}
-
-void bind(sqlite3_stmt* s, int index, const QString& text)
-{
-    const QByteArray utf8 = text.toUtf8();
-    sqlite3_bind_text(s, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-}
 
 // The rows the generator leaves: element rows with every property, a position on the first floor, the sensor or
 // actuator row; units of 500 in one transaction each; then each tag link in a transaction of its own.
