@@ -22,11 +22,16 @@ PropertyUndoTracker::~PropertyUndoTracker() { Dispose(); }
 
 void PropertyUndoTracker::UntrackAll()
 {
+    Untrack();
+    m_manager.Clear();
+}
+
+void PropertyUndoTracker::Untrack()
+{
     const auto tracked = std::move(m_tracked);
     m_tracked.clear();
     for (const auto& p : tracked)
         p->Unsubscribe();
-    m_manager.Clear();
 }
 
 void PropertyUndoTracker::Dispose()

@@ -41,6 +41,9 @@ public:
 
     // Records pending bursts, stops tracking and empties the manager.
     void UntrackAll();
+    // Records pending bursts and stops tracking; the recorded steps stay (for a source that is replaced by
+    // an equal one, whose changes are tracked next).
+    void Untrack();
     void Dispose();
 
 private:
