@@ -4443,5 +4443,353 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
         <source>That did not work: {0}</source>
         <translation>Das hat nicht geklappt: {0}</translation>
     </message>
+    <message id="ElementPropertiesViewModel_SpecialPropertiesFull">
+        <source>Special properties for verification</source>
+        <translation>Besondere Eigenschaften zur Prüfung</translation>
+    </message>
+    <message id="ElementPropertiesViewModel_SpecialPropertiesQuillet">
+        <source>Special properties</source>
+        <translation>Besondere Eigenschaften</translation>
+    </message>
+    <message id="ElementPropertiesViewModel_SensorGlobalFalse">
+        <source>Source type (sensor type) does not trigger the default trigger scheme</source>
+        <translation>Quellentyp (Sensortyp) löst das Standardauslöseschema nicht aus</translation>
+    </message>
+    <message id="ElementPropertiesViewModel_SensorGlobalTrue">
+        <source>Source type (sensor type) triggers the default trigger scheme</source>
+        <translation>Quellentyp (Sensortyp) löst das Standardauslöseschema aus</translation>
+    </message>
+    <message id="ElementPropertiesViewModel_ActorGlobalTrue">
+        <source>Sink type (actor type) is part of the default trigger scheme</source>
+        <translation>Senkentyp (Aktortyp) ist Teil des Standardauslöseschemas</translation>
+    </message>
+    <message id="ElementPropertiesViewModel_ActorGlobalFalse">
+        <source>Sink type (actor type) is not part of the default trigger scheme</source>
+        <translation>Senkentyp (Aktortyp) ist nicht Teil des Standardauslöseschemas</translation>
+    </message>
+    <message id="ElementPropertiesWindow_Abbreviation">
+        <source>Abbreviation</source>
+        <translation>Kürzel</translation>
+    </message>
+    <message id="ElementPropertiesWindow_AddAlarmState">
+        <source>Add alarm state</source>
+        <translation>Alarmzustand hinzufügen</translation>
+    </message>
+    <message id="ElementPropertiesWindow_AddIdentificationCode">
+        <source>Scan identification code</source>
+        <translation>Kennzeichnung scannen</translation>
+    </message>
+    <message id="ElementPropertiesWindow_AlarmState">
+        <source>Alarm state</source>
+        <translation>Alarmzustand</translation>
+    </message>
+    <message id="ElementPropertiesWindow_AlarmStateColor">
+        <source>Colour of the alarm state</source>
+        <translation>Farbe des Alarmzustands</translation>
+    </message>
+    <message id="ElementPropertiesWindow_Autonomous">
+        <source>Works on its own (autonomous)</source>
+        <translation>Arbeitet autark</translation>
+    </message>
+    <message id="ElementPropertiesWindow_CaptionActuator">
+        <source>Sink (actuator)</source>
+        <translation>Senke (Aktor)</translation>
+    </message>
+    <message id="ElementPropertiesWindow_CaptionSensor">
+        <source>Source (sensor)</source>
+        <translation>Quelle (Sensor)</translation>
+    </message>
+    <message id="ElementPropertiesWindow_CaptionSystem">
+        <source>System</source>
+        <translation>Anlage</translation>
+    </message>
+    <message id="ElementPropertiesWindow_ChangedBy">
+        <source>%1 last changed by %2 %3</source>
+        <translation>%1 zuletzt geändert von %2 %3</translation>
+    </message>
+    <message id="ElementPropertiesWindow_Close">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message id="ElementPropertiesWindow_ConnectionKind">
+        <source>Connected via</source>
+        <translation>Angeschlossen über</translation>
+    </message>
+    <message id="ElementPropertiesWindow_DetectorType">
+        <source>Detector type</source>
+        <translation>Meldertyp</translation>
+    </message>
+    <message id="ElementPropertiesWindow_Favorite">
+        <source>Favourite</source>
+        <translation>Favorit</translation>
+    </message>
+    <message id="ElementPropertiesWindow_IdentificationCode">
+        <source>Identification code stored</source>
+        <translation>Kennzeichnung hinterlegt</translation>
+    </message>
+    <message id="ElementPropertiesWindow_IdentificationCodeDuplicate">
+        <source>Another element already carries this identification code. The code was not stored.</source>
+        <translation>Ein anderes Element trägt diese Kennzeichnung bereits. Die Kennzeichnung wurde nicht übernommen.</translation>
+    </message>
+    <message id="ElementPropertiesWindow_IdentificationCodeDuplicateTitle">
+        <source>Code already in use</source>
+        <translation>Kennzeichnung bereits vergeben</translation>
+    </message>
+    <message id="ElementPropertiesWindow_IdentificationCodeNotDisplayable">
+        <source>The stored code cannot be displayed.</source>
+        <translation>Die hinterlegte Kennzeichnung kann nicht angezeigt werden.</translation>
+    </message>
+    <message id="ElementPropertiesWindow_Koppelpunkt">
+        <source>Coupling point</source>
+        <translation>Koppelpunkt</translation>
+    </message>
+    <message id="ElementPropertiesWindow_KopplerISP">
+        <source>Coupler ISP</source>
+        <translation>Koppler ISP</translation>
+    </message>
+    <message id="ElementPropertiesWindow_KopplerPosition">
+        <source>Position of the coupler</source>
+        <translation>Lage des Kopplers</translation>
+    </message>
+    <message id="ElementPropertiesWindow_KopplerSteuergruppe">
+        <source>Control group</source>
+        <translation>Steuergruppe</translation>
+    </message>
+    <message id="ElementPropertiesWindow_LocationInRoom">
+        <source>Room</source>
+        <translation>Raum</translation>
+    </message>
+    <message id="ElementPropertiesWindow_LocationKoppler">
+        <source>Location of the coupler</source>
+        <translation>Ort des Kopplers</translation>
+    </message>
+    <message id="ElementPropertiesWindow_ManualZones">
+        <source>Assign zones by hand</source>
+        <translation>Auslösebereiche manuell zuordnen</translation>
+    </message>
+    <message id="ElementPropertiesWindow_NoSystem">
+        <source>No system</source>
+        <translation>Keine Anlage</translation>
+    </message>
+    <message id="ElementPropertiesWindow_Number">
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message id="ElementPropertiesWindow_Outside">
+        <source>Outside</source>
+        <translation>Außen</translation>
+    </message>
+    <message id="ElementPropertiesWindow_PositionInRoom">
+        <source>Position in the room</source>
+        <translation>Lage im Raum</translation>
+    </message>
+    <message id="ElementPropertiesWindow_ProductName">
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message id="ElementPropertiesWindow_RemoveAlarmState">
+        <source>Remove alarm state</source>
+        <translation>Alarmzustand entfernen</translation>
+    </message>
+    <message id="ElementPropertiesWindow_RemoveCode">
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message id="ElementPropertiesWindow_RestoreColor">
+        <source>Default colour</source>
+        <translation>Standardfarbe</translation>
+    </message>
+    <message id="ElementPropertiesWindow_Suggestion">
+        <source>Same as nearby:</source>
+        <translation>Wie in der Nähe:</translation>
+    </message>
+    <message id="ElementPropertiesWindow_System">
+        <source>System</source>
+        <translation>Anlage</translation>
+    </message>
+    <message id="ElementPropertiesWindow_TabComments">
+        <source>Comments</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message id="ElementPropertiesWindow_TabFindings">
+        <source>Findings</source>
+        <translation>Hinweise</translation>
+    </message>
+    <message id="ElementPropertiesWindow_TabGeneral">
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message id="ElementPropertiesWindow_TabImages">
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message id="ElementPropertiesWindow_TabPreview">
+        <source>Inspection plan</source>
+        <translation>Prüfplan</translation>
+    </message>
+    <message id="ElementPropertiesWindow_TabZones">
+        <source>Zones</source>
+        <translation>Auslösebereiche</translation>
+    </message>
+    <message id="ElementPropertiesWindow_TitleActuator">
+        <source>Sink properties</source>
+        <translation>Eigenschaften der Senke</translation>
+    </message>
+    <message id="ElementPropertiesWindow_TitleSensor">
+        <source>Source properties</source>
+        <translation>Eigenschaften der Quelle</translation>
+    </message>
+    <message id="ElementPropertiesWindow_TitleSystem">
+        <source>System properties</source>
+        <translation>Eigenschaften der Anlage</translation>
+    </message>
+    <message id="ElementPropertiesWindow_TwoDetector">
+        <source>Mark as two-detector dependency</source>
+        <translation>Als 2-Melderabhängigkeit kennzeichnen</translation>
+    </message>
+    <message id="ElementPropertiesWindow_WiringType">
+        <source>Wiring</source>
+        <translation>Übertragungsweg</translation>
+    </message>
+    <message id="ImagesList_Add">
+        <source>Add image</source>
+        <translation>Bild hinzufügen</translation>
+    </message>
+    <message id="ImagesList_Delete">
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="ImagesList_Empty">
+        <source>No images yet.</source>
+        <translation>Noch keine Bilder.</translation>
+    </message>
+    <message id="ImagesList_Restore">
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message id="ItemCommentsList_Add">
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message id="ItemCommentsList_Placeholder">
+        <source>Write a comment</source>
+        <translation>Kommentar schreiben</translation>
+    </message>
+    <message id="PlanFlagPropertiesWindow_Close">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message id="PlanFlagPropertiesWindow_TabComments">
+        <source>Comments</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message id="PlanFlagPropertiesWindow_TabImages">
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message id="PlanFlagPropertiesWindow_Title">
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message id="SystemPropertiesWindow_Category">
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message id="SystemPropertiesWindow_Close">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message id="SystemPropertiesWindow_Counts">
+        <source>%1 sinks, %2 sources, %3 trigger patterns</source>
+        <translation>%1 Senken, %2 Quellen, %3 Auslösemuster</translation>
+    </message>
+    <message id="SystemPropertiesWindow_Heading">
+        <source>System properties</source>
+        <translation>Anlageneigenschaften</translation>
+    </message>
+    <message id="SystemPropertiesWindow_Name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="SystemPropertiesWindow_NameInvalid">
+        <source>This name is not possible or already in use.</source>
+        <translation>Dieser Name ist nicht möglich oder bereits vergeben.</translation>
+    </message>
+    <message id="SystemPropertiesWindow_Parent">
+        <source>Part of</source>
+        <translation>Gehört zu</translation>
+    </message>
+    <message id="SystemPropertiesWindow_Redo">
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message id="SystemPropertiesWindow_SubSystem">
+        <source>Sub-system</source>
+        <translation>Unteranlage</translation>
+    </message>
+    <message id="SystemPropertiesWindow_TabComments">
+        <source>Comments</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message id="SystemPropertiesWindow_TabImages">
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message id="SystemPropertiesWindow_TabProperties">
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message id="SystemPropertiesWindow_Title_Text">
+        <source>System properties</source>
+        <translation>Anlageneigenschaften</translation>
+    </message>
+    <message id="SystemPropertiesWindow_Undo">
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message id="ZonePropertiesWindow_AdditionalDescription">
+        <source>Additional description</source>
+        <translation>Zusatzbeschreibung</translation>
+    </message>
+    <message id="ZonePropertiesWindow_Close">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message id="ZonePropertiesWindow_Color">
+        <source>Colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message id="ZonePropertiesWindow_Description">
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message id="ZonePropertiesWindow_Findings">
+        <source>%1 findings</source>
+        <translation>%1 Hinweise</translation>
+    </message>
+    <message id="ZonePropertiesWindow_Name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="ZonePropertiesWindow_Sensorless">
+        <source>Zone without sources</source>
+        <translation>Auslösebereich ohne Quellen</translation>
+    </message>
+    <message id="ZonePropertiesWindow_TabComments">
+        <source>Comments and images</source>
+        <translation>Kommentare und Bilder</translation>
+    </message>
+    <message id="ZonePropertiesWindow_TabGeneral">
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message id="ZonePropertiesWindow_TabPreview">
+        <source>Inspection book</source>
+        <translation>Prüfbuch</translation>
+    </message>
+    <message id="ZonePropertiesWindow_Title">
+        <source>Zone properties</source>
+        <translation>Auslösebereichseigenschaften</translation>
+    </message>
 </context>
 </TS>

@@ -4443,5 +4443,353 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
         <source>That did not work: {0}</source>
         <translation>That did not work: {0}</translation>
     </message>
+    <message id="ElementPropertiesViewModel_SpecialPropertiesFull">
+        <source>Special properties for verification</source>
+        <translation>Special properties for verification</translation>
+    </message>
+    <message id="ElementPropertiesViewModel_SpecialPropertiesQuillet">
+        <source>Special properties</source>
+        <translation>Special properties</translation>
+    </message>
+    <message id="ElementPropertiesViewModel_SensorGlobalFalse">
+        <source>Source type (sensor type) does not trigger the default trigger scheme</source>
+        <translation>Source type (sensor type) does not trigger the default trigger scheme</translation>
+    </message>
+    <message id="ElementPropertiesViewModel_SensorGlobalTrue">
+        <source>Source type (sensor type) triggers the default trigger scheme</source>
+        <translation>Source type (sensor type) triggers the default trigger scheme</translation>
+    </message>
+    <message id="ElementPropertiesViewModel_ActorGlobalTrue">
+        <source>Sink type (actor type) is part of the default trigger scheme</source>
+        <translation>Sink type (actor type) is part of the default trigger scheme</translation>
+    </message>
+    <message id="ElementPropertiesViewModel_ActorGlobalFalse">
+        <source>Sink type (actor type) is not part of the default trigger scheme</source>
+        <translation>Sink type (actor type) is not part of the default trigger scheme</translation>
+    </message>
+    <message id="ElementPropertiesWindow_Abbreviation">
+        <source>Abbreviation</source>
+        <translation>Abbreviation</translation>
+    </message>
+    <message id="ElementPropertiesWindow_AddAlarmState">
+        <source>Add alarm state</source>
+        <translation>Add alarm state</translation>
+    </message>
+    <message id="ElementPropertiesWindow_AddIdentificationCode">
+        <source>Scan identification code</source>
+        <translation>Scan identification code</translation>
+    </message>
+    <message id="ElementPropertiesWindow_AlarmState">
+        <source>Alarm state</source>
+        <translation>Alarm state</translation>
+    </message>
+    <message id="ElementPropertiesWindow_AlarmStateColor">
+        <source>Colour of the alarm state</source>
+        <translation>Colour of the alarm state</translation>
+    </message>
+    <message id="ElementPropertiesWindow_Autonomous">
+        <source>Works on its own (autonomous)</source>
+        <translation>Works on its own (autonomous)</translation>
+    </message>
+    <message id="ElementPropertiesWindow_CaptionActuator">
+        <source>Sink (actuator)</source>
+        <translation>Sink (actuator)</translation>
+    </message>
+    <message id="ElementPropertiesWindow_CaptionSensor">
+        <source>Source (sensor)</source>
+        <translation>Source (sensor)</translation>
+    </message>
+    <message id="ElementPropertiesWindow_CaptionSystem">
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message id="ElementPropertiesWindow_ChangedBy">
+        <source>%1 last changed by %2 %3</source>
+        <translation>%1 last changed by %2 %3</translation>
+    </message>
+    <message id="ElementPropertiesWindow_Close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="ElementPropertiesWindow_ConnectionKind">
+        <source>Connected via</source>
+        <translation>Connected via</translation>
+    </message>
+    <message id="ElementPropertiesWindow_DetectorType">
+        <source>Detector type</source>
+        <translation>Detector type</translation>
+    </message>
+    <message id="ElementPropertiesWindow_Favorite">
+        <source>Favourite</source>
+        <translation>Favourite</translation>
+    </message>
+    <message id="ElementPropertiesWindow_IdentificationCode">
+        <source>Identification code stored</source>
+        <translation>Identification code stored</translation>
+    </message>
+    <message id="ElementPropertiesWindow_IdentificationCodeDuplicate">
+        <source>Another element already carries this identification code. The code was not stored.</source>
+        <translation>Another element already carries this identification code. The code was not stored.</translation>
+    </message>
+    <message id="ElementPropertiesWindow_IdentificationCodeDuplicateTitle">
+        <source>Code already in use</source>
+        <translation>Code already in use</translation>
+    </message>
+    <message id="ElementPropertiesWindow_IdentificationCodeNotDisplayable">
+        <source>The stored code cannot be displayed.</source>
+        <translation>The stored code cannot be displayed.</translation>
+    </message>
+    <message id="ElementPropertiesWindow_Koppelpunkt">
+        <source>Coupling point</source>
+        <translation>Coupling point</translation>
+    </message>
+    <message id="ElementPropertiesWindow_KopplerISP">
+        <source>Coupler ISP</source>
+        <translation>Coupler ISP</translation>
+    </message>
+    <message id="ElementPropertiesWindow_KopplerPosition">
+        <source>Position of the coupler</source>
+        <translation>Position of the coupler</translation>
+    </message>
+    <message id="ElementPropertiesWindow_KopplerSteuergruppe">
+        <source>Control group</source>
+        <translation>Control group</translation>
+    </message>
+    <message id="ElementPropertiesWindow_LocationInRoom">
+        <source>Room</source>
+        <translation>Room</translation>
+    </message>
+    <message id="ElementPropertiesWindow_LocationKoppler">
+        <source>Location of the coupler</source>
+        <translation>Location of the coupler</translation>
+    </message>
+    <message id="ElementPropertiesWindow_ManualZones">
+        <source>Assign zones by hand</source>
+        <translation>Assign zones by hand</translation>
+    </message>
+    <message id="ElementPropertiesWindow_NoSystem">
+        <source>No system</source>
+        <translation>No system</translation>
+    </message>
+    <message id="ElementPropertiesWindow_Number">
+        <source>Number</source>
+        <translation>Number</translation>
+    </message>
+    <message id="ElementPropertiesWindow_Outside">
+        <source>Outside</source>
+        <translation>Outside</translation>
+    </message>
+    <message id="ElementPropertiesWindow_PositionInRoom">
+        <source>Position in the room</source>
+        <translation>Position in the room</translation>
+    </message>
+    <message id="ElementPropertiesWindow_ProductName">
+        <source>Product</source>
+        <translation>Product</translation>
+    </message>
+    <message id="ElementPropertiesWindow_RemoveAlarmState">
+        <source>Remove alarm state</source>
+        <translation>Remove alarm state</translation>
+    </message>
+    <message id="ElementPropertiesWindow_RemoveCode">
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message id="ElementPropertiesWindow_RestoreColor">
+        <source>Default colour</source>
+        <translation>Default colour</translation>
+    </message>
+    <message id="ElementPropertiesWindow_Suggestion">
+        <source>Same as nearby:</source>
+        <translation>Same as nearby:</translation>
+    </message>
+    <message id="ElementPropertiesWindow_System">
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message id="ElementPropertiesWindow_TabComments">
+        <source>Comments</source>
+        <translation>Comments</translation>
+    </message>
+    <message id="ElementPropertiesWindow_TabFindings">
+        <source>Findings</source>
+        <translation>Findings</translation>
+    </message>
+    <message id="ElementPropertiesWindow_TabGeneral">
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message id="ElementPropertiesWindow_TabImages">
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message id="ElementPropertiesWindow_TabPreview">
+        <source>Inspection plan</source>
+        <translation>Inspection plan</translation>
+    </message>
+    <message id="ElementPropertiesWindow_TabZones">
+        <source>Zones</source>
+        <translation>Zones</translation>
+    </message>
+    <message id="ElementPropertiesWindow_TitleActuator">
+        <source>Sink properties</source>
+        <translation>Sink properties</translation>
+    </message>
+    <message id="ElementPropertiesWindow_TitleSensor">
+        <source>Source properties</source>
+        <translation>Source properties</translation>
+    </message>
+    <message id="ElementPropertiesWindow_TitleSystem">
+        <source>System properties</source>
+        <translation>System properties</translation>
+    </message>
+    <message id="ElementPropertiesWindow_TwoDetector">
+        <source>Mark as two-detector dependency</source>
+        <translation>Mark as two-detector dependency</translation>
+    </message>
+    <message id="ElementPropertiesWindow_WiringType">
+        <source>Wiring</source>
+        <translation>Wiring</translation>
+    </message>
+    <message id="ImagesList_Add">
+        <source>Add image</source>
+        <translation>Add image</translation>
+    </message>
+    <message id="ImagesList_Delete">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="ImagesList_Empty">
+        <source>No images yet.</source>
+        <translation>No images yet.</translation>
+    </message>
+    <message id="ImagesList_Restore">
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+    <message id="ItemCommentsList_Add">
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message id="ItemCommentsList_Placeholder">
+        <source>Write a comment</source>
+        <translation>Write a comment</translation>
+    </message>
+    <message id="PlanFlagPropertiesWindow_Close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="PlanFlagPropertiesWindow_TabComments">
+        <source>Comments</source>
+        <translation>Comments</translation>
+    </message>
+    <message id="PlanFlagPropertiesWindow_TabImages">
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message id="PlanFlagPropertiesWindow_Title">
+        <source>Properties</source>
+        <translation>Properties</translation>
+    </message>
+    <message id="SystemPropertiesWindow_Category">
+        <source>Category</source>
+        <translation>Category</translation>
+    </message>
+    <message id="SystemPropertiesWindow_Close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="SystemPropertiesWindow_Counts">
+        <source>%1 sinks, %2 sources, %3 trigger patterns</source>
+        <translation>%1 sinks, %2 sources, %3 trigger patterns</translation>
+    </message>
+    <message id="SystemPropertiesWindow_Heading">
+        <source>System properties</source>
+        <translation>System properties</translation>
+    </message>
+    <message id="SystemPropertiesWindow_Name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="SystemPropertiesWindow_NameInvalid">
+        <source>This name is not possible or already in use.</source>
+        <translation>This name is not possible or already in use.</translation>
+    </message>
+    <message id="SystemPropertiesWindow_Parent">
+        <source>Part of</source>
+        <translation>Part of</translation>
+    </message>
+    <message id="SystemPropertiesWindow_Redo">
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message id="SystemPropertiesWindow_SubSystem">
+        <source>Sub-system</source>
+        <translation>Sub-system</translation>
+    </message>
+    <message id="SystemPropertiesWindow_TabComments">
+        <source>Comments</source>
+        <translation>Comments</translation>
+    </message>
+    <message id="SystemPropertiesWindow_TabImages">
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message id="SystemPropertiesWindow_TabProperties">
+        <source>Properties</source>
+        <translation>Properties</translation>
+    </message>
+    <message id="SystemPropertiesWindow_Title_Text">
+        <source>System properties</source>
+        <translation>System properties</translation>
+    </message>
+    <message id="SystemPropertiesWindow_Undo">
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message id="ZonePropertiesWindow_AdditionalDescription">
+        <source>Additional description</source>
+        <translation>Additional description</translation>
+    </message>
+    <message id="ZonePropertiesWindow_Close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="ZonePropertiesWindow_Color">
+        <source>Colour</source>
+        <translation>Colour</translation>
+    </message>
+    <message id="ZonePropertiesWindow_Description">
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message id="ZonePropertiesWindow_Findings">
+        <source>%1 findings</source>
+        <translation>%1 findings</translation>
+    </message>
+    <message id="ZonePropertiesWindow_Name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="ZonePropertiesWindow_Sensorless">
+        <source>Zone without sources</source>
+        <translation>Zone without sources</translation>
+    </message>
+    <message id="ZonePropertiesWindow_TabComments">
+        <source>Comments and images</source>
+        <translation>Comments and images</translation>
+    </message>
+    <message id="ZonePropertiesWindow_TabGeneral">
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message id="ZonePropertiesWindow_TabPreview">
+        <source>Inspection book</source>
+        <translation>Inspection book</translation>
+    </message>
+    <message id="ZonePropertiesWindow_Title">
+        <source>Zone properties</source>
+        <translation>Zone properties</translation>
+    </message>
 </context>
 </TS>

@@ -15,6 +15,7 @@
 #include "app/services/TestDataServices.h"
 #include "app/services/ExportPagesServices.h"
 #include "app/services/GalleryServices.h"
+#include "app/services/PropertiesWindowsServices.h"
 #include "app/services/PropertiesAndSettingsServices.h"
 #include "app/services/ServiceContainer.h"
 #include "app/services/ShellServices.h"
@@ -94,6 +95,7 @@ App::App(Options options) : m_options(std::move(options))
     TestDataServices::Register(services);
     ExportPagesServices::Register(services);
     DocumentationServices::Register(services);
+    PropertiesWindowsServices::Register(services);
     ShellServices::RegisterWindows(services);
     if (m_options.configure)
         m_options.configure(services);

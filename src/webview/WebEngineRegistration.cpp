@@ -1,3 +1,4 @@
+#include "webview/VanrikPreviewWebViewHost.h"
 #include "webview/VanrikWebEngineView.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,7 @@ const bool kRegistered = [] {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     vanrik::VanrikWebEngineView::RegisterSchemes();
     vanrik::VanrikWebEngineView::InstallFactory();
+    vanrik::VanrikPreviewWebViewHost::Install();
     return true;
 }();
 

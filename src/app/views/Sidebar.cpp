@@ -31,6 +31,7 @@
 #include "data/service/IProjectInfo.h"
 #include "data/service/IVanrikSelectionService.h"
 #include "data/settings/IAppSettings.h"
+#include "data/viewmodel/CurrentSidebar.h"
 #include "data/viewmodel/DragFromSidebarArgs.h"
 #include "data/viewmodel/ErrorCheckingListVM.h"
 #include "data/viewmodel/IDrawingCanvasSettings.h"
@@ -155,6 +156,9 @@ Sidebar::Sidebar(IServiceProvider* services, std::shared_ptr<VisualModel> model,
     m_projectInfo = s.projectInfo;
     m_canvasSettings = s.canvasSettings;
     m_vm = std::make_shared<SidebarVM>(std::move(s));
+    // The system windows edit the same rows.
+    if (auto current = AppServices::Get<CurrentSidebar>(services))
+        current->Set(m_vm);
     try {
         m_errorListVM = AppServices::Get<ErrorCheckingListVM>(services);
     } catch (const std::exception& e) {

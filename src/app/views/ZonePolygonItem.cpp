@@ -56,6 +56,13 @@ void ZonePolygonItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         DrawingCanvasView::PassReleaseOn(event);
 }
 
+void ZonePolygonItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    // Elements and flags above the zone take their own double clicks first.
+    event->ignore();
+    DoubleClicked.emit(this, event);
+}
+
 void ZonePolygonItem::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
 {
     event->ignore();

@@ -26,12 +26,14 @@ public:
 
     Signal<ZonePolygonItem*, QGraphicsSceneMouseEvent*> Pressed;
     Signal<ZonePolygonItem*, QGraphicsSceneMouseEvent*> Released;
+    Signal<ZonePolygonItem*, QGraphicsSceneMouseEvent*> DoubleClicked;
     Signal<QGraphicsItem*, QGraphicsSceneContextMenuEvent*> ContextRequested;
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
     void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;
 
 private:

@@ -178,6 +178,12 @@ void ZoneRenderer::PaintZone(const std::shared_ptr<Zone>& zone, QGraphicsScene* 
         polygon->setPolygon(points);
         polygon->Pressed.connect([this](ZonePolygonItem* sender, QGraphicsSceneMouseEvent* e) { polygonMouseDown(sender, e); });
         polygon->Released.connect([this](ZonePolygonItem* sender, QGraphicsSceneMouseEvent* e) { ZoneMouseReleased.emit(sender, e); });
+        polygon->DoubleClicked.connect([this](ZonePolygonItem* sender, QGraphicsSceneMouseEvent* e) {
+            if (e->button() != Qt::LeftButton || !m_s.windows || !sender->ViewModel().Zone)
+                return;
+            e->accept();
+            fireAndForget(m_s.windows->OpenZonePropertiesPage(sender->ViewModel().Zone, std::nullopt, nullptr));
+        });
         polygon->ContextRequested.connect([this](QGraphicsItem* sender, QGraphicsSceneContextMenuEvent* e) { ContextRequested(sender, e); });
         const VanrikColor color = zone->ZoneColor();
         polygon->setBrush(chosen ? VanrikColorToStripedBrush::Brush(color)

@@ -1,0 +1,61 @@
+#include "app/services/PropertiesWindowsServices.h"
+
+#include "app/views/ElementPropertiesWindow.h"
+#include "app/views/PageRegistry.h"
+#include "app/views/PlanFlagPropertiesWindow.h"
+#include "app/views/SystemPropertiesWindow.h"
+#include "app/views/ZonePropertiesWindow.h"
+#include "data/repositories/IAttachmentRepository.h"
+#include "data/repositories/IElementRepository.h"
+#include "data/repositories/IProjectRepository.h"
+#include "data/repositories/ITagRepository.h"
+#include "data/service/ICreateElementService.h"
+#include "data/service/IProjectInfo.h"
+#include "data/service/IVanrikSelectionService.h"
+#include "data/viewmodel/CurrentSidebar.h"
+#include "data/viewmodel/ElementPropertiesViewModel.h"
+#include "data/viewmodel/IErrorCheckingListViewState.h"
+#include "data/viewmodel/PlanFlagPropertiesViewModel.h"
+#include "data/viewmodel/SystemPropertiesViewModel.h"
+#include "data/viewmodel/ZonePropertiesViewModel.h"
+#include "utility/IDelay.h"
+
+namespace vanrik {
+
+void PropertiesWindowsServices::Register(ServiceCollection& s)
+{
+    constexpr auto Transient = ServiceLifetime::Transient;
+    s.Add<CurrentSidebar>(ServiceLifetime::Scoped, [](ServiceResolver&) { return std::make_shared<CurrentSidebar>(); });
+    s.Add<ElementPropertiesViewModel>(Transient, [](ServiceResolver& r) {
+        ElementPropertiesViewModel::Services v;
+        v.elements = r.Require<IElementRepository>();
+        v.tags = r.Require<ITagRepository>();
+        v.attachments = r.Get<IAttachmentRepository>();
+        v.selection = r.Get<IVanrikSelectionService>();
+        v.create = r.Get<ICreateElementService>();
+        v.projectInfo = r.Get<IProjectInfo>();
+        v.projects = r.Get<IProjectRepository>();
+        v.zenState = r.Get<IErrorCheckingListViewState>();
+        return std::make_shared<ElementPropertiesViewModel>(std::move(v));
+    });
+    s.Add<ZonePropertiesViewModel>(Transient, [](ServiceResolver& r) {
+        return std::make_shared<ZonePropertiesViewModel>(r.Get<IProjectInfo>(), r.Get<IAttachmentRepository>());
+    });
+    s.Add<SystemPropertiesViewModel>(Transient, [](ServiceResolver& r) {
+        const auto sidebar = r.Get<CurrentSidebar>();
+        std::shared_ptr<IDelay> delay = r.Get<IDelay>();
+        return std::make_shared<SystemPropertiesViewModel>(r.Get<IAttachmentRepository>(),
+                                                           sidebar ? sidebar->Get() : nullptr,
+                                                           delay ? delay : realDelay());
+    });
+    s.Add<PlanFlagPropertiesViewModel>(Transient, [](ServiceResolver& r) {
+        return std::make_shared<PlanFlagPropertiesViewModel>(r.Get<IAttachmentRepository>());
+    });
+
+    PageRegistry::Register<ElementPropertiesWindow>();
+    PageRegistry::Register<ZonePropertiesWindow>();
+    PageRegistry::Register<SystemPropertiesWindow>();
+    PageRegistry::Register<PlanFlagPropertiesWindow>();
+}
+
+} // namespace vanrik

@@ -1,0 +1,282 @@
+#include "app/AppServices.h"
+#include "app/controls/TextFit.h"
+#include "app/controls/ViewerTextBox.h"
+#include "app/shell/ProjectPageSupport.h"
+#include "app/shell/ShellFixture.h"
+#include "app/views/DrawingCanvas.h"
+#include "app/views/DrawingCanvasView.h"
+#include "app/views/ElementPropertiesWindow.h"
+#include "app/views/Frame.h"
+#include "app/views/PlanElementControl.h"
+#include "app/views/PlanElementRenderer.h"
+#include "app/views/PlanFlagControl.h"
+#include "app/views/PlanFlagPropertiesWindow.h"
+#include "app/views/PlanFlagRenderer.h"
+#include "app/views/SystemPropertiesWindow.h"
+#include "app/views/Visual.h"
+#include "app/views/ZonePolygonItem.h"
+#include "app/views/ZonePropertiesWindow.h"
+#include "app/windows/AuxWindow.h"
+#include "app/windows/AuxWindowInstanceManager.h"
+#include "data/model/Floor.h"
+#include "data/model/PlanFlag.h"
+#include "data/model/Sensor.h"
+#include "data/model/VanrikSystem.h"
+#include "data/model/Zone.h"
+#include "data/model/ZoneArea.h"
+#include "data/repositories/IElementTypeRepository.h"
+#include "data/repositories/IFloorRepository.h"
+#include "data/repositories/IElementRepository.h"
+#include "data/repositories/IPlanFlagRepository.h"
+#include "data/repositories/ITagRepository.h"
+#include "data/repositories/IZoneRepository.h"
+#include "data/service/CreateZoneService.h"
+#include "data/service/ICreateElementService.h"
+#include "data/strings/Resources.h"
+#include "data/viewmodel/SystemPropertiesViewModel.h"
+#include "data/viewmodel/TabState.h"
+#include "data/viewmodel/VisualModel.h"
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QDir>
+#include <QGraphicsScene>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace vanrik;
+using namespace vanrik::test;
+
+namespace {
+
+class InterfaceLanguage
+{
+public:
+    explicit InterfaceLanguage(QLocale::Language language)
+    {
+        QLocale::setDefault(QLocale(language));
+        Resources::InstallTranslator();
+    }
+    ~InterfaceLanguage()
+    {
+        QLocale::setDefault(m_saved);
+        Resources::InstallTranslator();
+    }
+
+private:
+    QLocale m_saved;
+};
+
+QByteArray plan()
+{
+    QImage image(1600, 1000, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setPen(QPen(QColor(40, 40, 40), 12));
+    p.drawRect(60, 60, 1480, 880);
+    p.setPen(QPen(QColor(40, 40, 40), 6));
+    p.drawLine(760, 60, 760, 940);
+    p.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+bool waitFor(const std::function<bool()>& done)
+{
+    return QTest::qWaitFor(done, 20000);
+}
+
+void doubleClick(QWidget* viewport, QPoint at)
+{
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+    QCoreApplication::processEvents();
+}
+
+// Every text of the window readable at its default size; its picture as evidence/<name>.png.
+void evidence(QWidget& window, const QString& name)
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    const QStringList problems = TextFit::Problems(window);
+    EXPECT_TRUE(problems.isEmpty()) << name.toStdString() << " at " << window.width() << "x" << window.height() << ":\n"
+                                    << problems.join(QLatin1Char('\n')).toStdString();
+    QDir().mkpath(QStringLiteral("evidence"));
+    EXPECT_TRUE(window.grab().save(QStringLiteral("evidence/%1.png").arg(name)));
+}
+
+template <typename T>
+T* pageOf(AuxWindow* window)
+{
+    return window ? qobject_cast<T*>(window->ContentFrame()->Content()) : nullptr;
+}
+
+class PropertiesWindowsEndToEndTest : public ::testing::TestWithParam<QLocale::Language>
+{
+protected:
+    QString name(const char* base) const
+    {
+        return QLatin1String(base) + (GetParam() == QLocale::English ? QStringLiteral("-en") : QString());
+    }
+};
+
+} // namespace
+
+TEST_P(PropertiesWindowsEndToEndTest, APlannerEditsAnElementAZoneASystemAndOpensAFlag)
+{
+    InterfaceLanguage language(GetParam());
+    ShellFixture f;
+    const QString path = f.xdg.file(QStringLiteral("Verwaltung.vanrik"));
+    qint64 sensorId = 0;
+    qint64 zoneId = 0;
+    qint64 flagId = 0;
+    {
+        ProjectHost host;
+        auto scope = host.root->CreateScope();
+        ASSERT_EQ(openProject(*scope, path, true, PreferredIcons::International), DirectlyOpenProjectResult::Opened());
+        auto floor = get<IFloorRepository>(*scope)->AllFloors().first();
+        floor->SetInternalName(QStringLiteral("EG"));
+        runSync(floor->SetBackgroundImage(plan()));
+        auto types = get<IElementTypeRepository>(*scope);
+        const QVector2D centre = floor->ScreenToStorage(QVector2D(400, 300));
+        auto sensor = runSync(get<ICreateElementService>(*scope)->AddElement(QVector2D(400, 300),
+                                                                             types->Sensortypes().toVector().front(), floor));
+        sensorId = *sensor->PlanElementId();
+        auto zone = runSync(get<CreateZoneService>(*scope)->CreateZone(QVector2D(900, 200), floor));
+        zone->GetFirstZoneArea(nullptr)->UpdatePoints(
+            {QVector2D(0, 0), QVector2D(400, 0), QVector2D(400, 300), QVector2D(0, 300)});
+        zone->SetName(QStringLiteral("Z1"));
+        zoneId = *zone->Id();
+        auto flag = runSync(get<IPlanFlagRepository>(*scope)->AddNewFlag(QVector2D(400, 700), floor));
+        flagId = *flag->PlanFlagId();
+        runSync(get<ITagRepository>(*scope)->CreateSystem(QStringLiteral("Lüftung"), nullptr));
+        Q_UNUSED(centre);
+        ProjectServices::CloseProject(*scope);
+    }
+
+    f.create();
+    f.skipFirstRun();
+    f.launch();
+    f.window()->resize(1400, 900);
+    Visual* page = openThroughTheStartPage(f, path, false);
+    ASSERT_TRUE(page && page->IsProjectOpen());
+    DrawingCanvas* canvas = page->Canvas();
+    ASSERT_TRUE(waitFor([&] { return !canvas->Tiles().empty(); }));
+    auto elements = AppServices::Require<IElementRepository>();
+    auto instances = AppServices::Require<AuxWindowInstanceManager>();
+    auto sensor = elements->GetElementById(sensorId);
+    ASSERT_TRUE(sensor);
+    QWidget* viewport = canvas->View()->viewport();
+
+    // The element: a double click on its symbol.
+    PlanElementControl* control = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (control = canvas->ElementRenderer()->ControlFor(sensor)) != nullptr; }));
+    doubleClick(viewport, canvas->View()->mapFromScene(control->sceneBoundingRect().center()));
+    ASSERT_TRUE(waitFor([&] { return instances->ElementWindow(sensorId) != nullptr; }));
+    QPointer<AuxWindow> elementWindow = instances->ElementWindow(sensorId);
+    auto* element = pageOf<ElementPropertiesWindow>(elementWindow);
+    ASSERT_TRUE(element);
+    element->NumberBox()->SetText(QStringLiteral("M-101"));
+    QTest::mouseClick(element->AddAlarmStateButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return sensor->Children().Count() == 1; }));
+    QComboBox* systems = element->SystemBox();
+    int lueftung = -1;
+    for (int i = 0; i < systems->count(); ++i)
+        if (systems->itemText(i) == QStringLiteral("Lüftung"))
+            lueftung = i;
+    ASSERT_GE(lueftung, 0);
+    systems->setCurrentIndex(lueftung);
+    Q_EMIT systems->activated(lueftung);
+    ASSERT_TRUE(sensor->MainSystem());
+    EXPECT_EQ(sensor->MainSystem()->Name(), QStringLiteral("Lüftung"));
+    // Asked again, the same window comes forward.
+    doubleClick(viewport, canvas->View()->mapFromScene(control->sceneBoundingRect().center()));
+    EXPECT_EQ(instances->ElementWindow(sensorId), elementWindow);
+    EXPECT_EQ(instances->OpenWindowCount(), 1);
+    evidence(*elementWindow, name("element-window"));
+    elementWindow->close();
+
+    // The zone: a double click inside it, away from every symbol.
+    auto zone = AppServices::Require<IZoneRepository>()->GetList(nullptr).front();
+    QPointF zoneCentre;
+    for (QGraphicsItem* item : canvas->View()->scene()->items())
+        if (auto* polygon = qgraphicsitem_cast<ZonePolygonItem*>(item); polygon && polygon->ViewModel().Zone == zone)
+            zoneCentre = polygon->mapToScene(polygon->boundingRect().center());
+    ASSERT_FALSE(zoneCentre.isNull());
+    doubleClick(viewport, canvas->View()->mapFromScene(zoneCentre));
+    ASSERT_TRUE(waitFor([&] { return instances->ZoneWindow(zoneId) != nullptr; }));
+    QPointer<AuxWindow> zoneWindow = instances->ZoneWindow(zoneId);
+    auto* zonePage = pageOf<ZonePropertiesWindow>(zoneWindow);
+    ASSERT_TRUE(zonePage);
+    zonePage->NameBox()->SetText(QStringLiteral("Archiv"));
+    EXPECT_EQ(zone->Name(), QStringLiteral("Archiv"));
+    EXPECT_TRUE(zonePage->Title().endsWith(QStringLiteral(" - Archiv")));
+    evidence(*zoneWindow, name("zone-window"));
+    zoneWindow->close();
+
+    // The system: its settings button in the sidebar; a rename undone.
+    page->Model()->SetTabState(TabState::Systems);
+    QTest::qWait(50);
+    QToolButton* settings = nullptr;
+    for (auto* button : page->Sidebar()->findChildren<QToolButton*>(QStringLiteral("SystemSettingsButton")))
+        for (auto* label : button->parentWidget()->findChildren<QLabel*>())
+            if (label->text() == QStringLiteral("Lüftung"))
+                settings = button;
+    ASSERT_TRUE(settings);
+    QTest::mouseClick(settings, Qt::LeftButton);
+    auto system = sensor->MainSystem();
+    ASSERT_TRUE(waitFor([&] { return instances->SystemWindow(system->SystemId()) != nullptr; }));
+    QPointer<AuxWindow> systemWindow = instances->SystemWindow(system->SystemId());
+    auto* systemPage = pageOf<SystemPropertiesWindow>(systemWindow);
+    ASSERT_TRUE(systemPage);
+    systemPage->NameBox()->SetText(QStringLiteral("Lüftung Nord"));
+    ASSERT_TRUE(waitFor([&] { return systemPage->UndoButton()->isEnabled(); }));
+    QTest::mouseClick(systemPage->UndoButton(), Qt::LeftButton);
+    EXPECT_EQ(system->EditedName(), QStringLiteral("Lüftung"));
+    EXPECT_TRUE(systemPage->RedoButton()->isEnabled());
+    evidence(*systemWindow, name("system-window"));
+    systemWindow->close();
+
+    // The flag.
+    auto flag = AppServices::Require<IPlanFlagRepository>()->GetFlagById(flagId);
+    ASSERT_TRUE(flag);
+    PlanFlagControl* flagControl = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (flagControl = canvas->FlagRenderer()->GetControlForFlag(flag)) != nullptr; }));
+    doubleClick(viewport, canvas->View()->mapFromScene(flagControl->sceneBoundingRect().center()));
+    ASSERT_TRUE(waitFor([&] { return instances->FlagWindow(flagId) != nullptr; }));
+    QPointer<AuxWindow> flagWindow = instances->FlagWindow(flagId);
+    auto* flagPage = pageOf<PlanFlagPropertiesWindow>(flagWindow);
+    ASSERT_TRUE(flagPage);
+    EXPECT_TRUE(flagPage->Title().endsWith(QStringLiteral(" - ") + flag->Name()));
+    evidence(*flagWindow, name("flag-window"));
+    flagWindow->close();
+
+    f.window()->close();
+    ASSERT_FALSE(f.app->HasProject());
+
+    // Every edit is in the file.
+    ProjectHost host;
+    auto scope = host.root->CreateScope();
+    ASSERT_EQ(openProject(*scope, path, false), DirectlyOpenProjectResult::Opened());
+    auto stored = get<IElementRepository>(*scope)->GetElementById(sensorId);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->Number(), NText(QStringLiteral("M-101")));
+    ASSERT_EQ(stored->Children().Count(), 1);
+    EXPECT_EQ(stored->Children()[0]->AlarmState(), NText(QStringLiteral("Voralarm")));
+    ASSERT_TRUE(stored->MainSystem());
+    EXPECT_EQ(stored->MainSystem()->Name(), QStringLiteral("Lüftung"));
+    bool archive = false;
+    for (const auto& z : get<IZoneRepository>(*scope)->GetList(nullptr))
+        archive = archive || z->Name() == QStringLiteral("Archiv");
+    EXPECT_TRUE(archive);
+    ProjectServices::CloseProject(*scope);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PropertiesWindowsEndToEndTest, ::testing::Values(QLocale::German, QLocale::English),
+                         [](const auto& info) { return info.param == QLocale::English ? "English" : "German"; });
