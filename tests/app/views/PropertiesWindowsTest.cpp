@@ -27,9 +27,11 @@
 #include "data/viewmodel/ElementPropertiesViewModel.h"
 #include "data/viewmodel/IErrorCheckingListViewState.h"
 #include "data/viewmodel/SystemPropertiesViewModel.h"
+#include "data/viewmodel/ZonePropertiesViewModel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -114,10 +116,10 @@ TEST(ElementPropertiesWindowTest, ViewerModeAndAReadOnlyFileLockTheirFields)
     };
     for (const Case& c : {Case{"writable", false, false}, Case{"viewer", true, false}, Case{"read-only file", true, true}}) {
         WindowsHost h;
-        h.info()->SetInViewerMode(c.viewer);
-        h.info()->SetFileIsReadOnly(c.fileReadOnly);
         auto actuator = h.place(false);
         actuator->setConnectedBy(ConnectionType::KOPPLER);
+        h.info()->SetInViewerMode(c.viewer);
+        h.info()->SetFileIsReadOnly(c.fileReadOnly);
         auto* w = h.element(actuator);
         ASSERT_TRUE(w) << c.name;
         const bool planning = c.viewer;
@@ -244,10 +246,10 @@ TEST(ElementPropertiesWindowTest, ChildRowsFollowTheElementAndViewerModeRemovesN
     EXPECT_EQ(sensor->Children()[0]->AlarmState(), NText(QStringLiteral("Voralarm")));
 
     WindowsHost viewer;
-    viewer.info()->SetInViewerMode(true);
     auto other = viewer.place(true);
     runSync(other->AddChild(QStringLiteral("Voralarm"), get<IElementRepository>(*viewer.scope).get(),
                             get<ICreateElementService>(*viewer.scope).get()));
+    viewer.info()->SetInViewerMode(true);
     auto* locked = viewer.element(other);
     ASSERT_TRUE(locked);
     const auto removes = locked->ChildRows()->findChildren<QToolButton*>(QStringLiteral("RemoveChildButton"));
@@ -272,8 +274,8 @@ TEST(ZonePropertiesWindowTest, RenameChangesTheTitleAndCommentsOpenTabOne)
     EXPECT_EQ(w->WindowId(), ZonePropertiesWindow::WindowIdOf(zone.get()).Key());
 
     WindowsHost viewer;
-    viewer.info()->SetInViewerMode(true);
     auto other = runSync(get<CreateZoneService>(*viewer.scope)->CreateZone(QVector2D(50, 50), viewer.floor()));
+    viewer.info()->SetInViewerMode(true);
     auto* locked = viewer.show<ZonePropertiesWindow>(ZonePropertiesPageParameter{other, std::nullopt, std::nullopt});
     for (ViewerTextBox* box : {locked->NameBox(), locked->DescriptionBox(), locked->AdditionalDescriptionBox()})
         EXPECT_TRUE(box->ReadOnly());
