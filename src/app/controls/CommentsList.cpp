@@ -498,8 +498,9 @@ void CommentsList::ScrollToCommentById(const QString& id)
     if (std::size_t(index) >= m_rows.size())
         return;
     CommentControl* row = m_rows[std::size_t(index)];
+    // Rows added just now: lay them out and let the scroll area take the new height first.
     m_rowsLayout->activate();
-    m_rowsHost->adjustSize();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QScrollBar* bar = m_scroll->verticalScrollBar();
     const int centre = row->y() + row->height() / 2 - m_scroll->viewport()->height() / 2;
     bar->setValue(std::clamp(centre, bar->minimum(), bar->maximum()));

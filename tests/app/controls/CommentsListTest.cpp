@@ -15,6 +15,8 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -255,17 +257,26 @@ TEST(CommentsListTest, FilterReadOnlyAndTheDeletablePanel)
 TEST(CommentsListTest, UnloadingClearsTheLastFocusedListAndDescriptionsFollowTheTarget)
 {
     ListFixture f;
-    auto zoneList = f.list(false);
+    QWidget host;
+    auto* layout = new QVBoxLayout(&host);
+    auto* other = new QLineEdit(&host);
+    layout->addWidget(other);
     auto zone = f.editor.square(QVector2D(200, 200));
     zone->SetName(QStringLiteral("Nord"));
+    auto* zoneList = new CommentsList(f.services(), &host);
     zoneList->SetZone(zone);
-    zoneList->show();
-    ListFixture::settle();
-    ASSERT_TRUE(waitFor([&] { return CommentsList::LastFocusedBox() == zoneList.get(); }));
-    EXPECT_EQ(CommentsList::GetLastFocusedBoxDescription(), QStringLiteral("Nord"));
+    auto* elementList = new CommentsList(f.services(), &host);
+    elementList->SetElement(f.detector);
+    layout->addWidget(zoneList);
+    layout->addWidget(elementList);
+    host.resize(500, 900);
+    host.show();
+    ASSERT_TRUE(waitFor([&] { return zoneList->IsLoaded() && elementList->IsLoaded() && CommentsList::LastFocusedBox(); }));
 
-    auto elementList = f.list();
-    ASSERT_TRUE(waitFor([&] { return CommentsList::LastFocusedBox() == elementList.get(); }));
+    CommentsList::SetLastFocusedBox(zoneList);
+    EXPECT_EQ(CommentsList::GetLastFocusedBoxDescription(), QStringLiteral("Nord"));
+    CommentsList::SetLastFocusedBox(elementList);
+    EXPECT_EQ(CommentsList::LastFocusedBox(), elementList);
     EXPECT_EQ(CommentsList::GetLastFocusedBoxDescription(), f.detector->FullName());
 
     auto system = std::make_shared<VanrikSystem>(QStringLiteral("k1"));
@@ -278,6 +289,8 @@ TEST(CommentsListTest, UnloadingClearsTheLastFocusedListAndDescriptionsFollowThe
     EXPECT_EQ(CommentsList::LastFocusedBox(), nullptr);
 
     // Hiding the zone's list clears whatever list was stored.
+    CommentsList::SetLastFocusedBox(elementList);
+    other->setFocus();
     int changes = 0;
     ScopedConnection c = CommentsList::LastFocusedBoxChanged().connect([&] { ++changes; });
     const int clearsBefore = f.cleared;

@@ -84,6 +84,7 @@ TEST(CommentListVMTest, AllCommentsTakeAnnouncedCommentsByCreationTimeEqualTimes
 {
     CommentList t;
     auto first = t.onDetector(QStringLiteral("erster"));
+    t.editor.model->clock->advanceMs(60'000);
     auto last = t.onDetector(QStringLiteral("letzter"));
     runSync(t.vm->LoadComments(CommentListVM::kAllComments, CommentType::General, true));
     EXPECT_FALSE(t.vm->ShowingCommentsForSingleComponent());

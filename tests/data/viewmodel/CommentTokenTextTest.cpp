@@ -82,9 +82,14 @@ TEST(CommentTokenTextTest, LineBreaksAtBothEndsAreTrimmedAndPositionsFollow)
     EXPECT_EQ(read.Tokens[0].End(), 12);
 
     // Sending trims other white space as well, with the same shift.
-    const auto sent = CommentTokenText::Trimmed({QStringLiteral("  \t") + read.Message + QStringLiteral(" "), read.Tokens});
+    TokenList padded = read.Tokens;
+    padded[0].setStart(5);
+    padded[0].setEnd(15);
+    const auto sent = CommentTokenText::Trimmed({QStringLiteral("  \t") + read.Message + QStringLiteral(" "), padded});
     EXPECT_EQ(sent.Message, QStringLiteral("ab(Plan: EG)"));
+    ASSERT_EQ(sent.Tokens.size(), 1u);
     EXPECT_EQ(sent.Tokens[0].Start(), 2);
+    EXPECT_EQ(sent.Tokens[0].End(), 12);
 }
 
 TEST(CommentTokenTextTest, SplitGivesTheFloorOfEachTokenAndPlainTextForADeletedFloor)
