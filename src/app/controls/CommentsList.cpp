@@ -714,8 +714,7 @@ void CommentsList::onInputChanged()
         return;
     // Text outside the tokens is plain, also where the editor carried a token's link format on (typing right
     // behind a token) or where a token ended.
-    m_normalizing = true;
-    QTextCursor cursor(m_input->document());
+    std::vector<std::pair<int, int>> stray;
     for (QTextBlock block = m_input->document()->begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
@@ -725,12 +724,17 @@ void CommentsList::onInputChanged()
             const CommentTokenRegistry::Token* token = id ? m_tokens.Find(*id) : nullptr;
             const int start = fragment.position();
             const int end = start + fragment.length();
-            if (token && token->Start <= start && end <= token->End)
-                continue;
-            cursor.setPosition(start);
-            cursor.setPosition(end, QTextCursor::KeepAnchor);
-            cursor.setCharFormat(QTextCharFormat());
+            if (!token || start < token->Start || token->End < end)
+                stray.emplace_back(start, end);
         }
+    }
+    // Changed after the walk: a format change merges and splits the fragments being walked.
+    m_normalizing = true;
+    for (const auto& [start, end] : stray) {
+        QTextCursor cursor(m_input->document());
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(QTextCharFormat());
     }
     m_normalizing = false;
     if (!ended.empty())

@@ -34,6 +34,18 @@ const QChar kZw(0x200B);
 
 bool waitFor(const std::function<bool()>& done) { return QTest::qWaitFor(done, 10000); }
 
+// Key by key; letters beyond ASCII as key events carrying their text.
+void typeInto(QWidget* target, const QString& text)
+{
+    target->setFocus();
+    for (QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(target, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
 // A comments list over a real project file: EG with the smoke detector RM 1 at (50, 50) and the zone "Nord".
 struct ListFixture
 {
@@ -103,11 +115,7 @@ struct ListFixture
         return texts;
     }
 
-    static void type(CommentsList& l, const QString& text)
-    {
-        l.Input()->setFocus();
-        QTest::keyClicks(l.Input(), text);
-    }
+    static void type(CommentsList& l, const QString& text) { typeInto(l.Input(), text); }
 };
 
 } // namespace

@@ -108,7 +108,13 @@ TEST(CommentsEndToEndTest, ACommentWithAPositionFromTheCanvasMenuThroughTheComme
     const QVector2D picked = canvas->ContextMenuOpenPosition();
     entry->trigger();
     ASSERT_EQ(list->Tokens().Tokens().size(), 1u);
-    QTest::keyClicks(list->Input(), QStringLiteral(" Hier fehlt ein Handmelder neben der Tür."));
+    list->Input()->setFocus();
+    for (QChar c : QStringLiteral(" Hier fehlt ein Handmelder neben der Tür.")) {
+        if (c.unicode() < 128)
+            QTest::keyClick(list->Input(), char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, list->Input(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
     QCoreApplication::processEvents();
     saveEvidence(*window, QStringLiteral("all-comments-input"));
     list->SendButton()->click();
