@@ -1,4 +1,6 @@
 #include "webview/VanrikPreviewWebViewHost.h"
+#include "app/controls/VanrikPreviewWebViewFactory.h"
+#include "webview/VanrikPreviewWebView.h"
 #include "webview/VanrikWebEngineView.h"
 
 #include <QCoreApplication>
@@ -11,6 +13,8 @@ const bool kRegistered = [] {
     vanrik::VanrikWebEngineView::RegisterSchemes();
     vanrik::VanrikWebEngineView::InstallFactory();
     vanrik::VanrikPreviewWebViewHost::Install();
+    vanrik::VanrikPreviewWebViewFactory::SetFactory(
+        [](QWidget* parent) -> vanrik::IVanrikPreviewWebView* { return vanrik::VanrikPreviewWebView::CreateFromServices(parent); });
     return true;
 }();
 
