@@ -106,8 +106,13 @@ TEST(ConnectingEndToEndTest, APlannerConnectsASensorThroughTheListBesideThePlan)
     EXPECT_FALSE(page->SidebarColumn()->isVisible());
     const auto& groups = list->ViewModel()->GroupedPotentialConnections();
     ASSERT_EQ(groups.size(), 1u);
-    ASSERT_EQ(groups.front().Rows.size(), 3u);
-    auto row = groups.front().Rows[1];
+    // The actuators' own rows (their alarm states, when the type gives them any, follow each).
+    std::vector<std::shared_ptr<ConnectionVM>> parents;
+    for (const auto& r : groups.front().Rows)
+        if (!r->ConnectWith()->Parent())
+            parents.push_back(r);
+    ASSERT_EQ(parents.size(), 3u);
+    auto row = parents[1];
     auto actor = std::dynamic_pointer_cast<Actor>(row->ConnectWith());
     QTreeWidget* tree = list->Partners();
     tree->setCurrentItem(list->RowItem(row));

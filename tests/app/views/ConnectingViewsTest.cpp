@@ -10,6 +10,7 @@
 #include "data/viewmodel/ConnectListVM.h"
 #include "data/viewmodel/ConnectionVM.h"
 #include "data/viewmodel/PlanElementTypeVM.h"
+#include "data/strings/Resources.h"
 #include "data/viewmodel/ScriptedMessageBox.h"
 
 #include <QComboBox>

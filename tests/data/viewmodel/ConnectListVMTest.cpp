@@ -6,6 +6,7 @@
 #include "data/viewmodel/ConnectionVM.h"
 #include "data/viewmodel/PlanElementTypeVM.h"
 #include "data/viewmodel/ScriptedMessageBox.h"
+#include "data/strings/Resources.h"
 #include "sqlite/SQLiteException.h"
 
 #include <QCoreApplication>
