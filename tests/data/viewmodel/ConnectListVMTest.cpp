@@ -180,12 +180,16 @@ TEST(ConnectListVMTest, GroupTickAllOffNoneOnExceptChildActuatorsMixedTakesTheCl
     EXPECT_EQ(group.Key->AllSelected(), std::optional<bool>(false));
     EXPECT_TRUE(group.Key->AllUnSelected());
 
-    // All connected (every row): all off.
-    for (const auto& row : group.Rows)
-        row->SetConnected(true);
-    ConnectListVM::ChangeAllGroupRelationship(group, true);
-    EXPECT_EQ(s->RelatedElements().Count(), 0);
-    EXPECT_EQ(f.fileConnections(), 0);
+    // Every row connected (a family connects one member only, so plain actuators here): all off.
+    ConnectFixture plain;
+    auto sensor = plain.sensor();
+    sensor->AddRelatedElement(plain.actuator({20, 20}));
+    sensor->AddRelatedElement(plain.actuator({30, 30}));
+    plain.select(sensor);
+    EXPECT_EQ(plain.only().Key->AllSelected(), std::optional<bool>(true));
+    ConnectListVM::ChangeAllGroupRelationship(plain.only(), true);
+    EXPECT_EQ(sensor->RelatedElements().Count(), 0);
+    EXPECT_EQ(plain.fileConnections(), 0);
 }
 
 TEST(ConnectListVMTest, CopyThenAnotherSensorEnablesReplaceAndReplaceCopiesInOneUnit)
