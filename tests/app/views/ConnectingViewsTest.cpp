@@ -14,6 +14,7 @@
 #include "data/viewmodel/ScriptedMessageBox.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
