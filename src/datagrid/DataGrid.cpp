@@ -1274,6 +1274,15 @@ double DataGrid::MeasureElement(DataGridElement& element)
             if (std::isnan(row.Height()) && std::isnan(m_rowHeight))
                 height = std::max(height, cellsHeight);
         }
+        // The details lie below the cells; the first measured ones set the estimate for rows not yet seen.
+        auto& detailsRow = static_cast<DataGridRow&>(element);
+        double details = 0;
+        if (m_rowDetailsTemplate && m_host && detailsRow.DetailsVisibility() == Visibility::Visible)
+            details = std::max(0.0, m_host->MeasureRowDetails(detailsRow));
+        detailsRow.SetDetailsContentHeight(details);
+        if (details > 0 && m_rowDetailsHeightEstimate == 0)
+            m_rowDetailsHeightEstimate = details;
+        height += details;
     } else {
         height = m_host ? m_host->MeasureElementHeight(element) : m_rowGroupHeaderHeightEstimate;
     }
@@ -1498,6 +1507,11 @@ void DataGrid::LoadRowVisualsForDisplay(DataGridRow& row)
     if (row.IsSelected() || row.IsRecycled())
         row.ApplyState(false);
     EnsureRowDetailsVisibility(row, false);
+    // A reused row shows another item: elements made for the old one follow.
+    for (const auto& cell : row.Cells()) {
+        if (cell->Content() && cell->OwningColumn())
+            cell->OwningColumn()->SetElementDataContext(cell->Content(), row.DataContext());
+    }
 }
 
 void DataGrid::RemoveDisplayedElement(const std::shared_ptr<DataGridElement>& element, int slot, bool wasDeleted,

@@ -419,6 +419,8 @@ std::shared_ptr<void> DataGridColumn::GenerateEditingElement(DataGridCell&, cons
     return nullptr;
 }
 
+void DataGridColumn::SetElementDataContext(const std::shared_ptr<void>&, const DataItem&) {}
+
 QVariant DataGridColumn::PrepareCellForEdit(const std::shared_ptr<void>&, int)
 {
     return {};

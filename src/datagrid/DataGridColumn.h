@@ -132,6 +132,8 @@ public:
     // The display element of a cell: null where the painter draws the value itself.
     virtual std::shared_ptr<void> GenerateElement(DataGridCell& cell, const DataItem& item);
     virtual std::shared_ptr<void> GenerateEditingElement(DataGridCell& cell, const DataItem& item);
+    // Hands a cell's element the item of the row it now shows (recycled rows change items).
+    virtual void SetElementDataContext(const std::shared_ptr<void>& element, const DataItem& item);
     virtual QVariant PrepareCellForEdit(const std::shared_ptr<void>& editingElement, int triggerKey);
     virtual void CancelCellEdit(const std::shared_ptr<void>& editingElement, const QVariant& uneditedValue);
     virtual void RefreshCellContent(const std::shared_ptr<void>& element, const QString& propertyName);

@@ -30,17 +30,32 @@ const DataGridDataTemplate& DataGridTemplateColumn::DisplayTemplate() const
     throw DataGridError::MissingTemplateForType(QStringLiteral("DataGridTemplateColumn"));
 }
 
-std::shared_ptr<void> DataGridTemplateColumn::GenerateElement(DataGridCell&, const DataItem&)
+std::shared_ptr<void> DataGridTemplateColumn::GenerateElement(DataGridCell&, const DataItem& item)
 {
-    return DisplayTemplate().LoadContent();
+    const DataGridDataTemplate& display = DisplayTemplate();
+    auto content = display.LoadContent();
+    display.Bind(content, item);
+    return content;
 }
 
-std::shared_ptr<void> DataGridTemplateColumn::GenerateEditingElement(DataGridCell&, const DataItem&)
+std::shared_ptr<void> DataGridTemplateColumn::GenerateEditingElement(DataGridCell&, const DataItem& item)
 {
     const TemplatePtr& chosen = m_cellEditingTemplate ? m_cellEditingTemplate : m_cellTemplate;
     if (!chosen)
         throw DataGridError::MissingTemplateForType(QStringLiteral("DataGridTemplateColumn"));
-    return chosen->LoadContent();
+    auto content = chosen->LoadContent();
+    chosen->Bind(content, item);
+    return content;
+}
+
+void DataGridTemplateColumn::SetElementDataContext(const std::shared_ptr<void>& element, const DataItem& item)
+{
+    // The editing element is the one cached for the editing row; every other element is a display one.
+    const TemplatePtr& editing = m_cellEditingTemplate ? m_cellEditingTemplate : m_cellTemplate;
+    if (element && element == EditingElement() && editing)
+        editing->Bind(element, item);
+    else if (m_cellTemplate || m_cellEditingTemplate)
+        DisplayTemplate().Bind(element, item);
 }
 
 } // namespace vanrik

@@ -23,6 +23,7 @@ public:
 
     std::shared_ptr<void> GenerateElement(DataGridCell& cell, const DataItem& item) override;
     std::shared_ptr<void> GenerateEditingElement(DataGridCell& cell, const DataItem& item) override;
+    void SetElementDataContext(const std::shared_ptr<void>& element, const DataItem& item) override;
 
 private:
     TemplatePtr m_cellTemplate;

@@ -31,6 +31,8 @@ public:
     virtual void OnRowRecycled(DataGridRow& /*row*/) {}
     // The height the element needs at unbounded width.
     virtual double MeasureElementHeight(DataGridElement& element) = 0;
+    // The height of a row's details area below its cells (the grid asks only while they are shown).
+    virtual double MeasureRowDetails(DataGridRow& /*row*/) { return 0; }
     virtual void RefreshElement(DataGridElement& /*element*/, ElementAspect /*aspect*/) {}
     // Asks for DataGrid::doLayout() soon (once, however often asked before it runs).
     virtual void ScheduleLayout() = 0;

@@ -2,6 +2,7 @@
 #include "webview/VanrikWebProfile.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <memory>
 #include <unistd.h>
 
@@ -12,6 +13,11 @@ std::unique_ptr<QCoreApplication> createTestApplication(int& argc, char** argv)
     // The engine's sandbox refuses to run as root (containers, CI).
     if (geteuid() == 0 && qgetenv("QTWEBENGINE_DISABLE_SANDBOX").isEmpty())
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The engine keeps its profile (cache, cookies, storage) under the user's data and cache folders: the tests
+    // keep theirs in a folder of their own that goes with the process.
+    static QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
+    qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toUtf8());
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     vanrik::VanrikWebEngineView::RegisterSchemes();
     auto app = std::make_unique<QApplication>(argc, argv);

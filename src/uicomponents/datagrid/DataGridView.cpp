@@ -1,6 +1,9 @@
 #include "uicomponents/datagrid/DataGridView.h"
 
 #include "datagrid/DataGridCellsPresenter.h"
+#include "datagrid/DataGridRowGroupHeader.h"
+#include "datagrid/ICollectionViewGroup.h"
+#include "datagrid/IObservableVector.h"
 #include "datagrid/DataGridTemplateColumn.h"
 #include "datagrid/DataGridTextColumn.h"
 #include "uicomponents/VanrikColorExtensions.h"
@@ -36,7 +39,11 @@ vanrik--DataGridView QScrollBar[indicator="none"]::handle { background: transpar
 vanrik--DataGridView QScrollBar[indicator="touch"]::handle { margin: 4px; }
 vanrik--DataGridView QScrollBar::add-line, vanrik--DataGridView QScrollBar::sub-line { width: 0; height: 0; border: none; }
 vanrik--DataGridView QScrollBar::add-page, vanrik--DataGridView QScrollBar::sub-page { background: none; }
+vanrik--DataGridView QWidget#TopRightCornerHeader { background: palette(button); border-bottom: 1px solid palette(mid); }
+vanrik--DataGridView QWidget#BottomRightCorner { background: palette(base); }
 )";
+
+constexpr double kGroupIndent = 20;
 
 QColor blend(const QColor& over, const QColor& under)
 {
@@ -111,6 +118,16 @@ DataGridView::DataGridView(QWidget* parent) : QAbstractScrollArea(parent), m_gri
     m_grid->SetAlternatingRowBackground(palette().alternateBase());
     QScroller::grabGesture(viewport(), QScroller::TouchGesture);
 
+    // The corner above the vertical bar continues the column headers; the one between the bars stays plain.
+    m_topRightCorner = new QWidget(this);
+    m_topRightCorner->setObjectName(QStringLiteral("TopRightCornerHeader"));
+    m_topRightCorner->setAttribute(Qt::WA_StyledBackground);
+    addScrollBarWidget(m_topRightCorner, Qt::AlignTop);
+    m_bottomRightCorner = new QWidget(this);
+    m_bottomRightCorner->setObjectName(QStringLiteral("BottomRightCorner"));
+    m_bottomRightCorner->setAttribute(Qt::WA_StyledBackground);
+    setCornerWidget(m_bottomRightCorner);
+
     // Arrows step one row or column: the bars move only through the grid.
     for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()}) {
         bar->setSingleStep(0);
@@ -152,6 +169,7 @@ DataGridView::DataGridView(QWidget* parent) : QAbstractScrollArea(parent), m_gri
 DataGridView::~DataGridView()
 {
     // Rows hold the cell widgets of template columns: they go while the viewport still lives.
+    m_rowDetails.clear();
     m_grid.reset();
 }
 
@@ -166,6 +184,42 @@ void DataGridView::layoutNow()
 double DataGridView::MeasureElementHeight(DataGridElement&)
 {
     return m_rowHeight;
+}
+
+double DataGridView::MeasureRowDetails(DataGridRow& row)
+{
+    const DataGrid::TemplatePtr& detailsTemplate = m_grid->RowDetailsTemplate();
+    if (!detailsTemplate)
+        return 0;
+    RowDetails& details = m_rowDetails[&row];
+    if (details.Template != detailsTemplate || !details.Content) {
+        details.Template = detailsTemplate;
+        details.Content = detailsTemplate->LoadContent();
+        if (auto* widget = static_cast<QWidget*>(details.Content.get())) {
+            widget->setParent(viewport());
+            widget->hide();
+        }
+    }
+    auto* widget = static_cast<QWidget*>(details.Content.get());
+    if (!widget)
+        return 0;
+    detailsTemplate->Bind(details.Content, row.DataContext());
+    const int width = int(std::max(m_grid->CellsWidth(), m_grid->Columns().VisibleEdgedColumnsWidth()));
+    return widget->hasHeightForWidth() ? widget->heightForWidth(width) : widget->sizeHint().height();
+}
+
+QWidget* DataGridView::detailsWidget(const DataGridRow& row) const
+{
+    const auto it = m_rowDetails.find(&row);
+    return it == m_rowDetails.end() ? nullptr : static_cast<QWidget*>(it->second.Content.get());
+}
+
+void DataGridView::RefreshElement(DataGridElement&, ElementAspect aspect)
+{
+    // Shown or hidden details change the row's height; everything else only its looks.
+    if (aspect == ElementAspect::Details)
+        m_grid->InvalidateRowsMeasure();
+    viewport()->update();
 }
 
 QSizeF DataGridView::MeasureColumnHeader(DataGridColumnHeader& header, double availableWidth)
@@ -222,12 +276,16 @@ void DataGridView::OnRowRecycled(DataGridRow& row)
         if (QWidget* widget = cellWidget(*cell))
             widget->hide();
     }
+    if (QWidget* details = detailsWidget(row))
+        details->hide();
 }
 
 void DataGridView::OnElementRemoved(DataGridElement& element)
 {
-    if (element.IsRow())
-        OnRowRecycled(static_cast<DataGridRow&>(element));
+    if (!element.IsRow())
+        return;
+    OnRowRecycled(static_cast<DataGridRow&>(element));
+    m_rowDetails.erase(static_cast<const DataGridRow*>(&element));
 }
 
 void DataGridView::Post(std::function<void()> work)
@@ -284,6 +342,15 @@ void DataGridView::syncScrollBars()
     horizontal->setPageStep(int(g.HorizontalScrollBarViewport()));
     horizontal->setValue(int(std::lround(g.HorizontalOffset())));
     applyIndicatorState();
+    syncCorners();
+}
+
+void DataGridView::syncCorners()
+{
+    const DataGrid& g = *m_grid;
+    m_topRightCorner->setFixedHeight(int(std::ceil(g.ColumnHeadersHeight())));
+    m_topRightCorner->setVisible(g.TopRightCornerHeaderVisible());
+    m_bottomRightCorner->setVisible(g.BottomRightCornerVisible());
 }
 
 void DataGridView::applyIndicatorState()
@@ -453,8 +520,13 @@ void DataGridView::paintColumnHeaders(QPainter& painter)
     }
     painter.setPen(separator);
     painter.drawLine(QPointF(0, height - 0.5), QPointF(viewport()->width(), height - 0.5));
-    if (left > 0)
+    if (left > 0) {
+        // The top-left corner above the row headers, closed by the header's lines.
         painter.fillRect(QRectF(0, 0, left, height), background);
+        painter.setPen(separator);
+        painter.drawLine(QPointF(0, height - 0.5), QPointF(left, height - 0.5));
+        painter.drawLine(QPointF(left - 0.5, 4), QPointF(left - 0.5, height - 4));
+    }
     // The move: a translucent copy of the header under the pointer and a line where it would land.
     const DataGridColumnHeadersPresenter& presenter = m_grid->ColumnHeadersPresenter();
     if (presenter.ShowsIndicators() && presenter.DragColumn()) {
@@ -498,10 +570,14 @@ void DataGridView::paintRows(QPainter& painter)
     for (const auto& element : g.DisplayData().GetScrollingElements()) {
         const double height = element->DesiredHeight();
         if (!element->IsRow()) {
+            paintGroupHeader(painter, static_cast<const DataGridRowGroupHeader&>(*element),
+                             QRectF(0, y, width, height));
             y += height;
             continue;
         }
         auto& row = static_cast<DataGridRow&>(*element);
+        // The details lie below the cells; cells, grid lines and the row header keep to the cells' height.
+        const double cellsHeight = height - row.DetailsContentHeight();
         if (!layoutMade) {
             layout = DataGridCellsPresenter::Arrange(*m_grid, height);
             layoutMade = true;
@@ -528,7 +604,7 @@ void DataGridView::paintRows(QPainter& painter)
         for (const auto& cell : layout.Cells) {
             if (!cell.Displayed)
                 continue;
-            QRectF cellRect(left + cell.X, y, cell.Width, height);
+            QRectF cellRect(left + cell.X, y, cell.Width, cellsHeight);
             QRectF visible = cellRect;
             if (cell.Clip)
                 visible = cell.Clip->translated(cellRect.topLeft());
@@ -550,7 +626,7 @@ void DataGridView::paintRows(QPainter& painter)
             if (DataGridCell::RightGridLineVisible(g.GridLinesVisibility(), false, fillerWidth,
                                                    cell.Column == lastVisible)) {
                 painter.setPen(verticalPen);
-                painter.drawLine(QPointF(cellRect.right() - 0.5, y), QPointF(cellRect.right() - 0.5, y + height));
+                painter.drawLine(QPointF(cellRect.right() - 0.5, y), QPointF(cellRect.right() - 0.5, y + cellsHeight));
                 painter.setPen(foreground);
             }
             if (g.CurrentSlot() == row.Slot() && g.CurrentColumnIndex() == cell.Column->Index() && focused) {
@@ -570,18 +646,57 @@ void DataGridView::paintRows(QPainter& painter)
         }
         if (left > 0) {
             // The row header: a strip in the button colour, marked while its row is current.
-            const QRectF headerRect(0, y, left, height);
+            const QRectF headerRect(0, y, left, cellsHeight);
             painter.fillRect(headerRect, palette().button());
             if (g.CurrentSlot() == row.Slot()) {
                 painter.setBrush(palette().buttonText());
                 painter.setPen(Qt::NoPen);
-                const double cy = y + height / 2;
+                const double cy = y + cellsHeight / 2;
                 painter.drawPolygon(QPolygonF{QPointF(left / 2 - 3, cy - 4), QPointF(left / 2 + 3, cy),
                                               QPointF(left / 2 - 3, cy + 4)});
             }
         }
         y += height;
     }
+    painter.restore();
+}
+
+void DataGridView::paintGroupHeader(QPainter& painter, const DataGridRowGroupHeader& header, const QRectF& rect)
+{
+    // A band in the window colour: an expander that points down while the group is open, then the group's
+    // name and its item count, indented by the level.
+    painter.save();
+    painter.fillRect(rect, palette().window());
+    painter.setPen(palette().mid().color());
+    painter.drawLine(QPointF(rect.left(), rect.bottom() - 0.5), QPointF(rect.right(), rect.bottom() - 0.5));
+    const double indent = m_grid->ActualRowHeaderWidth() + header.Level() * kGroupIndent;
+    const double cx = indent + kTextMargin / 2 + 4;
+    const double cy = rect.center().y();
+    const bool expanded = header.RowGroupInfo && header.RowGroupInfo->GroupVisibility == Visibility::Visible;
+    QPolygonF expander;
+    if (expanded)
+        expander << QPointF(cx - 4, cy - 2) << QPointF(cx + 4, cy - 2) << QPointF(cx, cy + 3);
+    else
+        expander << QPointF(cx - 2, cy - 4) << QPointF(cx + 3, cy) << QPointF(cx - 2, cy + 4);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setBrush(palette().windowText());
+    painter.setPen(Qt::NoPen);
+    painter.drawPolygon(expander);
+    QString text;
+    if (header.RowGroupInfo && header.RowGroupInfo->CollectionViewGroup) {
+        const auto& group = header.RowGroupInfo->CollectionViewGroup;
+        if (m_groupHeaderText)
+            text = m_groupHeaderText(group->Group());
+        if (IObservableVector* items = group->GroupItems())
+            text = QStringLiteral("%1 (%2)").arg(text).arg(items->Count()).trimmed();
+    }
+    painter.setPen(palette().windowText().color());
+    QFont bold = painter.font();
+    bold.setBold(true);
+    painter.setFont(bold);
+    const QRectF textRect = rect.adjusted(indent + kTextMargin + 12, 0, -kTextMargin, 0);
+    painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,
+                     painter.fontMetrics().elidedText(text, Qt::ElideRight, int(textRect.width())));
     painter.restore();
 }
 
@@ -596,6 +711,20 @@ void DataGridView::placeCellWidgets()
         const double height = element->DesiredHeight();
         if (element->IsRow()) {
             auto& row = static_cast<DataGridRow&>(*element);
+            if (QWidget* details = detailsWidget(row)) {
+                // Frozen details stay put while the cells scroll sideways.
+                const double detailsHeight = row.DetailsContentHeight();
+                const double x = left - (m_grid->AreRowDetailsFrozen() ? 0 : m_grid->HorizontalOffset());
+                const double detailsWidth = m_grid->AreRowDetailsFrozen()
+                    ? m_grid->CellsWidth()
+                    : std::max(m_grid->CellsWidth(), m_grid->Columns().VisibleEdgedColumnsWidth());
+                if (detailsHeight > 0) {
+                    details->setGeometry(QRectF(x, y + height - detailsHeight, detailsWidth, detailsHeight).toRect());
+                    details->show();
+                } else {
+                    details->hide();
+                }
+            }
             for (const auto& cell : row.Cells()) {
                 QWidget* widget = cellWidget(*cell);
                 if (!widget)

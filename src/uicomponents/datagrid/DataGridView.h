@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 
 class QScrollBar;
 
@@ -41,6 +42,8 @@ public:
         int Slot = -1;
     };
     HitTest hitTest(const QPointF& point) const;
+    // The text a group header shows for its group's key (before the item count).
+    void setGroupHeaderText(std::function<QString(const DataItem& group)> text) { m_groupHeaderText = std::move(text); }
     // The viewport rectangle of a column's header.
     QRectF headerRect(const DataGridColumn& column) const;
 
@@ -61,6 +64,8 @@ protected:
 private:
     // IDataGridHost
     double MeasureElementHeight(DataGridElement& element) override;
+    double MeasureRowDetails(DataGridRow& row) override;
+    void RefreshElement(DataGridElement& element, ElementAspect aspect) override;
     QSizeF MeasureColumnHeader(DataGridColumnHeader& header, double availableWidth) override;
     QSizeF MeasureCell(DataGridColumn& column, DataGridRow& row, double availableWidth) override;
     double ScrollBarThickness() const override;
@@ -81,6 +86,9 @@ private:
     void paintColumnHeaders(class QPainter& painter);
     void paintRows(class QPainter& painter);
     void placeCellWidgets();
+    void paintGroupHeader(class QPainter& painter, const class DataGridRowGroupHeader& header, const QRectF& rect);
+    QWidget* detailsWidget(const DataGridRow& row) const;
+    void syncCorners();
 
     std::unique_ptr<DataGrid> m_grid;
     TimerFactory m_timerFactory;
@@ -92,6 +100,17 @@ private:
     bool m_pressInRows = false;
     bool m_moved = false;
     double m_rowHeight = 22;
+    // Each realised row's details content, made from the template it was made from; kept while the row is
+    // recycled, so a reused row shows its details without loading them again.
+    struct RowDetails
+    {
+        DataGrid::TemplatePtr Template;
+        std::shared_ptr<void> Content;
+    };
+    std::unordered_map<const DataGridRow*, RowDetails> m_rowDetails;
+    std::function<QString(const DataItem&)> m_groupHeaderText;
+    QWidget* m_topRightCorner = nullptr;
+    QWidget* m_bottomRightCorner = nullptr;
 };
 
 } // namespace vanrik

@@ -2,10 +2,14 @@
 
 #include "uicomponents/datagrid/DataGridView.h"
 
+#include "datagrid/DataGridTemplateColumn.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
+#include <QPointingDevice>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -195,6 +199,108 @@ TEST_F(DataGridViewTest, TouchResizeZoneIsNinePixels)
     pointer.LeftButton = true;
     EXPECT_FALSE(header->OnPointerPressed(pointer)) << "eight pixels is outside the mouse's zone";
     EXPECT_EQ(view.grid().ColumnHeaderInteractionInfo().DragMode, DataGridColumnHeaderDragMode::MouseDown);
+}
+
+TEST_F(DataGridViewTest, TouchPressWithinNinePixelsOfTheEdgeResizes)
+{
+    fill(20, 4);
+    static QPointingDevice* const touchScreen = QTest::createTouchDevice();
+    DataGridColumn* first = view.grid().Columns().Item(0);
+    const double width = first->ActualWidth();
+    const QPoint edge = headerPoint(0, 8);
+    QTest::touchEvent(view.viewport(), touchScreen).press(0, edge);
+    EXPECT_EQ(view.grid().ColumnHeaderInteractionInfo().DragMode, DataGridColumnHeaderDragMode::Resize)
+        << "eight pixels lie inside the touch zone";
+    QTest::touchEvent(view.viewport(), touchScreen).move(0, edge + QPoint(30, 0));
+    QTest::touchEvent(view.viewport(), touchScreen).release(0, edge + QPoint(30, 0));
+    settle();
+    EXPECT_DOUBLE_EQ(first->ActualWidth(), width + 30);
+
+    // The same distance with the mouse is a press for a click.
+    QTest::mousePress(view.viewport(), Qt::LeftButton, Qt::NoModifier, headerPoint(1, 8));
+    EXPECT_EQ(view.grid().ColumnHeaderInteractionInfo().DragMode, DataGridColumnHeaderDragMode::MouseDown);
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, Qt::NoModifier, headerPoint(1, 8));
+}
+
+TEST_F(DataGridViewTest, TemplateWidgetsShowTheItemOfTheirRowAfterScrolling)
+{
+    fill(300, 2);
+    auto column = std::make_shared<DataGridTemplateColumn>();
+    column->SetHeader(QStringLiteral("Nummer"));
+    column->SetCellTemplate(std::make_shared<DataGridDataTemplate>(
+        [] { return std::shared_ptr<void>(std::make_shared<QLabel>()); },
+        [](const std::shared_ptr<void>& content, const DataItem& item) {
+            static_cast<QLabel*>(content.get())->setText(item ? QString::number(recordOf(item).Id) : QString());
+        }));
+    view.grid().Columns().Insert(0, column);
+    settle();
+    auto labelsMatchTheirRows = [&] {
+        int checked = 0;
+        for (const auto& element : view.grid().DisplayData().GetScrollingElements()) {
+            const auto& row = static_cast<const DataGridRow&>(*element);
+            const auto* label = static_cast<QLabel*>(row.Cells().at(column->Index())->Content().get());
+            EXPECT_TRUE(label->isVisible());
+            EXPECT_EQ(label->text(), QString::number(recordOf(row.DataContext()).Id));
+            ++checked;
+        }
+        return checked;
+    };
+    EXPECT_GT(labelsMatchTheirRows(), 5);
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum() / 2);
+    settle();
+    ASSERT_GT(view.grid().DisplayData().FirstScrollingSlot, 100) << "the rows were reused for other items";
+    EXPECT_GT(labelsMatchTheirRows(), 5);
+}
+
+TEST_F(DataGridViewTest, DetailsOfTheSelectedRowLieBelowItsCells)
+{
+    view.grid().SetRowDetailsTemplate(std::make_shared<DataGridDataTemplate>(
+        [] {
+            auto label = std::make_shared<QLabel>();
+            label->setFixedHeight(40);
+            return std::shared_ptr<void>(label);
+        },
+        [](const std::shared_ptr<void>& content, const DataItem& item) {
+            static_cast<QLabel*>(content.get())->setText(item ? QStringLiteral("Details %1").arg(recordOf(item).Id)
+                                                              : QString());
+        }));
+    fill(50, 3);
+    const double top = view.grid().ColumnHeadersHeight();
+    const double rowHeight = view.grid().DisplayData().GetDisplayedRow(0)->DesiredHeight();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(150, int(top + rowHeight * 2.5)));
+    settle();
+    ASSERT_EQ(view.grid().SelectedIndex(), 2);
+    const auto row = view.grid().DisplayData().GetDisplayedRow(2);
+    EXPECT_EQ(row->DetailsContentHeight(), 40);
+    EXPECT_EQ(row->DesiredHeight(), rowHeight + 40);
+    const auto labels = view.viewport()->findChildren<QLabel*>();
+    const auto shown = std::find_if(labels.begin(), labels.end(), [](QLabel* l) { return l->isVisible(); });
+    ASSERT_NE(shown, labels.end());
+    EXPECT_EQ((*shown)->text(), QStringLiteral("Details 2"));
+    EXPECT_EQ((*shown)->geometry().top(), int(top + 3 * rowHeight));
+    EXPECT_EQ(std::count_if(labels.begin(), labels.end(), [](QLabel* l) { return l->isVisible(); }), 1);
+
+    // Another row selected: the old details close, the next row's cells start right below the first's.
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(150, int(top + rowHeight * 0.5)));
+    settle();
+    EXPECT_EQ(view.grid().DisplayData().GetDisplayedRow(2)->DesiredHeight(), rowHeight);
+    EXPECT_EQ(view.grid().DisplayData().GetDisplayedRow(0)->DesiredHeight(), rowHeight + 40);
+}
+
+TEST_F(DataGridViewTest, CornersFollowTheBarsAndHeaders)
+{
+    view.grid().SetHeadersVisibility(DataGridHeadersVisibility::All);
+    fill(200, 12);
+    auto* topRight = view.findChild<QWidget*>(QStringLiteral("TopRightCornerHeader"));
+    auto* bottomRight = view.findChild<QWidget*>(QStringLiteral("BottomRightCorner"));
+    ASSERT_TRUE(topRight && bottomRight);
+    EXPECT_EQ(topRight->isVisible(), view.grid().TopRightCornerHeaderVisible());
+    EXPECT_TRUE(topRight->isVisible());
+    EXPECT_EQ(topRight->height(), int(std::ceil(view.grid().ColumnHeadersHeight())));
+    EXPECT_TRUE(bottomRight->isVisible());
+    EXPECT_EQ(bottomRight->mapTo(&view, QPoint()).x(), view.verticalScrollBar()->mapTo(&view, QPoint()).x());
+    EXPECT_EQ(topRight->mapTo(&view, QPoint()).y(), view.viewport()->mapTo(&view, QPoint()).y())
+        << "above the vertical bar, beside the column headers";
 }
 
 TEST_F(DataGridViewTest, HeaderOfAnUnsortableColumnNeverRaisesSorting)
