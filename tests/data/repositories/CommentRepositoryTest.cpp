@@ -31,6 +31,7 @@ struct CountingCommentService final : ICommentDatabaseService
         return inner->LoadFlagCommentAggregates();
     }
     QString SerializeTokens(const Comment& c) override { return inner->SerializeTokens(c); }
+    std::optional<std::pair<qint64, qint64>> ChangeStamp() override { return inner->ChangeStamp(); }
 };
 
 struct Tags final : ITagRepository
@@ -226,7 +227,7 @@ TEST(CommentRepositoryTest, AllCommentsAreReadAgainAfterEveryChange)
     a->setMessage(QStringLiteral("changed"));
     runSync(f.repo->UpdateComment(a));
     const auto d = runSync(f.repo->AddComment(f.comment("d", CommentType::General, 0)));
-    EXPECT_EQ(all(), QStringLiteral("a:changed c:general d:m"));
+    EXPECT_EQ(all(), QStringLiteral("a:changed d:m c:general"));
     runSync(f.repo->DeleteComment(d));
     a->setIsDeleted(f.clock->utcNow());
     settle();
