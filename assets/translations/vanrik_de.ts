@@ -4443,5 +4443,109 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
         <source>That did not work: {0}</source>
         <translation>Das hat nicht geklappt: {0}</translation>
     </message>
+    <message id="CommentListVM_TitleGeneral">
+        <source>For {0}:</source>
+        <translation>Zu {0}:</translation>
+    </message>
+    <message id="CommentListVM_TitleZone">
+        <source>For trigger zone {0}:</source>
+        <translation>Zu Auslösebereich {0}:</translation>
+    </message>
+    <message id="CommentsList_ButtonComment">
+        <source>Comment</source>
+        <translation>Kommentieren</translation>
+    </message>
+    <message id="CommentsList_ButtonUpdate">
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message id="CommentsList_FilterOpen">
+        <source>Open</source>
+        <translation>Offen</translation>
+    </message>
+    <message id="CommentsList_FilterAll">
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message id="CommentsList_Cancel">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="CommentsList_JumpedInfo">
+        <source>The plan shows the comment's position.</source>
+        <translation>Der Plan zeigt die Position des Kommentars.</translation>
+    </message>
+    <message id="CommentsList_Empty">
+        <source>No comments yet.</source>
+        <translation>Noch keine Kommentare.</translation>
+    </message>
+    <message id="CommentsList_InputPlaceholder">
+        <source>Write a comment; Shift+Enter sends it.</source>
+        <translation>Kommentar schreiben; Umschalt+Eingabe sendet ihn.</translation>
+    </message>
+    <message id="CommentsList_SendFailed">
+        <source>The comment could not be saved.</source>
+        <translation>Der Kommentar konnte nicht gespeichert werden.</translation>
+    </message>
+    <message id="CommentsList_LoadFailed">
+        <source>The comments could not be loaded.</source>
+        <translation>Die Kommentare konnten nicht geladen werden.</translation>
+    </message>
+    <message id="CommentControl_TitleElement">
+        <source>On {0}</source>
+        <translation>Zu {0}</translation>
+    </message>
+    <message id="CommentControl_TitleZone">
+        <source>On trigger zone {0}</source>
+        <translation>Zu Auslösebereich {0}</translation>
+    </message>
+    <message id="CommentControl_TitleProject">
+        <source>On the project</source>
+        <translation>Zum Projekt</translation>
+    </message>
+    <message id="CommentControl_PlanPosition">
+        <source>Plan position</source>
+        <translation>Plan-Position</translation>
+    </message>
+    <message id="CommentControl_PlanPositionFloor">
+        <source>Plan: {0}</source>
+        <translation>Plan: {0}</translation>
+    </message>
+    <message id="CommentControl_InvalidPlanPosition">
+        <source>Invalid plan position</source>
+        <translation>Ungültige Plan-Position</translation>
+    </message>
+    <message id="CommentControl_FloorDeleted">
+        <source>The floor of this position has been deleted.</source>
+        <translation>Die Ebene dieser Position wurde gelöscht.</translation>
+    </message>
+    <message id="CommentControl_Resolved">
+        <source>Resolved</source>
+        <translation>Erledigt</translation>
+    </message>
+    <message id="CommentControl_Jump">
+        <source>Show on the plan</source>
+        <translation>Auf dem Plan zeigen</translation>
+    </message>
+    <message id="CommentControl_Edit">
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message id="CommentControl_Delete">
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="CommentControl_DeleteFailed">
+        <source>The comment could not be deleted.</source>
+        <translation>Der Kommentar konnte nicht gelöscht werden.</translation>
+    </message>
+    <message id="CommentControl_JumpFailed">
+        <source>The position could not be shown.</source>
+        <translation>Die Position konnte nicht angezeigt werden.</translation>
+    </message>
+    <message id="CommentControl_MailFailed">
+        <source>No mail program could be opened.</source>
+        <translation>Es konnte kein E-Mail-Programm geöffnet werden.</translation>
+    </message>
 </context>
 </TS>

@@ -4443,5 +4443,109 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
         <source>That did not work: {0}</source>
         <translation>That did not work: {0}</translation>
     </message>
+    <message id="CommentListVM_TitleGeneral">
+        <source>For {0}:</source>
+        <translation>For {0}:</translation>
+    </message>
+    <message id="CommentListVM_TitleZone">
+        <source>For trigger zone {0}:</source>
+        <translation>For trigger zone {0}:</translation>
+    </message>
+    <message id="CommentsList_ButtonComment">
+        <source>Comment</source>
+        <translation>Comment</translation>
+    </message>
+    <message id="CommentsList_ButtonUpdate">
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message id="CommentsList_FilterOpen">
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message id="CommentsList_FilterAll">
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message id="CommentsList_Cancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="CommentsList_JumpedInfo">
+        <source>The plan shows the comment's position.</source>
+        <translation>The plan shows the comment's position.</translation>
+    </message>
+    <message id="CommentsList_Empty">
+        <source>No comments yet.</source>
+        <translation>No comments yet.</translation>
+    </message>
+    <message id="CommentsList_InputPlaceholder">
+        <source>Write a comment; Shift+Enter sends it.</source>
+        <translation>Write a comment; Shift+Enter sends it.</translation>
+    </message>
+    <message id="CommentsList_SendFailed">
+        <source>The comment could not be saved.</source>
+        <translation>The comment could not be saved.</translation>
+    </message>
+    <message id="CommentsList_LoadFailed">
+        <source>The comments could not be loaded.</source>
+        <translation>The comments could not be loaded.</translation>
+    </message>
+    <message id="CommentControl_TitleElement">
+        <source>On {0}</source>
+        <translation>On {0}</translation>
+    </message>
+    <message id="CommentControl_TitleZone">
+        <source>On trigger zone {0}</source>
+        <translation>On trigger zone {0}</translation>
+    </message>
+    <message id="CommentControl_TitleProject">
+        <source>On the project</source>
+        <translation>On the project</translation>
+    </message>
+    <message id="CommentControl_PlanPosition">
+        <source>Plan position</source>
+        <translation>Plan position</translation>
+    </message>
+    <message id="CommentControl_PlanPositionFloor">
+        <source>Plan: {0}</source>
+        <translation>Plan: {0}</translation>
+    </message>
+    <message id="CommentControl_InvalidPlanPosition">
+        <source>Invalid plan position</source>
+        <translation>Invalid plan position</translation>
+    </message>
+    <message id="CommentControl_FloorDeleted">
+        <source>The floor of this position has been deleted.</source>
+        <translation>The floor of this position has been deleted.</translation>
+    </message>
+    <message id="CommentControl_Resolved">
+        <source>Resolved</source>
+        <translation>Resolved</translation>
+    </message>
+    <message id="CommentControl_Jump">
+        <source>Show on the plan</source>
+        <translation>Show on the plan</translation>
+    </message>
+    <message id="CommentControl_Edit">
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message id="CommentControl_Delete">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="CommentControl_DeleteFailed">
+        <source>The comment could not be deleted.</source>
+        <translation>The comment could not be deleted.</translation>
+    </message>
+    <message id="CommentControl_JumpFailed">
+        <source>The position could not be shown.</source>
+        <translation>The position could not be shown.</translation>
+    </message>
+    <message id="CommentControl_MailFailed">
+        <source>No mail program could be opened.</source>
+        <translation>No mail program could be opened.</translation>
+    </message>
 </context>
 </TS>

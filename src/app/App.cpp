@@ -12,6 +12,7 @@
 #include "app/services/ProjectServices.h"
 #include "app/services/FloorEditingServices.h"
 #include "app/services/ImportServices.h"
+#include "app/services/CommentsServices.h"
 #include "app/services/TestDataServices.h"
 #include "app/services/ExportPagesServices.h"
 #include "app/services/GalleryServices.h"
@@ -92,6 +93,7 @@ App::App(Options options) : m_options(std::move(options))
     GalleryServices::Register(services);
     ImportServices::Register(services);
     TestDataServices::Register(services);
+    CommentsServices::Register(services);
     ExportPagesServices::Register(services);
     DocumentationServices::Register(services);
     ShellServices::RegisterWindows(services);

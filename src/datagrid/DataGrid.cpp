@@ -1,8 +1,10 @@
 #include "datagrid/DataGrid.h"
 
+#include "datagrid/DataGridBoundColumn.h"
 #include "datagrid/DataGridCell.h"
 
 #include "datagrid/DataGridError.h"
+#include "datagrid/DataGridTextColumn.h"
 #include "datagrid/DoubleUtil.h"
 #include "datagrid/Extensions.h"
 
@@ -721,7 +723,10 @@ bool DataGrid::UpdateSelectionAndCurrency(int columnIndex, int slot, DataGridSel
         return false;
     int rowIndex = -1;
     const DataItem item = ItemFromSlot(slot, rowIndex);
-    if (m_editingRow && m_editingRow->Slot() != slot && !EndRowEdit(DataGridEditAction::Commit, true, true))
+    // Leaving the edited row commits its cell and then the row itself.
+    if (m_editingRow && m_editingRow->Slot() != slot
+        && !(EndCellEdit(DataGridEditAction::Commit, true, m_hasFocusWithin, true)
+             && EndRowEdit(DataGridEditAction::Commit, true, true)))
         return false;
     ICollectionView* view = m_dataConnection.CollectionView();
     if (view && view->CurrentPosition() != rowIndex)
@@ -733,18 +738,44 @@ bool DataGrid::UpdateSelectionAndCurrency(int columnIndex, int slot, DataGridSel
 
 bool DataGrid::UpdateStateOnTapped(int columnIndex, int slot, bool allowEdit, bool shift, bool ctrl)
 {
-    Q_UNUSED(allowEdit);
-    if (slot < 0 || slot >= m_slotCount)
-        return false;
-    if (columnIndex == -1)
-        columnIndex = m_currentColumnIndex != -1 ? m_currentColumnIndex : FirstDisplayedNonFillerColumnIndex();
-    DataGridSelectionAction action = DataGridSelectionAction::SelectOnlyCurrent;
-    if (m_selectionMode == DataGridSelectionMode::Extended && shift)
-        action = DataGridSelectionAction::ExtendFromAnchor;
-    else if (ctrl)
-        action = m_selectedItems.ContainsSlot(slot) ? DataGridSelectionAction::RemoveFromSelection
-                                                    : DataGridSelectionAction::AddToSelection;
-    return UpdateSelectionAndCurrency(columnIndex, slot, action, false);
+    if (slot < 0 || IsSlotOutOfBounds(slot))
+        return true;
+    if (m_editingColumnIndex != -1 && (columnIndex != m_editingColumnIndex || slot != m_currentSlot)
+        && WaitForLostFocus(DataGridDeferredOperation(DataGridDeferredOperation::Kind::CellTap,
+                                                      [this, columnIndex, slot, allowEdit, shift, ctrl] {
+                                                          UpdateStateOnTapped(columnIndex, slot, allowEdit, shift, ctrl);
+                                                      })))
+        return true;
+    bool beginEdit = false;
+    {
+        SuppressScope scope(*this, true, false);
+        if (columnIndex == -1)
+            columnIndex = m_currentColumnIndex != -1 ? m_currentColumnIndex : FirstDisplayedNonFillerColumnIndex();
+        else
+            beginEdit = allowEdit && slot == m_currentSlot
+                && (m_editingColumnIndex != -1 || columnIndex == m_currentColumnIndex)
+                && !IsColumnOutOfBounds(columnIndex) && !GetColumnEffectiveReadOnlyState(*m_columns.at(columnIndex));
+        const bool extended = m_selectionMode == DataGridSelectionMode::Extended;
+        DataGridSelectionAction action;
+        if (extended && shift)
+            action = DataGridSelectionAction::ExtendFromAnchor;
+        else if (m_selectedItems.ContainsSlot(slot)) {
+            if (!ctrl && extended && m_selectedItems.Count() > 0)
+                action = DataGridSelectionAction::SelectOnlyCurrent;
+            else if (ctrl && !m_editingRow)
+                action = DataGridSelectionAction::RemoveFromSelection;
+            else
+                action = DataGridSelectionAction::NoSelectionChange;
+        } else if (m_selectionMode == DataGridSelectionMode::Single || !ctrl) {
+            action = DataGridSelectionAction::SelectOnlyCurrent;
+        } else {
+            action = DataGridSelectionAction::AddToSelection;
+        }
+        UpdateSelectionAndCurrency(columnIndex, slot, action, false);
+    }
+    if (m_successfullyUpdatedSelection && beginEdit && BeginCellEdit(DataGridEditingTrigger::Tap()))
+        FocusEditingCell(true);
+    return true;
 }
 
 void DataGrid::ProcessSelectionAndCurrency(int columnIndex, const DataItem& item, int backupSlot,
@@ -923,7 +954,7 @@ bool DataGrid::SetCurrentCellCore(int columnIndex, int slot, bool commitEdit, bo
         } else {
             if (EndCellEdit(DataGridEditAction::Cancel, true, keepFocus, false))
                 EndRowEdit(DataGridEditAction::Cancel, true, false);
-            ResetEditingRow();
+            ExitEdit(keepFocus);
         }
     }
     if (newItem) {
@@ -933,6 +964,8 @@ bool DataGrid::SetCurrentCellCore(int columnIndex, int slot, bool commitEdit, bo
     }
     if (slot == -1 && columnIndex != -1)
         return false;
+    if (m_keepHeaderFocusCount == 0)
+        SetColumnHeaderHasFocus(false);
     m_currentColumnIndex = columnIndex;
     m_currentSlot = slot;
     if (m_currentCellTemporarilyReset && columnIndex != -1)
@@ -2081,23 +2114,176 @@ void DataGrid::UpdateTablesForRemoval(int slotDeleted, const DataItem& itemDelet
 // ---------------------------------------------------------------------------------------------------------------
 // Row edits
 
+bool DataGrid::GetColumnEffectiveReadOnlyState(const DataGridColumn& column) const
+{
+    return m_isReadOnly || column.IsReadOnly() || &column == &m_columns.FillerColumn();
+}
+
+DataGridCell* DataGrid::EditingCell() const
+{
+    if (!m_editingRow || m_editingColumnIndex == -1)
+        return nullptr;
+    return m_editingRow->Cells().at(m_editingColumnIndex);
+}
+
+bool DataGrid::BeginEdit(const DataGridEditingTrigger& trigger)
+{
+    DataGridColumn* column = CurrentColumn();
+    if (!column || m_currentSlot == -1 || !m_selectedItems.ContainsSlot(m_currentSlot)
+        || GetColumnEffectiveReadOnlyState(*column))
+        return false;
+    return BeginCellEdit(trigger);
+}
+
+bool DataGrid::BeginCellEdit(const DataGridEditingTrigger& trigger)
+{
+    if (m_currentColumnIndex == -1 || !m_selectedItems.ContainsSlot(m_currentSlot))
+        return false;
+    if (m_editingColumnIndex != -1)
+        return true;
+    std::shared_ptr<DataGridRow> row = m_editingRow;
+    if (!row) {
+        if (IsSlotVisible(m_currentSlot)) {
+            if (auto element = m_displayData.GetDisplayedElement(m_currentSlot); element && element->IsRow())
+                row = std::static_pointer_cast<DataGridRow>(element);
+        } else if (!m_rowGroupHeadersTable.Contains(m_currentSlot)) {
+            // A current cell scrolled out of sight edits in a row of its own that stays invisible.
+            row = GenerateRow(RowIndexFromSlot(m_currentSlot), m_currentSlot);
+            CompleteCellsCollection(*row);
+            row->SetEmptyClip(true);
+            AddChild(row);
+        }
+    }
+    if (!row)
+        return false;
+    const int column = m_currentColumnIndex;
+    const int slot = m_currentSlot;
+    DataGridBeginningEditEventArgs args{CurrentColumn(), row.get(), trigger, false};
+    BeginningEdit.emit(args);
+    if (args.Cancel || m_currentSlot != slot || m_currentColumnIndex != column
+        || !m_selectedItems.ContainsSlot(m_currentSlot))
+        return false;
+    if (!m_editingRow) {
+        if (!BeginRowEdit(row))
+            return false;
+        if (!m_editingRow || m_editingRow->Slot() != m_currentSlot)
+            return false;
+    }
+    DataGridCell* cell = m_editingRow->Cells().at(m_currentColumnIndex);
+    if (!cell)
+        return false;
+    m_editingColumnIndex = m_currentColumnIndex;
+    m_editTrigger = trigger;
+    cell->ApplyCellState(true);
+    PopulateCellContent(true, *CurrentColumn(), *m_editingRow, *cell);
+    return true;
+}
+
 bool DataGrid::BeginRowEdit(const std::shared_ptr<DataGridRow>& row)
 {
     if (!row || !row->DataContext())
         return false;
     m_dataConnection.BeginEdit(row->DataContext());
     m_editingRow = row;
+    // Every writable column makes its editor for the row now, so each edit of the row reuses it.
+    CompleteCellsCollection(*row);
+    for (DataGridColumn* column : m_columns.GetVisibleColumns()) {
+        if (column->IsReadOnly() || column == &m_columns.FillerColumn())
+            continue;
+        if (DataGridCell* cell = row->Cells().at(column->Index()))
+            column->GenerateEditingElementInternal(*cell, row->DataContext());
+    }
+    row->ApplyState(true);
     return true;
+}
+
+void DataGrid::PopulateCellContent(bool isCellEdited, DataGridColumn& column, DataGridRow& row, DataGridCell& cell)
+{
+    const std::shared_ptr<void> previous = cell.Content();
+    std::shared_ptr<void> element;
+    if (isCellEdited) {
+        element = column.GenerateEditingElementInternal(cell, row.DataContext());
+        column.SetElementDataContext(element, row.DataContext());
+    } else if (&column != &m_columns.FillerColumn()) {
+        element = column.GenerateElement(cell, row.DataContext());
+    }
+    cell.SetContent(element);
+    if (m_host)
+        m_host->OnCellContentChanged(cell, previous, isCellEdited);
+    if (isCellEdited)
+        EditingElement_Loaded(element);
+}
+
+void DataGrid::EditingElement_Loaded(const std::shared_ptr<void>& element)
+{
+    DataGridColumn* column = CurrentColumn();
+    if (m_editingColumnIndex == -1 || !column || !m_editingRow)
+        return;
+    // An element that arrives after the edit moved on is left alone.
+    const DataGridCell* cell = m_editingRow->Cells().at(m_currentColumnIndex);
+    if (!cell || cell->Content() != element)
+        return;
+    FocusEditingCell(m_hasFocusWithin || m_retryEditFocus);
+    m_valueBeforeEdit = column->PrepareCellForEdit(element, m_editTrigger);
+    PreparingCellForEdit.emit(DataGridPreparingCellForEditEventArgs{column, m_editingRow.get(), m_editTrigger, element});
+}
+
+bool DataGrid::FocusEditingCell(bool setFocus)
+{
+    m_retryEditFocus = false;
+    DataGridCell* cell = EditingCell();
+    if (!setFocus || !cell || !m_host)
+        return false;
+    if (cell->OwningColumn() && m_host->ElementContains(*cell->OwningColumn(), cell->Content(), m_host->FocusedElement()))
+        return true;
+    const bool focused = m_host->FocusEditingCell(*cell);
+    m_retryEditFocus = !focused;
+    return focused;
 }
 
 bool DataGrid::EndCellEdit(DataGridEditAction action, bool exitEditingMode, bool keepFocus, bool raiseEvents)
 {
-    Q_UNUSED(action);
-    Q_UNUSED(exitEditingMode);
-    Q_UNUSED(keepFocus);
-    Q_UNUSED(raiseEvents);
-    // Cells are edited by the editing support; without a cell in edit mode there is nothing to end.
-    return m_editingColumnIndex == -1;
+    if (m_editingColumnIndex == -1)
+        return true;
+    const int currentColumn = m_currentColumnIndex;
+    const int currentSlot = m_currentSlot;
+    auto moved = [&] {
+        return m_editingColumnIndex == -1 || m_currentColumnIndex != currentColumn || m_currentSlot != currentSlot;
+    };
+    const std::shared_ptr<DataGridRow> row = m_editingRow;
+    DataGridCell* cell = row ? row->Cells().at(m_editingColumnIndex) : nullptr;
+    DataGridColumn* column = m_columns.at(m_editingColumnIndex);
+    const std::shared_ptr<void> element = cell ? cell->Content() : nullptr;
+    if (!element || !column)
+        return false;
+    if (raiseEvents) {
+        DataGridCellEditEndingEventArgs args{column, row.get(), element, action, false};
+        CellEditEnding.emit(args);
+        if (args.Cancel)
+            return false;
+        if (moved())
+            return true;
+    }
+    if (action == DataGridEditAction::Cancel) {
+        column->CancelCellEdit(element, m_valueBeforeEdit);
+        if (moved())
+            return true;
+    } else {
+        // Typed values reach the item only here.
+        for (const auto& binding : column->InputBindings(element, row->DataContext()))
+            column->UpdateBindingSource(binding, row->DataContext());
+    }
+    if (exitEditingMode) {
+        m_editingColumnIndex = -1;
+        cell->ApplyCellState(true);
+        if (keepFocus && m_host && m_host->ElementContains(*column, element, m_host->FocusedElement()))
+            m_host->FocusGrid();
+        PopulateCellContent(false, *column, *row, *cell);
+    }
+    if (raiseEvents)
+        CellEditEnded.emit(DataGridCellEditEndedEventArgs{column, row.get(), action});
+    // A handler that opened the same cell again wins.
+    return !exitEditingMode || m_editingColumnIndex != currentColumn;
 }
 
 bool DataGrid::EndRowEdit(DataGridEditAction action, bool exitEditingMode, bool raiseEvents)
@@ -2107,6 +2293,7 @@ bool DataGrid::EndRowEdit(DataGridEditAction action, bool exitEditingMode, bool 
     if (m_editingColumnIndex != -1)
         return false;
     const std::shared_ptr<DataGridRow> row = m_editingRow;
+    // Without the item's own bracket the old values cannot come back.
     if (action == DataGridEditAction::Cancel && raiseEvents && !m_dataConnection.IsEditable(row->DataContext()))
         return false;
     if (raiseEvents) {
@@ -2117,18 +2304,16 @@ bool DataGrid::EndRowEdit(DataGridEditAction action, bool exitEditingMode, bool 
         if (m_editingRow != row)
             return true;
     }
-    if (action == DataGridEditAction::Commit) {
-        m_dataConnection.EndEdit(row->DataContext());
-        if (!exitEditingMode)
-            m_dataConnection.BeginEdit(row->DataContext());
-    } else {
-        m_dataConnection.CancelEdit(row->DataContext());
-        row->ApplyCellsState(false);
-    }
-    row->SetIsValid(true);
-    SetValidNoCallback(true);
-    if (exitEditingMode && m_editingRow == row)
+    if (action == DataGridEditAction::Commit)
+        CommitRowEdit(exitEditingMode);
+    else
+        CancelRowEdit(exitEditingMode);
+    ResetValidationStatus();
+    if (exitEditingMode && m_editingRow == row) {
+        for (int i = 0; i < m_columns.InternalCount(); ++i)
+            m_columns.at(i)->RemoveEditingElement();
         ResetEditingRow();
+    }
     if (m_currentSlot == -1) {
         if (ICollectionView* view = m_dataConnection.CollectionView(); view && view->CurrentItem())
             UpdateStateOnCurrentChanged(view->CurrentItem(), view->CurrentPosition());
@@ -2136,6 +2321,56 @@ bool DataGrid::EndRowEdit(DataGridEditAction action, bool exitEditingMode, bool 
     if (raiseEvents)
         RowEditEnded.emit(*row, action);
     return true;
+}
+
+bool DataGrid::CommitRowEdit(bool exitEditingMode)
+{
+    if (!m_editingRow)
+        return false;
+    m_dataConnection.EndEdit(m_editingRow->DataContext());
+    if (!exitEditingMode)
+        m_dataConnection.BeginEdit(m_editingRow->DataContext());
+    return true;
+}
+
+bool DataGrid::CancelRowEdit(bool exitEditingMode)
+{
+    if (!m_editingRow)
+        return false;
+    const std::shared_ptr<DataGridRow> row = m_editingRow;
+    m_dataConnection.CancelEdit(row->DataContext());
+    // The cells show the restored values again.
+    for (int i = 0; i < m_columns.InternalCount(); ++i) {
+        DataGridColumn* column = m_columns.at(i);
+        DataGridCell* cell = row->Cells().at(i);
+        if (!cell)
+            continue;
+        if (!exitEditingMode && i == m_editingColumnIndex) {
+            if (!dynamic_cast<DataGridTextColumn*>(column))
+                PopulateCellContent(true, *column, *row, *cell);
+        } else {
+            PopulateCellContent(false, *column, *row, *cell);
+        }
+    }
+    row->ApplyCellsState(false);
+    return true;
+}
+
+void DataGrid::ResetValidationStatus()
+{
+    if (m_editingRow) {
+        m_editingRow->SetIsValid(true);
+        if (m_editingRow->Index() != -1) {
+            for (const auto& cell : m_editingRow->Cells()) {
+                if (!cell->IsValid()) {
+                    cell->SetIsValidInternal(true);
+                    cell->ApplyCellState(true);
+                }
+            }
+            m_editingRow->ApplyState(true);
+        }
+    }
+    SetValidNoCallback(true);
 }
 
 bool DataGrid::CommitEdit()
@@ -2150,6 +2385,42 @@ void DataGrid::CancelEditWithoutEvents()
     const bool keepFocus = m_host && m_host->HasFocusWithin();
     if (EndCellEdit(DataGridEditAction::Cancel, true, keepFocus, false))
         EndRowEdit(DataGridEditAction::Cancel, true, false);
+}
+
+bool DataGrid::CommitEditForOperation(int columnIndex, int slot, bool forCurrentCellChange)
+{
+    if (forCurrentCellChange) {
+        if (!EndCellEdit(DataGridEditAction::Commit, true, true, true))
+            return false;
+        if (m_currentSlot != slot && !EndRowEdit(DataGridEditAction::Commit, true, true))
+            return false;
+    }
+    if (IsColumnOutOfBounds(columnIndex))
+        return false;
+    if (slot >= m_slotCount) {
+        // The commit removed rows: the last row left becomes current.
+        const int lastSlot = LastVisibleSlot();
+        if (forCurrentCellChange && m_currentColumnIndex == -1 && lastSlot != -1)
+            UpdateSelectionAndCurrency(columnIndex, lastSlot, DataGridSelectionAction::NoSelectionChange, false);
+        return false;
+    }
+    return true;
+}
+
+void DataGrid::ExitEdit(bool keepFocus)
+{
+    if (!m_editingRow)
+        return;
+    if (m_editingColumnIndex != -1) {
+        m_editingColumnIndex = -1;
+        if (DataGridCell* cell = m_editingRow->Cells().at(m_currentColumnIndex))
+            cell->ApplyCellState(false);
+    }
+    if (IsSlotVisible(m_editingRow->Slot()))
+        m_editingRow->ApplyState(true);
+    ResetEditingRow();
+    if (keepFocus && m_host)
+        m_host->FocusGrid();
 }
 
 void DataGrid::ResetEditingRow()
@@ -2186,18 +2457,24 @@ void DataGrid::ResetFocusedRow()
 
 bool DataGrid::WaitForLostFocus(DataGridDeferredOperation operation)
 {
-    if (m_executingLostFocusActions || !m_editingRow || m_editingColumnIndex == -1 || !m_host
-        || !m_host->HasFocusWithin())
+    // Only while the editor holds the focus: the action waits until it has let go, then runs as asked.
+    DataGridCell* cell = EditingCell();
+    if (m_executingLostFocusActions || !cell || !cell->Content() || !cell->OwningColumn() || !m_host
+        || !m_host->ElementContains(*cell->OwningColumn(), cell->Content(), m_focusSource))
         return false;
     m_lostFocusActions.push_back(std::move(operation));
+    m_editingElementLostFocusHooked = true;
     m_host->FocusGrid();
     return true;
 }
 
 void DataGrid::EditingElement_LostFocus()
 {
-    if (m_executingLostFocusActions)
+    if (!m_editingElementLostFocusHooked || m_executingLostFocusActions)
         return;
+    m_editingElementLostFocusHooked = false;
+    if (m_editingColumnIndex != -1)
+        FocusEditingCell(true);
     m_executingLostFocusActions = true;
     struct Done
     {
@@ -2208,10 +2485,51 @@ void DataGrid::EditingElement_LostFocus()
             grid.m_executingLostFocusActions = false;
         }
     } done{*this};
-    const auto actions = m_lostFocusActions;
-    m_lostFocusActions.clear();
-    for (const auto& action : actions)
+    // Actions may queue more while they run; they run in the order they came.
+    while (!m_lostFocusActions.empty()) {
+        const DataGridDeferredOperation action = m_lostFocusActions.front();
+        m_lostFocusActions.erase(m_lostFocusActions.begin());
         action.Run();
+    }
+}
+
+void DataGrid::DataGrid_GotFocus(const void* source, const std::shared_ptr<DataGridRow>& sourceRow)
+{
+    if (!m_hasFocusWithin) {
+        m_hasFocusWithin = true;
+        ApplyDisplayedRowsState(m_displayData.FirstScrollingSlot, m_displayData.LastScrollingSlot);
+        if (m_currentColumnIndex != -1 && IsSlotVisible(m_currentSlot)) {
+            if (auto element = m_displayData.GetDisplayedElement(m_currentSlot))
+                UpdateCurrentState(element.get(), m_currentColumnIndex, true);
+        }
+    }
+    m_focusSource = source;
+    if (sourceRow && sourceRow->OwningGrid() == this && sourceRow != m_focusedRow) {
+        ResetFocusedRow();
+        m_focusedRow = sourceRow->ElementVisibility() == Visibility::Visible ? sourceRow : nullptr;
+    }
+    ShowScrollBars();
+}
+
+void DataGrid::DataGrid_LostFocus(bool focusStaysInside, bool movedIntoPopup)
+{
+    m_focusSource = nullptr;
+    if (!m_hasFocusWithin)
+        return;
+    // A combo box's list is part of its editor: the edit stays open until the list lets go too.
+    if (focusStaysInside || movedIntoPopup)
+        return;
+    m_hasFocusWithin = false;
+    if (m_editingRow && EndCellEdit(DataGridEditAction::Commit, true, false, true))
+        EndRowEdit(DataGridEditAction::Commit, true, true);
+    ResetFocusedRow();
+    ApplyDisplayedRowsState(m_displayData.FirstScrollingSlot, m_displayData.LastScrollingSlot);
+    if (m_columnHeaderHasFocus) {
+        SetColumnHeaderHasFocus(false);
+    } else if (m_currentColumnIndex != -1 && IsSlotVisible(m_currentSlot)) {
+        if (auto element = m_displayData.GetDisplayedElement(m_currentSlot))
+            UpdateCurrentState(element.get(), m_currentColumnIndex, true);
+    }
 }
 
 void DataGrid::HookupVectorChangedListenerToGroup(IObservableVector* groupItems)
@@ -3454,8 +3772,9 @@ void DataGrid::OnColumnVisibleStateChanged(DataGridColumn& updatedColumn)
 void DataGrid::OnColumnReadOnlyStateChanging(DataGridColumn& column, bool isReadOnly)
 {
     // A column that becomes read-only while one of its cells is edited ends that edit first.
-    if (isReadOnly && m_editingColumnIndex == column.Index() && m_editingRow)
-        EndCellEdit(DataGridEditAction::Commit, true, m_host && m_host->HasFocusWithin(), true);
+    if (isReadOnly && m_currentColumnIndex == column.Index()
+        && !EndCellEdit(DataGridEditAction::Commit, true, m_hasFocusWithin, true))
+        EndCellEdit(DataGridEditAction::Cancel, true, m_hasFocusWithin, false);
 }
 
 void DataGrid::OnColumnCellStyleChanged(DataGridColumn& column, const StylePtr& previousStyle)
@@ -4151,6 +4470,592 @@ void DataGrid::ProcessPan(double deltaX, double deltaY)
         ProcessScrollOffsetDelta(-deltaX, true);
     if (deltaY != 0)
         ProcessScrollOffsetDelta(-deltaY, false);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Keys and clipboard
+
+namespace {
+using Deferred = DataGridDeferredOperation;
+using Kind = DataGridDeferredOperation::Kind;
+} // namespace
+
+int DataGrid::FirstVisibleSlot() const
+{
+    return m_slotCount > 0 ? GetNextVisibleSlot(-1) : -1;
+}
+
+int DataGrid::LastVisibleSlot() const
+{
+    return m_slotCount > 0 ? GetPreviousVisibleSlot(m_slotCount) : -1;
+}
+
+void DataGrid::DataGrid_KeyDown(DataGridKeyEventArgs& e)
+{
+    if (e.Handled)
+        return;
+    e.Handled = ProcessDataGridKey(e);
+    m_lastHandledKey = e.Handled ? e.Key : 0;
+}
+
+bool DataGrid::ProcessDataGridKey(DataGridKeyEventArgs& e)
+{
+    bool focusDataGrid = false;
+    bool handled = false;
+    switch (e.Key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return ProcessTabKey(e, e.Shift || e.Key == Qt::Key_Backtab, e.Ctrl);
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        handled = ProcessEnterKey(e.Shift, e.Ctrl, e.TextBoxAcceptsReturn);
+        focusDataGrid = true;
+        break;
+    case Qt::Key_Escape:
+        return ProcessEscapeKey();
+    case Qt::Key_PageUp:
+        handled = ProcessPriorKey(e.Shift, e.Ctrl);
+        focusDataGrid = true;
+        break;
+    case Qt::Key_PageDown:
+        handled = ProcessNextKey(e.Shift, e.Ctrl);
+        focusDataGrid = true;
+        break;
+    case Qt::Key_End:
+        handled = ProcessEndKey(e.Shift, e.Ctrl);
+        focusDataGrid = true;
+        break;
+    case Qt::Key_Home:
+        handled = ProcessHomeKey(e.Shift, e.Ctrl);
+        focusDataGrid = true;
+        break;
+    case Qt::Key_Left:
+        handled = m_rightToLeft ? ProcessRightKey(e.Shift, e.Ctrl) : ProcessLeftKey(e.Shift, e.Ctrl);
+        focusDataGrid = true;
+        break;
+    case Qt::Key_Up:
+        handled = ProcessUpKey(e.Shift, e.Ctrl);
+        focusDataGrid = true;
+        break;
+    case Qt::Key_Right:
+        handled = m_rightToLeft ? ProcessLeftKey(e.Shift, e.Ctrl) : ProcessRightKey(e.Shift, e.Ctrl);
+        focusDataGrid = true;
+        break;
+    case Qt::Key_Down:
+        handled = ProcessDownKeyInternal(e.Shift, e.Ctrl);
+        focusDataGrid = true;
+        break;
+    case Qt::Key_Insert:
+    case Qt::Key_C:
+        return ProcessCopyKey(e);
+    case Qt::Key_A:
+        return ProcessAKey(e);
+    case Qt::Key_F2:
+        return ProcessF2Key(e);
+    default:
+        return false;
+    }
+    // A moved cell keeps the keyboard in the grid, not in an editor that has closed.
+    if (handled && focusDataGrid && m_editingColumnIndex == -1 && m_host)
+        m_host->FocusGrid();
+    return handled;
+}
+
+bool DataGrid::ProcessUpKey(bool shift, bool ctrl)
+{
+    const DataGridColumn* first = m_columns.FirstVisibleNonFillerColumn();
+    const int firstSlot = FirstVisibleSlot();
+    if (!first || firstSlot == -1)
+        return false;
+    if (WaitForLostFocus(Deferred(Kind::UpKey, [this, shift, ctrl] { ProcessUpKey(shift, ctrl); })))
+        return true;
+    SuppressScope scope(*this, true, false);
+    m_successfullyUpdatedSelection = false;
+    if (m_currentColumnIndex == -1) {
+        UpdateSelectionAndCurrency(first->Index(), firstSlot, DataGridSelectionAction::SelectOnlyCurrent, true);
+    } else if (ctrl) {
+        const auto action = shift && m_selectionMode == DataGridSelectionMode::Extended
+            ? DataGridSelectionAction::ExtendFromAnchor
+            : DataGridSelectionAction::SelectOnlyCurrent;
+        UpdateSelectionAndCurrency(m_currentColumnIndex, firstSlot, action, true);
+    } else {
+        const int previous = GetPreviousVisibleSlot(m_currentSlot);
+        if (previous < 0)
+            return true;
+        UpdateSelectionAndCurrency(m_currentColumnIndex, previous,
+                                   shift ? DataGridSelectionAction::ExtendFromAnchor
+                                         : DataGridSelectionAction::SelectOnlyCurrent,
+                                   true);
+    }
+    return m_successfullyUpdatedSelection;
+}
+
+bool DataGrid::ProcessDownKeyInternal(bool shift, bool ctrl)
+{
+    const DataGridColumn* first = m_columns.FirstVisibleColumn();
+    const int firstSlot = FirstVisibleSlot();
+    const int lastSlot = LastVisibleSlot();
+    if (!first || lastSlot == -1)
+        return false;
+    if (WaitForLostFocus(Deferred(Kind::DownKey, [this, shift, ctrl] { ProcessDownKeyInternal(shift, ctrl); })))
+        return true;
+    SuppressScope scope(*this, true, false);
+    m_successfullyUpdatedSelection = false;
+    if (m_columnHeaderHasFocus) {
+        if (ctrl || shift)
+            return false;
+        if (m_currentSlot == firstSlot) {
+            SetColumnHeaderHasFocus(false);
+            return true;
+        }
+        UpdateSelectionAndCurrency(m_currentColumnIndex, firstSlot, DataGridSelectionAction::SelectOnlyCurrent, true);
+    } else if (m_currentColumnIndex == -1) {
+        UpdateSelectionAndCurrency(first->Index(), firstSlot, DataGridSelectionAction::SelectOnlyCurrent, true);
+    } else if (ctrl) {
+        const auto action = shift && m_selectionMode == DataGridSelectionMode::Extended
+            ? DataGridSelectionAction::ExtendFromAnchor
+            : DataGridSelectionAction::SelectOnlyCurrent;
+        UpdateSelectionAndCurrency(m_currentColumnIndex, lastSlot, action, true);
+    } else {
+        const int next = GetNextVisibleSlot(m_currentSlot);
+        if (next >= m_slotCount)
+            return true;
+        UpdateSelectionAndCurrency(m_currentColumnIndex, next,
+                                   shift ? DataGridSelectionAction::ExtendFromAnchor
+                                         : DataGridSelectionAction::SelectOnlyCurrent,
+                                   true);
+    }
+    return m_successfullyUpdatedSelection;
+}
+
+namespace {
+// Page Up and Page Down: the slot a page away, as far as the rows go.
+template <typename Step, typename InRange>
+int pageFrom(int slot, int count, Step step, InRange inRange)
+{
+    for (int i = 0; i < count; ++i) {
+        const int next = step(slot);
+        if (!inRange(next))
+            break;
+        slot = next;
+    }
+    return slot;
+}
+} // namespace
+
+bool DataGrid::ProcessNextKey(bool shift, bool ctrl)
+{
+    const DataGridColumn* first = m_columns.FirstVisibleNonFillerColumn();
+    if (!first || m_displayData.FirstScrollingSlot == -1)
+        return false;
+    if (WaitForLostFocus(Deferred(Kind::NextKey, [this, shift, ctrl] { ProcessNextKey(shift, ctrl); })))
+        return true;
+    const int start = m_currentSlot == -1 ? m_displayData.FirstScrollingSlot : m_currentSlot;
+    const int slot = pageFrom(start, m_displayData.NumTotallyDisplayedScrollingElements,
+                              [this](int s) { return GetNextVisibleSlot(s); }, [this](int s) { return s < m_slotCount; });
+    const auto action = m_currentColumnIndex != -1 && shift && m_selectionMode == DataGridSelectionMode::Extended
+        ? DataGridSelectionAction::ExtendFromAnchor
+        : DataGridSelectionAction::SelectOnlyCurrent;
+    SuppressScope scope(*this, true, false);
+    m_successfullyUpdatedSelection = false;
+    UpdateSelectionAndCurrency(m_currentColumnIndex != -1 ? m_currentColumnIndex : first->Index(), slot, action, true);
+    return m_successfullyUpdatedSelection;
+}
+
+bool DataGrid::ProcessPriorKey(bool shift, bool ctrl)
+{
+    const DataGridColumn* first = m_columns.FirstVisibleNonFillerColumn();
+    if (!first || m_displayData.FirstScrollingSlot == -1)
+        return false;
+    if (WaitForLostFocus(Deferred(Kind::PriorKey, [this, shift, ctrl] { ProcessPriorKey(shift, ctrl); })))
+        return true;
+    const int start = m_currentSlot == -1 ? m_displayData.FirstScrollingSlot : m_currentSlot;
+    const int slot = pageFrom(start, m_displayData.NumTotallyDisplayedScrollingElements,
+                              [this](int s) { return GetPreviousVisibleSlot(s); }, [](int s) { return s >= 0; });
+    const auto action = m_currentColumnIndex != -1 && shift && m_selectionMode == DataGridSelectionMode::Extended
+        ? DataGridSelectionAction::ExtendFromAnchor
+        : DataGridSelectionAction::SelectOnlyCurrent;
+    SuppressScope scope(*this, true, false);
+    m_successfullyUpdatedSelection = false;
+    UpdateSelectionAndCurrency(m_currentColumnIndex != -1 ? m_currentColumnIndex : first->Index(), slot, action, true);
+    return m_successfullyUpdatedSelection;
+}
+
+bool DataGrid::ProcessHomeKey(bool shift, bool ctrl)
+{
+    const DataGridColumn* first = m_columns.FirstVisibleNonFillerColumn();
+    const int firstSlot = FirstVisibleSlot();
+    if (!first || (firstSlot == -1 && !m_columnHeaderHasFocus))
+        return false;
+    if (WaitForLostFocus(Deferred(Kind::HomeKey, [this, shift, ctrl] { ProcessHomeKey(shift, ctrl); })))
+        return true;
+    if (!ctrl)
+        return ProcessLeftMost(first->Index(), firstSlot);
+    SuppressScope scope(*this, true, false);
+    m_successfullyUpdatedSelection = false;
+    if (firstSlot != -1) {
+        const auto action = shift && m_selectionMode == DataGridSelectionMode::Extended
+            ? DataGridSelectionAction::ExtendFromAnchor
+            : DataGridSelectionAction::SelectOnlyCurrent;
+        UpdateSelectionAndCurrency(first->Index(), firstSlot, action, true);
+    }
+    return m_successfullyUpdatedSelection;
+}
+
+bool DataGrid::ProcessEndKey(bool shift, bool ctrl)
+{
+    const DataGridColumn* last = m_columns.LastVisibleColumn();
+    const int firstSlot = FirstVisibleSlot();
+    if (!last || (firstSlot == -1 && !m_columnHeaderHasFocus))
+        return false;
+    if (WaitForLostFocus(Deferred(Kind::EndKey, [this, shift, ctrl] { ProcessEndKey(shift, ctrl); })))
+        return true;
+    if (!ctrl)
+        return ProcessRightMost(last->Index(), firstSlot);
+    SuppressScope scope(*this, true, false);
+    m_successfullyUpdatedSelection = false;
+    if (firstSlot != -1) {
+        const auto action = shift && m_selectionMode == DataGridSelectionMode::Extended
+            ? DataGridSelectionAction::ExtendFromAnchor
+            : DataGridSelectionAction::SelectOnlyCurrent;
+        UpdateSelectionAndCurrency(last->Index(), LastVisibleSlot(), action, true);
+    }
+    return m_successfullyUpdatedSelection;
+}
+
+bool DataGrid::MoveHeaderFocus(DataGridColumn* previousHeaderFocus)
+{
+    // While the headers hold the focus, their focus follows the current column.
+    if (m_columnHeaderHasFocus && m_focusedColumn != previousHeaderFocus) {
+        if (previousHeaderFocus && previousHeaderFocus->HasHeaderCell())
+            previousHeaderFocus->HeaderCell()->ApplyState(true);
+        if (m_focusedColumn && m_focusedColumn->HasHeaderCell())
+            m_focusedColumn->HeaderCell()->ApplyState(true);
+        return true;
+    }
+    return m_successfullyUpdatedSelection;
+}
+
+bool DataGrid::ProcessEdgeColumn(int columnIndex, int firstSlot, bool leftMost)
+{
+    DataGridColumn* previousHeaderFocus = m_focusedColumn;
+    {
+        SuppressScope scope(*this, true, false);
+        ++m_keepHeaderFocusCount;
+        struct Keep
+        {
+            int& count;
+            ~Keep() { --count; }
+        } keep{m_keepHeaderFocusCount};
+        m_successfullyUpdatedSelection = false;
+        if (m_currentColumnIndex == -1)
+            UpdateSelectionAndCurrency(columnIndex, firstSlot, DataGridSelectionAction::SelectOnlyCurrent, true);
+        else
+            UpdateSelectionAndCurrency(columnIndex, m_currentSlot, DataGridSelectionAction::NoSelectionChange, true);
+    }
+    if (m_columnHeaderHasFocus) {
+        m_focusedColumn = CurrentColumn() ? CurrentColumn()
+                                          : (leftMost ? m_columns.FirstVisibleColumn() : m_columns.LastVisibleColumn());
+        if (firstSlot == -1 && m_focusedColumn)
+            ScrollColumnIntoView(m_focusedColumn->Index());
+    }
+    return MoveHeaderFocus(previousHeaderFocus);
+}
+
+bool DataGrid::ProcessLeftMost(int firstVisibleColumnIndex, int firstVisibleSlot)
+{
+    return ProcessEdgeColumn(firstVisibleColumnIndex, firstVisibleSlot, true);
+}
+
+bool DataGrid::ProcessRightMost(int lastVisibleColumnIndex, int firstVisibleSlot)
+{
+    return ProcessEdgeColumn(lastVisibleColumnIndex, firstVisibleSlot, false);
+}
+
+bool DataGrid::ProcessSideKey(bool shift, bool ctrl, bool left)
+{
+    DataGridColumn* edge = left ? m_columns.FirstVisibleNonFillerColumn() : m_columns.LastVisibleColumn();
+    const int firstSlot = FirstVisibleSlot();
+    if (!edge || (firstSlot == -1 && !m_columnHeaderHasFocus))
+        return false;
+    if (WaitForLostFocus(Deferred(left ? Kind::LeftKey : Kind::RightKey,
+                                  [this, shift, ctrl, left] { ProcessSideKey(shift, ctrl, left); })))
+        return true;
+    if (ctrl)
+        return left ? ProcessLeftMost(edge->Index(), firstSlot) : ProcessRightMost(edge->Index(), firstSlot);
+    DataGridColumn* current = CurrentColumn();
+    DataGridColumn* neighbour = nullptr;
+    if (current)
+        neighbour = left ? m_columns.GetPreviousVisibleNonFillerColumn(current) : m_columns.GetNextVisibleColumn(current);
+    DataGridColumn* previousHeaderFocus = m_focusedColumn;
+    m_successfullyUpdatedSelection = false;
+    if (firstSlot != -1 && (!m_rowGroupHeadersTable.Contains(m_currentSlot) || m_columnHeaderHasFocus)) {
+        SuppressScope scope(*this, true, false);
+        if (m_currentColumnIndex == -1) {
+            DataGridColumn* target = left ? edge : m_columns.FirstVisibleColumn();
+            UpdateSelectionAndCurrency(target->Index(), firstSlot, DataGridSelectionAction::SelectOnlyCurrent, true);
+        } else {
+            if (!neighbour)
+                return true;
+            ++m_keepHeaderFocusCount;
+            struct Keep
+            {
+                int& count;
+                ~Keep() { --count; }
+            } keep{m_keepHeaderFocusCount};
+            UpdateSelectionAndCurrency(neighbour->Index(), m_currentSlot, DataGridSelectionAction::NoSelectionChange,
+                                       true);
+        }
+    }
+    if (m_columnHeaderHasFocus) {
+        if (CurrentColumn())
+            m_focusedColumn = CurrentColumn();
+        else if (m_focusedColumn) {
+            if (DataGridColumn* next = left ? m_columns.GetPreviousVisibleNonFillerColumn(m_focusedColumn)
+                                            : m_columns.GetNextVisibleColumn(m_focusedColumn))
+                m_focusedColumn = next;
+        } else {
+            m_focusedColumn = left ? m_columns.FirstVisibleColumn() : m_columns.LastVisibleColumn();
+        }
+        if (firstSlot == -1 && m_focusedColumn)
+            ScrollColumnIntoView(m_focusedColumn->Index());
+    }
+    return MoveHeaderFocus(previousHeaderFocus);
+}
+
+bool DataGrid::ProcessLeftKey(bool shift, bool ctrl)
+{
+    return ProcessSideKey(shift, ctrl, true);
+}
+
+bool DataGrid::ProcessRightKey(bool shift, bool ctrl)
+{
+    return ProcessSideKey(shift, ctrl, false);
+}
+
+bool DataGrid::ProcessTabKey(const DataGridKeyEventArgs& e, bool shift, bool ctrl)
+{
+    const bool columnHeadersShown = int(m_headersVisibility) & int(DataGridHeadersVisibility::Column);
+    if (ctrl || m_editingColumnIndex == -1 || m_isReadOnly) {
+        // Without an edit, Tab goes from the rows to the headers and then out of the grid.
+        if (!shift && columnHeadersShown && !m_columnHeaderHasFocus) {
+            SetColumnHeaderHasFocus(true);
+            return true;
+        }
+        if (shift && m_columnHeaderHasFocus) {
+            SetColumnHeaderHasFocus(false);
+            return m_currentColumnIndex != -1;
+        }
+        SetColumnHeaderHasFocus(false);
+        return false;
+    }
+    DataGridColumn* current = CurrentColumn();
+    DataGridColumn* neighbourColumn = shift ? m_columns.GetPreviousVisibleWritableColumn(current)
+                                            : m_columns.GetNextVisibleWritableColumn(current);
+    int neighbourSlot = shift ? GetPreviousVisibleSlot(m_currentSlot) : GetNextVisibleSlot(m_currentSlot);
+    if (m_editingRow) {
+        if (shift) {
+            while (neighbourSlot >= 0 && m_rowGroupHeadersTable.Contains(neighbourSlot))
+                neighbourSlot = GetPreviousVisibleSlot(neighbourSlot);
+        } else {
+            while (neighbourSlot < m_slotCount && m_rowGroupHeadersTable.Contains(neighbourSlot))
+                neighbourSlot = GetNextVisibleSlot(neighbourSlot);
+        }
+    }
+    if (!neighbourColumn && (neighbourSlot < 0 || neighbourSlot >= m_slotCount))
+        return false;
+    if (WaitForLostFocus(Deferred(Kind::TabKey, [this, e, shift, ctrl] { ProcessTabKey(e, shift, ctrl); })))
+        return true;
+    int targetColumn = -1;
+    int targetSlot = -1;
+    if (neighbourColumn) {
+        targetColumn = neighbourColumn->Index();
+        targetSlot = m_currentSlot;
+    } else {
+        DataGridColumn* wrap = shift ? m_columns.LastVisibleWritableColumn() : m_columns.FirstVisibleWritableColumn();
+        targetColumn = wrap ? wrap->Index() : -1;
+        targetSlot = neighbourSlot;
+    }
+    DataGridSelectionAction action;
+    if (targetSlot == m_currentSlot && m_selectionMode == DataGridSelectionMode::Single)
+        action = DataGridSelectionAction::NoSelectionChange;
+    else if (IsSlotOutOfBounds(targetSlot) || targetSlot < 0)
+        return true;
+    else
+        action = DataGridSelectionAction::SelectOnlyCurrent;
+    {
+        SuppressScope scope(*this, true, false);
+        m_successfullyUpdatedSelection = false;
+        UpdateSelectionAndCurrency(targetColumn, targetSlot, action, true);
+    }
+    if (m_successfullyUpdatedSelection && !m_rowGroupHeadersTable.Contains(targetSlot))
+        BeginCellEdit(DataGridEditingTrigger::FromKey(Qt::Key_Tab));
+    return true;
+}
+
+void DataGrid::DataGrid_KeyUp(const DataGridKeyEventArgs& e)
+{
+    if ((e.Key != Qt::Key_Tab && e.Key != Qt::Key_Backtab) || !e.FromGrid)
+        return;
+    const bool shift = e.Shift || e.Key == Qt::Key_Backtab;
+    const bool columnHeadersShown = int(m_headersVisibility) & int(DataGridHeadersVisibility::Column);
+    if (m_currentColumnIndex != -1) {
+        if (columnHeadersShown && shift && m_lastHandledKey != Qt::Key_Tab && m_lastHandledKey != Qt::Key_Backtab)
+            SetColumnHeaderHasFocus(true);
+        ScrollColumnIntoView(m_currentColumnIndex);
+        ScrollSlotIntoView(m_currentSlot, true);
+        if (m_currentColumnIndex != -1 && !m_selectedItem)
+            SetRowSelection(m_currentSlot, true, true);
+    } else if (columnHeadersShown && !m_columnHeaderHasFocus) {
+        SetColumnHeaderHasFocus(true);
+    }
+}
+
+bool DataGrid::ProcessEnterKey(bool shift, bool ctrl, bool textBoxAcceptsReturn)
+{
+    const int oldCurrentSlot = m_currentSlot;
+    const bool rowEditOpen = m_editingRow != nullptr;
+    if (ctrl) {
+        if (WaitForLostFocus(Deferred(Kind::EnterKeyCtrl, [this, shift, ctrl] { ProcessEnterKey(shift, ctrl); })))
+            return true;
+        if (oldCurrentSlot == m_currentSlot && EndCellEdit(DataGridEditAction::Commit, true, true, true)
+            && m_editingRow) {
+            EndRowEdit(DataGridEditAction::Commit, true, true);
+            ScrollIntoView(CurrentItem(), CurrentColumn());
+        }
+        return true;
+    }
+    if (m_columnHeaderHasFocus) {
+        if (DataGridColumn* column = CurrentColumn())
+            column->HeaderCell()->InvokeProcessSort();
+        return true;
+    }
+    if (textBoxAcceptsReturn)
+        return false;
+    if (WaitForLostFocus(Deferred(Kind::EnterKey, [this, shift, ctrl] { ProcessEnterKey(shift, ctrl); })))
+        return true;
+    const bool moved = ProcessDownKeyInternal(false, false);
+    if (!rowEditOpen)
+        return moved;
+    // Editing goes on in the cell below; the key stays unhandled.
+    BeginCellEdit(DataGridEditingTrigger{});
+    return false;
+}
+
+bool DataGrid::ProcessEscapeKey()
+{
+    if (WaitForLostFocus(Deferred(Kind::EnterKey, [this] { ProcessEscapeKey(); })))
+        return true;
+    if (m_editingColumnIndex != -1) {
+        EndCellEdit(DataGridEditAction::Cancel, true, true, true);
+        return true;
+    }
+    if (m_editingRow) {
+        EndRowEdit(DataGridEditAction::Cancel, true, true);
+        return true;
+    }
+    return false;
+}
+
+bool DataGrid::ProcessF2Key(const DataGridKeyEventArgs& e)
+{
+    DataGridColumn* column = CurrentColumn();
+    if (e.Shift || e.Ctrl || m_editingColumnIndex != -1 || !column || m_currentSlot == -1
+        || !m_selectedItems.ContainsSlot(m_currentSlot) || GetColumnEffectiveReadOnlyState(*column))
+        return false;
+    ScrollColumnIntoView(m_currentColumnIndex);
+    if (ScrollSlotIntoView(m_currentSlot, true))
+        BeginCellEdit(DataGridEditingTrigger::FromKey(Qt::Key_F2));
+    return true;
+}
+
+bool DataGrid::ProcessAKey(const DataGridKeyEventArgs& e)
+{
+    if (!e.Ctrl || e.Shift || e.Alt || m_selectionMode != DataGridSelectionMode::Extended)
+        return false;
+    SelectAll();
+    return true;
+}
+
+void DataGrid::SelectAll()
+{
+    if (m_slotCount > 0)
+        SetRowsSelection(0, m_slotCount - 1);
+}
+
+bool DataGrid::ProcessCopyKey(const DataGridKeyEventArgs& e)
+{
+    if (!e.Ctrl || e.Shift || e.Alt)
+        return false;
+    const QString text = GetClipboardText();
+    if (text.isEmpty())
+        return false;
+    if (m_host)
+        m_host->SetClipboardText(text);
+    return true;
+}
+
+namespace {
+// A tab or a line break inside a value would start a new field or line: each becomes one space.
+void appendClipboardValue(QString& text, const QVariant& value)
+{
+    if (value.isNull())
+        return;
+    const QString cellText = value.toString();
+    for (const QChar c : cellText)
+        text += c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n') ? QLatin1Char(' ') : c;
+}
+
+void appendClipboardRow(QString& text, const DataGridRowClipboardEventArgs& row)
+{
+    const std::size_t count = row.ClipboardRowContent.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        appendClipboardValue(text, row.ClipboardRowContent[i].Content);
+        text += i + 1 < count ? QStringLiteral("\t") : QStringLiteral("\r\n");
+    }
+}
+} // namespace
+
+QString DataGrid::FormatClipboardContent(const DataGridRowClipboardEventArgs& row)
+{
+    QString text;
+    appendClipboardRow(text, row);
+    return text;
+}
+
+QString DataGrid::GetClipboardText()
+{
+    // Nothing while a cell is edited (and so nothing without a current cell either).
+    if (m_clipboardCopyMode == DataGridClipboardCopyMode::None || m_selectedItems.Count() == 0
+        || m_editingColumnIndex == m_currentColumnIndex)
+        return {};
+    const std::vector<DataGridColumn*> columns = m_columns.GetVisibleColumns();
+    QString text;
+    text.reserve(int((m_selectedItems.Count() + 1) * (columns.size() + 1) * 16));
+    if (m_clipboardCopyMode == DataGridClipboardCopyMode::IncludeHeader) {
+        DataGridRowClipboardEventArgs header{nullptr, true, {}};
+        header.ClipboardRowContent.reserve(columns.size());
+        for (DataGridColumn* column : columns)
+            header.ClipboardRowContent.push_back({column, QVariant(column->Header()), nullptr});
+        CopyingRowClipboardContent.emit(header);
+        appendClipboardRow(text, header);
+    }
+    // Rows in their order on screen, whatever order they were selected in.
+    const int count = m_selectedItems.Count();
+    for (int i = 0; i < count; ++i) {
+        const DataItem item = m_selectedItems.at(i);
+        DataGridRowClipboardEventArgs row{item, false, {}};
+        row.ClipboardRowContent.reserve(columns.size());
+        for (DataGridColumn* column : columns) {
+            QVariant value;
+            if (const auto* bound = dynamic_cast<const DataGridBoundColumn*>(column))
+                value = DataGridBoundColumn::GetCellValue(item, bound->ClipboardContentBinding());
+            row.ClipboardRowContent.push_back({column, value, item});
+        }
+        CopyingRowClipboardContent.emit(row);
+        appendClipboardRow(text, row);
+    }
+    return text;
 }
 
 } // namespace vanrik

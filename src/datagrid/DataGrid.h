@@ -1,6 +1,9 @@
 #pragma once
 
+#include "datagrid/DataGridBeginningEditEventArgs.h"
 #include "datagrid/DataGridCellCoordinates.h"
+#include "datagrid/DataGridCellEditEndedEventArgs.h"
+#include "datagrid/DataGridCellEditEndingEventArgs.h"
 #include "datagrid/DataGridCellsPresenter.h"
 #include "datagrid/DataGridColumnCollection.h"
 #include "datagrid/DataGridColumnHeader.h"
@@ -11,12 +14,16 @@
 #include "datagrid/DataGridDataTemplate.h"
 #include "datagrid/DataGridDeferredOperation.h"
 #include "datagrid/DataGridDisplayData.h"
+#include "datagrid/DataGridEditingTrigger.h"
 #include "datagrid/DataGridEnums.h"
+#include "datagrid/DataGridKeyEventArgs.h"
 #include "datagrid/DataGridLength.h"
 #include "datagrid/DataGridRow.h"
 #include "datagrid/DataGridRowEditEndingEventArgs.h"
 #include "datagrid/DataGridRowGroupHeader.h"
+#include "datagrid/DataGridRowClipboardEventArgs.h"
 #include "datagrid/DataGridRowGroupInfo.h"
+#include "datagrid/DataGridPreparingCellForEditEventArgs.h"
 #include "datagrid/DataGridRowsPresenter.h"
 #include "datagrid/DataGridSelectedItemsCollection.h"
 #include "datagrid/DataGridStyle.h"
@@ -29,6 +36,7 @@
 #include <QBrush>
 #include <QStringList>
 #include <QSizeF>
+#include <QVariant>
 #include <map>
 #include <memory>
 #include <optional>
@@ -215,6 +223,14 @@ public:
     Signal<const DataGridDragEventArgs&> ColumnHeaderDragStarted;
     Signal<const DataGridDragEventArgs&> ColumnHeaderDragDelta;
     Signal<const DataGridDragEventArgs&> ColumnHeaderDragCompleted;
+    // Cell and row edits, in this order: BeginningEdit, PreparingCellForEdit, CellEditEnding, CellEditEnded,
+    // RowEditEnding, RowEditEnded. The "Ending" ones may cancel.
+    Signal<DataGridBeginningEditEventArgs&> BeginningEdit;
+    Signal<const DataGridPreparingCellForEditEventArgs&> PreparingCellForEdit;
+    Signal<DataGridCellEditEndingEventArgs&> CellEditEnding;
+    Signal<const DataGridCellEditEndedEventArgs&> CellEditEnded;
+    // Once per copied row, after its cells were filled in; a handler may change them.
+    Signal<DataGridRowClipboardEventArgs&> CopyingRowClipboardContent;
 
     // ---- Columns: widths ----
     bool UsesStarSizing() const;
@@ -459,7 +475,8 @@ public:
     bool FirstCellCurrencyPending() const { return m_makeFirstDisplayedCellCurrentCellPending; }
     bool LoadingOrUnloadingRow() const { return m_loadingOrUnloadingRow; }
 
-    bool UpdateSelectionAndCurrency(int columnIndex, int slot, DataGridSelectionAction action, bool scrollIntoView);
+    virtual bool UpdateSelectionAndCurrency(int columnIndex, int slot, DataGridSelectionAction action,
+                                            bool scrollIntoView);
     // A tap on a cell (column -1: on a row or its header): selection follows the modifiers, the cell becomes current.
     bool UpdateStateOnTapped(int columnIndex, int slot, bool allowEdit, bool shift, bool ctrl);
     // Set by a cell or row header that handled a tap, so the row ignores the same tap.
@@ -483,18 +500,79 @@ public:
     // ---- Row edits ----
     DataGridRow* EditingRow() const { return m_editingRow.get(); }
     int EditingColumnIndex() const { return m_editingColumnIndex; }
+    // The cell in edit mode, or null.
+    DataGridCell* EditingCell() const;
+    // What the column's prepare step kept of the editing element (a text column: the text before the edit).
+    const QVariant& ValueBeforeEdit() const { return m_valueBeforeEdit; }
+    bool GetColumnEffectiveReadOnlyState(const DataGridColumn& column) const;
+    // Opens the current cell for editing when it is selected and writable.
+    bool BeginEdit(const DataGridEditingTrigger& trigger = {});
+    bool BeginCellEdit(const DataGridEditingTrigger& trigger);
     bool BeginRowEdit(const std::shared_ptr<DataGridRow>& row);
     bool EndCellEdit(DataGridEditAction action, bool exitEditingMode, bool keepFocus, bool raiseEvents);
     bool EndRowEdit(DataGridEditAction action, bool exitEditingMode, bool raiseEvents);
     // Ends the cell and then the row edit with the commit action; false when either fails.
     bool CommitEdit();
     void CancelEditWithoutEvents();
+    bool CommitEditForOperation(int columnIndex, int slot, bool forCurrentCellChange);
+    // Leaves edit mode without committing anything.
+    void ExitEdit(bool keepFocus);
+    void PopulateCellContent(bool isCellEdited, DataGridColumn& column, DataGridRow& row, DataGridCell& cell);
+    // The editing element is in place: it is focused, prepared and announced.
+    void EditingElement_Loaded(const std::shared_ptr<void>& element);
+    bool FocusEditingCell(bool setFocus);
+    void ResetValidationStatus();
     DataGridRow* FocusedRow() const { return m_focusedRow.get(); }
     void SetFocusedRow(std::shared_ptr<DataGridRow> row) { m_focusedRow = std::move(row); }
 
+    // ---- Focus ----
+    // The grid or an element inside it has the keyboard focus (fed by the host's focus changes).
+    bool HasFocusWithin() const { return m_hasFocusWithin; }
+    // The element where the last focus gain inside the grid started.
+    const void* FocusSource() const { return m_focusSource; }
+    bool RetryEditFocus() const { return m_retryEditFocus; }
+    // The focus arrived at source, inside row (null when outside every row).
+    void DataGrid_GotFocus(const void* source, const std::shared_ptr<DataGridRow>& sourceRow);
+    // The focus left the element it was in; it stayed inside the grid, moved into an editor's own popup, or left.
+    void DataGrid_LostFocus(bool focusStaysInside, bool movedIntoPopup);
+
+    // ---- Keys and clipboard ----
+    // Qt key codes; the modifiers come from the key event.
+    void DataGrid_KeyDown(DataGridKeyEventArgs& e);
+    void DataGrid_KeyUp(const DataGridKeyEventArgs& e);
+    bool ProcessDataGridKey(DataGridKeyEventArgs& e);
+    bool ProcessUpKey(bool shift, bool ctrl);
+    bool ProcessDownKeyInternal(bool shift, bool ctrl);
+    bool ProcessPriorKey(bool shift, bool ctrl);
+    bool ProcessNextKey(bool shift, bool ctrl);
+    bool ProcessHomeKey(bool shift, bool ctrl);
+    bool ProcessEndKey(bool shift, bool ctrl);
+    bool ProcessLeftKey(bool shift, bool ctrl);
+    bool ProcessRightKey(bool shift, bool ctrl);
+    bool ProcessLeftMost(int firstVisibleColumnIndex, int firstVisibleSlot);
+    bool ProcessRightMost(int lastVisibleColumnIndex, int firstVisibleSlot);
+    bool ProcessTabKey(const DataGridKeyEventArgs& e, bool shift, bool ctrl);
+    bool ProcessEnterKey(bool shift, bool ctrl, bool textBoxAcceptsReturn = false);
+    bool ProcessEscapeKey();
+    bool ProcessF2Key(const DataGridKeyEventArgs& e);
+    bool ProcessAKey(const DataGridKeyEventArgs& e);
+    bool ProcessCopyKey(const DataGridKeyEventArgs& e);
+    void SelectAll();
+    // The text of the selected rows as the copy keys put it on the clipboard; empty when nothing is copied.
+    QString GetClipboardText();
+    static QString FormatClipboardContent(const DataGridRowClipboardEventArgs& row);
+    int LastHandledKey() const { return m_lastHandledKey; }
+    DataGridColumn* HeaderFocusColumn() const { return m_focusedColumn; }
+    int FirstVisibleSlot() const;
+    int LastVisibleSlot() const;
+    // Left and right swap in a right-to-left grid.
+    bool IsRightToLeft() const { return m_rightToLeft; }
+    void SetRightToLeft(bool rightToLeft) { m_rightToLeft = rightToLeft; }
+
     // ---- Deferred operations and group listeners ----
-    // Queues the operation while a row is edited and the host's focus lies in the editing cell.
+    // Queues the operation while the editing element holds the focus, and takes the focus to the grid.
     bool WaitForLostFocus(DataGridDeferredOperation operation);
+    // The editing element lost the focus: the queued operations run in order.
     void EditingElement_LostFocus();
     void HookupVectorChangedListenerToGroup(IObservableVector* groupItems);
     void UnhookVectorChangedListenerFromGroup(IObservableVector* groupItems);
@@ -572,6 +650,11 @@ private:
     void UpdateTablesForRemoval(int slotDeleted, const DataItem& itemDeleted);
     void ResetFocusedRow();
     void ResetEditingRow();
+    bool CommitRowEdit(bool exitEditingMode);
+    bool CancelRowEdit(bool exitEditingMode);
+    bool MoveHeaderFocus(DataGridColumn* previousHeaderFocus);
+    bool ProcessEdgeColumn(int columnIndex, int firstSlot, bool leftMost);
+    bool ProcessSideKey(bool shift, bool ctrl, bool left);
 
     void RowsPresenterMeasure();
     void ComputeScrollBarsLayout();
@@ -661,6 +744,15 @@ private:
     std::vector<std::shared_ptr<DataGridRow>> m_loadedRows;
     std::vector<DataGridDeferredOperation> m_lostFocusActions;
     bool m_executingLostFocusActions = false;
+    bool m_editingElementLostFocusHooked = false;
+    DataGridEditingTrigger m_editTrigger;
+    QVariant m_valueBeforeEdit;
+    bool m_retryEditFocus = false;
+    bool m_hasFocusWithin = false;
+    const void* m_focusSource = nullptr;
+    int m_lastHandledKey = 0;
+    int m_keepHeaderFocusCount = 0;
+    bool m_rightToLeft = false;
     std::map<IObservableVector*, ScopedConnection> m_groupListeners;
 
     // Columns and horizontal scrolling.

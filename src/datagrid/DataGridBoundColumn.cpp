@@ -49,6 +49,12 @@ QVariant DataGridBoundColumn::GetCellValue(const DataItem& item, const std::opti
     return binding ? binding->Value(item) : QVariant();
 }
 
+void DataGridBoundColumn::UpdateBindingSource(const DataGridBindingInfo& binding, const DataItem& item)
+{
+    if (m_binding && binding.Element)
+        m_binding->UpdateSource(item, EditingElementValue(binding.Element));
+}
+
 std::vector<DataGridBindingInfo> DataGridBoundColumn::CreateBindings(const std::shared_ptr<void>& element,
                                                                      const DataItem&)
 {

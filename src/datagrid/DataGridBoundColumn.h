@@ -34,8 +34,12 @@ public:
     // The value the binding yields for the item; none without a binding.
     static QVariant GetCellValue(const DataItem& item, const std::optional<DataGridBinding>& binding);
 
+    void UpdateBindingSource(const DataGridBindingInfo& binding, const DataItem& item) override;
+
 protected:
     void SetBindingTarget(QString target) { m_bindingTarget = std::move(target); }
+    // The value the editing element holds for its binding target.
+    virtual QVariant EditingElementValue(const std::shared_ptr<void>& element) const = 0;
     std::vector<DataGridBindingInfo> CreateBindings(const std::shared_ptr<void>& element,
                                                     const DataItem& item) override;
 

@@ -421,7 +421,7 @@ std::shared_ptr<void> DataGridColumn::GenerateEditingElement(DataGridCell&, cons
 
 void DataGridColumn::SetElementDataContext(const std::shared_ptr<void>&, const DataItem&) {}
 
-QVariant DataGridColumn::PrepareCellForEdit(const std::shared_ptr<void>&, int)
+QVariant DataGridColumn::PrepareCellForEdit(const std::shared_ptr<void>&, const DataGridEditingTrigger&)
 {
     return {};
 }
@@ -463,6 +463,15 @@ std::shared_ptr<void> DataGridColumn::GenerateEditingElementInternal(DataGridCel
     m_editingBindingsMade = true;
     return m_editingElement;
 }
+
+std::vector<DataGridBindingInfo> DataGridColumn::InputBindings(const std::shared_ptr<void>& element, const DataItem& item)
+{
+    if (m_editingBindingsMade && element == m_editingElement)
+        return m_editingBindings;
+    return CreateBindings(element, item);
+}
+
+void DataGridColumn::UpdateBindingSource(const DataGridBindingInfo&, const DataItem&) {}
 
 void DataGridColumn::RemoveEditingElement()
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "datagrid/DataGridEditingTrigger.h"
+
 #include "datagrid/DataGridEnums.h"
 #include "datagrid/DataGridLength.h"
 #include "datagrid/DataGridStyle.h"
@@ -134,7 +136,8 @@ public:
     virtual std::shared_ptr<void> GenerateEditingElement(DataGridCell& cell, const DataItem& item);
     // Hands a cell's element the item of the row it now shows (recycled rows change items).
     virtual void SetElementDataContext(const std::shared_ptr<void>& element, const DataItem& item);
-    virtual QVariant PrepareCellForEdit(const std::shared_ptr<void>& editingElement, int triggerKey);
+    // Readies the editing element; returns what a cancel goes back to.
+    virtual QVariant PrepareCellForEdit(const std::shared_ptr<void>& editingElement, const DataGridEditingTrigger& trigger);
     virtual void CancelCellEdit(const std::shared_ptr<void>& editingElement, const QVariant& uneditedValue);
     virtual void RefreshCellContent(const std::shared_ptr<void>& element, const QString& propertyName);
     // The content of the row's cell for this column; none for a row of another grid.
@@ -148,6 +151,10 @@ public:
     std::shared_ptr<void> GenerateEditingElementInternal(DataGridCell& cell, const DataItem& item);
     const std::shared_ptr<void>& EditingElement() const { return m_editingElement; }
     const std::vector<DataGridBindingInfo>& EditingBindings() const { return m_editingBindings; }
+    // The bindings a commit writes through: the cached ones, else those made for the element now.
+    std::vector<DataGridBindingInfo> InputBindings(const std::shared_ptr<void>& element, const DataItem& item);
+    // Writes the element's value of one binding into the item.
+    virtual void UpdateBindingSource(const DataGridBindingInfo& binding, const DataItem& item);
     void RemoveEditingElement();
 
 protected:

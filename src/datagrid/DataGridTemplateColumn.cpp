@@ -1,5 +1,6 @@
 #include "datagrid/DataGridTemplateColumn.h"
 
+#include "datagrid/DataGrid.h"
 #include "datagrid/DataGridError.h"
 
 namespace vanrik {
@@ -56,6 +57,13 @@ void DataGridTemplateColumn::SetElementDataContext(const std::shared_ptr<void>& 
         editing->Bind(element, item);
     else if (m_cellTemplate || m_cellEditingTemplate)
         DisplayTemplate().Bind(element, item);
+}
+
+QVariant DataGridTemplateColumn::PrepareCellForEdit(const std::shared_ptr<void>& editingElement,
+                                                    const DataGridEditingTrigger&)
+{
+    DataGrid* grid = OwningGrid();
+    return grid && grid->Host() && editingElement ? grid->Host()->PrepareTemplateEditor(editingElement) : QVariant();
 }
 
 } // namespace vanrik

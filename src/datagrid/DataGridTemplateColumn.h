@@ -24,6 +24,9 @@ public:
     std::shared_ptr<void> GenerateElement(DataGridCell& cell, const DataItem& item) override;
     std::shared_ptr<void> GenerateEditingElement(DataGridCell& cell, const DataItem& item) override;
     void SetElementDataContext(const std::shared_ptr<void>& element, const DataItem& item) override;
+    // A combo-box editor gets its value selected and its list opened (by the host, which knows the editor).
+    QVariant PrepareCellForEdit(const std::shared_ptr<void>& editingElement,
+                                const DataGridEditingTrigger& trigger) override;
 
 private:
     TemplatePtr m_cellTemplate;

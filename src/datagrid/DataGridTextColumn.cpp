@@ -1,5 +1,7 @@
 #include "datagrid/DataGridTextColumn.h"
 
+#include "datagrid/DataGridTextBox.h"
+
 namespace vanrik {
 
 DataGridTextColumn::DataGridTextColumn()
@@ -45,6 +47,35 @@ void DataGridTextColumn::SetFontFamily(const QString& family)
         return;
     m_fontFamily = family;
     NotifyPropertyChanged(QStringLiteral("FontFamily"));
+}
+
+std::shared_ptr<void> DataGridTextColumn::GenerateEditingElement(DataGridCell&, const DataItem& item)
+{
+    auto box = std::make_shared<DataGridTextBox>();
+    box->SetText(GetCellText(item));
+    return box;
+}
+
+QVariant DataGridTextColumn::PrepareCellForEdit(const std::shared_ptr<void>& editingElement,
+                                                const DataGridEditingTrigger& trigger)
+{
+    auto* box = static_cast<DataGridTextBox*>(editingElement.get());
+    if (!box)
+        return QString();
+    const EditStart start = PrepareTextForEdit(box->Text(), trigger.IsF2());
+    box->Select(start.SelectionStart, start.SelectionLength);
+    return start.Text;
+}
+
+void DataGridTextColumn::CancelCellEdit(const std::shared_ptr<void>& editingElement, const QVariant& uneditedValue)
+{
+    if (auto* box = static_cast<DataGridTextBox*>(editingElement.get()))
+        box->SetText(uneditedValue.typeId() == QMetaType::QString ? uneditedValue.toString() : QString());
+}
+
+QVariant DataGridTextColumn::EditingElementValue(const std::shared_ptr<void>& element) const
+{
+    return element ? QVariant(static_cast<const DataGridTextBox*>(element.get())->Text()) : QVariant();
 }
 
 DataGridTextColumn::EditStart DataGridTextColumn::PrepareTextForEdit(const QString& text, bool startedByF2)

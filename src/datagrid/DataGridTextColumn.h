@@ -42,6 +42,15 @@ public:
     };
     static EditStart PrepareTextForEdit(const QString& text, bool startedByF2);
 
+    // The editing element is a DataGridTextBox holding the item's text.
+    std::shared_ptr<void> GenerateEditingElement(DataGridCell& cell, const DataItem& item) override;
+    QVariant PrepareCellForEdit(const std::shared_ptr<void>& editingElement,
+                                const DataGridEditingTrigger& trigger) override;
+    void CancelCellEdit(const std::shared_ptr<void>& editingElement, const QVariant& uneditedValue) override;
+
+protected:
+    QVariant EditingElementValue(const std::shared_ptr<void>& element) const override;
+
 private:
     std::optional<QBrush> m_foreground;
     std::optional<double> m_fontSize;

@@ -2,10 +2,13 @@
 
 #include <QSizeF>
 #include <QString>
+#include <QVariant>
 #include <functional>
+#include <memory>
 
 namespace vanrik {
 
+class DataGridCell;
 class DataGridColumn;
 class DataGridColumnHeader;
 class DataGridElement;
@@ -52,6 +55,22 @@ public:
 
     virtual bool HasFocusWithin() const { return false; }
     virtual void FocusGrid() {}
+    // The element that has the keyboard focus now (null when none), and whether a cell's element contains it.
+    virtual const void* FocusedElement() const { return nullptr; }
+    virtual bool ElementContains(const DataGridColumn& /*column*/, const std::shared_ptr<void>& element,
+                                 const void* focus) const
+    {
+        return element && element.get() == focus;
+    }
+    // Gives the editing cell's element the focus; false when it could not take it.
+    virtual bool FocusEditingCell(DataGridCell& /*cell*/) { return false; }
+    // A cell now shows another element (its editor while isEditing); previous is the one it showed.
+    virtual void OnCellContentChanged(DataGridCell& /*cell*/, const std::shared_ptr<void>& /*previous*/,
+                                      bool /*isEditing*/)
+    {
+    }
+    // Prepares a template column's editor for an edit; returns the value a cancel would go back to.
+    virtual QVariant PrepareTemplateEditor(const std::shared_ptr<void>& /*element*/) { return {}; }
     virtual void SetClipboardText(const QString& /*text*/) {}
     // Calls callback once after milliseconds; the returned function stops it.
     virtual std::function<void()> StartTimer(int /*milliseconds*/, std::function<void()> /*callback*/) { return {}; }

@@ -1273,6 +1273,16 @@ void DrawingCanvas::CanvasContextMenu(QContextMenuEvent* event)
                 fireAndForget(m_peers.PlaceFlag());
         });
     }
+    // A comment with this plan position: into the comments list that had the focus last, else into the comments
+    // window. Comments can be written wherever the file is writable.
+    if (!(m_projectInfo && m_projectInfo->FileIsReadOnly()) && m_model && m_model->SelectedFloor()) {
+        const QString label = m_viewModel ? m_viewModel->CreateLocationBasedCommentLabel()
+                                          : qtTrId("DrawingCanvasVM_CommentLabelDefault");
+        QAction* comment =
+            m_contextMenu->addAction(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::Announcement), label);
+        comment->setObjectName(QStringLiteral("DrawingCanvas_CommentWithPosition"));
+        connect(comment, &QAction::triggered, this, [this] { InsertCommentPosition(m_contextMenuOpenPosition); });
+    }
     // Also in viewer mode: the floor editing window shows the floors there without changing them.
     QAction* floor = m_contextMenu->addAction(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::Floor),
                                               qtTrId("DrawingCanvas_EditFloor"));
@@ -1281,6 +1291,21 @@ void DrawingCanvas::CanvasContextMenu(QContextMenuEvent* event)
             [windows = service<IOpenDudazaWindowService>(m_services)] { openFloorEditing(windows); });
     m_contextMenu->popup(event->globalPos());
     event->accept();
+}
+
+void DrawingCanvas::InsertCommentPosition(QVector2D canvasPoint)
+{
+    const std::shared_ptr<Floor> floor = m_model ? m_model->SelectedFloor() : nullptr;
+    if (!floor)
+        return;
+    const PlanLocation location(floor, canvasPoint, floor->ScreenToStorage(canvasPoint));
+    if (CommentsList* list = CommentsList::LastFocusedBox()) {
+        list->AddToken(location, false, nullptr);
+        list->window()->activateWindow();
+        return;
+    }
+    if (auto windows = service<IOpenDudazaWindowService>(m_services))
+        fireAndForget(windows->OpenAllCommentsPage(nullptr, location));
 }
 
 } // namespace vanrik

@@ -96,6 +96,8 @@ public:
     QCoro::Task<void> InvalidateCanvas();
     QCoro::Task<void> ModelOnFloorChanged(std::shared_ptr<Floor> newFloor, std::shared_ptr<Floor> oldFloor);
     void ShowMarkedPosition(const PlanLocation& location);
+    // The context menu's comment with a plan position at this canvas point.
+    void InsertCommentPosition(QVector2D canvasPoint);
     void HideMarker();
     void PrecomputeSoftwareBitmap();
     void ApplyTransform();

@@ -9,6 +9,10 @@
 #include "uicomponents/VanrikColorExtensions.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -164,10 +168,25 @@ DataGridView::DataGridView(QWidget* parent) : QAbstractScrollArea(parent), m_gri
         });
     }
     applyIndicatorState();
+
+    m_textEditor = new QLineEdit(viewport());
+    m_textEditor->setObjectName(QStringLiteral("DataGridTextEditor"));
+    m_textEditor->setFrame(false);
+    // The text stays where the cell showed it.
+    m_textEditor->setTextMargins(int(kTextMargin) - 4, 0, 0, 0);
+    m_textEditor->hide();
+    m_textEditor->installEventFilter(this);
+    connect(m_textEditor, &QLineEdit::textEdited, this, [this] { onTextEdited(); });
+    connect(m_textEditor, &QLineEdit::selectionChanged, this, [this] { onTextEdited(); });
+    connect(m_textEditor, &QLineEdit::cursorPositionChanged, this, [this] { onTextEdited(); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) { onFocusChanged(old, now); });
+    m_grid->SetRightToLeft(layoutDirection() == Qt::RightToLeft);
 }
 
 DataGridView::~DataGridView()
 {
+    disconnect(qApp, nullptr, this, nullptr);
+    m_editorTextBoxChanged.disconnect();
     // Rows hold the cell widgets of template columns: they go while the viewport still lives.
     m_rowDetails.clear();
     m_grid.reset();
@@ -464,6 +483,7 @@ void DataGridView::paintEvent(QPaintEvent*)
         painter.fillRect(viewport()->rect(), QColor(palette().window().color().red(), palette().window().color().green(),
                                                     palette().window().color().blue(), 96));
     placeCellWidgets();
+    placeTextEditor();
 }
 
 void DataGridView::paintColumnHeaders(QPainter& painter)
@@ -895,6 +915,9 @@ void DataGridView::changeEvent(QEvent* event)
 
 bool DataGridView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() && watched != horizontalScrollBar()
+        && watched != verticalScrollBar())
+        return editorKeyPress(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event));
     const bool horizontal = watched == horizontalScrollBar();
     if (horizontal || watched == verticalScrollBar()) {
         if (event->type() == QEvent::Enter)
@@ -930,6 +953,303 @@ bool DataGridView::viewportEvent(QEvent* event)
     default:
         return QAbstractScrollArea::viewportEvent(event);
     }
+}
+
+// ---- Editing ----
+
+std::optional<QRectF> DataGridView::cellRect(const DataGridRow& row, const DataGridColumn& column) const
+{
+    if (!m_grid->IsSlotVisible(row.Slot()) || m_grid->DisplayData().GetDisplayedElement(row.Slot()).get() != &row)
+        return std::nullopt;
+    double y = m_grid->ColumnHeadersHeight() - m_grid->FirstElementHiddenHeight();
+    for (const auto& element : m_grid->DisplayData().GetScrollingElements()) {
+        if (element.get() == &row)
+            break;
+        y += element->DesiredHeight();
+    }
+    const double height = row.DesiredHeight() - row.DetailsContentHeight();
+    for (const auto& cell : DataGridCellsPresenter::Arrange(*m_grid, height).Cells) {
+        if (cell.Column != &column)
+            continue;
+        if (!cell.Displayed)
+            return std::nullopt;
+        QRectF rect(m_grid->ActualRowHeaderWidth() + cell.X, y, cell.Width, height);
+        if (cell.Clip)
+            rect = cell.Clip->translated(rect.topLeft());
+        return rect;
+    }
+    return std::nullopt;
+}
+
+void DataGridView::placeTextEditor()
+{
+    DataGridCell* cell = m_grid->EditingCell();
+    if (!m_editorTextBox || !cell || !cell->OwningRow() || !cell->OwningColumn()) {
+        m_textEditor->hide();
+        return;
+    }
+    const auto rect = cellRect(*cell->OwningRow(), *cell->OwningColumn());
+    if (!rect) {
+        m_textEditor->hide();
+        return;
+    }
+    // Inside the cell's frame, as the editing text box sits with its small margin.
+    m_textEditor->setGeometry(rect->adjusted(2, 1, -2, -1).toRect());
+    m_textEditor->show();
+}
+
+void DataGridView::syncTextEditor()
+{
+    if (!m_editorTextBox)
+        return;
+    m_syncingEditor = true;
+    if (m_textEditor->text() != m_editorTextBox->Text())
+        m_textEditor->setText(m_editorTextBox->Text());
+    const int start = m_editorTextBox->SelectionStart();
+    const int length = m_editorTextBox->SelectionLength();
+    if (length > 0)
+        m_textEditor->setSelection(start, length);
+    else
+        m_textEditor->setCursorPosition(start);
+    m_syncingEditor = false;
+}
+
+void DataGridView::OnCellContentChanged(DataGridCell& cell, const std::shared_ptr<void>& previous, bool isEditing)
+{
+    const bool textColumn = dynamic_cast<const DataGridTextColumn*>(cell.OwningColumn()) != nullptr;
+    if (previous && previous == m_editorTextBox) {
+        m_editorTextBoxChanged.disconnect();
+        m_editorTextBox.reset();
+        m_textEditor->hide();
+    } else if (previous && !textColumn && cell.OwningColumn()) {
+        static_cast<QWidget*>(previous.get())->hide();
+    }
+    if (isEditing && !textColumn && cell.Content())
+        static_cast<QWidget*>(cell.Content().get())->installEventFilter(this);
+    if (isEditing && textColumn && cell.Content()) {
+        m_editorTextBox = std::static_pointer_cast<DataGridTextBox>(cell.Content());
+        m_editorTextBoxChanged = m_editorTextBox->Changed.connect([this] { syncTextEditor(); });
+        m_textEditor->setFont(columnFont(font(), *cell.OwningColumn()));
+        syncTextEditor();
+        placeTextEditor();
+    }
+    placeCellWidgets();
+    viewport()->update();
+}
+
+bool DataGridView::ElementContains(const DataGridColumn& column, const std::shared_ptr<void>& element,
+                                   const void* focus) const
+{
+    if (!element || !focus)
+        return false;
+    if (dynamic_cast<const DataGridTextColumn*>(&column))
+        return element == m_editorTextBox && focus == m_textEditor;
+    const auto* widget = static_cast<const QWidget*>(element.get());
+    const auto* focused = static_cast<const QWidget*>(focus);
+    return widget == focused || widget->isAncestorOf(focused);
+}
+
+const void* DataGridView::FocusedElement() const
+{
+    return QApplication::focusWidget();
+}
+
+bool DataGridView::FocusEditingCell(DataGridCell& cell)
+{
+    QWidget* target = nullptr;
+    if (dynamic_cast<const DataGridTextColumn*>(cell.OwningColumn())) {
+        placeTextEditor();
+        target = m_textEditor;
+    } else if (cell.Content()) {
+        placeCellWidgets();
+        target = static_cast<QWidget*>(cell.Content().get());
+    }
+    if (!target || !target->isVisible())
+        return false;
+    target->setFocus(Qt::OtherFocusReason);
+    QWidget* focused = QApplication::focusWidget();
+    return focused && (focused == target || target->isAncestorOf(focused));
+}
+
+void DataGridView::FocusGrid()
+{
+    setFocus(Qt::OtherFocusReason);
+}
+
+void DataGridView::onTextEdited()
+{
+    if (m_syncingEditor || !m_editorTextBox)
+        return;
+    const int start = m_textEditor->hasSelectedText() ? m_textEditor->selectionStart() : m_textEditor->cursorPosition();
+    m_editorTextBox->SetTextFromEditor(m_textEditor->text(), start, int(m_textEditor->selectedText().size()));
+}
+
+QVariant DataGridView::PrepareTemplateEditor(const std::shared_ptr<void>& element)
+{
+    // A combo box of key/label pairs: the item whose key is the selected value becomes the current one (the empty
+    // choice when none matches), then its list opens.
+    auto* combo = qobject_cast<QComboBox*>(static_cast<QWidget*>(element.get()));
+    if (!combo)
+        return {};
+    const QVariant selectedValue = combo->property("SelectedValue");
+    if (selectedValue.isValid() && combo->currentIndex() == -1
+        && combo->property("SelectedValuePath").toString().toUpper() == QStringLiteral("KEY")) {
+        int match = -1;
+        bool anyPair = false;
+        for (int i = 0; i < combo->count() && match == -1; ++i) {
+            const QVariant key = combo->itemData(i);
+            if (key.typeId() != QMetaType::QString)
+                continue;
+            anyPair = true;
+            if (key.toString() == selectedValue.toString())
+                match = i;
+        }
+        if (anyPair)
+            combo->setCurrentIndex(match);
+    }
+    combo->showPopup();
+    return combo->currentIndex() >= 0 ? combo->currentData() : selectedValue;
+}
+
+void DataGridView::SetClipboardText(const QString& text)
+{
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(text);
+}
+
+DataGridKeyEventArgs DataGridView::keyArgs(const QKeyEvent& event, bool fromGrid) const
+{
+    DataGridKeyEventArgs args;
+    args.Key = event.key();
+    args.Shift = event.modifiers() & Qt::ShiftModifier;
+    args.Ctrl = event.modifiers() & Qt::ControlModifier;
+    args.Alt = event.modifiers() & Qt::AltModifier;
+    args.FromGrid = fromGrid;
+    return args;
+}
+
+void DataGridView::keyPressEvent(QKeyEvent* event)
+{
+    // A key an editor passed on after the grid had its turn comes up again here: once is enough.
+    if (event == m_forwardedKey) {
+        m_forwardedKey = nullptr;
+        event->ignore();
+        return;
+    }
+    m_forwardedKey = nullptr;
+    DataGridKeyEventArgs args = keyArgs(*event, true);
+    m_grid->DataGrid_KeyDown(args);
+    if (args.Handled) {
+        event->accept();
+        viewport()->update();
+        return;
+    }
+    // Typing into a writable current cell opens it; the typed text replaces what was there.
+    const QString text = event->text();
+    if (!text.isEmpty() && text.at(0).isPrint() && !args.Ctrl && !args.Alt
+        && m_grid->BeginEdit(DataGridEditingTrigger::FromKey(event->key())) && m_editorTextBox) {
+        m_textEditor->setFocus(Qt::OtherFocusReason);
+        QKeyEvent copy(event->type(), event->key(), event->modifiers(), text);
+        QApplication::sendEvent(m_textEditor, &copy);
+        event->accept();
+        return;
+    }
+    event->ignore();
+}
+
+void DataGridView::keyReleaseEvent(QKeyEvent* event)
+{
+    m_grid->DataGrid_KeyUp(keyArgs(*event, true));
+    event->ignore();
+}
+
+bool DataGridView::event(QEvent* event)
+{
+    // Tab moves between cells, headers and out of the grid as the grid decides, before Qt moves the focus.
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            DataGridKeyEventArgs args = keyArgs(*key, true);
+            m_grid->DataGrid_KeyDown(args);
+            if (!args.Handled)
+                focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+            viewport()->update();
+            return true;
+        }
+    } else if (event->type() == QEvent::KeyRelease) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            m_grid->DataGrid_KeyUp(keyArgs(*key, hasFocus()));
+            return true;
+        }
+    } else if (event->type() == QEvent::LayoutDirectionChange) {
+        m_grid->SetRightToLeft(layoutDirection() == Qt::RightToLeft);
+    }
+    return QAbstractScrollArea::event(event);
+}
+
+bool DataGridView::editorKeyPress(QWidget* editor, QKeyEvent* event)
+{
+    // Keys the editor has no use for reach the grid; caret keys stay with a text editor.
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        // A list editor moves its own choice with the arrows.
+        if (editor != m_textEditor)
+            return false;
+        break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_F2:
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (editor == m_textEditor)
+            return false;
+        break;
+    default:
+        return false;
+    }
+    DataGridKeyEventArgs args = keyArgs(*event, false);
+    m_grid->DataGrid_KeyDown(args);
+    viewport()->update();
+    if (args.Handled)
+        return true;
+    m_forwardedKey = event;
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+        // Past the last writable cell the focus leaves the grid.
+        focusNextPrevChild(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+        return true;
+    }
+    return false;
+}
+
+void DataGridView::onFocusChanged(QWidget* old, QWidget* now)
+{
+    if (!m_grid)
+        return;
+    const bool nowInside = now && (now == this || isAncestorOf(now));
+    const bool oldInside = old && (old == this || isAncestorOf(old));
+    if (nowInside) {
+        std::shared_ptr<DataGridRow> row;
+        if (DataGridCell* cell = m_grid->EditingCell(); cell && cell->OwningColumn()
+            && ElementContains(*cell->OwningColumn(), cell->Content(), now))
+            row = m_grid->DisplayData().GetDisplayedRow(cell->OwningRow()->Index());
+        m_grid->DataGrid_GotFocus(now, row);
+    }
+    if (oldInside && old != now)
+        m_grid->EditingElement_LostFocus();
+    // A window that loses the focus altogether keeps the edit; a combo box's list is part of its editor.
+    if (!nowInside && now && m_grid->HasFocusWithin())
+        m_grid->DataGrid_LostFocus(false, now->window()->windowType() == Qt::Popup);
+    viewport()->update();
 }
 
 } // namespace vanrik

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "datagrid/DataGrid.h"
+#include "datagrid/DataGridTextBox.h"
 
 #include <QAbstractScrollArea>
 #include <QPointer>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <unordered_map>
 
+class QKeyEvent;
+class QLineEdit;
 class QScrollBar;
 
 namespace vanrik {
@@ -46,8 +50,15 @@ public:
     void setGroupHeaderText(std::function<QString(const DataItem& group)> text) { m_groupHeaderText = std::move(text); }
     // The viewport rectangle of a column's header.
     QRectF headerRect(const DataGridColumn& column) const;
+    // The viewport rectangle of a displayed cell; none when it is out of sight.
+    std::optional<QRectF> cellRect(const DataGridRow& row, const DataGridColumn& column) const;
+    // The line edit a text cell is edited in (hidden while no text cell is edited).
+    QLineEdit* textEditor() const { return m_textEditor; }
 
 protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -75,6 +86,14 @@ private:
     void OnElementRemoved(DataGridElement& element) override;
     void Post(std::function<void()> work) override;
     bool HasFocusWithin() const override;
+    void FocusGrid() override;
+    const void* FocusedElement() const override;
+    bool ElementContains(const DataGridColumn& column, const std::shared_ptr<void>& element,
+                         const void* focus) const override;
+    bool FocusEditingCell(DataGridCell& cell) override;
+    void OnCellContentChanged(DataGridCell& cell, const std::shared_ptr<void>& previous, bool isEditing) override;
+    QVariant PrepareTemplateEditor(const std::shared_ptr<void>& element) override;
+    void SetClipboardText(const QString& text) override;
     std::function<void()> StartTimer(int milliseconds, std::function<void()> callback) override;
 
     void syncScrollBars();
@@ -89,6 +108,13 @@ private:
     void paintGroupHeader(class QPainter& painter, const class DataGridRowGroupHeader& header, const QRectF& rect);
     QWidget* detailsWidget(const DataGridRow& row) const;
     void syncCorners();
+    void placeTextEditor();
+    void syncTextEditor();
+    void onTextEdited();
+    DataGridKeyEventArgs keyArgs(const QKeyEvent& event, bool fromGrid) const;
+    // A key pressed in an editor; true when the grid took it.
+    bool editorKeyPress(QWidget* editor, QKeyEvent* event);
+    void onFocusChanged(QWidget* old, QWidget* now);
 
     std::unique_ptr<DataGrid> m_grid;
     TimerFactory m_timerFactory;
@@ -109,6 +135,12 @@ private:
     };
     std::unordered_map<const DataGridRow*, RowDetails> m_rowDetails;
     std::function<QString(const DataItem&)> m_groupHeaderText;
+    // One line edit serves whichever text cell is edited; it mirrors the grid's text box.
+    QLineEdit* m_textEditor = nullptr;
+    std::shared_ptr<DataGridTextBox> m_editorTextBox;
+    ScopedConnection m_editorTextBoxChanged;
+    bool m_syncingEditor = false;
+    const QKeyEvent* m_forwardedKey = nullptr;
     QWidget* m_topRightCorner = nullptr;
     QWidget* m_bottomRightCorner = nullptr;
 };

@@ -150,6 +150,13 @@ TEST(DrawingCanvasTest, InsertPlanButtonAndEditFloorEntryOpenTheFloorPage)
     QStringList names;
     for (QAction* a : f.canvas->ContextMenu()->actions())
         names << a->objectName();
+    // Comments stay possible in viewer mode (only a read-only file takes them away).
+    EXPECT_EQ(names, (QStringList{QStringLiteral("DrawingCanvas_CommentWithPosition"), QStringLiteral("DrawingCanvas_EditFloor")}));
+    f.svc<ProjectInfo>()->SetFileIsReadOnly(true);
+    f.canvas->CanvasContextMenu(&request);
+    names.clear();
+    for (QAction* a : f.canvas->ContextMenu()->actions())
+        names << a->objectName();
     EXPECT_EQ(names, QStringList{QStringLiteral("DrawingCanvas_EditFloor")});
     ASSERT_EQ(requests.size(), 2u);
     for (const auto& r : requests) {
