@@ -4027,6 +4027,178 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message id="VanrikPreviewWebView_Unavailable">
+        <source>The preview is not available here.</source>
+        <translation>Die Vorschau ist hier nicht verfügbar.</translation>
+    </message>
+    <message id="CategorySelectionTree_Filter">
+        <source>Export selected categories only</source>
+        <translation>Nur ausgewählte Kategorien exportieren</translation>
+    </message>
+    <message id="CategorySelectionTree_SelectAll">
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message id="CategorySelectionTree_SelectNone">
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message id="CategorySelectionTree_Invert">
+        <source>Invert</source>
+        <translation>Umkehren</translation>
+    </message>
+    <message id="ExportPage_Heading">
+        <source>Matrices and lists</source>
+        <translation>Matrizen und Listen</translation>
+    </message>
+    <message id="ExportPage_CompleteMatrix">
+        <source>Complete matrix</source>
+        <translation>Vollständige Matrix</translation>
+    </message>
+    <message id="ExportPage_ZoneMatrix">
+        <source>Zone matrix</source>
+        <translation>Zonenmatrix</translation>
+    </message>
+    <message id="ExportPage_OverviewMatrix">
+        <source>Overview matrix</source>
+        <translation>Übersichtsmatrix</translation>
+    </message>
+    <message id="ExportPage_MinimalMatrix">
+        <source>Minimal matrix</source>
+        <translation>Minimalmatrix</translation>
+    </message>
+    <message id="ExportPage_InspectionBook">
+        <source>Inspection book</source>
+        <translation>Prüfbuch</translation>
+    </message>
+    <message id="ExportPage_InspectionPlan">
+        <source>Inspection plan</source>
+        <translation>Prüfplan</translation>
+    </message>
+    <message id="ExportPage_SensorList">
+        <source>Sensor list</source>
+        <translation>Melderliste</translation>
+    </message>
+    <message id="ExportPage_ActuatorList">
+        <source>Actuator list</source>
+        <translation>Steuerungsliste</translation>
+    </message>
+    <message id="ExportPage_ZoneList">
+        <source>Zone list</source>
+        <translation>Zonenliste</translation>
+    </message>
+    <message id="ExportPage_FavoriteList">
+        <source>Favourite list</source>
+        <translation>Favoritenliste</translation>
+    </message>
+    <message id="ExportPage_OptionsTab">
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message id="ExportPage_PreviewTab">
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message id="ExportPage_Close">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message id="ExportPage_SavePdf">
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message id="ExportPage_Export">
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message id="ExportPage_Version">
+        <source>Project version:</source>
+        <translation>Projektversion:</translation>
+    </message>
+    <message id="ExportPage_SortOrder">
+        <source>Order of the actuators:</source>
+        <translation>Reihenfolge der Steuerungen:</translation>
+    </message>
+    <message id="ExportPage_ZoneSwitch">
+        <source>Export one zone only</source>
+        <translation>Nur eine Zone exportieren</translation>
+    </message>
+    <message id="ExportPage_TakeZone">
+        <source>Zone from plan</source>
+        <translation>Zone vom Plan</translation>
+    </message>
+    <message id="ExportPage_ZoneWithoutSensors">
+        <source>The chosen zone holds no sensor.</source>
+        <translation>In der gewählten Zone liegt kein Melder.</translation>
+    </message>
+    <message id="ExportPage_SensorSwitch">
+        <source>Export one sensor only</source>
+        <translation>Nur einen Melder exportieren</translation>
+    </message>
+    <message id="ExportPage_TakeSensor">
+        <source>Sensor from plan</source>
+        <translation>Melder vom Plan</translation>
+    </message>
+    <message id="ExportPage_MatrixAsInspection">
+        <source>Output as inspection plan</source>
+        <translation>Als Prüfplan ausgeben</translation>
+    </message>
+    <message id="ExportPage_AggregatedPruefbuch">
+        <source>Aggregated inspection book</source>
+        <translation>Zusammengefasstes Prüfbuch</translation>
+    </message>
+    <message id="ExportPage_HideUnconnectedSensors">
+        <source>Hide sensors that trigger nothing</source>
+        <translation>Melder ohne Ansteuerung ausblenden</translation>
+    </message>
+    <message id="ExportPage_CategoriesHeading">
+        <source>Categories and systems</source>
+        <translation>Kategorien und Anlagen</translation>
+    </message>
+    <message id="ExportPage_EmptyCategorySelection">
+        <source>No category selected: the matrix holds no actuators.</source>
+        <translation>Keine Kategorie ausgewählt: Die Matrix enthält keine Steuerungen.</translation>
+    </message>
+    <message id="ExportPage_Refresh">
+        <source>Refresh the preview</source>
+        <translation>Vorschau aktualisieren</translation>
+    </message>
+    <message id="ExportPage_ZoomIn">
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message id="ExportPage_ZoomOut">
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message id="ExportQuilletPage_Heading">
+        <source>Matrix</source>
+        <translation>Matrix</translation>
+    </message>
+    <message id="ExportQuilletPage_Intro">
+        <source>The preview shows the project's matrix. Save it as a PDF.</source>
+        <translation>Die Vorschau zeigt die Matrix des Projekts. Speichern Sie sie als PDF.</translation>
+    </message>
+    <message id="ExportNavigation_Matrix">
+        <source>Matrices and lists</source>
+        <translation>Matrizen und Listen</translation>
+    </message>
+    <message id="ExportNavigation_Quillet">
+        <source>Matrix</source>
+        <translation>Matrix</translation>
+    </message>
+    <message id="ExportNavigation_Pdf">
+        <source>Plans as PDF</source>
+        <translation>Pläne als PDF</translation>
+    </message>
+    <message id="ExportNavigation_Csv">
+        <source>CSV lists</source>
+        <translation>CSV-Listen</translation>
+    </message>
+    <message id="ExportNavigation_Json">
+        <source>JSON export</source>
+        <translation>JSON-Export</translation>
+    </message>
     <message id="JsonExport_Heading">
         <source>JSON export</source>
         <translation>JSON-Export</translation>

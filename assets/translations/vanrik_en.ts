@@ -4027,6 +4027,178 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
         <source>Close</source>
         <translation>Close</translation>
     </message>
+    <message id="VanrikPreviewWebView_Unavailable">
+        <source>The preview is not available here.</source>
+        <translation>The preview is not available here.</translation>
+    </message>
+    <message id="CategorySelectionTree_Filter">
+        <source>Export selected categories only</source>
+        <translation>Export selected categories only</translation>
+    </message>
+    <message id="CategorySelectionTree_SelectAll">
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message id="CategorySelectionTree_SelectNone">
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message id="CategorySelectionTree_Invert">
+        <source>Invert</source>
+        <translation>Invert</translation>
+    </message>
+    <message id="ExportPage_Heading">
+        <source>Matrices and lists</source>
+        <translation>Matrices and lists</translation>
+    </message>
+    <message id="ExportPage_CompleteMatrix">
+        <source>Complete matrix</source>
+        <translation>Complete matrix</translation>
+    </message>
+    <message id="ExportPage_ZoneMatrix">
+        <source>Zone matrix</source>
+        <translation>Zone matrix</translation>
+    </message>
+    <message id="ExportPage_OverviewMatrix">
+        <source>Overview matrix</source>
+        <translation>Overview matrix</translation>
+    </message>
+    <message id="ExportPage_MinimalMatrix">
+        <source>Minimal matrix</source>
+        <translation>Minimal matrix</translation>
+    </message>
+    <message id="ExportPage_InspectionBook">
+        <source>Inspection book</source>
+        <translation>Inspection book</translation>
+    </message>
+    <message id="ExportPage_InspectionPlan">
+        <source>Inspection plan</source>
+        <translation>Inspection plan</translation>
+    </message>
+    <message id="ExportPage_SensorList">
+        <source>Sensor list</source>
+        <translation>Sensor list</translation>
+    </message>
+    <message id="ExportPage_ActuatorList">
+        <source>Actuator list</source>
+        <translation>Actuator list</translation>
+    </message>
+    <message id="ExportPage_ZoneList">
+        <source>Zone list</source>
+        <translation>Zone list</translation>
+    </message>
+    <message id="ExportPage_FavoriteList">
+        <source>Favourite list</source>
+        <translation>Favourite list</translation>
+    </message>
+    <message id="ExportPage_OptionsTab">
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message id="ExportPage_PreviewTab">
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message id="ExportPage_Close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="ExportPage_SavePdf">
+        <source>Save as PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message id="ExportPage_Export">
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message id="ExportPage_Version">
+        <source>Project version:</source>
+        <translation>Project version:</translation>
+    </message>
+    <message id="ExportPage_SortOrder">
+        <source>Order of the actuators:</source>
+        <translation>Order of the actuators:</translation>
+    </message>
+    <message id="ExportPage_ZoneSwitch">
+        <source>Export one zone only</source>
+        <translation>Export one zone only</translation>
+    </message>
+    <message id="ExportPage_TakeZone">
+        <source>Zone from plan</source>
+        <translation>Zone from plan</translation>
+    </message>
+    <message id="ExportPage_ZoneWithoutSensors">
+        <source>The chosen zone holds no sensor.</source>
+        <translation>The chosen zone holds no sensor.</translation>
+    </message>
+    <message id="ExportPage_SensorSwitch">
+        <source>Export one sensor only</source>
+        <translation>Export one sensor only</translation>
+    </message>
+    <message id="ExportPage_TakeSensor">
+        <source>Sensor from plan</source>
+        <translation>Sensor from plan</translation>
+    </message>
+    <message id="ExportPage_MatrixAsInspection">
+        <source>Output as inspection plan</source>
+        <translation>Output as inspection plan</translation>
+    </message>
+    <message id="ExportPage_AggregatedPruefbuch">
+        <source>Aggregated inspection book</source>
+        <translation>Aggregated inspection book</translation>
+    </message>
+    <message id="ExportPage_HideUnconnectedSensors">
+        <source>Hide sensors that trigger nothing</source>
+        <translation>Hide sensors that trigger nothing</translation>
+    </message>
+    <message id="ExportPage_CategoriesHeading">
+        <source>Categories and systems</source>
+        <translation>Categories and systems</translation>
+    </message>
+    <message id="ExportPage_EmptyCategorySelection">
+        <source>No category selected: the matrix holds no actuators.</source>
+        <translation>No category selected: the matrix holds no actuators.</translation>
+    </message>
+    <message id="ExportPage_Refresh">
+        <source>Refresh the preview</source>
+        <translation>Refresh the preview</translation>
+    </message>
+    <message id="ExportPage_ZoomIn">
+        <source>Zoom in</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message id="ExportPage_ZoomOut">
+        <source>Zoom out</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message id="ExportQuilletPage_Heading">
+        <source>Matrix</source>
+        <translation>Matrix</translation>
+    </message>
+    <message id="ExportQuilletPage_Intro">
+        <source>The preview shows the project's matrix. Save it as a PDF.</source>
+        <translation>The preview shows the project's matrix. Save it as a PDF.</translation>
+    </message>
+    <message id="ExportNavigation_Matrix">
+        <source>Matrices and lists</source>
+        <translation>Matrices and lists</translation>
+    </message>
+    <message id="ExportNavigation_Quillet">
+        <source>Matrix</source>
+        <translation>Matrix</translation>
+    </message>
+    <message id="ExportNavigation_Pdf">
+        <source>Plans as PDF</source>
+        <translation>Plans as PDF</translation>
+    </message>
+    <message id="ExportNavigation_Csv">
+        <source>CSV lists</source>
+        <translation>CSV lists</translation>
+    </message>
+    <message id="ExportNavigation_Json">
+        <source>JSON export</source>
+        <translation>JSON export</translation>
+    </message>
     <message id="JsonExport_Heading">
         <source>JSON export</source>
         <translation>JSON export</translation>

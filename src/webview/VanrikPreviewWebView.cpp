@@ -1,6 +1,7 @@
 #include "webview/VanrikPreviewWebView.h"
 
 #include "api/VanrikApi.h"
+#include "app/AppServices.h"
 #include "app/controls/WebViewExtensions.h"
 #include "data/export/PdfDocumentFinisher.h"
 #include "data/export/PdfDrawingExtensions.h"
@@ -8,6 +9,8 @@
 #include "data/model/PlanElement.h"
 #include "data/model/Sensor.h"
 #include "data/model/Zone.h"
+#include "data/repositories/IProjectRepository.h"
+#include "data/settings/IAppSettings.h"
 #include "data/service/IMessageBoxService.h"
 #include "data/service/IVanrikAnalytics.h"
 #include "data/service/IVanrikSelectionService.h"
@@ -126,6 +129,21 @@ VanrikPreviewWebView::VanrikPreviewWebView(Services services, QWidget* parent)
     if (m_services.api)
         VanrikWebProfile::SchemeHandler()->SetApi(m_services.api);
     VanrikWebProfile::SchemeHandler()->SetLogger(m_services.logger);
+}
+
+VanrikPreviewWebView* VanrikPreviewWebView::CreateFromServices(QWidget* parent)
+{
+    Services s;
+    s.selection = AppServices::Get<IVanrikSelectionService>();
+    s.api = AppServices::Get<api::VanrikApi>();
+    if (const auto loggers = AppServices::Get<ILoggerFactory>())
+        s.logger = loggers->CreateLogger(QStringLiteral("Vanrik.Dudaza.Controls.VanrikPreviewWebView"));
+    s.messageBox = AppServices::Get<IMessageBoxService>();
+    s.delay = AppServices::Get<IDelay>();
+    s.analytics = AppServices::Get<IVanrikAnalytics>();
+    s.settings = AppServices::Get<IAppSettings>();
+    s.project = AppServices::Get<IProjectRepository>();
+    return new VanrikPreviewWebView(std::move(s), parent);
 }
 
 VanrikPreviewWebView::~VanrikPreviewWebView()

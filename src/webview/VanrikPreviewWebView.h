@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/controls/IVanrikPreviewWebView.h"
 #include "data/export/ExportType.h"
 #include "utility/Signal.h"
 #include "webview/VanrikPreviewMessageType.h"
@@ -38,7 +39,7 @@ class VanrikApi;
 // The live preview of the matrix and list exports: the web client's page of the export kind, fed with the
 // export page view model's settings, following the plan selection and the zoom, printed to PDF for the PDF
 // export. Loaded while shown.
-class VanrikPreviewWebView : public QWidget
+class VanrikPreviewWebView : public QWidget, public IVanrikPreviewWebView
 {
     Q_OBJECT
 
@@ -64,19 +65,23 @@ public:
     explicit VanrikPreviewWebView(Services services, QWidget* parent = nullptr);
     ~VanrikPreviewWebView() override;
 
-    QCoro::Task<void> InitializeWebView(std::shared_ptr<MatrixExportPageVM> viewModel);
-    QCoro::Task<void> SetWebViewSourceAsync();
-    QCoro::Task<void> RefreshAndSendData(bool showToast, bool refresh);
-    void ZoomIn();
-    void ZoomOut();
+    // The preview of the export pages, with the services of the open project.
+    static VanrikPreviewWebView* CreateFromServices(QWidget* parent);
+
+    QWidget* Widget() override { return this; }
+    QCoro::Task<void> InitializeWebView(std::shared_ptr<MatrixExportPageVM> viewModel) override;
+    QCoro::Task<void> SetWebViewSourceAsync() override;
+    QCoro::Task<void> RefreshAndSendData(bool showToast, bool refresh) override;
+    void ZoomIn() override;
+    void ZoomOut() override;
     // Prints the page into the file as PDF and commits it; false, the file untouched, when the preview is crashed,
     // has no view model, or printing failed. The owner window, when given, owns the large-page warning.
-    QCoro::Task<bool> CreatePreviewExport(QSaveFile& file, std::optional<qint64> ownerWindow = std::nullopt);
-    void Close();
+    QCoro::Task<bool> CreatePreviewExport(QSaveFile& file, std::optional<qint64> ownerWindow = std::nullopt) override;
+    void Close() override;
 
-    bool WebViewCrashed() const;
+    bool WebViewCrashed() const override;
     void setWebViewCrashed(bool value) { m_crashed = value; }
-    bool DomLoaded() const noexcept { return m_domLoaded; }
+    bool DomLoaded() const noexcept override { return m_domLoaded; }
     bool IsLoaded() const noexcept { return m_loaded; }
     QWebEngineView* View() const;
     const QUrl& Address() const noexcept { return m_address; }

@@ -1,3 +1,5 @@
+#include "app/controls/VanrikPreviewWebViewFactory.h"
+#include "webview/VanrikPreviewWebView.h"
 #include "webview/VanrikWebEngineView.h"
 
 #include <QCoreApplication>
@@ -9,6 +11,8 @@ const bool kRegistered = [] {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     vanrik::VanrikWebEngineView::RegisterSchemes();
     vanrik::VanrikWebEngineView::InstallFactory();
+    vanrik::VanrikPreviewWebViewFactory::SetFactory(
+        [](QWidget* parent) -> vanrik::IVanrikPreviewWebView* { return vanrik::VanrikPreviewWebView::CreateFromServices(parent); });
     return true;
 }();
 

@@ -2,6 +2,9 @@
 
 #include "app/services/CategoryLogger.h"
 #include "app/views/ExportCSV.h"
+#include "app/views/ExportNavigation.h"
+#include "app/views/ExportPage.h"
+#include "app/views/ExportQuilletPage.h"
 #include "app/views/ExportPDFPage.h"
 #include "app/views/JsonExport.h"
 #include "app/views/PageRegistry.h"
@@ -34,6 +37,8 @@ void ExportPagesServices::Register(ServiceCollection& s)
     s.AddLogger<ExportCSV>(QStringLiteral("Vanrik.Dudaza.View.ExportCSV"));
     s.AddLogger<JsonExport>(QStringLiteral("Vanrik.Dudaza.View.Export.JsonExport"));
     s.AddLogger<ExportPDFPage>(QStringLiteral("Vanrik.Dudaza.View.ExportPDFPage"));
+    s.AddLogger<ExportPage>(QStringLiteral("Vanrik.Dudaza.View.ExportPage"));
+    s.AddLogger<ExportQuilletPage>(QStringLiteral("Vanrik.Dudaza.View.ExportQuilletPage"));
     s.AddLogger<PdfRenderer>(QStringLiteral("Vanrik.Data.Export.PdfRenderer"));
     s.Add<ExportCSVVM>(Transient, [](ServiceResolver& r) {
         return std::make_shared<ExportCSVVM>(r.Require<IElementRepository>(), r.Get<IProjectInfo>(),
@@ -72,6 +77,9 @@ void ExportPagesServices::Register(ServiceCollection& s)
                                    r.Require<PdfElementTypeIndex>(), r.Get<IProjectInfo>());
     });
 
+    PageRegistry::Register<ExportNavigation>();
+    PageRegistry::Register<ExportPage>();
+    PageRegistry::Register<ExportQuilletPage>();
     PageRegistry::Register<ExportCSV>();
     PageRegistry::Register<ExportPDFPage>();
     PageRegistry::Register<JsonExport>();

@@ -8,15 +8,28 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace vanrik {
 
 namespace {
+
+// Whether the file, or the folder of a file yet to be made, refuses this user's writing (a read-only file, a folder
+// without the right); the file system's answer for the user the process acts as.
+bool accessDenied(const QString& path)
+{
+    const QFileInfo info(path);
+    const QByteArray target = QFile::encodeName(info.exists() ? info.absoluteFilePath() : info.absolutePath());
+    return ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
+}
 
 // The failure of a save file, by the kind the caller's handling tells apart.
 [[noreturn]] void throwFileError(const QSaveFile& file, const QString& path)
 {
     const QString text = file.errorString();
-    if (file.error() == QFileDevice::PermissionsError)
+    if (file.error() == QFileDevice::PermissionsError || accessDenied(path))
         throw UnauthorizedAccessError(text);
     if (!QFileInfo(path).absoluteDir().exists())
         throw FileNotFoundError(text);
@@ -133,7 +146,8 @@ QCoro::Task<void> VanrikFileSavePicker::PickAndSaveFromAction(SaveAction saveAct
             QSaveFile file(path);
             OpenSaveFile(file);
             co_await saveAction(file);
-            if (!file.commit())
+            // An action may commit the file itself once its content is complete.
+            if (file.isOpen() && !file.commit())
                 throwFileError(file, path);
         },
         std::move(logger), std::move(onError), std::move(onCancel));

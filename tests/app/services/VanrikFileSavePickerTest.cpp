@@ -1,3 +1,4 @@
+#include "app/services/ActingAsAnotherUser.h"
 #include "app/services/VanrikFileOpenPicker.h"
 #include "app/services/VanrikFileSavePicker.h"
 #include "app/services/FakeFilePickerBackend.h"
@@ -15,6 +16,8 @@
 
 namespace vanrik {
 namespace {
+
+using test::ActingAsAnotherUser;
 
 QByteArray readAll(const QString& path)
 {
@@ -112,37 +115,6 @@ TEST_F(SavePickerFixture, APathActionGetsNoEmptyFile)
     }));
     EXPECT_FALSE(existed);
 }
-
-// The file system sees this thread as another user while it lives, when the tests run as root (who may write
-// anywhere); for any other user the modes of the files apply as they are.
-class ActingAsAnotherUser
-{
-public:
-    static constexpr uid_t kNobody = 65534;
-    ActingAsAnotherUser()
-    {
-        if (::geteuid() != 0)
-            return;
-        ::setfsgid(kNobody);
-        ::setfsuid(kNobody);
-        m_switched = true;
-    }
-    ~ActingAsAnotherUser()
-    {
-        if (!m_switched)
-            return;
-        ::setfsuid(0);
-        ::setfsgid(0);
-    }
-    // Gives the file to the acting user.
-    static bool own(const QString& path)
-    {
-        return ::geteuid() != 0 || ::chown(QFile::encodeName(path).constData(), kNobody, kNobody) == 0;
-    }
-
-private:
-    bool m_switched = false;
-};
 
 // In a folder where the user may write a file but not create one, only the direct write can save: it is allowed
 // for a writable file there, and nowhere else.
