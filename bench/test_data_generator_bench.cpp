@@ -3,8 +3,7 @@
 // the same rows and values in the same number of transactions.
 //
 // The view model writes the new elements of each unit of 500, with their plain properties, in one commit, then the
-// tag links of the unit (every element's system, the sensors' favourite mark) one commit each, as the tag repository
-// writes every link: 20 + 15,000 transactions.
+// tag links of the unit (every element's system, the sensors' favourite mark) in a second one: 20 + 20 transactions.
 // Argument: 0, the file as a project is opened, in the temporary folder (a memory file system under scripts/bench);
 // 1, on a disk folder (VANRIK_BENCH_DISKDIR, default the folder of this binary), where every commit waits for the
 // disk.
@@ -88,7 +87,7 @@ void BM_GeneratorMakesTenThousandElements(benchmark::State& state)
         state.PauseTiming();
         ProjectModel::settle();
         const int links = model->db->ExecuteCountQuery(QStringLiteral("SELECT COUNT(*) FROM Tag_Elements;"));
-        transactions = (2 * kPerKind + kUnit - 1) / kUnit + links;
+        transactions = 2 * ((2 * kPerKind + kUnit - 1) / kUnit);
         if (model->db->ExecuteCountQuery(QStringLiteral("SELECT COUNT(*) FROM PlanElements;")) != 2 * kPerKind
             || links != 3 * kPerKind)
             state.SkipWithError("rows missing");
@@ -103,7 +102,7 @@ void BM_GeneratorMakesTenThousandElements(benchmark::State& state)
 
 
 // The rows the generator leaves: element rows with every property, a position on the first floor, the sensor or
-// actuator row; units of 500 in one transaction each; then each tag link in a transaction of its own.
+// actuator row; units of 500 in one transaction each, each followed by one transaction with the unit's tag links.
 void BM_BareSqliteSameRows(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -172,17 +171,17 @@ void BM_BareSqliteSameRows(benchmark::State& state)
             unit.emplace_back(id, isSensor);
             if (int(unit.size()) == kUnit || i + 1 == 2 * kPerKind || i + 1 == kPerKind) {
                 exec(c, "COMMIT;");
+                exec(c, "BEGIN IMMEDIATE;");
                 for (const auto& [made, favourite] : unit) {
                     for (const qint64 tag : {systemTag, favouriteTag}) {
                         if (tag == favouriteTag && !favourite)
                             continue;
-                        exec(c, "BEGIN IMMEDIATE;");
                         sqlite3_bind_int64(link, 1, tag);
                         sqlite3_bind_int64(link, 2, made);
                         step(link);
-                        exec(c, "COMMIT;");
                     }
                 }
+                exec(c, "COMMIT;");
                 unit.clear();
             }
         }
@@ -193,7 +192,7 @@ void BM_BareSqliteSameRows(benchmark::State& state)
         sqlite3_close_v2(c);
         state.ResumeTiming();
     }
-    state.counters["transactions"] = double((2 * kPerKind + kUnit - 1) / kUnit + 3 * kPerKind);
+    state.counters["transactions"] = double(2 * ((2 * kPerKind + kUnit - 1) / kUnit));
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 // Terms: "s" (a single letter, every sensor and many more: the longest sort), "raum 12" (two terms in two
 // texts), "s4711" (a few hits), "xq" (no hit: every text is looked at, nothing is sorted). The goal is at most
 // 16 ms of the user-interface thread per keystroke; the note at the end gives the ratio to the bare loop.
+// BM_LoadAllComments is what every search asks the comment repository for: read from the file once, then reused
+// while the file is unchanged.
 #include "LargeProjectGenerator.h"
 #include "app/services/ProjectOpenService.h"
 #include "data/model/Comment.h"
@@ -155,8 +157,16 @@ void BM_ExecuteSearch(benchmark::State& state)
     }
 }
 
+void BM_LoadAllComments(benchmark::State& state)
+{
+    OpenProject& o = openProject();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(runSync(o.comments->LoadAllComments()).size());
+}
+
 } // namespace
 
+BENCHMARK(BM_LoadAllComments)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(BM_BareLoop)->DenseRange(0, kTermCount - 1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(BM_ExecuteSearch)->DenseRange(0, kTermCount - 1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 

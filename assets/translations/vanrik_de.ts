@@ -4963,6 +4963,162 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
         <source>Zone properties</source>
         <translation>Auslösebereichseigenschaften</translation>
     </message>
+    <message id="ConnectListVM_SearchSinks">
+        <source>Search sinks</source>
+        <translation>Senken durchsuchen</translation>
+    </message>
+    <message id="ConnectListVM_SearchSources">
+        <source>Search sources</source>
+        <translation>Quellen durchsuchen</translation>
+    </message>
+    <message id="ConnectListVM_DeleteTitle">
+        <source>Remove all connections</source>
+        <translation>Alle Verknüpfungen entfernen</translation>
+    </message>
+    <message id="ConnectListVM_DeleteSensorConfirm">
+        <source>Do you really want to remove all connections for this source (sensor)?</source>
+        <translation>Wollen Sie wirklich alle Verknüpfungen mit dieser Quelle (Sensor) entfernen?</translation>
+    </message>
+    <message id="ConnectListVM_DeleteActorConfirm">
+        <source>Do you really want to remove all connections for this sink (actor)?</source>
+        <translation>Wollen Sie wirklich alle Verknüpfungen mit dieser Senke (Aktor) entfernen?</translation>
+    </message>
+    <message id="ConnectListVM_DeleteButton">
+        <source>Remove all</source>
+        <translation>Alle entfernen</translation>
+    </message>
+    <message id="ConnectListVM_CancelButton">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="ConnectListVM_RestoreTitle">
+        <source>Reset all connections</source>
+        <translation>Alle Verknüpfungen zurücksetzen</translation>
+    </message>
+    <message id="ConnectListVM_RestoreSensorConfirm">
+        <source>Do you really want to reset all connections for this source (sensor) to the default trigger scheme?</source>
+        <translation>Wollen Sie wirklich alle Verknüpfungen mit dieser Quelle (Sensor) auf das Standardauslöseschema zurücksetzen?</translation>
+    </message>
+    <message id="ConnectListVM_RestoreActorConfirm">
+        <source>Do you really want to reset all connections for this sink (actor) to the default trigger scheme?</source>
+        <translation>Wollen Sie wirklich alle Verknüpfungen mit dieser Senke (Aktor) auf das Standardauslöseschema zurücksetzen?</translation>
+    </message>
+    <message id="ConnectListVM_RestoreButton">
+        <source>Reset all</source>
+        <translation>Alle zurücksetzen</translation>
+    </message>
+    <message id="ElementPropertiesFlyin_Number">
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message id="ElementPropertiesFlyin_Favorite">
+        <source>Favourite</source>
+        <translation>Favorit</translation>
+    </message>
+    <message id="ElementPropertiesFlyin_Connect">
+        <source>Connect</source>
+        <translation>Verknüpfen</translation>
+    </message>
+    <message id="ElementPropertiesFlyin_Properties">
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message id="ElementPropertiesFlyin_Comments">
+        <source>Comments</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message id="ElementPropertiesFlyin_Drawer">
+        <source>Put into the drawer</source>
+        <translation>In die Schublade legen</translation>
+    </message>
+    <message id="ElementPropertiesFlyin_Delete">
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="ElementPropertiesFlyin_Sensor">
+        <source>Source (sensor)</source>
+        <translation>Quelle (Sensor)</translation>
+    </message>
+    <message id="ElementPropertiesFlyin_Actuator">
+        <source>Sink (actuator)</source>
+        <translation>Senke (Aktor)</translation>
+    </message>
+    <message id="ZonePropertiesFlyin_Title">
+        <source>Zone</source>
+        <translation>Zone</translation>
+    </message>
+    <message id="ZonePropertiesFlyin_Name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="ZonePropertiesFlyin_Description">
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message id="ZonePropertiesFlyin_Color">
+        <source>Colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message id="ZonePropertiesFlyin_Combine">
+        <source>Combine zones</source>
+        <translation>Zonen zusammenfassen</translation>
+    </message>
+    <message id="ZonePropertiesFlyin_Properties">
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message id="ZonePropertiesFlyin_Comments">
+        <source>Comments</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message id="ZonePropertiesFlyin_Delete">
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="ConnectView_Title">
+        <source>Connections</source>
+        <translation>Verknüpfungen</translation>
+    </message>
+    <message id="ConnectView_Close">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message id="ConnectView_AlarmState">
+        <source>Alarm state</source>
+        <translation>Alarmzustand</translation>
+    </message>
+    <message id="ConnectView_Copy">
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message id="ConnectView_CopyTip">
+        <source>Remember the connections of this element</source>
+        <translation>Verknüpfungen dieses Elements merken</translation>
+    </message>
+    <message id="ConnectView_Replace">
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message id="ConnectView_ReplaceTip">
+        <source>Replace the connections with the copied ones</source>
+        <translation>Verknüpfungen durch die gemerkten ersetzen</translation>
+    </message>
+    <message id="ConnectView_Delete">
+        <source>Remove all</source>
+        <translation>Alle entfernen</translation>
+    </message>
+    <message id="ConnectView_DeleteTip">
+        <source>Remove all connections</source>
+        <translation>Alle Verknüpfungen entfernen</translation>
+    </message>
+    <message id="ConnectView_Restore">
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message id="ConnectView_RestoreTip">
+        <source>Reset to the default trigger scheme</source>
+        <translation>Auf das Standardauslöseschema zurücksetzen</translation>
+    </message>
     <message id="CommentListVM_TitleGeneral">
         <source>For {0}:</source>
         <translation>Zu {0}:</translation>

@@ -4963,6 +4963,162 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
         <source>Zone properties</source>
         <translation>Zone properties</translation>
     </message>
+    <message id="ConnectListVM_SearchSinks">
+        <source>Search sinks</source>
+        <translation>Search sinks</translation>
+    </message>
+    <message id="ConnectListVM_SearchSources">
+        <source>Search sources</source>
+        <translation>Search sources</translation>
+    </message>
+    <message id="ConnectListVM_DeleteTitle">
+        <source>Remove all connections</source>
+        <translation>Remove all connections</translation>
+    </message>
+    <message id="ConnectListVM_DeleteSensorConfirm">
+        <source>Do you really want to remove all connections for this source (sensor)?</source>
+        <translation>Do you really want to remove all connections for this source (sensor)?</translation>
+    </message>
+    <message id="ConnectListVM_DeleteActorConfirm">
+        <source>Do you really want to remove all connections for this sink (actor)?</source>
+        <translation>Do you really want to remove all connections for this sink (actor)?</translation>
+    </message>
+    <message id="ConnectListVM_DeleteButton">
+        <source>Remove all</source>
+        <translation>Remove all</translation>
+    </message>
+    <message id="ConnectListVM_CancelButton">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="ConnectListVM_RestoreTitle">
+        <source>Reset all connections</source>
+        <translation>Reset all connections</translation>
+    </message>
+    <message id="ConnectListVM_RestoreSensorConfirm">
+        <source>Do you really want to reset all connections for this source (sensor) to the default trigger scheme?</source>
+        <translation>Do you really want to reset all connections for this source (sensor) to the default trigger scheme?</translation>
+    </message>
+    <message id="ConnectListVM_RestoreActorConfirm">
+        <source>Do you really want to reset all connections for this sink (actor) to the default trigger scheme?</source>
+        <translation>Do you really want to reset all connections for this sink (actor) to the default trigger scheme?</translation>
+    </message>
+    <message id="ConnectListVM_RestoreButton">
+        <source>Reset all</source>
+        <translation>Reset all</translation>
+    </message>
+    <message id="ElementPropertiesFlyin_Number">
+        <source>Number</source>
+        <translation>Number</translation>
+    </message>
+    <message id="ElementPropertiesFlyin_Favorite">
+        <source>Favourite</source>
+        <translation>Favourite</translation>
+    </message>
+    <message id="ElementPropertiesFlyin_Connect">
+        <source>Connect</source>
+        <translation>Connect</translation>
+    </message>
+    <message id="ElementPropertiesFlyin_Properties">
+        <source>Properties</source>
+        <translation>Properties</translation>
+    </message>
+    <message id="ElementPropertiesFlyin_Comments">
+        <source>Comments</source>
+        <translation>Comments</translation>
+    </message>
+    <message id="ElementPropertiesFlyin_Drawer">
+        <source>Put into the drawer</source>
+        <translation>Put into the drawer</translation>
+    </message>
+    <message id="ElementPropertiesFlyin_Delete">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="ElementPropertiesFlyin_Sensor">
+        <source>Source (sensor)</source>
+        <translation>Source (sensor)</translation>
+    </message>
+    <message id="ElementPropertiesFlyin_Actuator">
+        <source>Sink (actuator)</source>
+        <translation>Sink (actuator)</translation>
+    </message>
+    <message id="ZonePropertiesFlyin_Title">
+        <source>Zone</source>
+        <translation>Zone</translation>
+    </message>
+    <message id="ZonePropertiesFlyin_Name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="ZonePropertiesFlyin_Description">
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message id="ZonePropertiesFlyin_Color">
+        <source>Colour</source>
+        <translation>Colour</translation>
+    </message>
+    <message id="ZonePropertiesFlyin_Combine">
+        <source>Combine zones</source>
+        <translation>Combine zones</translation>
+    </message>
+    <message id="ZonePropertiesFlyin_Properties">
+        <source>Properties</source>
+        <translation>Properties</translation>
+    </message>
+    <message id="ZonePropertiesFlyin_Comments">
+        <source>Comments</source>
+        <translation>Comments</translation>
+    </message>
+    <message id="ZonePropertiesFlyin_Delete">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="ConnectView_Title">
+        <source>Connections</source>
+        <translation>Connections</translation>
+    </message>
+    <message id="ConnectView_Close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="ConnectView_AlarmState">
+        <source>Alarm state</source>
+        <translation>Alarm state</translation>
+    </message>
+    <message id="ConnectView_Copy">
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="ConnectView_CopyTip">
+        <source>Remember the connections of this element</source>
+        <translation>Remember the connections of this element</translation>
+    </message>
+    <message id="ConnectView_Replace">
+        <source>Replace</source>
+        <translation>Replace</translation>
+    </message>
+    <message id="ConnectView_ReplaceTip">
+        <source>Replace the connections with the copied ones</source>
+        <translation>Replace the connections with the copied ones</translation>
+    </message>
+    <message id="ConnectView_Delete">
+        <source>Remove all</source>
+        <translation>Remove all</translation>
+    </message>
+    <message id="ConnectView_DeleteTip">
+        <source>Remove all connections</source>
+        <translation>Remove all connections</translation>
+    </message>
+    <message id="ConnectView_Restore">
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message id="ConnectView_RestoreTip">
+        <source>Reset to the default trigger scheme</source>
+        <translation>Reset to the default trigger scheme</translation>
+    </message>
     <message id="CommentListVM_TitleGeneral">
         <source>For {0}:</source>
         <translation>For {0}:</translation>

@@ -99,6 +99,12 @@ bool MoveableFlyIn::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void MoveableFlyIn::SetVisualState(const QString& state)
+{
+    m_state = state;
+    setVisible(state == QLatin1String("Shown"));
+}
+
 void MoveableFlyIn::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);

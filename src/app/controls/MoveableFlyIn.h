@@ -39,6 +39,8 @@ public:
     void StackPanelMouseUp(QWidget* handle, QMouseEvent* event);
 
 protected:
+    // "Shown" shows the fly-in, "Hidden" hides it.
+    void SetVisualState(const QString& state);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

@@ -41,6 +41,8 @@
 #include "data/service/NullSemanticSearchService.h"
 #include "data/service/ZonesCleanupService.h"
 #include "app/controls/AlarmStateChooser.h"
+#include "data/service/QuickConnectService.h"
+#include "data/viewmodel/ConnectListVM.h"
 #include "data/service/CreateElementService.h"
 #include "data/service/CreateZoneService.h"
 #include "data/service/FocusService.h"
@@ -281,6 +283,15 @@ void ProjectServices::Register(ServiceCollection& s)
         return std::make_shared<VisualModel>(std::move(v));
     });
     s.AddForward<IVisualModel, VisualModel>(Scoped);
+    s.Add<QuickConnectService>(Scoped, [](ServiceResolver& r) {
+        return std::make_shared<QuickConnectService>(r.Require<IVanrikSelectionService>(), r.Require<IProjectInfo>(),
+                                                     r.Require<IAlarmStateChooser>(), r.Require<IElementRepository>());
+    });
+    s.Add<ConnectListVM>(Scoped, [](ServiceResolver& r) {
+        return std::make_shared<ConnectListVM>(r.Require<VisualModel>(), r.Require<IVanrikSelectionService>(),
+                                               r.Get<IMessageBoxService>(), r.Require<IElementRepository>(),
+                                               r.Require<IProjectInfo>());
+    });
     s.Add<IInfoBarDismissalService>(Scoped, [](ServiceResolver& r) {
         return std::make_shared<InfoBarDismissalService>(r.Require<IZoneRepository>(), r.Require<IFloorRepository>(),
                                                          r.Require<VisualModel>(), r.Require<IVanrikSelectionService>(),

@@ -8,13 +8,12 @@
 #include "app/views/ModalPopupWindow.h"
 #include "app/views/PageRegistry.h"
 #include "data/model/ActorCategory.h"
-#include "data/model/DetectorTypesExtensions.h"
 #include "data/model/VanrikImage.h"
-#include "data/model/WiringTypeExtensions.h"
 #include "data/service/CreateElementTypePageParameter.h"
 #include "data/service/IMessageBoxService.h"
 #include "data/service/LogoCreatorPageParameter.h"
 #include "data/service/PageParameterHelpers.h"
+#include "data/service/EnumLabelOptions.h"
 #include "data/viewmodel/CreatePlanElementVM.h"
 #include "utility/Errors.h"
 #include "utility/FireAndForget.h"
@@ -97,8 +96,8 @@ CreatePlanElement::CreatePlanElement(QWidget* parent) : Page(parent)
     form->addRow(qtTrId("CreatePlanElement_DefaultAlarmText"), m_alarm);
     m_wiring = new QComboBox(this);
     m_wiring->setObjectName(QStringLiteral("WiringBox"));
-    for (auto it = WiringTypeExtensions::Labels().cbegin(); it != WiringTypeExtensions::Labels().cend(); ++it)
-        m_wiring->addItem(it.value(), int(it.key()));
+    for (const auto& option : EnumLabelOptions::WiringTypes())
+        m_wiring->addItem(option.Value, option.Key);
     form->addRow(qtTrId("CreatePlanElement_WiringType"), m_wiring);
 
     m_sensorSection = new QWidget(this);
@@ -107,8 +106,8 @@ CreatePlanElement::CreatePlanElement(QWidget* parent) : Page(parent)
     sensorForm->setContentsMargins(0, 0, 0, 0);
     m_detector = new QComboBox(m_sensorSection);
     m_detector->setObjectName(QStringLiteral("DetectorBox"));
-    for (auto it = DetectorTypesExtensions::Labels().cbegin(); it != DetectorTypesExtensions::Labels().cend(); ++it)
-        m_detector->addItem(it.value(), int(it.key()));
+    for (const auto& option : EnumLabelOptions::DetectorTypes())
+        m_detector->addItem(option.Value, option.Key);
     sensorForm->addRow(qtTrId("CreatePlanElement_DetectorType"), m_detector);
     m_water = new QCheckBox(qtTrId("CreatePlanElement_WaterRelated"), m_sensorSection);
     sensorForm->addRow(QString(), m_water);

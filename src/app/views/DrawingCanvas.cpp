@@ -308,7 +308,7 @@ void DrawingCanvas::makeRenderers()
     e.pasteBoard = service<IPasteBoardService>(m_services);
     e.quickConnect = service<QuickConnectService>(m_services);
     if (!e.quickConnect)
-        e.quickConnect = std::make_shared<QuickConnectService>(m_selection, m_projectInfo, alarmStates);
+        e.quickConnect = std::make_shared<QuickConnectService>(m_selection, m_projectInfo, alarmStates, m_elements);
     e.windows = service<IOpenDudazaWindowService>(m_services);
     e.systemHelper = service<SystemHelperService>(m_services);
     e.projectInfo = m_projectInfo;

@@ -29,7 +29,7 @@
 #include "data/service/IProjectInfo.h"
 #include "data/service/PageParameterHelpers.h"
 #include "data/viewmodel/ElementPropertiesViewModel.h"
-#include "data/viewmodel/EnumLabelOptions.h"
+#include "data/service/EnumLabelOptions.h"
 #include "data/viewmodel/ErrorCheckingListVM.h"
 #include "data/viewmodel/MatrixExportPageVM.h"
 #include "utility/FireAndForget.h"

@@ -5,7 +5,7 @@
 #include "app/views/Page.h"
 #include "app/windows/VanrikWindow.h"
 #include "app/windows/VanrikWindowId.h"
-#include "data/viewmodel/BindableKeyValuePair.h"
+#include "data/service/BindableKeyValuePair.h"
 #include "utility/DateTime.h"
 #include "utility/NText.h"
 #include "utility/Signal.h"

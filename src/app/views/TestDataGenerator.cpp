@@ -607,11 +607,25 @@ QCoro::Task<void> TestDataGenerator::fail(std::exception_ptr failure, QString op
     co_await std::move(show);
 }
 
-QCoro::Task<void> TestDataGenerator::GenerateButtonClick()
+QCoro::Task<void> TestDataGenerator::reportFailure(QString operation, QCoro::Task<void> run)
 {
     const std::shared_ptr<bool> alive = m_alive;
     std::exception_ptr failure;
     try {
+        co_await std::move(run);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure && *alive) {
+        auto report = fail(failure, operation);
+        co_await std::move(report);
+    }
+}
+
+QCoro::Task<void> TestDataGenerator::GenerateButtonClick()
+{
+    const std::shared_ptr<bool> alive = m_alive;
+    const auto work = [this, alive]() -> QCoro::Task<void> {
         auto init = InitProgress();
         std::shared_ptr<ProgressReporter> progress = co_await std::move(init);
         if (!*alive)
@@ -631,28 +645,9 @@ QCoro::Task<void> TestDataGenerator::GenerateButtonClick()
         showRows(m_actuatorRows, {});
         showRows(m_sensorRows, m_model->Sensors());
         showRows(m_actuatorRows, m_model->Actuators());
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure && *alive) {
-        auto report = fail(failure, QStringLiteral("generation"));
-        co_await std::move(report);
-    }
-}
-
-QCoro::Task<void> TestDataGenerator::watchZones(QCoro::Task<void> run)
-{
-    const std::shared_ptr<bool> alive = m_alive;
-    std::exception_ptr failure;
-    try {
-        co_await std::move(run);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure && *alive) {
-        auto report = fail(failure, QStringLiteral("zones"));
-        co_await std::move(report);
-    }
+    };
+    auto run = reportFailure(QStringLiteral("generation"), work());
+    co_await std::move(run);
 }
 
 double TestDataGenerator::zoneSide(QLineEdit* box) const
@@ -667,31 +662,26 @@ QCoro::Task<void> TestDataGenerator::AddZoneButtonClicked(QObject* sender)
     if (!qobject_cast<QPushButton*>(sender))
         co_return;
     const std::shared_ptr<bool> alive = m_alive;
-    std::exception_ptr failure;
-    try {
+    const auto work = [this, alive]() -> QCoro::Task<void> {
         auto init = InitProgress();
         co_await std::move(init);
         if (!*alive)
             co_return;
         // The zones go on in the background; the ring goes after its short wait either way.
-        fireAndForget(watchZones(m_model->AddZone(zoneSide(m_zoneWidth), zoneSide(m_zoneHeight),
-                                                  m_model->DifferentZones(), m_zoneCount->value())));
+        fireAndForget(reportFailure(QStringLiteral("zones"),
+                                    m_model->AddZone(zoneSide(m_zoneWidth), zoneSide(m_zoneHeight),
+                                                     m_model->DifferentZones(), m_zoneCount->value())));
         auto remove = RemoveOverlays();
         co_await std::move(remove);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure && *alive) {
-        auto report = fail(failure, QStringLiteral("zones"));
-        co_await std::move(report);
-    }
+    };
+    auto run = reportFailure(QStringLiteral("zones"), work());
+    co_await std::move(run);
 }
 
 QCoro::Task<void> TestDataGenerator::CreateConnectionButtonClick()
 {
     const std::shared_ptr<bool> alive = m_alive;
-    std::exception_ptr failure;
-    try {
+    const auto work = [this, alive]() -> QCoro::Task<void> {
         auto init = InitProgress();
         std::shared_ptr<ProgressReporter> progress = co_await std::move(init);
         if (!*alive)
@@ -699,20 +689,15 @@ QCoro::Task<void> TestDataGenerator::CreateConnectionButtonClick()
         m_model->CreateConnections(progress->AsFunction(), 0.05);
         auto remove = RemoveOverlays();
         co_await std::move(remove);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure && *alive) {
-        auto report = fail(failure, QStringLiteral("connecting"));
-        co_await std::move(report);
-    }
+    };
+    auto run = reportFailure(QStringLiteral("connecting"), work());
+    co_await std::move(run);
 }
 
 QCoro::Task<void> TestDataGenerator::DeleteConnectionButtonClick()
 {
     const std::shared_ptr<bool> alive = m_alive;
-    std::exception_ptr failure;
-    try {
+    const auto work = [this, alive]() -> QCoro::Task<void> {
         auto init = InitProgress();
         std::shared_ptr<ProgressReporter> progress = co_await std::move(init);
         if (!*alive)
@@ -721,13 +706,9 @@ QCoro::Task<void> TestDataGenerator::DeleteConnectionButtonClick()
         co_await std::move(run);
         auto remove = RemoveOverlays();
         co_await std::move(remove);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure && *alive) {
-        auto report = fail(failure, QStringLiteral("disconnecting"));
-        co_await std::move(report);
-    }
+    };
+    auto run = reportFailure(QStringLiteral("disconnecting"), work());
+    co_await std::move(run);
 }
 
 } // namespace vanrik

@@ -113,7 +113,8 @@ private:
     void filter(ListBinding& binding, bool isSensor, const QString& text);
     double zoneSide(QLineEdit* box) const;
     QCoro::Task<void> fail(std::exception_ptr failure, QString operation);
-    QCoro::Task<void> watchZones(QCoro::Task<void> run);
+    // Awaits a handler's work: a failure is logged and shown once and the overlay goes, unless the page is gone.
+    QCoro::Task<void> reportFailure(QString operation, QCoro::Task<void> run);
     QCoro::Task<void> wait();
 
     std::shared_ptr<TestDataGeneratorVM> m_model;

@@ -14,7 +14,10 @@
 #include "app/views/FloorSelector.h"
 #include "app/views/Sidebar.h"
 #include "app/views/Frame.h"
+#include "app/views/ConnectView.h"
+#include "app/views/ElementPropertiesFlyin.h"
 #include "app/views/MainMenu.h"
+#include "app/views/ZonePropertiesFlyin.h"
 #include "app/controls/FindControl.h"
 #include "app/views/ModalPopupWindow.h"
 #include "app/views/NavigationArea.h"
@@ -42,6 +45,7 @@
 #include "data/service/PageParameterHelpers.h"
 #include "data/service/VisualPageParameter.h"
 #include "data/settings/IAppSettings.h"
+#include "data/viewmodel/ConnectListVM.h"
 #include "data/viewmodel/VisualModel.h"
 #include "uicomponents/DudazaMessageBoxService.h"
 #include "utility/Errors.h"
@@ -340,6 +344,7 @@ void Visual::addCanvas()
     SetSidebar(new vanrik::Sidebar(nullptr, m_model));
     SetDrawer(new vanrik::Drawer(nullptr, m_model));
     SetFindBar(new FindControl(nullptr));
+    addConnecting();
     // Ctrl+F opens the find bar as the menu's entry does.
     auto* find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this, nullptr, nullptr, Qt::WindowShortcut);
     connect(find, &QShortcut::activated, this, [this] {
@@ -393,6 +398,25 @@ void Visual::addCanvas()
         });
     }
     updateCanvasMargin();
+}
+
+void Visual::addConnecting()
+{
+    // The fly-ins follow the selection over the plan; the connection list covers the sidebar's place on the plan
+    // while connecting (the plan keeps its place on the screen when the sidebar goes).
+    m_elementFlyIn = new ElementPropertiesFlyin(m_model, m_flyInArea);
+    m_zoneFlyIn = new ZonePropertiesFlyin(m_model, m_flyInArea);
+    m_flyInArea->layout()->addWidget(m_elementFlyIn);
+    m_flyInArea->layout()->addWidget(m_zoneFlyIn);
+    auto list = AppServices::Get<ConnectListVM>();
+    if (!list) {
+        const auto& s = m_model->GetServices();
+        list = std::make_shared<ConnectListVM>(m_model, s.selection, m_messages, s.elements, s.projectInfo);
+    }
+    m_connectView = new vanrik::ConnectView(list, m_planArea);
+    static_cast<QGridLayout*>(m_planArea->layout())->addWidget(m_connectView, 0, 0, Qt::AlignLeft);
+    m_connectView->raise();
+    m_flyInArea->raise();
 }
 
 void Visual::SetModel(std::shared_ptr<VisualModel> model)
@@ -588,6 +612,10 @@ void Visual::updateCanvasMargin()
     const bool hidden = m_model && m_model->SidebarHidden();
     m_sidebarColumn->setVisible(!hidden);
     m_resizeHandle->setVisible(!hidden);
+    if (m_connectView) {
+        m_connectView->setFixedWidth(std::max(m_sidebarColumn->width(), 300));
+        m_connectView->setVisible(hidden);
+    }
     m_planArea->layout()->setContentsMargins(0, CanvasMargin().top(), 0, 0);
 }
 

@@ -20,6 +20,9 @@ namespace vanrik {
 
 class AuxWindowInstanceManager;
 class BackstageContainer;
+class ConnectView;
+class ElementPropertiesFlyin;
+class ZonePropertiesFlyin;
 class DrawingCanvas;
 class FloorSelector;
 class IAppSettings;
@@ -99,6 +102,10 @@ public:
     QToolButton* BannerExitButton() const { return m_bannerExit; }
     NavigationArea* Navigation() const { return m_navigation; }
     vanrik::FloorSelector* FloorStrip() const { return m_floorSelector; }
+    // The connection list, in the sidebar's place while connecting; the fly-ins of the selection.
+    vanrik::ConnectView* ConnectList() const { return m_connectView; }
+    ElementPropertiesFlyin* ElementFlyIn() const { return m_elementFlyIn; }
+    ZonePropertiesFlyin* ZoneFlyIn() const { return m_zoneFlyIn; }
     // The canvas's margins in the plan area: the left one makes room for a hidden sidebar's column.
     QMargins CanvasMargin() const;
 
@@ -121,6 +128,7 @@ private:
     void addCommands();
     void addCanvas();
     void addFloorSelector();
+    void addConnecting();
     void refreshBanner();
     void listenToZoneArea(const std::shared_ptr<ISelectable>& selection);
     void updateCanvasMargin();
@@ -158,6 +166,9 @@ private:
     NavigationArea* m_navigation = nullptr;
     vanrik::DrawingCanvas* m_canvas = nullptr;
     vanrik::FloorSelector* m_floorSelector = nullptr;
+    vanrik::ConnectView* m_connectView = nullptr;
+    ElementPropertiesFlyin* m_elementFlyIn = nullptr;
+    ZonePropertiesFlyin* m_zoneFlyIn = nullptr;
     vanrik::MainMenu* m_menu = nullptr;
     BackstageContainer* m_backstage = nullptr;
     std::vector<QShortcut*> m_shortcuts;

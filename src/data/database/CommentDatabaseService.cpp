@@ -22,6 +22,7 @@ const QString kSelectOwner =
 const QString kAggregates = QStringLiteral(
     "SELECT ElementId, COUNT(*), SUM(CASE WHEN IsChecked = 1 THEN 1 ELSE 0 END) FROM Comments "
     "WHERE CommentType = @flagType AND IsDeleted IS NULL GROUP BY ElementId;");
+const QString kChangeStamp = QStringLiteral("SELECT total_changes(), data_version FROM pragma_data_version;");
 
 } // namespace
 
@@ -112,6 +113,16 @@ QCoro::Task<std::vector<FlagCommentAggregate>> CommentDatabaseService::LoadFlagC
     while (r.Read())
         aggregates.push_back({r.GetInt64(0), r.GetInt32(1), r.GetInt32(2)});
     co_return aggregates;
+}
+
+std::optional<std::pair<qint64, qint64>> CommentDatabaseService::ChangeStamp()
+{
+    if (!Database().IsOpen())
+        return std::nullopt;
+    SQLiteReader r = Database().ExecuteSelectQuery(kChangeStamp);
+    if (!r.Read())
+        return std::nullopt;
+    return std::pair{r.GetInt64(0), r.GetInt64(1)};
 }
 
 QString CommentDatabaseService::SerializeTokens(const Comment& comment)

@@ -21,6 +21,8 @@ public:
     QCoro::Task<std::vector<CommentPtr>> LoadComments(qint64 elementId, CommentType type) override;
     QCoro::Task<std::vector<FlagCommentAggregate>> LoadFlagCommentAggregates() override;
     QString SerializeTokens(const Comment& comment) override;
+    // The connection's count of written rows and the file's data version.
+    std::optional<std::pair<qint64, qint64>> ChangeStamp() override;
 
     // The token list of a column: absent for a null or empty text and for text that is no readable token array.
     static std::optional<TokenList> DeserializeTokens(const NText& text);

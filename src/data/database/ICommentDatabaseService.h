@@ -6,6 +6,8 @@
 #include <QCoroTask>
 #include <QString>
 #include <QtGlobal>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace vanrik {
@@ -29,6 +31,9 @@ public:
     virtual QCoro::Task<std::vector<FlagCommentAggregate>> LoadFlagCommentAggregates() = 0;
     // The JSON text of the comment's tokens; the empty text when it has none or they cannot be written.
     virtual QString SerializeTokens(const Comment& comment) = 0;
+    // Differs from any earlier value once rows may have changed since: a row written on this connection, or a commit
+    // to the file by another connection or process. None when that cannot be told.
+    virtual std::optional<std::pair<qint64, qint64>> ChangeStamp() { return std::nullopt; }
 };
 
 } // namespace vanrik

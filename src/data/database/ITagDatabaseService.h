@@ -4,6 +4,7 @@
 #include <QList>
 #include <QtGlobal>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace vanrik {
@@ -11,6 +12,14 @@ namespace vanrik {
 class ElementTag;
 class IElementTypeRepository;
 class PlanElement;
+
+// A link between a tag and an element, to be written (Add) or deleted.
+struct TagMappingChange
+{
+    bool Add = true;
+    qint64 TagId = 0;
+    std::optional<qint64> PlanElementId;
+};
 
 // Stores the project's tags, systems and tag-element links (tables Tags, Systems, Tag_Elements).
 // Every statement runs on the calling thread; each write is one transaction.
@@ -27,6 +36,8 @@ public:
     virtual QCoro::Task<void> DeleteTag(ElementTag* tag) = 0;
     virtual QCoro::Task<void> AddMapping(ElementTag* tag, PlanElement* element) = 0;
     virtual QCoro::Task<void> RemoveMapping(ElementTag* tag, PlanElement* element) = 0;
+    // The changes in their order, as one transaction.
+    virtual QCoro::Task<void> WriteMappings(std::vector<TagMappingChange> changes) = 0;
     // The ids of every element linked to the tag.
     virtual QCoro::Task<std::vector<qint64>> GetAllMappings(ElementTag* tag) = 0;
     // Every tag not marked deleted, systems first, without their elements. A system whose category

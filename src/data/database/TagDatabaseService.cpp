@@ -118,6 +118,17 @@ QCoro::Task<void> TagDatabaseService::RemoveMapping(ElementTag* tag, PlanElement
     });
 }
 
+QCoro::Task<void> TagDatabaseService::WriteMappings(std::vector<TagMappingChange> changes)
+{
+    if (changes.empty())
+        co_return;
+    co_await InTransaction([&](IDatabase& db) {
+        for (const TagMappingChange& change : changes)
+            db.ExecuteQuery(change.Add ? kAddMapping : kRemoveMapping,
+                            {{QStringLiteral("@id"), change.TagId}, {QStringLiteral("@elemId"), change.PlanElementId}});
+    });
+}
+
 QCoro::Task<std::vector<qint64>> TagDatabaseService::GetAllMappings(ElementTag* tag)
 {
     ElementTag& t = required(tag);

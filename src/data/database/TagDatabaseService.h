@@ -20,6 +20,7 @@ public:
     QCoro::Task<void> DeleteTag(ElementTag* tag) override;
     QCoro::Task<void> AddMapping(ElementTag* tag, PlanElement* element) override;
     QCoro::Task<void> RemoveMapping(ElementTag* tag, PlanElement* element) override;
+    QCoro::Task<void> WriteMappings(std::vector<TagMappingChange> changes) override;
     QCoro::Task<std::vector<qint64>> GetAllMappings(ElementTag* tag) override;
     QCoro::Task<QList<std::shared_ptr<ElementTag>>> LoadAllTags(IElementTypeRepository* elementTypeRepository) override;
     bool IsReadOnly() const override;

@@ -115,18 +115,37 @@ QCoro::Task<void> CommentRepository::onCommentPropertyChanged(CommentPtr comment
 
 QCoro::Task<std::vector<CommentPtr>> CommentRepository::LoadComments(qint64 elementId, CommentType type)
 {
-    if (elementId == -2)
+    const bool all = elementId == -2;
+    std::optional<std::pair<qint64, qint64>> stamp;
+    if (all) {
         m_allLoaded = true;
+        // Taken before the read: a change during the read makes the next stamp differ.
+        stamp = m_service->ChangeStamp();
+        if (stamp && stamp == m_allRowsStamp) {
+            std::vector<CommentPtr> result;
+            for (const CommentPtr& comment : m_allRows)
+                if (isLive(*comment))
+                    result.push_back(comment);
+            co_return result;
+        }
+        m_allRowsStamp.reset();
+    }
     const std::vector<CommentPtr> loaded = co_await m_service->LoadComments(elementId, type);
+    std::vector<CommentPtr> rows;
     std::vector<CommentPtr> result;
     for (const CommentPtr& comment : loaded) {
         const auto held = m_comments.find(keyOf(*comment));
-        if (held != m_comments.end()) {
-            if (isLive(*held->second))
-                result.push_back(held->second);
-        } else if (takeIn(comment)) {
-            result.push_back(comment);
-        }
+        const CommentPtr& row = held != m_comments.end() ? held->second : comment;
+        if (held == m_comments.end())
+            takeIn(comment);
+        if (isLive(*row))
+            result.push_back(row);
+        if (all)
+            rows.push_back(row);
+    }
+    if (all) {
+        m_allRows = std::move(rows);
+        m_allRowsStamp = stamp;
     }
     co_return result;
 }
@@ -170,6 +189,7 @@ QCoro::Task<CommentPtr> CommentRepository::AddComment(CommentPtr comment)
         m_comments.erase(keyOf(*comment));
         co_return CommentPtr();
     }
+    m_allRowsStamp.reset();
     co_await m_service->InsertComment(comment);
     if (comment->Type() == CommentType::Flag)
         co_await UpdateFlagState(comment->ElementId());
@@ -179,6 +199,7 @@ QCoro::Task<CommentPtr> CommentRepository::AddComment(CommentPtr comment)
 
 QCoro::Task<void> CommentRepository::UpdateComment(CommentPtr comment)
 {
+    m_allRowsStamp.reset();
     co_await m_service->Update(comment);
     CommentChanged.emit(CommentChangedEventArgs{comment});
 }
@@ -193,6 +214,7 @@ QCoro::Task<void> CommentRepository::DeleteComment(CommentPtr comment)
 
 QCoro::Task<void> CommentRepository::RemoveComment(QString id)
 {
+    m_allRowsStamp.reset();
     co_await m_service->RemoveComment(id);
     const auto held = m_comments.find(id);
     if (held == m_comments.end())

@@ -9,6 +9,9 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace vanrik {
 
@@ -59,6 +62,10 @@ private:
     std::map<QString, CommentPtr> m_comments;
     std::map<const Comment*, ScopedConnection> m_subscriptions;
     bool m_allLoaded = false;
+    // The objects of every row the last read of all comments found, in the file's order, live or not; reused while
+    // the file's change stamp stays as it was then (the find bar asks for all comments on every keystroke).
+    std::vector<CommentPtr> m_allRows;
+    std::optional<std::pair<qint64, qint64>> m_allRowsStamp;
     ScopedConnection m_tagsChanged;
     ScopedConnection m_zonesChanged;
     ScopedConnection m_elementsChanged;

@@ -533,6 +533,19 @@ QCoro::Task<void> ElementRepository::EndBulkWrite()
 
 QCoro::Task<void> ElementRepository::ReplaceAllConnections(std::vector<SensorPtr> sensors, bool toDefault)
 {
+    auto replace = ChangeConnectionsAsOneUnit(sensors, [this, &sensors, toDefault] {
+        for (const auto& sensor : sensors) {
+            sensor->RelatedElements().Clear();
+            if (toDefault)
+                sensor->AddRelatedElements(DefaultTargetsOf(*sensor));
+        }
+    });
+    co_await std::move(replace);
+}
+
+QCoro::Task<void> ElementRepository::ChangeConnectionsAsOneUnit(std::vector<SensorPtr> sensors,
+                                                                std::function<void()> change, Ptr defaultsFor)
+{
     // Memory changes first without writing through; the file then gets every sensor's set in one unit.
     struct Suspension
     {
@@ -549,11 +562,9 @@ QCoro::Task<void> ElementRepository::ReplaceAllConnections(std::vector<SensorPtr
         Suspension suspension{m_db.get(), m_db->WriteThroughSuspended()};
         m_db->setWriteThroughSuspended(true);
         try {
-            for (const auto& sensor : sensors) {
-                sensor->RelatedElements().Clear();
-                if (toDefault)
-                    sensor->AddRelatedElements(DefaultTargetsOf(*sensor));
-            }
+            change();
+            if (defaultsFor)
+                applyDefaultConnections(defaultsFor);
         } catch (...) {
             failure = std::current_exception();
         }
@@ -584,33 +595,38 @@ QCoro::Task<void> ElementRepository::SetDefaultConnections(Ptr element)
     co_await m_db->BeginBundledTransaction();
     std::exception_ptr failure;
     try {
-        if (auto sensor = std::dynamic_pointer_cast<Sensor>(element)) {
-            sensor->AddRelatedElements(DefaultTargetsOf(*sensor));
-        } else if (auto actuator = std::dynamic_pointer_cast<Actor>(element)) {
-            const auto types = m_types->GetAutomaticConnections(actuator->ActorType());
-            // Without types to connect, the scan of every sensor is spared (an import adds thousands of actuators).
-            if (!types.empty()) {
-                std::vector<SensorPtr> childSensors;
-                {
-                    std::lock_guard guard(*m_lock);
-                    childSensors = ofKind<Sensor>(m_children);
-                }
-                for (const auto& s : GetListOfSensors()) {
-                    if (types.contains(s->SensorType()))
-                        s->AddRelatedElement(actuator);
-                }
-                for (const auto& s : childSensors) {
-                    if (types.contains(s->SensorType()))
-                        s->AddRelatedElement(actuator);
-                }
-            }
-        }
+        applyDefaultConnections(element);
     } catch (...) {
         failure = std::current_exception();
     }
     m_db->CommitBundledTransaction();
     if (failure)
         std::rethrow_exception(failure);
+}
+
+void ElementRepository::applyDefaultConnections(const Ptr& element)
+{
+    if (auto sensor = std::dynamic_pointer_cast<Sensor>(element)) {
+        sensor->AddRelatedElements(DefaultTargetsOf(*sensor));
+    } else if (auto actuator = std::dynamic_pointer_cast<Actor>(element)) {
+        const auto types = m_types->GetAutomaticConnections(actuator->ActorType());
+        // Without types to connect, the scan of every sensor is spared (an import adds thousands of actuators).
+        if (types.empty())
+            return;
+        std::vector<SensorPtr> childSensors;
+        {
+            std::lock_guard guard(*m_lock);
+            childSensors = ofKind<Sensor>(m_children);
+        }
+        for (const auto& s : GetListOfSensors()) {
+            if (types.contains(s->SensorType()))
+                s->AddRelatedElement(actuator);
+        }
+        for (const auto& s : childSensors) {
+            if (types.contains(s->SensorType()))
+                s->AddRelatedElement(actuator);
+        }
+    }
 }
 
 QCoro::Task<void> ElementRepository::DeleteElement(Ptr elem)

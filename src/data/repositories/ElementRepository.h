@@ -65,6 +65,8 @@ public:
     void BeginBulkWrite() override;
     QCoro::Task<void> EndBulkWrite() override;
     QCoro::Task<void> ReplaceAllConnections(std::vector<SensorPtr> sensors, bool toDefault) override;
+    QCoro::Task<void> ChangeConnectionsAsOneUnit(std::vector<SensorPtr> sensors, std::function<void()> change,
+                                                 Ptr defaultsFor = nullptr) override;
     QCoro::Task<void> DeleteElement(Ptr elem) override;
     QCoro::Task<void> DeleteElementsOnFloor(std::shared_ptr<Floor> floor) override;
     QCoro::Task<void> LoadElementsFromDB(QList<std::shared_ptr<Floor>> floors, IZoneRepository* zoneRepository) override;
@@ -85,6 +87,8 @@ public:
 private:
     // The top-level actuators a newly placed sensor of this type is connected to.
     std::vector<Ptr> DefaultTargetsOf(const Sensor& sensor) const;
+    // The automatic connections of a newly placed element, written through as they are made.
+    void applyDefaultConnections(const Ptr& element);
     void ApplyChanges(const CollectionChange<Ptr>& change);
     void ObserverAllElements(const std::weak_ptr<PlanElement>& weak, const QString& name);
     void OnZoneAddedOrRemoved(const CollectionChange<std::shared_ptr<Zone>>& change);

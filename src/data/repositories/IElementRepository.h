@@ -75,6 +75,17 @@ public:
     // its type would be. One unit: when a write fails, the file keeps the old connections, every sensor gets its
     // old set back in memory, and the failure passes on.
     virtual QCoro::Task<void> ReplaceAllConnections(std::vector<SensorPtr> sensors, bool toDefault) = 0;
+    // Runs change, which alters only connections of the given sensors, then, with defaultsFor, connects that element
+    // as a newly placed element of its type would be (the sensors must hold every sensor that may gain it). One
+    // unit as above: when a write fails, the file and every sensor keep their old connections and the failure passes
+    // on. Without a database behind the repository the steps simply run.
+    virtual QCoro::Task<void> ChangeConnectionsAsOneUnit(std::vector<SensorPtr> /*sensors*/, std::function<void()> change,
+                                                         Ptr defaultsFor = nullptr)
+    {
+        change();
+        if (defaultsFor)
+            co_await SetDefaultConnections(defaultsFor);
+    }
     virtual QCoro::Task<void> DeleteElement(Ptr elem) = 0;
     virtual QCoro::Task<void> DeleteElementsOnFloor(std::shared_ptr<Floor> floor) = 0;
     virtual QCoro::Task<void> LoadElementsFromDB(QList<std::shared_ptr<Floor>> floors, IZoneRepository* zoneRepository) = 0;

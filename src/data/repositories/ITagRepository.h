@@ -51,6 +51,12 @@ public:
     // Deletes the system and its sub-systems; their elements stay.
     virtual QCoro::Task<void> DeleteSystem(std::shared_ptr<VanrikSystem> system) = 0;
 
+    // Between these two calls, new and removed links between tags and elements are kept and then written to the
+    // project file as one unit by EndBulkWrite (tagging thousands of elements then costs one commit, not thousands).
+    // The calls nest; the outermost EndBulkWrite writes. Without a database behind the repository they do nothing.
+    virtual void BeginBulkWrite() {}
+    virtual QCoro::Task<void> EndBulkWrite() { co_return; }
+
     // The rest is only offered by the repository itself; stand-ins in tests need not provide it.
 
     // Fills the repository from the project file, once per project, after the elements are loaded.

@@ -187,6 +187,10 @@ QCoro::Task<void> TagRepository::OnTagElementsChanged(std::weak_ptr<ElementTag> 
         PlanElement* element = change.newItems.front();
         if (!element)
             throw InvalidOperationError(QStringLiteral("Add action required NewItems"));
+        if (m_bulkDepth > 0) {
+            m_pendingMappings.push_back({true, tag->TagId(), element->PlanElementId()});
+            break;
+        }
         auto write = m_db->AddMapping(tag.get(), element);
         co_await std::move(write);
         break;
@@ -194,6 +198,10 @@ QCoro::Task<void> TagRepository::OnTagElementsChanged(std::weak_ptr<ElementTag> 
     case CollectionChangeAction::Remove: {
         if (change.oldItems.empty() || !change.oldItems.front())
             throw InvalidOperationError(QStringLiteral("Remove action required OldItems"));
+        if (m_bulkDepth > 0) {
+            m_pendingMappings.push_back({false, tag->TagId(), change.oldItems.front()->PlanElementId()});
+            break;
+        }
         auto write = m_db->RemoveMapping(tag.get(), change.oldItems.front());
         co_await std::move(write);
         break;
@@ -201,6 +209,21 @@ QCoro::Task<void> TagRepository::OnTagElementsChanged(std::weak_ptr<ElementTag> 
     default:
         throw InvalidOperationError(QStringLiteral("Collection operation not supported."));
     }
+}
+
+void TagRepository::BeginBulkWrite()
+{
+    ++m_bulkDepth;
+}
+
+QCoro::Task<void> TagRepository::EndBulkWrite()
+{
+    if (m_bulkDepth == 0 || --m_bulkDepth > 0)
+        co_return;
+    std::vector<TagMappingChange> changes = std::move(m_pendingMappings);
+    m_pendingMappings.clear();
+    auto write = m_db->WriteMappings(std::move(changes));
+    co_await std::move(write);
 }
 
 // --- creating and deleting ---

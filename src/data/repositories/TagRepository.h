@@ -38,6 +38,8 @@ public:
                                                                IElementRepository* elemRepo,
                                                                IFloorRepository* floorRepo) override;
     QString CreateNewUniqueOnSiteKey() override;
+    void BeginBulkWrite() override;
+    QCoro::Task<void> EndBulkWrite() override;
     QString GenerateUniqueCopyName(const QString& name) const override;
 
     static int CountOccurrences(const QString& text, QChar character);
@@ -65,6 +67,9 @@ private:
     // While set, the tag handler announces changes but writes nothing (restore repairs of a
     // read-only project, and repairs that write once themselves).
     bool m_writesSuspended = false;
+    // Open BeginBulkWrite calls, and the link changes they keep for the outermost EndBulkWrite.
+    int m_bulkDepth = 0;
+    std::vector<TagMappingChange> m_pendingMappings;
 };
 
 } // namespace vanrik

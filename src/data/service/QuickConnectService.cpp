@@ -2,6 +2,7 @@
 
 #include "data/model/Actor.h"
 #include "data/model/Sensor.h"
+#include "data/repositories/IElementRepository.h"
 #include "data/service/IAlarmStateChooser.h"
 #include "data/service/IProjectInfo.h"
 #include "data/service/IVanrikSelectionService.h"
@@ -28,9 +29,18 @@ std::pair<std::shared_ptr<Sensor>, std::shared_ptr<Actor>> pairOf(const std::sha
 
 QuickConnectService::QuickConnectService(std::shared_ptr<IVanrikSelectionService> selection,
                                          std::shared_ptr<IProjectInfo> projectInfo,
-                                         std::shared_ptr<IAlarmStateChooser> alarmStates)
-    : m_selection(std::move(selection)), m_projectInfo(std::move(projectInfo)), m_alarmStates(std::move(alarmStates))
+                                         std::shared_ptr<IAlarmStateChooser> alarmStates,
+                                         std::shared_ptr<IElementRepository> elements)
+    : m_selection(std::move(selection)), m_projectInfo(std::move(projectInfo)), m_alarmStates(std::move(alarmStates)),
+      m_elements(std::move(elements))
 {
+}
+
+bool QuickConnectService::stillValid(const std::shared_ptr<PlanElement>& a, const std::shared_ptr<PlanElement>& b) const
+{
+    if (m_projectInfo && m_projectInfo->InViewerMode())
+        return false;
+    return !m_elements || (m_elements->Contains(a.get()) && m_elements->Contains(b.get()));
 }
 
 bool QuickConnectService::CanQuickConnect(const std::shared_ptr<PlanElement>& target) const
@@ -52,14 +62,14 @@ QCoro::Task<void> QuickConnectService::QuickConnect(std::shared_ptr<PlanElement>
     if (!sensor->Children().items().empty()) {
         auto choosing = m_alarmStates->ChooseAlarmState(sensor, anchor, actuator, IAlarmStateChooser::AnswerKind::Sensor);
         sensorState = co_await choosing;
-        if (!sensorState)
+        if (!sensorState || !stillValid(sensorState, actuator))
             co_return;
     }
     if (!actuator->Children().items().empty()) {
         auto choosing =
             m_alarmStates->ChooseAlarmState(actuator, anchor, sensorState, IAlarmStateChooser::AnswerKind::Actuator);
         actuatorState = co_await choosing;
-        if (!actuatorState)
+        if (!actuatorState || !stillValid(sensorState, actuatorState))
             co_return;
     }
     auto s = std::dynamic_pointer_cast<Sensor>(sensorState);

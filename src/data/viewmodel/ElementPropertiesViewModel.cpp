@@ -17,7 +17,7 @@
 #include "data/service/IVanrikSelectionService.h"
 #include "data/service/IdentificationCodeDisplay.h"
 #include "data/strings/Resources.h"
-#include "data/viewmodel/EnumLabelOptions.h"
+#include "data/service/EnumLabelOptions.h"
 #include "data/viewmodel/IErrorCheckingListViewState.h"
 #include "utility/FireAndForget.h"
 

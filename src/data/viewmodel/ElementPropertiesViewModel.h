@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/viewmodel/BindableKeyValuePair.h"
+#include "data/service/BindableKeyValuePair.h"
 #include "utility/NText.h"
 #include "utility/Signal.h"
 #include "utility/ViewModelBase.h"

@@ -363,9 +363,11 @@ QCoro::Task<void> TestDataGeneratorVM::UpdateElementsAsync(Progress progress, do
     std::vector<Made> unit;
     m_lastBreath = QDateTime::currentMSecsSinceEpoch();
 
-    // The elements of a unit and their plain properties reach the file in one commit; their tags follow.
+    // The elements of a unit and their plain properties reach the file in one commit; their tag links (which need
+    // the elements' row ids) in a second one.
     m_elementRepository->BeginBulkWrite();
     bool unitOpen = true;
+    bool tagsOpen = false;
     std::exception_ptr failure;
     try {
         for (int step = 0; step < steps; ++step) {
@@ -382,9 +384,18 @@ QCoro::Task<void> TestDataGeneratorVM::UpdateElementsAsync(Progress progress, do
                 unitOpen = false;
                 auto end = m_elementRepository->EndBulkWrite();
                 co_await std::move(end);
+                if (m_tagRepository) {
+                    m_tagRepository->BeginBulkWrite();
+                    tagsOpen = true;
+                }
                 for (const Made& made : unit) {
                     auto tags = setProperties(made.element, made.isSensor, made.index, true);
                     co_await std::move(tags);
+                }
+                if (tagsOpen) {
+                    tagsOpen = false;
+                    auto links = m_tagRepository->EndBulkWrite();
+                    co_await std::move(links);
                 }
                 unit.clear();
                 if (step + 1 < steps) {
@@ -400,11 +411,23 @@ QCoro::Task<void> TestDataGeneratorVM::UpdateElementsAsync(Progress progress, do
     } catch (...) {
         failure = std::current_exception();
     }
+    // What a failed unit made so far still reaches the file.
     if (unitOpen) {
         std::exception_ptr flushFailure;
         try {
             auto end = m_elementRepository->EndBulkWrite();
             co_await std::move(end);
+        } catch (...) {
+            flushFailure = std::current_exception();
+        }
+        if (!failure)
+            failure = flushFailure;
+    }
+    if (tagsOpen) {
+        std::exception_ptr flushFailure;
+        try {
+            auto links = m_tagRepository->EndBulkWrite();
+            co_await std::move(links);
         } catch (...) {
             flushFailure = std::current_exception();
         }

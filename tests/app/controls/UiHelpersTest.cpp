@@ -1,4 +1,4 @@
-#include "data/viewmodel/BindableKeyValuePair.h"
+#include "data/service/BindableKeyValuePair.h"
 #include "app/controls/TooltipPointerCaptureHelper.h"
 #include "app/controls/UIElementExtensions.h"
 #include "app/controls/UiHelpers.h"

@@ -6,15 +6,19 @@
 
 namespace vanrik::test {
 
-// A project file opened the way a project is opened, shared with the services under test. q() reads the file
-// from the outside.
+// A project file opened the way a project is opened, shared with the services under test, in a new folder under
+// parent (the temporary folder when none is given). q() reads or writes the file from another process.
 struct OpenProjectFile
 {
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("Plant.vanrik"));
     std::shared_ptr<ProjectDatabase> db;
 
-    explicit OpenProjectFile(bool createNew = true) { open(createNew); }
+    explicit OpenProjectFile(bool createNew = true, const QString& parent = QString())
+        : dir((parent.isEmpty() ? QDir::tempPath() : parent) + QStringLiteral("/vanrik-test-XXXXXX"))
+    {
+        open(createNew);
+    }
 
     void open(bool createNew)
     {

@@ -4,6 +4,7 @@
 #include "data/repositories/CommentRepository.h"
 #include "data/repositories/OwnerRepositoriesSupport.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 using namespace vanrik;
@@ -30,6 +31,7 @@ struct CountingCommentService final : ICommentDatabaseService
         return inner->LoadFlagCommentAggregates();
     }
     QString SerializeTokens(const Comment& c) override { return inner->SerializeTokens(c); }
+    std::optional<std::pair<qint64, qint64>> ChangeStamp() override { return inner->ChangeStamp(); }
 };
 
 struct Tags final : ITagRepository
@@ -46,6 +48,8 @@ struct Tags final : ITagRepository
 
 struct Fixture : OwnersFixture
 {
+    explicit Fixture(const QString& parent = QString()) : OwnersFixture(parent) {}
+
     std::shared_ptr<CountingCommentService> service = std::make_shared<CountingCommentService>(
         std::make_shared<CommentDatabaseService>(file.db, nullLogger(), clock));
     std::shared_ptr<Tags> tags = std::make_shared<Tags>();
@@ -188,4 +192,55 @@ TEST(CommentRepositoryTest, SystemCommentsFollowTheSystemBySystemId)
     f.tags->TagsChanged.emit(ITagRepository::TagChange::add({system}));
     EXPECT_EQ(c->Target(), system);
     EXPECT_EQ(f.events, QStringList({"added s", "deleted s", "added s"}));
+}
+
+// All comments are read once and then reused until the file may have changed: through the repository, through
+// another service on the same connection, or by another process.
+TEST(CommentRepositoryTest, AllCommentsAreReadAgainAfterEveryChange)
+{
+    Fixture f(diskTempFolder()); // another process writes the file
+    const auto all = [&f] {
+        QStringList out;
+        for (const auto& c : runSync(f.repo->LoadAllComments()))
+            out << *c->Id() + u':' + c->Message();
+        return out.join(u' ');
+    };
+    const auto a = runSync(f.repo->AddComment(f.comment("a", CommentType::Zone, 5)));
+    EXPECT_EQ(all(), QStringLiteral("a:m"));
+    const int reads = f.service->loads;
+    EXPECT_EQ(all(), QStringLiteral("a:m"));
+    EXPECT_EQ(f.service->loads, reads);
+
+    // Another process adds a comment and then deletes it softly.
+    f.file.q(QStringLiteral("INSERT INTO Comments (Id, CommentType, ElementId, Message, Created) "
+                            "VALUES ('b', 1, 5, 'from elsewhere', 900000000000000000);"));
+    EXPECT_EQ(all(), QStringLiteral("a:m b:from elsewhere"));
+    f.file.q(QStringLiteral("UPDATE Comments SET IsDeleted = 1 WHERE Id = 'b';"));
+    EXPECT_EQ(all(), QStringLiteral("a:m"));
+
+    // Another service writes on the same connection.
+    f.file.exec(QStringLiteral("INSERT INTO Comments (Id, CommentType, ElementId, Message, Created) "
+                               "VALUES ('c', 3, 0, 'general', 900000000000000001);"));
+    EXPECT_EQ(all(), QStringLiteral("a:m c:general"));
+
+    // The repository's own writes.
+    a->setMessage(QStringLiteral("changed"));
+    runSync(f.repo->UpdateComment(a));
+    const auto d = runSync(f.repo->AddComment(f.comment("d", CommentType::General, 0)));
+    EXPECT_EQ(all(), QStringLiteral("a:changed d:m c:general"));
+    runSync(f.repo->DeleteComment(d));
+    a->setIsDeleted(f.clock->utcNow());
+    settle();
+    EXPECT_EQ(all(), QStringLiteral("c:general"));
+
+    // An owner that goes and comes back takes its comments along without a read.
+    a->setIsDeleted(std::nullopt);
+    settle();
+    EXPECT_EQ(all(), QStringLiteral("a:changed c:general"));
+    const int before = f.service->loads;
+    runSync(f.zones->SoftDeleteZone(f.zone));
+    EXPECT_EQ(all(), QStringLiteral("c:general"));
+    runSync(f.zones->UndeleteZone(f.zone));
+    EXPECT_EQ(all(), QStringLiteral("a:changed c:general"));
+    EXPECT_EQ(f.service->loads, before);
 }

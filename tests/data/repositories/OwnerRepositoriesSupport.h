@@ -50,7 +50,8 @@ struct OwnersFixture
     std::shared_ptr<PolicyTelemetry> telemetry = std::make_shared<PolicyTelemetry>();
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
 
-    OwnersFixture()
+    // parent: the folder the project file is made in (the temporary folder when none is given).
+    explicit OwnersFixture(const QString& parent = QString()) : file(true, parent)
     {
         file.exec(QStringLiteral("INSERT INTO Floors (Id, ShortName, SortIndex) VALUES (1, 'EG', 1);"));
         floor->SetId(1);

@@ -399,5 +399,38 @@ TEST(TagRepositoryTest, DuplicateCopiesSubSystemsAndConnectionsAndKeepsTheSource
     EXPECT_EQ(file.rows(QStringLiteral("SELECT COUNT(*) FROM Tag_Elements;")), QStringList{QStringLiteral("5")});
 }
 
+
+TEST(TagRepositoryTest, LinksMadeInABulkWriteReachTheFileTogetherAtItsEnd)
+{
+    TagFile file;
+    file.restore();
+    const auto system = runSync(file.tagRepo->CreateSystem(QStringLiteral("A"), nullptr));
+    const auto favourite = file.tagRepo->GetTag(QStringLiteral("_vanrik_favorite"));
+    const auto k1 = file.add<Actor>(file.damper, QStringLiteral("K1"));
+    const auto k2 = file.add<Actor>(file.damper, QStringLiteral("K2"));
+    k2->AddTag(system);
+    const QString links = QStringLiteral(
+        "SELECT l.PlanElementId || ':' || t.Name FROM Tag_Elements l JOIN Tags t ON t.TagId = l.TagId ORDER BY 1;");
+    const QStringList before = file.rows(links);
+    ASSERT_EQ(before.size(), 1);
+
+    file.tagRepo->BeginBulkWrite();
+    file.tagRepo->BeginBulkWrite(); // nested: the outer end writes
+    k1->AddTag(system);
+    k1->setFavoriteTag(favourite);
+    k1->setIsFavorite(true);
+    k2->RemoveTag(system);
+    runSync(file.tagRepo->EndBulkWrite());
+    EXPECT_EQ(file.rows(links), before);
+    runSync(file.tagRepo->EndBulkWrite());
+    const QString id = QString::number(*k1->PlanElementId());
+    EXPECT_EQ(file.rows(links), QStringList({id + QStringLiteral(":A"), id + QStringLiteral(":_vanrik_favorite")}));
+
+    // Outside a bulk write every link is written at once again; an unmatched end does nothing.
+    k2->AddTag(system);
+    EXPECT_EQ(file.rows(links).size(), 3);
+    EXPECT_NO_THROW(runSync(file.tagRepo->EndBulkWrite()));
+}
+
 } // namespace
 } // namespace vanrik::test

@@ -27,6 +27,12 @@ TEST(IdentificationCodeDisplayTest, OnlyPlainCodesAreShown)
         {QStringLiteral("a") + QChar(0xE000), std::nullopt},                     // private use
         {QStringLiteral("a") + QChar(0xD800), std::nullopt},                     // lone surrogate
         {QStringLiteral("a") + QChar(0xFFFD), std::nullopt},
+        {QStringLiteral("  A1  "), QStringLiteral("A1")},
+        {QStringLiteral("wifi:S:x;;"), std::nullopt},
+        {QStringLiteral("tel123"), QStringLiteral("tel123")},                  // no colon, no prefix
+        {QStringLiteral("a b"), QStringLiteral("a b")},
+        {QStringLiteral("a") + QChar(0x200D) + QStringLiteral("b"), std::nullopt}, // zero-width joiner
+        {QString::fromUtf8("\xF0\x9F\x94\xA5\xF0\x9F\x9A\x92"), QString::fromUtf8("\xF0\x9F\x94\xA5\xF0\x9F\x9A\x92")},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IdentificationCodeDisplay::GetDisplayable(c.code), c.shown) << qPrintable(c.code.value_or("<null>"));

@@ -4,7 +4,7 @@
 #include "data/model/VanrikSystem.h"
 #include "data/model/Zone.h"
 #include "data/viewmodel/ElementPropertiesViewModel.h"
-#include "data/viewmodel/EnumLabelOptions.h"
+#include "data/service/EnumLabelOptions.h"
 #include "data/viewmodel/ErrorCheckingListViewState.h"
 #include "data/viewmodel/ManualZonesVM.h"
 #include "data/viewmodel/PlanFlagPropertiesViewModel.h"

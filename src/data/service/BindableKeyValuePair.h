@@ -3,6 +3,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <initializer_list>
 
 namespace vanrik {
 
@@ -20,6 +21,16 @@ struct BindableKeyValuePair
         pairs.reserve(labels.size());
         for (auto it = labels.cbegin(); it != labels.cend(); ++it)
             pairs.append(BindableKeyValuePair{int(it.key()), it.value()});
+        return pairs;
+    }
+    // One pair per given value, in the given order (for tables whose display order is not the values' order).
+    template <typename Enum>
+    static QList<BindableKeyValuePair> FromLabels(const QMap<Enum, QString>& labels, std::initializer_list<Enum> order)
+    {
+        QList<BindableKeyValuePair> pairs;
+        pairs.reserve(qsizetype(order.size()));
+        for (Enum value : order)
+            pairs.append(BindableKeyValuePair{int(value), labels.value(value)});
         return pairs;
     }
     friend bool operator==(const BindableKeyValuePair&, const BindableKeyValuePair&) = default;

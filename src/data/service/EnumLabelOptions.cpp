@@ -1,5 +1,6 @@
-#include "data/viewmodel/EnumLabelOptions.h"
+#include "data/service/EnumLabelOptions.h"
 
+#include "data/model/ConnectionType.h"
 #include "data/model/ConnectionTypeExtensions.h"
 #include "data/model/DetectorTypesExtensions.h"
 #include "data/model/PositionInRoomExtensions.h"
@@ -45,14 +46,8 @@ const QList<BindableKeyValuePair>& EnumLabelOptions::ShortWiringTypes()
 
 const QList<BindableKeyValuePair>& EnumLabelOptions::ConnectionTypes()
 {
-    // The label table is keyed in value order; the picker lists building automation before the coupler.
-    static const QList<BindableKeyValuePair> list = [] {
-        const auto& labels = ConnectionTypeExtensions::Labels();
-        QList<BindableKeyValuePair> pairs;
-        for (const ConnectionType t : {ConnectionType::DIRECT, ConnectionType::GA, ConnectionType::KOPPLER})
-            pairs.append(BindableKeyValuePair{int(t), labels.value(t)});
-        return pairs;
-    }();
+    static const auto list = BindableKeyValuePair::FromLabels(
+        ConnectionTypeExtensions::Labels(), {ConnectionType::DIRECT, ConnectionType::GA, ConnectionType::KOPPLER});
     return list;
 }
 

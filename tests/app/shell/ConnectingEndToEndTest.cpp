@@ -1,0 +1,150 @@
+#include "app/AppServices.h"
+#include "app/OpenProjectHelper.h"
+#include "app/controls/WidgetEvidence.h"
+#include "app/shell/ProjectPageSupport.h"
+#include "app/shell/ShellFixture.h"
+#include "app/views/ConnectView.h"
+#include "app/views/DrawingCanvas.h"
+#include "app/views/DrawingCanvasView.h"
+#include "app/views/ElementPropertiesFlyin.h"
+#include "app/views/PlanElementControl.h"
+#include "app/views/PlanElementRenderer.h"
+#include "app/views/Visual.h"
+#include "app/views/ZonePropertiesFlyin.h"
+#include "data/model/Actor.h"
+#include "data/model/Actortype.h"
+#include "data/model/Floor.h"
+#include "data/model/Sensor.h"
+#include "data/model/Sensortype.h"
+#include "data/model/Zone.h"
+#include "data/model/ZoneArea.h"
+#include "data/repositories/IElementRepository.h"
+#include "data/repositories/IElementTypeRepository.h"
+#include "data/repositories/IZoneRepository.h"
+#include "data/service/CreateElementService.h"
+#include "data/service/CreateZoneService.h"
+#include "data/service/IVanrikSelectionService.h"
+#include "data/viewmodel/ConnectListVM.h"
+#include "data/viewmodel/ConnectionVM.h"
+#include "data/viewmodel/VisualModel.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace vanrik;
+using namespace vanrik::test;
+
+namespace {
+
+bool waitFor(const std::function<bool()>& done) { return QTest::qWaitFor(done, 20000); }
+
+} // namespace
+
+TEST(ConnectingEndToEndTest, APlannerConnectsASensorThroughTheListBesideThePlan)
+{
+    ShellFixture f;
+    const QString path = f.xdg.file(QStringLiteral("Lagerhalle.vanrik"));
+    {
+        // A sensor, three actuators of a type the sensor does not connect on its own, and a zone.
+        ProjectHost host;
+        auto scope = host.root->CreateScope();
+        ASSERT_EQ(openProject(*scope, path, true, PreferredIcons::International), DirectlyOpenProjectResult::Opened());
+        auto floor = get<IFloorRepository>(*scope)->AllFloors().first();
+        auto types = get<IElementTypeRepository>(*scope);
+        auto create = get<CreateElementService>(*scope);
+        const auto sensorType = types->Sensortypes().toVector().front();
+        const auto automatic = types->GetAutomaticConnections(sensorType);
+        std::shared_ptr<Actortype> actorType;
+        for (const auto& t : types->Actortypes().toVector())
+            if (!actorType && !automatic.contains(t))
+                actorType = t;
+        ASSERT_NE(actorType, nullptr);
+        runSync(create->AddElement(QVector2D(300, 300), sensorType, floor));
+        for (int i = 0; i < 3; ++i)
+            runSync(create->AddElement(QVector2D(700 + 150 * i, 300), actorType, floor));
+        auto zone = runSync(get<CreateZoneService>(*scope)->CreateZone(QVector2D(200, 500), floor));
+        zone->SetName(QStringLiteral("Lager Nord"));
+        zone->SetDescription(QStringLiteral("Hochregal"));
+        ProjectServices::CloseProject(*scope);
+    }
+
+    f.create();
+    f.skipFirstRun();
+    f.launch();
+    f.window()->resize(1400, 900);
+    Visual* page = openThroughTheStartPage(f, path, false);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->IsProjectOpen());
+    DrawingCanvas* canvas = page->Canvas();
+    ASSERT_NE(canvas, nullptr);
+    auto model = page->Model();
+    auto elements = AppServices::Require<IElementRepository>();
+    auto selection = AppServices::Require<IVanrikSelectionService>();
+    auto sensor = elements->GetListOfSensors().front();
+    auto actuators = elements->GetListOfActuators();
+    ASSERT_EQ(actuators.size(), 3u);
+    ASSERT_TRUE(waitFor([&] { return canvas->ElementRenderer()->ControlFor(sensor) != nullptr; }));
+
+    // Select the sensor on the plan.
+    QWidget* viewport = canvas->View()->viewport();
+    const QPoint sensorAt =
+        canvas->View()->mapFromScene(canvas->ElementRenderer()->ControlFor(sensor)->sceneBoundingRect().center());
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, sensorAt);
+    ASSERT_TRUE(waitFor([&] { return selection->SelectedElement() == sensor; }));
+    auto* flyIn = page->ElementFlyIn();
+    ASSERT_TRUE(waitFor([&] { return flyIn->isVisible(); }));
+    EXPECT_FALSE(page->ZoneFlyIn()->isVisible());
+
+    // The fly-in's toggle puts the list in the sidebar's place.
+    QTest::mouseClick(flyIn->ConnectToggle(), Qt::LeftButton);
+    EXPECT_EQ(model->InputState(), ViewInputState::ConnectingElements);
+    ConnectView* list = page->ConnectList();
+    ASSERT_TRUE(waitFor([&] { return list->isVisible(); }));
+    EXPECT_FALSE(page->SidebarColumn()->isVisible());
+    const auto& groups = list->ViewModel()->GroupedPotentialConnections();
+    ASSERT_EQ(groups.size(), 1u);
+    // The actuators' own rows (their alarm states, when the type gives them any, follow each).
+    std::vector<std::shared_ptr<ConnectionVM>> parents;
+    for (const auto& r : groups.front().Rows)
+        if (!r->ConnectWith()->Parent())
+            parents.push_back(r);
+    ASSERT_EQ(parents.size(), 3u);
+    auto row = parents[1];
+    auto actor = std::dynamic_pointer_cast<Actor>(row->ConnectWith());
+    QTreeWidget* tree = list->Partners();
+    tree->setCurrentItem(list->RowItem(row));
+    tree->setFocus();
+    QTest::keyClick(tree->viewport(), Qt::Key_Space);
+    ASSERT_TRUE(waitFor([&] { return sensor->RelatedElements().Contains(actor); }));
+    ASSERT_TRUE(waitFor([&] { return list->GroupItem(0)->checkState(0) == Qt::PartiallyChecked; }));
+    QTest::qWait(50);
+    ASSERT_TRUE(saveEvidence(*f.window(), QStringLiteral("connect-list")));
+
+    // Closing the list brings the sidebar back; a zone shows its own fly-in.
+    QTest::mouseClick(list->CloseButton(), Qt::LeftButton);
+    EXPECT_EQ(model->InputState(), ViewInputState::Normal);
+    ASSERT_TRUE(waitFor([&] { return page->SidebarColumn()->isVisible() && !list->isVisible(); }));
+    auto zone = AppServices::Require<IZoneRepository>()->GetList(model->SelectedFloor().get()).front();
+    selection->SetSelectedElement(zone);
+    ASSERT_TRUE(waitFor([&] { return page->ZoneFlyIn()->isVisible(); }));
+    EXPECT_FALSE(flyIn->isVisible());
+    EXPECT_EQ(page->ZoneFlyIn()->NameBox()->text(), QStringLiteral("Lager Nord"));
+    QTest::qWait(50);
+    ASSERT_TRUE(saveEvidence(*f.window(), QStringLiteral("zone-flyin")));
+
+    f.window()->close();
+    ASSERT_FALSE(f.app->HasProject());
+
+    // A second connection to the file finds the connection.
+    ProjectHost host;
+    auto scope = host.root->CreateScope();
+    ASSERT_EQ(openProject(*scope, path, false), DirectlyOpenProjectResult::Opened());
+    auto stored = get<IElementRepository>(*scope);
+    auto storedSensor = stored->GetListOfSensors().front();
+    ASSERT_EQ(storedSensor->RelatedElements().Count(), 1);
+    EXPECT_EQ(storedSensor->RelatedElements().toVector().front()->PlanElementId(), actor->PlanElementId());
+    ProjectServices::CloseProject(*scope);
+}
