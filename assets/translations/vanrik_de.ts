@@ -5223,5 +5223,133 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
         <source>No mail program could be opened.</source>
         <translation>Es konnte kein E-Mail-Programm geöffnet werden.</translation>
     </message>
+    <message id="PropertiesTableWindow_SensorListTitle">
+        <source>Sensor list</source>
+        <translation>Quellenliste (Sensorliste)</translation>
+    </message>
+    <message id="PropertiesTableWindow_ActuatorListTitle">
+        <source>Actuator list</source>
+        <translation>Senkenliste (Aktorliste)</translation>
+    </message>
+    <message id="PropertiesTableWindow_ShowOnPlan">
+        <source>Show on plan</source>
+        <translation>Im Plan zeigen</translation>
+    </message>
+    <message id="PropertiesTableWindow_Properties">
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message id="PropertiesTableWindow_Export">
+        <source>Export list</source>
+        <translation>Liste exportieren</translation>
+    </message>
+    <message id="PropertiesTableWindow_ElementColumn">
+        <source>Element</source>
+        <translation>Element</translation>
+    </message>
+    <message id="PropertiesTableWindow_NumberColumn">
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message id="PropertiesTableWindow_ProductColumn">
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message id="PropertiesTableWindow_AlarmStateColumn">
+        <source>Alarm state</source>
+        <translation>Alarmzustand</translation>
+    </message>
+    <message id="PropertiesTableWindow_LocationColumn">
+        <source>Location in room</source>
+        <translation>Ort im Raum</translation>
+    </message>
+    <message id="PropertiesTableWindow_PositionColumn">
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message id="PropertiesTableWindow_WiringColumn">
+        <source>Wiring</source>
+        <translation>Verdrahtung</translation>
+    </message>
+    <message id="PropertiesTableWindow_SpecialVerificationColumn">
+        <source>Special verification</source>
+        <translation>Besondere Prüfung</translation>
+    </message>
+    <message id="PropertiesTableWindow_SystemColumn">
+        <source>System</source>
+        <translation>Anlage</translation>
+    </message>
+    <message id="PropertiesTableWindow_ZonesColumn">
+        <source>Zones</source>
+        <translation>Zonen</translation>
+    </message>
+    <message id="PropertiesTableWindow_DetectorTypeColumn">
+        <source>Detector type</source>
+        <translation>Meldertyp</translation>
+    </message>
+    <message id="PropertiesTableWindow_ConnectionTypeColumn">
+        <source>Connection</source>
+        <translation>Anschluss</translation>
+    </message>
+    <message id="PropertiesTableWindow_ConnectionDetailsColumn">
+        <source>Connection details</source>
+        <translation>Anschlussdetails</translation>
+    </message>
+    <message id="PropertiesTableWindow_AddTwoDetectorDependency">
+        <source>Add two-detector dependency</source>
+        <translation>2-Melderabhängigkeit hinzufügen</translation>
+    </message>
+    <message id="PropertiesTableWindow_SelectMenuItem">
+        <source>Select on plan</source>
+        <translation>Im Plan auswählen</translation>
+    </message>
+    <message id="PropertiesTableWindow_MorePropertiesMenuItem">
+        <source>More properties</source>
+        <translation>Weitere Eigenschaften</translation>
+    </message>
+    <message id="ZoneTableWindow_Title">
+        <source>Zone list</source>
+        <translation>Zonenliste</translation>
+    </message>
+    <message id="ZoneTableWindow_RestoreButton">
+        <source>Restore deleted zone</source>
+        <translation>Gelöschte Zone wiederherstellen</translation>
+    </message>
+    <message id="ZoneTableWindow_NameColumn">
+        <source>Zone</source>
+        <translation>Zone</translation>
+    </message>
+    <message id="ZoneTableWindow_FloorColumn">
+        <source>Floor</source>
+        <translation>Geschoss</translation>
+    </message>
+    <message id="ZoneTableWindow_DescriptionColumn">
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message id="ZoneTableWindow_SelectMenuItem">
+        <source>Select on plan</source>
+        <translation>Im Plan auswählen</translation>
+    </message>
+    <message id="ZoneTableWindow_MorePropertiesMenuItem">
+        <source>More properties</source>
+        <translation>Weitere Eigenschaften</translation>
+    </message>
+    <message id="PropertiesTableWindowNavigation_Sensors">
+        <source>Sensors</source>
+        <translation>Quellen (Sensoren)</translation>
+    </message>
+    <message id="PropertiesTableWindowNavigation_Actuators">
+        <source>Actuators</source>
+        <translation>Senken (Aktoren)</translation>
+    </message>
+    <message id="PropertiesTableWindowNavigation_Zones">
+        <source>Zones</source>
+        <translation>Zonen</translation>
+    </message>
+    <message id="PropertiesTableWindowNavigation_Favorites">
+        <source>Favourites</source>
+        <translation>Favoriten</translation>
+    </message>
 </context>
 </TS>

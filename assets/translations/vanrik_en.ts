@@ -5223,5 +5223,133 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
         <source>No mail program could be opened.</source>
         <translation>No mail program could be opened.</translation>
     </message>
+    <message id="PropertiesTableWindow_SensorListTitle">
+        <source>Sensor list</source>
+        <translation>Sensor list</translation>
+    </message>
+    <message id="PropertiesTableWindow_ActuatorListTitle">
+        <source>Actuator list</source>
+        <translation>Actuator list</translation>
+    </message>
+    <message id="PropertiesTableWindow_ShowOnPlan">
+        <source>Show on plan</source>
+        <translation>Show on plan</translation>
+    </message>
+    <message id="PropertiesTableWindow_Properties">
+        <source>Properties</source>
+        <translation>Properties</translation>
+    </message>
+    <message id="PropertiesTableWindow_Export">
+        <source>Export list</source>
+        <translation>Export list</translation>
+    </message>
+    <message id="PropertiesTableWindow_ElementColumn">
+        <source>Element</source>
+        <translation>Element</translation>
+    </message>
+    <message id="PropertiesTableWindow_NumberColumn">
+        <source>Number</source>
+        <translation>Number</translation>
+    </message>
+    <message id="PropertiesTableWindow_ProductColumn">
+        <source>Product</source>
+        <translation>Product</translation>
+    </message>
+    <message id="PropertiesTableWindow_AlarmStateColumn">
+        <source>Alarm state</source>
+        <translation>Alarm state</translation>
+    </message>
+    <message id="PropertiesTableWindow_LocationColumn">
+        <source>Location in room</source>
+        <translation>Location in room</translation>
+    </message>
+    <message id="PropertiesTableWindow_PositionColumn">
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message id="PropertiesTableWindow_WiringColumn">
+        <source>Wiring</source>
+        <translation>Wiring</translation>
+    </message>
+    <message id="PropertiesTableWindow_SpecialVerificationColumn">
+        <source>Special verification</source>
+        <translation>Special verification</translation>
+    </message>
+    <message id="PropertiesTableWindow_SystemColumn">
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message id="PropertiesTableWindow_ZonesColumn">
+        <source>Zones</source>
+        <translation>Zones</translation>
+    </message>
+    <message id="PropertiesTableWindow_DetectorTypeColumn">
+        <source>Detector type</source>
+        <translation>Detector type</translation>
+    </message>
+    <message id="PropertiesTableWindow_ConnectionTypeColumn">
+        <source>Connection</source>
+        <translation>Connection</translation>
+    </message>
+    <message id="PropertiesTableWindow_ConnectionDetailsColumn">
+        <source>Connection details</source>
+        <translation>Connection details</translation>
+    </message>
+    <message id="PropertiesTableWindow_AddTwoDetectorDependency">
+        <source>Add two-detector dependency</source>
+        <translation>Add two-detector dependency</translation>
+    </message>
+    <message id="PropertiesTableWindow_SelectMenuItem">
+        <source>Select on plan</source>
+        <translation>Select on plan</translation>
+    </message>
+    <message id="PropertiesTableWindow_MorePropertiesMenuItem">
+        <source>More properties</source>
+        <translation>More properties</translation>
+    </message>
+    <message id="ZoneTableWindow_Title">
+        <source>Zone list</source>
+        <translation>Zone list</translation>
+    </message>
+    <message id="ZoneTableWindow_RestoreButton">
+        <source>Restore deleted zone</source>
+        <translation>Restore deleted zone</translation>
+    </message>
+    <message id="ZoneTableWindow_NameColumn">
+        <source>Zone</source>
+        <translation>Zone</translation>
+    </message>
+    <message id="ZoneTableWindow_FloorColumn">
+        <source>Floor</source>
+        <translation>Floor</translation>
+    </message>
+    <message id="ZoneTableWindow_DescriptionColumn">
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message id="ZoneTableWindow_SelectMenuItem">
+        <source>Select on plan</source>
+        <translation>Select on plan</translation>
+    </message>
+    <message id="ZoneTableWindow_MorePropertiesMenuItem">
+        <source>More properties</source>
+        <translation>More properties</translation>
+    </message>
+    <message id="PropertiesTableWindowNavigation_Sensors">
+        <source>Sensors</source>
+        <translation>Sensors</translation>
+    </message>
+    <message id="PropertiesTableWindowNavigation_Actuators">
+        <source>Actuators</source>
+        <translation>Actuators</translation>
+    </message>
+    <message id="PropertiesTableWindowNavigation_Zones">
+        <source>Zones</source>
+        <translation>Zones</translation>
+    </message>
+    <message id="PropertiesTableWindowNavigation_Favorites">
+        <source>Favourites</source>
+        <translation>Favourites</translation>
+    </message>
 </context>
 </TS>

@@ -16,6 +16,7 @@
 #include "app/services/TestDataServices.h"
 #include "app/services/ExportPagesServices.h"
 #include "app/services/GalleryServices.h"
+#include "app/services/ListWindowServices.h"
 #include "app/services/PropertiesWindowsServices.h"
 #include "app/services/PropertiesAndSettingsServices.h"
 #include "app/services/ServiceContainer.h"
@@ -98,6 +99,7 @@ App::App(Options options) : m_options(std::move(options))
     ExportPagesServices::Register(services);
     DocumentationServices::Register(services);
     PropertiesWindowsServices::Register(services);
+    ListWindowServices::Register(services);
     ShellServices::RegisterWindows(services);
     if (m_options.configure)
         m_options.configure(services);

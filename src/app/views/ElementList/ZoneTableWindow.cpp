@@ -1,0 +1,246 @@
+#include "app/views/ElementList/ZoneTableWindow.h"
+
+#include "app/AppServices.h"
+#include "app/controls/VanrikFontIcon.h"
+#include "app/controls/ZonePreview.h"
+#include "app/views/ModalPopupWindow.h"
+#include "data/model/Zone.h"
+#include "data/service/ElementListPageParameter.h"
+#include "data/service/IFocusService.h"
+#include "data/service/IOpenDudazaWindowService.h"
+#include "data/viewmodel/ZoneTableViewModel.h"
+#include "datagrid/DataGridTemplateColumn.h"
+#include "datagrid/DataGridTextColumn.h"
+#include "datagrid/ObservableCollectionSource.h"
+#include "uicomponents/datagrid/DataGridView.h"
+#include "utility/FireAndForget.h"
+#include "utility/ManualRelayCommand.h"
+
+#include <QContextMenuEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vanrik {
+
+namespace {
+
+using Row = std::shared_ptr<ListZoneVM>;
+
+Row rowOf(const DataItem& item)
+{
+    return std::static_pointer_cast<ListZoneVM>(item);
+}
+
+// The zone's colour and its name.
+class ZoneNameCell : public QWidget
+{
+public:
+    ZoneNameCell()
+    {
+        auto* layout = new QHBoxLayout(this);
+        layout->setContentsMargins(8, 2, 4, 2);
+        m_preview = new ZonePreview(this);
+        m_preview->setObjectName(QStringLiteral("ZonePreview"));
+        m_preview->setFixedSize(18, 18);
+        m_name = new QLabel(this);
+        m_name->setTextFormat(Qt::PlainText);
+        layout->addWidget(m_preview);
+        layout->addWidget(m_name, 1);
+    }
+    void SetRow(const Row& row)
+    {
+        m_preview->SetZone(row ? row->GetZone() : nullptr);
+        m_name->setText(row ? row->GetZone()->Name() : QString());
+    }
+    ZonePreview* Preview() const { return m_preview; }
+
+private:
+    ZonePreview* m_preview;
+    QLabel* m_name;
+};
+
+} // namespace
+
+ZoneTableWindow::ZoneTableWindow(QWidget* parent) : Page(parent)
+{
+    setObjectName(QStringLiteral("ZoneTableWindow"));
+    m_vm = AppServices::Require<ZoneTableViewModel>();
+    m_focus = AppServices::Get<IFocusService>();
+    m_windows = AppServices::Get<IOpenDudazaWindowService>();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    auto* toolbar = new QHBoxLayout();
+    m_restore = new QPushButton(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::Restore),
+                                qtTrId("ZoneTableWindow_RestoreButton"), this);
+    m_restore->setObjectName(QStringLiteral("RestoreButton"));
+    toolbar->addWidget(m_restore);
+    toolbar->addStretch(1);
+    layout->addLayout(toolbar);
+
+    m_grid = new DataGridView(this);
+    m_grid->setObjectName(QStringLiteral("MainDataGrid"));
+    m_grid->grid().SetSelectionMode(DataGridSelectionMode::Single);
+    layout->addWidget(m_grid, 1);
+
+    auto& columns = m_grid->grid().Columns();
+    auto name = std::make_shared<DataGridTemplateColumn>();
+    name->SetHeader(qtTrId("ZoneTableWindow_NameColumn"));
+    name->SetTag(QStringLiteral("Name"));
+    name->SetWidth(DataGridLength(220));
+    name->SetIsReadOnly(true);
+    name->SetCellTemplate(std::make_shared<DataGridDataTemplate>(
+        [] { return std::shared_ptr<void>(std::make_shared<ZoneNameCell>()); },
+        [](const std::shared_ptr<void>& content, const DataItem& item) {
+            static_cast<ZoneNameCell*>(content.get())->SetRow(item ? rowOf(item) : nullptr);
+        }));
+    columns.Add(name);
+    auto floor = std::make_shared<DataGridTextColumn>();
+    floor->SetHeader(qtTrId("ZoneTableWindow_FloorColumn"));
+    floor->SetTag(QStringLiteral("Floor"));
+    floor->SetWidth(DataGridLength(160));
+    floor->SetIsReadOnly(true);
+    floor->SetBinding(DataGridBinding(QStringLiteral("FloorDescription"), [](const DataItem& item) {
+        return QVariant(rowOf(item)->FloorDescription().value_or(QString()));
+    }));
+    columns.Add(floor);
+    auto description = std::make_shared<DataGridTextColumn>();
+    description->SetHeader(qtTrId("ZoneTableWindow_DescriptionColumn"));
+    description->SetTag(QStringLiteral("Description"));
+    description->SetWidth(DataGridLength(1, DataGridLengthUnitType::Star));
+    description->SetIsReadOnly(true);
+    description->SetBinding(DataGridBinding(QStringLiteral("Zone.Description"), [](const DataItem& item) {
+        return QVariant(rowOf(item)->GetZone()->Description().value_or(QString()));
+    }));
+    columns.Add(description);
+    m_grid->grid().SetItemsSource(std::make_shared<ObservableCollectionSource<ListZoneVM>>(m_vm->SharedZones()));
+    m_grid->viewport()->installEventFilter(this);
+
+    const auto& command = m_vm->RestoreLastDeletedZoneCommand();
+    m_restore->setEnabled(command->CanExecute());
+    m_connections.push_back(command->CanExecuteChanged.connect([this] {
+        m_restore->setEnabled(m_vm->RestoreLastDeletedZoneCommand()->CanExecute());
+    }));
+    connect(m_restore, &QPushButton::clicked, this, [this] {
+        const auto& restore = m_vm->RestoreLastDeletedZoneCommand();
+        if (restore->CanExecute())
+            restore->Execute();
+    });
+    m_connections.push_back(m_grid->grid().Sorting.connect([this](const DataGridColumnEventArgs& e) { onSorting(e.Column); }));
+    // A refill puts the rows back into name order: no header may still claim another order.
+    m_connections.push_back(m_vm->RowsRefilled.connect([this] {
+        const auto& all = m_grid->grid().Columns();
+        for (int i = 0; i < all.Count(); ++i)
+            all.Item(i)->SetSortDirection(std::nullopt);
+    }));
+    connect(this, &Page::Loaded, this, [this] { ModalPopupWindow::SetTitle(this, qtTrId("ZoneTableWindow_Title")); });
+    connect(this, &Page::Unloaded, this, [this] { m_vm->Dispose(); });
+}
+
+ZoneTableWindow::~ZoneTableWindow() = default;
+
+QMenu* ZoneTableWindow::CurrentContextMenu() const
+{
+    return m_contextMenu;
+}
+
+void ZoneTableWindow::OnNavigatedTo(const NavigationEventArgs& e)
+{
+    if (const auto* p = std::any_cast<ElementListPageParameter>(&e.Parameter); p && p->ReadOnly)
+        m_grid->grid().SetIsReadOnly(true);
+    ModalPopupWindow::SetTitle(this, qtTrId("ZoneTableWindow_Title"));
+    Page::OnNavigatedTo(e);
+}
+
+DataGridColumn* ZoneTableWindow::ColumnByTag(const QString& tag) const
+{
+    const auto& columns = m_grid->grid().Columns();
+    for (int i = 0; i < columns.Count(); ++i)
+        if (columns.Item(i)->Tag().toString() == tag)
+            return columns.Item(i);
+    return nullptr;
+}
+
+void ZoneTableWindow::onSorting(DataGridColumn* column)
+{
+    if (!column)
+        return;
+    const bool ascending = column->SortDirection() != DataGridSortDirection::Ascending;
+    column->SetSortDirection(ascending ? DataGridSortDirection::Ascending : DataGridSortDirection::Descending);
+    const auto& columns = m_grid->grid().Columns();
+    for (int i = 0; i < columns.Count(); ++i)
+        if (columns.Item(i) != column)
+            columns.Item(i)->SetSortDirection(std::nullopt);
+    const QVariant tag = column->Tag();
+    m_vm->SortByColumn(tag.typeId() == QMetaType::QString ? tag.toString() : QString(), ascending);
+}
+
+Row ZoneTableWindow::rowAt(const QPoint& viewportPoint, DataGridColumn** column) const
+{
+    const DataGridView::HitTest hit = m_grid->hitTest(viewportPoint);
+    if (hit.InColumnHeaders || hit.Slot < 0)
+        return nullptr;
+    const auto row = m_grid->grid().DisplayData().GetDisplayedRow(hit.Slot);
+    if (!row || !row->DataContext())
+        return nullptr;
+    if (column)
+        *column = hit.ColumnIndex >= 0 ? m_grid->grid().Columns().Item(hit.ColumnIndex) : nullptr;
+    return rowOf(row->DataContext());
+}
+
+void ZoneTableWindow::focusZone(const Row& row)
+{
+    if (m_focus && row)
+        fireAndForget(m_focus->FocusAndSelectElement(row->GetZone()));
+}
+
+bool ZoneTableWindow::ShowContextMenu(const QPoint& viewportPoint)
+{
+    const Row row = rowAt(viewportPoint, nullptr);
+    if (!row)
+        return false;
+    if (m_contextMenu)
+        m_contextMenu->deleteLater();
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("RowContextMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* select = menu->addAction(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::Select),
+                                      qtTrId("ZoneTableWindow_SelectMenuItem"));
+    select->setObjectName(QStringLiteral("SelectMenuItem"));
+    connect(select, &QAction::triggered, this, [this, row] { focusZone(row); });
+    QAction* more = menu->addAction(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::Properties),
+                                    qtTrId("ZoneTableWindow_MorePropertiesMenuItem"));
+    more->setObjectName(QStringLiteral("MorePropertiesMenuItem"));
+    connect(more, &QAction::triggered, this, [this, row] {
+        if (m_windows)
+            fireAndForget(m_windows->OpenZonePropertiesPage(row->GetZone(), std::nullopt, nullptr));
+    });
+    m_contextMenu = menu;
+    menu->popup(m_grid->viewport()->mapToGlobal(viewportPoint));
+    return true;
+}
+
+bool ZoneTableWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_grid->viewport()) {
+        if (event->type() == QEvent::ContextMenu) {
+            if (ShowContextMenu(static_cast<QContextMenuEvent*>(event)->pos()))
+                return true;
+        } else if (event->type() == QEvent::MouseButtonDblClick) {
+            auto* e = static_cast<QMouseEvent*>(event);
+            DataGridColumn* column = nullptr;
+            const Row row = rowAt(e->position().toPoint(), &column);
+            if (row && column && column->Tag().toString() == u"Name" && e->button() == Qt::LeftButton) {
+                focusZone(row);
+                return true;
+            }
+        }
+    }
+    return Page::eventFilter(watched, event);
+}
+
+} // namespace vanrik

@@ -1,0 +1,226 @@
+#include "app/AppServices.h"
+#include "app/shell/ProjectPageSupport.h"
+#include "app/shell/ShellFixture.h"
+#include "app/views/ElementList/PropertiesTableWindow.h"
+#include "app/views/ElementList/PropertiesTableWindowNavigation.h"
+#include "app/views/ElementList/ZoneTableWindow.h"
+#include "app/views/MainMenu.h"
+#include "app/views/Visual.h"
+#include "app/windows/AuxWindow.h"
+#include "app/windows/AuxWindowInstanceManager.h"
+#include "data/model/Actor.h"
+#include "data/model/Sensor.h"
+#include "data/model/Zone.h"
+#include "data/model/ZoneArea.h"
+#include "data/service/CreateZoneService.h"
+#include "data/service/ICreateElementService.h"
+#include "data/service/IOpenDudazaWindowService.h"
+#include "data/strings/Resources.h"
+#include "data/viewmodel/PropertiesTableVM.h"
+#include "data/viewmodel/ZoneTableViewModel.h"
+#include "uicomponents/datagrid/DataGridView.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace vanrik;
+using namespace vanrik::test;
+
+namespace {
+
+void settle(DataGridView* view = nullptr)
+{
+    for (int i = 0; i < 6; ++i) {
+        QApplication::processEvents();
+        if (view)
+            view->layoutNow();
+    }
+}
+
+void evidence(QWidget* window, const QString& name)
+{
+    QDir().mkpath(QStringLiteral("evidence"));
+    EXPECT_TRUE(window->grab().save(QStringLiteral("evidence/") + name));
+}
+
+QPoint cellPoint(DataGridView* view, int slot, DataGridColumn* column)
+{
+    // Columns beyond the window's width are scrolled into sight first, as a planner would.
+    if (const auto shown = view->grid().DisplayData().GetDisplayedRow(slot))
+        view->grid().ScrollIntoView(shown->DataContext(), column);
+    settle(view);
+    const auto row = view->grid().DisplayData().GetDisplayedRow(slot);
+    const auto rect = row ? view->cellRect(*row, *column) : std::nullopt;
+    return rect ? rect->center().toPoint() : QPoint(-1, -1);
+}
+
+// The list window as the main menu opened it, showing the page of the menu item.
+template <typename T>
+T* shownPage(AuxWindow* window)
+{
+    auto* nav = qobject_cast<PropertiesTableWindowNavigation*>(window->ContentFrame()->Content());
+    return nav ? qobject_cast<T*>(nav->ContentFrame()->Content()) : nullptr;
+}
+
+} // namespace
+
+// The planner opens the sensor list from the main menu, sorts it by number, types a location and picks a wiring
+// type in the cells, looks at the actuators, switches to the zones and restores the zone deleted on the plan; the
+// file holds all of it when it is opened again.
+TEST(ListWindowEndToEndTest, EditsInTheTablesAndARestoredZoneAreInTheFile)
+{
+    ShellFixture f;
+    const QString path = f.xdg.file(QStringLiteral("Listen.vanrik"));
+    f.create();
+    f.skipFirstRun();
+    f.settings()->Set(QStringLiteral("NewProjectGuideDisabled"), true);
+    f.launch();
+    Visual* page = openThroughTheStartPage(f, path, true);
+    ASSERT_TRUE(page && page->IsProjectOpen());
+
+    auto types = AppServices::Require<IElementTypeRepository>();
+    auto floor = AppServices::Require<IFloorRepository>()->AllFloors().first();
+    auto create = AppServices::Require<ICreateElementService>();
+    const auto sensorType = types->Sensortypes().toVector().front();
+    const auto actorType = types->Actortypes().toVector().front();
+    const QStringList numbers{QStringLiteral("12"), QStringLiteral("3"), QStringLiteral("7")};
+    for (int i = 0; i < numbers.size(); ++i) {
+        auto s = runSync(create->AddElement(QVector2D(100 + 60 * i, 100), sensorType, floor));
+        s->setNumber(numbers[i]);
+        s->setLocationInRoom(QStringLiteral("Raum %1").arg(i + 1));
+        auto a = runSync(create->AddElement(QVector2D(100 + 60 * i, 300), actorType, floor));
+        a->setNumber(QStringLiteral("%1").arg(20 + i));
+        a->setProductName(QStringLiteral("Klappe K-%1").arg(i + 1));
+    }
+    auto zones = AppServices::Require<CreateZoneService>();
+    auto kitchen = runSync(zones->CreateZone(QVector2D(50, 50), floor));
+    kitchen->SetName(QStringLiteral("Küche"));
+    auto hall = runSync(zones->CreateZone(QVector2D(400, 50), floor));
+    hall->SetName(QStringLiteral("Flur"));
+    settle();
+
+    // The main menu's sensor list.
+    QAction* sensors = page->Menu()->findChild<QAction*>(QStringLiteral("SensorList"));
+    ASSERT_TRUE(sensors);
+    sensors->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return AppServices::Require<AuxWindowInstanceManager>()->WindowOfKind(WindowKind::List) != nullptr;
+    }, 5000));
+    AuxWindow* window = AppServices::Require<AuxWindowInstanceManager>()->WindowOfKind(WindowKind::List);
+    settle();
+    auto* table = shownPage<PropertiesTableWindow>(window);
+    ASSERT_TRUE(table);
+    EXPECT_TRUE(table->IsSensorList());
+    DataGridView* view = table->MainDataGrid();
+    settle(view);
+
+    // Sort by number (text order: "12" before "3").
+    DataGridColumn* number = table->ColumnByTag(QStringLiteral("Number"));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->headerRect(*number).center().toPoint());
+    settle(view);
+    QStringList shown;
+    for (const auto& row : table->ViewModel()->Elements())
+        shown << row->Element()->Number().value_or(QString());
+    EXPECT_EQ(shown.join(u','), QStringLiteral("12,3,7"));
+
+    // A location typed into the first row's cell.
+    const auto first = table->ViewModel()->Elements()[0]->Element();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      cellPoint(view, 0, table->ColumnByTag(QStringLiteral("LocationInRoom"))));
+    settle(view);
+    QTest::keyClicks(view, QStringLiteral("Technikraum"));
+    ASSERT_TRUE(view->textEditor()->isVisible());
+    QTest::keyClick(view->textEditor(), Qt::Key_Return);
+    settle(view);
+    EXPECT_EQ(first->LocationInRoom(), QStringLiteral("Technikraum"));
+
+    // A wiring type picked in the second row's combo cell.
+    const auto second = table->ViewModel()->Elements()[1]->Element();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      cellPoint(view, 1, table->ColumnByTag(QStringLiteral("WiringType"))));
+    settle(view);
+    ASSERT_TRUE(view->grid().BeginEdit());
+    settle(view);
+    auto* combo = static_cast<QComboBox*>(static_cast<QWidget*>(view->grid().EditingCell()->Content().get()));
+    combo->hidePopup();
+    const int uew2 = combo->findData(QString::number(int(WiringType::UEW2)));
+    ASSERT_GE(uew2, 0);
+    combo->setCurrentIndex(uew2);
+    Q_EMIT combo->activated(uew2);
+    ASSERT_TRUE(view->grid().CommitEdit());
+    settle(view);
+    EXPECT_EQ(second->ConnectedByWiringTyp(), WiringType::UEW2);
+    evidence(window, QStringLiteral("sensor-table.png"));
+
+    // The actuators.
+    auto* nav = qobject_cast<PropertiesTableWindowNavigation*>(window->ContentFrame()->Content());
+    nav->Menu()->setCurrentRow(1);
+    settle();
+    auto* actuators = shownPage<PropertiesTableWindow>(window);
+    ASSERT_TRUE(actuators);
+    EXPECT_FALSE(actuators->IsSensorList());
+    EXPECT_EQ(actuators->ViewModel()->Elements().Count(), 3);
+    settle(actuators->MainDataGrid());
+    evidence(window, QStringLiteral("actuator-table.png"));
+
+    // A zone deleted on the plan comes back from the zone list.
+    runSync(AppServices::Require<IZoneRepository>()->SoftDeleteZone(kitchen));
+    nav->Menu()->setCurrentRow(2);
+    settle();
+    auto* zoneTable = shownPage<ZoneTableWindow>(window);
+    ASSERT_TRUE(zoneTable);
+    settle(zoneTable->MainDataGrid());
+    EXPECT_EQ(zoneTable->ViewModel()->Zones().Count(), 1);
+    ASSERT_TRUE(zoneTable->RestoreButton()->isEnabled());
+    QTest::mouseClick(zoneTable->RestoreButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return zoneTable->ViewModel()->Zones().Count() == 2; }, 5000));
+    settle(zoneTable->MainDataGrid());
+    EXPECT_FALSE(zoneTable->RestoreButton()->isEnabled());
+    evidence(window, QStringLiteral("zone-table.png"));
+
+    // The same sensor list in English.
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::English));
+    Resources::InstallTranslator();
+    window->close();
+    settle();
+    runSync(AppServices::Require<IOpenDudazaWindowService>()->OpenListWindow(false, 0));
+    settle();
+    window = AppServices::Require<AuxWindowInstanceManager>()->WindowOfKind(WindowKind::List);
+    ASSERT_TRUE(window);
+    settle();
+    if (auto* english = shownPage<PropertiesTableWindow>(window))
+        settle(english->MainDataGrid());
+    evidence(window, QStringLiteral("sensor-table-en.png"));
+    QLocale::setDefault(saved);
+    Resources::InstallTranslator();
+    window->close();
+    settle();
+
+    // Opened again, the file holds the edits and both zones.
+    page = openThroughTheStartPage(f, f.xdg.file(QStringLiteral("Andere.vanrik")), true);
+    ASSERT_TRUE(page && page->IsProjectOpen());
+    page = openThroughTheStartPage(f, path, false);
+    ASSERT_TRUE(page && page->IsProjectOpen());
+    QStringList locations;
+    QList<WiringType> wirings;
+    for (const auto& s : AppServices::Require<IElementRepository>()->GetListOfSensors()) {
+        locations << s->LocationInRoom().value_or(QString());
+        if (s->Number() == QStringLiteral("3"))
+            wirings << s->ConnectedByWiringTyp();
+    }
+    EXPECT_TRUE(locations.contains(QStringLiteral("Technikraum"))) << locations.join(u',').toStdString();
+    EXPECT_EQ(wirings, QList<WiringType>{WiringType::UEW2});
+    QStringList zoneNames;
+    for (const auto& z : AppServices::Require<IZoneRepository>()->GetList(nullptr))
+        zoneNames << z->Name();
+    zoneNames.sort();
+    EXPECT_EQ(zoneNames, (QStringList{QStringLiteral("Flur"), QStringLiteral("Küche")}));
+}

@@ -1,0 +1,461 @@
+#include "app/AppServices.h"
+#include "app/ProjectScopeSupport.h"
+#include "app/controls/CloseButton.h"
+#include "app/controls/WidgetEvidence.h"
+#include "app/services/ListWindowServices.h"
+#include "app/views/ElementList/PropertiesTableWindow.h"
+#include "app/views/ElementList/PropertiesTableWindowNavigation.h"
+#include "app/views/ElementList/ZoneTableWindow.h"
+#include "app/views/Frame.h"
+#include "app/views/FrameExtensions.h"
+#include "data/model/Actor.h"
+#include "data/model/Sensor.h"
+#include "data/model/VanrikSystem.h"
+#include "data/model/Zone.h"
+#include "data/service/CreateZoneService.h"
+#include "data/service/DudazaWindowsInFrames.h"
+#include "data/service/ElementListPageParameter.h"
+#include "data/service/ICreateElementService.h"
+#include "data/service/IFocusService.h"
+#include "data/service/IProjectInfo.h"
+#include "data/viewmodel/PropertiesTableVM.h"
+#include "data/viewmodel/ZoneTableViewModel.h"
+#include "datagrid/DataGridTemplateColumn.h"
+#include "uicomponents/datagrid/DataGridView.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace vanrik;
+using namespace vanrik::test;
+
+namespace {
+
+// Records what the table asks of the plan and of the window service.
+class RecordingFocus : public IFocusService
+{
+public:
+    std::vector<std::shared_ptr<ISelectable>> focused;
+    void Initialize(VisualModel*) override {}
+    QCoro::Task<void> FocusAndSelectElement(std::shared_ptr<ISelectable> item) override
+    {
+        focused.push_back(std::move(item));
+        co_return;
+    }
+    void FocusOnLocation(const PlanLocation&, bool) override {}
+    void FocusFloor(const std::shared_ptr<Floor>&) override {}
+    QVector2D PlanCoordinateToDisplayOffset(const QVector2D& p) const override { return p; }
+    QCoro::Task<void> OpenPropertiesWindows(std::shared_ptr<ISelectable>, NText, CommentPtr) override { co_return; }
+    void OnClearVisibleFocusRequested() override {}
+};
+
+class RecordingWindows : public DudazaWindowsInFrames
+{
+public:
+    RecordingWindows() : DudazaWindowsInFrames(nullptr, nullptr, QUrl()) {}
+    QStringList requests;
+    QCoro::Task<void> OpenElementPropertiesPage(std::shared_ptr<PlanElement>, NText, CommentPtr) override
+    {
+        requests << QStringLiteral("element");
+        co_return;
+    }
+    QCoro::Task<void> OpenZonePropertiesPage(std::shared_ptr<Zone>, NText, CommentPtr) override
+    {
+        requests << QStringLiteral("zone");
+        co_return;
+    }
+    QCoro::Task<void> OpenExportPage(QString subPage, NText option) override
+    {
+        requests << subPage + u'/' + option.value_or(QString());
+        co_return;
+    }
+};
+
+void settle(DataGridView* view = nullptr)
+{
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+        if (view)
+            view->layoutNow();
+    }
+}
+
+// A new project file open in its scope, with the list window's pages over it.
+struct ListHost
+{
+    QTemporaryDir dir;
+    std::shared_ptr<RecordingFocus> focus = std::make_shared<RecordingFocus>();
+    std::shared_ptr<RecordingWindows> windows = std::make_shared<RecordingWindows>();
+    ProjectHost host{LogLevel::Debug, [this](ServiceCollection& s) {
+                         ListWindowServices::Register(s);
+                         s.Add<IFocusService>(ServiceLifetime::Scoped, [f = focus](ServiceResolver&) { return f; });
+                         s.Add<IOpenDudazaWindowService>(ServiceLifetime::Scoped,
+                                                         [w = windows](ServiceResolver&) { return w; });
+                     }};
+    std::shared_ptr<ServiceScope> scope = host.root->CreateScope();
+    IServiceProvider* previous = AppServices::Provider();
+    std::unique_ptr<Frame> frame = std::make_unique<Frame>();
+    QString path = dir.filePath(QStringLiteral("list.vanrik"));
+
+    ListHost()
+    {
+        openProject(*scope, path, true, PreferredIcons::International);
+        AppServices::SetProvider(scope.get());
+        frame->resize(1900, 600);
+    }
+    ~ListHost()
+    {
+        frame.reset();
+        AppServices::SetProvider(previous);
+        ProjectServices::CloseProject(*scope);
+    }
+    std::shared_ptr<ProjectInfo> info() { return get<ProjectInfo>(*scope); }
+    std::shared_ptr<Floor> floor(int i = 0) { return get<IFloorRepository>(*scope)->AllFloors().value(i); }
+
+    std::shared_ptr<PlanElement> place(bool sensor, const QString& number)
+    {
+        auto types = get<IElementTypeRepository>(*scope);
+        std::shared_ptr<PlanElementType> type = sensor ? std::shared_ptr<PlanElementType>(types->Sensortypes().toVector().front())
+                                                       : std::shared_ptr<PlanElementType>(types->Actortypes().toVector().front());
+        auto element = runSync(get<ICreateElementService>(*scope)->AddElement(QVector2D(100, 100), type, floor()));
+        element->setNumber(number);
+        settle();
+        return element;
+    }
+    PropertiesTableWindow* table(std::optional<qint32> mode, bool readOnly = false)
+    {
+        EXPECT_TRUE(FrameExtensions::NavigateWithParameter(frame.get(), PageType::Of<PropertiesTableWindow>(),
+                                                           ElementListPageParameter{readOnly, mode}));
+        frame->show();
+        auto* page = qobject_cast<PropertiesTableWindow*>(frame->Content());
+        settle(page ? page->MainDataGrid() : nullptr);
+        return page;
+    }
+};
+
+QStringList numbers(PropertiesTableWindow* w)
+{
+    QStringList list;
+    for (const auto& row : w->ViewModel()->Elements())
+        list << row->Element()->Number().value_or(QString());
+    return list;
+}
+
+QPoint headerPoint(DataGridView* view, DataGridColumn* column)
+{
+    return view->headerRect(*column).center().toPoint();
+}
+
+void clickHeader(DataGridView* view, DataGridColumn* column)
+{
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, headerPoint(view, column));
+    settle(view);
+}
+
+QPoint cellPoint(DataGridView* view, int slot, DataGridColumn* column)
+{
+    view->grid().ScrollIntoView(view->grid().DisplayData().GetDisplayedRow(slot)
+                                    ? view->grid().DisplayData().GetDisplayedRow(slot)->DataContext()
+                                    : nullptr,
+                                column);
+    settle(view);
+    const auto row = view->grid().DisplayData().GetDisplayedRow(slot);
+    const auto rect = row ? view->cellRect(*row, *column) : std::nullopt;
+    return rect ? rect->center().toPoint() : QPoint(-1, -1);
+}
+
+std::optional<DataGridSortDirection> direction(PropertiesTableWindow* w, const char* tag)
+{
+    return w->ColumnByTag(QLatin1String(tag))->SortDirection();
+}
+
+} // namespace
+
+TEST(PropertiesTableWindowTest, HeaderClicksSortAscendingDescendingAscendingAndClearTheOtherArrows)
+{
+    ListHost h;
+    h.place(false, QStringLiteral("2"));
+    h.place(false, QStringLiteral("1"));
+    h.place(false, QStringLiteral("3"));
+    auto* w = h.table(qint32(TableMode::Actuator));
+    ASSERT_TRUE(w);
+    DataGridView* view = w->MainDataGrid();
+    EXPECT_EQ(w->Title(), qtTrId("PropertiesTableWindow_ActuatorListTitle"));
+    auto* number = w->ColumnByTag(QStringLiteral("Number"));
+    auto* location = w->ColumnByTag(QStringLiteral("LocationInRoom"));
+    clickHeader(view, location);
+    EXPECT_EQ(direction(w, "LocationInRoom"), DataGridSortDirection::Ascending);
+    clickHeader(view, number);
+    EXPECT_EQ(direction(w, "Number"), DataGridSortDirection::Ascending);
+    EXPECT_EQ(direction(w, "LocationInRoom"), std::nullopt);
+    EXPECT_EQ(numbers(w).join(u','), QStringLiteral("1,2,3"));
+    clickHeader(view, number);
+    EXPECT_EQ(direction(w, "Number"), DataGridSortDirection::Descending);
+    EXPECT_EQ(numbers(w).join(u','), QStringLiteral("3,2,1"));
+    clickHeader(view, number);
+    EXPECT_EQ(direction(w, "Number"), DataGridSortDirection::Ascending);
+    EXPECT_EQ(numbers(w).join(u','), QStringLiteral("1,2,3"));
+
+    // The connection details never sort.
+    DataGridColumn* details = view->grid().Columns().Item(view->grid().Columns().Count() - 1);
+    ASSERT_FALSE(details->CanUserSort());
+    clickHeader(view, details);
+    EXPECT_EQ(details->SortDirection(), std::nullopt);
+    EXPECT_EQ(direction(w, "Number"), DataGridSortDirection::Ascending);
+    EXPECT_EQ(numbers(w).join(u','), QStringLiteral("1,2,3"));
+}
+
+TEST(PropertiesTableWindowTest, DetectorColumnOnlyInSensorTablesOfProjectsThatShowIt)
+{
+    struct Case
+    {
+        qint32 mode;
+        bool projectShows;
+        bool expected;
+    };
+    for (const Case c : {Case{0, true, true}, Case{0, false, false}, Case{1, true, false}}) {
+        ListHost h;
+        h.place(true, QStringLiteral("1"));
+        h.place(false, QStringLiteral("2"));
+        get<IProjectRepository>(*h.scope)->Project()->setShowDetectorTypeForSensors(c.projectShows);
+        auto* w = h.table(c.mode);
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->ColumnByTag(QStringLiteral("DetectorType")) != nullptr, c.expected) << c.mode << c.projectShows;
+        EXPECT_NE(w->ColumnByTag(QStringLiteral("ConnectionType")), nullptr);
+    }
+}
+
+TEST(PropertiesTableWindowTest, EmptySensorTableIsTitledAndExportedAsOne)
+{
+    ListHost h;
+    h.place(false, QStringLiteral("1"));
+    auto* w = h.table(std::nullopt);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->ViewModel()->Elements().Count(), 0);
+    EXPECT_TRUE(w->IsSensorList());
+    EXPECT_EQ(w->Title(), qtTrId("PropertiesTableWindow_SensorListTitle"));
+    ASSERT_TRUE(w->ExportButton()->isVisible());
+    w->ExportButton()->click();
+    settle();
+    EXPECT_EQ(h.windows->requests, QStringList{QStringLiteral("matrix/sensorlist")});
+}
+
+TEST(PropertiesTableWindowTest, ViewerModeLocksTheGridHidesExportAndKeepsTheSelectionButtons)
+{
+    ListHost h;
+    auto sensor = h.place(true, QStringLiteral("1"));
+    h.info()->SetInViewerMode(true);
+    auto* w = h.table(qint32(TableMode::Sensor), true);
+    ASSERT_TRUE(w);
+    DataGridView* view = w->MainDataGrid();
+    EXPECT_TRUE(view->grid().IsReadOnly());
+    EXPECT_FALSE(w->ExportButton()->isVisible());
+    EXPECT_FALSE(w->ExportSeparator()->isVisible());
+    EXPECT_FALSE(w->ShowOnPlanButton()->isEnabled());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      cellPoint(view, 0, w->ColumnByTag(QStringLiteral("Number"))));
+    settle(view);
+    ASSERT_TRUE(w->ShowOnPlanButton()->isEnabled());
+    w->ShowOnPlanButton()->click();
+    w->PropertiesButton()->click();
+    settle();
+    ASSERT_EQ(h.focus->focused.size(), 1u);
+    EXPECT_EQ(h.focus->focused[0], sensor);
+    EXPECT_EQ(h.windows->requests, QStringList{QStringLiteral("element")});
+    // The two-detector mark edits the element: not in a read-only grid.
+    ASSERT_TRUE(w->ShowContextMenu(cellPoint(view, 0, w->ColumnByTag(QStringLiteral("SpecialVerification")))));
+    auto* mark = w->CurrentContextMenu()->findChild<QAction*>(QStringLiteral("AddTwoDetectorDependency"));
+    ASSERT_TRUE(mark);
+    EXPECT_FALSE(mark->isEnabled());
+    w->CurrentContextMenu()->close();
+}
+
+TEST(PropertiesTableWindowTest, TwoDetectorItemOnlyInTheSpecialVerificationCellOfASensor)
+{
+    ListHost h;
+    auto sensor = std::dynamic_pointer_cast<Sensor>(h.place(true, QStringLiteral("1")));
+    auto* w = h.table(qint32(TableMode::Sensor));
+    ASSERT_TRUE(w);
+    DataGridView* view = w->MainDataGrid();
+    const auto markIn = [&](const char* tag) -> QAction* {
+        if (!w->ShowContextMenu(cellPoint(view, 0, w->ColumnByTag(QLatin1String(tag)))))
+            return nullptr;
+        QMenu* menu = w->CurrentContextMenu();
+        EXPECT_TRUE(menu->findChild<QAction*>(QStringLiteral("SelectMenuItem")));
+        EXPECT_TRUE(menu->findChild<QAction*>(QStringLiteral("MorePropertiesMenuItem")));
+        QAction* mark = menu->findChild<QAction*>(QStringLiteral("AddTwoDetectorDependency"));
+        return mark;
+    };
+    EXPECT_EQ(markIn("Number"), nullptr);
+    w->CurrentContextMenu()->close();
+    QAction* mark = markIn("SpecialVerification");
+    ASSERT_TRUE(mark);
+    ASSERT_TRUE(mark->isEnabled());
+    mark->trigger();
+    w->CurrentContextMenu()->close();
+    EXPECT_EQ(sensor->SpecialVerificationProperties(), QStringLiteral("2-Melderabhängigkeit"));
+    mark = markIn("SpecialVerification");
+    ASSERT_TRUE(mark);
+    EXPECT_FALSE(mark->isEnabled());
+    w->CurrentContextMenu()->close();
+    // Outside the rows there is no menu.
+    EXPECT_FALSE(w->ShowContextMenu(headerPoint(view, w->ColumnByTag(QStringLiteral("Number")))));
+
+    // An actuator row has no mark.
+    auto* actuators = h.table(qint32(TableMode::Actuator));
+    h.place(false, QStringLiteral("9"));
+    settle(actuators->MainDataGrid());
+    ASSERT_TRUE(actuators->ShowContextMenu(
+        cellPoint(actuators->MainDataGrid(), 0, actuators->ColumnByTag(QStringLiteral("SpecialVerification")))));
+    EXPECT_FALSE(actuators->CurrentContextMenu()->findChild<QAction*>(QStringLiteral("AddTwoDetectorDependency")));
+    actuators->CurrentContextMenu()->close();
+}
+
+TEST(PropertiesTableWindowTest, OnlyALeftReleaseOnTheElementCellJumpsToTheElement)
+{
+    ListHost h;
+    auto actuator = h.place(false, QStringLiteral("1"));
+    auto* w = h.table(qint32(TableMode::Actuator));
+    ASSERT_TRUE(w);
+    DataGridView* view = w->MainDataGrid();
+    const QPoint at = cellPoint(view, 0, w->ColumnByTag(QStringLiteral("Type")));
+    QTest::mouseClick(view->viewport(), Qt::RightButton, Qt::NoModifier, at);
+    settle(view);
+    EXPECT_TRUE(h.focus->focused.empty());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    settle(view);
+    ASSERT_EQ(h.focus->focused.size(), 1u);
+    EXPECT_EQ(h.focus->focused[0], actuator);
+}
+
+TEST(PropertiesTableWindowTest, ClosingDuringACellEditSavesTheTypedValueInTheFile)
+{
+    ListHost h;
+    auto actuator = h.place(false, QStringLiteral("1"));
+    {
+        auto* w = h.table(qint32(TableMode::Actuator));
+        ASSERT_TRUE(w);
+        DataGridView* view = w->MainDataGrid();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          cellPoint(view, 0, w->ColumnByTag(QStringLiteral("LocationInRoom"))));
+        settle(view);
+        QTest::keyClicks(view, QStringLiteral("Flur"));
+        ASSERT_TRUE(view->textEditor()->isVisible());
+        EXPECT_EQ(actuator->LocationInRoom(), std::nullopt);
+        // The window closes.
+        h.frame.reset();
+        settle();
+    }
+    EXPECT_EQ(actuator->LocationInRoom(), QStringLiteral("Flur"));
+    ProjectServices::CloseProject(*h.scope);
+    auto reopened = h.host.root->CreateScope();
+    openProject(*reopened, h.path, false);
+    const auto elements = get<IElementRepository>(*reopened)->GetList();
+    ASSERT_EQ(elements.size(), 1u);
+    EXPECT_EQ(elements[0]->LocationInRoom(), QStringLiteral("Flur"));
+    ProjectServices::CloseProject(*reopened);
+    h.scope = h.host.root->CreateScope();
+    openProject(*h.scope, h.dir.filePath(QStringLiteral("other.vanrik")), true);
+}
+
+TEST(PropertiesTableWindowTest, DeleteInTheSystemEditorClearsOnlyAWritableGrid)
+{
+    for (const bool readOnly : {true, false}) {
+        ListHost h;
+        auto actuator = h.place(false, QStringLiteral("1"));
+        auto system = runSync(get<ITagRepository>(*h.scope)->CreateSystem(QStringLiteral("RWA"), nullptr));
+        actuator->setMainSystem(system);
+        settle();
+        auto* w = h.table(qint32(TableMode::Actuator), readOnly);
+        ASSERT_TRUE(w);
+        ASSERT_EQ(w->MainDataGrid()->grid().IsReadOnly(), readOnly);
+        // The system cell's editor, made and bound as the grid makes it for the row.
+        auto* column = dynamic_cast<DataGridTemplateColumn*>(w->ColumnByTag(QStringLiteral("System")));
+        ASSERT_TRUE(column && column->CellEditingTemplate());
+        const auto content = column->CellEditingTemplate()->LoadContent();
+        column->CellEditingTemplate()->Bind(content, w->ViewModel()->Elements()[0]);
+        auto* box = static_cast<QWidget*>(content.get());
+        box->show();
+        auto* combo = box->findChild<QComboBox*>(QStringLiteral("SystemComboBox"));
+        ASSERT_TRUE(combo);
+        EXPECT_EQ(combo->currentText(), system->BeautifulName());
+        QTest::keyClick(combo, Qt::Key_Delete);
+        EXPECT_EQ(actuator->MainSystem() == system, readOnly) << readOnly;
+        actuator->setMainSystem(system);
+        QTest::mouseClick(box->findChild<CloseButton*>(QStringLiteral("SystemCloseButton")), Qt::LeftButton);
+        EXPECT_EQ(actuator->MainSystem() == system, readOnly) << readOnly;
+    }
+}
+
+TEST(ZoneTableWindowTest, ZoneDeletedAfterAFloorSortLeavesNoArrowAndRestoreComesBack)
+{
+    ListHost h;
+    auto create = get<CreateZoneService>(*h.scope);
+    auto a = runSync(create->CreateZone(QVector2D(10, 10), h.floor()));
+    a->SetName(QStringLiteral("B"));
+    auto b = runSync(create->CreateZone(QVector2D(300, 10), h.floor()));
+    b->SetName(QStringLiteral("A"));
+    settle();
+    ASSERT_TRUE(FrameExtensions::NavigateWithParameter(h.frame.get(), PageType::Of<ZoneTableWindow>(),
+                                                       ElementListPageParameter{false, qint32(TableMode::Zones)}));
+    h.frame->show();
+    auto* w = qobject_cast<ZoneTableWindow*>(h.frame->Content());
+    ASSERT_TRUE(w);
+    DataGridView* view = w->MainDataGrid();
+    settle(view);
+    EXPECT_FALSE(w->RestoreButton()->isEnabled());
+    clickHeader(view, w->ColumnByTag(QStringLiteral("Floor")));
+    EXPECT_EQ(w->ColumnByTag(QStringLiteral("Floor"))->SortDirection(), DataGridSortDirection::Ascending);
+    runSync(get<IZoneRepository>(*h.scope)->SoftDeleteZone(a));
+    settle(view);
+    for (const char* tag : {"Name", "Floor", "Description"})
+        EXPECT_EQ(w->ColumnByTag(QLatin1String(tag))->SortDirection(), std::nullopt) << tag;
+    EXPECT_EQ(w->ViewModel()->Zones().Count(), 1);
+    ASSERT_TRUE(w->RestoreButton()->isEnabled());
+    w->RestoreButton()->click();
+    settle(view);
+    EXPECT_EQ(w->ViewModel()->Zones().Count(), 2);
+    EXPECT_FALSE(w->RestoreButton()->isEnabled());
+}
+
+TEST(PropertiesTableWindowNavigationTest, TheModeSelectsTheMenuItem)
+{
+    struct Case
+    {
+        std::optional<qint32> mode;
+        int item;
+    };
+    for (const Case c : {Case{qint32(TableMode::Actuator), 1}, Case{qint32(TableMode::Favorites), 3},
+                         Case{qint32(TableMode::Zones), 2}, Case{std::nullopt, 0}})
+        EXPECT_EQ(PropertiesTableWindowNavigation::ItemOfMode(c.mode), c.item);
+
+    ListHost h;
+    ASSERT_TRUE(FrameExtensions::NavigateWithParameter(h.frame.get(), PageType::Of<PropertiesTableWindowNavigation>(),
+                                                       ElementListPageParameter{true, qint32(TableMode::Actuator)}));
+    h.frame->show();
+    settle();
+    auto* nav = qobject_cast<PropertiesTableWindowNavigation*>(h.frame->Content());
+    ASSERT_TRUE(nav);
+    EXPECT_EQ(nav->Menu()->currentRow(), 1);
+    auto* table = qobject_cast<PropertiesTableWindow*>(nav->ContentFrame()->Content());
+    ASSERT_TRUE(table);
+    EXPECT_FALSE(table->IsSensorList());
+    EXPECT_TRUE(table->MainDataGrid()->grid().IsReadOnly());
+    nav->Menu()->setCurrentRow(2);
+    settle();
+    EXPECT_TRUE(qobject_cast<ZoneTableWindow*>(nav->ContentFrame()->Content()));
+    nav->Menu()->setCurrentRow(0);
+    settle();
+    table = qobject_cast<PropertiesTableWindow*>(nav->ContentFrame()->Content());
+    ASSERT_TRUE(table);
+    EXPECT_TRUE(table->IsSensorList());
+    EXPECT_TRUE(table->MainDataGrid()->grid().IsReadOnly());
+}
