@@ -6,6 +6,21 @@
 // running number as tie-break and refills the list, against the proxy's sort(column); a filter that halves the rows
 // (refill) and lifts it again, against the proxy's filter; and the first frame after the source is set. Goals: a
 // scroll frame within 16 ms, and no figure slower than its peer's.
+//
+// The real path beside it: the element table page (its view model and grid) over 100 000 generated elements, half
+// sensors, half actuators; a sort by a click on the number header and a switch of the shown kind, each to the first
+// frame, against a QTableView over a QSortFilterProxyModel of the same elements (sort by number, filter by kind).
+#include "app/services/ServiceCollection.h"
+#include "app/services/ServiceContainer.h"
+#include "app/AppServices.h"
+#include "app/views/ElementList/PropertiesTableWindow.h"
+#include "app/views/Frame.h"
+#include "data/model/Actor.h"
+#include "data/model/Actortype.h"
+#include "data/model/Sensor.h"
+#include "data/model/Sensortype.h"
+#include "data/service/ElementListPageParameter.h"
+#include "data/viewmodel/PropertiesTableVM.h"
 #include "uicomponents/datagrid/DataGridView.h"
 #include "uicomponents/datagrid/RecordSource.h"
 
@@ -341,6 +356,189 @@ void BM_TableViewFirstFrame(benchmark::State& state)
     }
 }
 
+// ---- The element table ----
+
+// The generated elements as a table model for the peer: kind, number, location.
+class ElementModel : public QAbstractTableModel
+{
+public:
+    explicit ElementModel(const std::vector<std::shared_ptr<PlanElement>>& elements) : m_elements(elements) {}
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_elements.size()); }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 3; }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid())
+            return {};
+        const PlanElement& e = *m_elements[std::size_t(index.row())];
+        switch (index.column()) {
+        case 0: return dynamic_cast<const Sensor*>(&e) ? QStringLiteral("S") : QStringLiteral("A");
+        case 1: return e.Number().value_or(QString());
+        default: return e.LocationInRoom().value_or(QString());
+        }
+    }
+
+private:
+    const std::vector<std::shared_ptr<PlanElement>>& m_elements;
+};
+
+class ElementProxy : public QSortFilterProxyModel
+{
+public:
+    QString kind = QStringLiteral("S");
+    void setKind(const QString& value)
+    {
+        kind = value;
+        invalidateRowsFilter();
+    }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex&) const override
+    {
+        return sourceModel()->index(row, 0).data().toString() == kind;
+    }
+};
+
+struct ElementTableFixture
+{
+    std::shared_ptr<Sensortype> sensorType = std::make_shared<Sensortype>();
+    std::shared_ptr<Actortype> actorType = std::make_shared<Actortype>();
+    std::shared_ptr<ObservableCollection<std::shared_ptr<PlanElement>>> store =
+        std::make_shared<ObservableCollection<std::shared_ptr<PlanElement>>>();
+    std::vector<std::shared_ptr<PlanElement>> elements;
+    std::unique_ptr<PropertiesTableVM::ElementList> list;
+    std::shared_ptr<PropertiesTableVM> vm;
+    std::unique_ptr<ServiceContainer> services;
+    IServiceProvider* previous = AppServices::Provider();
+    std::unique_ptr<Frame> frame;
+    PropertiesTableWindow* page = nullptr;
+    QImage image{kViewSize, QImage::Format_ARGB32_Premultiplied};
+
+    ElementModel model{elements};
+    ElementProxy proxy;
+    std::unique_ptr<QTableView> table;
+
+    ElementTableFixture()
+    {
+        sensorType->setName(QStringLiteral("Rauchmelder"));
+        sensorType->setAbbreviation(QStringLiteral("RM"));
+        actorType->setName(QStringLiteral("Brandschutzklappe"));
+        actorType->setAbbreviation(QStringLiteral("BSK"));
+        elements.reserve(kRows);
+        for (int i = 0; i < kRows; ++i) {
+            std::shared_ptr<PlanElement> e;
+            if (i % 2 == 0)
+                e = std::make_shared<Sensor>(sensorType, true);
+            else
+                e = std::make_shared<Actor>(actorType, true);
+            e->setNumber(QString::number((i * 7919) % 50000));
+            e->setLocationInRoom(QStringLiteral("Raum %1").arg(i % 997));
+            elements.push_back(std::move(e));
+        }
+        for (const auto& e : elements)
+            store->Add(e);
+        list = std::make_unique<PropertiesTableVM::ElementList>(store, std::make_shared<std::recursive_mutex>());
+        vm = std::make_shared<PropertiesTableVM>(nullptr, nullptr);
+        vm->setTheList(list.get());
+        ServiceCollection collection;
+        collection.Add<PropertiesTableVM>(ServiceLifetime::Singleton, [v = vm](ServiceResolver&) { return v; });
+        services = std::make_unique<ServiceContainer>(collection);
+        AppServices::SetProvider(services.get());
+        frame = std::make_unique<Frame>();
+        frame->resize(kViewSize);
+        frame->Navigate(PageType::Of<PropertiesTableWindow>(), ElementListPageParameter{false, 0});
+        frame->show();
+        page = qobject_cast<PropertiesTableWindow*>(frame->Content());
+        settle();
+
+        proxy.setSourceModel(&model);
+        table = std::make_unique<QTableView>();
+        table->resize(kViewSize);
+        table->setModel(&proxy);
+        table->verticalHeader()->hide();
+        table->show();
+        QApplication::processEvents();
+    }
+    ~ElementTableFixture()
+    {
+        frame.reset();
+        AppServices::SetProvider(previous);
+    }
+
+    void settle()
+    {
+        QApplication::processEvents();
+        page->MainDataGrid()->layoutNow();
+    }
+    void renderPage()
+    {
+        page->MainDataGrid()->layoutNow();
+        page->MainDataGrid()->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    void renderTable()
+    {
+        table->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+};
+
+std::unique_ptr<ElementTableFixture> g_elementTable;
+
+ElementTableFixture& elementTable()
+{
+    if (!g_elementTable)
+        g_elementTable = std::make_unique<ElementTableFixture>();
+    return *g_elementTable;
+}
+
+void BM_ElementTableNumberSort(benchmark::State& state)
+{
+    ElementTableFixture& f = elementTable();
+    DataGridView* view = f.page->MainDataGrid();
+    for (auto _ : state) {
+        const QRectF header = view->headerRect(*f.page->ColumnByTag(QStringLiteral("Number")));
+        clickAt(view->viewport(), header.center().toPoint());
+        QApplication::processEvents();
+        f.renderPage();
+    }
+    state.SetLabel("peer=BM_ElementTableViewNumberSort");
+}
+
+void BM_ElementTableViewNumberSort(benchmark::State& state)
+{
+    ElementTableFixture& f = elementTable();
+    int i = 0;
+    for (auto _ : state) {
+        f.proxy.sort(1, i++ % 2 == 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
+        f.renderTable();
+    }
+    f.proxy.sort(-1);
+}
+
+void BM_ElementTableModeSwitch(benchmark::State& state)
+{
+    ElementTableFixture& f = elementTable();
+    int i = 0;
+    for (auto _ : state) {
+        f.vm->setTableMode(i++ % 2 == 0 ? TableMode::Actuator : TableMode::Sensor);
+        QApplication::processEvents();
+        f.renderPage();
+    }
+    f.vm->setTableMode(TableMode::Sensor);
+    state.SetLabel("peer=BM_ElementTableViewModeSwitch");
+}
+
+void BM_ElementTableViewModeSwitch(benchmark::State& state)
+{
+    ElementTableFixture& f = elementTable();
+    int i = 0;
+    for (auto _ : state) {
+        f.proxy.setKind(i++ % 2 == 0 ? QStringLiteral("A") : QStringLiteral("S"));
+        f.renderTable();
+    }
+    f.proxy.setKind(QStringLiteral("S"));
+}
+
 } // namespace
 
 BENCHMARK(BM_GridWheelStep)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5);
@@ -355,6 +553,10 @@ BENCHMARK(BM_GridFilterHalf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iter
 BENCHMARK(BM_TableViewFilterHalf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_GridFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_TableViewFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_ElementTableNumberSort)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_ElementTableViewNumberSort)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_ElementTableModeSwitch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_ElementTableViewModeSwitch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 int main(int argc, char** argv)
 {
@@ -365,5 +567,6 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     // The widgets go before the application does.
     g_fixture.reset();
+    g_elementTable.reset();
     return 0;
 }
