@@ -2,10 +2,13 @@
 
 #include "app/controls/FlyInStyles.h"
 #include "app/views/Visual.h"
+#include "data/service/IVanrikSelectionService.h"
 #include "data/viewmodel/VisualModel.h"
 #include "utility/FireAndForget.h"
 
 #include <QMouseEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <algorithm>
 
 namespace vanrik {
@@ -14,6 +17,67 @@ MoveableFlyIn::MoveableFlyIn(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(FlyInStyles::StyleSheet());
+}
+
+MoveableFlyIn::MoveableFlyIn(std::shared_ptr<VisualModel> model, const QString& name, QWidget* parent)
+    : MoveableFlyIn(parent)
+{
+    setObjectName(name);
+    SetDataContext(std::move(model));
+    m_content = new QVBoxLayout(this);
+    m_content->setContentsMargins(0, 0, 0, 6);
+    m_content->setSpacing(4);
+    auto* handle = new QWidget(this);
+    handle->setObjectName(QStringLiteral("FlyInHandle"));
+    m_content->addWidget(handle);
+    SetDragHandle(handle);
+    setFixedWidth(kPropertiesWidth);
+}
+
+MoveableFlyIn::~MoveableFlyIn()
+{
+    // Nothing may reach the subclass's controls or its model once they start to go.
+    m_selectedBindings.Clear();
+    m_bindings.Clear();
+    m_kept.clear();
+}
+
+QToolButton* MoveableFlyIn::FlyInButton(QWidget* parent, const char* name, VanrikFontIcon::Glyph glyph, const QString& tip,
+                                        bool checkable)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setIcon(VanrikFontIcon::CreateFontIcon(glyph));
+    b->setToolTip(tip);
+    b->setCheckable(checkable);
+    b->setAutoRaise(true);
+    return b;
+}
+
+void MoveableFlyIn::FollowSelection(std::function<bool()> shown, const char* raised)
+{
+    const auto show = [this, shown = std::move(shown)] {
+        SetVisualState(shown() ? QStringLiteral("Shown") : QStringLiteral("Hidden"));
+    };
+    if (m_model && m_model->GetServices().selection) {
+        Keep(m_model->GetServices().selection->SelectionChanged.connect(
+            [this, show, raised](const std::shared_ptr<ISelectable>&, const std::shared_ptr<ISelectable>&) {
+                show();
+                if (raised)
+                    OnPropertyChanged(raised);
+            }));
+    }
+    show();
+}
+
+void MoveableFlyIn::RaiseOnInputState(const char* property)
+{
+    if (!m_model)
+        return;
+    Keep(m_model->PropertyChanged.connect([this, property](const QString& name) {
+        if (name == QLatin1String(VisualModel::InputStateProperty))
+            OnPropertyChanged(property);
+    }));
 }
 
 void MoveableFlyIn::SetDragHandle(QWidget* handle)

@@ -1,6 +1,5 @@
 #include "app/views/ElementPropertiesFlyin.h"
 
-#include "app/controls/VanrikFontIcon.h"
 #include "app/converters/PlanElementIconConverter.h"
 #include "data/model/PlanElement.h"
 #include "data/model/PlanElementType.h"
@@ -22,36 +21,10 @@
 
 namespace vanrik {
 
-namespace {
-
-QToolButton* toolButton(QWidget* parent, const char* name, VanrikFontIcon::Glyph glyph, const QString& tip,
-                        bool checkable = false)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setIcon(VanrikFontIcon::CreateFontIcon(glyph));
-    b->setToolTip(tip);
-    b->setCheckable(checkable);
-    b->setAutoRaise(true);
-    return b;
-}
-
-} // namespace
-
 ElementPropertiesFlyin::ElementPropertiesFlyin(std::shared_ptr<VisualModel> model, QWidget* parent)
-    : MoveableFlyIn(parent), m_model(std::move(model)), m_number(new QLineEdit), m_typeIcon(new QLabel),
-      m_typeName(new QLabel), m_kind(new QLabel)
+    : MoveableFlyIn(model, QStringLiteral("ElementPropertiesFlyin"), parent), m_model(model),
+      m_number(new QLineEdit), m_typeIcon(new QLabel), m_typeName(new QLabel), m_kind(new QLabel)
 {
-    setObjectName(QStringLiteral("ElementPropertiesFlyin"));
-    SetDataContext(m_model);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 6);
-    layout->setSpacing(4);
-    auto* handle = new QWidget(this);
-    handle->setObjectName(QStringLiteral("FlyInHandle"));
-    layout->addWidget(handle);
-    SetDragHandle(handle);
-
     auto* body = new QWidget(this);
     auto* rows = new QVBoxLayout(body);
     rows->setContentsMargins(8, 0, 8, 0);
@@ -64,7 +37,7 @@ ElementPropertiesFlyin::ElementPropertiesFlyin(std::shared_ptr<VisualModel> mode
     numberLabel->setBuddy(m_number);
     numberRow->addWidget(numberLabel);
     numberRow->addWidget(m_number, 1);
-    m_favorite = toolButton(body, "FavoriteToggle", VanrikFontIcon::UnFavorite, qtTrId("ElementPropertiesFlyin_Favorite"), true);
+    m_favorite = FlyInButton(body, "FavoriteToggle", VanrikFontIcon::UnFavorite, qtTrId("ElementPropertiesFlyin_Favorite"), true);
     numberRow->addWidget(m_favorite);
     rows->addLayout(numberRow);
     auto* typeRow = new QHBoxLayout;
@@ -78,20 +51,19 @@ ElementPropertiesFlyin::ElementPropertiesFlyin(std::shared_ptr<VisualModel> mode
     rows->addLayout(typeRow);
 
     auto* buttons = new QHBoxLayout;
-    m_connect = toolButton(body, "ConnectToggle", VanrikFontIcon::Connect, qtTrId("ElementPropertiesFlyin_Connect"), true);
+    m_connect = FlyInButton(body, "ConnectToggle", VanrikFontIcon::Connect, qtTrId("ElementPropertiesFlyin_Connect"), true);
     m_connect->setText(qtTrId("ElementPropertiesFlyin_Connect"));
     m_connect->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_properties = toolButton(body, "PropertiesButton", VanrikFontIcon::Properties, qtTrId("ElementPropertiesFlyin_Properties"));
-    m_comments = toolButton(body, "CommentsButton", VanrikFontIcon::Announcement, qtTrId("ElementPropertiesFlyin_Comments"));
-    m_drawer = toolButton(body, "DrawerButton", VanrikFontIcon::Drawer, qtTrId("ElementPropertiesFlyin_Drawer"));
-    m_delete = toolButton(body, "DeleteButton", VanrikFontIcon::Delete, qtTrId("ElementPropertiesFlyin_Delete"));
+    m_properties = FlyInButton(body, "PropertiesButton", VanrikFontIcon::Properties, qtTrId("ElementPropertiesFlyin_Properties"));
+    m_comments = FlyInButton(body, "CommentsButton", VanrikFontIcon::Announcement, qtTrId("ElementPropertiesFlyin_Comments"));
+    m_drawer = FlyInButton(body, "DrawerButton", VanrikFontIcon::Drawer, qtTrId("ElementPropertiesFlyin_Drawer"));
+    m_delete = FlyInButton(body, "DeleteButton", VanrikFontIcon::Delete, qtTrId("ElementPropertiesFlyin_Delete"));
     buttons->addWidget(m_connect);
     buttons->addStretch(1);
     for (auto* b : {m_properties, m_comments, m_drawer, m_delete})
         buttons->addWidget(b);
     rows->addLayout(buttons);
-    layout->addWidget(body);
-    setFixedWidth(300);
+    Content()->addWidget(body);
 
     connect(m_properties, &QToolButton::clicked, this, [this] {
         auto e = element();
@@ -113,28 +85,13 @@ ElementPropertiesFlyin::ElementPropertiesFlyin(std::shared_ptr<VisualModel> mode
     });
 
     const auto& s = m_model->GetServices();
-    m_connections.emplace_back(m_model->PropertyChanged.connect([this](const QString& name) {
-        if (name == QLatin1String(VisualModel::InputStateProperty))
-            OnPropertyChanged(ConnectingElementProperty);
-    }));
+    RaiseOnInputState(ConnectingElementProperty);
     if (s.elements) {
-        m_connections.emplace_back(
-            s.elements->OnElementChanged().connect([this](const ElementChangedEventArgs&) { OnPropertyChanged(CanMoveToDrawerProperty); }));
-        m_connections.emplace_back(s.elements->Elements().CollectionChanged.connect(
-            [this](const auto&) { OnPropertyChanged(CanMoveToDrawerProperty); }));
-    }
-    if (s.selection) {
-        m_connections.emplace_back(s.selection->SelectionChanged.connect(
-            [this](const std::shared_ptr<ISelectable>&, const std::shared_ptr<ISelectable>&) { onSelectionChanged(); }));
+        Keep(s.elements->OnElementChanged().connect([this](const ElementChangedEventArgs&) { OnPropertyChanged(CanMoveToDrawerProperty); }));
+        Keep(s.elements->Elements().CollectionChanged.connect([this](const auto&) { OnPropertyChanged(CanMoveToDrawerProperty); }));
     }
     bind();
-    SetVisualState(element() ? QStringLiteral("Shown") : QStringLiteral("Hidden"));
-}
-
-ElementPropertiesFlyin::~ElementPropertiesFlyin()
-{
-    m_elementBindings.Clear();
-    m_bindings.Clear();
+    FollowSelection([this] { return element() != nullptr; }, CanMoveToDrawerProperty);
 }
 
 std::shared_ptr<PlanElement> ElementPropertiesFlyin::element() const
@@ -172,37 +129,31 @@ bool ElementPropertiesFlyin::CanMoveToDrawer() const
     return element() != nullptr;
 }
 
-void ElementPropertiesFlyin::onSelectionChanged()
-{
-    SetVisualState(element() ? QStringLiteral("Shown") : QStringLiteral("Hidden"));
-    OnPropertyChanged(CanMoveToDrawerProperty);
-}
-
 void ElementPropertiesFlyin::bind()
 {
     const auto& s = m_model->GetServices();
     auto info = s.projectInfo;
     auto selection = s.selection;
     if (info) {
-        m_bindings.OneWay(*info, {IProjectInfo::InViewerModeProperty, IProjectInfo::InQuilletModeProperty}, [this, info] {
+        Bindings().OneWay(*info, {IProjectInfo::InViewerModeProperty, IProjectInfo::InQuilletModeProperty}, [this, info] {
             const bool readOnly = info->InViewerMode();
             m_delete->setVisible(!readOnly);
             m_connect->setVisible(!readOnly);
             m_drawer->setVisible(!readOnly);
         });
     }
-    m_bindings.OneWay(*this, {CanMoveToDrawerProperty}, [this] { m_drawer->setEnabled(CanMoveToDrawer()); });
-    m_bindings.OneWay(*m_model, {VisualModel::IsEditablePlanElementSelectedProperty}, [this] {
+    Bindings().OneWay(*this, {CanMoveToDrawerProperty}, [this] { m_drawer->setEnabled(CanMoveToDrawer()); });
+    Bindings().OneWay(*m_model, {VisualModel::IsEditablePlanElementSelectedProperty}, [this] {
         const bool editable = m_model->IsEditablePlanElementSelected();
         m_number->setEnabled(editable);
         m_favorite->setEnabled(editable);
     });
-    m_bindings.Checked(
+    Bindings().Checked(
         m_connect, *this, {ConnectingElementProperty}, [this] { return ConnectingElement(); },
         [this](bool on) { SetConnectingElement(on); });
     if (!selection)
         return;
-    m_bindings.OneWay(*selection,
+    Bindings().OneWay(*selection,
                       {IVanrikSelectionService::SelectedElementProperty, IVanrikSelectionService::IsPlanElementSelectedProperty,
                        IVanrikSelectionService::SelectedPlanElementProperty},
                       [this, selection, info] {
@@ -215,12 +166,12 @@ void ElementPropertiesFlyin::bind()
                           else if (selection->IsActorSelected())
                               m_kind->setText(qtTrId("ElementPropertiesFlyin_Actuator"));
                           // The element's own properties follow the element now selected.
-                          m_elementBindings.Clear();
+                          SelectedBindings().Clear();
                           auto e = selection->SelectedPlanElement();
                           if (!e)
                               return;
                           std::weak_ptr<PlanElement> weak = e;
-                          m_elementBindings.Text(
+                          SelectedBindings().Text(
                               m_number, *e, {PlanElement::NumberProperty},
                               [weak] {
                                   auto el = weak.lock();
@@ -230,7 +181,7 @@ void ElementPropertiesFlyin::bind()
                                   if (auto el = weak.lock())
                                       el->setNumber(text);
                               });
-                          m_elementBindings.Checked(
+                          SelectedBindings().Checked(
                               m_favorite, *e, {PlanElement::IsFavoriteProperty},
                               [weak] {
                                   auto el = weak.lock();
@@ -240,12 +191,12 @@ void ElementPropertiesFlyin::bind()
                                   if (auto el = weak.lock())
                                       el->setIsFavorite(on);
                               });
-                          m_elementBindings.OneWay(*e, {PlanElement::IsFavoriteProperty}, [this, weak] {
+                          SelectedBindings().OneWay(*e, {PlanElement::IsFavoriteProperty}, [this, weak] {
                               auto el = weak.lock();
                               m_favorite->setIcon(VanrikFontIcon::CreateFontIcon(
                                   el && el->IsFavorite() ? VanrikFontIcon::Favorite : VanrikFontIcon::UnFavorite));
                           });
-                          m_elementBindings.OneWay(*e, {"ElementType"}, [this, weak] {
+                          SelectedBindings().OneWay(*e, {"ElementType"}, [this, weak] {
                               auto el = weak.lock();
                               auto type = el ? el->ElementType() : nullptr;
                               m_typeName->setText(type ? type->Name().value_or(QString()) : QString());

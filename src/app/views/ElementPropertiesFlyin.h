@@ -1,8 +1,6 @@
 #pragma once
 
 #include "app/controls/MoveableFlyIn.h"
-#include "app/controls/PropertyBinder.h"
-#include "utility/ObservableObject.h"
 
 #include <memory>
 
@@ -17,7 +15,7 @@ class VisualModel;
 
 // The quick edits of the selected sensor or actuator over the plan: number, type, favourite, delete, properties,
 // comments, drawer, and the toggle that starts and ends the connecting mode with its list beside the plan.
-class ElementPropertiesFlyin : public MoveableFlyIn, public ObservableObject
+class ElementPropertiesFlyin : public MoveableFlyIn
 {
     Q_OBJECT
 public:
@@ -25,7 +23,6 @@ public:
     static constexpr const char* CanMoveToDrawerProperty = "CanMoveToDrawer";
 
     explicit ElementPropertiesFlyin(std::shared_ptr<VisualModel> model, QWidget* parent = nullptr);
-    ~ElementPropertiesFlyin() override;
 
     bool ConnectingElement() const;
     // On: starts connecting (nothing when already connecting). Off: back to normal, but only out of connecting.
@@ -48,7 +45,6 @@ protected:
 
 private:
     void bind();
-    void onSelectionChanged();
     std::shared_ptr<PlanElement> element() const;
 
     std::shared_ptr<VisualModel> m_model;
@@ -62,9 +58,6 @@ private:
     QToolButton* m_comments;
     QToolButton* m_drawer;
     QToolButton* m_connect;
-    PropertyBinder m_bindings;
-    PropertyBinder m_elementBindings;
-    std::vector<ScopedConnection> m_connections;
 };
 
 } // namespace vanrik

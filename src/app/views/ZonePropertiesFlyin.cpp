@@ -1,7 +1,6 @@
 #include "app/views/ZonePropertiesFlyin.h"
 
 #include "app/controls/ColorPickerButton.h"
-#include "app/controls/VanrikFontIcon.h"
 #include "data/model/Zone.h"
 #include "data/service/IOpenDudazaWindowService.h"
 #include "data/service/IProjectInfo.h"
@@ -19,33 +18,11 @@
 
 namespace vanrik {
 
-namespace {
-
-QToolButton* toolButton(QWidget* parent, const char* name, VanrikFontIcon::Glyph glyph, const QString& tip)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setIcon(VanrikFontIcon::CreateFontIcon(glyph));
-    b->setToolTip(tip);
-    b->setAutoRaise(true);
-    return b;
-}
-
-} // namespace
-
 ZonePropertiesFlyin::ZonePropertiesFlyin(std::shared_ptr<VisualModel> model, QWidget* parent)
-    : MoveableFlyIn(parent), m_model(std::move(model)), m_band(new QWidget), m_editing(new QWidget),
-      m_name(new QLineEdit), m_description(new QLineEdit), m_color(new ColorPickerButton)
+    : MoveableFlyIn(model, QStringLiteral("ZonePropertiesFlyin"), parent), m_model(model), m_band(new QWidget),
+      m_editing(new QWidget), m_name(new QLineEdit), m_description(new QLineEdit), m_color(new ColorPickerButton)
 {
-    setObjectName(QStringLiteral("ZonePropertiesFlyin"));
-    SetDataContext(m_model);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 6);
-    layout->setSpacing(4);
-    auto* handle = new QWidget(this);
-    handle->setObjectName(QStringLiteral("FlyInHandle"));
-    layout->addWidget(handle);
-    SetDragHandle(handle);
+    QVBoxLayout* layout = Content();
     m_band->setParent(this);
     m_band->setObjectName(QStringLiteral("ZoneColorBand"));
     m_band->setFixedHeight(6);
@@ -69,19 +46,17 @@ ZonePropertiesFlyin::ZonePropertiesFlyin(std::shared_ptr<VisualModel> model, QWi
 
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(8, 0, 8, 0);
-    m_combine = toolButton(this, "CombineToggle", VanrikFontIcon::Zones, qtTrId("ZonePropertiesFlyin_Combine"));
-    m_combine->setCheckable(true);
+    m_combine = FlyInButton(this, "CombineToggle", VanrikFontIcon::Zones, qtTrId("ZonePropertiesFlyin_Combine"), true);
     m_combine->setText(qtTrId("ZonePropertiesFlyin_Combine"));
     m_combine->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_properties = toolButton(this, "PropertiesButton", VanrikFontIcon::Properties, qtTrId("ZonePropertiesFlyin_Properties"));
-    m_comments = toolButton(this, "CommentsButton", VanrikFontIcon::Announcement, qtTrId("ZonePropertiesFlyin_Comments"));
-    m_delete = toolButton(this, "DeleteButton", VanrikFontIcon::Delete, qtTrId("ZonePropertiesFlyin_Delete"));
+    m_properties = FlyInButton(this, "PropertiesButton", VanrikFontIcon::Properties, qtTrId("ZonePropertiesFlyin_Properties"));
+    m_comments = FlyInButton(this, "CommentsButton", VanrikFontIcon::Announcement, qtTrId("ZonePropertiesFlyin_Comments"));
+    m_delete = FlyInButton(this, "DeleteButton", VanrikFontIcon::Delete, qtTrId("ZonePropertiesFlyin_Delete"));
     buttons->addWidget(m_combine);
     buttons->addStretch(1);
     for (auto* b : {m_properties, m_comments, m_delete})
         buttons->addWidget(b);
     layout->addLayout(buttons);
-    setFixedWidth(300);
 
     connect(m_properties, &QToolButton::clicked, this, [this] {
         auto z = zone();
@@ -102,31 +77,15 @@ ZonePropertiesFlyin::ZonePropertiesFlyin(std::shared_ptr<VisualModel> model, QWi
     });
 
     const auto& s = m_model->GetServices();
-    m_connections.emplace_back(m_model->PropertyChanged.connect([this](const QString& name) {
-        if (name == QLatin1String(VisualModel::InputStateProperty))
-            OnPropertyChanged(IsCombiningZonesProperty);
-    }));
-    if (s.selection) {
-        m_connections.emplace_back(s.selection->SelectionChanged.connect(
-            [this](const std::shared_ptr<ISelectable>&, const std::shared_ptr<ISelectable>&) {
-                SetVisualState(zone() ? QStringLiteral("Shown") : QStringLiteral("Hidden"));
-                OnPropertyChanged(IsEditableZoneSelectedProperty);
-            }));
-    }
+    RaiseOnInputState(IsCombiningZonesProperty);
     if (s.projectInfo) {
-        m_connections.emplace_back(s.projectInfo->PropertyChanged.connect([this](const QString& name) {
+        Keep(s.projectInfo->PropertyChanged.connect([this](const QString& name) {
             if (name == QLatin1String(IProjectInfo::InViewerModeProperty))
                 OnPropertyChanged(IsEditableZoneSelectedProperty);
         }));
     }
     bind();
-    SetVisualState(zone() ? QStringLiteral("Shown") : QStringLiteral("Hidden"));
-}
-
-ZonePropertiesFlyin::~ZonePropertiesFlyin()
-{
-    m_zoneBindings.Clear();
-    m_bindings.Clear();
+    FollowSelection([this] { return zone() != nullptr; }, IsEditableZoneSelectedProperty);
 }
 
 std::shared_ptr<Zone> ZonePropertiesFlyin::zone() const
@@ -161,28 +120,28 @@ bool ZonePropertiesFlyin::IsEditableZoneSelected() const
 void ZonePropertiesFlyin::bind()
 {
     const auto& s = m_model->GetServices();
-    m_bindings.OneWay(*this, {IsEditableZoneSelectedProperty}, [this] {
+    Bindings().OneWay(*this, {IsEditableZoneSelectedProperty}, [this] {
         const bool editable = IsEditableZoneSelected();
         m_editing->setVisible(editable);
         for (QWidget* w : std::initializer_list<QWidget*>{m_name, m_description, m_color, m_combine})
             w->setEnabled(editable);
     });
-    m_bindings.Checked(
+    Bindings().Checked(
         m_combine, *this, {IsCombiningZonesProperty}, [this] { return IsCombiningZones(); },
         [this](bool on) { SetIsCombiningZones(on); });
     if (auto info = s.projectInfo)
-        m_bindings.OneWay(*info, {IProjectInfo::InQuilletModeProperty}, [this, info] { m_combine->setVisible(!info->InQuilletMode()); });
+        Bindings().OneWay(*info, {IProjectInfo::InQuilletModeProperty}, [this, info] { m_combine->setVisible(!info->InQuilletMode()); });
     auto selection = s.selection;
     if (!selection)
         return;
-    m_bindings.OneWay(*selection, {IVanrikSelectionService::SelectedElementProperty, IVanrikSelectionService::SelectedZoneProperty,
+    Bindings().OneWay(*selection, {IVanrikSelectionService::SelectedElementProperty, IVanrikSelectionService::SelectedZoneProperty,
                                    IVanrikSelectionService::IsZoneSelectedProperty},
                       [this] {
                           const bool selected = zone() != nullptr;
                           m_properties->setEnabled(selected);
                           m_comments->setEnabled(selected);
                           m_delete->setEnabled(selected);
-                          m_zoneBindings.Clear();
+                          SelectedBindings().Clear();
                           auto z = zone();
                           std::weak_ptr<Zone> weak = z;
                           auto paintBand = [this, weak] {
@@ -197,7 +156,7 @@ void ZonePropertiesFlyin::bind()
                               paintBand();
                               return;
                           }
-                          m_zoneBindings.Text(
+                          SelectedBindings().Text(
                               m_name, *z, {Zone::NameProperty.toString()},
                               [weak] {
                                   auto zz = weak.lock();
@@ -207,7 +166,7 @@ void ZonePropertiesFlyin::bind()
                                   if (auto zz = weak.lock(); zz && IsEditableZoneSelected())
                                       zz->SetName(t);
                               });
-                          m_zoneBindings.Text(
+                          SelectedBindings().Text(
                               m_description, *z, {Zone::DescriptionProperty.toString()},
                               [weak] {
                                   auto zz = weak.lock();
@@ -217,7 +176,7 @@ void ZonePropertiesFlyin::bind()
                                   if (auto zz = weak.lock(); zz && IsEditableZoneSelected())
                                       zz->SetDescription(t);
                               });
-                          m_zoneBindings.OneWay(*z, {Zone::ZoneColorProperty.toString()}, [this, weak, paintBand] {
+                          SelectedBindings().OneWay(*z, {Zone::ZoneColorProperty.toString()}, [this, weak, paintBand] {
                               paintBand();
                               auto zz = weak.lock();
                               if (zz && m_color->SelectedColor() != zz->ZoneColor()) {

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "app/controls/MoveableFlyIn.h"
-#include "app/controls/PropertyBinder.h"
-#include "utility/ObservableObject.h"
 
 #include <memory>
 
@@ -17,7 +15,7 @@ class Zone;
 
 // The quick edits of the selected zone over the plan: name, description, colour, the toggle that starts and ends
 // combining zones, and the properties, comments and delete buttons.
-class ZonePropertiesFlyin : public MoveableFlyIn, public ObservableObject
+class ZonePropertiesFlyin : public MoveableFlyIn
 {
     Q_OBJECT
 public:
@@ -25,7 +23,6 @@ public:
     static constexpr const char* IsEditableZoneSelectedProperty = "IsEditableZoneSelected";
 
     explicit ZonePropertiesFlyin(std::shared_ptr<VisualModel> model, QWidget* parent = nullptr);
-    ~ZonePropertiesFlyin() override;
 
     bool IsCombiningZones() const;
     // On: starts combining (nothing when already combining). Off: back to normal, but only out of combining.
@@ -57,9 +54,6 @@ private:
     QToolButton* m_properties;
     QToolButton* m_comments;
     QToolButton* m_delete;
-    PropertyBinder m_bindings;
-    PropertyBinder m_zoneBindings;
-    std::vector<ScopedConnection> m_connections;
 };
 
 } // namespace vanrik
