@@ -204,8 +204,10 @@ Visual::Visual(QWidget* parent)
     m_flyInArea->setParent(m_planArea);
     m_flyInArea->setObjectName(QStringLiteral("FlyInArea"));
     (new QVBoxLayout(m_flyInArea))->setContentsMargins(0, 0, 0, 0);
-    plan->addWidget(m_banner, 0, 0, Qt::AlignTop | Qt::AlignHCenter);
+    // The banner is placed by placeBanner(), beside what else lies over the top of the plan.
     plan->addWidget(m_flyInArea, 0, 0, Qt::AlignTop | Qt::AlignRight);
+    m_planArea->installEventFilter(this);
+    m_flyInArea->installEventFilter(this);
 
     connect(m_infoBar, &vanrik::InfoBar::Closed, this, [] {});
     connect(this, &Page::Loaded, this, [this] {
@@ -417,6 +419,8 @@ void Visual::addConnecting()
     static_cast<QGridLayout*>(m_planArea->layout())->addWidget(m_connectView, 0, 0, Qt::AlignLeft);
     m_connectView->raise();
     m_flyInArea->raise();
+    for (QWidget* w : std::initializer_list<QWidget*>{m_elementFlyIn, m_zoneFlyIn, m_connectView})
+        w->installEventFilter(this);
 }
 
 void Visual::SetModel(std::shared_ptr<VisualModel> model)
@@ -529,6 +533,46 @@ void Visual::refreshBanner()
     m_bannerText->setText(InputStateDescriptionLabel());
     m_bannerExit->setVisible(ShowInputStateExitButton());
     m_banner->setVisible(ShowInputStateBanner());
+    placeBanner();
+}
+
+QRect Visual::BannerLane() const
+{
+    const QRect area = m_planArea->contentsRect();
+    QRect lane(area.left(), area.top(), area.width(), 0);
+    if (m_connectView && !m_connectView->isHidden())
+        lane.setLeft(std::max(lane.left(), m_connectView->geometry().right() + 1 + kBannerGap));
+    QRect flyIn;
+    for (QWidget* w : std::initializer_list<QWidget*>{m_elementFlyIn, m_zoneFlyIn})
+        if (w && !w->isHidden() && !m_flyInArea->isHidden())
+            flyIn |= QRect(w->mapTo(m_planArea, QPoint(0, 0)), w->size());
+    if (flyIn.isNull())
+        return lane;
+    // The wider side of the fly-in; where neither holds a readable banner, the room below the fly-in.
+    const QRect before(lane.left(), lane.top(), flyIn.left() - kBannerGap - lane.left(), 0);
+    const QRect after(flyIn.right() + 1 + kBannerGap, lane.top(), lane.right() - flyIn.right() - kBannerGap, 0);
+    const QRect& wider = before.width() >= after.width() ? before : after;
+    if (wider.width() >= kMinBannerWidth)
+        return wider;
+    lane.setTop(flyIn.bottom() + 1 + kBannerGap);
+    lane.setHeight(0);
+    return lane;
+}
+
+void Visual::placeBanner()
+{
+    if (m_banner->isHidden())
+        return;
+    const QRect lane = BannerLane();
+    // As wide as the text on one line (up to the label's maximum) where the lane allows: fewer lines to read.
+    const QMargins margins = m_banner->layout()->contentsMargins();
+    int natural = margins.left() + margins.right() +
+                  std::min(m_bannerText->maximumWidth(), m_bannerText->fontMetrics().horizontalAdvance(m_bannerText->text()) + 1);
+    if (!m_bannerExit->isHidden())
+        natural += std::max(0, m_banner->layout()->spacing()) + m_bannerExit->sizeHint().width();
+    const int width = std::clamp(std::max(natural, m_banner->sizeHint().width()), 0, std::max(0, lane.width()));
+    const int height = m_banner->hasHeightForWidth() ? m_banner->heightForWidth(width) : m_banner->sizeHint().height();
+    m_banner->setGeometry(lane.left() + (lane.width() - width) / 2, lane.top(), width, height);
 }
 
 void Visual::listenToZoneArea(const std::shared_ptr<ISelectable>& selection)
@@ -623,6 +667,19 @@ bool Visual::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_resizeHandle && handleResizeHandle(event))
         return true;
+    if (watched != m_resizeHandle) {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Move:
+        case QEvent::Resize:
+            // What lies over the top of the plan has moved: the banner moves beside it.
+            placeBanner();
+            break;
+        default:
+            break;
+        }
+    }
     return Page::eventFilter(watched, event);
 }
 

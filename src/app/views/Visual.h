@@ -56,6 +56,10 @@ public:
     static constexpr qint64 kMainWindowId = 1239892;
     static constexpr double kMinSidebarWidth = 223;
     static constexpr double kMaxSidebarWidth = 450;
+    // The mode banner keeps this distance from the connection list and the fly-ins, and is not made narrower than
+    // the minimum beside a fly-in.
+    static constexpr int kBannerGap = 8;
+    static constexpr int kMinBannerWidth = 280;
 
     explicit Visual(QWidget* parent = nullptr);
     ~Visual() override;
@@ -100,6 +104,9 @@ public:
     QWidget* Banner() const { return m_banner; }
     QLabel* BannerText() const { return m_bannerText; }
     QToolButton* BannerExitButton() const { return m_bannerExit; }
+    // The room over the plan where the banner is centred (only its left, right and top count): beside the
+    // connection list and beside a shown fly-in, or below the fly-in where beside it is too narrow.
+    QRect BannerLane() const;
     NavigationArea* Navigation() const { return m_navigation; }
     vanrik::FloorSelector* FloorStrip() const { return m_floorSelector; }
     // The connection list, in the sidebar's place while connecting; the fly-ins of the selection.
@@ -130,6 +137,7 @@ private:
     void addFloorSelector();
     void addConnecting();
     void refreshBanner();
+    void placeBanner();
     void listenToZoneArea(const std::shared_ptr<ISelectable>& selection);
     void updateCanvasMargin();
     void updateDrawerSlot();

@@ -1,13 +1,16 @@
 #include "app/AppServices.h"
 #include "app/OpenProjectHelper.h"
 #include "app/controls/InfoBar.h"
+#include "app/controls/TextFit.h"
 #include "app/controls/WidgetEvidence.h"
 #include "app/shell/ProjectPageSupport.h"
 #include "app/shell/ShellFixture.h"
 #include "app/views/BackstageContainer.h"
+#include "app/views/ConnectView.h"
 #include "app/views/DrawingCanvas.h"
 #include "app/views/DrawingCanvasView.h"
 #include "app/views/Drawer.h"
+#include "app/views/ElementPropertiesFlyin.h"
 #include "app/views/Frame.h"
 #include "app/views/ModalPopupWindow.h"
 #include "app/views/NavigationArea.h"
@@ -51,14 +54,8 @@ struct PageFixture
 
     explicit PageFixture(std::function<void(IAppSettings&)> prepare = {})
     {
-        f.create();
-        f.skipFirstRun();
-        f.settings()->Set(QStringLiteral("NewProjectGuideDisabled"), true);
-        if (prepare)
-            prepare(*f.settings());
-        f.launch();
-        f.window()->resize(1200, 800);
-        page = openThroughTheStartPage(f, f.xdg.file(QStringLiteral("Seite.vanrik")), true);
+        page = startAndOpen(f, f.xdg.file(QStringLiteral("Seite.vanrik")),
+                            OpenSteps().newFile().sized(1200, 800).withoutGuide().withSettings(std::move(prepare)));
         if (!page)
             return;
         model = page->Model();
@@ -333,4 +330,46 @@ TEST(VisualTest, TheProjectPageShowsTheSidebarBesideAndTheDrawerBelowThePlan)
     EXPECT_TRUE(sidebar->isVisible());
     EXPECT_FALSE(drawer->EmptyHint()->isVisible());
     EXPECT_TRUE(saveEvidence(*p.f.window(), QStringLiteral("project-page-sidebar-drawer")));
+}
+
+// The mode's banner lies beside the connection list and the fly-in, or below the fly-in where the room beside it is
+// too narrow: never under either, and its text whole.
+TEST(VisualTest, TheBannerLiesBesideOrBelowTheFlyInNeverUnderIt)
+{
+    PageFixture p;
+    ASSERT_TRUE(p.page && p.model);
+    auto types = p.svc<IElementTypeRepository>();
+    auto sensor = runSync(p.svc<ICreateElementService>()->AddElement(
+        QVector2D(200, 200), types->Sensortypes().toVector().front(), p.model->SelectedFloor()));
+    p.selection()->SetSelectedElement(sensor);
+    ElementPropertiesFlyin* flyIn = p.page->ElementFlyIn();
+    flyIn->SetConnectingElement(true);
+    QWidget* banner = p.page->Banner();
+    const auto inPage = [&](const QWidget* w) { return QRect(w->mapTo(p.page, QPoint(0, 0)), w->size()); };
+    struct Case
+    {
+        int windowWidth;
+        double flyInMargin;
+        bool beside;
+    };
+    const Case cases[] = {
+        {1280, 0, true},    // the main window's default size, the fly-in at its usual place
+        {1280, 2000, true}, // the fly-in dragged up to the list: the banner on its other side
+        {800, 0, false},    // no readable room beside the fly-in: below it
+    };
+    for (const Case& c : cases) {
+        p.f.window()->resize(c.windowWidth, 800);
+        QCoreApplication::processEvents();
+        p.model->SetFlyInRightMargin(flyIn->CoerceFlyIn(c.flyInMargin));
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        ASSERT_TRUE(banner->isVisible() && flyIn->isVisible() && p.page->ConnectList()->isVisible());
+        const QRect shown = inPage(banner);
+        EXPECT_FALSE(shown.intersects(inPage(flyIn))) << c.windowWidth << " " << c.flyInMargin;
+        EXPECT_FALSE(shown.intersects(inPage(p.page->ConnectList()))) << c.windowWidth << " " << c.flyInMargin;
+        EXPECT_EQ(shown.top() > inPage(flyIn).bottom(), !c.beside) << c.windowWidth << " " << c.flyInMargin;
+        EXPECT_TRUE(banner->parentWidget()->rect().contains(banner->geometry())) << c.windowWidth;
+        const QStringList problems = TextFit::Problems(*banner);
+        EXPECT_TRUE(problems.isEmpty()) << c.windowWidth << ": " << problems.join(QLatin1Char('\n')).toStdString();
+    }
 }
