@@ -87,12 +87,8 @@ struct FindFixture
             s.Add<ISemanticSearchService>(ServiceLifetime::Singleton, [this](ServiceResolver&) { return semantic; });
             s.Add<IAnalyticsEventService>(ServiceLifetime::Singleton, [this](ServiceResolver&) { return analytics; });
         };
-        f.create();
-        f.skipFirstRun();
-        f.settings()->Set(QStringLiteral("NewProjectGuideDisabled"), true);
-        f.launch();
-        f.window()->resize(1200, 800);
-        page = openThroughTheStartPage(f, f.xdg.file(QStringLiteral("Suche.vanrik")), true);
+        page = startAndOpen(f, f.xdg.file(QStringLiteral("Suche.vanrik")),
+                            OpenSteps().newFile().sized(1200, 800).withoutGuide());
         if (!page)
             return;
         find = page->findChild<FindControl*>();

@@ -53,25 +53,17 @@ TEST(CheckerEndToEndTest, TheSidebarListsFindingsAndRepairsThem)
 {
     ShellFixture f;
     const QString path = f.xdg.file(QStringLiteral("Lagerhalle.vanrik"));
-    {
-        ProjectHost host;
-        auto scope = host.root->CreateScope();
-        ASSERT_EQ(openProject(*scope, path, true, PreferredIcons::International), DirectlyOpenProjectResult::Opened());
-        auto floor = get<IFloorRepository>(*scope)->AllFloors().first();
+    ASSERT_NO_FATAL_FAILURE(onProjectFile(path, true, [](ServiceScope& scope) {
+        auto floor = get<IFloorRepository>(scope)->AllFloors().first();
         floor->SetInternalName(QStringLiteral("EG"));
-        auto types = get<IElementTypeRepository>(*scope);
-        auto create = get<ICreateElementService>(*scope);
+        auto types = get<IElementTypeRepository>(scope);
+        auto create = get<ICreateElementService>(scope);
         runSync(create->AddElement(QVector2D(200, 200), types->Sensortypes().toVector().front(), floor));
         for (const float x : {400.f, 600.f})
             runSync(create->AddElement(QVector2D(x, 300), types->Actortypes().toVector().front(), floor));
-        ProjectServices::CloseProject(*scope);
-    }
+    }));
 
-    f.create();
-    f.skipFirstRun();
-    f.launch();
-    f.window()->resize(1400, 900);
-    Visual* page = openThroughTheStartPage(f, path, false);
+    Visual* page = startAndOpen(f, path, OpenSteps().sized(1400, 900));
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(page->IsProjectOpen());
     auto* sidebar = qobject_cast<Sidebar*>(page->Sidebar());

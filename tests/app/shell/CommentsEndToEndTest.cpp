@@ -60,12 +60,8 @@ AllCommentsPage* commentsWindowPage(AuxWindow** window = nullptr)
 TEST(CommentsEndToEndTest, ACommentWithAPositionFromTheCanvasMenuThroughTheCommentsWindow)
 {
     ShellFixture f;
-    f.create();
-    f.skipFirstRun();
-    f.settings()->Set(QStringLiteral("NewProjectGuideDisabled"), true);
-    f.launch();
-    f.window()->resize(1200, 800);
-    Visual* page = openThroughTheStartPage(f, f.xdg.file(QStringLiteral("Kommentare.vanrik")), true);
+    Visual* page = startAndOpen(f, f.xdg.file(QStringLiteral("Kommentare.vanrik")),
+                                OpenSteps().newFile().sized(1200, 800).withoutGuide());
     ASSERT_TRUE(page);
     auto eg = page->Model()->SelectedFloor();
     eg->SetShortName(QStringLiteral("EG"));

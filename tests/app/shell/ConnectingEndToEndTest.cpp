@@ -1,5 +1,6 @@
 #include "app/AppServices.h"
 #include "app/OpenProjectHelper.h"
+#include "app/controls/TextFit.h"
 #include "app/controls/WidgetEvidence.h"
 #include "app/shell/ProjectPageSupport.h"
 #include "app/shell/ShellFixture.h"
@@ -28,6 +29,7 @@
 #include "data/viewmodel/ConnectionVM.h"
 #include "data/viewmodel/VisualModel.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
@@ -41,20 +43,40 @@ namespace {
 
 bool waitFor(const std::function<bool()>& done) { return QTest::qWaitFor(done, 20000); }
 
+QRect inPage(const QWidget* w, const QWidget* page) { return QRect(w->mapTo(page, QPoint(0, 0)), w->size()); }
+
+// Every text of the widget readable whole, nothing lying over one.
+void expectTextsFit(const QWidget& root, const char* what)
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    const QStringList problems = TextFit::Problems(root);
+    EXPECT_TRUE(problems.isEmpty()) << what << ":\n" << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+class ConnectingEndToEndTest : public ::testing::TestWithParam<QLocale::Language>
+{
+protected:
+    QString evidenceName(const char* base) const
+    {
+        return QLatin1String(base) + (GetParam() == QLocale::English ? QStringLiteral("-en") : QString());
+    }
+};
+
 } // namespace
 
-TEST(ConnectingEndToEndTest, APlannerConnectsASensorThroughTheListBesideThePlan)
+// At the main window's default size: the list beside the plan, the fly-in and the mode's banner over the plan all
+// show their whole texts, and none lies over another.
+TEST_P(ConnectingEndToEndTest, APlannerConnectsASensorThroughTheListBesideThePlan)
 {
+    InterfaceLanguage language(GetParam());
     ShellFixture f;
     const QString path = f.xdg.file(QStringLiteral("Lagerhalle.vanrik"));
-    {
+    ASSERT_NO_FATAL_FAILURE(onProjectFile(path, true, [](ServiceScope& scope) {
         // A sensor, three actuators of a type the sensor does not connect on its own, and a zone.
-        ProjectHost host;
-        auto scope = host.root->CreateScope();
-        ASSERT_EQ(openProject(*scope, path, true, PreferredIcons::International), DirectlyOpenProjectResult::Opened());
-        auto floor = get<IFloorRepository>(*scope)->AllFloors().first();
-        auto types = get<IElementTypeRepository>(*scope);
-        auto create = get<CreateElementService>(*scope);
+        auto floor = get<IFloorRepository>(scope)->AllFloors().first();
+        auto types = get<IElementTypeRepository>(scope);
+        auto create = get<CreateElementService>(scope);
         const auto sensorType = types->Sensortypes().toVector().front();
         const auto automatic = types->GetAutomaticConnections(sensorType);
         std::shared_ptr<Actortype> actorType;
@@ -65,17 +87,12 @@ TEST(ConnectingEndToEndTest, APlannerConnectsASensorThroughTheListBesideThePlan)
         runSync(create->AddElement(QVector2D(300, 300), sensorType, floor));
         for (int i = 0; i < 3; ++i)
             runSync(create->AddElement(QVector2D(700 + 150 * i, 300), actorType, floor));
-        auto zone = runSync(get<CreateZoneService>(*scope)->CreateZone(QVector2D(200, 500), floor));
+        auto zone = runSync(get<CreateZoneService>(scope)->CreateZone(QVector2D(200, 500), floor));
         zone->SetName(QStringLiteral("Lager Nord"));
         zone->SetDescription(QStringLiteral("Hochregal"));
-        ProjectServices::CloseProject(*scope);
-    }
+    }));
 
-    f.create();
-    f.skipFirstRun();
-    f.launch();
-    f.window()->resize(1400, 900);
-    Visual* page = openThroughTheStartPage(f, path, false);
+    Visual* page = startAndOpen(f, path);
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(page->IsProjectOpen());
     DrawingCanvas* canvas = page->Canvas();
@@ -121,7 +138,17 @@ TEST(ConnectingEndToEndTest, APlannerConnectsASensorThroughTheListBesideThePlan)
     ASSERT_TRUE(waitFor([&] { return sensor->RelatedElements().Contains(actor); }));
     ASSERT_TRUE(waitFor([&] { return list->GroupItem(0)->checkState(0) == Qt::PartiallyChecked; }));
     QTest::qWait(50);
-    ASSERT_TRUE(saveEvidence(*f.window(), QStringLiteral("connect-list")));
+    // The mode's banner lies between the list and the fly-in, its text whole.
+    QWidget* banner = page->Banner();
+    ASSERT_TRUE(banner->isVisible());
+    EXPECT_FALSE(page->BannerText()->text().isEmpty());
+    EXPECT_FALSE(inPage(banner, page).intersects(inPage(flyIn, page)));
+    EXPECT_FALSE(inPage(banner, page).intersects(inPage(list, page)));
+    EXPECT_TRUE(banner->parentWidget()->rect().contains(banner->geometry()));
+    expectTextsFit(*banner, "banner");
+    expectTextsFit(*list, "connection list");
+    expectTextsFit(*flyIn, "element fly-in");
+    ASSERT_TRUE(saveEvidence(*f.window(), evidenceName("connect-list")));
 
     // Closing the list brings the sidebar back; a zone shows its own fly-in.
     QTest::mouseClick(list->CloseButton(), Qt::LeftButton);
@@ -133,18 +160,19 @@ TEST(ConnectingEndToEndTest, APlannerConnectsASensorThroughTheListBesideThePlan)
     EXPECT_FALSE(flyIn->isVisible());
     EXPECT_EQ(page->ZoneFlyIn()->NameBox()->text(), QStringLiteral("Lager Nord"));
     QTest::qWait(50);
-    ASSERT_TRUE(saveEvidence(*f.window(), QStringLiteral("zone-flyin")));
+    expectTextsFit(*page->ZoneFlyIn(), "zone fly-in");
+    ASSERT_TRUE(saveEvidence(*f.window(), evidenceName("zone-flyin")));
 
     f.window()->close();
     ASSERT_FALSE(f.app->HasProject());
 
     // A second connection to the file finds the connection.
-    ProjectHost host;
-    auto scope = host.root->CreateScope();
-    ASSERT_EQ(openProject(*scope, path, false), DirectlyOpenProjectResult::Opened());
-    auto stored = get<IElementRepository>(*scope);
-    auto storedSensor = stored->GetListOfSensors().front();
-    ASSERT_EQ(storedSensor->RelatedElements().Count(), 1);
-    EXPECT_EQ(storedSensor->RelatedElements().toVector().front()->PlanElementId(), actor->PlanElementId());
-    ProjectServices::CloseProject(*scope);
+    ASSERT_NO_FATAL_FAILURE(onProjectFile(path, false, [&](ServiceScope& scope) {
+        auto storedSensor = get<IElementRepository>(scope)->GetListOfSensors().front();
+        ASSERT_EQ(storedSensor->RelatedElements().Count(), 1);
+        EXPECT_EQ(storedSensor->RelatedElements().toVector().front()->PlanElementId(), actor->PlanElementId());
+    }));
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, ConnectingEndToEndTest, ::testing::Values(QLocale::German, QLocale::English),
+                         [](const auto& info) { return info.param == QLocale::English ? "English" : "German"; });

@@ -57,10 +57,7 @@ TEST(FailedWriteTest, TheCauseIsShownAndTheProgramGoesOn)
         ASSERT_TRUE(disk.isValid());
         const QString path = disk.filePath(QStringLiteral("Voll.vanrik"));
         ShellFixture f;
-        f.create();
-        f.skipFirstRun();
-        f.launch();
-        Visual* page = openThroughTheStartPage(f, path, true);
+        Visual* page = startAndOpen(f, path, OpenSteps().newFile());
         ASSERT_TRUE(page && page->IsProjectOpen());
         f.boxes->boxes.clear();
 

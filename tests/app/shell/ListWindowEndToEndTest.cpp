@@ -78,11 +78,7 @@ TEST(ListWindowEndToEndTest, EditsInTheTablesAndARestoredZoneAreInTheFile)
 {
     ShellFixture f;
     const QString path = f.xdg.file(QStringLiteral("Listen.vanrik"));
-    f.create();
-    f.skipFirstRun();
-    f.settings()->Set(QStringLiteral("NewProjectGuideDisabled"), true);
-    f.launch();
-    Visual* page = openThroughTheStartPage(f, path, true);
+    Visual* page = startAndOpen(f, path, OpenSteps().newFile().withoutGuide());
     ASSERT_TRUE(page && page->IsProjectOpen());
 
     auto types = AppServices::Require<IElementTypeRepository>();

@@ -168,10 +168,7 @@ TEST(MainWindowEndToEndTest, LoggingOutInTheBackstageEndsOnTheStartPage)
     f.configureMore = [login](ServiceCollection& s) {
         s.Add<ILoginService>(ServiceLifetime::Singleton, [login](ServiceResolver&) { return login; });
     };
-    f.create();
-    f.skipFirstRun();
-    f.launch();
-    Visual* page = openThroughTheStartPage(f, f.xdg.file(QStringLiteral("Logout.vanrik")), true);
+    Visual* page = startAndOpen(f, f.xdg.file(QStringLiteral("Logout.vanrik")), OpenSteps().newFile());
     ASSERT_TRUE(page && page->IsProjectOpen());
     page->ShowBackstage();
     runSync(page->Backstage()->View()->OnLogoutRequested());

@@ -127,22 +127,14 @@ TEST(ProjectPageEndToEndTest, APlannerPlacesASensorAndAnActuatorAndConnectsThem)
 {
     ShellFixture f;
     const QString path = f.xdg.file(QStringLiteral("Bürogebäude.vanrik"));
-    {
+    ASSERT_NO_FATAL_FAILURE(onProjectFile(path, true, [](ServiceScope& scope) {
         // The project as the data layer writes it: one floor with its plan.
-        ProjectHost host;
-        auto scope = host.root->CreateScope();
-        ASSERT_EQ(openProject(*scope, path, true, PreferredIcons::International), DirectlyOpenProjectResult::Opened());
-        auto floor = get<IFloorRepository>(*scope)->AllFloors().first();
+        auto floor = get<IFloorRepository>(scope)->AllFloors().first();
         floor->SetInternalName(QStringLiteral("EG"));
         runSync(floor->SetBackgroundImage(groundPlan()));
-        ProjectServices::CloseProject(*scope);
-    }
+    }));
 
-    f.create();
-    f.skipFirstRun();
-    f.launch();
-    f.window()->resize(1400, 900);
-    Visual* page = openThroughTheStartPage(f, path, false);
+    Visual* page = startAndOpen(f, path, OpenSteps().sized(1400, 900));
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(page->IsProjectOpen()) << f.boxes->boxes.size();
     DrawingCanvas* canvas = page->Canvas();
@@ -217,50 +209,40 @@ TEST(ProjectPageEndToEndTest, APlannerPlacesASensorAndAnActuatorAndConnectsThem)
     ASSERT_FALSE(f.app->HasProject());
 
     // A second connection to the file finds what the planner did.
-    ProjectHost host;
-    auto scope = host.root->CreateScope();
-    ASSERT_EQ(openProject(*scope, path, false), DirectlyOpenProjectResult::Opened());
-    auto stored = get<IElementRepository>(*scope);
-    ASSERT_EQ(stored->GetList().size(), 2u);
-    auto floor = get<IFloorRepository>(*scope)->AllFloors().first();
-    auto storedSensor = stored->GetListOfSensors().front();
-    std::shared_ptr<Actor> storedActor;
-    for (const auto& e : stored->GetList())
-        if (auto a = std::dynamic_pointer_cast<Actor>(e))
-            storedActor = a;
-    ASSERT_NE(storedActor, nullptr);
-    const QVector2D s = storedSensor->GetPosition(floor.get());
-    const QVector2D a = storedActor->GetPosition(floor.get());
-    EXPECT_NEAR(s.x(), sensorStorage.x(), 0.5);
-    EXPECT_NEAR(s.y(), sensorStorage.y(), 0.5);
-    EXPECT_NEAR(a.x(), actuatorStorage.x(), 0.5);
-    EXPECT_NEAR(a.y(), actuatorStorage.y(), 0.5);
-    EXPECT_TRUE(storedSensor->RelatedElements().Contains(storedActor));
-    ProjectServices::CloseProject(*scope);
+    ASSERT_NO_FATAL_FAILURE(onProjectFile(path, false, [&](ServiceScope& scope) {
+        auto stored = get<IElementRepository>(scope);
+        ASSERT_EQ(stored->GetList().size(), 2u);
+        auto floor = get<IFloorRepository>(scope)->AllFloors().first();
+        auto storedSensor = stored->GetListOfSensors().front();
+        std::shared_ptr<Actor> storedActor;
+        for (const auto& e : stored->GetList())
+            if (auto a = std::dynamic_pointer_cast<Actor>(e))
+                storedActor = a;
+        ASSERT_NE(storedActor, nullptr);
+        const QVector2D s = storedSensor->GetPosition(floor.get());
+        const QVector2D a = storedActor->GetPosition(floor.get());
+        EXPECT_NEAR(s.x(), sensorStorage.x(), 0.5);
+        EXPECT_NEAR(s.y(), sensorStorage.y(), 0.5);
+        EXPECT_NEAR(a.x(), actuatorStorage.x(), 0.5);
+        EXPECT_NEAR(a.y(), actuatorStorage.y(), 0.5);
+        EXPECT_TRUE(storedSensor->RelatedElements().Contains(storedActor));
+    }));
 }
 
 TEST(ProjectPageEndToEndTest, TheFloorStripBesideThePlanSwitchesTheCanvasToTheClickedFloor)
 {
     ShellFixture f;
     const QString path = f.xdg.file(QStringLiteral("Lagerhalle.vanrik"));
-    {
-        ProjectHost host;
-        auto scope = host.root->CreateScope();
-        ASSERT_EQ(openProject(*scope, path, true, PreferredIcons::International), DirectlyOpenProjectResult::Opened());
-        auto floors = get<IFloorRepository>(*scope);
+    ASSERT_NO_FATAL_FAILURE(onProjectFile(path, true, [](ServiceScope& scope) {
+        auto floors = get<IFloorRepository>(scope);
         auto ground = floors->AllFloors().first();
         ground->SetInternalName(QStringLiteral("EG"));
         runSync(ground->SetBackgroundImage(groundPlan()));
         auto upper = runSync(floors->CreateFloorBelow(QStringLiteral("OG")));
         runSync(upper->SetBackgroundImage(upperPlan()));
-        ProjectServices::CloseProject(*scope);
-    }
+    }));
 
-    f.create();
-    f.skipFirstRun();
-    f.launch();
-    f.window()->resize(1400, 900);
-    Visual* page = openThroughTheStartPage(f, path, false);
+    Visual* page = startAndOpen(f, path, OpenSteps().sized(1400, 900));
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(page->IsProjectOpen());
     DrawingCanvas* canvas = page->Canvas();

@@ -54,24 +54,6 @@ using namespace vanrik::test;
 
 namespace {
 
-class InterfaceLanguage
-{
-public:
-    explicit InterfaceLanguage(QLocale::Language language)
-    {
-        QLocale::setDefault(QLocale(language));
-        Resources::InstallTranslator();
-    }
-    ~InterfaceLanguage()
-    {
-        QLocale::setDefault(m_saved);
-        Resources::InstallTranslator();
-    }
-
-private:
-    QLocale m_saved;
-};
-
 QByteArray plan()
 {
     QImage image(1600, 1000, QImage::Format_RGB32);
@@ -136,33 +118,23 @@ TEST_P(PropertiesWindowsEndToEndTest, APlannerEditsAnElementAZoneAndASystem)
     const QString path = f.xdg.file(QStringLiteral("Verwaltung.vanrik"));
     qint64 sensorId = 0;
     qint64 zoneId = 0;
-    {
-        ProjectHost host;
-        auto scope = host.root->CreateScope();
-        ASSERT_EQ(openProject(*scope, path, true, PreferredIcons::International), DirectlyOpenProjectResult::Opened());
-        auto floor = get<IFloorRepository>(*scope)->AllFloors().first();
+    ASSERT_NO_FATAL_FAILURE(onProjectFile(path, true, [&](ServiceScope& scope) {
+        auto floor = get<IFloorRepository>(scope)->AllFloors().first();
         floor->SetInternalName(QStringLiteral("EG"));
         runSync(floor->SetBackgroundImage(plan()));
-        auto types = get<IElementTypeRepository>(*scope);
-        const QVector2D centre = floor->ScreenToStorage(QVector2D(400, 300));
-        auto sensor = runSync(get<ICreateElementService>(*scope)->AddElement(QVector2D(400, 300),
-                                                                             types->Sensortypes().toVector().front(), floor));
+        auto types = get<IElementTypeRepository>(scope);
+        auto sensor = runSync(get<ICreateElementService>(scope)->AddElement(QVector2D(400, 300),
+                                                                            types->Sensortypes().toVector().front(), floor));
         sensorId = *sensor->PlanElementId();
-        auto zone = runSync(get<CreateZoneService>(*scope)->CreateZone(QVector2D(900, 200), floor));
+        auto zone = runSync(get<CreateZoneService>(scope)->CreateZone(QVector2D(900, 200), floor));
         zone->GetFirstZoneArea(nullptr)->UpdatePoints(
             {QVector2D(0, 0), QVector2D(400, 0), QVector2D(400, 300), QVector2D(0, 300)});
         zone->SetName(QStringLiteral("Z1"));
         zoneId = *zone->Id();
-        runSync(get<ITagRepository>(*scope)->CreateSystem(QStringLiteral("Lüftung"), nullptr));
-        Q_UNUSED(centre);
-        ProjectServices::CloseProject(*scope);
-    }
+        runSync(get<ITagRepository>(scope)->CreateSystem(QStringLiteral("Lüftung"), nullptr));
+    }));
 
-    f.create();
-    f.skipFirstRun();
-    f.launch();
-    f.window()->resize(1400, 900);
-    Visual* page = openThroughTheStartPage(f, path, false);
+    Visual* page = startAndOpen(f, path, OpenSteps().sized(1400, 900));
     ASSERT_TRUE(page && page->IsProjectOpen());
     DrawingCanvas* canvas = page->Canvas();
     ASSERT_TRUE(waitFor([&] { return !canvas->Tiles().empty(); }));
@@ -248,21 +220,19 @@ TEST_P(PropertiesWindowsEndToEndTest, APlannerEditsAnElementAZoneAndASystem)
     ASSERT_FALSE(f.app->HasProject());
 
     // Every edit is in the file.
-    ProjectHost host;
-    auto scope = host.root->CreateScope();
-    ASSERT_EQ(openProject(*scope, path, false), DirectlyOpenProjectResult::Opened());
-    auto stored = get<IElementRepository>(*scope)->GetElementById(sensorId);
-    ASSERT_TRUE(stored);
-    EXPECT_EQ(stored->Number(), NText(QStringLiteral("M-101")));
-    ASSERT_EQ(stored->Children().Count(), 1);
-    EXPECT_EQ(stored->Children()[0]->AlarmState(), NText(QStringLiteral("Voralarm")));
-    ASSERT_TRUE(stored->MainSystem());
-    EXPECT_EQ(stored->MainSystem()->Name(), QStringLiteral("Lüftung"));
-    bool archive = false;
-    for (const auto& z : get<IZoneRepository>(*scope)->GetList(nullptr))
-        archive = archive || z->Name() == QStringLiteral("Archiv");
-    EXPECT_TRUE(archive);
-    ProjectServices::CloseProject(*scope);
+    ASSERT_NO_FATAL_FAILURE(onProjectFile(path, false, [&](ServiceScope& scope) {
+        auto stored = get<IElementRepository>(scope)->GetElementById(sensorId);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->Number(), NText(QStringLiteral("M-101")));
+        ASSERT_EQ(stored->Children().Count(), 1);
+        EXPECT_EQ(stored->Children()[0]->AlarmState(), NText(QStringLiteral("Voralarm")));
+        ASSERT_TRUE(stored->MainSystem());
+        EXPECT_EQ(stored->MainSystem()->Name(), QStringLiteral("Lüftung"));
+        bool archive = false;
+        for (const auto& z : get<IZoneRepository>(scope)->GetList(nullptr))
+            archive = archive || z->Name() == QStringLiteral("Archiv");
+        EXPECT_TRUE(archive);
+    }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PropertiesWindowsEndToEndTest, ::testing::Values(QLocale::German, QLocale::English),

@@ -35,25 +35,6 @@ using namespace vanrik::test;
 
 namespace {
 
-// The program in one interface language for the length of a test; German again afterwards.
-class InterfaceLanguage
-{
-public:
-    explicit InterfaceLanguage(QLocale::Language language)
-    {
-        QLocale::setDefault(QLocale(language));
-        Resources::InstallTranslator();
-    }
-    ~InterfaceLanguage()
-    {
-        QLocale::setDefault(m_saved);
-        Resources::InstallTranslator();
-    }
-
-private:
-    QLocale m_saved;
-};
-
 // Checks that every text of the window can be read whole and keeps its picture as evidence/<name>.png.
 void expectTextsFit(QWidget& window, const QString& name)
 {

@@ -67,25 +67,6 @@ QByteArray groundPlan()
     return bytes;
 }
 
-// The program in one interface language for the length of a test; German again afterwards.
-class InterfaceLanguage
-{
-public:
-    explicit InterfaceLanguage(QLocale::Language language)
-    {
-        QLocale::setDefault(QLocale(language));
-        Resources::InstallTranslator();
-    }
-    ~InterfaceLanguage()
-    {
-        QLocale::setDefault(m_saved);
-        Resources::InstallTranslator();
-    }
-
-private:
-    QLocale m_saved;
-};
-
 int overlays(const TestDataGenerator* page)
 {
     return int(page->OverlayHost()->findChildren<ModalPopupWindow*>(Qt::FindDirectChildrenOnly).size());
@@ -173,23 +154,15 @@ TEST_P(TestDataGeneratorWindowTest, TheDeveloperMenuOpensTheWindowWhoseGenerateR
     InterfaceLanguage language(GetParam());
     ShellFixture f;
     const QString path = f.xdg.file(QStringLiteral("Testdaten.vanrik"));
-    {
-        ProjectHost host;
-        auto scope = host.root->CreateScope();
-        ASSERT_EQ(openProject(*scope, path, true, PreferredIcons::International), DirectlyOpenProjectResult::Opened());
-        auto floor = get<IFloorRepository>(*scope)->AllFloors().first();
+    ASSERT_NO_FATAL_FAILURE(onProjectFile(path, true, [](ServiceScope& scope) {
+        auto floor = get<IFloorRepository>(scope)->AllFloors().first();
         floor->SetInternalName(QStringLiteral("EG"));
         runSync(floor->SetBackgroundImage(groundPlan()));
         // An A3 plan: new elements fall within its paper size taken as canvas units.
         floor->SetPaperSizeMM(QVector2D(420, 297));
         QTest::qWait(50);
-        ProjectServices::CloseProject(*scope);
-    }
-    f.create();
-    f.skipFirstRun();
-    f.launch();
-    f.window()->resize(1400, 900);
-    Visual* project = openThroughTheStartPage(f, path, false);
+    }));
+    Visual* project = startAndOpen(f, path, OpenSteps().sized(1400, 900));
     ASSERT_TRUE(project && project->IsProjectOpen());
 
     QAction* entry = project->Menu()->Entry(QStringLiteral("TestDataGenerator"));
