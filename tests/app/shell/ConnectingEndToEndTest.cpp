@@ -29,6 +29,7 @@
 #include "data/viewmodel/ConnectionVM.h"
 #include "data/viewmodel/VisualModel.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -73,7 +74,8 @@ TEST_P(ConnectingEndToEndTest, APlannerConnectsASensorThroughTheListBesideThePla
     ShellFixture f;
     const QString path = f.xdg.file(QStringLiteral("Lagerhalle.vanrik"));
     ASSERT_NO_FATAL_FAILURE(onProjectFile(path, true, [](ServiceScope& scope) {
-        // A sensor, three actuators of a type the sensor does not connect on its own, and a zone.
+        // A sensor with a pre-alarm (the list offers its alarm states), three actuators of a type the sensor does
+        // not connect on its own, and a zone.
         auto floor = get<IFloorRepository>(scope)->AllFloors().first();
         auto types = get<IElementTypeRepository>(scope);
         auto create = get<CreateElementService>(scope);
@@ -84,7 +86,8 @@ TEST_P(ConnectingEndToEndTest, APlannerConnectsASensorThroughTheListBesideThePla
             if (!actorType && !automatic.contains(t))
                 actorType = t;
         ASSERT_NE(actorType, nullptr);
-        runSync(create->AddElement(QVector2D(300, 300), sensorType, floor));
+        auto sensor = runSync(create->AddElement(QVector2D(300, 300), sensorType, floor));
+        runSync(sensor->AddChild(QStringLiteral("Voralarm"), get<IElementRepository>(scope).get(), create.get()));
         for (int i = 0; i < 3; ++i)
             runSync(create->AddElement(QVector2D(700 + 150 * i, 300), actorType, floor));
         auto zone = runSync(get<CreateZoneService>(scope)->CreateZone(QVector2D(200, 500), floor));
@@ -121,6 +124,7 @@ TEST_P(ConnectingEndToEndTest, APlannerConnectsASensorThroughTheListBesideThePla
     ConnectView* list = page->ConnectList();
     ASSERT_TRUE(waitFor([&] { return list->isVisible(); }));
     EXPECT_FALSE(page->SidebarColumn()->isVisible());
+    EXPECT_TRUE(list->AlarmStates()->isVisible());
     const auto& groups = list->ViewModel()->GroupedPotentialConnections();
     ASSERT_EQ(groups.size(), 1u);
     // The actuators' own rows (their alarm states, when the type gives them any, follow each).
