@@ -8,7 +8,7 @@
 #include "app/shell/ShellFixture.h"
 #include "app/views/Frame.h"
 #include "app/views/Visual.h"
-#include "data/strings/Resources.h"
+#include "common/LanguageScope.h"
 
 #include <QSignalSpy>
 #include <QSize>
@@ -16,25 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace vanrik::test {
-
-// The program in one interface language for the length of a test; the language before it afterwards.
-class InterfaceLanguage
-{
-public:
-    explicit InterfaceLanguage(QLocale::Language language)
-    {
-        QLocale::setDefault(QLocale(language));
-        Resources::InstallTranslator();
-    }
-    ~InterfaceLanguage()
-    {
-        QLocale::setDefault(m_saved);
-        Resources::InstallTranslator();
-    }
-
-private:
-    QLocale m_saved;
-};
 
 inline Visual* openThroughTheStartPage(ShellFixture& f, const QString& path, bool createNew)
 {

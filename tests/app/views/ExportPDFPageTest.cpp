@@ -8,6 +8,7 @@
 #include "data/model/ZoneArea.h"
 #include "data/strings/Resources.h"
 #include "data/viewmodel/ExportPDFVM.h"
+#include "common/LanguageScope.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -113,22 +114,6 @@ void tick(QCheckBox* box)
 {
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
 }
-
-// The interface in one language for a test; German again afterwards.
-struct InterfaceLanguage
-{
-    QLocale saved;
-    explicit InterfaceLanguage(QLocale::Language language)
-    {
-        QLocale::setDefault(QLocale(language));
-        Resources::InstallTranslator();
-    }
-    ~InterfaceLanguage()
-    {
-        QLocale::setDefault(saved);
-        Resources::InstallTranslator();
-    }
-};
 
 } // namespace
 

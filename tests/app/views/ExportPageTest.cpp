@@ -14,6 +14,7 @@
 #include "data/service/ExportPageParameter.h"
 #include "data/strings/Resources.h"
 #include "data/viewmodel/MatrixExportPageVM.h"
+#include "common/LanguageScope.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -71,22 +72,6 @@ QStringList shownEntries(const ExportNavigation& navigation)
             tags << navigation.Menu()->item(i)->data(Qt::UserRole).toString();
     return tags;
 }
-
-// The interface in one language for a test; German again afterwards.
-struct InterfaceLanguage
-{
-    QLocale saved;
-    explicit InterfaceLanguage(QLocale::Language language)
-    {
-        QLocale::setDefault(QLocale(language));
-        Resources::InstallTranslator();
-    }
-    ~InterfaceLanguage()
-    {
-        QLocale::setDefault(saved);
-        Resources::InstallTranslator();
-    }
-};
 
 } // namespace
 
