@@ -639,6 +639,13 @@ void Visual::applyFlyInMargin()
 {
     if (m_model)
         m_flyInArea->setContentsMargins(0, 0, int(m_model->FlyInRightMargin()), 0);
+    maskFlyInArea();
+}
+
+void Visual::maskFlyInArea()
+{
+    // The margin that places the fly-ins is plan: clicks, drops and the wheel there go to the canvas below.
+    m_flyInArea->setMask(QRegion(m_flyInArea->contentsRect()));
 }
 
 QMargins Visual::CanvasMargin() const
@@ -673,6 +680,8 @@ bool Visual::eventFilter(QObject* watched, QEvent* event)
         case QEvent::Hide:
         case QEvent::Move:
         case QEvent::Resize:
+            if (watched == m_flyInArea)
+                maskFlyInArea();
             // What lies over the top of the plan has moved: the banner moves beside it.
             placeBanner();
             break;

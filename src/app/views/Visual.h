@@ -142,6 +142,7 @@ private:
     void updateCanvasMargin();
     void updateDrawerSlot();
     void applyFlyInMargin();
+    void maskFlyInArea();
     void applySidebarWidth(double width);
     void showZoneDeleted(const std::shared_ptr<Zone>& zone);
     void dismissInfoBars();
