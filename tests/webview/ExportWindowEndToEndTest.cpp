@@ -22,23 +22,19 @@
 #include "data/repositories/IFloorRepository.h"
 #include "data/service/ICreateElementService.h"
 #include "data/viewmodel/MatrixExportPageVM.h"
-#include "utility/Errors.h"
-#include "utility/IDelay.h"
 #include "webview/VanrikPreviewWebView.h"
 #include "webview/VanrikWebProfile.h"
+#include "webview/WebViewTestSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCoroTimer>
 #include <QDir>
 #include <QMenu>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -48,21 +44,6 @@ using namespace vanrik;
 using namespace vanrik::test;
 
 namespace {
-
-// The preview's waits of seconds (the print's settling) pass at the next turn of the event loop.
-class QuickDelay final : public IDelay
-{
-public:
-    QCoro::Task<void> delay(std::chrono::milliseconds, std::stop_token stop = {}) override
-    {
-        QTimer timer;
-        timer.setSingleShot(true);
-        timer.start(0);
-        co_await qCoro(timer).waitForTimeout();
-        if (stop.stop_requested())
-            throw OperationCanceledError(QStringLiteral("canceled"));
-    }
-};
 
 // The export pages get the embedded browser's preview while it lives.
 struct RealPreviews
@@ -81,27 +62,6 @@ struct RealPreviews
     }
     ~RealPreviews() { VanrikPreviewWebViewFactory::SetFactory(previous); }
 };
-
-QString run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    process.waitForFinished(180000);
-    return QString::fromUtf8(process.readAll());
-}
-
-QVariant evaluate(QWebEnginePage* page, const QString& script)
-{
-    QVariant result;
-    bool done = false;
-    page->runJavaScript(script, [&](const QVariant& value) {
-        result = value;
-        done = true;
-    });
-    (void)QTest::qWaitFor([&] { return done; }, 10000);
-    return result;
-}
 
 void settle()
 {
@@ -177,7 +137,7 @@ struct SavedFiles
         EXPECT_FALSE(soffice.isEmpty()) << "soffice missing: scripts/install-deps installs libreoffice-calc-nogui";
         const QString out = dir.filePath(QStringLiteral("csv"));
         QDir().mkpath(out);
-        run(soffice, {QStringLiteral("--headless"), QStringLiteral("--norestore"),
+        runProgram(soffice, {QStringLiteral("--headless"), QStringLiteral("--norestore"),
                       QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(office.path()).toString(),
                       QStringLiteral("--convert-to"),
                       QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,1"),
@@ -311,8 +271,8 @@ TEST(ExportWindowEndToEndTest, APartialMatrixSavedAsSpreadsheetAndPdfThenTheQuil
     ASSERT_TRUE(QTest::qWaitFor([&] { return exportPage->Bar()->IsOpen() && !vm.IsLoading(); }, 90000));
     EXPECT_EQ(exportPage->Bar()->Message(), QStringLiteral("Ihr Dokument wurde erfolgreich gespeichert."));
     EXPECT_EQ(pickers->requests.at(1).saveChoices.at(0).extension, QStringLiteral(".pdf"));
-    EXPECT_TRUE(run(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf}).contains(QStringLiteral("No syntax or stream encoding errors")));
-    const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
+    EXPECT_TRUE(runProgram(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf}).contains(QStringLiteral("No syntax or stream encoding errors")));
+    const QString text = runProgram(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
     EXPECT_TRUE(text.contains(QStringLiteral("Teil-Brandfallsteuermatrix"))) << text.left(400).toStdString();
     window->close();
     settle();
