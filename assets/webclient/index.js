@@ -71,15 +71,18 @@
   }
 
   // At the host's zoom 1 a sheet wider than the view is shrunk to its width, so that the whole matrix shows (the
-  // sensor columns of a matrix lie right of a wide block of actuator columns); the host's steps scale from there.
-  // Printing and the reported size stay unscaled.
+  // sensor columns of a matrix lie right of a wide block of actuator columns), but never below half its size, where
+  // the text would be too small to read in a narrow view; the host's steps scale from there. Printing and the
+  // reported size stay unscaled.
+  var MIN_FIT = 0.5;
+
   function fitScale() {
     var room = document.getElementById('preview').clientWidth - 24;
     var zoom = grid.style.zoom;
     grid.style.zoom = '1';
     var width = grid.getBoundingClientRect().width;
     grid.style.zoom = zoom;
-    return room > 0 && width > room ? room / width : 1;
+    return room > 0 && width > room ? Math.max(MIN_FIT, room / width) : 1;
   }
 
   function applyZoom() {
