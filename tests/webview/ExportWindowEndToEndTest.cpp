@@ -113,7 +113,8 @@ bool matrixShown(VanrikPreviewWebView* preview, const MatrixExportPageVM& vm)
            evaluate(preview->View()->page(), QStringLiteral("document.querySelectorAll('#grid td').length")).toInt() > 10;
 }
 
-// How much of the picture is neither the background nor white: a drawn table is mostly lines and text.
+// The share of dark pixels: a drawn table is lines and text; the page's own bar with the logo alone stays far below
+// the share the tests ask for.
 double inkShare(const QImage& image)
 {
     qint64 ink = 0;
@@ -138,10 +139,10 @@ struct SavedFiles
         const QString out = dir.filePath(QStringLiteral("csv"));
         QDir().mkpath(out);
         runProgram(soffice, {QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                      QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(office.path()).toString(),
-                      QStringLiteral("--convert-to"),
-                      QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,1"),
-                      QStringLiteral("--outdir"), out, ods});
+                             QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(office.path()).toString(),
+                             QStringLiteral("--convert-to"),
+                             QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,1"),
+                             QStringLiteral("--outdir"), out, ods});
         // Named after the file and the sheet.
         const QStringList written = QDir(out).entryList({QFileInfo(ods).completeBaseName() + QStringLiteral("*.csv")});
         EXPECT_EQ(written.size(), 1) << written.join(u", ").toStdString();
@@ -260,7 +261,7 @@ TEST(ExportWindowEndToEndTest, APartialMatrixSavedAsSpreadsheetAndPdfThenTheQuil
     QImage shown;
     ASSERT_TRUE(QTest::qWaitFor([&] {
         shown = preview->grab().toImage();
-        return inkShare(shown) > 0.01;
+        return inkShare(shown) > 0.02;
     }, 20000)) << "ink " << inkShare(shown);
     evidence(window, QStringLiteral("export-preview.png"));
 
@@ -271,7 +272,8 @@ TEST(ExportWindowEndToEndTest, APartialMatrixSavedAsSpreadsheetAndPdfThenTheQuil
     ASSERT_TRUE(QTest::qWaitFor([&] { return exportPage->Bar()->IsOpen() && !vm.IsLoading(); }, 90000));
     EXPECT_EQ(exportPage->Bar()->Message(), QStringLiteral("Ihr Dokument wurde erfolgreich gespeichert."));
     EXPECT_EQ(pickers->requests.at(1).saveChoices.at(0).extension, QStringLiteral(".pdf"));
-    EXPECT_TRUE(runProgram(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf}).contains(QStringLiteral("No syntax or stream encoding errors")));
+    EXPECT_TRUE(runProgram(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf})
+                    .contains(QStringLiteral("No syntax or stream encoding errors")));
     const QString text = runProgram(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
     EXPECT_TRUE(text.contains(QStringLiteral("Teil-Brandfallsteuermatrix"))) << text.left(400).toStdString();
     window->close();
@@ -289,11 +291,12 @@ TEST(ExportWindowEndToEndTest, APartialMatrixSavedAsSpreadsheetAndPdfThenTheQuil
         auto quilletTypes = AppServices::Require<IElementTypeRepository>();
         auto quilletFloor = AppServices::Require<IFloorRepository>()->AllFloors().first();
         auto quilletCreate = AppServices::Require<ICreateElementService>();
-        auto sensor = std::dynamic_pointer_cast<Sensor>(
-            runSync(quilletCreate->AddElement(QVector2D(100, 100), quilletTypes->Sensortypes().toVector().front(), quilletFloor)));
+        auto sensor = std::dynamic_pointer_cast<Sensor>(runSync(
+            quilletCreate->AddElement(QVector2D(100, 100), quilletTypes->Sensortypes().toVector().front(), quilletFloor)));
         ASSERT_TRUE(sensor);
         sensor->setNumber(QStringLiteral("1"));
-        auto actor = runSync(quilletCreate->AddElement(QVector2D(100, 300), quilletTypes->Actortypes().toVector().front(), quilletFloor));
+        auto actor = runSync(
+            quilletCreate->AddElement(QVector2D(100, 300), quilletTypes->Actortypes().toVector().front(), quilletFloor));
         actor->setNumber(QStringLiteral("1"));
         sensor->AddRelatedElement(actor);
     }
@@ -305,7 +308,7 @@ TEST(ExportWindowEndToEndTest, APartialMatrixSavedAsSpreadsheetAndPdfThenTheQuil
     EXPECT_EQ(quilletPage->ViewModel()->SelectedExportType(), ExportType::QuilletMatrix);
     auto* quilletPreview = previews.last.data();
     ASSERT_TRUE(QTest::qWaitFor([&] { return matrixShown(quilletPreview, *quilletPage->ViewModel()); }, 60000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return inkShare(quilletPreview->grab().toImage()) > 0.01; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return inkShare(quilletPreview->grab().toImage()) > 0.02; }, 20000));
     evidence(window, QStringLiteral("export-quillet.png"));
     window->close();
     settle();
