@@ -70,8 +70,23 @@
     if (size[0] > 0 && size[1] > 0) postList(['table_dimension', size[0], size[1]]);
   }
 
+  // At the host's zoom 1 a sheet wider than the view is shrunk to its width, so that the whole matrix shows (the
+  // sensor columns of a matrix lie right of a wide block of actuator columns), but never below half its size, where
+  // the text would be too small to read in a narrow view; the host's steps scale from there. Printing and the
+  // reported size stay unscaled.
+  var MIN_FIT = 0.5;
+
+  function fitScale() {
+    var room = document.getElementById('preview').clientWidth - 24;
+    var zoom = grid.style.zoom;
+    grid.style.zoom = '1';
+    var width = grid.getBoundingClientRect().width;
+    grid.style.zoom = zoom;
+    return room > 0 && width > room ? Math.max(MIN_FIT, room / width) : 1;
+  }
+
   function applyZoom() {
-    grid.style.zoom = state.printing ? '1' : String(state.zoom);
+    grid.style.zoom = state.printing ? '1' : String(state.zoom * fitScale());
   }
 
   function loadNames() {
@@ -238,6 +253,8 @@
   });
 
   window.vanrikHost.addEventListener('message', onMessage);
+  // The view is sized when its tab shows and whenever its window changes.
+  window.addEventListener('resize', function () { if (state.loaded) applyZoom(); });
   request('/api/project-props', function (text) {
     try { state.region = JSON.parse(text).region || 'de-DE'; } catch (e) { /* keep the default region */ }
   });

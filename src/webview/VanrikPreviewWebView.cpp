@@ -133,6 +133,11 @@ VanrikPreviewWebView::VanrikPreviewWebView(Services services, QWidget* parent)
 
 VanrikPreviewWebView* VanrikPreviewWebView::CreateFromServices(QWidget* parent)
 {
+    return new VanrikPreviewWebView(ServicesOfTheProject(), parent);
+}
+
+VanrikPreviewWebView::Services VanrikPreviewWebView::ServicesOfTheProject()
+{
     Services s;
     s.selection = AppServices::Get<IVanrikSelectionService>();
     s.api = AppServices::Get<api::VanrikApi>();
@@ -143,7 +148,7 @@ VanrikPreviewWebView* VanrikPreviewWebView::CreateFromServices(QWidget* parent)
     s.analytics = AppServices::Get<IVanrikAnalytics>();
     s.settings = AppServices::Get<IAppSettings>();
     s.project = AppServices::Get<IProjectRepository>();
-    return new VanrikPreviewWebView(std::move(s), parent);
+    return s;
 }
 
 VanrikPreviewWebView::~VanrikPreviewWebView()

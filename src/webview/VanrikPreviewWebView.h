@@ -67,6 +67,7 @@ public:
 
     // The preview of the export pages, with the services of the open project.
     static VanrikPreviewWebView* CreateFromServices(QWidget* parent);
+    static Services ServicesOfTheProject();
 
     QWidget* Widget() override { return this; }
     QCoro::Task<void> InitializeWebView(std::shared_ptr<MatrixExportPageVM> viewModel) override;

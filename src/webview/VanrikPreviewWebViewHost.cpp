@@ -1,13 +1,7 @@
 #include "webview/VanrikPreviewWebViewHost.h"
 
-#include "api/VanrikApi.h"
 #include "app/AppServices.h"
 #include "app/controls/PreviewWebViewFactory.h"
-#include "data/repositories/IProjectRepository.h"
-#include "data/service/IMessageBoxService.h"
-#include "data/service/IVanrikAnalytics.h"
-#include "data/service/IVanrikSelectionService.h"
-#include "data/settings/IAppSettings.h"
 #include "utility/IDelay.h"
 #include "utility/ILogger.h"
 #include "webview/VanrikPreviewWebView.h"
@@ -16,16 +10,10 @@ namespace vanrik {
 
 VanrikPreviewWebViewHost::VanrikPreviewWebViewHost(QWidget* parent)
 {
-    VanrikPreviewWebView::Services s;
-    s.selection = AppServices::Get<IVanrikSelectionService>();
-    s.api = AppServices::Get<api::VanrikApi>();
+    VanrikPreviewWebView::Services s = VanrikPreviewWebView::ServicesOfTheProject();
     if (auto factory = AppServices::Get<ILoggerFactory>())
         s.logger = factory->CreateLogger(QStringLiteral("Vanrik.Dudaza.View.PreviewWebView"));
-    s.messageBox = AppServices::Get<IMessageBoxService>();
     s.delay = realDelay();
-    s.analytics = AppServices::Get<IVanrikAnalytics>();
-    s.settings = AppServices::Get<IAppSettings>();
-    s.project = AppServices::Get<IProjectRepository>();
     m_view = new VanrikPreviewWebView(std::move(s), parent);
 }
 

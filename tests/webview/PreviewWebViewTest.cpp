@@ -5,16 +5,14 @@
 #include "utility/NotImplementedError.h"
 #include "webview/VanrikPreviewWebView.h"
 #include "webview/VanrikWebProfile.h"
+#include "webview/WebViewTestSupport.h"
 #include "webview/WebClientSchemeHandler.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTest>
-#include <QCoroTimer>
-#include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <gtest/gtest.h>
@@ -24,41 +22,6 @@ using namespace vanrik::test;
 using namespace std::chrono_literals;
 
 namespace {
-
-// Waits of the export that last seconds pass at the next turn of the event loop.
-class QuickDelay final : public IDelay
-{
-public:
-    QCoro::Task<void> delay(std::chrono::milliseconds, std::stop_token stop = {}) override
-    {
-        QTimer timer;
-        timer.setSingleShot(true);
-        timer.start(0);
-        co_await qCoro(timer).waitForTimeout();
-        if (stop.stop_requested())
-            throw OperationCanceledError(QStringLiteral("canceled"));
-    }
-};
-
-QString run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
-}
-
-QVariant evaluate(QWebEnginePage* page, const QString& script)
-{
-    QVariant result;
-    bool done = false;
-    page->runJavaScript(script, [&](const QVariant& value) {
-        result = value;
-        done = true;
-    });
-    (void)QTest::qWaitFor([&] { return done; }, 10000);
-    return result;
-}
 
 // The status a page's same-origin request for the project gets ("error" when the engine refuses it).
 QString projectRequestStatus(QWebEnginePage* page)
@@ -76,7 +39,7 @@ QString projectRequestStatus(QWebEnginePage* page)
 
 QSizeF pageSizeInPoints(const QString& pdf)
 {
-    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    const QString info = runProgram(QStringLiteral("pdfinfo"), {pdf});
     const auto match = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
     return match.hasMatch() ? QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble()) : QSizeF();
 }
@@ -198,18 +161,18 @@ TEST(VanrikPreviewWebView, ShippedClientInTheRealBrowser)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_TRUE(runSync(preview->CreatePreviewExport(file)));
     EXPECT_FALSE(viewModel->IsLoading());
-    EXPECT_TRUE(run(u"qpdf"_qs, {u"--check"_qs, pdf}).contains(u"No syntax or stream encoding errors"_qs));
-    const QString info = run(u"pdfinfo"_qs, {pdf});
+    EXPECT_TRUE(runProgram(u"qpdf"_qs, {u"--check"_qs, pdf}).contains(u"No syntax or stream encoding errors"_qs));
+    const QString info = runProgram(u"pdfinfo"_qs, {pdf});
     EXPECT_TRUE(info.contains(QRegularExpression(u"PDF version:\\s+1\\.7"_qs))) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression(u"Author:\\s+E\\. Beispiel"_qs))) << info.toStdString();
     const QSizeF size = pageSizeInPoints(pdf);
     EXPECT_NEAR(size.width(), width * 72, 1.0) << info.toStdString();
     EXPECT_NEAR(size.height(), height * 72, 1.0) << info.toStdString();
-    const QString text = run(u"pdftotext"_qs, {pdf, u"-"_qs});
+    const QString text = runProgram(u"pdftotext"_qs, {pdf, u"-"_qs});
     EXPECT_TRUE(text.contains(u"Brandfallsteuermatrix nach VDI 6010 Blatt 1"_qs)) << text.left(500).toStdString();
     EXPECT_TRUE(text.contains(u"RM 1"_qs) || text.contains(u"Rauchmelder"_qs)) << text.left(500).toStdString();
     QDir().mkpath(u"evidence"_qs);
-    run(u"pdftoppm"_qs, {u"-png"_qs, u"-r"_qs, u"60"_qs, u"-singlefile"_qs, pdf, u"evidence/preview-matrix"_qs});
+    runProgram(u"pdftoppm"_qs, {u"-png"_qs, u"-r"_qs, u"60"_qs, u"-singlefile"_qs, pdf, u"evidence/preview-matrix"_qs});
     EXPECT_TRUE(QFile::exists(u"evidence/preview-matrix.png"_qs));
 
     // A crashed view prints nothing and leaves the file as it was.

@@ -10,20 +10,17 @@
 #include "app/controls/VanrikActionBar.h"
 #include "app/controls/VanrikFontIcon.h"
 #include "app/controls/VanrikPreviewWebViewFactory.h"
-#include "app/controls/VanrikProgressBar.h"
 #include "app/services/CategoryLogger.h"
 #include "app/services/IFilePickerBackend.h"
+#include "app/views/ExportPreviewParts.h"
 #include "app/views/ExportSaveFlow.h"
-#include "app/views/IWindowIdAware.h"
 #include "app/views/ModalPopupWindow.h"
-#include "app/views/OverlayHelper.h"
 #include "data/model/Sensor.h"
 #include "data/model/Zone.h"
 #include "data/service/ExportPageParameter.h"
 #include "data/service/IVanrikAnalytics.h"
 #include "data/service/PageParameterHelpers.h"
 #include "data/viewmodel/MatrixExportPageVM.h"
-#include "utility/Errors.h"
 #include "utility/FireAndForget.h"
 
 #include <QCheckBox>
@@ -102,13 +99,6 @@ QVBoxLayout* column(QWidget* panel)
     layout->setSpacing(6);
     return layout;
 }
-
-// The preview printed nothing (no browser, crashed, nothing came back).
-class PreviewNotPrintedError : public InvalidOperationError
-{
-public:
-    PreviewNotPrintedError() : InvalidOperationError(QStringLiteral("The preview produced no PDF.")) {}
-};
 
 } // namespace
 
@@ -344,20 +334,7 @@ void ExportPage::buildPreview(QWidget* tab)
     m_previewToolbar->setObjectName(QStringLiteral("PreviewToolbar"));
     auto* toolbar = new QHBoxLayout(m_previewToolbar);
     toolbar->setContentsMargins(6, 0, 6, 0);
-    const auto tool = [this](const char* name, VanrikFontIcon::Glyph glyph, const char* tip) {
-        auto* b = new QToolButton(m_previewToolbar);
-        b->setObjectName(QLatin1String(name));
-        b->setIcon(VanrikFontIcon::CreateFontIcon(glyph, 18));
-        b->setToolTip(qtTrId(tip));
-        b->setAutoRaise(true);
-        return b;
-    };
-    auto* refresh = tool("RefreshButton", VanrikFontIcon::Refresh, "ExportPage_Refresh");
-    auto* zoomIn = tool("ZoomInButton", VanrikFontIcon::ZoomIn, "ExportPage_ZoomIn");
-    auto* zoomOut = tool("ZoomOutButton", VanrikFontIcon::ZoomOut, "ExportPage_ZoomOut");
-    toolbar->addWidget(refresh);
-    toolbar->addWidget(zoomIn);
-    toolbar->addWidget(zoomOut);
+    const ExportPreviewParts::Tools tools = ExportPreviewParts::AddTools(m_previewToolbar, toolbar);
     m_warningFlyout = new InfoFlyout(m_previewToolbar);
     m_warningFlyout->setObjectName(QStringLiteral("WarningFlyout"));
     m_warningFlyout->SetGlyph(VanrikFontIcon::Warning);
@@ -367,6 +344,8 @@ void ExportPage::buildPreview(QWidget* tab)
     toolbar->addSpacing(12);
     toolbar->addWidget(m_warningFlyout);
     toolbar->addWidget(m_warningText, 1);
+    // The buttons stay together at the start when there is no warning to take the room.
+    toolbar->addStretch(0);
     layout->addWidget(m_previewToolbar);
 
     m_previewGrid = new QWidget(tab);
@@ -377,9 +356,9 @@ void ExportPage::buildPreview(QWidget* tab)
     grid->addWidget(m_preview->Widget(), 0, 0, 2, 3);
     layout->addWidget(m_previewGrid, 1);
 
-    connect(refresh, &QToolButton::clicked, this, [this] { RefreshPreview(); });
-    connect(zoomIn, &QToolButton::clicked, this, [this] { m_preview->ZoomIn(); });
-    connect(zoomOut, &QToolButton::clicked, this, [this] { m_preview->ZoomOut(); });
+    connect(tools.refresh, &QToolButton::clicked, this, [this] { RefreshPreview(); });
+    connect(tools.zoomIn, &QToolButton::clicked, this, [this] { m_preview->ZoomIn(); });
+    connect(tools.zoomOut, &QToolButton::clicked, this, [this] { m_preview->ZoomOut(); });
 }
 
 QRadioButton* ExportPage::TypeButton(ExportType type) const
@@ -467,19 +446,7 @@ void ExportPage::updateOverlay()
 {
     if (!m_vm->IsPreviewShowing())
         return;
-    const bool shown = !m_previewGrid->findChildren<ModalPopupWindow*>(Qt::FindDirectChildrenOnly).isEmpty();
-    if (!m_vm->IsLoading()) {
-        if (shown)
-            OverlayHelper::RemoveAllOverlays(m_previewGrid);
-        return;
-    }
-    if (shown)
-        return;
-    auto* progress = new VanrikProgressBar();
-    progress->setObjectName(QStringLiteral("PreviewProgress"));
-    ModalPopupWindow* popup = OverlayHelper::AddFixedSizeOverlay(progress, m_previewGrid, QString(), true, QMargins(0, 0, 0, 0));
-    popup->setObjectName(QStringLiteral("LoadingOverlay"));
-    popup->SetDisableClosing(true);
+    ExportPreviewParts::ShowLoading(m_previewGrid, m_vm->IsLoading());
 }
 
 void ExportPage::handlePropertyChanged(const QString& name)
@@ -617,14 +584,6 @@ void ExportPage::updateBindings(const QString& name)
         m_version->setText(vm.ProjectVersion());
 }
 
-std::optional<qint64> ExportPage::hostWindowId() const
-{
-    for (const QWidget* w = this; w; w = w->parentWidget())
-        if (const auto* aware = dynamic_cast<const IWindowIdAware*>(w))
-            return aware->WindowId();
-    return std::nullopt;
-}
-
 QCoro::Task<void> ExportPage::DoExport(bool pdfFirst)
 {
     closeBar();
@@ -637,22 +596,17 @@ QCoro::Task<void> ExportPage::DoExport(bool pdfFirst)
         flow.picker().AddFileTypeODS();
         flow.picker().AddFileTypePDF();
     }
-    QPointer<ExportPage> self(this);
     auto vm = m_vm;
     auto analytics = m_analytics;
-    auto run = flow.RunAsync([self, vm, analytics](QSaveFile& file) -> QCoro::Task<void> {
+    IVanrikPreviewWebView* preview = m_preview;
+    auto run = flow.RunAsync([&flow, vm, analytics, preview](QSaveFile& file) -> QCoro::Task<void> {
         if (QFileInfo(file.fileName()).suffix() == u"ods") {
             if (analytics)
                 analytics->TrackEvent(QStringLiteral("ExportingODS"));
             co_await vm->DoExport(&file);
             co_return;
         }
-        if (!self || self->m_disposed)
-            throw PreviewNotPrintedError();
-        const std::optional<qint64> window = self->hostWindowId();
-        const bool printed = co_await self->m_preview->CreatePreviewExport(file, window);
-        if (!printed)
-            throw PreviewNotPrintedError();
+        co_await flow.PrintPreview(file, preview);
     });
     co_await std::move(run);
 }

@@ -87,7 +87,6 @@ private:
     void fillSorts();
     void closeBar();
     QCoro::Task<void> reload();
-    std::optional<qint64> hostWindowId() const;
 
     std::shared_ptr<MatrixExportPageVM> m_vm;
     std::shared_ptr<IFilePickerBackend> m_pickers;

@@ -7,15 +7,12 @@
 #include "app/controls/VanrikActionBar.h"
 #include "app/controls/VanrikFontIcon.h"
 #include "app/controls/VanrikPreviewWebViewFactory.h"
-#include "app/controls/VanrikProgressBar.h"
 #include "app/services/CategoryLogger.h"
 #include "app/services/IFilePickerBackend.h"
+#include "app/views/ExportPreviewParts.h"
 #include "app/views/ExportSaveFlow.h"
-#include "app/views/IWindowIdAware.h"
 #include "app/views/ModalPopupWindow.h"
-#include "app/views/OverlayHelper.h"
 #include "data/viewmodel/MatrixExportPageVM.h"
-#include "utility/Errors.h"
 #include "utility/FireAndForget.h"
 
 #include <QGridLayout>
@@ -51,18 +48,7 @@ ExportQuilletPage::ExportQuilletPage(QWidget* parent)
     layout->addWidget(intro);
 
     auto* toolbar = new QHBoxLayout();
-    const auto tool = [this, toolbar](const char* name, VanrikFontIcon::Glyph glyph, const char* tip) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(QLatin1String(name));
-        b->setIcon(VanrikFontIcon::CreateFontIcon(glyph, 18));
-        b->setToolTip(qtTrId(tip));
-        b->setAutoRaise(true);
-        toolbar->addWidget(b);
-        return b;
-    };
-    auto* refresh = tool("RefreshButton", VanrikFontIcon::Refresh, "ExportPage_Refresh");
-    auto* zoomIn = tool("ZoomInButton", VanrikFontIcon::ZoomIn, "ExportPage_ZoomIn");
-    auto* zoomOut = tool("ZoomOutButton", VanrikFontIcon::ZoomOut, "ExportPage_ZoomOut");
+    const ExportPreviewParts::Tools tools = ExportPreviewParts::AddTools(this, toolbar);
     toolbar->addStretch(1);
     layout->addLayout(toolbar);
 
@@ -87,9 +73,9 @@ ExportQuilletPage::ExportQuilletPage(QWidget* parent)
     m_actionBar->SetButtons({m_close, m_export});
     layout->addWidget(m_actionBar);
 
-    connect(refresh, &QToolButton::clicked, this, [this] { RefreshPreview(); });
-    connect(zoomIn, &QToolButton::clicked, this, [this] { m_preview->ZoomIn(); });
-    connect(zoomOut, &QToolButton::clicked, this, [this] { m_preview->ZoomOut(); });
+    connect(tools.refresh, &QToolButton::clicked, this, [this] { RefreshPreview(); });
+    connect(tools.zoomIn, &QToolButton::clicked, this, [this] { m_preview->ZoomIn(); });
+    connect(tools.zoomOut, &QToolButton::clicked, this, [this] { m_preview->ZoomOut(); });
     connect(m_export, &QPushButton::clicked, this, [this] { fireAndForget(PrintToPdfStream()); });
     connect(m_close, &QPushButton::clicked, this, [this] {
         if (!m_disposed)
@@ -154,32 +140,13 @@ void ExportQuilletPage::handlePropertyChanged(const QString& name)
     }
     if (name != u"IsLoading")
         return;
-    const bool shown = !m_previewGrid->findChildren<ModalPopupWindow*>(Qt::FindDirectChildrenOnly).isEmpty();
-    if (!m_vm->IsLoading()) {
-        OverlayHelper::RemoveAllOverlays(m_previewGrid);
-        return;
-    }
-    if (shown)
-        return;
-    auto* progress = new VanrikProgressBar();
-    progress->setObjectName(QStringLiteral("PreviewProgress"));
-    ModalPopupWindow* popup = OverlayHelper::AddFixedSizeOverlay(progress, m_previewGrid, QString(), true, QMargins(0, 0, 0, 0));
-    popup->setObjectName(QStringLiteral("LoadingOverlay"));
-    popup->SetDisableClosing(true);
+    ExportPreviewParts::ShowLoading(m_previewGrid, m_vm->IsLoading());
 }
 
 void ExportQuilletPage::RefreshPreview()
 {
     closeBar();
     fireAndForget(m_preview->RefreshAndSendData(true, true));
-}
-
-std::optional<qint64> ExportQuilletPage::hostWindowId() const
-{
-    for (const QWidget* w = parentWidget(); w; w = w->parentWidget())
-        if (const auto* aware = dynamic_cast<const IWindowIdAware*>(w))
-            return aware->WindowId();
-    return std::nullopt;
 }
 
 QCoro::Task<void> ExportQuilletPage::PrintToPdfStream()
@@ -189,14 +156,8 @@ QCoro::Task<void> ExportQuilletPage::PrintToPdfStream()
     ExportSaveFlow flow(this, m_bar, m_pickers, m_logger);
     flow.picker().Request().suggestedFileName = m_vm->SuggestedFileName();
     flow.picker().AddFileTypePDF();
-    QPointer<ExportQuilletPage> self(this);
-    auto run = flow.RunAsync([self](QSaveFile& file) -> QCoro::Task<void> {
-        if (!self || self->m_disposed)
-            throw InvalidOperationError(QStringLiteral("The preview produced no PDF."));
-        const std::optional<qint64> window = self->hostWindowId();
-        if (!co_await self->m_preview->CreatePreviewExport(file, window))
-            throw InvalidOperationError(QStringLiteral("The preview produced no PDF."));
-    });
+    IVanrikPreviewWebView* preview = m_preview;
+    auto run = flow.RunAsync([&flow, preview](QSaveFile& file) { return flow.PrintPreview(file, preview); });
     co_await std::move(run);
 }
 

@@ -43,7 +43,6 @@ private:
     void onUnloaded();
     void handlePropertyChanged(const QString& name);
     void closeBar();
-    std::optional<qint64> hostWindowId() const;
 
     std::shared_ptr<MatrixExportPageVM> m_vm;
     std::shared_ptr<IFilePickerBackend> m_pickers;

@@ -2,7 +2,9 @@
 
 #include "app/controls/InfoBar.h"
 #include "app/controls/InfoBarExtensions.h"
+#include "app/controls/IVanrikPreviewWebView.h"
 #include "app/services/IFilePickerBackend.h"
+#include "app/views/IWindowIdAware.h"
 #include "app/views/Page.h"
 #include "utility/Errors.h"
 #include "utility/ILogger.h"
@@ -20,6 +22,13 @@ std::shared_ptr<IFilePickerBackend> requirePickers(std::shared_ptr<IFilePickerBa
         throw ArgumentNullError(QStringLiteral("pickers"));
     return pickers;
 }
+
+// The preview printed nothing (no browser, crashed, nothing came back).
+class PreviewNotPrintedError : public InvalidOperationError
+{
+public:
+    PreviewNotPrintedError() : InvalidOperationError(QStringLiteral("The preview produced no PDF.")) {}
+};
 
 } // namespace
 
@@ -79,6 +88,25 @@ QCoro::Task<void> ExportSaveFlow::RunAsync(AsyncWriter write)
     // Shown once the file is complete, and only while the page still has its frame.
     if (!failed && saved && m_page && m_page->Frame() && m_bar)
         InfoBarExtensions::ShowSuccessWithFile(m_bar, *saved, QStringLiteral("Ihr Dokument wurde erfolgreich gespeichert."));
+}
+
+QCoro::Task<void> ExportSaveFlow::PrintPreview(QSaveFile& file, IVanrikPreviewWebView* preview)
+{
+    // The preview is the page's: gone with it, closed once it has left.
+    if (!m_page || !m_page->IsLoaded() || !preview)
+        throw PreviewNotPrintedError();
+    const std::optional<qint64> window = WindowIdOf(m_page);
+    const bool printed = co_await preview->CreatePreviewExport(file, window);
+    if (!printed)
+        throw PreviewNotPrintedError();
+}
+
+std::optional<qint64> ExportSaveFlow::WindowIdOf(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        if (const auto* aware = dynamic_cast<const IWindowIdAware*>(w))
+            return aware->WindowId();
+    return std::nullopt;
 }
 
 } // namespace vanrik

@@ -8,14 +8,17 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QSaveFile;
+class QWidget;
 
 namespace vanrik {
 
 class IFilePickerBackend;
 class ILogger;
 class InfoBar;
+class IVanrikPreviewWebView;
 class Page;
 
 // The save of an export page: the dialog (in the user's documents), the writing through a save file that
@@ -36,6 +39,13 @@ public:
     QCoro::Task<void> Run(Writer write);
     // For writers that wait for their content (a worker, a dialog); the page may be gone when they return.
     QCoro::Task<void> RunAsync(AsyncWriter write);
+    // A writer's part for a PDF printed from the page's live preview: the preview's messages belong to the page's
+    // window. Fails, the file uncommitted, when the page has left meanwhile or the preview printed nothing (no
+    // browser, crashed, nothing came back).
+    QCoro::Task<void> PrintPreview(QSaveFile& file, IVanrikPreviewWebView* preview);
+
+    // The key of the window around the widget (the widget itself first), for message boxes it owns.
+    static std::optional<qint64> WindowIdOf(const QWidget* widget);
 
 private:
     void showError(std::exception_ptr failure);

@@ -17,12 +17,8 @@
 
 namespace vanrik::test {
 
-inline Visual* openThroughTheStartPage(ShellFixture& f, const QString& path, bool createNew)
+inline Visual* openThroughTheStartPage(ShellFixture& f, const OpenProjectMessage& message)
 {
-    OpenProjectMessage message;
-    message.Path = path;
-    message.CreateNew = createNew;
-    message.PreferredIcons = PreferredIcons::International;
     EXPECT_TRUE(runSync(OpenProjectHelper::OpenProject(message, *f.app, *f.boxes)));
     auto* page = qobject_cast<Visual*>(f.window()->ContentFrame()->Content());
     if (!page)
@@ -31,6 +27,15 @@ inline Visual* openThroughTheStartPage(ShellFixture& f, const QString& path, boo
     if (!page->IsProjectOpen())
         finished.wait(30000);
     return page;
+}
+
+inline Visual* openThroughTheStartPage(ShellFixture& f, const QString& path, bool createNew)
+{
+    OpenProjectMessage message;
+    message.Path = path;
+    message.CreateNew = createNew;
+    message.PreferredIcons = PreferredIcons::International;
+    return openThroughTheStartPage(f, message);
 }
 
 // How startAndOpen starts the program and opens the project: an existing file in the main window at its default

@@ -15,6 +15,7 @@
 #include "data/strings/Resources.h"
 #include "data/viewmodel/MatrixExportPageVM.h"
 #include "common/LanguageScope.h"
+#include "utility/Errors.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,6 +23,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 
 using namespace vanrik;
 using namespace vanrik::test;
@@ -133,6 +135,39 @@ TEST(ExportNavigationTest, SectionsAndStartPageFollowTheProject)
     }
 }
 
+// A section page that fails to open is logged under the window's breadcrumb, reported, and thrown on towards the
+// handler of unhandled failures; the window keeps the page it showed.
+TEST(ExportNavigationTest, AFailedSectionIsLoggedReportedAndThrownOn)
+{
+    PageHost p;
+    auto* navigation = p.open<ExportNavigation>(ExportPageParameter{QStringLiteral("pdf"), std::nullopt});
+    ASSERT_TRUE(navigation);
+    QWidget* before = navigation->ContentFrame()->Content();
+    ASSERT_TRUE(before);
+
+    QString thrown;
+    try {
+        navigation->ContentFrame()->Navigate(PageType::Of<ExportPage>(), QStringLiteral("matrix"));
+    } catch (const InvalidOperationError& e) {
+        thrown = e.message();
+    }
+    EXPECT_EQ(thrown, QStringLiteral("Invalid parameter type passed to page."));
+    EXPECT_EQ(navigation->ContentFrame()->Content(), before);
+
+    ASSERT_EQ(p.h.crashes->captured.size(), 1u);
+    QString reported;
+    try {
+        std::rethrow_exception(p.h.crashes->captured[0]);
+    } catch (const InvalidOperationError& e) {
+        reported = e.message();
+    }
+    EXPECT_EQ(reported, thrown);
+    int breadcrumbs = 0;
+    for (const auto& entry : p.h.host.loggers->log->entries())
+        breadcrumbs += entry.message == u"ExportNavigation NavigationFailed" && entry.level == LogLevel::Error;
+    EXPECT_EQ(breadcrumbs, 1);
+}
+
 TEST(ExportPageTest, TheSubPageChoosesAListAndFrontsThePreview)
 {
     struct Case
@@ -223,6 +258,11 @@ TEST(ExportPageTest, OptionsReloadOrRefreshThePreviewByName)
     EXPECT_TRUE(vm.IsLoading());
     EXPECT_TRUE(p.overlayShown(page->PreviewGrid()));
     EXPECT_FALSE(page->ExportButton()->isEnabled());
+    // The preview's buttons sit together at the start of its toolbar.
+    auto* refresh = page->findChild<QToolButton*>(QStringLiteral("RefreshButton"));
+    auto* zoomOut = page->findChild<QToolButton*>(QStringLiteral("ZoomOutButton"));
+    ASSERT_TRUE(refresh && zoomOut && refresh->isVisible());
+    EXPECT_LT(zoomOut->geometry().right() - refresh->geometry().left(), 4 * refresh->sizeHint().width());
     vm.setIsLoading(false);
     EXPECT_FALSE(p.overlayShown(page->PreviewGrid()));
     EXPECT_TRUE(page->ExportButton()->isEnabled());

@@ -6,10 +6,12 @@
 #include "app/ProjectScopeSupport.h"
 #include "app/services/ExportPagesServices.h"
 #include "app/services/FakeFilePickerBackend.h"
+#include "app/services/ICrashReportingClient.h"
 #include "app/views/ExportCSV.h"
 #include "app/views/ExportPDFPage.h"
 #include "app/views/Frame.h"
 #include "app/views/JsonExport.h"
+#include "app/views/NavigationFailureReport.h"
 #include "app/windows/AuxWindow.h"
 #include "app/windows/WindowTestSupport.h"
 #include "data/model/Actor.h"
@@ -26,6 +28,18 @@
 
 namespace vanrik::test {
 
+// Keeps the failures it is sent.
+struct FakeCrashReporting final : ICrashReportingClient
+{
+    std::vector<std::exception_ptr> captured;
+    bool IsEnabled() const override { return true; }
+    Guid CaptureException(const std::exception_ptr& failure) override
+    {
+        captured.push_back(failure);
+        return Guid::newGuid();
+    }
+};
+
 struct ExportHost
 {
     TempXdg xdg;
@@ -36,6 +50,7 @@ struct ExportHost
     std::shared_ptr<MemoryStateSaverFactory> states = std::make_shared<MemoryStateSaverFactory>();
     std::shared_ptr<FakeFilePickerBackend> pickers = std::make_shared<FakeFilePickerBackend>();
     std::shared_ptr<FakeAnalytics> analytics = std::make_shared<FakeAnalytics>();
+    std::shared_ptr<FakeCrashReporting> crashes = std::make_shared<FakeCrashReporting>();
     // 14:07:09 local time on 5 March 2024.
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(DateTime(2024, 3, 5, 13, 7, 9, 0, DateTimeKind::Utc), 60);
     ProjectHost host{LogLevel::Debug, [this](ServiceCollection& s) {
@@ -44,6 +59,8 @@ struct ExportHost
                          s.Add<IFilePickerBackend>(ServiceLifetime::Singleton, [p = pickers](ServiceResolver&) { return p; });
                          s.Add<IVanrikAnalytics>(ServiceLifetime::Singleton, [a = analytics](ServiceResolver&) { return a; });
                          s.Add<IClock>(ServiceLifetime::Singleton, [c = clock](ServiceResolver&) { return c; });
+                         s.Add<ICrashReportingClient>(ServiceLifetime::Singleton, [c = crashes](ServiceResolver&) { return c; });
+                         s.AddLogger<NavigationFailureReport>(QStringLiteral("Vanrik.Dudaza.NavigationFailureReport"));
                      }};
     std::shared_ptr<ServiceScope> scope = host.root->CreateScope();
     IServiceProvider* previous = AppServices::Provider();
