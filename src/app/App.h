@@ -66,12 +66,13 @@ public:
     RunningMutex* Marker() const { return m_runningMutex.get(); }
 
 Q_SIGNALS:
-    // The shutdown sequence has run ("Bye." is logged).
+    // The shutdown sequence has run ("Bye." is logged, the usage statistics are flushed).
     void ShutDown();
 
 private:
     void appActivated();
     void shutdown();
+    QCoro::Task<void> shutdownSequence();
     // Closes the open project; its key is released unless it is keptKey.
     void closeProject(const QString& keptKey);
 
