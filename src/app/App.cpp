@@ -309,7 +309,8 @@ void App::OnUnhandledException(std::exception_ptr failure)
     } catch (...) {
     }
     m_failing = true;
-    // The client sends synchronously and gives up after its flush time (2 s at most).
+    // The report is on disk before this returns; its send starts now, and what does not go out before the process
+    // ends goes at the next start. No wait here: a nested wait on this thread would reorder its events.
     if (auto crashReporting = AppServices::Get<ICrashReportingClient>())
         crashReporting->CaptureException(failure, false);
     QString message;

@@ -53,7 +53,7 @@ public:
     OpenProjectResult OpenProject(const OpenProjectMessage& message);
     void CloseProject();
     static void CleanupViewerProjects();
-    // Reports the failure, flushes (at most 2 s), logs it at Critical and ends the process.
+    // Reports the failure (written to disk first, sent when it can be), logs it at Critical and ends the process.
     void OnUnhandledException(std::exception_ptr failure);
     // Ends the process with the code (tests record it instead).
     void ExitProcess(int code) { m_options.exitProcess(code); }

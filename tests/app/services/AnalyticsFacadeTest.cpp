@@ -1,16 +1,10 @@
-#include "app/services/HttpService.h"
 #include "app/services/InactiveCrashReportingClient.h"
+#include "app/services/OnlineServiceFakes.h"
 #include "common/FakePolicies.h"
-#include "common/MemoryAppSettings.h"
-#include "common/ProxyEnvironment.h"
-#include "common/StandInHttpServer.h"
-#include "common/TestSupport.h"
 #include "data/service/AnalyticsEventService.h"
-#include "data/service/IDeviceDetailsProvider.h"
 #include "data/service/MatomoStats.h"
 #include "data/service/VanrikAnalytics.h"
 #include "platform/ProcessStartTime.h"
-#include "platform/SecretStorage.h"
 #include "platform/UnpackagedStateSaverFactory.h"
 #include "utility/ManualClock.h"
 #include "utility/ManualDelay.h"
@@ -27,27 +21,10 @@ using namespace vanrik::test;
 
 namespace {
 
-class ReadyDevice final : public IDeviceDetailsProvider
-{
-public:
-    QCoro::Task<void> SetContext(std::shared_ptr<IContext>) override { co_return; }
-    bool HasContext() const override { return true; }
-    QString GetDeviceResolution() const override { return QStringLiteral("1920x1080"); }
-    int DisplayScalingPercentage() const override { return 100; }
-    QString GetWindowsEdition() override { return QStringLiteral("Debian"); }
-};
-
 // A facade whose statistics client talks to the stand-in.
-struct FacadeHost
+struct FacadeHost : OnlineHost
 {
-    TempXdg xdg;
-    ProxyEnvironment noProxy;
-    StandInHttpServer server;
-    std::shared_ptr<MemoryAppSettings> settings = std::make_shared<MemoryAppSettings>();
-    std::shared_ptr<SecretStorage> secrets =
-        std::make_shared<SecretStorage>(DataProtection(xdg.file(QStringLiteral("user.key"))));
-    std::shared_ptr<IHttpService> http =
-        std::make_shared<HttpService>(settings, secrets, nullptr, nullptr, QStringLiteral("4.2.0.0"));
+    std::shared_ptr<IHttpService> http = service;
     std::shared_ptr<FakePolicies> policies = std::make_shared<FakePolicies>();
     std::shared_ptr<InactiveCrashReportingClient> crumbs = std::make_shared<InactiveCrashReportingClient>();
     std::shared_ptr<ManualDelay> delay = std::make_shared<ManualDelay>();
@@ -70,7 +47,7 @@ struct FacadeHost
             MatomoStats::Options o;
             o.http = http;
             o.installedVersion = Version(4, 2);
-            o.deviceDetails = std::make_shared<ReadyDevice>();
+            o.deviceDetails = std::make_shared<FakeDeviceDetails>();
             o.stateSavers = std::make_shared<UnpackagedStateSaverFactory>();
             o.logger = statsLog;
             o.endpoint = server.Url(QStringLiteral("/"));

@@ -1,13 +1,8 @@
 #include "app/services/CrashReportingClient.h"
-#include "app/services/HttpService.h"
 #include "app/services/InactiveCrashReportingClient.h"
 #include "app/services/SentryDiagnosticLogger.h"
-#include "common/MemoryAppSettings.h"
-#include "common/ProxyEnvironment.h"
-#include "common/StandInHttpServer.h"
+#include "app/services/OnlineServiceFakes.h"
 #include "common/TestCertificates.h"
-#include "common/TestSupport.h"
-#include "platform/SecretStorage.h"
 #include "utility/Errors.h"
 #include "utility/MemoryLogger.h"
 
@@ -25,15 +20,9 @@ namespace {
 
 const QString kKey = QStringLiteral("0123456789abcdef0123456789abcdef");
 
-struct CrashHost
+struct CrashHost : OnlineHost
 {
-    TempXdg xdg;
-    ProxyEnvironment noProxy;
-    std::shared_ptr<MemoryAppSettings> settings = std::make_shared<MemoryAppSettings>();
-    std::shared_ptr<SecretStorage> secrets =
-        std::make_shared<SecretStorage>(DataProtection(xdg.file(QStringLiteral("user.key"))));
-    std::shared_ptr<IHttpService> http =
-        std::make_shared<HttpService>(settings, secrets, nullptr, nullptr, QStringLiteral("4.2.1.7"));
+    std::shared_ptr<IHttpService> http = service;
     std::shared_ptr<MemoryLogger> log = std::make_shared<MemoryLogger>();
     QString folder = xdg.file(QStringLiteral("data/vanrik/CrashReporter"));
 

@@ -1,12 +1,6 @@
-#include "app/services/HttpService.h"
-#include "common/MemoryAppSettings.h"
-#include "common/ProxyEnvironment.h"
-#include "common/StandInHttpServer.h"
-#include "common/TestSupport.h"
-#include "data/service/IDeviceDetailsProvider.h"
+#include "app/services/OnlineServiceFakes.h"
 #include "data/service/IHttpClient.h"
 #include "data/service/MatomoStats.h"
-#include "platform/SecretStorage.h"
 #include "platform/UnpackagedStateSaverFactory.h"
 #include "utility/ManualClock.h"
 #include "utility/ManualIntervalTimer.h"
@@ -22,26 +16,12 @@ using namespace vanrik::test;
 
 namespace {
 
-// A screen read through the user-interface context, as the shell provides it once the main window is shown.
-class FakeDevice final : public IDeviceDetailsProvider
-{
-public:
-    bool context = true;
-    QString resolution = QStringLiteral("1920x1080");
-    QCoro::Task<void> SetContext(std::shared_ptr<IContext>) override { co_return; }
-    bool HasContext() const override { return context; }
-    QString GetDeviceResolution() const override { return resolution; }
-    int DisplayScalingPercentage() const override { return 125; }
-    QString GetWindowsEdition() override { return QStringLiteral("Debian GNU/Linux 12 (bookworm)"); }
-};
-
 // Counts the clients it makes, so a replaced client shows.
 class CountingHttp final : public IHttpService
 {
 public:
     explicit CountingHttp(std::shared_ptr<IHttpService> inner) : m_inner(std::move(inner)) {}
     int clients = 0;
-    std::vector<std::chrono::milliseconds> timeouts;
     IHttpClient* last = nullptr;
     std::unique_ptr<IHttpClient> CreateHttpClient(NText u, NText p, std::optional<bool> a) override
     {
@@ -56,17 +36,10 @@ private:
     std::shared_ptr<IHttpService> m_inner;
 };
 
-struct StatsHost
+struct StatsHost : OnlineHost
 {
-    TempXdg xdg;
-    ProxyEnvironment noProxy;
-    StandInHttpServer server;
-    std::shared_ptr<MemoryAppSettings> settings = std::make_shared<MemoryAppSettings>();
-    std::shared_ptr<SecretStorage> secrets =
-        std::make_shared<SecretStorage>(DataProtection(xdg.file(QStringLiteral("user.key"))));
-    std::shared_ptr<CountingHttp> http = std::make_shared<CountingHttp>(
-        std::make_shared<HttpService>(settings, secrets, nullptr, nullptr, QStringLiteral("4.2.1.0")));
-    std::shared_ptr<FakeDevice> device = std::make_shared<FakeDevice>();
+    std::shared_ptr<CountingHttp> http = std::make_shared<CountingHttp>(service);
+    std::shared_ptr<FakeDeviceDetails> device = std::make_shared<FakeDeviceDetails>();
     std::shared_ptr<UnpackagedStateSaverFactory> savers = std::make_shared<UnpackagedStateSaverFactory>();
     std::shared_ptr<ManualClock> clock =
         std::make_shared<ManualClock>(DateTime(2026, 3, 2, 7, 5, 9, 0, DateTimeKind::Utc), 60);

@@ -6,9 +6,7 @@
 #include "app/views/WelcomeView.h"
 #include "app/services/InstalledVersion.h"
 #include "utility/FireAndForget.h"
-#include "common/ProxyEnvironment.h"
-#include "common/StandInHttpServer.h"
-#include "data/service/IDeviceDetailsProvider.h"
+#include "app/services/OnlineServiceFakes.h"
 #include "data/settings/OnlineAddresses.h"
 
 #include <QDir>
@@ -289,20 +287,6 @@ TEST(AppTest, KioskModeRefusesTheClose)
     f.policies->kiosk = false;
 }
 
-namespace {
-
-class ScreenReadDevice final : public IDeviceDetailsProvider
-{
-public:
-    QCoro::Task<void> SetContext(std::shared_ptr<IContext>) override { co_return; }
-    bool HasContext() const override { return true; }
-    QString GetDeviceResolution() const override { return QStringLiteral("1920x1080"); }
-    int DisplayScalingPercentage() const override { return 100; }
-    QString GetWindowsEdition() override { return QStringLiteral("Debian"); }
-};
-
-} // namespace
-
 TEST(AppTest, UsageStatisticsStartWithTheAppAndTheLastOnesGoWhenTheMainWindowCloses)
 {
     for (const bool allowed : {true, false}) {
@@ -319,7 +303,7 @@ TEST(AppTest, UsageStatisticsStartWithTheAppAndTheLastOnesGoWhenTheMainWindowClo
                 return std::make_shared<OnlineAddresses>(a);
             });
             s.Add<IDeviceDetailsProvider>(ServiceLifetime::Singleton,
-                                          [](ServiceResolver&) { return std::make_shared<ScreenReadDevice>(); });
+                                          [](ServiceResolver&) { return std::make_shared<FakeDeviceDetails>(); });
         };
         f.create();
         f.skipFirstRun();
