@@ -28,6 +28,7 @@
 #include "data/database/ProjectDatabase.h"
 #include "data/service/IMessageBoxService.h"
 #include "data/service/IVanrikAnalytics.h"
+#include "data/service/VanrikAnalytics.h"
 #include "data/service/VisualPageParameter.h"
 #include "data/settings/AppSettingsResetException.h"
 #include "data/settings/IAppSettings.h"
@@ -78,6 +79,12 @@ void track(const QString& name, const QMap<QString, QString>& data = {})
     if (auto analytics = AppServices::Get<IVanrikAnalytics>())
         analytics->TrackEvent(name, data);
 }
+
+void breadcrumb(const QString& message)
+{
+    if (auto crashReporting = AppServices::Get<ICrashReportingClient>())
+        crashReporting->AddBreadcrumb(message);
+}
 } // namespace
 
 App::App(Options options) : m_options(std::move(options))
@@ -117,7 +124,8 @@ App::App(Options options) : m_options(std::move(options))
                                  "previous session crashed: {CrashedLastRun}"),
                   {boolText(policies->IsCrashReportingEnabled()),
                    boolText(crashReporting && crashReporting->IsEnabled()),
-                   QStringLiteral("unknown, native crash handler not running")},
+                   crashReporting ? crashReporting->CrashedLastRun()
+                                  : QStringLiteral("unknown, native crash handler not running")},
                   nullptr);
 
     setUnhandledFailureHandler([this](std::exception_ptr failure) { OnUnhandledException(failure); });
@@ -127,9 +135,13 @@ App::App(Options options) : m_options(std::move(options))
 
     connect(&AppInstanceHelper::Instance(), &AppInstanceHelper::Activated, this, &App::appActivated);
 
+    // Usage statistics (nothing is sent under the policy "TelemetryDisabled" or without a statistics server).
+    if (auto facade = AppServices::Get<VanrikAnalytics>())
+        fireAndForget(facade->Start());
     const bool dark = QApplication::palette().color(QPalette::Window).lightness() < 128;
     const QString theme = dark ? QStringLiteral("Dark") : QStringLiteral("Light");
-    track(QStringLiteral("Launch"), {{QStringLiteral("Theme"), theme}});
+    if (auto analytics = AppServices::Get<IVanrikAnalytics>())
+        analytics->TrackLaunchTime(QStringLiteral("Launch"), {{QStringLiteral("Theme"), theme}});
     track(theme);
     track(QStringLiteral("Runtime-Unpackaged"));
 }
@@ -297,9 +309,10 @@ void App::OnUnhandledException(std::exception_ptr failure)
     } catch (...) {
     }
     m_failing = true;
-    // The client sends synchronously and gives up after its flush time (2 s at most).
+    // The report is on disk before this returns; its send starts now, and what does not go out before the process
+    // ends goes at the next start. No wait here: a nested wait on this thread would reorder its events.
     if (auto crashReporting = AppServices::Get<ICrashReportingClient>())
-        crashReporting->CaptureException(failure);
+        crashReporting->CaptureException(failure, false);
     QString message;
     try {
         std::rethrow_exception(failure);
@@ -326,15 +339,25 @@ void App::shutdown()
     if (m_shutDown)
         return;
     m_shutDown = true;
+    fireAndForget(shutdownSequence());
+}
+
+QCoro::Task<void> App::shutdownSequence()
+{
+    breadcrumb(QStringLiteral("Closed MainWindow, disposing resources now."));
     m_logger->LogWarning(QStringLiteral("MainWindow closed. Disposing of model."));
     CloseProject();
     CleanupViewerProjects();
     track(QStringLiteral("CleanAppShutdown"));
     m_logger->LogWarning(QStringLiteral("Application about to exit."));
     m_settings->Save();
+    // Completes at once when no statistics client runs.
+    if (auto facade = AppServices::Get<VanrikAnalytics>())
+        co_await facade->Flush(m_logger);
     m_logger->LogWarning(QStringLiteral("Disposing Mutex now"));
     m_runningMutex->Dispose();
     m_logger->LogWarning(QStringLiteral("Bye."));
+    breadcrumb(QStringLiteral("Finished disposing resources."));
     Q_EMIT ShutDown();
 }
 

@@ -53,7 +53,7 @@ public:
     OpenProjectResult OpenProject(const OpenProjectMessage& message);
     void CloseProject();
     static void CleanupViewerProjects();
-    // Reports the failure, flushes (at most 2 s), logs it at Critical and ends the process.
+    // Reports the failure (written to disk first, sent when it can be), logs it at Critical and ends the process.
     void OnUnhandledException(std::exception_ptr failure);
     // Ends the process with the code (tests record it instead).
     void ExitProcess(int code) { m_options.exitProcess(code); }
@@ -66,12 +66,13 @@ public:
     RunningMutex* Marker() const { return m_runningMutex.get(); }
 
 Q_SIGNALS:
-    // The shutdown sequence has run ("Bye." is logged).
+    // The shutdown sequence has run ("Bye." is logged, the usage statistics are flushed).
     void ShutDown();
 
 private:
     void appActivated();
     void shutdown();
+    QCoro::Task<void> shutdownSequence();
     // Closes the open project; its key is released unless it is keptKey.
     void closeProject(const QString& keptKey);
 

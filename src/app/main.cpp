@@ -30,6 +30,10 @@ int main(int argc, char* argv[])
     vanrik::VanrikApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vanrik"));
     vanrik::App app(vanrik::App::Options{QCoreApplication::arguments(), {}, {}, {}});
+    // The program ends once the shutdown sequence has run (the usage statistics' last send among it), not at the
+    // moment the main window closes.
+    application.setQuitOnLastWindowClosed(false);
+    QObject::connect(&app, &vanrik::App::ShutDown, &application, &QCoreApplication::quit, Qt::QueuedConnection);
     QTimer::singleShot(0, &app, [&app] { vanrik::fireAndForget(app.OnLaunched()); });
     return QApplication::exec();
 }

@@ -51,7 +51,7 @@ public:
         if (name == QStringLiteral("ApplyMigration"))
             say(QStringLiteral("migration ") + data.value(QStringLiteral("MigrationVersion")));
     }
-    void TrackLoadTime(const QString&, const QMap<QString, QString>&) noexcept override {}
+    void TrackLoadTime(const QString&, std::optional<double>, const QMap<QString, QString>&) noexcept override {}
 };
 
 QString elementFact(const std::shared_ptr<PlanElement>& e, const std::shared_ptr<Floor>& floor)

@@ -1,19 +1,24 @@
 #pragma once
 
+#include "data/service/IBreadcrumbRecorder.h"
 #include "utility/Guid.h"
 
+#include <QString>
 #include <exception>
 
 namespace vanrik {
 
-// The crash-reporting client. Without an endpoint it stays inactive and every event id is empty.
-class ICrashReportingClient
+// The crash-reporting client. Without an endpoint it stays inactive and every event id is empty; it keeps
+// breadcrumbs in either state.
+class ICrashReportingClient : public IBreadcrumbRecorder
 {
 public:
-    virtual ~ICrashReportingClient() = default;
     virtual bool IsEnabled() const = 0;
-    // Sends the failure; returns the event's id (empty when nothing was sent).
-    virtual Guid CaptureException(const std::exception_ptr& failure) = 0;
+    // Sends the failure with the newest breadcrumbs; returns the event's id (empty when nothing was sent).
+    // `handled` is false for a failure nothing caught, which ends the process.
+    virtual Guid CaptureException(const std::exception_ptr& failure, bool handled = true) = 0;
+    // Whether the previous run crashed: "yes", "no", or "unknown, native crash handler not running".
+    virtual QString CrashedLastRun() const { return QStringLiteral("unknown, native crash handler not running"); }
 };
 
 } // namespace vanrik

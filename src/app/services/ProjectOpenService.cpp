@@ -575,7 +575,10 @@ QCoro::Task<DirectlyOpenProjectResult> ProjectOpenService::OpenProject(OpenProje
         data.insert(QStringLiteral("DriveType"), HardDriveHelper::IsOnNetworkDrive(message.Path));
         for (const auto& [name, ms] : m_phases.Entries())
             data.insert(QStringLiteral("Phase_") + name + QStringLiteral("Ms"), ms);
-        m_deps.analytics->TrackLoadTime(QStringLiteral("ProjectLoaded"), data);
+        m_deps.analytics->TrackLoadTime(QStringLiteral("ProjectLoaded"),
+                                        loadTime ? std::optional<double>(std::chrono::duration<double, std::milli>(*loadTime).count())
+                                                 : std::nullopt,
+                                        data);
     }
     co_return result;
 }

@@ -7,7 +7,10 @@
 #include "app/windows/MainWindow.h"
 #include "utility/QtContext.h"
 #include "app/logging/LoggerFactory.h"
+#include "app/services/CrashReportingClient.h"
 #include "app/services/InactiveCrashReportingClient.h"
+#include "app/services/InstalledVersion.h"
+#include "app/services/LocalSecretManager.h"
 #include "app/services/SentryDiagnosticLogger.h"
 #include "app/services/StartPageServices.h"
 #include "app/services/TelemetryService.h"
@@ -15,13 +18,21 @@
 #include "app/services/ThemeSelectionService.h"
 #include "uicomponents/DudazaMessageBoxService.h"
 #include "data/history/History.h"
+#include "data/service/AnalyticsEventService.h"
+#include "data/service/IDeviceDetailsProvider.h"
+#include "data/service/IHttpService.h"
+#include "data/service/MatomoStats.h"
+#include "data/service/VanrikAnalytics.h"
+#include "data/settings/OnlineAddresses.h"
 #include "data/settings/AppSettings.h"
 #include "data/settings/BlobCache.h"
 #include "data/settings/UnpackagedAppSettingsEnvironment.h"
 #include "platform/PolicySettingsService.h"
 #include "platform/SecretStorage.h"
 #include "platform/UnpackagedStateSaverFactory.h"
+#include "app/services/ServiceContainer.h"
 #include "utility/IClock.h"
+#include "utility/IDelay.h"
 
 namespace vanrik {
 
@@ -39,7 +50,53 @@ void ShellServices::Register(ServiceCollection& s)
     s.AddSingleton<IPolicySettingsService, PolicySettingsService>();
     s.AddSingleton<IThemeSelectionService, ThemeSelectionService, IAppSettings>();
     s.AddSingleton<IBlobCache, BlobCache, IAppSettingsEnvironment>();
-    s.AddSingleton<ICrashReportingClient, InactiveCrashReportingClient>();
+    // Active only with an endpoint in the installation's configuration and unless the administrator forbids it.
+    s.Add<ICrashReportingClient>(ServiceLifetime::Singleton, [](ServiceResolver& r) -> std::shared_ptr<ICrashReportingClient> {
+        const QString endpoint = LocalSecretManager().Fetch().CrashReportEndpoint;
+        const bool allowed = r.Require<IPolicySettingsService>()->IsCrashReportingEnabled();
+        if (endpoint.isEmpty() || !allowed)
+            return std::make_shared<InactiveCrashReportingClient>();
+        CrashReportingClient::Options options;
+        options.http = r.Require<IHttpService>();
+        options.cacheFolder = FileLoggingHelper::CrashReporterDirectory();
+        options.diagnostics = std::make_shared<SentryDiagnosticLogger>(r.Require<CategoryLogger<SentryDiagnosticLogger>>());
+        options.clock = r.Get<IClock>();
+        options.release = InstalledVersion::Get();
+        return CrashReportingClient::ForInstallation(endpoint, allowed, std::move(options));
+    });
+    // Usage statistics: the facade of the process; its statistics client exists only once started, without the
+    // policy "TelemetryDisabled", and when the build names a statistics server.
+    s.Add<VanrikAnalytics>(ServiceLifetime::Singleton, [](ServiceResolver& r) {
+        VanrikAnalytics::Services v;
+        v.policies = r.Require<IPolicySettingsService>();
+        v.breadcrumbs = r.Require<ICrashReportingClient>();
+        v.clock = r.Get<IClock>();
+        v.delay = r.Get<IDelay>();
+        ServiceContainer* root = &r.root();
+        v.makeStats = [root]() -> std::shared_ptr<MatomoStats> {
+            const auto addresses = GetRequiredService<OnlineAddresses>(root);
+            const QUrl endpoint(addresses->StatisticsEndpoint, QUrl::StrictMode);
+            if (addresses->StatisticsEndpoint.isEmpty() || !endpoint.isValid() || endpoint.host().isEmpty())
+                return nullptr;
+            MatomoStats::Options o;
+            o.http = GetRequiredService<IHttpService>(root);
+            o.installedVersion = InstalledVersion::Get();
+            o.deviceDetails = GetRequiredService<IDeviceDetailsProvider>(root);
+            o.stateSavers = GetRequiredService<IStateSaverFactory>(root);
+            o.logger = GetRequiredService<CategoryLogger<MatomoStats>>(root);
+            o.endpoint = endpoint;
+            o.pageHost = addresses->VirtualPageHost;
+            o.clock = root->Get<IClock>();
+            return std::make_shared<MatomoStats>(std::move(o));
+        };
+        return VanrikAnalytics::Create(std::move(v));
+    });
+    s.AddForward<IVanrikAnalytics, VanrikAnalytics>(ServiceLifetime::Singleton);
+    s.Add<IAnalyticsEventService>(ServiceLifetime::Singleton, [](ServiceResolver& r) {
+        return std::make_shared<AnalyticsEventService>(r.Require<IHttpService>(), r.Require<IPolicySettingsService>(),
+                                                       r.Get<IAppSettings>(),
+                                                       r.Require<CategoryLogger<AnalyticsEventService>>());
+    });
     s.Add<IHistoryService>(ServiceLifetime::Singleton, [](ServiceResolver& r) {
         auto settings = r.Require<IAppSettings>();
         auto clock = r.Get<IClock>();
@@ -51,6 +108,8 @@ void ShellServices::Register(ServiceCollection& s)
     // Category loggers.
     s.AddLogger<TelemetryService>(QStringLiteral("Vanrik.Dudaza.TelemetryService"));
     s.AddLogger<SentryDiagnosticLogger>(QStringLiteral("Vanrik.Dudaza.SentryDiagnosticLogger"));
+    s.AddLogger<MatomoStats>(QStringLiteral("Vanrik.Data.Service.MatomoStats"));
+    s.AddLogger<AnalyticsEventService>(QStringLiteral("Vanrik.Data.Service.AnalyticsEventService"));
     s.AddLogger<AppSettings>(QStringLiteral("Vanrik.Dudaza.Services.AppSettings"));
     s.AddLogger<SecretStorage>(QStringLiteral("Vanrik.Dudaza.Services.SecretStorage"));
 

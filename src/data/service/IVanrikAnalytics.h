@@ -2,19 +2,25 @@
 
 #include <QMap>
 #include <QString>
+#include <optional>
 
 namespace vanrik {
 
-// Usage statistics: queues a named event with optional data for the next transmission. Returns at
-// once and never fails.
+// Usage statistics: records a named event with optional data (a crash-report breadcrumb, and the event for the
+// statistics server unless the administrator forbids it). Returns at once and never fails.
 class IVanrikAnalytics
 {
 public:
     virtual ~IVanrikAnalytics() = default;
     virtual void TrackEvent(const QString& name, const QMap<QString, QString>& data = {}) noexcept = 0;
-    // A load-time measurement (for example "ProjectLoaded" with its phase durations); recorded like any event
-    // unless the client keeps load times apart.
-    virtual void TrackLoadTime(const QString& name, const QMap<QString, QString>& data) noexcept
+    // A load that took `time` milliseconds (for example "ProjectLoaded" with its phase durations in the data).
+    virtual void TrackLoadTime(const QString& name, std::optional<double> time, const QMap<QString, QString>& data) noexcept
+    {
+        (void)time;
+        TrackEvent(name, data);
+    }
+    // An event that carries the milliseconds since the process started.
+    virtual void TrackLaunchTime(const QString& name, const QMap<QString, QString>& data = {}) noexcept
     {
         TrackEvent(name, data);
     }

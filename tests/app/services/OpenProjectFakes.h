@@ -98,13 +98,15 @@ class FakeAnalytics : public IVanrikAnalytics
 public:
     QList<QPair<QString, QMap<QString, QString>>> events;
     QList<QPair<QString, QMap<QString, QString>>> loadTimes;
+    QList<std::optional<double>> loadMilliseconds;
     void TrackEvent(const QString& name, const QMap<QString, QString>& data) noexcept override
     {
         events.append({name, data});
     }
-    void TrackLoadTime(const QString& name, const QMap<QString, QString>& data) noexcept override
+    void TrackLoadTime(const QString& name, std::optional<double> time, const QMap<QString, QString>& data) noexcept override
     {
         loadTimes.append({name, data});
+        loadMilliseconds.append(time);
     }
 };
 

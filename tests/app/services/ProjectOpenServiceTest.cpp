@@ -615,6 +615,10 @@ TEST(ProjectOpenService, ThePageFinishesASuccessfulOpen)
     EXPECT_EQ(data.value(QStringLiteral("InViewerMode")), u"false");
     EXPECT_TRUE(data.value(QStringLiteral("LoadTime")).startsWith(QStringLiteral("00:00:"))) << data.value("LoadTime").toStdString();
     EXPECT_EQ(data.value(QStringLiteral("Phase_RestoreModelMs")), f.service->Phases().Value(QStringLiteral("RestoreModel")));
+    // The duration itself goes along in milliseconds.
+    ASSERT_TRUE(f.model->LoadTime().has_value());
+    EXPECT_EQ(f.analytics->loadMilliseconds.value(0),
+              std::optional<double>(std::chrono::duration<double, std::milli>(*f.model->LoadTime()).count()));
 
     // A failed open only writes its result back.
     OpenFixture g;

@@ -6,6 +6,8 @@
 #include "app/views/WelcomeView.h"
 #include "app/services/InstalledVersion.h"
 #include "utility/FireAndForget.h"
+#include "app/services/OnlineServiceFakes.h"
+#include "data/settings/OnlineAddresses.h"
 
 #include <QDir>
 #include <QLocalServer>
@@ -14,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QUrlQuery>
 #include <gtest/gtest.h>
 
 using namespace vanrik;
@@ -282,4 +285,51 @@ TEST(AppTest, KioskModeRefusesTheClose)
 
     // Only the administrator's policy ends kiosk mode; the test lets the window go.
     f.policies->kiosk = false;
+}
+
+TEST(AppTest, UsageStatisticsStartWithTheAppAndTheLastOnesGoWhenTheMainWindowCloses)
+{
+    for (const bool allowed : {true, false}) {
+        ProxyEnvironment noProxy;
+        StandInHttpServer server;
+        server.SetReply(QStringLiteral("/matomo.php"), CannedReply::Text(204, "No Content"));
+        ShellFixture f;
+        f.policies->telemetry = allowed;
+        f.configureMore = [&server](ServiceCollection& s) {
+            s.Add<OnlineAddresses>(ServiceLifetime::Singleton, [&server](ServiceResolver&) {
+                OnlineAddresses a;
+                a.StatisticsEndpoint = server.Url(QStringLiteral("/")).toString();
+                a.VirtualPageHost = QStringLiteral("desktop.vanrik.test");
+                return std::make_shared<OnlineAddresses>(a);
+            });
+            s.Add<IDeviceDetailsProvider>(ServiceLifetime::Singleton,
+                                          [](ServiceResolver&) { return std::make_shared<FakeDeviceDetails>(); });
+        };
+        f.create();
+        f.skipFirstRun();
+        f.launch();
+        f.window()->close();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.logged(QStringLiteral("Bye.")); }, 20'000)) << allowed;
+        if (!allowed) {
+            EXPECT_TRUE(server.Requests().isEmpty());
+            EXPECT_FALSE(f.logged(QStringLiteral("Will flush")));
+            continue;
+        }
+        QStringList actions;
+        for (const RecordedRequest& r : server.RequestsTo(QStringLiteral("/matomo.php")))
+            actions.append(QUrlQuery(r.Query).queryItemValue(QStringLiteral("action_name")));
+        ASSERT_GE(actions.size(), 4) << actions.join(u',').toStdString();
+        EXPECT_EQ(actions.first(), u"Launch");
+        EXPECT_TRUE(actions.contains(QStringLiteral("Runtime-Unpackaged")));
+        EXPECT_EQ(actions.last(), u"CleanAppShutdown");
+        const QUrlQuery launch(server.RequestsTo(QStringLiteral("/matomo.php")).first().Query);
+        EXPECT_TRUE(launch.hasQueryItem(QStringLiteral("pf_onl")));
+        EXPECT_EQ(launch.queryItemValue(QStringLiteral("new_visit")), u"1");
+        // The last cycle runs before the running marker goes.
+        QStringList order;
+        for (const auto& e : f.loggers->log->entries())
+            if (e.message == u"Flushed" || e.message == u"Disposing Mutex now")
+                order.append(e.message);
+        EXPECT_EQ(order, (QStringList{"Flushed", "Disposing Mutex now"}));
+    }
 }

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "app/services/BreadcrumbRing.h"
+#include "app/services/ICrashReportingClient.h"
+#include "utility/IClock.h"
+#include "utility/Version.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QUrl>
+#include <memory>
+#include <optional>
+
+namespace vanrik {
+
+class IHttpService;
+class IPolicySettingsService;
+class SentryDiagnosticLogger;
+
+// The active crash-reporting client: every captured failure becomes one event (with the newest breadcrumbs)
+// in an envelope that is written to the cache folder first and then posted to the endpoint; an envelope is
+// deleted once the endpoint took it, so what a crash, a closed program or a missing network kept back is sent
+// at the next start. Used on the thread that created it; CaptureException and AddBreadcrumb from any thread.
+class CrashReportingClient final : public ICrashReportingClient,
+                                   public std::enable_shared_from_this<CrashReportingClient>
+{
+public:
+    // The parts of an endpoint "https://<key>@<host>[:port][/<prefix>]/<project>".
+    struct Endpoint
+    {
+        QUrl Ingestion; // https://<host>[:port][/<prefix>]/api/<project>/envelope/
+        QString PublicKey;
+        // None unless https with a key, a host and a project.
+        static std::optional<Endpoint> Parse(const QString& endpoint);
+    };
+
+    struct Options
+    {
+        Endpoint endpoint;
+        std::shared_ptr<IHttpService> http;
+        QString cacheFolder;
+        std::shared_ptr<SentryDiagnosticLogger> diagnostics;
+        std::shared_ptr<IClock> clock;
+        Version release;
+    };
+
+    // Starts sending the envelopes a previous run left in the cache folder.
+    static std::shared_ptr<CrashReportingClient> Create(Options options);
+    // The client of the installation: active with a valid endpoint unless crash reporting is switched off by
+    // policy, else the inactive one (which writes and sends nothing). The endpoint in options is set here.
+    static std::shared_ptr<ICrashReportingClient> ForInstallation(const QString& endpoint, bool allowedByPolicy,
+                                                                  Options options);
+    ~CrashReportingClient() override;
+
+    bool IsEnabled() const override { return true; }
+    Guid CaptureException(const std::exception_ptr& failure, bool handled = true) override;
+    void AddBreadcrumb(const QString& message, const QMap<QString, QString>& data = {}) noexcept override;
+
+    // Posts every envelope of the cache folder, oldest first; completes when none is left to try. Never fails.
+    QCoro::Task<void> SendPending();
+    QString CacheFolder() const { return m_options.cacheFolder; }
+    // The envelope of one event as it is written and sent.
+    QByteArray BuildEnvelope(const Guid& id, const std::exception_ptr& failure, bool handled) const;
+
+private:
+    explicit CrashReportingClient(Options options);
+    void scheduleSend();
+    QCoro::Task<void> sendPendingLoop(std::shared_ptr<CrashReportingClient> self);
+    QCoro::Task<bool> sendFile(QString path);
+
+    Options m_options;
+    BreadcrumbRing m_breadcrumbs;
+    // Lives on the creating thread: sends started from other threads are queued to it.
+    QObject m_anchor;
+    bool m_sending = false;
+    bool m_sendAgain = false;
+};
+
+} // namespace vanrik
