@@ -33,7 +33,8 @@ struct FakeCrashReporting final : ICrashReportingClient
 {
     std::vector<std::exception_ptr> captured;
     bool IsEnabled() const override { return true; }
-    Guid CaptureException(const std::exception_ptr& failure) override
+    void AddBreadcrumb(const QString&, const QMap<QString, QString>&) noexcept override {}
+    Guid CaptureException(const std::exception_ptr& failure, bool = true) override
     {
         captured.push_back(failure);
         return Guid::newGuid();
