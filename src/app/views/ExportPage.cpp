@@ -619,10 +619,7 @@ void ExportPage::updateBindings(const QString& name)
 
 std::optional<qint64> ExportPage::hostWindowId() const
 {
-    for (const QWidget* w = this; w; w = w->parentWidget())
-        if (const auto* aware = dynamic_cast<const IWindowIdAware*>(w))
-            return aware->WindowId();
-    return std::nullopt;
+    return NearestWindowId(this);
 }
 
 QCoro::Task<void> ExportPage::DoExport(bool pdfFirst)

@@ -176,10 +176,7 @@ void ExportQuilletPage::RefreshPreview()
 
 std::optional<qint64> ExportQuilletPage::hostWindowId() const
 {
-    for (const QWidget* w = parentWidget(); w; w = w->parentWidget())
-        if (const auto* aware = dynamic_cast<const IWindowIdAware*>(w))
-            return aware->WindowId();
-    return std::nullopt;
+    return NearestWindowId(parentWidget());
 }
 
 QCoro::Task<void> ExportQuilletPage::PrintToPdfStream()
