@@ -246,23 +246,36 @@ QCoro::Task<void> ImportCommentsPage::LoadFile(QString path)
     co_await std::move(preview);
 }
 
-QCoro::Task<void> ImportCommentsPage::makePreview()
+QCoro::Task<std::optional<ImportResult>> ImportCommentsPage::readCopy(bool preview)
 {
-    if (!m_copy || !m_exchange)
-        co_return;
     std::shared_ptr<bool> alive = m_alive;
     std::shared_ptr<IImportExportComments> exchange = m_exchange;
-    std::shared_ptr<IMessageBoxService> messages = m_messages;
+    // The exchange reads its own copy: the page's may be replaced or dropped meanwhile.
     QByteArray bytes = *m_copy;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     m_busy = true;
     refresh();
-    auto load = exchange->LoadFile(buffer, true);
+    auto load = exchange->LoadFile(buffer, preview);
     const ImportResult result = co_await std::move(load);
     if (!*alive)
-        co_return;
+        co_return std::nullopt;
     m_busy = false;
+    refresh();
+    co_return result;
+}
+
+QCoro::Task<void> ImportCommentsPage::makePreview()
+{
+    if (!m_copy || !m_exchange)
+        co_return;
+    std::shared_ptr<bool> alive = m_alive;
+    std::shared_ptr<IMessageBoxService> messages = m_messages;
+    auto read = readCopy(true);
+    const std::optional<ImportResult> outcome = co_await std::move(read);
+    if (!outcome)
+        co_return;
+    const ImportResult& result = *outcome;
     if (result.ErrorOccurred) {
         resetPreview();
         if (messages) {
@@ -288,19 +301,12 @@ QCoro::Task<void> ImportCommentsPage::StartImport()
     if (!m_copy || !m_exchange || m_busy)
         co_return;
     std::shared_ptr<bool> alive = m_alive;
-    std::shared_ptr<IImportExportComments> exchange = m_exchange;
     std::shared_ptr<IMessageBoxService> messages = m_messages;
-    QByteArray bytes = *m_copy;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    m_busy = true;
-    refresh();
-    auto load = exchange->LoadFile(buffer, false);
-    const ImportResult result = co_await std::move(load);
-    if (!*alive)
+    auto read = readCopy(false);
+    const std::optional<ImportResult> outcome = co_await std::move(read);
+    if (!outcome)
         co_return;
-    m_busy = false;
-    refresh();
+    const ImportResult& result = *outcome;
     if (result.ErrorOccurred) {
         if (messages) {
             auto show = messages->Show(qtTrId("ImportCommentsPage_ImportErrorFormat") + result.ErrorMessage.value_or(QString()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/views/Page.h"
+#include "data/service/IImportExportComments.h"
 #include "utility/NText.h"
 
 #include <QByteArray>
@@ -16,7 +17,6 @@ class QWidget;
 namespace vanrik {
 
 class IFilePickerBackend;
-class IImportExportComments;
 class IMessageBoxService;
 
 // Bringing a comments exchange file into the open project: the file is picked or dropped, a preview counts what
@@ -77,6 +77,8 @@ private:
     void resetPreview();
     QCoro::Task<void> pickFile();
     QCoro::Task<void> makePreview();
+    // The file copy through the exchange, the page busy meanwhile; none when the page went in between.
+    QCoro::Task<std::optional<ImportResult>> readCopy(bool preview);
 
     std::shared_ptr<IImportExportComments> m_exchange;
     std::shared_ptr<IMessageBoxService> m_messages;

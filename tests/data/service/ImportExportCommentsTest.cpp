@@ -1,5 +1,6 @@
 // Comments exchange files: written from a real project and opened by openssl and jq, read back, refused when
 // they do not fit, and merged into the same project elsewhere.
+#include "common/FakePolicies.h"
 #include "common/LanguageScope.h"
 #include "common/TestSupport.h"
 #include "data/model/ElementModelTestSupport.h"
@@ -60,6 +61,7 @@ struct Exchanged
     std::shared_ptr<Sensortype> smoke = sensorType();
     NText key = kKey;
     std::shared_ptr<IClock> clock = std::make_shared<TickingClock>();
+    std::shared_ptr<FakePolicies> policies = std::make_shared<FakePolicies>();
 
     explicit Exchanged(const QString& name = QStringLiteral("A.vanrik")) : model(dir.filePath(name))
     {
@@ -71,7 +73,7 @@ struct Exchanged
     std::shared_ptr<ImportExportComments> exchange()
     {
         return std::make_shared<ImportExportComments>(model.comments, model.elements, model.project, model.logger,
-                                                      [this] { return key; }, model.policies, model.analytics, clock);
+                                                      [this] { return key; }, policies, model.analytics, clock);
     }
 
     QString projectId() const { return model.project->Project()->ProjectID().toString(); }
@@ -191,6 +193,12 @@ TEST(ImportExportCommentsTest, TheWrittenFileIsTheHeaderAndAnAesBodyThatOpensslA
     EXPECT_EQ(a.load(bytes, true), ImportResult{});
     EXPECT_EQ(a.load(bytes), ImportResult{});
     EXPECT_EQ(a.rows(), before);
+
+    // With usage statistics switched off by the administrator, nothing is recorded.
+    a.policies->telemetry = false;
+    const qsizetype events = a.model.analytics->events.size();
+    a.load(a.save());
+    EXPECT_EQ(a.model.analytics->events.size(), events);
 }
 
 TEST(ImportExportCommentsTest, AFileThatOpensslEncryptedImportsItsCommentAndWiring)
