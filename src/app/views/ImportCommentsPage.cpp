@@ -1,6 +1,7 @@
 #include "app/views/ImportCommentsPage.h"
 
 #include "app/AppServices.h"
+#include "app/controls/DragAndDropHelper.h"
 #include "app/controls/VanrikFontIcon.h"
 #include "app/services/IFilePickerBackend.h"
 #include "app/services/VanrikFileOpenPicker.h"
@@ -31,14 +32,6 @@ namespace {
 
 constexpr qsizetype kExtensionLength = 16; // ".vanrik-comments"
 
-// The first local file of dragged data; empty when there is none.
-QString draggedFile(const QMimeData* data)
-{
-    if (!data || !data->hasUrls() || data->urls().isEmpty())
-        return QString();
-    const QUrl url = data->urls().front();
-    return url.isLocalFile() ? url.toLocalFile() : QString();
-}
 
 bool isCommentsFile(const QString& path)
 {
@@ -328,7 +321,7 @@ QCoro::Task<void> ImportCommentsPage::StartImport()
 
 void ImportCommentsPage::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!m_busy && isCommentsFile(draggedFile(event->mimeData()))) {
+    if (!m_busy && isCommentsFile(DragAndDropHelper::FirstLocalFile(event->mimeData()))) {
         event->setDropAction(Qt::CopyAction);
         event->accept();
         m_dragHint->setVisible(true);
@@ -339,7 +332,7 @@ void ImportCommentsPage::dragEnterEvent(QDragEnterEvent* event)
 
 void ImportCommentsPage::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (!m_busy && isCommentsFile(draggedFile(event->mimeData()))) {
+    if (!m_busy && isCommentsFile(DragAndDropHelper::FirstLocalFile(event->mimeData()))) {
         event->setDropAction(Qt::CopyAction);
         event->accept();
     } else {
@@ -356,7 +349,7 @@ void ImportCommentsPage::dragLeaveEvent(QDragLeaveEvent* event)
 void ImportCommentsPage::dropEvent(QDropEvent* event)
 {
     m_dragHint->setVisible(false);
-    const QString path = draggedFile(event->mimeData());
+    const QString path = DragAndDropHelper::FirstLocalFile(event->mimeData());
     // The extension was judged on the way in; only an accepted drag ends here.
     if (path.isEmpty() || m_busy)
         return;
