@@ -5351,5 +5351,81 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
         <source>Favourites</source>
         <translation>Favoriten</translation>
     </message>
+    <message id="ImportExportComments_FileInvalid">
+        <source>File is invalid.</source>
+        <translation>Datei ist ungültig.</translation>
+    </message>
+    <message id="ImportExportComments_FileMismatch">
+        <source>This file does not match this project.</source>
+        <translation>Diese Datei passt nicht zu diesem Projekt.</translation>
+    </message>
+    <message id="ImportCommentsPage_WindowTitle">
+        <source>Import comments</source>
+        <translation>Kommentare importieren</translation>
+    </message>
+    <message id="ImportCommentsPage_Intro">
+        <source>Choose a comments file (.vanrik-comments) written from this project, or drop it here. You will see what it brings before anything changes.</source>
+        <translation>Wählen Sie eine Kommentardatei (.vanrik-comments), die aus diesem Projekt geschrieben wurde, oder ziehen Sie sie hierher. Sie sehen, was sie mitbringt, bevor sich etwas ändert.</translation>
+    </message>
+    <message id="ImportCommentsPage_ChooseFile">
+        <source>Choose file</source>
+        <translation>Datei auswählen</translation>
+    </message>
+    <message id="ImportCommentsPage_DragCaption">
+        <source>Drop to preview the comments</source>
+        <translation>Loslassen für die Vorschau der Kommentare</translation>
+    </message>
+    <message id="ImportCommentsPage_PreviewTitle">
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message id="ImportCommentsPage_PreviewTitleFormat">
+        <source>Preview of “{0}”</source>
+        <translation>Vorschau von „{0}“</translation>
+    </message>
+    <message id="ImportCommentsPage_ClosePreview">
+        <source>Close the preview</source>
+        <translation>Vorschau schließen</translation>
+    </message>
+    <message id="ImportCommentsPage_Comments">
+        <source>New comments</source>
+        <translation>Neue Kommentare</translation>
+    </message>
+    <message id="ImportCommentsPage_WiringUpdates">
+        <source>Elements with a newer wiring type</source>
+        <translation>Elemente mit neuerer Verdrahtungsart</translation>
+    </message>
+    <message id="ImportCommentsPage_DetailsUpdates">
+        <source>Elements with newer connection details</source>
+        <translation>Elemente mit neueren Anschlussdetails</translation>
+    </message>
+    <message id="ImportCommentsPage_NothingToImport">
+        <source>This file brings nothing that the project does not have already.</source>
+        <translation>Diese Datei bringt nichts, was das Projekt nicht schon hat.</translation>
+    </message>
+    <message id="ImportCommentsPage_Import">
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message id="ImportCommentsPage_Cancel">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="ImportCommentsPage_LoadErrorFormat">
+        <source>The file cannot be imported: </source>
+        <translation>Die Datei kann nicht importiert werden: </translation>
+    </message>
+    <message id="ImportCommentsPage_ImportErrorFormat">
+        <source>The import failed: </source>
+        <translation>Der Import ist fehlgeschlagen: </translation>
+    </message>
+    <message id="ImportCommentsPage_ImportSuccess">
+        <source>The comments and connection details were imported.</source>
+        <translation>Die Kommentare und Anschlussdetails wurden importiert.</translation>
+    </message>
+    <message id="ImportCommentsPage_ImportSuccessTitle">
+        <source>Import complete</source>
+        <translation>Import abgeschlossen</translation>
+    </message>
 </context>
 </TS>

@@ -5351,5 +5351,81 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
         <source>Favourites</source>
         <translation>Favourites</translation>
     </message>
+    <message id="ImportExportComments_FileInvalid">
+        <source>File is invalid.</source>
+        <translation>File is invalid.</translation>
+    </message>
+    <message id="ImportExportComments_FileMismatch">
+        <source>This file does not match this project.</source>
+        <translation>This file does not match this project.</translation>
+    </message>
+    <message id="ImportCommentsPage_WindowTitle">
+        <source>Import comments</source>
+        <translation>Import comments</translation>
+    </message>
+    <message id="ImportCommentsPage_Intro">
+        <source>Choose a comments file (.vanrik-comments) written from this project, or drop it here. You will see what it brings before anything changes.</source>
+        <translation>Choose a comments file (.vanrik-comments) written from this project, or drop it here. You will see what it brings before anything changes.</translation>
+    </message>
+    <message id="ImportCommentsPage_ChooseFile">
+        <source>Choose file</source>
+        <translation>Choose file</translation>
+    </message>
+    <message id="ImportCommentsPage_DragCaption">
+        <source>Drop to preview the comments</source>
+        <translation>Drop to preview the comments</translation>
+    </message>
+    <message id="ImportCommentsPage_PreviewTitle">
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message id="ImportCommentsPage_PreviewTitleFormat">
+        <source>Preview of “{0}”</source>
+        <translation>Preview of “{0}”</translation>
+    </message>
+    <message id="ImportCommentsPage_ClosePreview">
+        <source>Close the preview</source>
+        <translation>Close the preview</translation>
+    </message>
+    <message id="ImportCommentsPage_Comments">
+        <source>New comments</source>
+        <translation>New comments</translation>
+    </message>
+    <message id="ImportCommentsPage_WiringUpdates">
+        <source>Elements with a newer wiring type</source>
+        <translation>Elements with a newer wiring type</translation>
+    </message>
+    <message id="ImportCommentsPage_DetailsUpdates">
+        <source>Elements with newer connection details</source>
+        <translation>Elements with newer connection details</translation>
+    </message>
+    <message id="ImportCommentsPage_NothingToImport">
+        <source>This file brings nothing that the project does not have already.</source>
+        <translation>This file brings nothing that the project does not have already.</translation>
+    </message>
+    <message id="ImportCommentsPage_Import">
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message id="ImportCommentsPage_Cancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="ImportCommentsPage_LoadErrorFormat">
+        <source>The file cannot be imported: </source>
+        <translation>The file cannot be imported: </translation>
+    </message>
+    <message id="ImportCommentsPage_ImportErrorFormat">
+        <source>The import failed: </source>
+        <translation>The import failed: </translation>
+    </message>
+    <message id="ImportCommentsPage_ImportSuccess">
+        <source>The comments and connection details were imported.</source>
+        <translation>The comments and connection details were imported.</translation>
+    </message>
+    <message id="ImportCommentsPage_ImportSuccessTitle">
+        <source>Import complete</source>
+        <translation>Import complete</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,8 @@
 #include "data/model/Sensor.h"
 #include "data/strings/Resources.h"
 
+#include <QMimeData>
+#include <QUrl>
 #include <QtDebug>
 
 namespace vanrik {
@@ -38,6 +40,14 @@ std::shared_ptr<PlanElement> DragAndDropHelper::SafeGetElement(const QMimeData* 
     if (std::dynamic_pointer_cast<Sensor>(element) || std::dynamic_pointer_cast<Actor>(element))
         return element;
     return nullptr;
+}
+
+QString DragAndDropHelper::FirstLocalFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().isEmpty())
+        return QString();
+    const QUrl url = data->urls().front();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
 }
 
 DragOverAnswer DragAndDropHelper::DragOverResponder(const QMimeData* data, const QPixmap& icon, double scale)

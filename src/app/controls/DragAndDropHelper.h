@@ -4,6 +4,7 @@
 #include "data/model/PlanLocation.h"
 #include "utility/Guid.h"
 
+#include <QString>
 #include <memory>
 #include <optional>
 
@@ -21,6 +22,8 @@ public:
     static std::optional<Guid> SafeGetGuid(const QMimeData* data);
     // The moved sensor or actuator; none for any other object, the last one dragged when the object cannot be read.
     static std::shared_ptr<PlanElement> SafeGetElement(const QMimeData* data);
+    // The first local file of dragged data; empty when there is none.
+    static QString FirstLocalFile(const QMimeData* data);
     // Insert (Copy) before position choice (Link) before move.
     static DragOverAnswer DragOverResponder(const QMimeData* data, const QPixmap& icon, double scale);
 

@@ -2,14 +2,21 @@
 
 #include "app/controls/CommentControl.h"
 #include "app/controls/CommentsList.h"
+#include "app/services/CategoryLogger.h"
+#include "app/services/LocalSecretManager.h"
 #include "app/views/AllCommentsPage.h"
+#include "app/views/ImportCommentsPage.h"
 #include "app/views/PageRegistry.h"
 #include "data/repositories/ICommentRepository.h"
+#include "data/repositories/IElementRepository.h"
+#include "data/repositories/IProjectRepository.h"
+#include "data/service/ImportExportComments.h"
 #include "data/service/IProjectInfo.h"
 #include "data/service/IVanrikAnalytics.h"
 #include "data/viewmodel/CommentListVM.h"
 #include "data/viewmodel/VisualModel.h"
 #include "platform/IPolicySettingsService.h"
+#include "utility/IClock.h"
 #include "utility/IContext.h"
 #include "utility/IDelay.h"
 
@@ -25,6 +32,16 @@ void CommentsServices::Register(ServiceCollection& s)
     s.AddLogger<CommentsList>(QStringLiteral("Vanrik.Dudaza.View.Comments.CommentsList"));
     s.AddLogger<CommentControl>(QStringLiteral("Vanrik.Dudaza.View.Comments.CommentControl"));
     PageRegistry::Register<AllCommentsPage>();
+
+    // The exchange key is the installation's: read from its configuration at each use, never built in.
+    s.AddLogger<ImportExportComments>(QStringLiteral("Vanrik.Data.Service.ImportExportComments"));
+    s.Add<IImportExportComments>(ServiceLifetime::Transient, [](ServiceResolver& r) {
+        return std::make_shared<ImportExportComments>(
+            r.Require<ICommentRepository>(), r.Require<IElementRepository>(), r.Require<IProjectRepository>(),
+            r.Require<CategoryLogger<ImportExportComments>>(), [] { return LocalSecretManager().Fetch().CommentsFileKey; },
+            r.Get<IPolicySettingsService>(), r.Get<IVanrikAnalytics>(), r.Get<IClock>());
+    });
+    PageRegistry::Register<ImportCommentsPage>();
 }
 
 } // namespace vanrik

@@ -111,7 +111,6 @@ void WindowServices::RegisterProject(ServiceCollection& s)
         m.messages = r.Get<IMessageBoxService>();
         m.model = r.Require<VisualModel>();
         m.explorer = r.Get<IExplorerService>();
-        // Not offered until the comments exchange exists.
         m.comments = r.Get<IImportExportComments>();
         m.floors = r.Require<IFloorRepository>();
         m.zones = r.Require<IZoneRepository>();

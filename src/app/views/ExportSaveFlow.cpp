@@ -95,18 +95,10 @@ QCoro::Task<void> ExportSaveFlow::PrintPreview(QSaveFile& file, IVanrikPreviewWe
     // The preview is the page's: gone with it, closed once it has left.
     if (!m_page || !m_page->IsLoaded() || !preview)
         throw PreviewNotPrintedError();
-    const std::optional<qint64> window = WindowIdOf(m_page);
+    const std::optional<qint64> window = NearestWindowId(m_page);
     const bool printed = co_await preview->CreatePreviewExport(file, window);
     if (!printed)
         throw PreviewNotPrintedError();
-}
-
-std::optional<qint64> ExportSaveFlow::WindowIdOf(const QWidget* widget)
-{
-    for (const QWidget* w = widget; w; w = w->parentWidget())
-        if (const auto* aware = dynamic_cast<const IWindowIdAware*>(w))
-            return aware->WindowId();
-    return std::nullopt;
 }
 
 } // namespace vanrik

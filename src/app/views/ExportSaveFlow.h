@@ -44,9 +44,6 @@ public:
     // browser, crashed, nothing came back).
     QCoro::Task<void> PrintPreview(QSaveFile& file, IVanrikPreviewWebView* preview);
 
-    // The key of the window around the widget (the widget itself first), for message boxes it owns.
-    static std::optional<qint64> WindowIdOf(const QWidget* widget);
-
 private:
     void showError(std::exception_ptr failure);
 

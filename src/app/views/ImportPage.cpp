@@ -1,6 +1,7 @@
 #include "app/views/ImportPage.h"
 
 #include "app/AppServices.h"
+#include "app/controls/DragAndDropHelper.h"
 #include "app/controls/FlowLayout.h"
 #include "app/controls/VanrikFontIcon.h"
 #include "app/services/IFilePickerBackend.h"
@@ -37,14 +38,6 @@ QString format(const char* key, int value)
     return CommonStringFormatters::FormatComposite(qtTrId(key), {QString::number(value)});
 }
 
-// The first local file of dragged data; empty when there is none.
-QString droppedFile(const QMimeData* data)
-{
-    if (!data || !data->hasUrls() || data->urls().isEmpty())
-        return QString();
-    const QUrl url = data->urls().front();
-    return url.isLocalFile() ? url.toLocalFile() : QString();
-}
 
 QLabel* wrappingLabel(const QString& text, QWidget* parent, const QString& name = QString())
 {
@@ -510,7 +503,7 @@ QCoro::Task<void> ImportPage::ShowConnectionProblems(ConnectionProblems problems
 
 void ImportPage::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!droppedFile(event->mimeData()).isEmpty() && !m_vm->IsLoading()) {
+    if (!DragAndDropHelper::FirstLocalFile(event->mimeData()).isEmpty() && !m_vm->IsLoading()) {
         event->setDropAction(Qt::LinkAction);
         event->accept();
     }
@@ -518,7 +511,7 @@ void ImportPage::dragEnterEvent(QDragEnterEvent* event)
 
 void ImportPage::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (!droppedFile(event->mimeData()).isEmpty() && !m_vm->IsLoading()) {
+    if (!DragAndDropHelper::FirstLocalFile(event->mimeData()).isEmpty() && !m_vm->IsLoading()) {
         event->setDropAction(Qt::LinkAction);
         event->accept();
     }
@@ -526,7 +519,7 @@ void ImportPage::dragMoveEvent(QDragMoveEvent* event)
 
 void ImportPage::dropEvent(QDropEvent* event)
 {
-    const QString path = droppedFile(event->mimeData());
+    const QString path = DragAndDropHelper::FirstLocalFile(event->mimeData());
     if (path.isEmpty() || m_vm->IsLoading())
         return;
     event->setDropAction(Qt::LinkAction);

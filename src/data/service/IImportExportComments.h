@@ -1,18 +1,38 @@
 #pragma once
 
+#include "utility/NText.h"
+
+#include <QByteArray>
 #include <QCoroTask>
+#include <cstdint>
 
 class QIODevice;
 
 namespace vanrik {
+
+// What reading a comments exchange file found, or would change in a preview.
+struct ImportResult
+{
+    bool ErrorOccurred = false;
+    NText ErrorMessage;
+    std::int32_t NumberOfCommentsLoaded = 0;
+    std::int32_t NumberOfConnectedByWiringUpdates = 0;
+    std::int32_t NumberOfConnectedByUpdates = 0;
+
+    friend bool operator==(const ImportResult&, const ImportResult&) = default;
+};
 
 // The comments exchange file: every comment and every element's connection details, protected for exchange.
 class IImportExportComments
 {
 public:
     virtual ~IImportExportComments() = default;
-    // Writes the whole file into the writable device; failures pass to the caller.
+    // Writes the whole file into the writable device and leaves it open (the caller commits it); failures pass
+    // to the caller.
     virtual QCoro::Task<void> SaveFile(QIODevice& device) = 0;
+    // Reads a file from the start of the device; with preview nothing changes and the counts say what would.
+    // Never fails: a refused or unreadable file is a result with ErrorOccurred.
+    virtual QCoro::Task<ImportResult> LoadFile(QIODevice& file, bool preview) = 0;
 };
 
 } // namespace vanrik

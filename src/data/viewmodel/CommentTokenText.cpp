@@ -75,8 +75,21 @@ CommentTokenText::MessageInput CommentTokenText::Trimmed(MessageInput input)
     return trimBy(std::move(input), [](QChar c) { return c.isSpace(); });
 }
 
+std::vector<VanrikTextToken> CommentTokenText::UsableTokens(const QString& message, const std::optional<TokenList>& tokens)
+{
+    return usable(message, tokens, nullptr);
+}
+
 std::vector<VanrikTextToken> CommentTokenText::UsableTokens(const QString& message, const std::optional<TokenList>& tokens,
                                                             const FloorLookup& floorOf)
+{
+    if (!floorOf)
+        return {};
+    return usable(message, tokens, &floorOf);
+}
+
+std::vector<VanrikTextToken> CommentTokenText::usable(const QString& message, const std::optional<TokenList>& tokens,
+                                                      const FloorLookup* floorOf)
 {
     std::vector<VanrikTextToken> usable;
     if (!tokens)
@@ -95,7 +108,7 @@ std::vector<VanrikTextToken> CommentTokenText::UsableTokens(const QString& messa
         const qint64 e = *token.End();
         if (s < previousEnd || e < s || e > length)
             continue;
-        if (!floorOf || !floorOf(token.FloorId()))
+        if (floorOf && !(*floorOf)(token.FloorId()))
             continue;
         usable.push_back(token);
         previousEnd = e;

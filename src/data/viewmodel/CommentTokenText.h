@@ -67,9 +67,16 @@ public:
     // The usable tokens of a stored message, ordered by Start (see the class comment).
     static std::vector<VanrikTextToken> UsableTokens(const QString& message, const std::optional<TokenList>& tokens,
                                                      const FloorLookup& floorOf);
+    // The same without judging floors: what a comment may keep when it comes in from another installation.
+    static std::vector<VanrikTextToken> UsableTokens(const QString& message, const std::optional<TokenList>& tokens);
 
     // "\r\n" and a lone "\r" become "\n".
     static QString NormalizeLineBreaks(const QString& text);
+
+private:
+    // floorOf null: floors are not judged.
+    static std::vector<VanrikTextToken> usable(const QString& message, const std::optional<TokenList>& tokens,
+                                               const FloorLookup* floorOf);
 };
 
 } // namespace vanrik

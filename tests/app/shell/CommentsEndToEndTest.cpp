@@ -5,6 +5,8 @@
 #include "app/shell/ProjectPageSupport.h"
 #include "app/shell/ShellFixture.h"
 #include "app/views/AllCommentsPage.h"
+#include "app/views/ImportCommentsPage.h"
+#include "app/views/ModalPopupWindow.h"
 #include "app/views/DrawingCanvas.h"
 #include "app/views/Visual.h"
 #include "app/windows/AuxWindow.h"
@@ -26,6 +28,7 @@
 #include <QGraphicsView>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -135,4 +138,37 @@ TEST(CommentsEndToEndTest, ACommentWithAPositionFromTheCanvasMenuThroughTheComme
     QCoreApplication::processEvents();
     saveEvidence(*window, QStringLiteral("all-comments"));
     saveEvidence(*f.window(), QStringLiteral("comments-marked-spot"));
+}
+
+// The main menu of a project window offers the comments exchange both ways; the import opens as a pop-up of the
+// project window.
+TEST(CommentsEndToEndTest, TheMainMenuOpensTheCommentsImportOverTheProject)
+{
+    ShellFixture f;
+    f.create();
+    f.skipFirstRun();
+    f.settings()->Set(QStringLiteral("NewProjectGuideDisabled"), true);
+    f.launch();
+    f.window()->resize(1200, 800);
+    ASSERT_TRUE(openThroughTheStartPage(f, f.xdg.file(QStringLiteral("Austausch.vanrik")), true));
+
+    QAction* exportEntry = f.window()->findChild<QAction*>(QStringLiteral("ExportComments"));
+    ASSERT_NE(exportEntry, nullptr);
+    EXPECT_TRUE(exportEntry->isVisible());
+    QAction* importEntry = f.window()->findChild<QAction*>(QStringLiteral("ImportComments"));
+    ASSERT_NE(importEntry, nullptr);
+    ASSERT_TRUE(importEntry->isEnabled());
+    importEntry->trigger();
+    ImportCommentsPage* importPage = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (importPage = f.window()->findChild<ImportCommentsPage*>()) && importPage->isVisible(); }));
+    ModalPopupWindow* popup = ModalPopupWindow::Enclosing(importPage);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->WindowTitle(), qtTrId("ImportCommentsPage_WindowTitle"));
+    EXPECT_TRUE(importPage->ChooseFileButton()->isEnabled());
+    EXPECT_FALSE(importPage->ImportButton()->isEnabled());
+    QCoreApplication::processEvents();
+    saveEvidence(*f.window(), QStringLiteral("comments-import-over-project"));
+    QPointer<ImportCommentsPage> open(importPage);
+    QTest::mouseClick(importPage->CancelButton(), Qt::LeftButton);
+    EXPECT_TRUE(waitFor([&] { return !open || !open->isVisible(); }));
 }

@@ -1,0 +1,358 @@
+#include "data/service/ImportExportComments.h"
+
+#include "data/json/VanrikCommentsExportContract.h"
+#include "data/model/PlanElement.h"
+#include "data/model/Project.h"
+#include "data/model/VanrikCommentsExport.h"
+#include "data/repositories/ICommentRepository.h"
+#include "data/repositories/IElementRepository.h"
+#include "data/repositories/IProjectRepository.h"
+#include "data/service/IVanrikAnalytics.h"
+#include "data/strings/Resources.h"
+#include "data/viewmodel/CommentTokenText.h"
+#include "platform/IPolicySettingsService.h"
+#include "utility/Guid.h"
+#include "utility/IClock.h"
+
+#include <QIODevice>
+#include <QSet>
+#include <QStringList>
+
+#include <openssl/evp.h>
+
+#include <unordered_map>
+
+namespace vanrik {
+
+namespace {
+
+constexpr int kKeySize = 32;
+constexpr int kBlockSize = 16;
+// The longest header line worth reading: "vanrik-comment;version=" and a few digits.
+constexpr qint64 kLongestHeader = 64;
+
+using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+
+const unsigned char* bytesOf(QByteArrayView bytes)
+{
+    return reinterpret_cast<const unsigned char*>(bytes.data());
+}
+
+QByteArray run(const ImportExportComments::Aes& aes, QByteArrayView input, bool encrypt)
+{
+    CipherContext ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, bytesOf(aes.Key), bytesOf(aes.IV), encrypt ? 1 : 0) != 1)
+        throw CryptographicError(QStringLiteral("The cipher could not be set up."));
+    // The ciphertext is whole blocks; anything else is cut off or damaged.
+    if (!encrypt && input.size() % kBlockSize != 0)
+        throw CryptographicError(QStringLiteral("The input data is not a complete block."));
+    QByteArray output(input.size() + kBlockSize, Qt::Uninitialized);
+    auto* out = reinterpret_cast<unsigned char*>(output.data());
+    int written = 0;
+    int last = 0;
+    // EVP takes int lengths: the body is far below that (the file size is bounded).
+    if (EVP_CipherUpdate(ctx.get(), out, &written, bytesOf(input), int(input.size())) != 1)
+        throw CryptographicError(QStringLiteral("The data could not be processed."));
+    if (EVP_CipherFinal_ex(ctx.get(), out + written, &last) != 1)
+        throw CryptographicError(QStringLiteral("Padding is invalid and cannot be removed."));
+    output.truncate(written + last);
+    return output;
+}
+
+VanrikCommentsExportElement recordOf(const PlanElement& e)
+{
+    VanrikCommentsExportElement r;
+    r.ElementId = *e.PlanElementId();
+    r.ConnectedByWiringTyp = e.ConnectedByWiringTyp();
+    r.ConnectedBy = e.ConnectedBy();
+    r.LocationKoppler = e.LocationKoppler();
+    r.KopplerPositionInRoom = e.KopplerPositionInRoom();
+    r.KopplerISP = e.KopplerISP();
+    r.KopplerSteuergruppe = e.KopplerSteuergruppe();
+    r.Koppelpunkt = e.Koppelpunkt();
+    r.ConnectionDetailsUpdated = e.ConnectionDetailsUpdated();
+    r.ConnectionDetailsAuthor = e.ConnectionDetailsAuthor();
+    r.ConnectedByWiringTypUpdated = e.ConnectedByWiringTypUpdated();
+    r.ConnectedByWiringTypAuthor = e.ConnectedByWiringTypAuthor();
+    return r;
+}
+
+// Newer only by its ticks as they stand; an equal time is not newer.
+bool isNewer(const std::optional<DateTime>& incoming, const std::optional<DateTime>& current)
+{
+    return incoming && (!current || current->ticks() < incoming->ticks());
+}
+
+struct ElementUpdate
+{
+    std::shared_ptr<PlanElement> Element;
+    const VanrikCommentsExportElement* Record;
+    bool Details;
+    bool Wiring;
+};
+
+} // namespace
+
+QByteArray ImportExportComments::Aes::Encrypt(QByteArrayView plain) const
+{
+    return run(*this, plain, true);
+}
+
+QByteArray ImportExportComments::Aes::Decrypt(QByteArrayView cipher) const
+{
+    return run(*this, cipher, false);
+}
+
+ImportExportComments::ImportExportComments(std::shared_ptr<ICommentRepository> comments,
+                                           std::shared_ptr<IElementRepository> elements,
+                                           std::shared_ptr<IProjectRepository> project, std::shared_ptr<ILogger> logger,
+                                           KeySource key, std::shared_ptr<IPolicySettingsService> policies,
+                                           std::shared_ptr<IVanrikAnalytics> analytics, std::shared_ptr<IClock> clock)
+    : m_comments(std::move(comments)), m_elements(std::move(elements)), m_project(std::move(project)),
+      m_logger(logger ? std::move(logger) : nullLogger()), m_key(std::move(key)), m_policies(std::move(policies)),
+      m_analytics(std::move(analytics)), m_clock(clock ? std::move(clock) : systemClock()),
+      m_header(QByteArrayLiteral("vanrik-comment;version=") + QByteArray::number(kVersion) + '\n')
+{
+}
+
+ImportExportComments::Aes ImportExportComments::CreateAES() const
+{
+    const NText text = m_key ? m_key() : std::nullopt;
+    const QStringList pieces = text ? text->split(u'#', Qt::KeepEmptyParts) : QStringList();
+    if (pieces.size() != 2)
+        throw InvalidOperationError(QString::fromLatin1(kKeyNotSet));
+    Aes aes{pieces[0].toUtf8(), pieces[1].toUtf8()};
+    if (aes.Key.size() != kKeySize || aes.IV.size() != kBlockSize)
+        throw InvalidOperationError(QString::fromLatin1(kKeyNotSet));
+    return aes;
+}
+
+void ImportExportComments::track(const QString& name) const
+{
+    if (m_analytics && (!m_policies || m_policies->IsTelemetryEnabled()))
+        m_analytics->TrackEvent(name);
+}
+
+QCoro::Task<void> ImportExportComments::EncryptAndSaveToFileAsync(QIODevice& device, QByteArray body)
+{
+    const Aes aes = CreateAES();
+    const QByteArray cipher = aes.Encrypt(body);
+    if (device.write(m_header) != m_header.size() || device.write(cipher) != cipher.size())
+        throw IOError(device.errorString());
+    co_return;
+}
+
+QCoro::Task<std::optional<QByteArray>> ImportExportComments::DecryptFromFileAsync(QIODevice& device)
+{
+    const QByteArray line = device.readLine(kLongestHeader);
+    const QByteArray expected = m_header.left(m_header.size() - 1);
+    if (!line.endsWith('\n') || line.left(line.size() - 1) != expected) {
+        m_logger->LogError(QStringLiteral("The header of the file does not match the expected value"));
+        co_return std::nullopt;
+    }
+    if (!device.seek(line.size()))
+        throw IOError(device.errorString());
+    const QByteArray cipher = device.readAll();
+    const Aes aes = CreateAES();
+    co_return aes.Decrypt(cipher);
+}
+
+QCoro::Task<void> ImportExportComments::SaveFile(QIODevice& device)
+{
+    m_logger->LogInformation(QStringLiteral("SaveFile"));
+    auto load = m_comments->LoadAllComments();
+    std::vector<CommentPtr> comments = co_await std::move(load);
+    // Once written out, a comment is another installation's too: deleting it here would not delete it there.
+    for (const CommentPtr& c : comments)
+        c->setDeletable(false);
+
+    VanrikCommentsExport body;
+    body.Version = kVersion;
+    if (const auto project = m_project ? m_project->Project() : nullptr)
+        body.ProjectID = project->ProjectID();
+    body.Comments = std::move(comments);
+    std::vector<std::optional<VanrikCommentsExportElement>> records;
+    for (const IElementRepository::Ptr& e : m_elements->GetList()) {
+        if (e && e->PlanElementId())
+            records.emplace_back(recordOf(*e));
+    }
+    body.Elements = std::move(records);
+    m_logger->LogInformation(QStringLiteral("Object prepared for export"));
+
+    const QByteArray bytes = VanrikCommentsExportContract::toUtf8(body);
+    if (bytes.isEmpty()) {
+        m_logger->LogError(QStringLiteral("Json serialization failed."));
+        throw InvalidOperationError(QStringLiteral("Json serialization failed."));
+    }
+    m_logger->LogInformation(QStringLiteral("Ready to write file"));
+    auto write = EncryptAndSaveToFileAsync(device, bytes);
+    co_await std::move(write);
+    track(QStringLiteral("ExportComments"));
+}
+
+ImportExportComments::ImportResult ImportExportComments::invalid() const
+{
+    ImportResult r;
+    r.ErrorOccurred = true;
+    r.ErrorMessage = Resources::Text(u"ImportExportComments_FileInvalid");
+    return r;
+}
+
+QString ImportExportComments::validate(VanrikCommentsExport& body)
+{
+    // The contracts have already refused unknown enumeration numbers (comment types, element records).
+    if (!body.Comments)
+        return QString();
+    for (const CommentPtr& c : *body.Comments) {
+        if (!c)
+            continue;
+        if (c->Id() && !Guid::tryParse(*c->Id()))
+            return QStringLiteral("A comment id is not a GUID");
+        // A token that does not fit its message is dropped; the comment stays.
+        if (c->Tokens()) {
+            c->setTokens(CommentTokenText::UsableTokens(c->Message(), c->Tokens()));
+        }
+    }
+    return QString();
+}
+
+QCoro::Task<ImportExportComments::ImportResult> ImportExportComments::LoadFile(QIODevice& file, bool preview)
+{
+    m_logger->LogInformation(QStringLiteral("LoadFile"));
+    try {
+        track(QStringLiteral("ImportCommentsStart"));
+        if (file.size() > kMaxFileSize) {
+            m_logger->LogError(QStringLiteral("The file is larger than a comments file can be"));
+            co_return invalid();
+        }
+        auto decrypt = DecryptFromFileAsync(file);
+        const std::optional<QByteArray> plain = co_await std::move(decrypt);
+        if (!plain || plain->isEmpty())
+            co_return invalid();
+        m_logger->LogInformation(QStringLiteral("Content successfully loaded"));
+        VanrikCommentsExport body;
+        try {
+            body = VanrikCommentsExportContract::fromUtf8(*plain, *m_clock);
+        } catch (const FormatError& e) {
+            m_logger->LogError(QStringLiteral("Content was not deserialized successfully"), {}, &e);
+            co_return invalid();
+        }
+        if (body.Version != kVersion) {
+            m_logger->LogError(QStringLiteral("Version of comment file is not compatible with this application version"));
+            m_logger->LogCritical(QStringLiteral("Die Version des geladenen Objekts ({Version}) stimmt nicht mit der "
+                                                 "erwarteten Version ({ExpVersion}) überein."),
+                                  {body.Version, kVersion});
+            co_return invalid();
+        }
+        const auto project = m_project ? m_project->Project() : nullptr;
+        const std::optional<Guid> ours = project ? std::optional<Guid>(project->ProjectID()) : std::nullopt;
+        if (body.ProjectID != ours) {
+            m_logger->LogError(QStringLiteral("Wrong project, the projectID does not match"));
+            ImportResult r;
+            r.ErrorOccurred = true;
+            r.ErrorMessage = Resources::Text(u"ImportExportComments_FileMismatch");
+            co_return r;
+        }
+        if (const QString reason = validate(body); !reason.isNull()) {
+            m_logger->LogError(QStringLiteral("The content of the file is not valid: {Reason}"), {reason});
+            co_return invalid();
+        }
+
+        // Everything to change is settled before the first change.
+        std::vector<CommentPtr> newComments;
+        if (body.Comments) {
+            m_logger->LogInformation(QStringLiteral("Importing comments"));
+            QSet<QString> seen;
+            for (const CommentPtr& c : *body.Comments) {
+                if (!c || !c->Id() || seen.contains(*c->Id()))
+                    continue;
+                seen.insert(*c->Id());
+                auto exists = m_comments->Exists(*c->Id());
+                if (co_await std::move(exists))
+                    continue;
+                // A comment whose owner this project lacks would not be stored.
+                if (c->Type() != CommentType::General && !m_comments->GetTarget(*c))
+                    continue;
+                newComments.push_back(c);
+            }
+        }
+        std::vector<ElementUpdate> updates;
+        if (body.Elements) {
+            m_logger->LogError(QStringLiteral("Importing element details"));
+            std::unordered_map<qint64, std::shared_ptr<PlanElement>> byId;
+            for (const IElementRepository::Ptr& e : m_elements->GetList()) {
+                if (e && e->PlanElementId())
+                    byId.emplace(*e->PlanElementId(), e);
+            }
+            for (const auto& r : *body.Elements) {
+                if (!r)
+                    continue;
+                const auto it = byId.find(r->ElementId);
+                if (it == byId.end())
+                    continue;
+                const bool details = isNewer(r->ConnectionDetailsUpdated, it->second->ConnectionDetailsUpdated());
+                const bool wiring = isNewer(r->ConnectedByWiringTypUpdated, it->second->ConnectedByWiringTypUpdated());
+                if (details || wiring)
+                    updates.push_back({it->second, &*r, details, wiring});
+            }
+        }
+
+        ImportResult result;
+        if (preview) {
+            result.NumberOfCommentsLoaded = std::int32_t(newComments.size());
+        } else {
+            const DateTime importedAt = m_clock->now();
+            for (const CommentPtr& c : newComments) {
+                c->setImported(importedAt);
+                auto add = m_comments->AddComment(c);
+                if (co_await std::move(add))
+                    ++result.NumberOfCommentsLoaded;
+            }
+        }
+        if (body.Comments)
+            m_logger->LogInformation(QStringLiteral("Added {Number} comments to the project"),
+                                     {result.NumberOfCommentsLoaded});
+        for (const ElementUpdate& u : updates) {
+            const VanrikCommentsExportElement& r = *u.Record;
+            PlanElement& e = *u.Element;
+            if (u.Details) {
+                ++result.NumberOfConnectedByUpdates;
+                if (!preview) {
+                    e.setConnectedBy(r.ConnectedBy);
+                    e.setLocationKoppler(r.LocationKoppler);
+                    e.setKopplerPositionInRoom(r.KopplerPositionInRoom);
+                    e.setKopplerISP(r.KopplerISP);
+                    e.setKopplerSteuergruppe(r.KopplerSteuergruppe);
+                    e.setKoppelpunkt(r.Koppelpunkt);
+                    // The write-through stamped this installation's time and author; the file's replace them.
+                    e.setConnectionDetailsUpdated(r.ConnectionDetailsUpdated);
+                    e.setConnectionDetailsAuthor(r.ConnectionDetailsAuthor);
+                }
+            }
+            if (u.Wiring) {
+                ++result.NumberOfConnectedByWiringUpdates;
+                if (!preview) {
+                    e.setConnectedByWiringTyp(r.ConnectedByWiringTyp);
+                    e.setConnectedByWiringTypUpdated(r.ConnectedByWiringTypUpdated);
+                    e.setConnectedByWiringTypAuthor(r.ConnectedByWiringTypAuthor);
+                }
+            }
+        }
+        if (body.Elements)
+            m_logger->LogInformation(QStringLiteral("Wrote Element updates from import: {NumberOfConnectedByWiringUpdates} "
+                                                    "ConnectedByWiring updates and {NumberOfConnectedByUpdates}"),
+                                     {result.NumberOfConnectedByWiringUpdates, result.NumberOfConnectedByUpdates});
+        track(QStringLiteral("ImportCommentsSuccess"));
+        co_return result;
+    } catch (const std::exception& e) {
+        m_logger->LogCritical(QStringLiteral("Import failed."), {}, &e);
+        ImportResult r;
+        r.ErrorOccurred = true;
+        const auto* own = dynamic_cast<const VanrikError*>(&e);
+        r.ErrorMessage = QStringLiteral("Es ist ein Fehler aufgetreten: ")
+                         + (own ? own->message() : QString::fromUtf8(e.what()));
+        co_return r;
+    }
+}
+
+} // namespace vanrik
