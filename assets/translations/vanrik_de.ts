@@ -4871,10 +4871,6 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
-    <message id="SystemPropertiesWindow_Counts">
-        <source>%1 sinks, %2 sources, %3 trigger patterns</source>
-        <translation>%1 Senken, %2 Quellen, %3 Auslösemuster</translation>
-    </message>
     <message id="SystemPropertiesWindow_Heading">
         <source>System properties</source>
         <translation>Anlageneigenschaften</translation>
@@ -5350,6 +5346,10 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
     <message id="PropertiesTableWindowNavigation_Favorites">
         <source>Favourites</source>
         <translation>Favoriten</translation>
+    </message>
+    <message id="ZonePropertiesWindow_FindingsHeader">
+        <source>Findings for this zone</source>
+        <translation>Hinweise zu dieser Zone</translation>
     </message>
 </context>
 </TS>

@@ -4871,10 +4871,6 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
         <source>Close</source>
         <translation>Close</translation>
     </message>
-    <message id="SystemPropertiesWindow_Counts">
-        <source>%1 sinks, %2 sources, %3 trigger patterns</source>
-        <translation>%1 sinks, %2 sources, %3 trigger patterns</translation>
-    </message>
     <message id="SystemPropertiesWindow_Heading">
         <source>System properties</source>
         <translation>System properties</translation>
@@ -5350,6 +5346,10 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
     <message id="PropertiesTableWindowNavigation_Favorites">
         <source>Favourites</source>
         <translation>Favourites</translation>
+    </message>
+    <message id="ZonePropertiesWindow_FindingsHeader">
+        <source>Findings for this zone</source>
+        <translation>Findings for this zone</translation>
     </message>
 </context>
 </TS>
