@@ -4931,10 +4931,6 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
         <source>Description</source>
         <translation>Beschreibung</translation>
     </message>
-    <message id="ZonePropertiesWindow_Findings">
-        <source>%1 findings</source>
-        <translation>%1 Hinweise</translation>
-    </message>
     <message id="ZonePropertiesWindow_Name">
         <source>Name</source>
         <translation>Name</translation>

@@ -4931,10 +4931,6 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
         <source>Description</source>
         <translation>Description</translation>
     </message>
-    <message id="ZonePropertiesWindow_Findings">
-        <source>%1 findings</source>
-        <translation>%1 findings</translation>
-    </message>
     <message id="ZonePropertiesWindow_Name">
         <source>Name</source>
         <translation>Name</translation>

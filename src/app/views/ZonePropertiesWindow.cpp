@@ -9,6 +9,7 @@
 #include "app/controls/VanrikPreviewWebViewFactory.h"
 #include "app/controls/VanrikProgressBar.h"
 #include "app/controls/ViewerTextBox.h"
+#include "app/controls/WarningNumber.h"
 #include "app/controls/ZonePreview.h"
 #include "app/views/ModalPopupWindow.h"
 #include "app/views/OverlayHelper.h"
@@ -100,9 +101,11 @@ void ZonePropertiesWindow::build()
     bold.setPointSizeF(bold.pointSizeF() * 1.3);
     m_heading->setFont(bold);
     band->addWidget(m_heading, 1);
-    m_findingsCount = new QLabel(m_band);
+    m_findingsCount = new WarningNumber(m_band);
     m_findingsCount->setObjectName(QStringLiteral("FindingsCount"));
-    band->addWidget(m_findingsCount);
+    m_findingsCount->setToolTip(qtTrId("ZonePropertiesWindow_FindingsHeader"));
+    m_findingsCount->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    band->addWidget(m_findingsCount, 0, Qt::AlignVCenter);
     layout->addWidget(m_band);
 
     m_tabs = new QTabWidget(this);
@@ -150,7 +153,7 @@ void ZonePropertiesWindow::build()
             m_errorList->SetShowZenModeToggle(true);
             g->addWidget(m_errorList, 1);
             m_connections.emplace_back(listVM->PropertyChanged.connect([this](const QString&) { refresh(); }));
-            m_connections.emplace_back(listVM->FindingsChanged.connect([this] { refresh(); }));
+            m_findingsCount->SetErrorCheckingList(listVM);
         }
     } catch (const std::exception&) {
         // Without the checker the window shows no findings.
@@ -312,11 +315,8 @@ void ZonePropertiesWindow::refresh()
         pixmap.loadFromData(zone->PrimaryImage()->RawData());
         m_primaryImage->setPixmap(pixmap.scaled(240, 160, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
-    const int findings = m_errorList ? m_errorList->ViewModel()->BindableProjectErrorsCount() : 0;
     if (m_findingsHeader)
         m_findingsHeader->setVisible(!m_errorList->ViewModel()->ZenMode());
-    m_findingsCount->setVisible(findings != 0);
-    m_findingsCount->setText(qtTrId("ZonePropertiesWindow_Findings").arg(findings));
     m_images->SetReadOnly(readOnly);
     m_refreshing = was;
 }

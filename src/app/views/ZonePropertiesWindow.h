@@ -28,6 +28,7 @@ class IVanrikPreviewWebView;
 class ImagesList;
 class MatrixExportPageVM;
 class ViewerTextBox;
+class WarningNumber;
 class Zone;
 class ZonePreview;
 class ZonePropertiesViewModel;
@@ -63,7 +64,7 @@ public:
     ErrorCheckingList* ErrorList() const { return m_errorList; }
     // What zen mode folds away beside the findings.
     QWidget* FindingsHeader() const { return m_findingsHeader; }
-    QLabel* FindingsCount() const { return m_findingsCount; }
+    WarningNumber* FindingsCount() const { return m_findingsCount; }
     QWidget* ColorBand() const { return m_band; }
 
 protected:
@@ -104,7 +105,7 @@ private:
     ColorPickerButton* m_color = nullptr;
     QCheckBox* m_sensorless = nullptr;
     QLabel* m_primaryImage = nullptr;
-    QLabel* m_findingsCount = nullptr;
+    WarningNumber* m_findingsCount = nullptr;
     QWidget* m_findingsHeader = nullptr;
     ErrorCheckingList* m_errorList = nullptr;
     CommentsList* m_comments = nullptr;

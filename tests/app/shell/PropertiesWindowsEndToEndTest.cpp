@@ -1,6 +1,9 @@
 #include "app/AppServices.h"
 #include "app/controls/TextFit.h"
 #include "app/controls/ViewerTextBox.h"
+#include "app/controls/WarningNumber.h"
+#include "app/controls/ErrorCheckingList.h"
+#include "data/viewmodel/ErrorCheckingListVM.h"
 #include "app/shell/ProjectPageSupport.h"
 #include "app/shell/ShellFixture.h"
 #include "app/views/DrawingCanvas.h"
@@ -237,6 +240,9 @@ TEST_P(PropertiesWindowsEndToEndTest, APlannerEditsAnElementAZoneAndASystem)
     zonePage->NameBox()->SetText(QStringLiteral("Archiv"));
     EXPECT_EQ(zone->Name(), QStringLiteral("Archiv"));
     EXPECT_TRUE(zonePage->Title().endsWith(QStringLiteral(" - Archiv")));
+    // The checker's finding about the empty zone: in the list and counted in the band.
+    ASSERT_TRUE(waitFor([&] { return zonePage->ErrorList()->ViewModel()->BindableProjectErrorsCount() > 0; }));
+    EXPECT_TRUE(zonePage->FindingsCount()->BadgeVisible());
     evidence(*zoneWindow, name("zone-window"));
     zoneWindow->close();
 
