@@ -1,4 +1,5 @@
 #include "app/AppServices.h"
+#include "app/InterfaceLanguage.h"
 #include "app/controls/TextFit.h"
 #include "app/controls/ViewerTextBox.h"
 #include "app/controls/WarningNumber.h"
@@ -58,24 +59,6 @@ using namespace vanrik;
 using namespace vanrik::test;
 
 namespace {
-
-class InterfaceLanguage
-{
-public:
-    explicit InterfaceLanguage(QLocale::Language language)
-    {
-        QLocale::setDefault(QLocale(language));
-        Resources::InstallTranslator();
-    }
-    ~InterfaceLanguage()
-    {
-        QLocale::setDefault(m_saved);
-        Resources::InstallTranslator();
-    }
-
-private:
-    QLocale m_saved;
-};
 
 QByteArray plan()
 {

@@ -1,4 +1,5 @@
 #include "app/AppServices.h"
+#include "app/InterfaceLanguage.h"
 #include "app/controls/TextFit.h"
 #include "app/shell/ProjectPageSupport.h"
 #include "app/shell/ShellFixture.h"
@@ -34,25 +35,6 @@ using namespace vanrik;
 using namespace vanrik::test;
 
 namespace {
-
-// The program in one interface language for the length of a test; German again afterwards.
-class InterfaceLanguage
-{
-public:
-    explicit InterfaceLanguage(QLocale::Language language)
-    {
-        QLocale::setDefault(QLocale(language));
-        Resources::InstallTranslator();
-    }
-    ~InterfaceLanguage()
-    {
-        QLocale::setDefault(m_saved);
-        Resources::InstallTranslator();
-    }
-
-private:
-    QLocale m_saved;
-};
 
 // Checks that every text of the window can be read whole and keeps its picture as evidence/<name>.png.
 void expectTextsFit(QWidget& window, const QString& name)

@@ -1,6 +1,7 @@
 // The test data page: opened from the main menu's developer entries of a project window, generating elements
 // onto the plan, and its controls driven with a delay the test moves on by hand.
 #include "app/AppServices.h"
+#include "app/InterfaceLanguage.h"
 #include "app/controls/TextFit.h"
 #include "app/controls/WidgetEvidence.h"
 #include "app/services/OpenProjectFakes.h"
@@ -66,25 +67,6 @@ QByteArray groundPlan()
     image.save(&buffer, "PNG");
     return bytes;
 }
-
-// The program in one interface language for the length of a test; German again afterwards.
-class InterfaceLanguage
-{
-public:
-    explicit InterfaceLanguage(QLocale::Language language)
-    {
-        QLocale::setDefault(QLocale(language));
-        Resources::InstallTranslator();
-    }
-    ~InterfaceLanguage()
-    {
-        QLocale::setDefault(m_saved);
-        Resources::InstallTranslator();
-    }
-
-private:
-    QLocale m_saved;
-};
 
 int overlays(const TestDataGenerator* page)
 {
