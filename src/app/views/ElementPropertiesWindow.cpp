@@ -160,8 +160,6 @@ void ElementPropertiesWindow::build()
     m_typeIcon->setFixedSize(kTypeIconSize, kTypeIconSize);
     m_typeIcon->setAlignment(Qt::AlignCenter);
     head->addWidget(m_typeIcon, 0, Qt::AlignVCenter);
-    auto* names = new QVBoxLayout();
-    names->setSpacing(0);
     m_caption = new QLabel(m_header);
     m_caption->setObjectName(QStringLiteral("Caption"));
     m_typeName = new QLabel(m_header);
@@ -176,8 +174,7 @@ void ElementPropertiesWindow::build()
     typeLine->addWidget(m_typeName);
     typeLine->addWidget(m_detectorShort);
     typeLine->addStretch(1);
-    names->addLayout(typeLine);
-    head->addLayout(names, 1);
+    head->addLayout(typeLine, 1);
     m_number = textBox(m_header, "NumberBox", qtTrId("ElementPropertiesWindow_Number"));
     m_number->setFixedWidth(170);
     head->addWidget(m_number, 0, Qt::AlignVCenter);
