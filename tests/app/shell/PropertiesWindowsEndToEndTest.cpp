@@ -36,7 +36,6 @@
 #include "data/repositories/IZoneRepository.h"
 #include "data/service/CreateZoneService.h"
 #include "data/service/ICreateElementService.h"
-#include "data/service/IOpenDudazaWindowService.h"
 #include "data/strings/Resources.h"
 #include "data/viewmodel/SystemPropertiesViewModel.h"
 #include "data/viewmodel/TabState.h"
