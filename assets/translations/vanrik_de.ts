@@ -4871,10 +4871,6 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
-    <message id="SystemPropertiesWindow_Counts">
-        <source>%1 sinks, %2 sources, %3 trigger patterns</source>
-        <translation>%1 Senken, %2 Quellen, %3 Auslösemuster</translation>
-    </message>
     <message id="SystemPropertiesWindow_Heading">
         <source>System properties</source>
         <translation>Anlageneigenschaften</translation>
@@ -4934,10 +4930,6 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
     <message id="ZonePropertiesWindow_Description">
         <source>Description</source>
         <translation>Beschreibung</translation>
-    </message>
-    <message id="ZonePropertiesWindow_Findings">
-        <source>%1 findings</source>
-        <translation>%1 Hinweise</translation>
     </message>
     <message id="ZonePropertiesWindow_Name">
         <source>Name</source>
@@ -5426,6 +5418,9 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
     <message id="ImportCommentsPage_ImportSuccessTitle">
         <source>Import complete</source>
         <translation>Import abgeschlossen</translation>
+    <message id="ZonePropertiesWindow_FindingsHeader">
+        <source>Findings for this zone</source>
+        <translation>Hinweise zu dieser Zone</translation>
     </message>
 </context>
 </TS>

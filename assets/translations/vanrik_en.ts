@@ -4871,10 +4871,6 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
         <source>Close</source>
         <translation>Close</translation>
     </message>
-    <message id="SystemPropertiesWindow_Counts">
-        <source>%1 sinks, %2 sources, %3 trigger patterns</source>
-        <translation>%1 sinks, %2 sources, %3 trigger patterns</translation>
-    </message>
     <message id="SystemPropertiesWindow_Heading">
         <source>System properties</source>
         <translation>System properties</translation>
@@ -4934,10 +4930,6 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
     <message id="ZonePropertiesWindow_Description">
         <source>Description</source>
         <translation>Description</translation>
-    </message>
-    <message id="ZonePropertiesWindow_Findings">
-        <source>%1 findings</source>
-        <translation>%1 findings</translation>
     </message>
     <message id="ZonePropertiesWindow_Name">
         <source>Name</source>
@@ -5426,6 +5418,9 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
     <message id="ImportCommentsPage_ImportSuccessTitle">
         <source>Import complete</source>
         <translation>Import complete</translation>
+    <message id="ZonePropertiesWindow_FindingsHeader">
+        <source>Findings for this zone</source>
+        <translation>Findings for this zone</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,3 @@
-#include "webview/VanrikPreviewWebViewHost.h"
 #include "app/controls/VanrikPreviewWebViewFactory.h"
 #include "webview/VanrikPreviewWebView.h"
 #include "webview/VanrikWebEngineView.h"
@@ -12,7 +11,6 @@ const bool kRegistered = [] {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     vanrik::VanrikWebEngineView::RegisterSchemes();
     vanrik::VanrikWebEngineView::InstallFactory();
-    vanrik::VanrikPreviewWebViewHost::Install();
     vanrik::VanrikPreviewWebViewFactory::SetFactory(
         [](QWidget* parent) -> vanrik::IVanrikPreviewWebView* { return vanrik::VanrikPreviewWebView::CreateFromServices(parent); });
     return true;

@@ -97,6 +97,8 @@ public:
     const std::shared_ptr<PlanFlag>& Flag() const noexcept { return m_flag; }
     void SetFlag(std::shared_ptr<PlanFlag> value);
 
+    // The window its messages appear over; rows made afterwards take it too.
+    void SetWindowId(std::optional<qint64> id) { m_s.windowId = id; }
     const NText& ScrollToCommentId() const noexcept { return m_scrollToCommentId; }
     void SetScrollToCommentId(NText value);
     // Inserted as a token when the list is next loaded.

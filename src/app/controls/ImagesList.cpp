@@ -1,11 +1,11 @@
 #include "app/controls/ImagesList.h"
 
 #include "app/AppServices.h"
-#include "app/controls/ItemCommentsList.h"
 #include "app/services/IFilePickerBackend.h"
 #include "app/services/VanrikFileOpenPicker.h"
 #include "data/model/VanrikImage.h"
 #include "data/repositories/IAttachmentRepository.h"
+#include "data/repositories/OwnerLookup.h"
 #include "utility/IClock.h"
 #include "utility/FireAndForget.h"
 
@@ -83,12 +83,12 @@ void ImagesList::SetReadOnly(bool value)
 
 QCoro::Task<void> ImagesList::Reload()
 {
-    const auto owner = ItemCommentsList::OwnerOf(m_target.get());
+    const auto owner = OwnerLookup::OwnerOf(m_target.get());
     m_items.clear();
     if (m_attachments && owner) {
         auto alive = m_alive;
         auto attachments = m_attachments;
-        auto load = attachments->LoadAttachmentsInternal(owner->first, AttachmentType(int(owner->second)));
+        auto load = attachments->LoadAttachmentsInternal(owner->first, owner->second);
         auto list = co_await load;
         if (!*alive)
             co_return;
@@ -129,12 +129,12 @@ QCoro::Task<void> ImagesList::rebuild()
 
 QCoro::Task<void> ImagesList::AddImage(QByteArray bytes, QString fileName, QString mimeType)
 {
-    const auto owner = ItemCommentsList::OwnerOf(m_target.get());
+    const auto owner = OwnerLookup::OwnerOf(m_target.get());
     if (!m_attachments || !owner || m_readOnly)
         co_return;
     auto alive = m_alive;
     auto attachments = m_attachments;
-    auto a = std::make_shared<Attachment>(AttachmentType(int(owner->second)), owner->first, systemClock()->now(),
+    auto a = std::make_shared<Attachment>(owner->second, owner->first, systemClock()->now(),
                                           QFileInfo(fileName).completeBaseName());
     a->setMimeType(mimeType);
     a->setFileName(fileName);

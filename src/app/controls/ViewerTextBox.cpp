@@ -94,6 +94,11 @@ void ViewerTextBox::firstUpdate()
     applyWrapping();
     applyMinHeight();
     applyForeground();
+    // The sizes changed after the layouts around asked for them; without a word they keep the old heights, and a
+    // row that holds the box stays as tall as an unlimited text edit.
+    m_editBox->updateGeometry();
+    m_readOnlyPanel->updateGeometry();
+    updateGeometry();
 }
 
 void ViewerTextBox::SetText(const NText& value)

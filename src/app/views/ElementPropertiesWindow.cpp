@@ -2,20 +2,20 @@
 
 #include "app/AppServices.h"
 #include "app/controls/ColorPickerButton.h"
+#include "app/controls/CommentsList.h"
 #include "app/controls/ErrorCheckingList.h"
 #include "app/controls/ImagesList.h"
-#include "app/controls/ItemCommentsList.h"
-#include "app/controls/PreviewWebViewFactory.h"
 #include "app/controls/ScanCompletedEventArgs.h"
 #include "app/controls/ScannerButton.h"
 #include "app/controls/VanrikFontIcon.h"
+#include "app/controls/VanrikPreviewWebViewFactory.h"
 #include "app/controls/VanrikProgressBar.h"
 #include "app/controls/ViewerTextBox.h"
 #include "app/controls/WarningNumber.h"
-#include "app/converters/PlanElementIconConverter.h"
 #include "app/views/ManualZones.h"
 #include "app/views/ModalPopupWindow.h"
 #include "app/views/OverlayHelper.h"
+#include "app/views/PlanElementControl.h"
 #include "data/model/Actor.h"
 #include "data/model/PlanElement.h"
 #include "data/model/PlanElementType.h"
@@ -51,6 +51,8 @@
 namespace vanrik {
 
 namespace {
+
+constexpr int kTypeIconSize = 32;
 
 QString text(const NText& t)
 {
@@ -145,15 +147,19 @@ void ElementPropertiesWindow::build()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 8, 12, 8);
 
+    // One compact row: pictogram, kind and type, the number, favourite and the findings badge.
     m_header = new QWidget(this);
     m_header->setObjectName(QStringLiteral("ElementHeader"));
+    m_header->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_header->installEventFilter(this);
     auto* head = new QHBoxLayout(m_header);
     head->setContentsMargins(0, 0, 0, 0);
+    head->setSpacing(10);
     m_typeIcon = new QLabel(m_header);
-    m_typeIcon->setFixedSize(40, 40);
-    head->addWidget(m_typeIcon);
-    auto* names = new QVBoxLayout();
+    m_typeIcon->setObjectName(QStringLiteral("TypeIcon"));
+    m_typeIcon->setFixedSize(kTypeIconSize, kTypeIconSize);
+    m_typeIcon->setAlignment(Qt::AlignCenter);
+    head->addWidget(m_typeIcon, 0, Qt::AlignVCenter);
     m_caption = new QLabel(m_header);
     m_caption->setObjectName(QStringLiteral("Caption"));
     m_typeName = new QLabel(m_header);
@@ -163,27 +169,24 @@ void ElementPropertiesWindow::build()
     m_typeName->setFont(bold);
     m_detectorShort = new QLabel(m_header);
     auto* typeLine = new QHBoxLayout();
+    typeLine->setSpacing(6);
+    typeLine->addWidget(m_caption);
     typeLine->addWidget(m_typeName);
     typeLine->addWidget(m_detectorShort);
     typeLine->addStretch(1);
-    names->addWidget(m_caption);
-    names->addLayout(typeLine);
-    m_typeExplanation = new QLabel(m_header);
-    m_typeExplanation->setObjectName(QStringLiteral("TypeExplanation"));
-    m_typeExplanation->setWordWrap(true);
-    names->addWidget(m_typeExplanation);
-    head->addLayout(names, 1);
+    head->addLayout(typeLine, 1);
     m_number = textBox(m_header, "NumberBox", qtTrId("ElementPropertiesWindow_Number"));
-    m_number->setMinimumWidth(140);
-    head->addWidget(m_number);
+    m_number->setFixedWidth(170);
+    head->addWidget(m_number, 0, Qt::AlignVCenter);
     m_favorite = new QToolButton(m_header);
     m_favorite->setObjectName(QStringLiteral("FavoriteButton"));
     m_favorite->setCheckable(true);
     m_favorite->setAutoRaise(true);
     m_favorite->setToolTip(qtTrId("ElementPropertiesWindow_Favorite"));
-    head->addWidget(m_favorite);
+    head->addWidget(m_favorite, 0, Qt::AlignBottom);
     m_warningNumber = new WarningNumber(m_header);
-    head->addWidget(m_warningNumber);
+    m_warningNumber->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    head->addWidget(m_warningNumber, 0, Qt::AlignBottom);
     layout->addWidget(m_header);
 
     m_tabs = new QTabWidget(this);
@@ -219,7 +222,7 @@ void ElementPropertiesWindow::build()
 
     m_commentsTab = new QWidget(m_tabs);
     auto* commentsLayout = new QVBoxLayout(m_commentsTab);
-    m_comments = new ItemCommentsList(m_commentsTab);
+    m_comments = new CommentsList(m_commentsTab);
     commentsLayout->addWidget(m_comments);
     m_tabs->addTab(m_commentsTab, qtTrId("ElementPropertiesWindow_TabComments"));
 
@@ -248,24 +251,14 @@ void ElementPropertiesWindow::build()
     m_previewHost->setObjectName(QStringLiteral("PreviewHost"));
     auto* hostLayout = new QVBoxLayout(m_previewHost);
     hostLayout->setContentsMargins(0, 0, 0, 0);
-    m_preview = PreviewWebViewFactory::Create(m_previewHost);
-    if (m_preview)
-        hostLayout->addWidget(m_preview->Widget());
+    m_preview = VanrikPreviewWebViewFactory::Create(m_previewHost);
+    hostLayout->addWidget(m_preview->Widget());
     previewLayout->addWidget(m_previewHost, 1, 0, 1, 3);
     previewLayout->setRowStretch(1, 1);
     previewLayout->setColumnStretch(2, 1);
-    connect(zoomOut, &QToolButton::clicked, this, [this] {
-        if (m_preview)
-            m_preview->ZoomOut();
-    });
-    connect(zoomIn, &QToolButton::clicked, this, [this] {
-        if (m_preview)
-            m_preview->ZoomIn();
-    });
-    connect(refreshButton, &QToolButton::clicked, this, [this] {
-        if (m_preview)
-            fireAndForget(m_preview->RefreshAndSendData(true, true));
-    });
+    connect(zoomOut, &QToolButton::clicked, this, [this] { m_preview->ZoomOut(); });
+    connect(zoomIn, &QToolButton::clicked, this, [this] { m_preview->ZoomIn(); });
+    connect(refreshButton, &QToolButton::clicked, this, [this] { fireAndForget(m_preview->RefreshAndSendData(true, true)); });
     m_tabs->addTab(m_previewTab, qtTrId("ElementPropertiesWindow_TabPreview"));
 
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
@@ -362,6 +355,13 @@ QWidget* ElementPropertiesWindow::buildGeneralTab()
     auto* page = new QWidget();
     auto* layout = new QVBoxLayout(page);
     layout->setSpacing(8);
+
+    // How the type takes part in the default trigger scheme: a wrapped line where the tab gives it the width.
+    m_typeExplanation = new QLabel(page);
+    m_typeExplanation->setObjectName(QStringLiteral("TypeExplanation"));
+    m_typeExplanation->setWordWrap(true);
+    m_typeExplanation->setForegroundRole(QPalette::PlaceholderText);
+    layout->addWidget(m_typeExplanation);
 
     // Alarm state and its children.
     m_alarmState = textBox(page, "AlarmStateBox", qtTrId("ElementPropertiesWindow_AlarmState"));
@@ -540,8 +540,10 @@ void ElementPropertiesWindow::OnNavigatedTo(const NavigationEventArgs& e)
         }
         if (parameter->InitialTab)
             m_vm->setSelectedTabIndex(kCommentsTabPosition);
-        if (parameter->ScrollToCommentId && parameter->ScrollToCommentId != m_vm->ScrollToCommentId())
+        if (parameter->ScrollToCommentId && parameter->ScrollToCommentId != m_vm->ScrollToCommentId()) {
             m_vm->setScrollToCommentId(parameter->ScrollToCommentId);
+            m_comments->SetScrollToCommentId(parameter->ScrollToCommentId);
+        }
     }
     Page::OnNavigatedTo(e);
 }
@@ -670,7 +672,8 @@ void ElementPropertiesWindow::followElement()
         m_elementConnections.emplace_back(
             m_vm->ClosestElementWithLocation()->PropertyChanged.connect([this](const QString&) { refresh(); }));
     m_manualZones->SetTargetElement(element);
-    m_comments->SetTarget(element);
+    m_comments->SetWindowId(WindowId());
+    m_comments->SetElement(element);
     m_comments->SetScrollToCommentId(m_vm->ScrollToCommentId());
     m_images->SetTarget(element);
     if (m_errorList)
@@ -735,8 +738,8 @@ void ElementPropertiesWindow::rebuildChildRows()
                     state->SetText(s->AlarmState());
                 }
             }));
-            h->addWidget(color);
-            h->addWidget(restore);
+            h->addWidget(color, 0, Qt::AlignBottom);
+            h->addWidget(restore, 0, Qt::AlignBottom);
         } else {
             auto* abbreviation = textBox(row, "ChildAbbreviation", qtTrId("ElementPropertiesWindow_Abbreviation"));
             abbreviation->SetText(child->AlarmStateAbbreviation());
@@ -765,7 +768,7 @@ void ElementPropertiesWindow::rebuildChildRows()
             if (auto c = weak.lock())
                 fireAndForget(RemovePreAlarmClicked(c));
         });
-        h->addWidget(remove);
+        h->addWidget(remove, 0, Qt::AlignBottom);
         layout->addWidget(row);
     }
 }
@@ -825,7 +828,7 @@ void ElementPropertiesWindow::refresh()
 
     m_tabs->setCurrentIndex(std::min(m_vm->SelectedTabIndex(), m_tabs->count() - 1));
     if (element) {
-        m_typeIcon->setPixmap(PlanElementIconConverter::TypePixmap(element->ElementType(), 40));
+        m_typeIcon->setPixmap(PlanElementControl::TypePictogram(element->ElementType(), sensor, kTypeIconSize));
         m_typeName->setText(element->ElementType() ? text(element->ElementType()->Name()) : QString());
     }
     m_caption->setText(sensor ? qtTrId("ElementPropertiesWindow_CaptionSensor")
@@ -922,7 +925,6 @@ void ElementPropertiesWindow::refresh()
         pixmap.loadFromData(element->PrimaryImage()->RawData());
         m_primaryImage->setPixmap(pixmap.scaled(240, 160, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
-    m_comments->SetReadOnly(viewer);
     m_images->SetReadOnly(viewer);
     m_refreshing = wasRefreshing;
 }
@@ -967,7 +969,7 @@ QCoro::Task<void> ElementPropertiesWindow::onLoaded()
         if (!*alive)
             co_return;
     }
-    if (m_preview && m_matrixVM && m_vm->ShowPreviewTab()) {
+    if (m_matrixVM && m_vm->ShowPreviewTab()) {
         auto init = m_preview->InitializeWebView(m_matrixVM);
         co_await init;
     }

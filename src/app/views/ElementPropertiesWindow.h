@@ -25,15 +25,15 @@ class QToolButton;
 namespace vanrik {
 
 class ColorPickerButton;
+class CommentsList;
 class ElementPropertiesViewModel;
 class ErrorCheckingList;
 class IElementRepository;
 class IFocusService;
 class IMessageBoxService;
-class IPreviewWebView;
 class IProjectInfo;
+class IVanrikPreviewWebView;
 class ImagesList;
-class ItemCommentsList;
 class ManualZones;
 class MatrixExportPageVM;
 class PlanElement;
@@ -81,6 +81,8 @@ public:
 
     // --- parts, for tests ---
     QTabWidget* Tabs() const { return m_tabs; }
+    QWidget* Header() const { return m_header; }
+    QLabel* TypeIcon() const { return m_typeIcon; }
     QWidget* ZenModeTab() const { return m_zenTab; }
     QWidget* CommentsTab() const { return m_commentsTab; }
     QWidget* PreviewTab() const { return m_previewTab; }
@@ -117,7 +119,8 @@ public:
     QWidget* TwoDetectorPanel() const { return m_twoDetectorPanel; }
     QPushButton* TwoDetectorLink() const { return m_twoDetectorLink; }
     QWidget* ChildRows() const { return m_childRows; }
-    ItemCommentsList* Comments() const { return m_comments; }
+    CommentsList* Comments() const { return m_comments; }
+    ErrorCheckingList* ErrorList() const { return m_errorList; }
     ManualZones* ZonesList() const { return m_manualZones; }
 
 protected:
@@ -147,7 +150,8 @@ private:
     std::shared_ptr<IMessageBoxService> m_messages;
     std::shared_ptr<IElementRepository> m_elements;
     QPointer<VanrikWindow> m_currentWindow;
-    std::unique_ptr<IPreviewWebView> m_preview;
+    // Owned by its host widget.
+    IVanrikPreviewWebView* m_preview = nullptr;
     QString m_title;
     bool m_refreshing = false;
     bool m_registered = false;
@@ -216,7 +220,7 @@ private:
     QLabel* m_primaryImage = nullptr;
     ErrorCheckingList* m_errorList = nullptr;
     WarningNumber* m_warningNumber = nullptr;
-    ItemCommentsList* m_comments = nullptr;
+    CommentsList* m_comments = nullptr;
     ImagesList* m_images = nullptr;
 };
 

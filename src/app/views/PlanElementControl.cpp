@@ -59,6 +59,14 @@ const QFont& labelFont()
 
 // What stands in for a type without a picture: a disc for a sensor type, a square for an actuator type, with the
 // type's abbreviation, so that no element is invisible on the plan or in the sidebar.
+QPixmap PlanElementControl::TypePictogram(const std::shared_ptr<PlanElementType>& type, bool sensor, int size)
+{
+    const QPixmap pictogram = PlanElementIconConverter::TypePixmap(type, size);
+    if (!pictogram.isNull())
+        return pictogram;
+    return QPixmap::fromImage(GeneratedSymbol(type.get(), sensor).scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
 QImage PlanElementControl::GeneratedSymbol(const PlanElementType* type, bool sensor)
 {
     const int size = int(kSymbolSize) * 2;

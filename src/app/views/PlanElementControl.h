@@ -8,6 +8,7 @@
 #include "app/views/PlanSymbol.h"
 #include <QImage>
 #include <QMenu>
+#include <QPixmap>
 #include <QPointer>
 #include <QVector2D>
 
@@ -99,6 +100,8 @@ public:
     void SetConnectedStates(const std::vector<ConnectedAdorner::StatePair>& pairs);
     // The picture of a type without a pictogram of its own.
     static QImage GeneratedSymbol(const PlanElementType* type, bool sensor);
+    // The type's pictogram at most size x size, or its generated symbol when it has none.
+    static QPixmap TypePictogram(const std::shared_ptr<PlanElementType>& type, bool sensor, int size);
     // The text of the hover card.
     QString DetailsText() const;
 

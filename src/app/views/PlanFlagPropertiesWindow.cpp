@@ -1,8 +1,8 @@
 #include "app/views/PlanFlagPropertiesWindow.h"
 
 #include "app/AppServices.h"
+#include "app/controls/CommentsList.h"
 #include "app/controls/ImagesList.h"
-#include "app/controls/ItemCommentsList.h"
 #include "app/views/ModalPopupWindow.h"
 #include "data/model/PlanFlag.h"
 #include "data/service/IMessageBoxService.h"
@@ -41,7 +41,7 @@ PlanFlagPropertiesWindow::PlanFlagPropertiesWindow(QWidget* parent) : Page(paren
     layout->addWidget(m_primaryImage);
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("Tabs"));
-    m_comments = new ItemCommentsList(m_tabs);
+    m_comments = new CommentsList(m_tabs);
     m_images = new ImagesList(m_tabs);
     m_tabs->addTab(m_comments, qtTrId("PlanFlagPropertiesWindow_TabComments"));
     m_tabs->addTab(m_images, qtTrId("PlanFlagPropertiesWindow_TabImages"));
@@ -61,7 +61,6 @@ PlanFlagPropertiesWindow::PlanFlagPropertiesWindow(QWidget* parent) : Page(paren
     connect(this, &Page::Loaded, this, [this] { fireAndForget(onLoaded()); });
     connect(this, &Page::Unloaded, this, [this] { onUnloaded(); });
     const bool readOnly = m_projectInfo && m_projectInfo->InViewerMode();
-    m_comments->SetReadOnly(readOnly);
     m_images->SetReadOnly(readOnly);
     SetTitle();
     refresh();
@@ -84,7 +83,9 @@ void PlanFlagPropertiesWindow::OnNavigatedTo(const NavigationEventArgs& e)
         if (parameter->Flag) {
             m_vm->setFlag(parameter->Flag);
             SetTitle();
-            m_comments->SetTarget(parameter->Flag);
+            if (parameter->Flag->PlanFlagId())
+                m_comments->SetWindowId(WindowIdOf(parameter->Flag.get()).Key());
+            m_comments->SetFlag(parameter->Flag);
             m_images->SetTarget(parameter->Flag);
         }
         if (parameter->ScrollToCommentId && parameter->ScrollToCommentId != m_vm->ScrollToCommentId()) {

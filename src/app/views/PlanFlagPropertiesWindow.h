@@ -16,10 +16,10 @@ class QTabWidget;
 
 namespace vanrik {
 
+class CommentsList;
 class IMessageBoxService;
 class IProjectInfo;
 class ImagesList;
-class ItemCommentsList;
 class PlanFlag;
 class PlanFlagPropertiesViewModel;
 
@@ -41,7 +41,7 @@ public:
 
     QTabWidget* Tabs() const { return m_tabs; }
     QLabel* TitleText() const { return m_titleText; }
-    ItemCommentsList* Comments() const { return m_comments; }
+    CommentsList* Comments() const { return m_comments; }
     ImagesList* Images() const { return m_images; }
     QLabel* PrimaryImage() const { return m_primaryImage; }
 
@@ -67,7 +67,7 @@ private:
     QLabel* m_titleText = nullptr;
     QLabel* m_primaryImage = nullptr;
     QTabWidget* m_tabs = nullptr;
-    ItemCommentsList* m_comments = nullptr;
+    CommentsList* m_comments = nullptr;
     ImagesList* m_images = nullptr;
 };
 

@@ -10,7 +10,6 @@
 #include "app/controls/TooltipPointerCaptureHelper.h"
 #include "app/controls/VanrikDragger.h"
 #include "app/controls/VanrikFontIcon.h"
-#include "app/converters/PlanElementIconConverter.h"
 #include "app/AppServices.h"
 #include "app/services/IServiceProvider.h"
 #include "app/views/PlanElementControl.h"
@@ -66,15 +65,6 @@ namespace {
 
 constexpr int kCellSize = 40;
 constexpr double kWideSidebar = 300;
-
-QPixmap typePixmap(const std::shared_ptr<PlanElementType>& type, bool sensor, int size)
-{
-    const QPixmap pictogram = PlanElementIconConverter::TypePixmap(type, size);
-    if (!pictogram.isNull())
-        return pictogram;
-    return QPixmap::fromImage(PlanElementControl::GeneratedSymbol(type.get(), sensor)
-                                  .scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-}
 
 // The plan-flag symbol of the bottom bar and of a flag drag.
 QPixmap flagPixmap()
@@ -398,7 +388,7 @@ QWidget* Sidebar::makeTypeItem(const std::shared_ptr<PlanElementType>& type, boo
     auto* layout = new QHBoxLayout(item);
     layout->setContentsMargins(2, 2, 2, 2);
     auto* icon = new QLabel(item);
-    icon->setPixmap(typePixmap(type, sensor, withName ? 24 : kCellSize - 8));
+    icon->setPixmap(PlanElementControl::TypePictogram(type, sensor, withName ? 24 : kCellSize - 8));
     icon->setAttribute(Qt::WA_TransparentForMouseEvents);
     layout->addWidget(icon);
     const QString name = type->Name().value_or(QString());
@@ -1000,7 +990,7 @@ void Sidebar::startDrag(QWidget* source, std::int32_t kind, std::optional<Guid> 
     if (kind == DragFromSidebarArgs::kElementType) {
         const auto it = m_itemTypes.find(source);
         if (it != m_itemTypes.end())
-            picture = typePixmap(it->second, std::dynamic_pointer_cast<Sensortype>(it->second) != nullptr, 64);
+            picture = PlanElementControl::TypePictogram(it->second, std::dynamic_pointer_cast<Sensortype>(it->second) != nullptr, 64);
     }
     const QSizeF size = SideBarItemDragDimensions::GetSize(kind);
     const QPointF offset = SideBarItemDragDimensions::GetOffset(kind);

@@ -1,8 +1,8 @@
 #include "app/views/SystemPropertiesWindow.h"
 
 #include "app/AppServices.h"
+#include "app/controls/CommentsList.h"
 #include "app/controls/ImagesList.h"
-#include "app/controls/ItemCommentsList.h"
 #include "app/controls/ViewerTextBox.h"
 #include "app/views/ModalPopupWindow.h"
 #include "data/model/ActorCategory.h"
@@ -103,15 +103,20 @@ void SystemPropertiesWindow::build()
     form->addRow(qtTrId("SystemPropertiesWindow_Parent"), m_parent);
     form->addRow(qtTrId("SystemPropertiesWindow_Category"), m_category);
     p->addLayout(form);
-    m_counts = new QLabel(properties);
-    m_counts->setObjectName(QStringLiteral("Counts"));
-    m_counts->setWordWrap(true);
-    p->addWidget(m_counts);
+    // Each count text carries its own label.
+    for (QLabel** count : {&m_actuatorCount, &m_sensorCount, &m_patternCount}) {
+        *count = new QLabel(properties);
+        (*count)->setWordWrap(true);
+        p->addWidget(*count);
+    }
+    m_actuatorCount->setObjectName(QStringLiteral("ActuatorCount"));
+    m_sensorCount->setObjectName(QStringLiteral("SensorCount"));
+    m_patternCount->setObjectName(QStringLiteral("TriggerPatternCount"));
     m_primaryImage = new QLabel(properties);
     p->addWidget(m_primaryImage);
     p->addStretch(1);
     m_tabs->addTab(properties, qtTrId("SystemPropertiesWindow_TabProperties"));
-    m_comments = new ItemCommentsList(m_tabs);
+    m_comments = new CommentsList(m_tabs);
     m_tabs->addTab(m_comments, qtTrId("SystemPropertiesWindow_TabComments"));
     m_images = new ImagesList(m_tabs);
     m_tabs->addTab(m_images, qtTrId("SystemPropertiesWindow_TabImages"));
@@ -167,8 +172,9 @@ void SystemPropertiesWindow::OnNavigatedTo(const NavigationEventArgs& e)
             m_vm->setSelectedTabIndex(SystemPropertiesViewModel::TabIndexOf(*parameter->InitialTab));
         if (parameter->ScrollToCommentId && parameter->ScrollToCommentId != m_vm->ScrollToCommentId())
             m_vm->setScrollToCommentId(parameter->ScrollToCommentId);
-        m_comments->SetTarget(parameter->System);
-        m_comments->SetScrollToCommentId(m_vm->ScrollToCommentId());
+        m_comments->SetWindowId(WindowId());
+        m_comments->SetSystem(parameter->System);
+        m_comments->SetScrollToCommentId(m_vm->ScrollToCommentId().value_or(QString()));
         m_images->SetTarget(parameter->System);
         m_rowConnections.clear();
         m_connections.emplace_back(parameter->System->PropertyChanged.connect([this](const QString&) {
@@ -234,10 +240,12 @@ void SystemPropertiesWindow::refresh()
                 selected = i;
         }
         m_category->setCurrentIndex(selected);
-        m_counts->setText(qtTrId("SystemPropertiesWindow_Counts")
-                              .arg(row->NumberOfActuators(), row->NumberOfSensors(), row->NumberOfTriggerPatterns()));
+        m_actuatorCount->setText(row->NumberOfActuators());
+        m_sensorCount->setText(row->NumberOfSensors());
+        m_patternCount->setText(row->NumberOfTriggerPatterns());
     } else {
-        m_counts->clear();
+        for (QLabel* count : {m_actuatorCount, m_sensorCount, m_patternCount})
+            count->clear();
     }
     const bool sub = row && row->IsSubSystemChecked();
     m_parent->setVisible(sub);
@@ -256,7 +264,6 @@ void SystemPropertiesWindow::refresh()
         pixmap.loadFromData(system->PrimaryImage()->RawData());
         m_primaryImage->setPixmap(pixmap.scaled(240, 160, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
-    m_comments->SetReadOnly(readOnly);
     m_images->SetReadOnly(readOnly);
     m_refreshing = was;
 }

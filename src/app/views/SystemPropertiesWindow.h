@@ -21,10 +21,10 @@ class QTabWidget;
 
 namespace vanrik {
 
+class CommentsList;
 class IMessageBoxService;
 class IProjectInfo;
 class ImagesList;
-class ItemCommentsList;
 class SystemPropertiesViewModel;
 class VanrikSystem;
 class ViewerTextBox;
@@ -55,6 +55,10 @@ public:
     QPushButton* UndoButton() const { return m_undo; }
     QPushButton* RedoButton() const { return m_redo; }
     QLabel* NameError() const { return m_nameError; }
+    QLabel* ActuatorCount() const { return m_actuatorCount; }
+    QLabel* SensorCount() const { return m_sensorCount; }
+    QLabel* TriggerPatternCount() const { return m_patternCount; }
+    CommentsList* Comments() const { return m_comments; }
 
 protected:
     void OnNavigatedTo(const NavigationEventArgs& e) override;
@@ -86,11 +90,13 @@ private:
     QComboBox* m_parent = nullptr;
     QComboBox* m_category = nullptr;
     QFormLayout* m_form = nullptr;
-    QLabel* m_counts = nullptr;
+    QLabel* m_actuatorCount = nullptr;
+    QLabel* m_sensorCount = nullptr;
+    QLabel* m_patternCount = nullptr;
     QPushButton* m_undo = nullptr;
     QPushButton* m_redo = nullptr;
     QLabel* m_primaryImage = nullptr;
-    ItemCommentsList* m_comments = nullptr;
+    CommentsList* m_comments = nullptr;
     ImagesList* m_images = nullptr;
 };
 

@@ -2,13 +2,14 @@
 
 #include "app/AppServices.h"
 #include "app/controls/ColorPickerButton.h"
+#include "app/controls/CommentsList.h"
 #include "app/controls/ErrorCheckingList.h"
 #include "app/controls/ImagesList.h"
-#include "app/controls/ItemCommentsList.h"
-#include "app/controls/PreviewWebViewFactory.h"
 #include "app/controls/VanrikFontIcon.h"
+#include "app/controls/VanrikPreviewWebViewFactory.h"
 #include "app/controls/VanrikProgressBar.h"
 #include "app/controls/ViewerTextBox.h"
+#include "app/controls/WarningNumber.h"
 #include "app/controls/ZonePreview.h"
 #include "app/views/ModalPopupWindow.h"
 #include "app/views/OverlayHelper.h"
@@ -100,9 +101,11 @@ void ZonePropertiesWindow::build()
     bold.setPointSizeF(bold.pointSizeF() * 1.3);
     m_heading->setFont(bold);
     band->addWidget(m_heading, 1);
-    m_findingsCount = new QLabel(m_band);
+    m_findingsCount = new WarningNumber(m_band);
     m_findingsCount->setObjectName(QStringLiteral("FindingsCount"));
-    band->addWidget(m_findingsCount);
+    m_findingsCount->setToolTip(qtTrId("ZonePropertiesWindow_FindingsHeader"));
+    m_findingsCount->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    band->addWidget(m_findingsCount, 0, Qt::AlignVCenter);
     layout->addWidget(m_band);
 
     m_tabs = new QTabWidget(this);
@@ -138,11 +141,19 @@ void ZonePropertiesWindow::build()
     g->addWidget(m_primaryImage);
     try {
         if (auto listVM = AppServices::Get<ErrorCheckingListVM>()) {
+            auto* header = new QLabel(qtTrId("ZonePropertiesWindow_FindingsHeader"), general);
+            header->setObjectName(QStringLiteral("FindingsHeader"));
+            QFont strong = header->font();
+            strong.setBold(true);
+            header->setFont(strong);
+            m_findingsHeader = header;
+            g->addWidget(header);
             m_errorList = new ErrorCheckingList(listVM, general);
             m_errorList->setObjectName(QStringLiteral("ErrorCheckingListPropWindow"));
             m_errorList->SetShowZenModeToggle(true);
             g->addWidget(m_errorList, 1);
             m_connections.emplace_back(listVM->PropertyChanged.connect([this](const QString&) { refresh(); }));
+            m_findingsCount->SetErrorCheckingList(listVM);
         }
     } catch (const std::exception&) {
         // Without the checker the window shows no findings.
@@ -152,7 +163,7 @@ void ZonePropertiesWindow::build()
 
     auto* commentsAndImages = new QWidget(m_tabs);
     auto* c = new QVBoxLayout(commentsAndImages);
-    m_comments = new ItemCommentsList(commentsAndImages);
+    m_comments = new CommentsList(commentsAndImages);
     c->addWidget(m_comments, 1);
     m_images = new ImagesList(commentsAndImages);
     c->addWidget(m_images, 1);
@@ -172,24 +183,14 @@ void ZonePropertiesWindow::build()
     m_previewHost = new QWidget(m_previewTab);
     auto* host = new QVBoxLayout(m_previewHost);
     host->setContentsMargins(0, 0, 0, 0);
-    m_preview = PreviewWebViewFactory::Create(m_previewHost);
-    if (m_preview)
-        host->addWidget(m_preview->Widget());
+    m_preview = VanrikPreviewWebViewFactory::Create(m_previewHost);
+    host->addWidget(m_preview->Widget());
     p->addWidget(m_previewHost, 1, 0, 1, 3);
     p->setRowStretch(1, 1);
     p->setColumnStretch(2, 1);
-    connect(zoomOut, &QToolButton::clicked, this, [this] {
-        if (m_preview)
-            m_preview->ZoomOut();
-    });
-    connect(zoomIn, &QToolButton::clicked, this, [this] {
-        if (m_preview)
-            m_preview->ZoomIn();
-    });
-    connect(refreshButton, &QToolButton::clicked, this, [this] {
-        if (m_preview)
-            fireAndForget(m_preview->RefreshAndSendData(true, true));
-    });
+    connect(zoomOut, &QToolButton::clicked, this, [this] { m_preview->ZoomOut(); });
+    connect(zoomIn, &QToolButton::clicked, this, [this] { m_preview->ZoomIn(); });
+    connect(refreshButton, &QToolButton::clicked, this, [this] { fireAndForget(m_preview->RefreshAndSendData(true, true)); });
     if (m_vm->ShowInspectionbookPreview())
         m_tabs->addTab(m_previewTab, qtTrId("ZonePropertiesWindow_TabPreview"));
     else
@@ -240,7 +241,8 @@ void ZonePropertiesWindow::OnNavigatedTo(const NavigationEventArgs& e)
                 refresh();
             });
             m_zonePreview->SetZone(parameter->Zone);
-            m_comments->SetTarget(parameter->Zone);
+            m_comments->SetWindowId(WindowId());
+            m_comments->SetZone(parameter->Zone);
             m_images->SetTarget(parameter->Zone);
             if (m_errorList)
                 m_errorList->SetElement(parameter->Zone);
@@ -313,10 +315,8 @@ void ZonePropertiesWindow::refresh()
         pixmap.loadFromData(zone->PrimaryImage()->RawData());
         m_primaryImage->setPixmap(pixmap.scaled(240, 160, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
-    const int findings = m_errorList ? m_errorList->ViewModel()->BindableProjectErrorsCount() : 0;
-    m_findingsCount->setVisible(findings != 0);
-    m_findingsCount->setText(qtTrId("ZonePropertiesWindow_Findings").arg(findings));
-    m_comments->SetReadOnly(readOnly);
+    if (m_findingsHeader)
+        m_findingsHeader->setVisible(!m_errorList->ViewModel()->ZenMode());
     m_images->SetReadOnly(readOnly);
     m_refreshing = was;
 }
@@ -333,7 +333,7 @@ QCoro::Task<void> ZonePropertiesWindow::onLoaded()
         m_matrixVM->setNavigationEnabled(false);
     }
     auto alive = m_alive;
-    if (m_preview && m_matrixVM && m_vm->ShowInspectionbookPreview()) {
+    if (m_matrixVM && m_vm->ShowInspectionbookPreview()) {
         auto init = m_preview->InitializeWebView(m_matrixVM);
         co_await init;
         if (!*alive)

@@ -19,15 +19,16 @@ class QTabWidget;
 namespace vanrik {
 
 class ColorPickerButton;
+class CommentsList;
 class ErrorCheckingList;
 class IFocusService;
 class IMessageBoxService;
-class IPreviewWebView;
 class IProjectInfo;
+class IVanrikPreviewWebView;
 class ImagesList;
-class ItemCommentsList;
 class MatrixExportPageVM;
 class ViewerTextBox;
+class WarningNumber;
 class Zone;
 class ZonePreview;
 class ZonePropertiesViewModel;
@@ -59,7 +60,11 @@ public:
     ColorPickerButton* ColorButton() const { return m_color; }
     QCheckBox* SensorlessBox() const { return m_sensorless; }
     QWidget* PreviewTab() const { return m_previewTab; }
-    ItemCommentsList* Comments() const { return m_comments; }
+    CommentsList* Comments() const { return m_comments; }
+    ErrorCheckingList* ErrorList() const { return m_errorList; }
+    // What zen mode folds away beside the findings.
+    QWidget* FindingsHeader() const { return m_findingsHeader; }
+    WarningNumber* FindingsCount() const { return m_findingsCount; }
     QWidget* ColorBand() const { return m_band; }
 
 protected:
@@ -80,7 +85,8 @@ private:
     std::shared_ptr<IFocusService> m_focus;
     std::shared_ptr<IMessageBoxService> m_messages;
     QPointer<VanrikWindow> m_currentWindow;
-    std::unique_ptr<IPreviewWebView> m_preview;
+    // Owned by its host widget.
+    IVanrikPreviewWebView* m_preview = nullptr;
     QString m_title;
     bool m_refreshing = false;
     bool m_registered = false;
@@ -99,9 +105,10 @@ private:
     ColorPickerButton* m_color = nullptr;
     QCheckBox* m_sensorless = nullptr;
     QLabel* m_primaryImage = nullptr;
-    QLabel* m_findingsCount = nullptr;
+    WarningNumber* m_findingsCount = nullptr;
+    QWidget* m_findingsHeader = nullptr;
     ErrorCheckingList* m_errorList = nullptr;
-    ItemCommentsList* m_comments = nullptr;
+    CommentsList* m_comments = nullptr;
     ImagesList* m_images = nullptr;
     QWidget* m_previewTab = nullptr;
     QWidget* m_previewHost = nullptr;

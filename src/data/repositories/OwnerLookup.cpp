@@ -17,6 +17,23 @@ static_assert(int(CommentType::Element) == int(AttachmentType::Element)
               && int(CommentType::General) == int(AttachmentType::General)
               && int(CommentType::Flag) == int(AttachmentType::Flag));
 
+std::optional<std::pair<qint64, AttachmentType>> OwnerLookup::OwnerOf(const ISelectable* target)
+{
+    if (const auto* e = dynamic_cast<const PlanElement*>(target)) {
+        if (e->PlanElementId())
+            return std::make_pair(*e->PlanElementId(), AttachmentType::Element);
+    } else if (const auto* z = dynamic_cast<const Zone*>(target)) {
+        if (z->Id())
+            return std::make_pair(*z->Id(), AttachmentType::Zone);
+    } else if (const auto* s = dynamic_cast<const VanrikSystem*>(target)) {
+        return std::make_pair(s->SystemId(), AttachmentType::System);
+    } else if (const auto* f = dynamic_cast<const PlanFlag*>(target)) {
+        if (f->PlanFlagId())
+            return std::make_pair(*f->PlanFlagId(), AttachmentType::Flag);
+    }
+    return std::nullopt;
+}
+
 std::shared_ptr<ISelectable> OwnerLookup::Find(qint64 id, AttachmentType kind) const
 {
     const int type = int(kind);

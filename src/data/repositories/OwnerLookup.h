@@ -7,6 +7,8 @@
 
 #include <QtGlobal>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace vanrik {
 
@@ -29,6 +31,10 @@ public:
     std::shared_ptr<ISelectable> Find(qint64 id, AttachmentType kind) const;
     // Comments name their owners with the same numbers as attachments.
     std::shared_ptr<ISelectable> Find(qint64 id, CommentType kind) const { return Find(id, AttachmentType(int(kind))); }
+
+    // The other way round: the id and kind under which an element, zone, system or plan flag owns its comments and
+    // attachments; none for other objects and for one not stored yet.
+    static std::optional<std::pair<qint64, AttachmentType>> OwnerOf(const ISelectable* target);
 
 private:
     IElementRepository* m_elements;

@@ -1,6 +1,10 @@
 #include "app/AppServices.h"
+#include "common/LanguageScope.h"
 #include "app/controls/TextFit.h"
 #include "app/controls/ViewerTextBox.h"
+#include "app/controls/WarningNumber.h"
+#include "app/controls/ErrorCheckingList.h"
+#include "data/viewmodel/ErrorCheckingListVM.h"
 #include "app/shell/ProjectPageSupport.h"
 #include "app/shell/ShellFixture.h"
 #include "app/views/DrawingCanvas.h"
@@ -32,10 +36,10 @@
 #include "data/repositories/IZoneRepository.h"
 #include "data/service/CreateZoneService.h"
 #include "data/service/ICreateElementService.h"
-#include "data/service/IOpenDudazaWindowService.h"
 #include "data/strings/Resources.h"
 #include "data/viewmodel/SystemPropertiesViewModel.h"
 #include "data/viewmodel/TabState.h"
+#include "data/viewmodel/VanrikSystemVM.h"
 #include "data/viewmodel/VisualModel.h"
 
 #include <QBuffer>
@@ -43,6 +47,7 @@
 #include <QDir>
 #include <QGraphicsScene>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
@@ -76,9 +81,20 @@ bool waitFor(const std::function<bool()>& done, int ms = 20000)
     return QTest::qWaitFor(done, ms);
 }
 
+// What a planner's double click delivers: press, release, double click, release. A double click alone would leave
+// the item that took it holding the scene's mouse grab, and the next click on the plan would go to that item.
 void doubleClick(QWidget* viewport, QPoint at)
 {
-    QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+    const QPointF local(at);
+    const QPointF global(viewport->mapToGlobal(at));
+    const auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, local, local, global, Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &event);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
     QCoreApplication::processEvents();
 }
 
@@ -118,6 +134,7 @@ TEST_P(PropertiesWindowsEndToEndTest, APlannerEditsAnElementAZoneAndASystem)
     const QString path = f.xdg.file(QStringLiteral("Verwaltung.vanrik"));
     qint64 sensorId = 0;
     qint64 zoneId = 0;
+    qint64 flagId = 0;
     ASSERT_NO_FATAL_FAILURE(onProjectFile(path, true, [&](ServiceScope& scope) {
         auto floor = get<IFloorRepository>(scope)->AllFloors().first();
         floor->SetInternalName(QStringLiteral("EG"));
@@ -132,6 +149,8 @@ TEST_P(PropertiesWindowsEndToEndTest, APlannerEditsAnElementAZoneAndASystem)
         zone->SetName(QStringLiteral("Z1"));
         zoneId = *zone->Id();
         runSync(get<ITagRepository>(scope)->CreateSystem(QStringLiteral("Lüftung"), nullptr));
+        auto flag = runSync(get<IPlanFlagRepository>(scope)->AddNewFlag(QVector2D(1200, 700), floor));
+        flagId = *flag->PlanFlagId();
     }));
 
     Visual* page = startAndOpen(f, path, OpenSteps().sized(1400, 900));
@@ -169,20 +188,23 @@ TEST_P(PropertiesWindowsEndToEndTest, APlannerEditsAnElementAZoneAndASystem)
     doubleClick(viewport, canvas->View()->mapFromScene(control->sceneBoundingRect().center()));
     EXPECT_EQ(instances->ElementWindow(sensorId), elementWindow);
     EXPECT_EQ(instances->OpenWindowCount(), 1);
+    // The window shows its page anew; its header stays one row, as tall as the number box in it.
+    auto* again = pageOf<ElementPropertiesWindow>(elementWindow);
+    ASSERT_TRUE(again);
+    QCoreApplication::processEvents();
+    EXPECT_LE(again->Header()->height(), again->NumberBox()->sizeHint().height());
+    EXPECT_FALSE(again->TypeIcon()->pixmap().isNull());
     evidence(*elementWindow, name("element-window"));
     elementWindow->close();
 
-    // The zone: a double click inside it, away from every symbol.
+    // The zone: a double click inside it, away from every symbol and from the move handle in its middle.
     auto zone = AppServices::Require<IZoneRepository>()->GetList(nullptr).front();
     QPointF zoneCentre;
     for (QGraphicsItem* item : canvas->View()->scene()->items())
         if (auto* polygon = qgraphicsitem_cast<ZonePolygonItem*>(item); polygon && polygon->ViewModel().Zone == zone)
-            zoneCentre = polygon->mapToScene(polygon->boundingRect().center());
+            zoneCentre = polygon->mapToScene(polygon->boundingRect().center() - QPointF(polygon->boundingRect().width() / 4, 0));
     ASSERT_FALSE(zoneCentre.isNull());
     doubleClick(viewport, canvas->View()->mapFromScene(zoneCentre));
-    // The zone table and the fly-in ask the window service the same way.
-    if (!waitFor([&] { return instances->ZoneWindow(zoneId) != nullptr; }, 2000))
-        runSync(AppServices::Require<IOpenDudazaWindowService>()->OpenZonePropertiesPage(zone, std::nullopt, nullptr));
     ASSERT_TRUE(waitFor([&] { return instances->ZoneWindow(zoneId) != nullptr; }));
     QPointer<AuxWindow> zoneWindow = instances->ZoneWindow(zoneId);
     auto* zonePage = pageOf<ZonePropertiesWindow>(zoneWindow);
@@ -190,6 +212,9 @@ TEST_P(PropertiesWindowsEndToEndTest, APlannerEditsAnElementAZoneAndASystem)
     zonePage->NameBox()->SetText(QStringLiteral("Archiv"));
     EXPECT_EQ(zone->Name(), QStringLiteral("Archiv"));
     EXPECT_TRUE(zonePage->Title().endsWith(QStringLiteral(" - Archiv")));
+    // The checker's finding about the empty zone: in the list and counted in the band.
+    ASSERT_TRUE(waitFor([&] { return zonePage->ErrorList()->ViewModel()->BindableProjectErrorsCount() > 0; }));
+    EXPECT_TRUE(zonePage->FindingsCount()->BadgeVisible());
     evidence(*zoneWindow, name("zone-window"));
     zoneWindow->close();
 
@@ -208,6 +233,13 @@ TEST_P(PropertiesWindowsEndToEndTest, APlannerEditsAnElementAZoneAndASystem)
     QPointer<AuxWindow> systemWindow = instances->SystemWindow(system->SystemId());
     auto* systemPage = pageOf<SystemPropertiesWindow>(systemWindow);
     ASSERT_TRUE(systemPage);
+    // Each count is one text with its own label.
+    const auto row = systemPage->ViewModel()->SystemVM();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(systemPage->SensorCount()->text(), row->NumberOfSensors());
+    EXPECT_EQ(systemPage->ActuatorCount()->text(), row->NumberOfActuators());
+    EXPECT_EQ(systemPage->TriggerPatternCount()->text(), row->NumberOfTriggerPatterns());
+    EXPECT_TRUE(systemPage->SensorCount()->text().endsWith(u'1'));
     systemPage->NameBox()->SetText(QStringLiteral("Lüftung Nord"));
     ASSERT_TRUE(waitFor([&] { return systemPage->UndoButton()->isEnabled(); }));
     QTest::mouseClick(systemPage->UndoButton(), Qt::LeftButton);
@@ -215,6 +247,22 @@ TEST_P(PropertiesWindowsEndToEndTest, APlannerEditsAnElementAZoneAndASystem)
     EXPECT_TRUE(systemPage->RedoButton()->isEnabled());
     evidence(*systemWindow, name("system-window"));
     systemWindow->close();
+
+    // The flag: a double click on it.
+    auto flag = AppServices::Require<IPlanFlagRepository>()->GetFlagById(flagId);
+    ASSERT_TRUE(flag);
+    PlanFlagControl* flagControl = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (flagControl = canvas->FlagRenderer()->GetControlForFlag(flag)) != nullptr; }));
+    doubleClick(viewport, canvas->View()->mapFromScene(flagControl->sceneBoundingRect().center()));
+    ASSERT_TRUE(waitFor([&] { return instances->FlagWindow(flagId) != nullptr; }));
+    QPointer<AuxWindow> flagWindow = instances->FlagWindow(flagId);
+    auto* flagPage = pageOf<PlanFlagPropertiesWindow>(flagWindow);
+    ASSERT_TRUE(flagPage);
+    EXPECT_EQ(flagPage->Title(), qtTrId("PlanFlagPropertiesWindow_Title") + QStringLiteral(" - ") + flag->Name());
+    if (GetParam() == QLocale::English)
+        EXPECT_TRUE(flagPage->Title().endsWith(QStringLiteral(" - Flag")));
+    evidence(*flagWindow, name("flag-window"));
+    flagWindow->close();
 
     f.window()->close();
     ASSERT_FALSE(f.app->HasProject());

@@ -1,4 +1,5 @@
 #include "app/AppServices.h"
+#include "common/LanguageScope.h"
 #include "app/controls/TextFit.h"
 #include "app/shell/ProjectPageSupport.h"
 #include "app/shell/ShellFixture.h"

@@ -1,9 +1,11 @@
 #include "app/AppServices.h"
 #include "app/ProjectScopeSupport.h"
-#include "app/controls/ItemCommentsList.h"
+#include "app/controls/CommentsList.h"
+#include "app/controls/ErrorCheckingList.h"
 #include "app/controls/ScannerButton.h"
 #include "app/controls/ViewerTextBox.h"
 #include "app/controls/WidgetEvidence.h"
+#include "app/services/CommentsServices.h"
 #include "app/services/PropertiesWindowsServices.h"
 #include "app/views/ElementPropertiesWindow.h"
 #include "app/views/Frame.h"
@@ -25,6 +27,7 @@
 #include "data/service/SystemPropertiesPageParameter.h"
 #include "data/service/ZonePropertiesPageParameter.h"
 #include "data/viewmodel/ElementPropertiesViewModel.h"
+#include "data/viewmodel/ErrorCheckingListVM.h"
 #include "data/viewmodel/IErrorCheckingListViewState.h"
 #include "data/viewmodel/SystemPropertiesViewModel.h"
 #include "data/viewmodel/ZonePropertiesViewModel.h"
@@ -47,7 +50,10 @@ namespace {
 struct WindowsHost
 {
     QTemporaryDir dir;
-    ProjectHost host{LogLevel::Debug, [](ServiceCollection& s) { PropertiesWindowsServices::Register(s); }};
+    ProjectHost host{LogLevel::Debug, [](ServiceCollection& s) {
+                         PropertiesWindowsServices::Register(s);
+                         CommentsServices::Register(s);
+                     }};
     std::shared_ptr<ServiceScope> scope = host.root->CreateScope();
     IServiceProvider* previous = AppServices::Provider();
     std::unique_ptr<Frame> frame = std::make_unique<Frame>();
@@ -93,9 +99,10 @@ struct WindowsHost
         ProjectModelSettle();
         return qobject_cast<T*>(frame->Content());
     }
-    ElementPropertiesWindow* element(const std::shared_ptr<PlanElement>& e, NText tab = std::nullopt)
+    ElementPropertiesWindow* element(const std::shared_ptr<PlanElement>& e, NText tab = std::nullopt,
+                                     NText commentId = std::nullopt)
     {
-        return show<ElementPropertiesWindow>(ElementPropertiesPageParameter{e, tab, std::nullopt});
+        return show<ElementPropertiesWindow>(ElementPropertiesPageParameter{e, tab, commentId});
     }
 };
 
@@ -170,11 +177,17 @@ TEST(ElementPropertiesWindowTest, TabsFollowNavigationAndZenMode)
 {
     WindowsHost h;
     auto sensor = h.place(true);
-    auto* w = h.element(sensor, QStringLiteral("comments"));
+    auto* w = h.element(sensor, QStringLiteral("comments"), QStringLiteral("c-17"));
     ASSERT_TRUE(w);
     EXPECT_EQ(w->ViewModel()->SelectedTabIndex(), 3);
     EXPECT_EQ(w->Tabs()->currentWidget(), w->CommentsTab());
     EXPECT_EQ(w->Tabs()->indexOf(w->ZenModeTab()), 2);
+    // The comments and the findings are the element's own.
+    EXPECT_EQ(w->Comments()->Element(), sensor);
+    EXPECT_EQ(w->Comments()->ScrollToCommentId(), NText(QStringLiteral("c-17")));
+    ASSERT_TRUE(w->ErrorList());
+    EXPECT_EQ(w->ErrorList()->ViewModel()->ElementFilter(), sensor);
+    EXPECT_TRUE(w->ZenModeTab()->isAncestorOf(w->ErrorList()));
 
     auto zen = get<IErrorCheckingListViewState>(*h.scope);
     zen->SetZenMode(true);
@@ -200,6 +213,8 @@ TEST(ElementPropertiesWindowTest, TitlesAndWindowIds)
     auto* w = h.element(actuator);
     ASSERT_TRUE(w);
     EXPECT_EQ(w->Title(), qtTrId("ElementPropertiesWindow_TitleSystem") + QStringLiteral(" - 17"));
+    // The header shows the type's pictogram, generated when the type brings none.
+    EXPECT_FALSE(w->TypeIcon()->pixmap().isNull());
 
     const VanrikWindowId element12{ElementPropertiesWindow::kWindowIdBase, 12};
     EXPECT_EQ(element12.Id, 97231);
@@ -272,6 +287,15 @@ TEST(ZonePropertiesWindowTest, RenameChangesTheTitleAndCommentsOpenTabOne)
     EXPECT_EQ(zone->Name(), QStringLiteral("Lager"));
     EXPECT_EQ(w->Title(), qtTrId("ZonePropertiesWindow_Title") + QStringLiteral(" - Lager"));
     EXPECT_EQ(w->WindowId(), ZonePropertiesWindow::WindowIdOf(zone.get()).Key());
+    EXPECT_EQ(w->Comments()->Zone(), zone);
+    ASSERT_TRUE(w->ErrorList());
+    EXPECT_EQ(w->ErrorList()->ViewModel()->ElementFilter(), zone);
+    // Zen mode folds the findings' heading away with the list.
+    EXPECT_FALSE(w->FindingsHeader()->isHidden());
+    w->ErrorList()->ViewModel()->SetZenMode(true);
+    EXPECT_TRUE(w->FindingsHeader()->isHidden());
+    w->ErrorList()->ViewModel()->SetZenMode(false);
+    EXPECT_FALSE(w->FindingsHeader()->isHidden());
 
     WindowsHost viewer;
     auto other = runSync(get<CreateZoneService>(*viewer.scope)->CreateZone(QVector2D(50, 50), viewer.floor()));

@@ -1,6 +1,7 @@
 // The test data page: opened from the main menu's developer entries of a project window, generating elements
 // onto the plan, and its controls driven with a delay the test moves on by hand.
 #include "app/AppServices.h"
+#include "common/LanguageScope.h"
 #include "app/controls/TextFit.h"
 #include "app/controls/WidgetEvidence.h"
 #include "app/services/OpenProjectFakes.h"
