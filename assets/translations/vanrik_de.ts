@@ -5418,6 +5418,7 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
     <message id="ImportCommentsPage_ImportSuccessTitle">
         <source>Import complete</source>
         <translation>Import abgeschlossen</translation>
+    </message>
     <message id="ZonePropertiesWindow_FindingsHeader">
         <source>Findings for this zone</source>
         <translation>Hinweise zu dieser Zone</translation>

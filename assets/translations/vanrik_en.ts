@@ -5418,6 +5418,7 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
     <message id="ImportCommentsPage_ImportSuccessTitle">
         <source>Import complete</source>
         <translation>Import complete</translation>
+    </message>
     <message id="ZonePropertiesWindow_FindingsHeader">
         <source>Findings for this zone</source>
         <translation>Findings for this zone</translation>
