@@ -1,3 +1,4 @@
+#include "FakeGridHost.h"
 #include "TestSources.h"
 
 #include "datagrid/DataGrid.h"
@@ -16,26 +17,6 @@ using namespace vanrik;
 using namespace vanrik::test;
 
 namespace {
-
-// Measures rows at a fixed height (or per item) and keeps track of the elements the grid realised.
-class FakeHost : public IDataGridHost
-{
-public:
-    double rowHeight = 22;
-    std::function<double(const DataGridElement&)> heightOf;
-    std::set<const DataGridElement*> children;
-    int rowsCreated = 0;
-    int layoutRequests = 0;
-
-    void OnRowCreated(DataGridRow&) override { ++rowsCreated; }
-    void OnElementAdded(DataGridElement& element) override { children.insert(&element); }
-    void OnElementRemoved(DataGridElement& element) override { children.erase(&element); }
-    double MeasureElementHeight(DataGridElement& element) override
-    {
-        return heightOf ? heightOf(element) : rowHeight;
-    }
-    void ScheduleLayout() override { ++layoutRequests; }
-};
 
 using Things = ObservableCollection<std::shared_ptr<Thing>>;
 
