@@ -452,10 +452,7 @@ void DataGrid::SetRowDetailsTemplate(const TemplatePtr& value)
 void DataGrid::SetRowDetailsVisibilityMode(DataGridRowDetailsVisibilityMode value)
 {
     SetProperty(RowDetailsVisibilityModeProperty, m_rowDetailsVisibilityMode, value, false,
-                [this](DataGridRowDetailsVisibilityMode) {
-                    for (const auto& row : m_displayData.GetScrollingRows())
-                        EnsureRowDetailsVisibility(*row, false);
-                });
+                [this](DataGridRowDetailsVisibilityMode) { UpdateRowDetailsVisibilityMode(m_rowDetailsVisibilityMode); });
 }
 
 void DataGrid::SetRowForeground(const Brush& value)
@@ -1314,8 +1311,14 @@ double DataGrid::MeasureElement(DataGridElement& element)
         // The details lie below the cells; the first measured ones set the estimate for rows not yet seen.
         auto& detailsRow = static_cast<DataGridRow&>(element);
         double details = 0;
-        if (m_rowDetailsTemplate && m_host && detailsRow.DetailsVisibility() == Visibility::Visible)
+        if (m_rowDetailsTemplate && m_host && detailsRow.DetailsVisibility() == Visibility::Visible) {
             details = std::max(0.0, m_host->MeasureRowDetails(detailsRow));
+            detailsRow.DetailsPresenter().SetHasContent(true);
+            if (!detailsRow.m_detailsLoaded) {
+                detailsRow.m_detailsLoaded = true;
+                OnLoadingRowDetails(detailsRow);
+            }
+        }
         detailsRow.SetDetailsContentHeight(details);
         if (details > 0 && m_rowDetailsHeightEstimate == 0)
             m_rowDetailsHeightEstimate = details;
@@ -1396,6 +1399,58 @@ void DataGrid::OnUnloadingRow(DataGridRow& row)
         ~Done() { flag = false; }
     } done{m_loadingOrUnloadingRow};
     UnloadingRow.emit(row);
+}
+
+void DataGrid::UpdateRowDetailsVisibilityMode(DataGridRowDetailsVisibilityMode mode)
+{
+    if (m_dataConnection.Count() == 0)
+        return;
+    // Rows whose details were shown or hidden one by one follow the mode again.
+    m_rowDetailsVisibilityTable.Clear();
+    bool changed = false;
+    for (const auto& child : m_rowsPresenter.Children()) {
+        if (!child->IsRow() || child->ElementVisibility() != Visibility::Visible)
+            continue;
+        auto& row = static_cast<DataGridRow&>(*child);
+        Visibility target = mode == DataGridRowDetailsVisibilityMode::Visible ? Visibility::Visible
+                                                                               : Visibility::Collapsed;
+        if (mode == DataGridRowDetailsVisibilityMode::VisibleWhenSelected)
+            target = row.Index() != -1 && row.IsSelected() ? Visibility::Visible : Visibility::Collapsed;
+        if (row.DetailsVisibility() != target) {
+            row.SetDetailsVisibilityInternal(target, true);
+            changed = true;
+        }
+    }
+    if (changed) {
+        UpdateDisplayedRows(m_displayData.FirstScrollingSlot, CellsHeight());
+        InvalidateRowsMeasure();
+    }
+}
+
+void DataGrid::OnLoadingRowDetails(DataGridRow& row)
+{
+    if (LoadingRowDetails.handlerCount() == 0)
+        return;
+    m_loadingOrUnloadingRow = true;
+    struct Done
+    {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{m_loadingOrUnloadingRow};
+    LoadingRowDetails.emit(row);
+}
+
+void DataGrid::OnUnloadingRowDetails(DataGridRow& row)
+{
+    if (UnloadingRowDetails.handlerCount() == 0)
+        return;
+    m_loadingOrUnloadingRow = true;
+    struct Done
+    {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{m_loadingOrUnloadingRow};
+    UnloadingRowDetails.emit(row);
 }
 
 void DataGrid::OnUnloadingRowGroup(DataGridRowGroupHeader& header)

@@ -717,6 +717,9 @@ private:
     void OnLoadingRow(const std::shared_ptr<DataGridRow>& row);
     void OnUnloadingRow(DataGridRow& row);
     void OnUnloadingRowGroup(DataGridRowGroupHeader& header);
+    void OnLoadingRowDetails(DataGridRow& row);
+    void OnUnloadingRowDetails(DataGridRow& row);
+    void UpdateRowDetailsVisibilityMode(DataGridRowDetailsVisibilityMode mode);
     void RefreshElement(DataGridElement& element, IDataGridHost::ElementAspect aspect);
     void ForEachRealisedRow(const std::function<void(DataGridRow&)>& f);
     std::shared_ptr<DataGridRowGroupHeader> GetUsedGroupHeader(int slot,

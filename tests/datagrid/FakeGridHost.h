@@ -17,6 +17,8 @@ public:
     std::set<const DataGridElement*> children;
     int rowsCreated = 0;
     int layoutRequests = 0;
+    // The height of a row's details area while they are shown.
+    double detailsHeight = 0;
 
     void OnRowCreated(DataGridRow&) override { ++rowsCreated; }
     void OnElementAdded(DataGridElement& element) override { children.insert(&element); }
@@ -25,6 +27,7 @@ public:
     {
         return heightOf ? heightOf(element) : rowHeight;
     }
+    double MeasureRowDetails(DataGridRow&) override { return detailsHeight; }
     void ScheduleLayout() override { ++layoutRequests; }
 };
 
