@@ -354,6 +354,7 @@ public:
     double AvailableDisplayHeight() const { return m_availableDisplayHeight; }
     double VerticalScrollBarMaximum() const { return m_verticalBarMaximum; }
     double VerticalScrollBarViewport() const { return m_verticalBarViewport; }
+    double VerticalScrollBarValue() const { return m_verticalBarValue; }
     bool VerticalScrollBarShown() const { return m_verticalBarVisible; }
     // The vertical scroll bar moved to value: the distance is applied by the next layout.
     void ProcessVerticalScroll(double value);

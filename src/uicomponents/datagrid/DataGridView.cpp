@@ -1,5 +1,7 @@
 #include "uicomponents/datagrid/DataGridView.h"
 
+#include "uicomponents/datagrid/DataGridAccessibleFactory.h"
+
 #include "datagrid/DataGridCellsPresenter.h"
 #include "datagrid/DataGridRowGroupHeader.h"
 #include "datagrid/ICollectionViewGroup.h"
@@ -109,6 +111,7 @@ QWidget* cellWidget(const DataGridCell& cell)
 
 DataGridView::DataGridView(QWidget* parent) : QAbstractScrollArea(parent), m_grid(std::make_unique<DataGrid>(static_cast<IDataGridHost*>(this)))
 {
+    installDataGridAccessibleFactory();
     setObjectName(QStringLiteral("DataGridView"));
     setStyleSheet(QString::fromLatin1(kStyleSheet));
     viewport()->setMouseTracking(true);
@@ -182,12 +185,24 @@ DataGridView::DataGridView(QWidget* parent) : QAbstractScrollArea(parent), m_gri
     m_grid->SetRightToLeft(layoutDirection() == Qt::RightToLeft);
 }
 
+DataGridAutomationPeer& DataGridView::automationPeer()
+{
+    if (!m_automationPeer) {
+        m_automationPeer = std::make_unique<DataGridAutomationPeer>(*m_grid);
+        m_automationEvents = m_automationPeer->EventRaised.connect(
+            [this](const AutomationEventRecord& record) { announceAutomationEvent(*this, record); });
+    }
+    return *m_automationPeer;
+}
+
 DataGridView::~DataGridView()
 {
     disconnect(qApp, nullptr, this, nullptr);
     m_editorTextBoxChanged.disconnect();
     // Rows hold the cell widgets of template columns: they go while the viewport still lives.
     m_rowDetails.clear();
+    m_automationEvents.disconnect();
+    m_automationPeer.reset();
     m_grid.reset();
 }
 
@@ -294,6 +309,8 @@ void DataGridView::OnLayoutChanged()
 {
     if (m_grid)
         syncScrollBars();
+    if (m_automationPeer)
+        m_automationPeer->RaiseAutomationScrollEvents();
     viewport()->update();
 }
 
