@@ -5647,6 +5647,7 @@ void DataGrid::OnCollectionViewGroupItemInserted(IObservableVector& groupItems, 
     CorrectLastSubItemSlotsAfterInsertion(*parent);
     if (parent->Level >= 0 && parent->LastSubItemSlot - parent->Slot == 1)
         EnsureAnscestorsExpanderButtonChecked(*parent);
+    RefreshGroupHeaderTitle(*parent);
     if (group) {
         if (int(m_rowGroupHeightsByLevel.size()) <= info->Level) {
             m_rowGroupHeightsByLevel.resize(std::size_t(info->Level + 1), m_rowGroupHeaderHeightEstimate);
@@ -5689,6 +5690,18 @@ void DataGrid::EnsureAnscestorsExpanderButtonChecked(const DataGridRowGroupInfo&
         slot = m_rowGroupHeadersTable.GetPreviousIndex(slot);
         if (slot != -1)
             level = m_rowGroupHeadersTable.GetValueAt(slot)->Level;
+    }
+}
+
+void DataGrid::RefreshGroupHeaderTitle(const DataGridRowGroupInfo& info)
+{
+    // The item count in the title follows the group's items.
+    if (info.Slot < 0 || !IsSlotVisible(info.Slot))
+        return;
+    if (auto element = m_displayData.GetDisplayedElement(info.Slot); element && !element->IsRow()) {
+        auto& header = static_cast<DataGridRowGroupHeader&>(*element);
+        header.UpdateTitleElements();
+        header.ApplyState(false);
     }
 }
 
@@ -5737,6 +5750,7 @@ void DataGrid::OnCollectionViewGroupItemRemoved(IObservableVector& groupItems, c
         if (parent->Level == -1 && !m_rowGroupHeadersTable.IsEmpty())
             slot = m_slotCount - 1;
         RemoveElementAt(slot, removedEntry, true);
+        RefreshGroupHeaderTitle(*parent);
         return;
     }
     UnhookGroupListeners(*group);

@@ -727,6 +727,7 @@ private:
                                                                const std::shared_ptr<DataGridRowGroupInfo>& info);
     int CountAndPopulateGroupHeaders(const DataItem& entry, const IEnumerable& owner, int rootSlot, int level);
     void UnhookGroupListeners(const ICollectionViewGroup& group);
+    void RefreshGroupHeaderTitle(const DataGridRowGroupInfo& info);
     double UpdateRowGroupVisibility(DataGridRowGroupInfo& info, Visibility newVisibility, bool isHeaderDisplayed);
     double CollapseSlotsInTable(int startSlot, int endSlot, int& slotsChanged, int lastDisplayedSlot,
                                 double& heightChangeBelowLastDisplayedSlot);

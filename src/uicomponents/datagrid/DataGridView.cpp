@@ -643,8 +643,10 @@ void DataGridView::paintRows(QPainter& painter)
             if (focused)
                 foreground = palette().highlightedText().color();
         }
-        const QRectF rowRect(left, y, width - left, height);
-        painter.fillRect(rowRect, background);
+        // The selection marks the cells; the details below keep a calm background of their own.
+        painter.fillRect(QRectF(left, y, width - left, cellsHeight), background);
+        if (height > cellsHeight)
+            painter.fillRect(QRectF(left, y + cellsHeight, width - left, height - cellsHeight), palette().alternateBase());
         painter.setPen(foreground);
         for (const auto& cell : layout.Cells) {
             if (!cell.Displayed)
