@@ -1363,6 +1363,23 @@ double DataGrid::GetExactSlotElementHeight(int slot)
     return element ? element->DesiredHeight() : 0;
 }
 
+namespace {
+// The loading and unloading events: items may not change while their handlers run, also when one fails.
+template <typename Element>
+void raiseWhileLoading(bool& loadingOrUnloading, Signal<Element&>& event, Element& element)
+{
+    if (event.handlerCount() == 0)
+        return;
+    loadingOrUnloading = true;
+    struct Done
+    {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{loadingOrUnloading};
+    event.emit(element);
+}
+} // namespace
+
 void DataGrid::OnLoadingRow(const std::shared_ptr<DataGridRow>& row)
 {
     if (LoadingRow.handlerCount() == 0)
@@ -1390,15 +1407,7 @@ void DataGrid::OnLoadingRow(const std::shared_ptr<DataGridRow>& row)
 
 void DataGrid::OnUnloadingRow(DataGridRow& row)
 {
-    if (UnloadingRow.handlerCount() == 0)
-        return;
-    m_loadingOrUnloadingRow = true;
-    struct Done
-    {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{m_loadingOrUnloadingRow};
-    UnloadingRow.emit(row);
+    raiseWhileLoading(m_loadingOrUnloadingRow, UnloadingRow, row);
 }
 
 void DataGrid::UpdateRowDetailsVisibilityMode(DataGridRowDetailsVisibilityMode mode)
@@ -1429,41 +1438,17 @@ void DataGrid::UpdateRowDetailsVisibilityMode(DataGridRowDetailsVisibilityMode m
 
 void DataGrid::OnLoadingRowDetails(DataGridRow& row)
 {
-    if (LoadingRowDetails.handlerCount() == 0)
-        return;
-    m_loadingOrUnloadingRow = true;
-    struct Done
-    {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{m_loadingOrUnloadingRow};
-    LoadingRowDetails.emit(row);
+    raiseWhileLoading(m_loadingOrUnloadingRow, LoadingRowDetails, row);
 }
 
 void DataGrid::OnUnloadingRowDetails(DataGridRow& row)
 {
-    if (UnloadingRowDetails.handlerCount() == 0)
-        return;
-    m_loadingOrUnloadingRow = true;
-    struct Done
-    {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{m_loadingOrUnloadingRow};
-    UnloadingRowDetails.emit(row);
+    raiseWhileLoading(m_loadingOrUnloadingRow, UnloadingRowDetails, row);
 }
 
 void DataGrid::OnUnloadingRowGroup(DataGridRowGroupHeader& header)
 {
-    if (UnloadingRowGroup.handlerCount() == 0)
-        return;
-    m_loadingOrUnloadingRow = true;
-    struct Done
-    {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{m_loadingOrUnloadingRow};
-    UnloadingRowGroup.emit(header);
+    raiseWhileLoading(m_loadingOrUnloadingRow, UnloadingRowGroup, header);
 }
 
 std::shared_ptr<DataGridRow> DataGrid::GetGeneratedRow(const DataItem& item) const

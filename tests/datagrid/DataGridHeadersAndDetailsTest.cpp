@@ -49,16 +49,6 @@ protected:
         return element && element->IsRow() ? std::static_pointer_cast<DataGridRow>(element) : nullptr;
     }
 
-    template <typename F>
-    QString messageOf(F&& f)
-    {
-        try {
-            f();
-        } catch (const VanrikError& e) {
-            return e.message();
-        }
-        return QStringLiteral("<no error>");
-    }
 };
 
 } // namespace

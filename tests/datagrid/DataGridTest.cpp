@@ -102,16 +102,6 @@ protected:
         return total;
     }
 
-    template <typename F>
-    QString messageOf(F&& f)
-    {
-        try {
-            f();
-        } catch (const VanrikError& e) {
-            return e.message();
-        }
-        return QStringLiteral("<no error>");
-    }
 };
 
 } // namespace

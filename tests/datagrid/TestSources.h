@@ -3,6 +3,7 @@
 #include "datagrid/CollectionViewsError.h"
 #include "datagrid/IList.h"
 #include "datagrid/INotifyCollectionChanged.h"
+#include "utility/Errors.h"
 
 #include <QString>
 #include <memory>
@@ -19,6 +20,18 @@ struct Thing
 inline DataItem thing(const char* name)
 {
     return std::make_shared<Thing>(QString::fromLatin1(name));
+}
+
+// The message of the error the call raises, or "<no error>".
+template <typename F>
+QString messageOf(F&& f)
+{
+    try {
+        f();
+    } catch (const VanrikError& e) {
+        return e.message();
+    }
+    return QStringLiteral("<no error>");
 }
 
 inline QString nameOf(const DataItem& item)

@@ -76,6 +76,21 @@ std::vector<DataGridItemAutomationPeer*> DataGridAutomationPeer::GetSelection()
     return peers;
 }
 
+namespace {
+// A bar's position in percent, and the share of the extent the view shows.
+double percentOf(bool scrollable, double value, double maximum)
+{
+    return scrollable ? value * 100 / maximum : DataGridAutomationPeer::kNoScroll;
+}
+
+double viewSizeOf(bool scrollable, double maximum, double viewport)
+{
+    if (!scrollable || std::abs(maximum) < 10 * DoubleUtil::kEpsilon)
+        return 100;
+    return viewport * 100 / (maximum + viewport);
+}
+} // namespace
+
 bool DataGridAutomationPeer::HorizontallyScrollable() const
 {
     return m_grid.HorizontalScrollBarShown() && m_grid.HorizontalScrollBarMaximum() > 0;
@@ -83,16 +98,12 @@ bool DataGridAutomationPeer::HorizontallyScrollable() const
 
 double DataGridAutomationPeer::HorizontalScrollPercent() const
 {
-    return HorizontallyScrollable() ? m_grid.HorizontalScrollBarValue() * 100 / m_grid.HorizontalScrollBarMaximum()
-                                    : kNoScroll;
+    return percentOf(HorizontallyScrollable(), m_grid.HorizontalScrollBarValue(), m_grid.HorizontalScrollBarMaximum());
 }
 
 double DataGridAutomationPeer::HorizontalViewSize() const
 {
-    const double maximum = m_grid.HorizontalScrollBarMaximum();
-    if (!HorizontallyScrollable() || std::abs(maximum) < 10 * DoubleUtil::kEpsilon)
-        return 100;
-    return m_grid.HorizontalScrollBarViewport() * 100 / (maximum + m_grid.HorizontalScrollBarViewport());
+    return viewSizeOf(HorizontallyScrollable(), m_grid.HorizontalScrollBarMaximum(), m_grid.HorizontalScrollBarViewport());
 }
 
 bool DataGridAutomationPeer::VerticallyScrollable() const
@@ -102,16 +113,12 @@ bool DataGridAutomationPeer::VerticallyScrollable() const
 
 double DataGridAutomationPeer::VerticalScrollPercent() const
 {
-    return VerticallyScrollable() ? m_grid.VerticalScrollBarValue() * 100 / m_grid.VerticalScrollBarMaximum()
-                                  : kNoScroll;
+    return percentOf(VerticallyScrollable(), m_grid.VerticalScrollBarValue(), m_grid.VerticalScrollBarMaximum());
 }
 
 double DataGridAutomationPeer::VerticalViewSize() const
 {
-    const double maximum = m_grid.VerticalScrollBarMaximum();
-    if (!VerticallyScrollable() || std::abs(maximum) < 10 * DoubleUtil::kEpsilon)
-        return 100;
-    return m_grid.VerticalScrollBarViewport() * 100 / (maximum + m_grid.VerticalScrollBarViewport());
+    return viewSizeOf(VerticallyScrollable(), m_grid.VerticalScrollBarMaximum(), m_grid.VerticalScrollBarViewport());
 }
 
 void DataGridAutomationPeer::Scroll(ScrollAmount horizontal, ScrollAmount vertical)

@@ -25,10 +25,13 @@ enum class ScrollAmount { LargeDecrement = 0, SmallDecrement = 1, NoAmount = 2, 
 // One announcement: the event, and the item, group or cell it concerns (slot and column for a cell).
 struct AutomationEventRecord
 {
+    AutomationEventRecord(AutomationEvent event, DataItem item = nullptr, int slot = -1, int column = -1,
+                          QString property = {})
+        : Event(event), Item(std::move(item)), Slot(slot), Column(column), Property(std::move(property)) {}
     AutomationEvent Event;
     DataItem Item;
-    int Slot = -1;
-    int Column = -1;
+    int Slot;
+    int Column;
     QString Property;
 };
 

@@ -1,4 +1,4 @@
-#include "uicomponents/datagrid/RecordSource.h"
+#include "uicomponents/datagrid/DataGridViewFixture.h"
 
 #include "datagrid/GroupedSource.h"
 #include "uicomponents/datagrid/DataGridCellAutomationPeer.h"
@@ -17,50 +17,10 @@ using namespace vanrik::test;
 
 namespace {
 
-class DataGridAutomationTest : public ::testing::Test
+class DataGridAutomationTest : public DataGridViewFixture
 {
 protected:
-    DataGridView view;
-    std::shared_ptr<RecordList> list;
-
-    void SetUp() override { view.resize(640, 400); }
-
-    void fill(int rows, int columns, double columnWidth = 100)
-    {
-        for (int c = 0; c < columns; ++c)
-            view.grid().Columns().Add(recordColumn(c, DataGridLength(columnWidth)));
-        list = std::make_shared<RecordList>(makeRecords(rows));
-        view.grid().SetItemsSource(list);
-        show();
-    }
-
-    void show()
-    {
-        view.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-        settle();
-    }
-
-    void settle()
-    {
-        for (int i = 0; i < 5; ++i) {
-            QApplication::processEvents();
-            view.layoutNow();
-        }
-    }
-
     QAccessibleInterface* table() { return QAccessible::queryAccessibleInterface(&view); }
-
-    template <typename F>
-    QString messageOf(F&& f)
-    {
-        try {
-            f();
-        } catch (const VanrikError& e) {
-            return e.message();
-        }
-        return QStringLiteral("<no error>");
-    }
 };
 
 } // namespace
