@@ -29,26 +29,11 @@ inline std::unique_ptr<IEnumerator> snapshotEnumerator(std::vector<DataItem> ite
 class TestGroup;
 
 // The entries of one level of a grouping: data items or groups, changed by the test and announced one by one.
-class GroupEntries : public IObservableVector
+class GroupEntries : public IObservableVector, public VectorList
 {
 public:
-    std::vector<DataItem> items;
     std::vector<std::shared_ptr<TestGroup>> groups; // beside items; null where an entry is a data item
     Signal<const VectorChange&> changed;
-
-    int Count() const override { return int(items.size()); }
-    DataItem GetAt(int index) const override
-    {
-        return index >= 0 && index < Count() ? items[std::size_t(index)] : nullptr;
-    }
-    int IndexOf(const DataItem& item) const override
-    {
-        for (int i = 0; i < Count(); ++i) {
-            if (items[std::size_t(i)] == item)
-                return i;
-        }
-        return -1;
-    }
     std::unique_ptr<IEnumerator> GetEnumerator() const override;
     Signal<const VectorChange&>& VectorChanged() override { return changed; }
     std::shared_ptr<ICollectionViewGroup> AsGroup(const DataItem& item) const override;

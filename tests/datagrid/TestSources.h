@@ -40,12 +40,11 @@ inline QString nameOf(const DataItem& item)
 }
 
 // A list whose changes the test makes and announces by hand, several items at once where it wants.
-class ManualList : public IList, public INotifyCollectionChanged
+// Positions over a vector of items.
+class VectorList : public virtual IList
 {
 public:
     std::vector<DataItem> items;
-    Signal<const ItemChange&> changed;
-    int version = 0;
 
     int Count() const override { return int(items.size()); }
     DataItem GetAt(int index) const override
@@ -60,6 +59,13 @@ public:
         }
         return -1;
     }
+};
+
+class ManualList : public VectorList, public INotifyCollectionChanged
+{
+public:
+    Signal<const ItemChange&> changed;
+    int version = 0;
     std::unique_ptr<IEnumerator> GetEnumerator() const override { return std::make_unique<Enumerator>(*this); }
     Signal<const ItemChange&>& CollectionChanged() override { return changed; }
 
