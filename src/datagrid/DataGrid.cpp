@@ -3217,10 +3217,28 @@ void DataGrid::ScrollIntoView(const DataItem& item, DataGridColumn* column)
         ScrollColumnIntoView(column->Index());
         return;
     }
-    const int rowIndex = m_dataConnection.IndexOf(item);
-    if (rowIndex < 0)
-        return;
-    const int slot = SlotFromRowIndex(rowIndex);
+    const auto group = RowGroupInfoFromItem(item);
+    int slot = -1;
+    if (group) {
+        slot = group->Slot;
+    } else {
+        const int rowIndex = m_dataConnection.IndexOf(item);
+        if (rowIndex < 0)
+            return;
+        slot = SlotFromRowIndex(rowIndex);
+    }
+    if (m_collapsedSlotsTable.Contains(slot)) {
+        // A hidden slot is shown by opening the groups around it; the view then starts again at the top.
+        if (group) {
+            ExpandRowGroupParentChain(group->Level - 1, slot);
+        } else if (const int header = m_rowGroupHeadersTable.GetPreviousIndex(slot); header != -1) {
+            ExpandRowGroupParentChain(m_rowGroupHeadersTable.GetValueAt(header)->Level, header);
+        }
+        m_firstElementHiddenHeight = 0;
+        SetVerticalOffset(0);
+        ResetDisplayedRows();
+        ComputeScrollBarsLayout();
+    }
     const double oldOffset = m_horizontalOffset;
     if (column)
         ScrollColumnIntoView(column->Index());

@@ -358,3 +358,19 @@ TEST_F(DataGridRowGroupsTest, CollapsingAGroupWhoseHeaderScrolledAwayShowsWhatFo
     layout();
     EXPECT_EQ(grid.VisibleSlotCount(), 62);
 }
+
+TEST_F(DataGridRowGroupsTest, ScrollingAHiddenItemIntoViewOpensTheGroupsAroundIt)
+{
+    auto inner = group("I", things("x", 2));
+    auto outer = group("O", {inner});
+    show(std::make_shared<GroupedView>(std::initializer_list<std::shared_ptr<TestGroup>>{
+        group("A", things("a", 30)), outer}));
+    grid.CollapseRowGroup(inner, false);
+    grid.CollapseRowGroup(outer, false);
+    layout();
+    grid.ScrollIntoView(inner->entries.items[1], nullptr);
+    layout();
+    EXPECT_TRUE(collapsedSlots().empty());
+    EXPECT_TRUE(grid.SlotIsDisplayed(34));
+    EXPECT_EQ(grid.DisplayData().LastScrollingSlot, 34);
+}
