@@ -1635,6 +1635,8 @@ void DataGrid::UnloadRow(const std::shared_ptr<DataGridRow>& row)
 
 void DataGrid::UpdateDisplayedRows(int newFirstDisplayedSlot, double displayHeight)
 {
+    if (m_displayFillDeferred)
+        return;
     if (displayHeight <= 0 || m_slotCount == 0 || m_columns.Count() == 0)
         return;
     int first = newFirstDisplayedSlot == -1 ? 0 : newFirstDisplayedSlot;
@@ -1672,6 +1674,8 @@ void DataGrid::UpdateDisplayedRows(int newFirstDisplayedSlot, double displayHeig
 
 void DataGrid::UpdateDisplayedRowsFromBottom(int newLastDisplayedSlot)
 {
+    if (m_displayFillDeferred)
+        return;
     const double cellsHeight = CellsHeight();
     if (cellsHeight <= 0 || m_slotCount == 0 || m_columns.Count() == 0) {
         ResetDisplayedRows();
@@ -1995,10 +1999,13 @@ void DataGrid::CorrectSlotsAfterInsertion(int slotInserted, bool isCollapsed, bo
         // A header inserted at the slot already stands where it belongs.
         if (range.UpperIndex < slotInserted || !range.Value || (!isRow && range.LowerIndex == slotInserted))
             continue;
-        if (range.Value->Slot >= slotInserted)
+        // A header that moves takes its last slot along, also an empty group's (whose last slot is its own).
+        if (range.Value->Slot >= slotInserted) {
             ++range.Value->Slot;
-        if (range.Value->LastSubItemSlot > slotInserted)
             ++range.Value->LastSubItemSlot;
+        } else if (range.Value->LastSubItemSlot > slotInserted) {
+            ++range.Value->LastSubItemSlot;
+        }
     }
     if (m_lastEstimatedSlot >= slotInserted)
         ++m_lastEstimatedSlot;
@@ -5131,6 +5138,7 @@ QString DataGrid::GetClipboardText()
 // ---------------------------------------------------------------------------------------------------------------
 // Row groups
 
+
 DataItem DataGrid::GroupItem(const std::shared_ptr<ICollectionViewGroup>& group)
 {
     return group ? DataItem(group, static_cast<void*>(group.get())) : nullptr;
@@ -5406,6 +5414,7 @@ void DataGrid::EnsureRowGroupVisibility(const std::shared_ptr<DataGridRowGroupIn
     UpdateVerticalScrollBar();
 }
 
+
 double DataGrid::UpdateRowGroupVisibility(DataGridRowGroupInfo& info, Visibility newVisibility, bool isHeaderDisplayed)
 {
     int slotsChanged = 0;
@@ -5657,9 +5666,14 @@ void DataGrid::OnCollectionViewGroupItemInserted(IObservableVector& groupItems, 
         }
         if (IObservableVector* items = group->GroupItems()) {
             HookupVectorChangedListenerToGroup(items);
-            // A group that arrives with content brings its slots along, entry by entry.
-            for (int i = 0; i < items->Count(); ++i)
-                OnCollectionViewGroupItemInserted(*items, items->GetAt(i), i);
+            // A group that arrives with content brings its slots along, entry by entry; the source holds all of
+            // them already, so rows are realised only once every slot is in place.
+            {
+                DisplayFillDeferral deferral(*this);
+                for (int i = 0; i < items->Count(); ++i)
+                    OnCollectionViewGroupItemInserted(*items, items->GetAt(i), i);
+            }
+            ComputeScrollBarsLayout();
         }
         RefreshRowGroupHeaders();
         EnsureRowGroupSpacerColumn();
@@ -5760,18 +5774,23 @@ void DataGrid::OnCollectionViewGroupItemRemoved(IObservableVector& groupItems, c
     const auto info = RowGroupInfoFromCollectionViewGroup(group.get());
     if (!info)
         return;
-    // Every slot of the group goes, subgroups included, and then its header, each the ordinary way.
-    std::vector<DataItem> items;
-    collectLeafItems(*group, items);
-    std::size_t next = 0;
-    while (info->LastSubItemSlot > info->Slot) {
-        const int slot = info->Slot + 1;
-        if (m_rowGroupHeadersTable.Contains(slot))
-            RemoveElementAt(slot, nullptr, false);
-        else
-            RemoveElementAt(slot, next < items.size() ? items[next++] : nullptr, true);
+    // Every slot of the group goes, subgroups included, and then its header, each the ordinary way. The source
+    // has dropped all of them at once: no row is realised until the slots agree with it again.
+    {
+        DisplayFillDeferral deferral(*this);
+        std::vector<DataItem> items;
+        collectLeafItems(*group, items);
+        std::size_t next = 0;
+        while (info->LastSubItemSlot > info->Slot) {
+            const int slot = info->Slot + 1;
+            if (m_rowGroupHeadersTable.Contains(slot))
+                RemoveElementAt(slot, nullptr, false);
+            else
+                RemoveElementAt(slot, next < items.size() ? items[next++] : nullptr, true);
+        }
+        RemoveElementAt(info->Slot, nullptr, false);
     }
-    RemoveElementAt(info->Slot, nullptr, false);
+    ComputeScrollBarsLayout();
     if (m_rowGroupHeadersTable.IsEmpty())
         EnsureRowGroupSpacerColumn();
 }

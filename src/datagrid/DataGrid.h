@@ -813,6 +813,18 @@ private:
     std::vector<double> m_rowGroupSublevelIndents;
     std::vector<StylePtr> m_rowGroupHeaderStyles;
     std::vector<StylePtr> m_previousRowGroupHeaderStyles;
+    // While a group's slots come or go one by one, the window is not filled from the source.
+    bool m_displayFillDeferred = false;
+    struct DisplayFillDeferral
+    {
+        explicit DisplayFillDeferral(DataGrid& grid) : grid(grid), before(grid.m_displayFillDeferred)
+        {
+            grid.m_displayFillDeferred = true;
+        }
+        ~DisplayFillDeferral() { grid.m_displayFillDeferred = before; }
+        DataGrid& grid;
+        bool before;
+    };
 
     // Columns and horizontal scrolling.
     DataGridColumnHeadersPresenter m_columnHeadersPresenter;

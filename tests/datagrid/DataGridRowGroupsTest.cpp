@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <random>
 
 using namespace vanrik;
 using namespace vanrik::test;
@@ -96,6 +97,16 @@ protected:
         }
         EXPECT_EQ(grid.VisibleSlotCount(),
                   grid.SlotCount() - grid.CollapsedSlotsTable().GetIndexCount(0, grid.SlotCount() - 1));
+        // No displayed element waits for reuse at the same time.
+        const auto& dd = grid.DisplayData();
+        for (const auto& element : dd.GetScrollingElements()) {
+            const auto waiting = [&](const auto& stack) {
+                return std::any_of(stack.begin(), stack.end(), [&](const auto& e) { return e.get() == element.get(); });
+            };
+            EXPECT_FALSE(waiting(dd.RecycledGroupHeaders) || waiting(dd.FullyRecycledGroupHeaders)
+                         || waiting(dd.RecycledRows) || waiting(dd.FullyRecycledRows))
+                << "slot " << element->Slot();
+        }
         int slot = grid.DisplayData().FirstScrollingSlot;
         for (const auto& element : grid.DisplayData().GetScrollingElements()) {
             EXPECT_FALSE(grid.CollapsedSlotsTable().Contains(slot));
@@ -104,7 +115,7 @@ protected:
             if (element->IsRow()) {
                 const auto& row = static_cast<const DataGridRow&>(*element);
                 EXPECT_EQ(row.Index(), grid.RowIndexFromSlot(slot));
-                EXPECT_EQ(row.DataContext(), view->GetAt(row.Index()));
+                EXPECT_EQ(row.DataContext(), view->GetAt(row.Index())) << "slot " << slot;
             } else {
                 EXPECT_EQ(static_cast<const DataGridRowGroupHeader&>(*element).RowGroupInfo,
                           grid.RowGroupHeadersTable().GetValueAt(slot));
@@ -373,4 +384,73 @@ TEST_F(DataGridRowGroupsTest, ScrollingAHiddenItemIntoViewOpensTheGroupsAroundIt
     EXPECT_TRUE(collapsedSlots().empty());
     EXPECT_TRUE(grid.SlotIsDisplayed(34));
     EXPECT_EQ(grid.DisplayData().LastScrollingSlot, 34);
+}
+
+namespace {
+// Every group of the source, depth first.
+void allGroups(const GroupEntries& entries, std::vector<std::shared_ptr<TestGroup>>& out)
+{
+    for (const auto& g : entries.groups) {
+        if (g) {
+            out.push_back(g);
+            allGroups(g->entries, out);
+        }
+    }
+}
+} // namespace
+
+TEST_F(DataGridRowGroupsTest, MixedChangesKeepTheSlotsInStep)
+{
+    for (unsigned seed = 1; seed <= 16; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        const auto pick = [&](int n) { return int(random() % unsigned(std::max(1, n))); };
+        int made = 0;
+        const auto leaf = [&](int items) { return group(QString::number(++made).toUtf8().constData(), things("i", items)); };
+        show(std::make_shared<GroupedView>(std::initializer_list<std::shared_ptr<TestGroup>>{
+            leaf(5), group("N", {leaf(3), leaf(20)}), leaf(12), group("M", {group("M1", {leaf(4)})})}));
+        for (int step = 0; step < 300 && !HasFailure(); ++step) {
+            std::vector<std::shared_ptr<TestGroup>> groups;
+            allGroups(view->top, groups);
+            const auto g = groups[std::size_t(pick(int(groups.size())))];
+            const bool isLeaf = g->entries.items.empty() || !g->entries.groups.front();
+            const int operation = pick(9);
+            SCOPED_TRACE(QStringLiteral("step %1, operation %2").arg(step).arg(operation).toStdString());
+            switch (operation) {
+            case 0:
+                grid.CollapseRowGroup(g, false);
+                break;
+            case 1:
+                grid.ExpandRowGroup(g, pick(2) == 0);
+                break;
+            case 2:
+                if (isLeaf)
+                    g->entries.insert(pick(g->entries.Count() + 1), thing("new"));
+                break;
+            case 3:
+                if (isLeaf && g->entries.Count() > 0)
+                    g->entries.remove(pick(g->entries.Count()));
+                break;
+            case 4:
+                view->top.insert(pick(view->top.Count() + 1), leaf(pick(6)));
+                break;
+            case 5:
+                if (view->top.Count() > 2)
+                    view->top.remove(pick(view->top.Count()));
+                break;
+            case 6:
+                grid.ProcessVerticalScroll(pick(2000));
+                break;
+            case 7:
+                if (!isLeaf)
+                    g->entries.insert(pick(g->entries.Count() + 1), leaf(pick(4)));
+                break;
+            case 8:
+                if (!isLeaf && g->entries.Count() > 1)
+                    g->entries.remove(pick(g->entries.Count()));
+                break;
+            }
+            layout();
+        }
+    }
 }
