@@ -2,6 +2,7 @@
 #include "GroupedSource.h"
 
 #include "datagrid/DataGrid.h"
+#include "datagrid/DataGridDataTemplate.h"
 #include "datagrid/DoubleUtil.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,14 @@ protected:
         }
         EXPECT_EQ(grid.VisibleSlotCount(),
                   grid.SlotCount() - grid.CollapsedSlotsTable().GetIndexCount(0, grid.SlotCount() - 1));
+        // The selection holds rows only, each with its item.
+        for (int selected : grid.SelectedItems().SelectedSlotsTable().GetIndexes()) {
+            EXPECT_LT(selected, grid.SlotCount());
+            EXPECT_FALSE(grid.RowGroupHeadersTable().Contains(selected));
+        }
+        EXPECT_EQ(int(grid.SelectedItems().SelectedItemsCache().size()), grid.SelectedItems().Count());
+        if (grid.CurrentSlot() != -1)
+            EXPECT_LT(grid.CurrentSlot(), grid.SlotCount());
         // No displayed element waits for reuse at the same time.
         const auto& dd = grid.DisplayData();
         for (const auto& element : dd.GetScrollingElements()) {
@@ -407,6 +416,9 @@ TEST_F(DataGridRowGroupsTest, MixedChangesKeepTheSlotsInStep)
         const auto pick = [&](int n) { return int(random() % unsigned(std::max(1, n))); };
         int made = 0;
         const auto leaf = [&](int items) { return group(QString::number(++made).toUtf8().constData(), things("i", items)); };
+        // Selected rows show details of their own height.
+        host.detailsHeight = 15;
+        grid.SetRowDetailsTemplate(std::make_shared<DataGridDataTemplate>([] { return std::make_shared<int>(0); }));
         show(std::make_shared<GroupedView>(std::initializer_list<std::shared_ptr<TestGroup>>{
             leaf(5), group("N", {leaf(3), leaf(20)}), leaf(12), group("M", {group("M1", {leaf(4)})})}));
         for (int step = 0; step < 300 && !HasFailure(); ++step) {
@@ -414,7 +426,7 @@ TEST_F(DataGridRowGroupsTest, MixedChangesKeepTheSlotsInStep)
             allGroups(view->top, groups);
             const auto g = groups[std::size_t(pick(int(groups.size())))];
             const bool isLeaf = g->entries.items.empty() || !g->entries.groups.front();
-            const int operation = pick(9);
+            const int operation = pick(10);
             SCOPED_TRACE(QStringLiteral("step %1, operation %2").arg(step).arg(operation).toStdString());
             switch (operation) {
             case 0:
@@ -448,6 +460,13 @@ TEST_F(DataGridRowGroupsTest, MixedChangesKeepTheSlotsInStep)
             case 8:
                 if (!isLeaf && g->entries.Count() > 1)
                     g->entries.remove(pick(g->entries.Count()));
+                break;
+            case 9:
+                if (grid.SlotCount() > 0) {
+                    const int slot = grid.GetNextVisibleSlot(pick(grid.SlotCount()) - 1);
+                    if (slot < grid.SlotCount())
+                        grid.UpdateSelectionAndCurrency(1, slot, DataGridSelectionAction::SelectOnlyCurrent, pick(2) == 0);
+                }
                 break;
             }
             layout();
