@@ -436,6 +436,11 @@ void announceAutomationEvent(DataGridView& view, const AutomationEventRecord& re
         }
         break;
     case AutomationEvent::Invoked:
+        if (target) {
+            QAccessibleEvent event(target, QAccessible::ActionChanged);
+            QAccessible::updateAccessibility(&event);
+        }
+        break;
     case AutomationEvent::ScrollPropertyChanged:
         // Scrolling has no event of its own on this platform; the table's contents changed.
         {

@@ -18,6 +18,19 @@ DataGridAutomationPeer::DataGridAutomationPeer(DataGrid& grid)
         [this](const SelectionChangedEventArgs& args) { RaiseAutomationSelectionEvents(args); }));
     m_connections.push_back(grid.CurrentCellChanged.connect(
         [this] { RaiseAutomationCellSelectedEvent(m_grid.CurrentSlot(), m_grid.CurrentColumnIndex()); }));
+    // Editing a cell and ending a row's edit are announced as invoking the cell and the row's item.
+    const auto cellInvoked = [this](DataGridColumn* column, DataGridRow* row) {
+        if (row && Listens(AutomationEvent::Invoked))
+            EventRaised.emit({AutomationEvent::Invoked, nullptr, row->Slot(), column ? column->Index() : 0});
+    };
+    m_connections.push_back(grid.PreparingCellForEdit.connect(
+        [cellInvoked](const DataGridPreparingCellForEditEventArgs& e) { cellInvoked(e.Column, e.Row); }));
+    m_connections.push_back(grid.CellEditEnded.connect(
+        [cellInvoked](const DataGridCellEditEndedEventArgs& e) { cellInvoked(e.Column, e.Row); }));
+    m_connections.push_back(grid.RowEditEnded.connect([this](DataGridRow& row, DataGridEditAction) {
+        if (row.DataContext() && Listens(AutomationEvent::Invoked))
+            EventRaised.emit({AutomationEvent::Invoked, GetOrCreateItemPeer(row.DataContext()).Item()});
+    }));
 }
 
 DataGridAutomationPeer::~DataGridAutomationPeer() = default;

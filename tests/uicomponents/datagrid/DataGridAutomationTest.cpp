@@ -156,3 +156,26 @@ TEST_F(DataGridAutomationTest, SelectionThroughItemPeersAndItsAnnouncements)
     EXPECT_EQ(messageOf([&] { first.AddToSelection(); }), QStringLiteral("<no error>"));
     EXPECT_EQ(first.Name(), recordOf(list->GetAt(0)).Cells[0]);
 }
+
+TEST_F(DataGridAutomationTest, InvokingACellEditsItAndInvokingItAgainCommits)
+{
+    fill(5, 2);
+    DataGridAutomationPeer& peer = view.automationPeer();
+    peer.IsListening = [](AutomationEvent) { return true; };
+    int invoked = 0;
+    ScopedConnection recording = peer.EventRaised.connect([&](const AutomationEventRecord& r) {
+        if (r.Event == AutomationEvent::Invoked && r.Slot == 1)
+            ++invoked;
+    });
+    DataGridCellAutomationPeer cell(peer, 1, 0);
+    EXPECT_EQ(cell.Name(), recordOf(list->GetAt(1)).Cells[0]);
+    cell.Invoke();
+    settle();
+    EXPECT_EQ(view.grid().EditingColumnIndex(), 0);
+    EXPECT_EQ(invoked, 1);
+    cell.Invoke();
+    settle();
+    EXPECT_EQ(view.grid().EditingColumnIndex(), -1);
+    EXPECT_EQ(invoked, 2);
+    EXPECT_EQ(messageOf([&] { cell.RemoveFromSelection(); }), QStringLiteral("Cannot perform the operation."));
+}
