@@ -1304,6 +1304,9 @@ void DataGridView::onFocusChanged(QWidget* old, QWidget* now)
             && ElementContains(*cell->OwningColumn(), cell->Content(), now))
             row = m_grid->DisplayData().GetDisplayedRow(cell->OwningRow()->Index());
         m_grid->DataGrid_GotFocus(now, row);
+        // A screen reader follows the focus to the current cell when the grid itself takes it.
+        if (now == this && m_automationPeer)
+            m_automationPeer->RaiseAutomationFocusChangedEvent(m_grid->CurrentSlot(), m_grid->CurrentColumnIndex());
     }
     if (oldInside && old != now)
         m_grid->EditingElement_LostFocus();
