@@ -5422,6 +5422,21 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
     <message id="ZonePropertiesWindow_FindingsHeader">
         <source>Findings for this zone</source>
         <translation>Hinweise zu dieser Zone</translation>
+    <message id="DataGridRowGroupHeader_PropertyName">
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message id="DataGridRowGroupHeader_ItemCountSingular">
+        <source>(%1 item)</source>
+        <translation>(%1 Element)</translation>
+    </message>
+    <message id="DataGridRowGroupHeader_ItemCountPlural">
+        <source>(%1 items)</source>
+        <translation>(%1 Elemente)</translation>
+    </message>
+    <message id="DataGridRowAutomationPeer_ItemType">
+        <source>Row</source>
+        <translation>Zeile</translation>
     </message>
 </context>
 </TS>

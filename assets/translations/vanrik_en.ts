@@ -5422,6 +5422,21 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
     <message id="ZonePropertiesWindow_FindingsHeader">
         <source>Findings for this zone</source>
         <translation>Findings for this zone</translation>
+    <message id="DataGridRowGroupHeader_PropertyName">
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message id="DataGridRowGroupHeader_ItemCountSingular">
+        <source>(%1 item)</source>
+        <translation>(%1 item)</translation>
+    </message>
+    <message id="DataGridRowGroupHeader_ItemCountPlural">
+        <source>(%1 items)</source>
+        <translation>(%1 items)</translation>
+    </message>
+    <message id="DataGridRowAutomationPeer_ItemType">
+        <source>Row</source>
+        <translation>Row</translation>
     </message>
 </context>
 </TS>

@@ -188,6 +188,9 @@ public:
     void SetVerticalScrollBarVisibility(ScrollBarVisibility value);
 
     QString RowGroupHeaderPropertyNameAlternative;
+    // The styles of group headers by level; the last one serves every deeper level.
+    const std::vector<StylePtr>& RowGroupHeaderStyles() const { return m_rowGroupHeaderStyles; }
+    void SetRowGroupHeaderStyles(std::vector<StylePtr> styles);
 
     // Raises the current-cell change counter for a scope; a pending change is announced when it falls to 0.
     struct CurrentCellChangeScope
@@ -213,6 +216,9 @@ public:
     Signal<DataGridRow&> LoadingRow;
     Signal<DataGridRow&> UnloadingRow;
     Signal<DataGridRowGroupHeader&> UnloadingRowGroup;
+    // A row's details content was made and given its item, or is about to lose it.
+    Signal<DataGridRow&> LoadingRowDetails;
+    Signal<DataGridRow&> UnloadingRowDetails;
     Signal<DataGridRowEditEndingEventArgs&> RowEditEnding;
     Signal<DataGridRow&, DataGridEditAction> RowEditEnded;
     // A header was clicked: the handler sorts the items and sets the columns' SortDirection; the grid never sorts.
@@ -348,6 +354,7 @@ public:
     double AvailableDisplayHeight() const { return m_availableDisplayHeight; }
     double VerticalScrollBarMaximum() const { return m_verticalBarMaximum; }
     double VerticalScrollBarViewport() const { return m_verticalBarViewport; }
+    double VerticalScrollBarValue() const { return m_verticalBarValue; }
     bool VerticalScrollBarShown() const { return m_verticalBarVisible; }
     // The vertical scroll bar moved to value: the distance is applied by the next layout.
     void ProcessVerticalScroll(double value);
@@ -569,6 +576,33 @@ public:
     bool IsRightToLeft() const { return m_rightToLeft; }
     void SetRightToLeft(bool rightToLeft) { m_rightToLeft = rightToLeft; }
 
+    // ---- Row groups ----
+    // Builds a header slot per group of the view's CollectionGroups, with the slots of its items after it.
+    void PopulateRowGroupHeadersTable();
+    void ClearRowGroupHeadersTable();
+    void RefreshRowGroupHeaders();
+    void EnsureRowGroupSpacerColumn();
+    void EnsureRowGroupSpacerColumnWidth(int levelCount);
+    void OnSublevelIndentUpdated(DataGridRowGroupHeader& header, double newIndent);
+    // Header heights and cumulative indents per level; empty while no groups are shown.
+    const std::vector<double>& RowGroupHeightsByLevel() const { return m_rowGroupHeightsByLevel; }
+    const std::vector<double>& RowGroupSublevelIndents() const { return m_rowGroupSublevelIndents; }
+    std::shared_ptr<DataGridRowGroupInfo> RowGroupInfoFromCollectionViewGroup(const ICollectionViewGroup* group) const;
+    std::shared_ptr<DataGridRowGroupInfo> GetParentGroupInfo(const IObservableVector* groupItems) const;
+    int GetRowGroupHeaderCount(int startSlot, int endSlot, std::optional<Visibility> visibility,
+                               double& headersHeight) const;
+    void CollapseRowGroup(const std::shared_ptr<ICollectionViewGroup>& group, bool collapseAllSubgroups);
+    void ExpandRowGroup(const std::shared_ptr<ICollectionViewGroup>& group, bool expandAllSubgroups);
+    // Space, and Enter on a header slot: toggles the group of the current header slot.
+    bool ToggleRowGroup();
+    void OnRowGroupHeaderToggled(DataGridRowGroupHeader& header, Visibility newVisibility, bool setCurrent);
+    void EnsureRowGroupVisibility(const std::shared_ptr<DataGridRowGroupInfo>& info, Visibility visibility,
+                                  bool setCurrent);
+    // Expands the groups around a slot, from the nearest header of the level before it outwards.
+    void ExpandRowGroupParentChain(int level, int slot);
+    // The item a group stands for in the slots and the selection.
+    static DataItem GroupItem(const std::shared_ptr<ICollectionViewGroup>& group);
+
     // ---- Deferred operations and group listeners ----
     // Queues the operation while the editing element holds the focus, and takes the focus to the grid.
     bool WaitForLostFocus(DataGridDeferredOperation operation);
@@ -637,7 +671,8 @@ private:
     void AddChild(const std::shared_ptr<DataGridElement>& element);
     void RemoveChild(DataGridElement* element);
 
-    void InsertElementAt(int slot, int rowIndex, const DataItem& item, bool isCollapsed);
+    void InsertElementAt(int slot, int rowIndex, const DataItem& item, bool isCollapsed,
+                         const std::shared_ptr<DataGridRowGroupInfo>& groupInfo = nullptr);
     void OnInsertingElement(int slotInserted, bool firstInGroup, bool isCollapsed, bool isRow);
     void OnInsertedElement_Phase1(int slot, const std::shared_ptr<DataGridElement>& element, bool isCollapsed,
                                   bool isRow);
@@ -683,10 +718,29 @@ private:
     void OnLoadingRow(const std::shared_ptr<DataGridRow>& row);
     void OnUnloadingRow(DataGridRow& row);
     void OnUnloadingRowGroup(DataGridRowGroupHeader& header);
+    void OnLoadingRowDetails(DataGridRow& row);
+    void OnUnloadingRowDetails(DataGridRow& row);
+    void UpdateRowDetailsVisibilityMode(DataGridRowDetailsVisibilityMode mode);
     void RefreshElement(DataGridElement& element, IDataGridHost::ElementAspect aspect);
     void ForEachRealisedRow(const std::function<void(DataGridRow&)>& f);
+    std::shared_ptr<DataGridRowGroupHeader> GetUsedGroupHeader(int slot,
+                                                               const std::shared_ptr<DataGridRowGroupInfo>& info);
+    int CountAndPopulateGroupHeaders(const DataItem& entry, const IEnumerable& owner, int rootSlot, int level);
+    void UnhookGroupListeners(const ICollectionViewGroup& group);
+    void RefreshGroupHeaderTitle(const DataGridRowGroupInfo& info);
+    double UpdateRowGroupVisibility(DataGridRowGroupInfo& info, Visibility newVisibility, bool isHeaderDisplayed);
+    double CollapseSlotsInTable(int startSlot, int endSlot, int& slotsChanged, int lastDisplayedSlot,
+                                double& heightChangeBelowLastDisplayedSlot);
+    void ExpandSlots(int startSlot, int endSlot, bool isDisplayed, int& slotsChanged, double& heightChange);
+    void OnCollectionViewGroupItemInserted(IObservableVector& groupItems, const DataItem& newEntry, int index);
+    void OnCollectionViewGroupItemRemoved(IObservableVector& groupItems, const DataItem& removedEntry, int index);
+    void CorrectLastSubItemSlotsAfterInsertion(DataGridRowGroupInfo& info);
+    void EnsureAnscestorsExpanderButtonChecked(const DataGridRowGroupInfo& info);
+    void RowGroupHeaderStyles_CollectionChanged();
+    StylePtr RowGroupHeaderStyleForLevel(int level) const;
 
     friend class DataGridRow;
+    friend class DataGridRowGroupHeader;
 
     IDataGridHost* m_host;
 
@@ -754,6 +808,23 @@ private:
     int m_keepHeaderFocusCount = 0;
     bool m_rightToLeft = false;
     std::map<IObservableVector*, ScopedConnection> m_groupListeners;
+    IObservableVector* m_topLevelGroup = nullptr;
+    std::vector<double> m_rowGroupHeightsByLevel;
+    std::vector<double> m_rowGroupSublevelIndents;
+    std::vector<StylePtr> m_rowGroupHeaderStyles;
+    std::vector<StylePtr> m_previousRowGroupHeaderStyles;
+    // While a group's slots come or go one by one, the window is not filled from the source.
+    bool m_displayFillDeferred = false;
+    struct DisplayFillDeferral
+    {
+        explicit DisplayFillDeferral(DataGrid& grid) : grid(grid), before(grid.m_displayFillDeferred)
+        {
+            grid.m_displayFillDeferred = true;
+        }
+        ~DisplayFillDeferral() { grid.m_displayFillDeferred = before; }
+        DataGrid& grid;
+        bool before;
+    };
 
     // Columns and horizontal scrolling.
     DataGridColumnHeadersPresenter m_columnHeadersPresenter;

@@ -6,13 +6,14 @@
 #include "datagrid/ICollectionViewFactory.h"
 #include "datagrid/INotifyPropertyChanged.h"
 #include "datagrid/ListCollectionView.h"
+#include "utility/FireAndForget.h"
 
 namespace vanrik {
 
 DataGridDataConnection::~DataGridDataConnection()
 {
-    if (m_pendingLoad)
-        std::exchange(m_pendingLoad, nullptr)();
+    // A load still running finds no connection when it ends.
+    *m_self = nullptr;
 }
 
 bool DataGridDataConnection::IsGrouping() const
@@ -156,8 +157,7 @@ void DataGridDataConnection::UpdateIncrementalItemsSource(const std::shared_ptr<
                 m_owner.LoadMoreDataFromIncrementalItemsSource(m_owner.EdgedRowsHeightCalculated());
         });
     }
-    if (m_pendingLoad)
-        std::exchange(m_pendingLoad, nullptr)();
+    m_pendingLoad = 0;
 }
 
 bool DataGridDataConnection::HasMoreItems() const
@@ -165,17 +165,37 @@ bool DataGridDataConnection::HasMoreItems() const
     return m_incrementalSource && m_incrementalSource->HasMoreItems();
 }
 
+namespace {
+// Waits for a load; whatever way it ends, the connection that started it forgets it (a failure goes on to the
+// unhandled-failure handler).
+QCoro::Task<void> awaitLoad(QCoro::Task<int> load, std::weak_ptr<DataGridDataConnection*> connection,
+                            std::function<void(DataGridDataConnection&)> finished)
+{
+    struct Finish
+    {
+        std::weak_ptr<DataGridDataConnection*> connection;
+        std::function<void(DataGridDataConnection&)> finished;
+        ~Finish()
+        {
+            if (auto alive = connection.lock(); alive && *alive)
+                finished(**alive);
+        }
+    } finish{std::move(connection), std::move(finished)};
+    co_await std::move(load);
+}
+} // namespace
+
 void DataGridDataConnection::LoadMoreItems(int count)
 {
     if (!m_incrementalSource || m_pendingLoad)
         return;
-    bool finished = false;
-    auto cancel = m_incrementalSource->LoadMoreItems(count, [this, &finished](int) {
-        finished = true;
-        m_pendingLoad = nullptr;
-    });
-    if (!finished)
-        m_pendingLoad = cancel ? std::move(cancel) : std::function<void()>([] {});
+    const int load = ++m_loadsStarted;
+    m_pendingLoad = load;
+    fireAndForget(awaitLoad(m_incrementalSource->LoadMoreItemsAsync(count), m_self,
+                            [load](DataGridDataConnection& self) {
+                                if (self.m_pendingLoad == load)
+                                    self.m_pendingLoad = 0;
+                            }));
 }
 
 void DataGridDataConnection::MoveCurrentTo(const DataItem& item, int backupSlot, int columnIndex,

@@ -42,7 +42,8 @@ public:
     void UnWireEvents();
     void UpdateIncrementalItemsSource(const std::shared_ptr<IEnumerable>& itemsSource);
     bool HasMoreItems() const;
-    bool IsLoadPending() const { return bool(m_pendingLoad); }
+    bool IsLoadPending() const { return m_pendingLoad != 0; }
+    // Starts a load and remembers it until it ends; the grid asks for no more meanwhile.
     void LoadMoreItems(int count);
 
     void MoveCurrentTo(const DataItem& item, int backupSlot, int columnIndex, DataGridSelectionAction action,
@@ -61,7 +62,10 @@ private:
     std::shared_ptr<IEnumerable> m_dataSource;
     ISupportIncrementalLoading* m_incrementalSource = nullptr;
     std::shared_ptr<IEnumerable> m_incrementalHolder;
-    std::function<void()> m_pendingLoad;
+    // The number of the load last started, 0 while none runs; a load forgotten by a new source ends unheard.
+    int m_pendingLoad = 0;
+    int m_loadsStarted = 0;
+    std::shared_ptr<DataGridDataConnection*> m_self = std::make_shared<DataGridDataConnection*>(this);
     ScopedConnection m_collectionChanged;
     ScopedConnection m_vectorChanged;
     ScopedConnection m_currentChanged;

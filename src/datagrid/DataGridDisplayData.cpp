@@ -6,7 +6,9 @@ namespace vanrik {
 
 int DataGridDisplayData::GetCircularListIndex(int slot) const
 {
-    return slot - FirstScrollingSlot - m_owner.CollapsedSlotsTable().GetIndexCount(FirstScrollingSlot, slot);
+    // The hidden slots before it; the slot itself counts as shown (a deleted slot's number may already be
+    // taken by a hidden one).
+    return slot - FirstScrollingSlot - m_owner.CollapsedSlotsTable().GetIndexCount(FirstScrollingSlot, slot - 1);
 }
 
 std::vector<std::shared_ptr<DataGridElement>> DataGridDisplayData::GetScrollingElements(bool onlyRows) const
@@ -87,7 +89,8 @@ void DataGridDisplayData::UnloadScrollingElement(int slot, bool updateSlotInform
 void DataGridDisplayData::CorrectSlotsAfterInsertion(int slot, std::shared_ptr<DataGridElement> element,
                                                      bool isCollapsed)
 {
-    if (slot < FirstScrollingSlot) {
+    // A hidden slot opened at the first displayed one pushes the whole window down, like one above it.
+    if (slot < FirstScrollingSlot || (isCollapsed && slot == FirstScrollingSlot)) {
         ++FirstScrollingSlot;
         ++LastScrollingSlot;
     } else if (isCollapsed && slot <= LastScrollingSlot) {
@@ -103,8 +106,14 @@ void DataGridDisplayData::CorrectSlotsAfterDeletion(int slot, bool wasCollapsed)
     if (wasCollapsed) {
         if (slot > FirstScrollingSlot)
             --LastScrollingSlot;
-    } else if (m_owner.IsSlotVisible(slot)) {
+    } else if (slot >= FirstScrollingSlot && slot <= LastScrollingSlot) {
+        // Only a displayed slot has an element to drop; one above the window only moves it. The tables already
+        // speak of the slots after the deletion, so the slot's own visibility is the caller's word.
         UnloadScrollingElement(slot, true, true);
+        // The first displayed slot went: the window now starts at the next slot that is shown, which may lie
+        // beyond hidden ones.
+        if (slot == FirstScrollingSlot && FirstScrollingSlot != -1 && !m_owner.IsSlotVisible(FirstScrollingSlot))
+            FirstScrollingSlot = m_owner.GetNextVisibleSlot(FirstScrollingSlot);
     }
     if (slot < FirstScrollingSlot) {
         --FirstScrollingSlot;
@@ -130,6 +139,9 @@ std::shared_ptr<DataGridRow> DataGridDisplayData::GetUsedRow()
 
 void DataGridDisplayData::AddRecylableRowGroupHeader(std::shared_ptr<DataGridRowGroupHeader> header)
 {
+    // A header waits once: the same header put aside twice would later show two slots.
+    if (header->IsRecycled())
+        return;
     header->SetIsRecycled(true);
     RecycledGroupHeaders.push_back(std::move(header));
 }
@@ -137,8 +149,9 @@ void DataGridDisplayData::AddRecylableRowGroupHeader(std::shared_ptr<DataGridRow
 void DataGridDisplayData::ClearElements(bool recycle)
 {
     ResetSlotIndexes();
+    const auto elements = std::exchange(m_scrollingElements, {});
     if (recycle) {
-        for (const auto& element : m_scrollingElements) {
+        for (const auto& element : elements) {
             if (element->IsRow()) {
                 auto row = std::static_pointer_cast<DataGridRow>(element);
                 if (row->IsRecyclable()) {

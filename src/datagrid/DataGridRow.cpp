@@ -1,6 +1,7 @@
 #include "datagrid/DataGridRow.h"
 
 #include "datagrid/DataGrid.h"
+#include "datagrid/DataGridError.h"
 
 #include <QHash>
 
@@ -81,12 +82,35 @@ bool DataGridRow::IsEditing() const
 
 void DataGridRow::DetachFromDataGrid(bool recycle)
 {
+    UnloadDetails();
     SetSlot(-1);
     if (!recycle)
         return;
     SetIsRecycled(true);
     if (DataGrid* grid = OwningGrid(); grid && grid->Host())
         grid->Host()->OnRowRecycled(*this);
+}
+
+void DataGridRow::UnloadDetails()
+{
+    if (m_detailsLoaded) {
+        m_detailsLoaded = false;
+        if (DataGrid* grid = OwningGrid())
+            grid->OnUnloadingRowDetails(*this);
+    }
+    m_detailsPresenter.SetContentHeight(0);
+    m_detailsVisibility = Visibility::Collapsed;
+}
+
+void DataGridRow::SetDetailsVisibility(Visibility visibility)
+{
+    DataGrid* grid = OwningGrid();
+    if (!grid)
+        throw DataGridError::NoOwningGrid(QStringLiteral("DataGridRow"));
+    if (m_index == -1)
+        throw DataGridError::InvalidRowIndexCannotCompleteOperation();
+    grid->m_rowDetailsVisibilityTable.AddValue(m_index, visibility);
+    SetDetailsVisibilityInternal(visibility, true);
 }
 
 void DataGridRow::SetDetailsVisibilityInternal(Visibility visibility, bool animate)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datagrid/DataGridCellCollection.h"
+#include "datagrid/DataGridDetailsPresenter.h"
 #include "datagrid/DataGridElement.h"
 #include "datagrid/DataGridRowHeader.h"
 #include "datagrid/IEnumerator.h"
@@ -42,9 +43,15 @@ public:
     // NaN: the row sizes to its content.
     double Height() const { return m_height; }
     void SetHeight(double height) { m_height = height; }
-    double DetailsContentHeight() const { return m_detailsContentHeight; }
-    void SetDetailsContentHeight(double height) { m_detailsContentHeight = height; }
+    double DetailsContentHeight() const { return m_detailsPresenter.ContentHeight(); }
+    void SetDetailsContentHeight(double height) { m_detailsPresenter.SetContentHeight(height); }
+    DataGridDetailsPresenter& DetailsPresenter() { return m_detailsPresenter; }
+    const DataGridDetailsPresenter& DetailsPresenter() const { return m_detailsPresenter; }
     Visibility DetailsVisibility() const { return m_detailsVisibility; }
+    // Shows or hides this row's details whatever the grid's mode says; kept per row index by the grid.
+    void SetDetailsVisibility(Visibility visibility);
+    // The details content was loaded and announced; it is announced again as it goes.
+    bool AreDetailsLoaded() const { return m_detailsLoaded; }
     bool IsValid() const { return m_isValid; }
     void SetIsValid(bool valid) { m_isValid = valid; }
 
@@ -67,6 +74,8 @@ public:
 
 private:
     void Refresh(int aspect);
+    void UnloadDetails();
+    friend class DataGrid;
 
     DataGridCellCollection m_cells;
     DataGridRowHeader m_headerCell;
@@ -76,7 +85,8 @@ private:
     int m_index = -1;
     DataItem m_dataContext;
     double m_height = std::numeric_limits<double>::quiet_NaN();
-    double m_detailsContentHeight = 0;
+    DataGridDetailsPresenter m_detailsPresenter{this};
+    bool m_detailsLoaded = false;
     Visibility m_detailsVisibility = Visibility::Collapsed;
     bool m_isValid = true;
 };

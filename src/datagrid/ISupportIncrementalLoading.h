@@ -1,17 +1,17 @@
 #pragma once
 
-#include <functional>
+#include <QCoroTask>
 
 namespace vanrik {
 
-// A source that fetches more items on request. LoadMoreItems starts a load of count items and calls done with
-// the number loaded (or -1 on failure or cancellation) when it ends; the returned cancel function stops it.
+// A source that fetches more items on request. LoadMoreItemsAsync loads up to count more items (announcing
+// them as ordinary additions) and ends with the number it loaded.
 class ISupportIncrementalLoading
 {
 public:
     virtual ~ISupportIncrementalLoading() = default;
     virtual bool HasMoreItems() const = 0;
-    virtual std::function<void()> LoadMoreItems(int count, std::function<void(int loaded)> done) = 0;
+    virtual QCoro::Task<int> LoadMoreItemsAsync(int count) = 0;
 };
 
 } // namespace vanrik

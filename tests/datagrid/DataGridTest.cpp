@@ -1,3 +1,4 @@
+#include "FakeGridHost.h"
 #include "TestSources.h"
 
 #include "datagrid/DataGrid.h"
@@ -10,32 +11,13 @@
 
 #include <QStringList>
 #include <cmath>
+#include <coroutine>
 #include <set>
 
 using namespace vanrik;
 using namespace vanrik::test;
 
 namespace {
-
-// Measures rows at a fixed height (or per item) and keeps track of the elements the grid realised.
-class FakeHost : public IDataGridHost
-{
-public:
-    double rowHeight = 22;
-    std::function<double(const DataGridElement&)> heightOf;
-    std::set<const DataGridElement*> children;
-    int rowsCreated = 0;
-    int layoutRequests = 0;
-
-    void OnRowCreated(DataGridRow&) override { ++rowsCreated; }
-    void OnElementAdded(DataGridElement& element) override { children.insert(&element); }
-    void OnElementRemoved(DataGridElement& element) override { children.erase(&element); }
-    double MeasureElementHeight(DataGridElement& element) override
-    {
-        return heightOf ? heightOf(element) : rowHeight;
-    }
-    void ScheduleLayout() override { ++layoutRequests; }
-};
 
 using Things = ObservableCollection<std::shared_ptr<Thing>>;
 
@@ -120,16 +102,6 @@ protected:
         return total;
     }
 
-    template <typename F>
-    QString messageOf(F&& f)
-    {
-        try {
-            f();
-        } catch (const VanrikError& e) {
-            return e.message();
-        }
-        return QStringLiteral("<no error>");
-    }
 };
 
 } // namespace
@@ -798,20 +770,43 @@ TEST_P(DataGridMixTest, InvariantsHoldThroughAMixOfChanges)
 }
 
 namespace {
+// Suspends a load until the test lets it go on. The awaited object may be copied on the way; the waiting
+// coroutine is kept in the shared state.
+struct Gate
+{
+    struct State
+    {
+        std::coroutine_handle<> waiter;
+        bool open = false;
+    };
+    std::shared_ptr<State> state = std::make_shared<State>();
+    bool await_ready() const noexcept { return state->open; }
+    void await_suspend(std::coroutine_handle<> handle) const noexcept { state->waiter = handle; }
+    void await_resume() const noexcept {}
+    void release() const
+    {
+        state->open = true;
+        if (auto handle = std::exchange(state->waiter, nullptr))
+            handle.resume();
+    }
+};
+
 // A list that fetches more items on request; the test decides when a load ends.
 class PagedList : public ManualList, public ISupportIncrementalLoading
 {
 public:
     bool more = true;
     QList<int> requests;
-    std::function<void(int)> finish;
+    Gate gate;
     bool HasMoreItems() const override { return more; }
-    std::function<void()> LoadMoreItems(int count, std::function<void(int)> done) override
+    QCoro::Task<int> LoadMoreItemsAsync(int count) override
     {
         requests << count;
-        finish = std::move(done);
-        return [] {};
+        gate = Gate();
+        co_await gate;
+        co_return 0;
     }
+    void finish() { gate.release(); }
 };
 } // namespace
 
@@ -829,8 +824,25 @@ TEST_F(DataGridFixture, NearTheEndMoreItemsAreAskedForOnceAtATime)
     grid.ProcessVerticalScroll(44);
     layout();
     EXPECT_EQ(list->requests.size(), 1); // a load is still running
-    list->finish(0);
+    EXPECT_TRUE(grid.DataConnection().IsLoadPending());
+    list->finish();
+    EXPECT_FALSE(grid.DataConnection().IsLoadPending());
     grid.ProcessVerticalScroll(66);
     layout();
     EXPECT_EQ(list->requests.size(), 2);
+}
+
+TEST_F(DataGridFixture, RowsWithoutHeightStillAskForAMeasuredNumberOfItems)
+{
+    host.rowHeight = 0;
+    auto list = std::make_shared<PagedList>();
+    for (int i = 0; i < 5; ++i)
+        list->items.push_back(thing(std::to_string(i).c_str()));
+    grid.SetItemsSource(list);
+    layout();
+    grid.SetIncrementalLoadingThreshold(4); // a larger threshold asks at once
+    ASSERT_EQ(list->requests.size(), 1);
+    EXPECT_GE(list->requests.front(), 1);
+    EXPECT_LT(list->requests.front(), 2147483647);
+    list->finish();
 }

@@ -3,6 +3,7 @@
 #include "datagrid/CollectionViewsError.h"
 #include "datagrid/IList.h"
 #include "datagrid/INotifyCollectionChanged.h"
+#include "utility/Errors.h"
 
 #include <QString>
 #include <memory>
@@ -21,18 +22,29 @@ inline DataItem thing(const char* name)
     return std::make_shared<Thing>(QString::fromLatin1(name));
 }
 
+// The message of the error the call raises, or "<no error>".
+template <typename F>
+QString messageOf(F&& f)
+{
+    try {
+        f();
+    } catch (const VanrikError& e) {
+        return e.message();
+    }
+    return QStringLiteral("<no error>");
+}
+
 inline QString nameOf(const DataItem& item)
 {
     return item ? static_cast<Thing*>(item.get())->name : QStringLiteral("<null>");
 }
 
 // A list whose changes the test makes and announces by hand, several items at once where it wants.
-class ManualList : public IList, public INotifyCollectionChanged
+// Positions over a vector of items.
+class VectorList : public virtual IList
 {
 public:
     std::vector<DataItem> items;
-    Signal<const ItemChange&> changed;
-    int version = 0;
 
     int Count() const override { return int(items.size()); }
     DataItem GetAt(int index) const override
@@ -47,6 +59,13 @@ public:
         }
         return -1;
     }
+};
+
+class ManualList : public VectorList, public INotifyCollectionChanged
+{
+public:
+    Signal<const ItemChange&> changed;
+    int version = 0;
     std::unique_ptr<IEnumerator> GetEnumerator() const override { return std::make_unique<Enumerator>(*this); }
     Signal<const ItemChange&>& CollectionChanged() override { return changed; }
 

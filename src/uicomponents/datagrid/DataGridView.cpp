@@ -1,5 +1,7 @@
 #include "uicomponents/datagrid/DataGridView.h"
 
+#include "uicomponents/datagrid/DataGridAccessibleFactory.h"
+
 #include "datagrid/DataGridCellsPresenter.h"
 #include "datagrid/DataGridRowGroupHeader.h"
 #include "datagrid/ICollectionViewGroup.h"
@@ -47,7 +49,6 @@ vanrik--DataGridView QWidget#TopRightCornerHeader { background: palette(button);
 vanrik--DataGridView QWidget#BottomRightCorner { background: palette(base); }
 )";
 
-constexpr double kGroupIndent = 20;
 
 QColor blend(const QColor& over, const QColor& under)
 {
@@ -110,6 +111,7 @@ QWidget* cellWidget(const DataGridCell& cell)
 
 DataGridView::DataGridView(QWidget* parent) : QAbstractScrollArea(parent), m_grid(std::make_unique<DataGrid>(static_cast<IDataGridHost*>(this)))
 {
+    installDataGridAccessibleFactory();
     setObjectName(QStringLiteral("DataGridView"));
     setStyleSheet(QString::fromLatin1(kStyleSheet));
     viewport()->setMouseTracking(true);
@@ -183,12 +185,24 @@ DataGridView::DataGridView(QWidget* parent) : QAbstractScrollArea(parent), m_gri
     m_grid->SetRightToLeft(layoutDirection() == Qt::RightToLeft);
 }
 
+DataGridAutomationPeer& DataGridView::automationPeer()
+{
+    if (!m_automationPeer) {
+        m_automationPeer = std::make_unique<DataGridAutomationPeer>(*m_grid);
+        m_automationEvents = m_automationPeer->EventRaised.connect(
+            [this](const AutomationEventRecord& record) { announceAutomationEvent(*this, record); });
+    }
+    return *m_automationPeer;
+}
+
 DataGridView::~DataGridView()
 {
     disconnect(qApp, nullptr, this, nullptr);
     m_editorTextBoxChanged.disconnect();
     // Rows hold the cell widgets of template columns: they go while the viewport still lives.
     m_rowDetails.clear();
+    m_automationEvents.disconnect();
+    m_automationPeer.reset();
     m_grid.reset();
 }
 
@@ -233,8 +247,17 @@ QWidget* DataGridView::detailsWidget(const DataGridRow& row) const
     return it == m_rowDetails.end() ? nullptr : static_cast<QWidget*>(it->second.Content.get());
 }
 
-void DataGridView::RefreshElement(DataGridElement&, ElementAspect aspect)
+void DataGridView::RefreshElement(DataGridElement& element, ElementAspect aspect)
 {
+    // A header shown for a group names the group's key as the view's owner words it.
+    if (!element.IsRow() && m_groupHeaderText) {
+        auto& header = static_cast<DataGridRowGroupHeader&>(element);
+        if (const ICollectionViewGroup* group = header.CollectionViewGroup()) {
+            const QString value = m_groupHeaderText(group->Group());
+            if (value != header.PropertyValue())
+                header.SetPropertyValue(value);
+        }
+    }
     // Shown or hidden details change the row's height; everything else only its looks.
     if (aspect == ElementAspect::Details)
         m_grid->InvalidateRowsMeasure();
@@ -286,6 +309,8 @@ void DataGridView::OnLayoutChanged()
 {
     if (m_grid)
         syncScrollBars();
+    if (m_automationPeer)
+        m_automationPeer->RaiseAutomationScrollEvents();
     viewport()->update();
 }
 
@@ -618,8 +643,10 @@ void DataGridView::paintRows(QPainter& painter)
             if (focused)
                 foreground = palette().highlightedText().color();
         }
-        const QRectF rowRect(left, y, width - left, height);
-        painter.fillRect(rowRect, background);
+        // The selection marks the cells; the details below keep a calm background of their own.
+        painter.fillRect(QRectF(left, y, width - left, cellsHeight), background);
+        if (height > cellsHeight)
+            painter.fillRect(QRectF(left, y + cellsHeight, width - left, height - cellsHeight), palette().alternateBase());
         painter.setPen(foreground);
         for (const auto& cell : layout.Cells) {
             if (!cell.Displayed)
@@ -689,7 +716,7 @@ void DataGridView::paintGroupHeader(QPainter& painter, const DataGridRowGroupHea
     painter.fillRect(rect, palette().window());
     painter.setPen(palette().mid().color());
     painter.drawLine(QPointF(rect.left(), rect.bottom() - 0.5), QPointF(rect.right(), rect.bottom() - 0.5));
-    const double indent = m_grid->ActualRowHeaderWidth() + header.Level() * kGroupIndent;
+    const double indent = m_grid->ActualRowHeaderWidth() + header.TotalIndent;
     const double cx = indent + kTextMargin / 2 + 4;
     const double cy = rect.center().y();
     const bool expanded = header.RowGroupInfo && header.RowGroupInfo->GroupVisibility == Visibility::Visible;
@@ -702,14 +729,14 @@ void DataGridView::paintGroupHeader(QPainter& painter, const DataGridRowGroupHea
     painter.setBrush(palette().windowText());
     painter.setPen(Qt::NoPen);
     painter.drawPolygon(expander);
-    QString text;
-    if (header.RowGroupInfo && header.RowGroupInfo->CollectionViewGroup) {
-        const auto& group = header.RowGroupInfo->CollectionViewGroup;
-        if (m_groupHeaderText)
-            text = m_groupHeaderText(group->Group());
-        if (IObservableVector* items = group->GroupItems())
-            text = QStringLiteral("%1 (%2)").arg(text).arg(items->Count()).trimmed();
-    }
+    QStringList parts;
+    if (header.PropertyNameVisibility == Visibility::Visible)
+        parts << header.PropertyNameText();
+    parts << header.PropertyValueText();
+    if (header.ItemCountVisibility == Visibility::Visible)
+        parts << header.ItemCountText();
+    parts.removeAll(QString());
+    const QString text = parts.join(QLatin1Char(' '));
     painter.setPen(palette().windowText().color());
     QFont bold = painter.font();
     bold.setBold(true);
@@ -732,14 +759,17 @@ void DataGridView::placeCellWidgets()
         if (element->IsRow()) {
             auto& row = static_cast<DataGridRow&>(*element);
             if (QWidget* details = detailsWidget(row)) {
-                // Frozen details stay put while the cells scroll sideways.
+                // The row moves left with the cells; frozen details move back and stay put.
                 const double detailsHeight = row.DetailsContentHeight();
-                const double x = left - (m_grid->AreRowDetailsFrozen() ? 0 : m_grid->HorizontalOffset());
-                const double detailsWidth = m_grid->AreRowDetailsFrozen()
-                    ? m_grid->CellsWidth()
-                    : std::max(m_grid->CellsWidth(), m_grid->Columns().VisibleEdgedColumnsWidth());
-                if (detailsHeight > 0) {
-                    details->setGeometry(QRectF(x, y + height - detailsHeight, detailsWidth, detailsHeight).toRect());
+                const DataGridDetailsPresenter::Arrangement arrangement = row.DetailsPresenter().Arrange();
+                const QRectF area = arrangement.Content.translated(left - m_grid->HorizontalOffset(),
+                                                                   y + height - detailsHeight);
+                if (detailsHeight > 0 && area.width() > 0) {
+                    details->setGeometry(area.toRect());
+                    if (arrangement.Clip)
+                        details->setMask(arrangement.Clip->translated(-arrangement.Content.left(), 0).toRect());
+                    else
+                        details->clearMask();
                     details->show();
                 } else {
                     details->hide();
@@ -875,6 +905,15 @@ void DataGridView::onTap(const QPointF& point, Qt::KeyboardModifiers modifiers)
         return;
     const bool shift = modifiers & Qt::ShiftModifier;
     const bool ctrl = modifiers & Qt::ControlModifier;
+    if (auto* header = groupHeaderAt(hit.Slot)) {
+        header->OnTapped(shift, ctrl);
+        // The expander glyph at the header's indent opens and closes the group.
+        const double expanderLeft = m_grid->ActualRowHeaderWidth() + header->TotalIndent;
+        if (point.x() >= expanderLeft && point.x() < expanderLeft + kTextMargin + 12)
+            header->OnExpanderToggled(!header->IsExpanderChecked());
+        viewport()->update();
+        return;
+    }
     // The cell (or row header) runs first; the row then skips the same tap.
     if (hit.ColumnIndex >= 0 || hit.InRowHeader) {
         m_grid->UpdateStateOnTapped(hit.InRowHeader ? -1 : hit.ColumnIndex, hit.Slot, !hit.InRowHeader, shift, ctrl);
@@ -884,6 +923,28 @@ void DataGridView::onTap(const QPointF& point, Qt::KeyboardModifiers modifiers)
         m_grid->UpdateStateOnTapped(-1, hit.Slot, false, shift, ctrl);
     m_grid->SetSkipNextRowTap(false);
     viewport()->update();
+}
+
+DataGridRowGroupHeader* DataGridView::groupHeaderAt(int slot) const
+{
+    const auto element = m_grid->DisplayData().GetDisplayedElement(slot);
+    return element && !element->IsRow() ? static_cast<DataGridRowGroupHeader*>(element.get()) : nullptr;
+}
+
+void DataGridView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || m_grid->ColumnHeaderInteractionInfo().HasUserInteraction()) {
+        QAbstractScrollArea::mouseDoubleClickEvent(event);
+        return;
+    }
+    const HitTest hit = hitTest(event->position());
+    if (auto* header = hit.Slot >= 0 ? groupHeaderAt(hit.Slot) : nullptr) {
+        // The first press of the double click already tapped the header; the second toggles its group.
+        header->OnDoubleTapped(false);
+        viewport()->update();
+        return;
+    }
+    mousePressEvent(event);
 }
 
 void DataGridView::enterEvent(QEnterEvent* event)
@@ -1243,6 +1304,9 @@ void DataGridView::onFocusChanged(QWidget* old, QWidget* now)
             && ElementContains(*cell->OwningColumn(), cell->Content(), now))
             row = m_grid->DisplayData().GetDisplayedRow(cell->OwningRow()->Index());
         m_grid->DataGrid_GotFocus(now, row);
+        // A screen reader follows the focus to the current cell when the grid itself takes it.
+        if (now == this && m_automationPeer)
+            m_automationPeer->RaiseAutomationFocusChangedEvent(m_grid->CurrentSlot(), m_grid->CurrentColumnIndex());
     }
     if (oldInside && old != now)
         m_grid->EditingElement_LostFocus();

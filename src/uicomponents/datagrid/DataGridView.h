@@ -2,6 +2,7 @@
 
 #include "datagrid/DataGrid.h"
 #include "datagrid/DataGridTextBox.h"
+#include "uicomponents/datagrid/DataGridAutomationPeer.h"
 
 #include <QAbstractScrollArea>
 #include <QPointer>
@@ -52,6 +53,9 @@ public:
     QRectF headerRect(const DataGridColumn& column) const;
     // The viewport rectangle of a displayed cell; none when it is out of sight.
     std::optional<QRectF> cellRect(const DataGridRow& row, const DataGridColumn& column) const;
+    // The grid's automation peer, made when first asked for (by the accessibility factory or a test).
+    DataGridAutomationPeer& automationPeer();
+    bool hasAutomationPeer() const { return bool(m_automationPeer); }
     // The line edit a text cell is edited in (hidden while no text cell is edited).
     QLineEdit* textEditor() const { return m_textEditor; }
 
@@ -63,6 +67,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    DataGridRowGroupHeader* groupHeaderAt(int slot) const;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
@@ -117,6 +123,8 @@ private:
     void onFocusChanged(QWidget* old, QWidget* now);
 
     std::unique_ptr<DataGrid> m_grid;
+    std::unique_ptr<DataGridAutomationPeer> m_automationPeer;
+    ScopedConnection m_automationEvents;
     TimerFactory m_timerFactory;
     bool m_layoutPosted = false;
     bool m_syncing = false;

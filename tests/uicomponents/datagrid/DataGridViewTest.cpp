@@ -1,4 +1,4 @@
-#include "uicomponents/datagrid/RecordSource.h"
+#include "uicomponents/datagrid/DataGridViewFixture.h"
 
 #include "uicomponents/datagrid/DataGridView.h"
 
@@ -49,41 +49,15 @@ struct ManualTimers
     }
 };
 
-class DataGridViewTest : public ::testing::Test
+class DataGridViewTest : public DataGridViewFixture
 {
 protected:
-    DataGridView view;
     ManualTimers timers;
-    std::shared_ptr<RecordList> list;
 
     void SetUp() override
     {
         view.setTimerFactory(timers.factory());
-        view.resize(640, 400);
-    }
-
-    void fill(int rows, int columns, double columnWidth = 100)
-    {
-        for (int c = 0; c < columns; ++c)
-            view.grid().Columns().Add(recordColumn(c, DataGridLength(columnWidth)));
-        list = std::make_shared<RecordList>(makeRecords(rows));
-        view.grid().SetItemsSource(list);
-        show();
-    }
-
-    void show()
-    {
-        view.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-        settle();
-    }
-
-    void settle()
-    {
-        for (int i = 0; i < 5; ++i) {
-            QApplication::processEvents();
-            view.layoutNow();
-        }
+        DataGridViewFixture::SetUp();
     }
 
     bool wheel(QPoint angle)

@@ -1,0 +1,122 @@
+#include "uicomponents/datagrid/DataGridCellAutomationPeer.h"
+
+#include "datagrid/DataGrid.h"
+#include "datagrid/DataGridError.h"
+#include "datagrid/DataGridTextColumn.h"
+#include "uicomponents/datagrid/DataGridAutomationPeer.h"
+
+namespace vanrik {
+
+DataGridCellAutomationPeer::DataGridCellAutomationPeer(DataGridAutomationPeer& gridPeer, int slot, int column)
+    : m_gridPeer(gridPeer), m_slot(slot), m_column(column)
+{
+}
+
+DataGridRow* DataGridCellAutomationPeer::Row() const
+{
+    const DataGrid& grid = m_gridPeer.Grid();
+    if (m_slot < 0 || m_slot >= grid.SlotCount() || !grid.IsSlotVisible(m_slot))
+        return nullptr;
+    const auto element = grid.DisplayData().GetDisplayedElement(m_slot);
+    return element && element->IsRow() ? static_cast<DataGridRow*>(element.get()) : nullptr;
+}
+
+DataGridCell* DataGridCellAutomationPeer::Cell() const
+{
+    DataGridRow* row = Row();
+    return row ? row->Cells().at(m_column) : nullptr;
+}
+
+int DataGridCellAutomationPeer::RowIndex() const
+{
+    const DataGridRow* row = Row();
+    return row ? row->Index() : -1;
+}
+
+int DataGridCellAutomationPeer::ColumnIndex() const
+{
+    // Grouped rows begin with the spacer column, which no client sees.
+    return m_column < 0 ? m_column : m_column - m_gridPeer.SpacerOffset();
+}
+
+bool DataGridCellAutomationPeer::IsTextCell() const
+{
+    return dynamic_cast<const DataGridTextColumn*>(m_gridPeer.Grid().Columns().at(m_column)) != nullptr;
+}
+
+QString DataGridCellAutomationPeer::Name() const
+{
+    const DataGridRow* row = Row();
+    const DataGridColumn* column = m_gridPeer.Grid().Columns().at(m_column);
+    return row && column ? column->GetCellText(row->DataContext()) : QString();
+}
+
+bool DataGridCellAutomationPeer::IsCurrent() const
+{
+    const DataGrid& grid = m_gridPeer.Grid();
+    return grid.CurrentSlot() == m_slot && grid.CurrentColumnIndex() == m_column;
+}
+
+void DataGridCellAutomationPeer::CheckEnabled() const
+{
+    if (!m_gridPeer.IsEnabled)
+        throw InvalidOperationError(QStringLiteral("The element is not enabled."));
+}
+
+bool DataGridCellAutomationPeer::IsSelected() const
+{
+    const DataGridRow* row = Row();
+    if (!row)
+        throw DataGridError::OperationCannotBePerformed();
+    return row->IsSelected();
+}
+
+void DataGridCellAutomationPeer::Select()
+{
+    CheckEnabled();
+    DataGrid& grid = m_gridPeer.Grid();
+    if (grid.WaitForLostFocus(DataGridDeferredOperation(DataGridDeferredOperation::Kind::CellTap, [this] { Select(); })))
+        return;
+    grid.UpdateSelectionAndCurrency(m_column, m_slot, DataGridSelectionAction::SelectOnlyCurrent, false);
+}
+
+void DataGridCellAutomationPeer::AddToSelection()
+{
+    CheckEnabled();
+    if (!IsCurrent())
+        throw DataGridError::OperationCannotBePerformed();
+}
+
+void DataGridCellAutomationPeer::RemoveFromSelection()
+{
+    CheckEnabled();
+    if (IsCurrent())
+        throw DataGridError::OperationCannotBePerformed();
+}
+
+void DataGridCellAutomationPeer::Invoke()
+{
+    CheckEnabled();
+    DataGrid& grid = m_gridPeer.Grid();
+    if (grid.WaitForLostFocus(DataGridDeferredOperation(DataGridDeferredOperation::Kind::CellTap, [this] { Invoke(); })))
+        return;
+    DataGridRow* row = Row();
+    if (!row)
+        return;
+    if (grid.EditingRow() == row && grid.EditingColumnIndex() == m_column) {
+        grid.EndCellEdit(DataGridEditAction::Commit, true, true, true);
+        return;
+    }
+    if (grid.UpdateSelectionAndCurrency(m_column, m_slot, DataGridSelectionAction::SelectOnlyCurrent, true))
+        grid.BeginEdit();
+}
+
+void DataGridCellAutomationPeer::ScrollIntoView()
+{
+    const DataGridRow* row = Row();
+    if (!row)
+        throw DataGridError::OperationCannotBePerformed();
+    m_gridPeer.Grid().ScrollIntoView(row->DataContext(), m_gridPeer.Grid().Columns().at(m_column));
+}
+
+} // namespace vanrik
