@@ -17,19 +17,10 @@
 #include <QLocale>
 #include <algorithm>
 #include <optional>
-#include <unordered_map>
 
 namespace vanrik {
 
 namespace {
-
-// A comment is listed by its message.
-QString sortKeyOf(const ISelectable& item)
-{
-    if (const auto* comment = dynamic_cast<const Comment*>(&item))
-        return comment->Message();
-    return item.OrderableName();
-}
 
 QStringView viewOf(const NText& text)
 {
@@ -48,48 +39,61 @@ bool matchesAll(const QStringList& terms, std::initializer_list<QStringView> tex
     return true;
 }
 
+// A hit: the item, where the search came upon it among all the project's items, and its sort text (a comment is
+// listed by its message).
+struct Hit
+{
+    std::shared_ptr<ISelectable> item;
+    std::size_t position;
+    bool isComment;
+
+    QString sortText() const
+    {
+        return isComment ? static_cast<const Comment&>(*item).Message() : item->OrderableName();
+    }
+};
+
 // The collation keys of the items found lately, each with the text it was made from, and each key's rank among
-// all the keys kept. Typing one letter after another finds mostly the same items: while their texts stay, their
-// keys are not made again, and once every key is ranked the hits are ordered by their ranks alone. Equal keys share
-// a rank, so the stable order by rank is exactly the stable order by key.
+// all the keys kept, by the position at which the search comes upon the item. Typing one letter after another
+// finds mostly the same items at the same positions: while their texts stay, their keys are not made again, and
+// once every key is ranked the hits are ordered by their ranks alone. Equal keys share a rank, so the stable order
+// by rank is exactly the stable order by key.
 class SortKeys
 {
 public:
-    std::vector<quint32> ranksOf(const std::vector<std::shared_ptr<ISelectable>>& items)
+    std::vector<quint32> ranksOf(const std::vector<Hit>& hits, std::size_t itemCount)
     {
         const QLocale locale;
         if (!m_collator || m_locale != locale) {
-            m_entries.clear();
+            m_slots.clear();
             m_collator.emplace(locale);
             m_locale = locale;
         }
-        std::vector<Entry*> of;
-        of.reserve(items.size());
-        for (const auto& item : items) {
-            QString text = sortKeyOf(*item);
-            auto [it, inserted] = m_entries.try_emplace(item.get());
-            Entry& entry = it->second;
+        // Slots past the project's end are dropped; the ranks of the others keep their order.
+        m_slots.resize(itemCount);
+        for (const Hit& hit : hits) {
+            Slot& slot = m_slots[hit.position];
+            QString text = hit.sortText();
             // Another object at the address of one gone has another control block.
-            const bool same = !inserted && !entry.item.owner_before(item) && !item.owner_before(entry.item);
-            if (!same || entry.text != text) {
-                entry.item = item;
-                entry.key.emplace(m_collator->sortKey(text));
-                entry.text = std::move(text);
+            const bool same = slot.key && !slot.item.owner_before(hit.item) && !hit.item.owner_before(slot.item);
+            if (!same || slot.text != text) {
+                slot.item = hit.item;
+                slot.key.emplace(m_collator->sortKey(text));
+                slot.text = std::move(text);
                 m_ranked = false;
             }
-            of.push_back(&entry);
         }
         if (!m_ranked)
             rank();
         std::vector<quint32> ranks;
-        ranks.reserve(of.size());
-        for (const Entry* entry : of)
-            ranks.push_back(entry->rank);
+        ranks.reserve(hits.size());
+        for (const Hit& hit : hits)
+            ranks.push_back(m_slots[hit.position].rank);
         return ranks;
     }
 
 private:
-    struct Entry
+    struct Slot
     {
         std::weak_ptr<ISelectable> item;
         QString text;
@@ -99,12 +103,15 @@ private:
 
     void rank()
     {
-        std::erase_if(m_entries, [](const auto& entry) { return entry.second.item.expired(); });
-        std::vector<Entry*> all;
-        all.reserve(m_entries.size());
-        for (auto& [address, entry] : m_entries)
-            all.push_back(&entry);
-        std::sort(all.begin(), all.end(), [](const Entry* a, const Entry* b) { return a->key->compare(*b->key) < 0; });
+        std::vector<Slot*> all;
+        all.reserve(m_slots.size());
+        for (Slot& slot : m_slots) {
+            if (slot.key && slot.item.expired())
+                slot = Slot();
+            if (slot.key)
+                all.push_back(&slot);
+        }
+        std::sort(all.begin(), all.end(), [](const Slot* a, const Slot* b) { return a->key->compare(*b->key) < 0; });
         quint32 rank = 0;
         for (std::size_t i = 0; i < all.size(); ++i) {
             if (i > 0 && all[i - 1]->key->compare(*all[i]->key) != 0)
@@ -116,7 +123,7 @@ private:
 
     QLocale m_locale;
     std::optional<QCollator> m_collator;
-    std::unordered_map<const ISelectable*, Entry> m_entries;
+    std::vector<Slot> m_slots;
     bool m_ranked = true;
 };
 
@@ -165,14 +172,16 @@ QCoro::Task<void> SearchEngine::ExecuteSearch(SearchResultList* searchResults, I
         co_return;
     const PreparedSearchQuery query = ProcessSearchQuery(searchTerm);
 
-    std::vector<std::shared_ptr<ISelectable>> hits;
+    std::vector<Hit> hits;
+    std::size_t position = 0;
     for (const auto& element : elemRepo->GetList()) {
         const auto& type = element->ElementType();
         const NText abbreviation = type ? type->Abbreviation() : NText();
         if (matchesAll(query.Terms, {viewOf(element->Number()), viewOf(element->IdentificationCode()),
                                      viewOf(element->LocationInRoom()), viewOf(abbreviation),
                                      type ? viewOf(type->Name()) : QStringView()}))
-            hits.push_back(element);
+            hits.push_back({element, position, false});
+        ++position;
     }
     if (!inQuilletMode) {
         for (const auto& tag : tagRepo->GetTags()) {
@@ -181,37 +190,41 @@ QCoro::Task<void> SearchEngine::ExecuteSearch(SearchResultList* searchResults, I
                 continue;
             const NText category = system->Category() ? system->Category()->Name() : NText();
             if (matchesAll(query.Terms, {system->Name(), viewOf(category)}))
-                hits.push_back(system);
+                hits.push_back({system, position, false});
+            ++position;
         }
     }
     for (const auto& zone : zoneRepo->GetList(nullptr)) {
         const QString name = zone->Name();
         if (matchesAll(query.Terms, {name, viewOf(zone->Description()), viewOf(zone->AdditionalDescription())}))
-            hits.push_back(zone);
+            hits.push_back({zone, position, false});
+        ++position;
     }
     for (const auto& floor : floorRepo->AllFloors()) {
         const QString shortName = floor->ShortName();
         if (matchesAll(query.Terms, {shortName}))
-            hits.push_back(floor);
+            hits.push_back({floor, position, false});
+        ++position;
     }
     for (const auto& comment : comments) {
         if (!comment)
             continue;
         const QString targetName = comment->Target() ? comment->Target()->Name() : QString();
         if (matchesAll(query.Terms, {comment->Message(), targetName, viewOf(comment->UserMail())}))
-            hits.push_back(comment);
+            hits.push_back({comment, position, true});
+        ++position;
     }
 
     // Ordered by collation keys made once per item and kept between searches (the find bar searches on every
     // keystroke); only the user-interface thread searches the project.
     thread_local SortKeys sortKeys;
-    const std::vector<quint32> ranks = sortKeys.ranksOf(hits);
+    const std::vector<quint32> ranks = sortKeys.ranksOf(hits, position);
     std::vector<std::size_t> order(hits.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&ranks](std::size_t a, std::size_t b) { return ranks[a] < ranks[b]; });
     for (const std::size_t i : order)
-        searchResults->Add(std::make_shared<SearchResult>(hits[i], *searchTerm));
+        searchResults->Add(std::make_shared<SearchResult>(hits[i].item, *searchTerm));
 }
 
 } // namespace vanrik
