@@ -34,10 +34,15 @@ function(vanrik_add_library name dir)
   endif()
 endfunction()
 
-# One GoogleTest binary per library; every test binary gets the shared test main.
+# One GoogleTest binary per library; every test binary gets the shared test main. FILES (relative to dir) builds
+# only those instead of the whole folder.
 function(vanrik_add_test name dir)
-  cmake_parse_arguments(ARG "" "" "DEPS;PCH" ${ARGN})
-  file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+  cmake_parse_arguments(ARG "" "" "DEPS;PCH;FILES" ${ARGN})
+  if(ARG_FILES)
+    list(TRANSFORM ARG_FILES PREPEND ${dir}/ OUTPUT_VARIABLE _srcs)
+  else()
+    file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+  endif()
   if(NOT _srcs)
     return()
   endif()

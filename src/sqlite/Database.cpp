@@ -4,11 +4,11 @@
 #include "sqlite/SQLiteCommand.h"
 #include "sqlite/SQLiteException.h"
 #include "utility/Errors.h"
+#include "utility/PoolWork.h"
 
 #include <QCoroFuture>
 #include <QFile>
 #include <QRegularExpression>
-#include <QtConcurrent/QtConcurrentRun>
 #include <mutex>
 #include "sqlite/SQLiteApi.h"
 
@@ -431,23 +431,24 @@ QCoro::Task<void> Database::runOnWorker(std::shared_ptr<WorkerState> state, std:
 {
     // Temporaries are kept out of co_await expressions (g++ 12 may destroy them twice), so every
     // awaited task in this layer is made in a statement of its own.
-    auto guarded = [work = std::move(work)]() -> std::exception_ptr {
+    auto failure = std::make_shared<std::exception_ptr>();
+    auto guarded = [work = std::move(work), failure] {
         try {
             work();
-            return nullptr;
         } catch (...) {
-            return std::current_exception();
+            *failure = std::current_exception();
         }
     };
-    QFuture<std::exception_ptr> future = QtConcurrent::run(std::move(guarded));
+    QFuture<void> future = PoolWork::Start(std::move(guarded), state.get());
     {
         std::lock_guard guard(state->mutex);
-        state->running.removeIf([](const QFuture<std::exception_ptr>& f) { return f.isFinished(); });
+        state->running.removeIf([](const QFuture<void>& f) { return f.isFinished(); });
         state->running.append(future);
     }
-    std::exception_ptr failure = co_await future;
-    if (failure)
-        std::rethrow_exception(failure);
+    co_await future;
+    PoolWork::Received(state.get());
+    if (*failure)
+        std::rethrow_exception(*failure);
 }
 
 void Database::throwIfDisposed(const WorkerState& state)
@@ -594,13 +595,14 @@ void Database::Dispose()
     // Work on a worker thread (a backup, a check, a vacuum) still uses the connection: it ends first.
     // Waiting for the transaction lock instead would wait for continuations that only this thread's
     // event loop can run. Whatever SQLite then still holds open is rolled back, never committed.
-    QList<QFuture<std::exception_ptr>> running;
+    QList<QFuture<void>> running;
     {
         std::lock_guard guard(m_workers->mutex);
         running = m_workers->running;
     }
-    for (QFuture<std::exception_ptr>& work : running)
+    for (QFuture<void>& work : running)
         work.waitForFinished();
+    PoolWork::Received(m_workers.get());
     m_lock->Dispose();
     if (m_connection && sqlite3_get_autocommit(m_connection) == 0) {
         try {

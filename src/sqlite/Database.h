@@ -155,7 +155,7 @@ private:
         std::atomic<bool> disposed{false};
         std::atomic<bool> backupRunning{false};
         std::mutex mutex;
-        QList<QFuture<std::exception_ptr>> running;
+        QList<QFuture<void>> running;
     };
     static QCoro::Task<void> runOnWorker(std::shared_ptr<WorkerState> state, std::function<void()> work);
     static void throwIfDisposed(const WorkerState& state);

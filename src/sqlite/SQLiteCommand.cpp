@@ -33,6 +33,23 @@ int parameterIndex(sqlite3_stmt* statement, const QString& name)
     }
     return sqlite3_bind_parameter_index(statement, name.toUtf8().constData());
 }
+// Whether SQLite's name of a slot (UTF-8) is the given name.
+bool nameIs(const char* slot, const QString& name)
+{
+    if (!slot)
+        return false;
+    qsizetype i = 0;
+    for (; i < name.size(); ++i) {
+        const char16_t c = name.at(i).unicode();
+        if (c == 0)
+            return false;
+        if (c >= 0x80)
+            return name.toUtf8() == QByteArrayView(slot);
+        if (slot[i] != char(c))
+            return false; // also at the slot name's end
+    }
+    return slot[i] == '\0';
+}
 } // namespace
 
 SQLiteCommand::SQLiteCommand(sqlite3* connection, QString sql, SQLiteParameters parameters, BusySleeper sleeper,
@@ -148,8 +165,15 @@ void SQLiteCommand::bindOne(sqlite3_stmt* statement, int index, const SQLitePara
 
 void SQLiteCommand::ApplyBind(sqlite3_stmt* statement)
 {
+    // Parameters mostly come in the order of the text: the slot after the last one is tried first, by its name.
+    int next = 1;
+    const int count = sqlite3_bind_parameter_count(statement);
     for (const auto& p : m_parameters) {
-        const int index = parameterIndex(statement, p.Name);
+        const int index = next <= count && nameIs(sqlite3_bind_parameter_name(statement, next), p.Name)
+            ? next
+            : parameterIndex(statement, p.Name);
+        if (index > 0)
+            next = index + 1;
         if (index == 0)
             continue;
         bindOne(statement, index, p);

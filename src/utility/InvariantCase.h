@@ -12,6 +12,9 @@ class InvariantCase
 {
 public:
     static QString ToUpper(QStringView text);
+    // Whether ToUpper(text) contains the already upper-cased needle (ordinally), without making the upper-cased
+    // copy. An empty needle is contained in every text.
+    static bool UpperContains(QStringView text, QStringView upperNeedle);
 };
 
 } // namespace vanrik

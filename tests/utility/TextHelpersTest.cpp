@@ -218,3 +218,21 @@ TEST(InvariantCase, UpperCaseOneToOnePerCodePoint)
     const QString lone = QString(QChar(0xD800)) + u'a';
     EXPECT_EQ(InvariantCase::ToUpper(lone), QString(QChar(0xD800)) + u'A');
 }
+
+// The search without a copy answers exactly what upper-casing the text and searching it answers.
+TEST(InvariantCase, UpperContainsAgreesWithSearchingTheUpperCasedText)
+{
+    const QString hi(QChar(0xD801));
+    const QString lo(QChar(0xDC28)); // with hi: U+10428, upper-cased U+10400 (D801 DC00)
+    const QString texts[] = {QStringLiteral("Straße 12"), QString::fromUtf8("Ǆemal ǆ"), hi + lo + u'x', lo + hi + u'a',
+                             hi + hi + lo, QString(), QStringLiteral("m 120 312")};
+    const QString needles[] = {QStringLiteral("STRAßE"), QStringLiteral("STRASSE"), QStringLiteral("E 1"),
+                               QStringLiteral("12"), QString::fromUtf8("Ǆ"), QString(QChar(0xDC00)),
+                               QString(QChar(0xD801)) + QChar(0xDC00) + u'X', lo + hi + u'A', hi, QString(),
+                               QStringLiteral("M 12"), QStringLiteral("312 ")};
+    for (const QString& text : texts)
+        for (const QString& needle : needles)
+            EXPECT_EQ(InvariantCase::UpperContains(text, needle), InvariantCase::ToUpper(text).contains(needle))
+                << text.toStdString() << " / " << needle.toStdString();
+    EXPECT_TRUE(InvariantCase::UpperContains(QStringLiteral("abc"), QString()));
+}

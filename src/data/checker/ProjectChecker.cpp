@@ -12,9 +12,9 @@
 #include "utility/FireAndForget.h"
 #include "utility/IIntervalTimer.h"
 #include "utility/ILogger.h"
+#include "utility/PoolWork.h"
 
 #include <QCoroFuture>
-#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <unordered_set>
 
@@ -141,50 +141,42 @@ QCoro::Task<void> ProjectChecker::Refresh()
 
         // Every rule on a worker at once, each writing its own outcome. The workers get plain pointers: the
         // suspended coroutine keeps snapshot and outcomes alive until they are done, and the last references stay on
-        // this thread (a worker must not end an entity's life). What this thread prepared reaches the workers through
-        // `handedOver`, and each worker publishes its outcome through `published`: the thread pool and the finished
-        // futures order the same, but only through Qt's own synchronisation, which a thread sanitizer cannot see.
+        // this thread (a worker must not end an entity's life).
         std::vector<RuleOutcome> outcomes(rules.size());
         for (std::size_t r = 0; r < rules.size(); ++r)
             outcomes[r].rule = rules[r].get();
-        std::atomic<bool> handedOver{false};
-        std::atomic<std::size_t> published{0};
-        handedOver.store(true, std::memory_order_release);
         std::vector<QFuture<void>> running;
         running.reserve(rules.size());
         for (RuleOutcome& each : outcomes) {
-            running.push_back(QtConcurrent::run([outcome = &each, snapshotOnWorker = snapshot.get(),
-                                                 handover = &handedOver, publish = &published] {
-                if (!handover->load(std::memory_order_acquire))
-                    return;
-                try {
-                    outcome->findings = outcome->rule->Execute(*snapshotOnWorker);
-                    const int ruleId = outcome->rule->RuleId();
-                    for (std::size_t i = 0; i < outcome->findings.size(); ++i) {
-                        ProjectCheckFinding& finding = outcome->findings[i];
-                        if (!finding.FillOrder(*snapshotOnWorker))
-                            outcome->unordered = true;
-                        if (!finding.FillKey(*snapshotOnWorker, ruleId)) {
-                            outcome->unnamed.push_back(i);
-                            continue;
+            running.push_back(PoolWork::Start(
+                [outcome = &each, snapshotOnWorker = snapshot.get()] {
+                    try {
+                        outcome->findings = outcome->rule->Execute(*snapshotOnWorker);
+                        const int ruleId = outcome->rule->RuleId();
+                        for (std::size_t i = 0; i < outcome->findings.size(); ++i) {
+                            ProjectCheckFinding& finding = outcome->findings[i];
+                            if (!finding.FillOrder(*snapshotOnWorker))
+                                outcome->unordered = true;
+                            if (!finding.FillKey(*snapshotOnWorker, ruleId)) {
+                                outcome->unnamed.push_back(i);
+                                continue;
+                            }
+                            // Named now. The snapshot still holds these, so this is never their last reference.
+                            finding.zones = {};
+                            finding.floors = {};
                         }
-                        // Named now. The snapshot still holds these, so this is never their last reference.
-                        finding.zones = {};
-                        finding.floors = {};
+                    } catch (...) {
+                        outcome->failure = std::current_exception();
                     }
-                } catch (...) {
-                    outcome->failure = std::current_exception();
-                }
-                publish->fetch_add(1, std::memory_order_release);
-            }));
+                },
+                &each));
         }
         for (auto& future : running)
             co_await future;
-        const bool complete = published.load(std::memory_order_acquire) == outcomes.size();
+        for (const RuleOutcome& each : outcomes)
+            PoolWork::Received(&each);
         if (!*alive)
             co_return; // disposed meanwhile: merge nothing, touch nothing
-        if (!complete)
-            throw InvalidOperationError(QStringLiteral("A rule of the project check did not finish."));
 
         std::size_t foundCount = 0;
         for (std::size_t i = 0; i < outcomes.size(); ++i) {
@@ -205,31 +197,34 @@ QCoro::Task<void> ProjectChecker::Refresh()
         std::vector<FindingRef> sequence;
         bool ordered = std::none_of(outcomes.begin(), outcomes.end(), [](const RuleOutcome& o) { return o.unordered; });
         if (ordered && foundCount > 1) {
-            std::atomic<bool> sortHandedOver{false};
-            std::atomic<bool> sorted{false};
-            sortHandedOver.store(true, std::memory_order_release);
-            QFuture<void> sorting = QtConcurrent::run([all = &outcomes, into = &sequence, handover = &sortHandedOver,
-                                                      done = &sorted] {
-                if (!handover->load(std::memory_order_acquire))
-                    return;
-                for (std::size_t r = 0; r < all->size(); ++r)
-                    for (std::size_t f = 0; f < (*all)[r].findings.size(); ++f)
-                        into->emplace_back(r, f);
-                // Stable: findings of equal text keep the rules' order, as the merge would keep it.
-                std::stable_sort(into->begin(), into->end(), [all](const FindingRef& a, const FindingRef& b) {
-                    return QString::compare((*all)[a.first].findings[a.second].order,
-                                            (*all)[b.first].findings[b.second].order, Qt::CaseSensitive) < 0;
-                });
-                // The texts are no longer needed: freed here rather than with the outcomes on the other thread.
-                for (auto& outcome : *all)
-                    for (auto& finding : outcome.findings)
-                        finding.order = QString();
-                done->store(true, std::memory_order_release);
-            });
+            bool sorted = false;
+            QFuture<void> sorting = PoolWork::Start(
+                [all = &outcomes, into = &sequence, done = &sorted] {
+                    try {
+                        for (std::size_t r = 0; r < all->size(); ++r)
+                            for (std::size_t f = 0; f < (*all)[r].findings.size(); ++f)
+                                into->emplace_back(r, f);
+                        // Stable: findings of equal text keep the rules' order, as the merge would keep it.
+                        std::stable_sort(into->begin(), into->end(), [all](const FindingRef& a, const FindingRef& b) {
+                            return QString::compare((*all)[a.first].findings[a.second].order,
+                                                    (*all)[b.first].findings[b.second].order, Qt::CaseSensitive) < 0;
+                        });
+                        // The texts are no longer needed: freed here rather than with the outcomes on the other
+                        // thread.
+                        for (auto& outcome : *all)
+                            for (auto& finding : outcome.findings)
+                                finding.order = QString();
+                        *done = true;
+                    } catch (...) {
+                        // Left unordered: the merge sorts by the live names instead.
+                    }
+                },
+                &sequence);
             co_await sorting;
+            PoolWork::Received(&sequence);
             if (!*alive)
                 co_return;
-            ordered = sorted.load(std::memory_order_acquire);
+            ordered = sorted;
         }
 
         {

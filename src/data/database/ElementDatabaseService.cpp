@@ -650,8 +650,14 @@ void ElementDatabaseService::insertRows(PlanElement& element)
     auto* actor = dynamic_cast<Actor*>(&element);
     const qint64 id = db().InsertQuery(kInsertElement, rowParameters(element, false));
     element.setPlanElementId(id);
+    // Element ids are never handed out twice (AUTOINCREMENT): a new element has no location rows to update yet.
     for (const auto& floor : element.GetFloors())
-        SaveLocation(element, *floor);
+        db().ExecuteQuery(kInsertLocation, {
+                                                {QStringLiteral("@planElemId"), id},
+                                                {QStringLiteral("@floorId"), requireFloorId(*floor)},
+                                                {QStringLiteral("@point"),
+                                                 DatabaseSerialization::Dbformat(element.GetPosition(floor.get()))},
+                                            });
     if (sensor) {
         sensor->setSensorId(db().InsertQuery(
             kInsertSensor, {{QStringLiteral("@elemId"), id},

@@ -17,10 +17,10 @@
 #include "utility/CaptureFailure.h"
 #include "utility/Errors.h"
 #include "utility/FireAndForget.h"
+#include "utility/PoolWork.h"
 
 #include <QCoroFuture>
 #include <QElapsedTimer>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace vanrik {
 
@@ -50,13 +50,19 @@ qint64 elapsedMs(const QElapsedTimer& stopwatch)
 // entity whose project closed meanwhile never ends its life on a worker.
 QCoro::Task<void> warmUpOnWorker(std::shared_ptr<ISemanticSearchService> search, std::vector<SemanticSearchItem> items)
 {
-    QFuture<std::exception_ptr> running = QtConcurrent::run([search, copy = items]() mutable {
-        std::vector<SemanticSearchItem> handed = std::move(copy); // the stored task keeps nothing
+    auto running = PoolWork::Run([search, copy = items]() mutable {
+        std::vector<SemanticSearchItem> handed = std::move(copy); // the function object keeps nothing
         std::exception_ptr failure;
         QCoro::waitFor(captureFailure(search->WarmUpAsync(std::move(handed), std::stop_token{}), failure));
-        return failure;
+        if (failure)
+            std::rethrow_exception(failure);
     });
-    const std::exception_ptr failure = co_await std::move(running);
+    std::exception_ptr failure;
+    try {
+        co_await std::move(running);
+    } catch (...) {
+        failure = std::current_exception();
+    }
     items.clear();
     if (failure)
         std::rethrow_exception(failure);

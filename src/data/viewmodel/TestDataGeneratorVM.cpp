@@ -237,12 +237,12 @@ QString TestDataGeneratorVM::PropGenerator(PlanElementProperty number, bool isSe
     };
     switch (number) {
     case P::ConnectedByWiringTyp:
-        return pick(valuesOf(WiringTypeExtensions::ShortLabels()));
+        return pick(m_runLabels ? m_runLabels->wiring : valuesOf(WiringTypeExtensions::ShortLabels()));
     case P::ConnectedBy:
         return pick({QStringLiteral("Direct"), QStringLiteral("Koppler"), QStringLiteral("GA"), QStringLiteral("BMZ")});
     case P::KopplerPositionInRoom:
     case P::PositionInRoom:
-        return pick(valuesOf(PositionInRoomExtensions::ShortLabels()));
+        return pick(m_runLabels ? m_runLabels->positions : valuesOf(PositionInRoomExtensions::ShortLabels()));
     case P::Number: {
         const std::size_t rows = isSensor ? m_sensors.size() : m_actuators.size();
         return (isSensor ? QStringLiteral("Sensor_") : QStringLiteral("Actuator_"))
@@ -362,6 +362,8 @@ QCoro::Task<void> TestDataGeneratorVM::UpdateElementsAsync(Progress progress, do
     const int steps = sensorSteps + actuatorSteps;
     std::vector<Made> unit;
     m_lastBreath = QDateTime::currentMSecsSinceEpoch();
+    m_runLabels = DrawnLabels{valuesOf(WiringTypeExtensions::ShortLabels()),
+                              valuesOf(PositionInRoomExtensions::ShortLabels())};
 
     // The elements of a unit and their plain properties reach the file in one commit; their tag links (which need
     // the elements' row ids) in a second one.
@@ -434,6 +436,7 @@ QCoro::Task<void> TestDataGeneratorVM::UpdateElementsAsync(Progress progress, do
         if (!failure)
             failure = flushFailure;
     }
+    m_runLabels.reset();
     if (failure)
         std::rethrow_exception(failure);
     rebuildRows();

@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace vanrik {
@@ -173,6 +174,13 @@ private:
     std::shared_ptr<IContext> m_context;
     std::shared_ptr<CreateZoneService> m_createZoneService;
     std::shared_ptr<QRandomGenerator> m_random;
+    // The label lists random values are drawn from, made once per generation run rather than once per element.
+    struct DrawnLabels
+    {
+        QStringList wiring;
+        QStringList positions;
+    };
+    std::optional<DrawnLabels> m_runLabels;
 
     std::map<PlanElementProperty, PlanElementPropertySetter> m_propertySetters;
     PropertyValues m_sensorPropertyValues;

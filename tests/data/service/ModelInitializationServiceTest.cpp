@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QThread>
+#include <QThreadPool>
 #include <atomic>
 #include <mutex>
 
@@ -274,7 +275,9 @@ TEST(ModelInitializationServiceTest, WarmUpGetsElementsSystemsLiveZonesAndFloors
     EXPECT_NE(search->thread, QThread::currentThread());
 
     // While the worker held an item, the user-interface thread held it too (beyond the project's own owners, left
-    // once the warm-up is over): the worker never drops an item's last reference.
+    // once the warm-up is over): the worker never drops an item's last reference. Counted once the warm-up has
+    // ended on both threads.
+    QThreadPool::globalInstance()->waitForDone();
     ProjectModel::settle();
     std::vector<SemanticSearchItem> now;
     for (const auto& e : model.elements->GetList())
