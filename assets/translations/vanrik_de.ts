@@ -5422,6 +5422,7 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
     <message id="ZonePropertiesWindow_FindingsHeader">
         <source>Findings for this zone</source>
         <translation>Hinweise zu dieser Zone</translation>
+    </message>
     <message id="DataGridRowGroupHeader_PropertyName">
         <source>%1:</source>
         <translation>%1:</translation>

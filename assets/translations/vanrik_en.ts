@@ -5422,6 +5422,7 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
     <message id="ZonePropertiesWindow_FindingsHeader">
         <source>Findings for this zone</source>
         <translation>Findings for this zone</translation>
+    </message>
     <message id="DataGridRowGroupHeader_PropertyName">
         <source>%1:</source>
         <translation>%1:</translation>
