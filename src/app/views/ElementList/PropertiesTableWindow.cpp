@@ -10,6 +10,7 @@
 #include "app/converters/WiringTypeToStringConverter.h"
 #include "app/views/ElementList/ClipboardTemplateColumn.h"
 #include "app/views/ElementList/ElementCellLabel.h"
+#include "app/views/ExportNavigation.h"
 #include "app/views/ModalPopupWindow.h"
 #include "data/model/Actor.h"
 #include "data/model/CommonStringFormatters.h"
@@ -21,6 +22,7 @@
 #include "data/model/Zone.h"
 #include "data/repositories/IProjectRepository.h"
 #include "data/service/ElementListPageParameter.h"
+#include "data/service/ExportPageParameter.h"
 #include "data/service/IFocusService.h"
 #include "data/service/IOpenDudazaWindowService.h"
 #include "data/service/IProjectInfo.h"
@@ -559,9 +561,15 @@ QCoro::Task<void> PropertiesTableWindow::NavigateToProperties(std::shared_ptr<Pl
 
 void PropertiesTableWindow::startExport()
 {
+    const ExportPageParameter parameter{QStringLiteral("matrix"), m_isSensorList ? QStringLiteral("sensorlist")
+                                                                                 : QStringLiteral("actuatorlist")};
+    // In a pop-up the export pages take its frame, and its back button returns to the list.
+    if (ModalPopupWindow::NavigateWindow<ExportNavigation>(this, parameter))
+        return;
+    // A window of its own has no way back from pages shown in its frame: the list export opens in the project's
+    // export window and the table stays open.
     if (m_windows)
-        fireAndForget(m_windows->OpenExportPage(QStringLiteral("matrix"), m_isSensorList ? QStringLiteral("sensorlist")
-                                                                                         : QStringLiteral("actuatorlist")));
+        fireAndForget(m_windows->OpenExportPage(parameter.InitialSubPage, parameter.Option));
 }
 
 bool PropertiesTableWindow::ShowContextMenu(const QPoint& viewportPoint)
