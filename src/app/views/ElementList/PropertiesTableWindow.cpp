@@ -35,6 +35,7 @@
 
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -70,6 +71,26 @@ template <typename Converter, typename Enum>
 QString label(Enum value)
 {
     return Converter().Convert(QVariant::fromValue(value)).toString();
+}
+
+template <typename Converter, typename Enum>
+QStringList labelsOf(const QList<BindableKeyValuePair>& options)
+{
+    QStringList texts;
+    for (const BindableKeyValuePair& pair : options)
+        texts << label<Converter>(Enum(pair.Key)) << pair.Value;
+    return texts;
+}
+
+// Wide enough for the header with its sort arrow and for the longest text a cell or its editor shows, in the
+// grid's font, so that neither language's labels are cut at the default width.
+void fitWidth(DataGridColumn& column, const QFontMetrics& metrics, const QStringList& texts = {})
+{
+    int widest = metrics.horizontalAdvance(column.Header()) + 40;
+    for (const QString& text : texts)
+        widest = std::max(widest, metrics.horizontalAdvance(text) + 48);
+    if (column.Width().Value() < widest)
+        column.SetWidth(DataGridLength(widest));
 }
 
 QString zoneNames(const PlanElement& e)
@@ -321,23 +342,31 @@ void PropertiesTableWindow::buildColumns()
                            &copyOf<&PlanElement::AlarmState>, &PlanElement::setAlarmState));
     columns.Add(textColumn(qtTrId("PropertiesTableWindow_LocationColumn"), QStringLiteral("LocationInRoom"), 170,
                            &copyOf<&PlanElement::LocationInRoom>, &PlanElement::setLocationInRoom));
-    columns.Add(comboColumn(
+    const QFontMetrics metrics(m_grid->font());
+    auto position = comboColumn(
         qtTrId("PropertiesTableWindow_PositionColumn"), QStringLiteral("PositionInRoom"), 120,
         m_vm->PositionInRoomOptions(),
         [](const PlanElement& e) { return label<PositionInRoomToStringConverter>(e.PositionInRoom()); },
         [](const TablePlanElementVM& r) { return r.BindableElementPositionInRoom(); },
-        [](TablePlanElementVM& r, qint32 v) { r.setBindableElementPositionInRoom(v); }));
-    columns.Add(comboColumn(
+        [](TablePlanElementVM& r, qint32 v) { r.setBindableElementPositionInRoom(v); });
+    fitWidth(*position, metrics,
+             labelsOf<PositionInRoomToStringConverter, PositionInRoom>(m_vm->PositionInRoomOptions()));
+    columns.Add(position);
+    auto wiring = comboColumn(
         qtTrId("PropertiesTableWindow_WiringColumn"), QStringLiteral("WiringType"), 200, m_vm->WiringTypeOptions(),
         [](const PlanElement& e) { return label<WiringTypeToStringConverter>(e.ConnectedByWiringTyp()); },
         [](const TablePlanElementVM& r) { return r.BindableElementConnectedByWiringTyp(); },
-        [](TablePlanElementVM& r, qint32 v) { r.setBindableElementConnectedByWiringTyp(v); }));
+        [](TablePlanElementVM& r, qint32 v) { r.setBindableElementConnectedByWiringTyp(v); });
+    fitWidth(*wiring, metrics, labelsOf<WiringTypeToStringConverter, WiringType>(m_vm->WiringTypeOptions()));
+    columns.Add(wiring);
     columns.Add(textColumn(qtTrId("PropertiesTableWindow_SpecialVerificationColumn"),
                            QStringLiteral("SpecialVerification"), 190,
                            &copyOf<&PlanElement::SpecialVerificationProperties>,
                            &PlanElement::setSpecialVerificationProperties));
     columns.Add(makeSystemColumn());
     columns.Add(labelColumn(qtTrId("PropertiesTableWindow_ZonesColumn"), QStringLiteral("Zones"), 140, &zoneNames));
+    for (int i = 0; i < columns.Count(); ++i)
+        fitWidth(*columns.Item(i), metrics);
 }
 
 std::shared_ptr<DataGridTemplateColumn> PropertiesTableWindow::makeSystemColumn()
@@ -422,8 +451,9 @@ void PropertiesTableWindow::setupViewForTypeOfList(std::optional<TableMode> mode
     m_codeColumnsAdded = true;
     m_isSensorList = mode == TableMode::Sensor;
     auto& columns = m_grid->grid().Columns();
+    const QFontMetrics metrics(m_grid->font());
     if (m_isSensorList && (!m_project || m_project->ShowDetectorTypeForSensors())) {
-        columns.Add(comboColumn(
+        auto detector = comboColumn(
             qtTrId("PropertiesTableWindow_DetectorTypeColumn"), QStringLiteral("DetectorType"), 120,
             m_vm->DetectorTypeOptions(),
             [](const PlanElement& e) {
@@ -431,17 +461,23 @@ void PropertiesTableWindow::setupViewForTypeOfList(std::optional<TableMode> mode
                 return sensor ? label<DetectorTypeToStringConverter>(sensor->DetectorType()) : QString();
             },
             [](const TablePlanElementVM& r) { return r.BindableElementDetectorType(); },
-            [](TablePlanElementVM& r, qint32 v) { r.setBindableElementDetectorType(v); }));
+            [](TablePlanElementVM& r, qint32 v) { r.setBindableElementDetectorType(v); });
+        fitWidth(*detector, metrics, labelsOf<DetectorTypeToStringConverter, DetectorType>(m_vm->DetectorTypeOptions()));
+        columns.Add(detector);
     }
-    columns.Add(comboColumn(
+    auto connection = comboColumn(
         qtTrId("PropertiesTableWindow_ConnectionTypeColumn"), QStringLiteral("ConnectionType"), 150,
         m_vm->ConnectionTypeOptions(),
         [](const PlanElement& e) { return label<ConnectedByToStringConverter>(e.ConnectedBy()); },
         [](const TablePlanElementVM& r) { return r.BindableElementConnectBy(); },
-        [](TablePlanElementVM& r, qint32 v) { r.setBindableElementConnectBy(v); }));
+        [](TablePlanElementVM& r, qint32 v) { r.setBindableElementConnectBy(v); });
+    fitWidth(*connection, metrics,
+             labelsOf<ConnectedByToStringConverter, ConnectionType>(m_vm->ConnectionTypeOptions()));
+    columns.Add(connection);
     auto details = labelColumn(qtTrId("PropertiesTableWindow_ConnectionDetailsColumn"), QString(), 220, &connectionDetails);
     details->SetCanUserSort(false);
     details->SetIsReadOnly(true);
+    fitWidth(*details, metrics);
     columns.Add(details);
 }
 
