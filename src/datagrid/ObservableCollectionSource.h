@@ -40,8 +40,23 @@ public:
     {
         if (!item)
             return -1;
-        if (m_hashDirty)
+        if (m_hashDirty) {
+            // The first questions after a change (the grid looking for its old current item and then for the
+            // first row after a refill) are answered by scans, far cheaper than indexing every item of a large
+            // list; once the scans have looked at as many items as the list holds, the hash is built.
+            if (m_scanned < std::size_t(Count())) {
+                const auto& items = m_collection->items();
+                for (std::size_t i = 0; i < items.size(); ++i) {
+                    if (items[i].get() == item.get()) {
+                        m_scanned += i + 1;
+                        return int(i);
+                    }
+                }
+                m_scanned += items.size();
+                return -1;
+            }
             RebuildHash();
+        }
         const auto it = m_indexes.constFind(item.get());
         return it == m_indexes.cend() ? -1 : it.value();
     }
@@ -95,6 +110,7 @@ private:
                     m_indexes.insert(change.newItems[k].get(), change.newStartingIndex + int(k));
         } else {
             m_hashDirty = true;
+            m_scanned = 0;
             m_indexes.clear();
         }
         ItemChange converted;
@@ -125,6 +141,8 @@ private:
     // Open addressing without a node per item: a refill of a large list clears and rebuilds it quickly.
     mutable QHash<const void*, int> m_indexes;
     mutable bool m_hashDirty = true;
+    // Items looked at by scans since the last change.
+    mutable std::size_t m_scanned = 0;
     int m_version = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "data/model/VanrikSystem.h"
 #include "data/repositories/IElementRepository.h"
 #include "data/repositories/ITagRepository.h"
+#include "data/repositories/TagRepositoryExtensions.h"
 #include "data/service/EnumLabelOptions.h"
 #include "utility/Errors.h"
 
@@ -137,7 +138,7 @@ void PropertiesTableVM::rebuild()
             shown.push_back(&element);
         rows = makeRows(shown, this);
     }
-    m_elements->ReplaceWith(rows);
+    m_elements->ReplaceWith(std::move(rows));
 }
 
 const std::vector<std::shared_ptr<PlanElement>>& PropertiesTableVM::shownKind()
@@ -239,14 +240,7 @@ void PropertiesTableVM::SortList(const KeySelector& keySelector, bool ascending)
 
 void PropertiesTableVM::refillSystems()
 {
-    std::vector<std::shared_ptr<VanrikSystem>> systems;
-    if (m_tags)
-        for (const auto& tag : m_tags->GetTags())
-            if (auto system = std::dynamic_pointer_cast<VanrikSystem>(tag))
-                systems.push_back(std::move(system));
-    QCollator collator{QLocale()};
-    std::stable_sort(systems.begin(), systems.end(),
-                     [&collator](const auto& a, const auto& b) { return collator.compare(a->Name(), b->Name()) < 0; });
+    const auto systems = m_tags ? TagRepositoryExtensions::SystemsByName(*m_tags) : std::vector<std::shared_ptr<VanrikSystem>>();
     // Only the list changes: a row's system is its element's and never cleared by a refill.
     m_allSystems.Clear();
     for (const auto& system : systems)

@@ -10,6 +10,7 @@
 #include "app/converters/WiringTypeToStringConverter.h"
 #include "app/views/ElementList/ClipboardTemplateColumn.h"
 #include "app/views/ElementList/ElementCellLabel.h"
+#include "app/views/ElementList/TableGrid.h"
 #include "app/views/ExportNavigation.h"
 #include "app/views/ModalPopupWindow.h"
 #include "data/model/Actor.h"
@@ -528,24 +529,13 @@ void PropertiesTableWindow::onSorting(DataGridColumn* column)
 {
     if (!column)
         return;
-    const bool ascending = column->SortDirection() != DataGridSortDirection::Ascending;
-    column->SetSortDirection(ascending ? DataGridSortDirection::Ascending : DataGridSortDirection::Descending);
-    const auto& columns = m_grid->grid().Columns();
-    for (int i = 0; i < columns.Count(); ++i)
-        if (columns.Item(i) != column)
-            columns.Item(i)->SetSortDirection(std::nullopt);
-    const QVariant tag = column->Tag();
-    m_vm->SortList(tag.typeId() == QMetaType::QString ? SortKeyFor(tag.toString()) : PropertiesTableVM::KeySelector(),
-                   ascending);
+    const bool ascending = TableGrid::ToggleSortDirection(m_grid->grid(), *column);
+    m_vm->SortList(SortKeyFor(TableGrid::TagText(*column)), ascending);
 }
 
 DataGridColumn* PropertiesTableWindow::ColumnByTag(const QString& tag) const
 {
-    const auto& columns = m_grid->grid().Columns();
-    for (int i = 0; i < columns.Count(); ++i)
-        if (columns.Item(i)->Tag().typeId() == QMetaType::QString && columns.Item(i)->Tag().toString() == tag)
-            return columns.Item(i);
-    return nullptr;
+    return TableGrid::ColumnByTag(m_grid->grid(), tag);
 }
 
 void PropertiesTableWindow::onSelectionChanged()
@@ -563,15 +553,8 @@ Row PropertiesTableWindow::selectedRow() const
 
 Row PropertiesTableWindow::rowAt(const QPoint& viewportPoint, DataGridColumn** column) const
 {
-    const DataGridView::HitTest hit = m_grid->hitTest(viewportPoint);
-    if (hit.InColumnHeaders || hit.Slot < 0)
-        return nullptr;
-    const auto row = m_grid->grid().DisplayData().GetDisplayedRow(hit.Slot);
-    if (!row || !row->DataContext())
-        return nullptr;
-    if (column)
-        *column = hit.ColumnIndex >= 0 ? m_grid->grid().Columns().Item(hit.ColumnIndex) : nullptr;
-    return rowOf(row->DataContext());
+    const DataItem item = TableGrid::ItemAt(*m_grid, viewportPoint, column);
+    return item ? rowOf(item) : nullptr;
 }
 
 void PropertiesTableWindow::focusElement(const std::shared_ptr<PlanElement>& element)
