@@ -6,9 +6,9 @@
 #include "datagrid/INotifyCollectionChanged.h"
 #include "utility/collections/ObservableCollection.h"
 
+#include <QHash>
 #include <memory>
 #include <type_traits>
-#include <unordered_map>
 
 namespace vanrik {
 
@@ -40,10 +40,25 @@ public:
     {
         if (!item)
             return -1;
-        if (m_hashDirty)
+        if (m_hashDirty) {
+            // The first questions after a change (the grid looking for its old current item and then for the
+            // first row after a refill) are answered by scans, far cheaper than indexing every item of a large
+            // list; once the scans have looked at as many items as the list holds, the hash is built.
+            if (m_scanned < std::size_t(Count())) {
+                const auto& items = m_collection->items();
+                for (std::size_t i = 0; i < items.size(); ++i) {
+                    if (items[i].get() == item.get()) {
+                        m_scanned += i + 1;
+                        return int(i);
+                    }
+                }
+                m_scanned += items.size();
+                return -1;
+            }
             RebuildHash();
-        const auto it = m_indexes.find(item.get());
-        return it == m_indexes.end() ? -1 : it->second;
+        }
+        const auto it = m_indexes.constFind(item.get());
+        return it == m_indexes.cend() ? -1 : it.value();
     }
 
     std::unique_ptr<IEnumerator> GetEnumerator() const override { return std::make_unique<Enumerator>(*this); }
@@ -91,9 +106,11 @@ private:
         if (!m_hashDirty && change.action == CollectionChangeAction::Add && change.newStartingIndex >= 0
             && change.newStartingIndex + int(change.newItems.size()) == Count()) {
             for (std::size_t k = 0; k < change.newItems.size(); ++k)
-                m_indexes.emplace(change.newItems[k].get(), change.newStartingIndex + int(k));
+                if (!m_indexes.contains(change.newItems[k].get()))
+                    m_indexes.insert(change.newItems[k].get(), change.newStartingIndex + int(k));
         } else {
             m_hashDirty = true;
+            m_scanned = 0;
             m_indexes.clear();
         }
         ItemChange converted;
@@ -110,18 +127,22 @@ private:
     void RebuildHash() const
     {
         m_indexes.clear();
-        m_indexes.reserve(std::size_t(Count()));
+        m_indexes.reserve(Count());
         const auto& items = m_collection->items();
-        for (int i = 0; i < int(items.size()); ++i)
-            m_indexes.emplace(items[std::size_t(i)].get(), i); // the first of duplicates keeps its index
+        // From the end, so that the first of duplicates keeps its index.
+        for (int i = int(items.size()) - 1; i >= 0; --i)
+            m_indexes.insert(items[std::size_t(i)].get(), i);
         m_hashDirty = false;
     }
 
     std::shared_ptr<Collection> m_collection;
     ScopedConnection m_connection;
     Signal<const ItemChange&> m_collectionChanged;
-    mutable std::unordered_map<const void*, int> m_indexes;
+    // Open addressing without a node per item: a refill of a large list clears and rebuilds it quickly.
+    mutable QHash<const void*, int> m_indexes;
     mutable bool m_hashDirty = true;
+    // Items looked at by scans since the last change.
+    mutable std::size_t m_scanned = 0;
     int m_version = 0;
 };
 

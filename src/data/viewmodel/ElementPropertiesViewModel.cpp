@@ -12,6 +12,7 @@
 #include "data/repositories/IElementRepository.h"
 #include "data/repositories/IProjectRepository.h"
 #include "data/repositories/ITagRepository.h"
+#include "data/repositories/TagRepositoryExtensions.h"
 #include "data/service/ICreateElementService.h"
 #include "data/service/IProjectInfo.h"
 #include "data/service/IVanrikSelectionService.h"
@@ -339,14 +340,7 @@ void ElementPropertiesViewModel::ClearSystemSelection()
 
 void ElementPropertiesViewModel::UpdateSystems()
 {
-    std::vector<std::shared_ptr<VanrikSystem>> systems;
-    if (m_s.tags)
-        for (const auto& tag : m_s.tags->GetTags())
-            if (auto system = std::dynamic_pointer_cast<VanrikSystem>(tag))
-                systems.push_back(std::move(system));
-    QCollator collator{QLocale()};
-    std::stable_sort(systems.begin(), systems.end(),
-                     [&collator](const auto& a, const auto& b) { return collator.compare(a->Name(), b->Name()) < 0; });
+    const auto systems = m_s.tags ? TagRepositoryExtensions::SystemsByName(*m_s.tags) : std::vector<std::shared_ptr<VanrikSystem>>();
     m_allSystems.Clear();
     for (const auto& system : systems)
         m_allSystems.Add(system);

@@ -6,12 +6,15 @@
 #include "data/model/VanrikSystem.h"
 #include "data/repositories/IElementRepository.h"
 #include "data/repositories/ITagRepository.h"
+#include "data/repositories/TagRepositoryExtensions.h"
 #include "data/service/EnumLabelOptions.h"
 #include "utility/Errors.h"
 
 #include <QCollator>
 #include <QLocale>
 #include <algorithm>
+#include <cstddef>
+#include <new>
 #include <typeinfo>
 
 namespace vanrik {
@@ -21,6 +24,59 @@ namespace {
 bool isExactly(const PlanElement& element, const std::type_info& type)
 {
     return typeid(element) == type;
+}
+
+// The rows of one refill in one allocation: a large table makes and frees one block instead of a row each, and
+// the allocator is not left with tens of thousands of small chunks to merge on the next large request. The block
+// lives as long as any of its rows.
+class RowBlock
+{
+public:
+    explicit RowBlock(std::size_t capacity)
+        : m_storage(std::make_unique<std::byte[]>(std::max<std::size_t>(capacity, 1) * sizeof(TablePlanElementVM))),
+          m_capacity(capacity)
+    {
+    }
+    RowBlock(const RowBlock&) = delete;
+    RowBlock& operator=(const RowBlock&) = delete;
+    ~RowBlock()
+    {
+        for (std::size_t i = 0; i < m_count; ++i)
+            slot(i)->~TablePlanElementVM();
+    }
+
+    TablePlanElementVM* emplace(const std::shared_ptr<PlanElement>& element, PropertiesTableVM* table)
+    {
+        if (m_count == m_capacity)
+            throw InvalidOperationError(QStringLiteral("The row block is full."));
+        auto* row = new (static_cast<void*>(slot(m_count))) TablePlanElementVM(element, table);
+        ++m_count;
+        return row;
+    }
+
+private:
+    TablePlanElementVM* slot(std::size_t i)
+    {
+        return std::launder(reinterpret_cast<TablePlanElementVM*>(m_storage.get() + i * sizeof(TablePlanElementVM)));
+    }
+
+    std::unique_ptr<std::byte[]> m_storage;
+    std::size_t m_capacity;
+    std::size_t m_count = 0;
+};
+
+static_assert(alignof(TablePlanElementVM) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+
+// New rows for the elements, in their order.
+std::vector<PropertiesTableVM::Row> makeRows(const std::vector<const std::shared_ptr<PlanElement>*>& elements,
+                                             PropertiesTableVM* table)
+{
+    const auto block = std::make_shared<RowBlock>(elements.size());
+    std::vector<PropertiesTableVM::Row> rows;
+    rows.reserve(elements.size());
+    for (const std::shared_ptr<PlanElement>* element : elements)
+        rows.emplace_back(block, block->emplace(*element, table));
+    return rows;
 }
 
 } // namespace
@@ -40,6 +96,7 @@ PropertiesTableVM::~PropertiesTableVM() = default;
 void PropertiesTableVM::setTheList(ElementList* value)
 {
     m_theListChanged.disconnect();
+    forgetKinds();
     const bool changed = value != m_theList;
     m_theList = value;
     if (changed)
@@ -74,15 +131,51 @@ void PropertiesTableVM::rebuild()
 {
     std::vector<Row> rows;
     if (m_theList) {
-        for (const auto& element : m_theList->toVector())
-            if (element && PassesKindFilter(*element))
-                rows.push_back(std::make_shared<TablePlanElementVM>(element, this));
+        const auto& kind = shownKind();
+        std::vector<const std::shared_ptr<PlanElement>*> shown;
+        shown.reserve(kind.size());
+        for (const auto& element : kind)
+            shown.push_back(&element);
+        rows = makeRows(shown, this);
     }
-    m_elements->ReplaceWith(rows);
+    m_elements->ReplaceWith(std::move(rows));
+}
+
+const std::vector<std::shared_ptr<PlanElement>>& PropertiesTableVM::shownKind()
+{
+    if (!m_kindsValid) {
+        m_sensors.clear();
+        m_actors.clear();
+        if (m_theList) {
+            // Walked under the store's lock rather than copied.
+            const auto enumerator = m_theList->GetEnumerator();
+            for (const auto& element : enumerator) {
+                if (!element)
+                    continue;
+                if (isExactly(*element, typeid(Sensor)))
+                    m_sensors.push_back(element);
+                else if (isExactly(*element, typeid(Actor)))
+                    m_actors.push_back(element);
+            }
+        }
+        m_kindsValid = true;
+    }
+    return m_tableMode == TableMode::Sensor ? m_sensors : m_actors;
+}
+
+void PropertiesTableVM::forgetKinds()
+{
+    m_kindsValid = false;
+    m_sensors.clear();
+    m_sensors.shrink_to_fit();
+    m_actors.clear();
+    m_actors.shrink_to_fit();
 }
 
 void PropertiesTableVM::onTheListChanged(const CollectionChange<std::shared_ptr<PlanElement>>& change)
 {
+    // Any change of the store makes the next refill walk it afresh.
+    forgetKinds();
     switch (change.action) {
     case CollectionChangeAction::Add:
         if (change.newItems.empty())
@@ -124,10 +217,10 @@ void PropertiesTableVM::SortList(const KeySelector& keySelector, bool ascending)
         QCollatorSortKey name;
     };
     QCollator collator{QLocale()};
+    const auto& shown = shownKind();
     std::vector<Entry> entries;
-    for (const auto& element : m_theList->toVector()) {
-        if (!element || !PassesKindFilter(*element))
-            continue;
+    entries.reserve(shown.size());
+    for (const auto& element : shown) {
         const NText key = keySelector(*element);
         entries.push_back(Entry{element, key.has_value(), collator.sortKey(key.value_or(QString())),
                                 collator.sortKey(element->OrderableFullName())});
@@ -138,23 +231,16 @@ void PropertiesTableVM::SortList(const KeySelector& keySelector, bool ascending)
             return ascending ? c < 0 : c > 0;
         return a.name.compare(b.name) < 0;
     });
-    std::vector<Row> rows;
-    rows.reserve(entries.size());
+    std::vector<const std::shared_ptr<PlanElement>*> sorted;
+    sorted.reserve(entries.size());
     for (const Entry& entry : entries)
-        rows.push_back(std::make_shared<TablePlanElementVM>(entry.element, this));
-    m_elements->ReplaceWith(rows);
+        sorted.push_back(&entry.element);
+    m_elements->ReplaceWith(makeRows(sorted, this));
 }
 
 void PropertiesTableVM::refillSystems()
 {
-    std::vector<std::shared_ptr<VanrikSystem>> systems;
-    if (m_tags)
-        for (const auto& tag : m_tags->GetTags())
-            if (auto system = std::dynamic_pointer_cast<VanrikSystem>(tag))
-                systems.push_back(std::move(system));
-    QCollator collator{QLocale()};
-    std::stable_sort(systems.begin(), systems.end(),
-                     [&collator](const auto& a, const auto& b) { return collator.compare(a->Name(), b->Name()) < 0; });
+    const auto systems = m_tags ? TagRepositoryExtensions::SystemsByName(*m_tags) : std::vector<std::shared_ptr<VanrikSystem>>();
     // Only the list changes: a row's system is its element's and never cleared by a refill.
     m_allSystems.Clear();
     for (const auto& system : systems)

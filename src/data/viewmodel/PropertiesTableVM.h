@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace vanrik {
 
@@ -67,6 +68,10 @@ private:
     void onTheListChanged(const CollectionChange<std::shared_ptr<PlanElement>>& change);
     bool addsTo(const PlanElement& element) const;
     void refillSystems();
+    // The store's sensors or actuators (by the mode) in store order, kept until the store changes, so that a
+    // mode change or a sort walks no element.
+    const std::vector<std::shared_ptr<PlanElement>>& shownKind();
+    void forgetKinds();
 
     std::shared_ptr<IElementRepository> m_repository;
     std::shared_ptr<ITagRepository> m_tags;
@@ -74,6 +79,9 @@ private:
     std::optional<TableMode> m_tableMode;
     std::shared_ptr<PausibleObservableCollection<Row>> m_elements = std::make_shared<PausibleObservableCollection<Row>>();
     ObservableCollection<std::shared_ptr<VanrikSystem>> m_allSystems;
+    bool m_kindsValid = false;
+    std::vector<std::shared_ptr<PlanElement>> m_sensors;
+    std::vector<std::shared_ptr<PlanElement>> m_actors;
     ScopedConnection m_theListChanged;
     ScopedConnection m_tagsChanged;
 };

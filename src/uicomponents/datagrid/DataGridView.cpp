@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScrollBar>
 #include <QScrollEvent>
 #include <QScrollPrepareEvent>
@@ -791,7 +792,18 @@ void DataGridView::placeCellWidgets()
                 }
                 if (widget->parentWidget() != viewport())
                     widget->setParent(viewport());
-                widget->setGeometry(QRectF(left + it->X, y, it->Width, height).toRect());
+                const QRect rect = QRectF(left + it->X, y, it->Width, height).toRect();
+                // A cell scrolled partly under the frozen columns shows only its uncovered part, as painted cells do.
+                const QRect clip = it->Clip ? it->Clip->toAlignedRect().intersected(QRect(QPoint(), rect.size())) : QRect();
+                if (it->Clip && clip.isEmpty()) {
+                    widget->hide();
+                    continue;
+                }
+                widget->setGeometry(rect);
+                if (it->Clip)
+                    widget->setMask(QRegion(clip));
+                else if (!widget->mask().isEmpty())
+                    widget->clearMask();
                 widget->show();
             }
         }

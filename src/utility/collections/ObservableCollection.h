@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace vanrik {
@@ -115,6 +116,15 @@ protected:
     virtual void ClearItems()
     {
         m_items.clear();
+        OnPropertyChanged(CountPropertyName);
+        OnPropertyChanged(IndexerPropertyName);
+        OnCollectionChanged(CollectionChange<T>::reset());
+    }
+
+    // All items at once, announced as one reset; for subclasses that refill in bulk.
+    void ReplaceAllItems(std::vector<T> items)
+    {
+        std::vector<T> old = std::exchange(m_items, std::move(items));
         OnPropertyChanged(CountPropertyName);
         OnPropertyChanged(IndexerPropertyName);
         OnCollectionChanged(CollectionChange<T>::reset());

@@ -35,9 +35,14 @@ public:
         finishBatch();
     }
 
-    // Unpaused, the caller sees the clear's reset and then one add per item.
-    void ReplaceWith(const std::vector<T>& items)
+    // Unpaused, the caller sees the clear's reset and then one add per item. A large refill swaps the items in
+    // at once and announces one reset ("Count" and "Item[]" once).
+    void ReplaceWith(std::vector<T> items)
     {
+        if (!m_isPaused && (int(items.size()) > kBulkChangeThreshold || this->Count() > kBulkChangeThreshold)) {
+            Base::ReplaceAllItems(std::move(items));
+            return;
+        }
         setIsPaused(int(items.size()) > kBulkChangeThreshold || this->Count() > kBulkChangeThreshold);
         this->Clear();
         for (const auto& item : items)

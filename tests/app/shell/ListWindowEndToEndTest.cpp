@@ -154,6 +154,10 @@ TEST(ListWindowEndToEndTest, EditsInTheTablesAndARestoredZoneAreInTheFile)
     settle(view);
     EXPECT_EQ(second->ConnectedByWiringTyp(), WiringType::UEW2);
     evidence(window, QStringLiteral("sensor-table.png"));
+    // The right end of the wide table: the code columns.
+    const auto lastColumn = [](DataGridView* v) { return v->grid().Columns().Item(v->grid().Columns().Count() - 1); };
+    cellPoint(view, 0, lastColumn(view));
+    evidence(window, QStringLiteral("sensor-table-end.png"));
 
     // The actuators.
     auto* nav = qobject_cast<PropertiesTableWindowNavigation*>(window->ContentFrame()->Content());
@@ -195,6 +199,10 @@ TEST(ListWindowEndToEndTest, EditsInTheTablesAndARestoredZoneAreInTheFile)
     if (auto* english = shownPage<PropertiesTableWindow>(window))
         settle(english->MainDataGrid());
     evidence(window, QStringLiteral("sensor-table-en.png"));
+    if (auto* english = shownPage<PropertiesTableWindow>(window)) {
+        cellPoint(english->MainDataGrid(), 0, lastColumn(english->MainDataGrid()));
+        evidence(window, QStringLiteral("sensor-table-en-end.png"));
+    }
     QLocale::setDefault(saved);
     Resources::InstallTranslator();
     window->close();

@@ -2,12 +2,18 @@
 #include "app/ProjectScopeSupport.h"
 #include "app/controls/CloseButton.h"
 #include "app/controls/WidgetEvidence.h"
+#include "app/services/ExportPagesServices.h"
 #include "app/services/ListWindowServices.h"
 #include "app/views/ElementList/PropertiesTableWindow.h"
 #include "app/views/ElementList/PropertiesTableWindowNavigation.h"
 #include "app/views/ElementList/ZoneTableWindow.h"
+#include "app/views/ExportNavigation.h"
+#include "app/views/ExportPage.h"
+#include "app/views/ExportPageFakes.h"
 #include "app/views/Frame.h"
 #include "app/views/FrameExtensions.h"
+#include "app/views/ModalPopupWindow.h"
+#include "app/views/OverlayHelper.h"
 #include "data/model/Actor.h"
 #include "data/model/Sensor.h"
 #include "data/model/VanrikSystem.h"
@@ -15,9 +21,12 @@
 #include "data/service/CreateZoneService.h"
 #include "data/service/DudazaWindowsInFrames.h"
 #include "data/service/ElementListPageParameter.h"
+#include "data/service/ExportPageParameter.h"
 #include "data/service/ICreateElementService.h"
 #include "data/service/IFocusService.h"
 #include "data/service/IProjectInfo.h"
+#include "data/service/IVanrikSelectionService.h"
+#include "data/viewmodel/MatrixExportPageVM.h"
 #include "data/viewmodel/PropertiesTableVM.h"
 #include "data/viewmodel/ZoneTableViewModel.h"
 #include "datagrid/DataGridTemplateColumn.h"
@@ -91,11 +100,15 @@ void settle(DataGridView* view = nullptr)
 // A new project file open in its scope, with the list window's pages over it.
 struct ListHost
 {
+    // With the export pages, which a table in a pop-up shows in the pop-up's frame.
+    bool exportPages = false;
     QTemporaryDir dir;
     std::shared_ptr<RecordingFocus> focus = std::make_shared<RecordingFocus>();
     std::shared_ptr<RecordingWindows> windows = std::make_shared<RecordingWindows>();
     ProjectHost host{LogLevel::Debug, [this](ServiceCollection& s) {
                          ListWindowServices::Register(s);
+                         if (exportPages)
+                             ExportPagesServices::Register(s);
                          s.Add<IFocusService>(ServiceLifetime::Scoped, [f = focus](ServiceResolver&) { return f; });
                          s.Add<IOpenDudazaWindowService>(ServiceLifetime::Scoped,
                                                          [w = windows](ServiceResolver&) { return w; });
@@ -105,7 +118,7 @@ struct ListHost
     std::unique_ptr<Frame> frame = std::make_unique<Frame>();
     QString path = dir.filePath(QStringLiteral("list.vanrik"));
 
-    ListHost()
+    explicit ListHost(bool withExportPages = false) : exportPages(withExportPages)
     {
         openProject(*scope, path, true, PreferredIcons::International);
         AppServices::SetProvider(scope.get());
@@ -248,6 +261,44 @@ TEST(PropertiesTableWindowTest, EmptySensorTableIsTitledAndExportedAsOne)
     EXPECT_EQ(h.windows->requests, QStringList{QStringLiteral("matrix/sensorlist")});
 }
 
+TEST(PropertiesTableWindowTest, ExportInAPopUpShowsTheListExportInItsFrameAndBackReturnsToTheList)
+{
+    FakePreviewFactory previews;
+    ListHost h(true);
+    h.place(false, QStringLiteral("1"));
+    QWidget panel;
+    panel.resize(1500, 900);
+    panel.show();
+    ModalPopupWindow* popup = OverlayHelper::AddFrameOverlay(
+        &panel, PageType::Of<PropertiesTableWindow>(), ElementListPageParameter{false, qint32(TableMode::Actuator)},
+        QString(), false);
+    ASSERT_TRUE(popup);
+    auto* frame = qobject_cast<Frame*>(popup->WindowContent());
+    ASSERT_TRUE(frame);
+    settle();
+    auto* table = qobject_cast<PropertiesTableWindow*>(frame->Content());
+    ASSERT_TRUE(table);
+    table->ExportButton()->click();
+    settle();
+
+    auto* exportPages = qobject_cast<ExportNavigation*>(frame->Content());
+    ASSERT_TRUE(exportPages);
+    const auto* parameter = std::any_cast<ExportPageParameter>(&frame->CurrentParameter());
+    ASSERT_TRUE(parameter);
+    EXPECT_EQ(parameter->InitialSubPage, QStringLiteral("matrix"));
+    EXPECT_EQ(parameter->Option, NText(QStringLiteral("actuatorlist")));
+    auto* exportPage = qobject_cast<ExportPage*>(exportPages->ContentFrame()->Content());
+    ASSERT_TRUE(exportPage);
+    EXPECT_EQ(exportPage->ViewModel()->SelectedExportType(), ExportType::ActuatorList);
+    EXPECT_TRUE(h.windows->requests.isEmpty());
+
+    popup->GoBack();
+    settle();
+    table = qobject_cast<PropertiesTableWindow*>(frame->Content());
+    ASSERT_TRUE(table);
+    EXPECT_FALSE(table->IsSensorList());
+}
+
 TEST(PropertiesTableWindowTest, ViewerModeLocksTheGridHidesExportAndKeepsTheSelectionButtons)
 {
     ListHost h;
@@ -334,6 +385,13 @@ TEST(PropertiesTableWindowTest, OnlyALeftReleaseOnTheElementCellJumpsToTheElemen
     settle(view);
     ASSERT_EQ(h.focus->focused.size(), 1u);
     EXPECT_EQ(h.focus->focused[0], actuator);
+
+    // A double tap on the connection details makes the element the selection and opens its window.
+    DataGridColumn* details = view->grid().Columns().Item(view->grid().Columns().Count() - 1);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cellPoint(view, 0, details));
+    settle(view);
+    EXPECT_EQ(h.windows->requests, QStringList{QStringLiteral("element")});
+    EXPECT_EQ(get<IVanrikSelectionService>(*h.scope)->SelectedElement(), actuator);
 }
 
 TEST(PropertiesTableWindowTest, ClosingDuringACellEditSavesTheTypedValueInTheFile)
@@ -424,6 +482,35 @@ TEST(ZoneTableWindowTest, ZoneDeletedAfterAFloorSortLeavesNoArrowAndRestoreComes
     settle(view);
     EXPECT_EQ(w->ViewModel()->Zones().Count(), 2);
     EXPECT_FALSE(w->RestoreButton()->isEnabled());
+}
+
+TEST(ZoneTableWindowTest, MenuAndDoubleTapFocusTheZoneOrOpenItsWindowAlsoInViewerMode)
+{
+    ListHost h;
+    auto zone = runSync(get<CreateZoneService>(*h.scope)->CreateZone(QVector2D(10, 10), h.floor()));
+    settle();
+    h.info()->SetInViewerMode(true);
+    ASSERT_TRUE(FrameExtensions::NavigateWithParameter(h.frame.get(), PageType::Of<ZoneTableWindow>(),
+                                                       ElementListPageParameter{true, qint32(TableMode::Zones)}));
+    h.frame->show();
+    auto* w = qobject_cast<ZoneTableWindow*>(h.frame->Content());
+    ASSERT_TRUE(w);
+    DataGridView* view = w->MainDataGrid();
+    settle(view);
+    EXPECT_TRUE(view->grid().IsReadOnly());
+    EXPECT_FALSE(w->ShowContextMenu(headerPoint(view, w->ColumnByTag(QStringLiteral("Name")))));
+    const QPoint name = cellPoint(view, 0, w->ColumnByTag(QStringLiteral("Name")));
+    ASSERT_TRUE(w->ShowContextMenu(cellPoint(view, 0, w->ColumnByTag(QStringLiteral("Description")))));
+    w->CurrentContextMenu()->findChild<QAction*>(QStringLiteral("SelectMenuItem"))->trigger();
+    w->CurrentContextMenu()->findChild<QAction*>(QStringLiteral("MorePropertiesMenuItem"))->trigger();
+    w->CurrentContextMenu()->close();
+    settle(view);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, name);
+    settle(view);
+    ASSERT_EQ(h.focus->focused.size(), 2u);
+    EXPECT_EQ(h.focus->focused[0], zone);
+    EXPECT_EQ(h.focus->focused[1], zone);
+    EXPECT_EQ(h.windows->requests, QStringList{QStringLiteral("zone")});
 }
 
 TEST(PropertiesTableWindowNavigationTest, TheModeSelectsTheMenuItem)

@@ -147,23 +147,23 @@ TEST(PropertiesTableVMTest, MoveNoticeRestoresStoreOrder)
     TableFixture f;
     auto a = f.place(f.editor.damper, QStringLiteral("2"));
     auto b = f.place(f.editor.damper, QStringLiteral("1"));
+    auto c = f.place(f.editor.damper, QStringLiteral("3"));
     auto store = std::make_shared<ObservableCollection<std::shared_ptr<PlanElement>>>(
-        std::vector<std::shared_ptr<PlanElement>>{a, b});
+        std::vector<std::shared_ptr<PlanElement>>{a, b, c});
     PropertiesTableVM::ElementList list(store, std::make_shared<std::recursive_mutex>());
     auto vm = f.make(TableMode::Actuator);
     int theListNotices = 0;
-    ScopedConnection c = vm->PropertyChanged.connect([&](const QString& name) {
+    ScopedConnection connection = vm->PropertyChanged.connect([&](const QString& name) {
         theListNotices += name == QLatin1String(PropertiesTableVM::TheListProperty);
     });
     vm->setTheList(&list);
     EXPECT_EQ(theListNotices, 1);
+    EXPECT_EQ(numbers(*vm).join(u','), QStringLiteral("2,1,3"));
     vm->SortList(numberKey, true);
-    ASSERT_EQ(numbers(*vm), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
-    store->Move(0, 1);
-    EXPECT_EQ(numbers(*vm), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
-    vm->SortList(numberKey, false);
-    store->Move(0, 1);
-    EXPECT_EQ(numbers(*vm), (QStringList{QStringLiteral("2"), QStringLiteral("1")}));
+    ASSERT_EQ(numbers(*vm).join(u','), QStringLiteral("1,2,3"));
+    // The store now holds b, c, a: the rows follow it and the sort is gone.
+    store->Move(0, 2);
+    EXPECT_EQ(numbers(*vm).join(u','), QStringLiteral("1,3,2"));
     // An add notice without items is refused.
     EXPECT_THROW(store->CollectionChanged.emit(CollectionChange<std::shared_ptr<PlanElement>>::add({})), ArgumentNullError);
 }

@@ -226,6 +226,42 @@ TEST_F(DataGridViewTest, TemplateWidgetsShowTheItemOfTheirRowAfterScrolling)
     EXPECT_GT(labelsMatchTheirRows(), 5);
 }
 
+TEST_F(DataGridViewTest, TemplateWidgetsScrolledUnderAFrozenColumnShowOnlyTheirUncoveredPart)
+{
+    fill(20, 8, 150);
+    auto column = std::make_shared<DataGridTemplateColumn>();
+    column->SetHeader(QStringLiteral("Nummer"));
+    column->SetWidth(DataGridLength(150));
+    column->SetCellTemplate(std::make_shared<DataGridDataTemplate>(
+        [] { return std::shared_ptr<void>(std::make_shared<QLabel>()); },
+        [](const std::shared_ptr<void>& content, const DataItem& item) {
+            static_cast<QLabel*>(content.get())->setText(item ? QString::number(recordOf(item).Id) : QString());
+        }));
+    view.grid().Columns().Insert(1, column);
+    view.grid().SetFrozenColumnCount(1);
+    settle();
+    const auto firstLabel = [&] {
+        const auto& row = static_cast<const DataGridRow&>(*view.grid().DisplayData().GetScrollingElements().front());
+        return static_cast<QLabel*>(row.Cells().at(column->Index())->Content().get());
+    };
+    ASSERT_TRUE(firstLabel()->isVisible());
+    EXPECT_TRUE(firstLabel()->mask().isEmpty());
+    // Scrolled by 100 pixels, the first 100 of the label lie under the frozen column.
+    view.horizontalScrollBar()->setValue(100);
+    settle();
+    QLabel* label = firstLabel();
+    ASSERT_TRUE(label->isVisible());
+    EXPECT_EQ(label->mask().boundingRect(), QRect(100, 0, 50, label->height()));
+    // Fully under it, the label is hidden; back in sight, it is whole again.
+    view.horizontalScrollBar()->setValue(200);
+    settle();
+    EXPECT_FALSE(firstLabel()->isVisible());
+    view.horizontalScrollBar()->setValue(0);
+    settle();
+    ASSERT_TRUE(firstLabel()->isVisible());
+    EXPECT_TRUE(firstLabel()->mask().isEmpty());
+}
+
 TEST_F(DataGridViewTest, DetailsOfTheSelectedRowLieBelowItsCells)
 {
     view.grid().SetRowDetailsTemplate(std::make_shared<DataGridDataTemplate>(

@@ -10,6 +10,8 @@
 #include "app/converters/WiringTypeToStringConverter.h"
 #include "app/views/ElementList/ClipboardTemplateColumn.h"
 #include "app/views/ElementList/ElementCellLabel.h"
+#include "app/views/ElementList/TableGrid.h"
+#include "app/views/ExportNavigation.h"
 #include "app/views/ModalPopupWindow.h"
 #include "data/model/Actor.h"
 #include "data/model/CommonStringFormatters.h"
@@ -21,6 +23,7 @@
 #include "data/model/Zone.h"
 #include "data/repositories/IProjectRepository.h"
 #include "data/service/ElementListPageParameter.h"
+#include "data/service/ExportPageParameter.h"
 #include "data/service/IFocusService.h"
 #include "data/service/IOpenDudazaWindowService.h"
 #include "data/service/IProjectInfo.h"
@@ -33,6 +36,7 @@
 
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -68,6 +72,26 @@ template <typename Converter, typename Enum>
 QString label(Enum value)
 {
     return Converter().Convert(QVariant::fromValue(value)).toString();
+}
+
+template <typename Converter, typename Enum>
+QStringList labelsOf(const QList<BindableKeyValuePair>& options)
+{
+    QStringList texts;
+    for (const BindableKeyValuePair& pair : options)
+        texts << label<Converter>(Enum(pair.Key)) << pair.Value;
+    return texts;
+}
+
+// Wide enough for the header with its sort arrow and for the longest text a cell or its editor shows, in the
+// grid's font, so that neither language's labels are cut at the default width.
+void fitWidth(DataGridColumn& column, const QFontMetrics& metrics, const QStringList& texts = {})
+{
+    int widest = metrics.horizontalAdvance(column.Header()) + 40;
+    for (const QString& text : texts)
+        widest = std::max(widest, metrics.horizontalAdvance(text) + 48);
+    if (column.Width().Value() < widest)
+        column.SetWidth(DataGridLength(widest));
 }
 
 QString zoneNames(const PlanElement& e)
@@ -319,23 +343,31 @@ void PropertiesTableWindow::buildColumns()
                            &copyOf<&PlanElement::AlarmState>, &PlanElement::setAlarmState));
     columns.Add(textColumn(qtTrId("PropertiesTableWindow_LocationColumn"), QStringLiteral("LocationInRoom"), 170,
                            &copyOf<&PlanElement::LocationInRoom>, &PlanElement::setLocationInRoom));
-    columns.Add(comboColumn(
+    const QFontMetrics metrics(m_grid->font());
+    auto position = comboColumn(
         qtTrId("PropertiesTableWindow_PositionColumn"), QStringLiteral("PositionInRoom"), 120,
         m_vm->PositionInRoomOptions(),
         [](const PlanElement& e) { return label<PositionInRoomToStringConverter>(e.PositionInRoom()); },
         [](const TablePlanElementVM& r) { return r.BindableElementPositionInRoom(); },
-        [](TablePlanElementVM& r, qint32 v) { r.setBindableElementPositionInRoom(v); }));
-    columns.Add(comboColumn(
+        [](TablePlanElementVM& r, qint32 v) { r.setBindableElementPositionInRoom(v); });
+    fitWidth(*position, metrics,
+             labelsOf<PositionInRoomToStringConverter, PositionInRoom>(m_vm->PositionInRoomOptions()));
+    columns.Add(position);
+    auto wiring = comboColumn(
         qtTrId("PropertiesTableWindow_WiringColumn"), QStringLiteral("WiringType"), 200, m_vm->WiringTypeOptions(),
         [](const PlanElement& e) { return label<WiringTypeToStringConverter>(e.ConnectedByWiringTyp()); },
         [](const TablePlanElementVM& r) { return r.BindableElementConnectedByWiringTyp(); },
-        [](TablePlanElementVM& r, qint32 v) { r.setBindableElementConnectedByWiringTyp(v); }));
+        [](TablePlanElementVM& r, qint32 v) { r.setBindableElementConnectedByWiringTyp(v); });
+    fitWidth(*wiring, metrics, labelsOf<WiringTypeToStringConverter, WiringType>(m_vm->WiringTypeOptions()));
+    columns.Add(wiring);
     columns.Add(textColumn(qtTrId("PropertiesTableWindow_SpecialVerificationColumn"),
                            QStringLiteral("SpecialVerification"), 190,
                            &copyOf<&PlanElement::SpecialVerificationProperties>,
                            &PlanElement::setSpecialVerificationProperties));
     columns.Add(makeSystemColumn());
     columns.Add(labelColumn(qtTrId("PropertiesTableWindow_ZonesColumn"), QStringLiteral("Zones"), 140, &zoneNames));
+    for (int i = 0; i < columns.Count(); ++i)
+        fitWidth(*columns.Item(i), metrics);
 }
 
 std::shared_ptr<DataGridTemplateColumn> PropertiesTableWindow::makeSystemColumn()
@@ -420,8 +452,9 @@ void PropertiesTableWindow::setupViewForTypeOfList(std::optional<TableMode> mode
     m_codeColumnsAdded = true;
     m_isSensorList = mode == TableMode::Sensor;
     auto& columns = m_grid->grid().Columns();
+    const QFontMetrics metrics(m_grid->font());
     if (m_isSensorList && (!m_project || m_project->ShowDetectorTypeForSensors())) {
-        columns.Add(comboColumn(
+        auto detector = comboColumn(
             qtTrId("PropertiesTableWindow_DetectorTypeColumn"), QStringLiteral("DetectorType"), 120,
             m_vm->DetectorTypeOptions(),
             [](const PlanElement& e) {
@@ -429,17 +462,23 @@ void PropertiesTableWindow::setupViewForTypeOfList(std::optional<TableMode> mode
                 return sensor ? label<DetectorTypeToStringConverter>(sensor->DetectorType()) : QString();
             },
             [](const TablePlanElementVM& r) { return r.BindableElementDetectorType(); },
-            [](TablePlanElementVM& r, qint32 v) { r.setBindableElementDetectorType(v); }));
+            [](TablePlanElementVM& r, qint32 v) { r.setBindableElementDetectorType(v); });
+        fitWidth(*detector, metrics, labelsOf<DetectorTypeToStringConverter, DetectorType>(m_vm->DetectorTypeOptions()));
+        columns.Add(detector);
     }
-    columns.Add(comboColumn(
+    auto connection = comboColumn(
         qtTrId("PropertiesTableWindow_ConnectionTypeColumn"), QStringLiteral("ConnectionType"), 150,
         m_vm->ConnectionTypeOptions(),
         [](const PlanElement& e) { return label<ConnectedByToStringConverter>(e.ConnectedBy()); },
         [](const TablePlanElementVM& r) { return r.BindableElementConnectBy(); },
-        [](TablePlanElementVM& r, qint32 v) { r.setBindableElementConnectBy(v); }));
+        [](TablePlanElementVM& r, qint32 v) { r.setBindableElementConnectBy(v); });
+    fitWidth(*connection, metrics,
+             labelsOf<ConnectedByToStringConverter, ConnectionType>(m_vm->ConnectionTypeOptions()));
+    columns.Add(connection);
     auto details = labelColumn(qtTrId("PropertiesTableWindow_ConnectionDetailsColumn"), QString(), 220, &connectionDetails);
     details->SetCanUserSort(false);
     details->SetIsReadOnly(true);
+    fitWidth(*details, metrics);
     columns.Add(details);
 }
 
@@ -490,24 +529,13 @@ void PropertiesTableWindow::onSorting(DataGridColumn* column)
 {
     if (!column)
         return;
-    const bool ascending = column->SortDirection() != DataGridSortDirection::Ascending;
-    column->SetSortDirection(ascending ? DataGridSortDirection::Ascending : DataGridSortDirection::Descending);
-    const auto& columns = m_grid->grid().Columns();
-    for (int i = 0; i < columns.Count(); ++i)
-        if (columns.Item(i) != column)
-            columns.Item(i)->SetSortDirection(std::nullopt);
-    const QVariant tag = column->Tag();
-    m_vm->SortList(tag.typeId() == QMetaType::QString ? SortKeyFor(tag.toString()) : PropertiesTableVM::KeySelector(),
-                   ascending);
+    const bool ascending = TableGrid::ToggleSortDirection(m_grid->grid(), *column);
+    m_vm->SortList(SortKeyFor(TableGrid::TagText(*column)), ascending);
 }
 
 DataGridColumn* PropertiesTableWindow::ColumnByTag(const QString& tag) const
 {
-    const auto& columns = m_grid->grid().Columns();
-    for (int i = 0; i < columns.Count(); ++i)
-        if (columns.Item(i)->Tag().typeId() == QMetaType::QString && columns.Item(i)->Tag().toString() == tag)
-            return columns.Item(i);
-    return nullptr;
+    return TableGrid::ColumnByTag(m_grid->grid(), tag);
 }
 
 void PropertiesTableWindow::onSelectionChanged()
@@ -525,15 +553,8 @@ Row PropertiesTableWindow::selectedRow() const
 
 Row PropertiesTableWindow::rowAt(const QPoint& viewportPoint, DataGridColumn** column) const
 {
-    const DataGridView::HitTest hit = m_grid->hitTest(viewportPoint);
-    if (hit.InColumnHeaders || hit.Slot < 0)
-        return nullptr;
-    const auto row = m_grid->grid().DisplayData().GetDisplayedRow(hit.Slot);
-    if (!row || !row->DataContext())
-        return nullptr;
-    if (column)
-        *column = hit.ColumnIndex >= 0 ? m_grid->grid().Columns().Item(hit.ColumnIndex) : nullptr;
-    return rowOf(row->DataContext());
+    const DataItem item = TableGrid::ItemAt(*m_grid, viewportPoint, column);
+    return item ? rowOf(item) : nullptr;
 }
 
 void PropertiesTableWindow::focusElement(const std::shared_ptr<PlanElement>& element)
@@ -559,9 +580,15 @@ QCoro::Task<void> PropertiesTableWindow::NavigateToProperties(std::shared_ptr<Pl
 
 void PropertiesTableWindow::startExport()
 {
+    const ExportPageParameter parameter{QStringLiteral("matrix"), m_isSensorList ? QStringLiteral("sensorlist")
+                                                                                 : QStringLiteral("actuatorlist")};
+    // In a pop-up the export pages take its frame, and its back button returns to the list.
+    if (ModalPopupWindow::NavigateWindow<ExportNavigation>(this, parameter))
+        return;
+    // A window of its own has no way back from pages shown in its frame: the list export opens in the project's
+    // export window and the table stays open.
     if (m_windows)
-        fireAndForget(m_windows->OpenExportPage(QStringLiteral("matrix"), m_isSensorList ? QStringLiteral("sensorlist")
-                                                                                         : QStringLiteral("actuatorlist")));
+        fireAndForget(m_windows->OpenExportPage(parameter.InitialSubPage, parameter.Option));
 }
 
 bool PropertiesTableWindow::ShowContextMenu(const QPoint& viewportPoint)

@@ -3,6 +3,7 @@
 #include "app/AppServices.h"
 #include "app/controls/VanrikFontIcon.h"
 #include "app/controls/ZonePreview.h"
+#include "app/views/ElementList/TableGrid.h"
 #include "app/views/ModalPopupWindow.h"
 #include "data/model/Zone.h"
 #include "data/service/ElementListPageParameter.h"
@@ -158,38 +159,21 @@ void ZoneTableWindow::OnNavigatedTo(const NavigationEventArgs& e)
 
 DataGridColumn* ZoneTableWindow::ColumnByTag(const QString& tag) const
 {
-    const auto& columns = m_grid->grid().Columns();
-    for (int i = 0; i < columns.Count(); ++i)
-        if (columns.Item(i)->Tag().toString() == tag)
-            return columns.Item(i);
-    return nullptr;
+    return TableGrid::ColumnByTag(m_grid->grid(), tag);
 }
 
 void ZoneTableWindow::onSorting(DataGridColumn* column)
 {
     if (!column)
         return;
-    const bool ascending = column->SortDirection() != DataGridSortDirection::Ascending;
-    column->SetSortDirection(ascending ? DataGridSortDirection::Ascending : DataGridSortDirection::Descending);
-    const auto& columns = m_grid->grid().Columns();
-    for (int i = 0; i < columns.Count(); ++i)
-        if (columns.Item(i) != column)
-            columns.Item(i)->SetSortDirection(std::nullopt);
-    const QVariant tag = column->Tag();
-    m_vm->SortByColumn(tag.typeId() == QMetaType::QString ? tag.toString() : QString(), ascending);
+    const bool ascending = TableGrid::ToggleSortDirection(m_grid->grid(), *column);
+    m_vm->SortByColumn(TableGrid::TagText(*column), ascending);
 }
 
 Row ZoneTableWindow::rowAt(const QPoint& viewportPoint, DataGridColumn** column) const
 {
-    const DataGridView::HitTest hit = m_grid->hitTest(viewportPoint);
-    if (hit.InColumnHeaders || hit.Slot < 0)
-        return nullptr;
-    const auto row = m_grid->grid().DisplayData().GetDisplayedRow(hit.Slot);
-    if (!row || !row->DataContext())
-        return nullptr;
-    if (column)
-        *column = hit.ColumnIndex >= 0 ? m_grid->grid().Columns().Item(hit.ColumnIndex) : nullptr;
-    return rowOf(row->DataContext());
+    const DataItem item = TableGrid::ItemAt(*m_grid, viewportPoint, column);
+    return item ? rowOf(item) : nullptr;
 }
 
 void ZoneTableWindow::focusZone(const Row& row)
