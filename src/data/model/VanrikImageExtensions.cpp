@@ -11,6 +11,7 @@
 #include <QImageReader>
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 namespace vanrik {
 
@@ -85,8 +86,25 @@ QCoro::Task<VanrikImagePtr> VanrikImageExtensions::GetResized(QIODevice& stream,
     if (!stream.isSequential())
         stream.seek(0);
     const QByteArray data = stream.readAll();
-    auto work = QtConcurrent::run([data, width, height] { return resizeEncoded(data, width, height); });
-    const std::optional<QByteArray> bytes = co_await std::move(work);
+    struct Outcome
+    {
+        std::optional<QByteArray> bytes;
+        std::exception_ptr failure;
+    };
+    // The worker hands its failure back as it is: a future would turn it into an anonymous one.
+    auto work = QtConcurrent::run([data, width, height] {
+        Outcome outcome;
+        try {
+            outcome.bytes = resizeEncoded(data, width, height);
+        } catch (...) {
+            outcome.failure = std::current_exception();
+        }
+        return outcome;
+    });
+    const Outcome outcome = co_await std::move(work);
+    if (outcome.failure)
+        std::rethrow_exception(outcome.failure);
+    const std::optional<QByteArray>& bytes = outcome.bytes;
     if (!bytes)
         co_return VanrikImagePtr();
     co_return std::make_shared<const VanrikImage>(*bytes);
