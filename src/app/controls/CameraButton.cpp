@@ -81,9 +81,11 @@ QCoro::Task<void> CameraButton::Capture()
             logger->Log(LogLevel::Error, QString(), QStringLiteral("Error when capturing image from webcam"), {}, nullptr);
         }
     }
-    if (messages)
-        co_await messages->Show(qtTrId("CameraButton_CaptureError"), qtTrId("CameraButton_ErrorTitle"), QVariant(),
-                                owner.Key());
+    if (messages) {
+        auto shown =
+            messages->Show(qtTrId("CameraButton_CaptureError"), qtTrId("CameraButton_ErrorTitle"), QVariant(), owner.Key());
+        co_await std::move(shown);
+    }
 }
 
 } // namespace vanrik

@@ -330,12 +330,16 @@ QCoro::Task<void> ImagePicker::loadFromData(const QMimeData* data)
     // Read before the first wait: the drag's data lives only as long as the drop.
     if (data->hasUrls()) {
         const std::optional<QString> file = firstFile(data);
-        if (file)
-            co_await LoadFile(*file);
+        if (file) {
+            auto load = LoadFile(*file);
+            co_await std::move(load);
+        }
         co_return;
     }
-    if (data->hasImage())
-        co_await loadBitmap(bitmapBytes(data));
+    if (data->hasImage()) {
+        auto load = loadBitmap(bitmapBytes(data));
+        co_await std::move(load);
+    }
 }
 
 // ---- loading ----
@@ -351,8 +355,10 @@ QCoro::Task<void> ImagePicker::AddImage()
     picker.Request().openExtensions = {QStringLiteral(".jpg"), QStringLiteral(".jpeg"), QStringLiteral(".png")};
     auto pick = picker.PickSingleFileAsync();
     const std::optional<QString> path = co_await std::move(pick);
-    if (path && *alive)
-        co_await LoadFile(*path);
+    if (path && *alive) {
+        auto load = LoadFile(*path);
+        co_await std::move(load);
+    }
 }
 
 QCoro::Task<void> ImagePicker::LoadFile(QString path)
@@ -368,12 +374,15 @@ QCoro::Task<void> ImagePicker::LoadFile(QString path)
             throw IOError(file.errorString());
         }
         FilePicked(path);
-        co_await LoadByteArray(file);
+        auto load = LoadByteArray(file);
+        co_await std::move(load);
     } catch (...) {
         failure = std::current_exception();
     }
-    if (failure && *alive)
-        co_await showFailure(failure);
+    if (failure && *alive) {
+        auto shown = showFailure(failure);
+        co_await std::move(shown);
+    }
     if (*alive)
         setLoading(false);
 }
@@ -388,8 +397,10 @@ QCoro::Task<void> ImagePicker::LoadByteArray(QIODevice& stream)
     if (!*alive)
         co_return;
     if (!resized) {
-        if (messages)
-            co_await messages->Show(qtTrId("ImagePicker_UnsupportedFormat"));
+        if (messages) {
+            auto shown = messages->Show(qtTrId("ImagePicker_UnsupportedFormat"));
+            co_await std::move(shown);
+        }
         co_return;
     }
     // The task resumes on the thread that awaited it; the context hands the picture over when it did not.
@@ -412,12 +423,15 @@ QCoro::Task<void> ImagePicker::loadBitmap(QByteArray encoded)
     try {
         QBuffer buffer(&encoded);
         buffer.open(QIODevice::ReadOnly);
-        co_await LoadByteArray(buffer);
+        auto load = LoadByteArray(buffer);
+        co_await std::move(load);
     } catch (...) {
         failure = std::current_exception();
     }
-    if (failure && *alive)
-        co_await showFailure(failure);
+    if (failure && *alive) {
+        auto shown = showFailure(failure);
+        co_await std::move(shown);
+    }
     if (*alive)
         setLoading(false);
 }
@@ -441,8 +455,10 @@ QCoro::Task<void> ImagePicker::showFailure(std::exception_ptr failure)
     }
     if (m_logger)
         m_logger->Log(LogLevel::Warning, QString(), QStringLiteral("Picture not loaded: {Message}"), {text}, nullptr);
-    if (messages)
-        co_await messages->Show(text);
+    if (messages) {
+        auto shown = messages->Show(text);
+        co_await std::move(shown);
+    }
 }
 
 // ---- clipboard ----
@@ -460,7 +476,8 @@ QCoro::Task<void> ImagePicker::Paste()
     const QMimeData* content = ClipboardExtensions::CarefullyGetContent(m_logger.get());
     if (!content)
         co_return;
-    co_await loadFromData(content);
+    auto load = loadFromData(content);
+    co_await std::move(load);
 }
 
 QCoro::Task<void> ImagePicker::Copy()
@@ -470,10 +487,13 @@ QCoro::Task<void> ImagePicker::Copy()
     VanrikImagePtr image = m_image;
     if (!image && m_imagePath && !m_imagePath->isEmpty()) {
         auto resources = m_resources;
-        image = co_await resources->GetImageFromResource(m_imagePath);
+        auto read = resources->GetImageFromResource(m_imagePath);
+        image = co_await std::move(read);
     }
-    if (image)
-        co_await ClipboardExtensions::CarefullyCopyImageToClipboard(image);
+    if (image) {
+        auto copy = ClipboardExtensions::CarefullyCopyImageToClipboard(image);
+        co_await std::move(copy);
+    }
 }
 
 void ImagePicker::ClearAll()

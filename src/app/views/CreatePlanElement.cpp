@@ -383,7 +383,8 @@ void CreatePlanElement::CancelClicked()
 
 QCoro::Task<void> CreatePlanElement::PickImageClicked()
 {
-    co_await m_picker->AddImage();
+    auto add = m_picker->AddImage();
+    co_await std::move(add);
 }
 
 bool CreatePlanElement::OpenLogoCreator()

@@ -304,14 +304,7 @@ LogoCreator::LogoCreator(QWidget* parent) : Page(parent)
     connect(this, &Page::Loaded, this, [this] { onLoaded(); });
     connect(this, &Page::Unloaded, this, [this] { onUnloaded(); });
 
-    QPointer<LogoCreator> self(this);
-    m_share = std::make_unique<DataTransferManagerHelper>(
-        [self]() -> QCoro::Task<QByteArray> {
-            if (!self)
-                co_return QByteArray();
-            co_return co_await self->RenderLogo();
-        },
-        ShareTitle(), qtTrId("LogoCreator_ShareDescription"), qtTrId("LogoCreator_ShareFilename") + QStringLiteral(".png"));
+    m_share = makeShare();
     refreshControls();
 }
 
@@ -593,7 +586,8 @@ QCoro::Task<void> LogoCreator::Save()
     if (const auto analytics = AppServices::Get<IVanrikAnalytics>())
         analytics->TrackEvent(QStringLiteral("LogoCreatorSave"));
     auto alive = m_alive;
-    const QByteArray png = co_await RenderLogo();
+    auto render = RenderLogo();
+    const QByteArray png = co_await std::move(render);
     if (!*alive)
         co_return;
     if (m_holder) {
@@ -604,17 +598,26 @@ QCoro::Task<void> LogoCreator::Save()
     goBack();
 }
 
-QCoro::Task<void> LogoCreator::Share()
+std::unique_ptr<DataTransferManagerHelper> LogoCreator::makeShare()
 {
-    m_share = std::make_unique<DataTransferManagerHelper>(
-        [self = QPointer<LogoCreator>(this)]() -> QCoro::Task<QByteArray> {
-            if (!self)
+    // The helper lives in the page: the flag only guards a picture asked for while the page is going.
+    return std::make_unique<DataTransferManagerHelper>(
+        [this, alive = m_alive]() -> QCoro::Task<QByteArray> {
+            if (!*alive)
                 co_return QByteArray();
-            co_return co_await self->RenderLogo();
+            auto render = RenderLogo();
+            co_return co_await std::move(render);
         },
         ShareTitle(), qtTrId("LogoCreator_ShareDescription"), qtTrId("LogoCreator_ShareFilename") + QStringLiteral(".png"));
+}
+
+QCoro::Task<void> LogoCreator::Share()
+{
+    // The title follows the text shown now.
+    m_share = makeShare();
     m_share->Attach();
-    co_await m_share->ShowShareUI();
+    auto shown = m_share->ShowShareUI();
+    co_await std::move(shown);
 }
 
 QCoro::Task<void> LogoCreator::SaveAsPng()
@@ -622,20 +625,20 @@ QCoro::Task<void> LogoCreator::SaveAsPng()
     auto backend = AppServices::Get<IFilePickerBackend>();
     if (!backend)
         co_return;
-    QPointer<LogoCreator> self(this);
     VanrikFileSavePicker picker(backend, window(), m_messages);
     picker.Request().startFolder = documentsFolder();
     picker.Request().suggestedFileName = ShareTitle();
     picker.AddFileTypePNG();
-    co_await picker.PickAndSaveFromAction(
-        [self](QSaveFile& file) -> QCoro::Task<void> {
-            if (!self)
-                co_return;
-            const QByteArray png = co_await self->RenderLogo();
-            if (file.write(png) != png.size())
-                throw IOError(file.errorString());
-        },
-        m_logger);
+    VanrikFileSavePicker::SaveAction write = [this, alive = m_alive](QSaveFile& file) -> QCoro::Task<void> {
+        if (!*alive)
+            co_return;
+        auto render = RenderLogo();
+        const QByteArray png = co_await std::move(render);
+        if (file.write(png) != png.size())
+            throw IOError(file.errorString());
+    };
+    auto save = picker.PickAndSaveFromAction(write, m_logger);
+    co_await std::move(save);
 }
 
 QCoro::Task<void> LogoCreator::SaveMetadata()
@@ -645,23 +648,22 @@ QCoro::Task<void> LogoCreator::SaveMetadata()
     auto backend = AppServices::Get<IFilePickerBackend>();
     if (!backend)
         co_return;
-    QPointer<LogoCreator> self(this);
     auto holder = m_holder;
     VanrikFileSavePicker picker(backend, window(), m_messages);
     picker.Request().startFolder = documentsFolder();
     picker.Request().suggestedFileName = qtTrId("LogoCreator_MetadataFilename") + QStringLiteral(".json");
     picker.AddFileTypeJSON();
-    co_await picker.PickAndSaveFromAction(
-        [self, holder](QSaveFile& file) -> QCoro::Task<void> {
-            if (self)
-                holder->IconMetaData = self->MakeIconMetaData();
-            // UTF-8 without a byte-order mark.
-            const QByteArray text = LogoCreatorVM::SerializeIconMetaData(holder->IconMetaData).toUtf8();
-            if (file.write(text) != text.size())
-                throw IOError(file.errorString());
-            co_return;
-        },
-        m_logger);
+    VanrikFileSavePicker::SaveAction write = [this, alive = m_alive, holder](QSaveFile& file) -> QCoro::Task<void> {
+        if (*alive)
+            holder->IconMetaData = MakeIconMetaData();
+        // UTF-8 without a byte-order mark.
+        const QByteArray text = LogoCreatorVM::SerializeIconMetaData(holder->IconMetaData).toUtf8();
+        if (file.write(text) != text.size())
+            throw IOError(file.errorString());
+        co_return;
+    };
+    auto save = picker.PickAndSaveFromAction(write, m_logger);
+    co_await std::move(save);
 }
 
 } // namespace vanrik

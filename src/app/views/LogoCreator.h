@@ -130,6 +130,7 @@ private:
     void onLoaded();
     void onUnloaded();
     void goBack();
+    std::unique_ptr<DataTransferManagerHelper> makeShare();
 
     QString m_logoText;
     std::optional<VanrikColor> m_foreground = VanrikColor(0, 0, 0, 255);

@@ -353,7 +353,8 @@ QCoro::Task<void> SettingsPage::TestConnection()
 
 QCoro::Task<void> SettingsPage::ChooseLogo()
 {
-    co_await qobject_cast<ImagePicker*>(m_controls.value(QStringLiteral("LogoPreview")))->AddImage();
+    auto add = qobject_cast<ImagePicker*>(m_controls.value(QStringLiteral("LogoPreview")))->AddImage();
+    co_await std::move(add);
 }
 
 // ---- arrival and leaving ----
