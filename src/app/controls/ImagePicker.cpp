@@ -379,12 +379,8 @@ QCoro::Task<void> ImagePicker::LoadFile(QString path)
     } catch (...) {
         failure = std::current_exception();
     }
-    if (failure && *alive) {
-        auto shown = showFailure(failure);
-        co_await std::move(shown);
-    }
-    if (*alive)
-        setLoading(false);
+    auto end = endLoad(failure, alive);
+    co_await std::move(end);
 }
 
 QCoro::Task<void> ImagePicker::LoadByteArray(QIODevice& stream)
@@ -428,6 +424,13 @@ QCoro::Task<void> ImagePicker::loadBitmap(QByteArray encoded)
     } catch (...) {
         failure = std::current_exception();
     }
+    auto end = endLoad(failure, alive);
+    co_await std::move(end);
+}
+
+QCoro::Task<void> ImagePicker::endLoad(std::exception_ptr failure, std::shared_ptr<bool> alive)
+{
+    // The picker shows its loading state until the planner has read why a picture did not load.
     if (failure && *alive) {
         auto shown = showFailure(failure);
         co_await std::move(shown);

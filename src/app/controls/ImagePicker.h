@@ -102,6 +102,7 @@ private:
     QCoro::Task<void> loadBitmap(QByteArray encoded);
     QCoro::Task<void> loadFromData(const QMimeData* data);
     QCoro::Task<void> showFailure(std::exception_ptr failure);
+    QCoro::Task<void> endLoad(std::exception_ptr failure, std::shared_ptr<bool> alive);
 
     NText m_imagePath;
     VanrikImagePtr m_image;
