@@ -613,9 +613,7 @@ std::unique_ptr<DataTransferManagerHelper> LogoCreator::makeShare()
 
 QCoro::Task<void> LogoCreator::Share()
 {
-    // The title follows the text shown now.
-    m_share = makeShare();
-    m_share->Attach();
+    m_share->SetTitle(ShareTitle());
     auto shown = m_share->ShowShareUI();
     co_await std::move(shown);
 }

@@ -8,6 +8,10 @@
 #include "data/viewmodel/LogoCreatorVM.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QPainter>
 #include <QProcess>
@@ -200,6 +204,13 @@ TEST(LogoCreatorTest, EndToEndAPictogramFromAPictureAndATextIsStoredWithItsSetti
     // Inverted, the white around the symbol is dark and the dark symbol light.
     EXPECT_LT(rendered.pixelColor(60, 16).lightness(), 60);
     EXPECT_GT(rendered.pixelColor(60, 48).lightness(), 180);
+
+    // Shared, the logo reaches other programs through the clipboard, as picture and as file.
+    runSync(page->Share());
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(120, 120));
+    ASSERT_FALSE(QGuiApplication::clipboard()->mimeData()->urls().isEmpty());
+    EXPECT_EQ(QFileInfo(QGuiApplication::clipboard()->mimeData()->urls().first().toLocalFile()).fileName(),
+              qtTrId("LogoCreator_ShareFilename") + QStringLiteral(".png"));
 
     QTest::mouseClick(page->SaveButton(), Qt::LeftButton);
     ASSERT_TRUE(GalleryHost::waitFor([&] {
