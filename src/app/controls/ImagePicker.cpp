@@ -352,6 +352,7 @@ QCoro::Task<void> ImagePicker::AddImage()
     auto alive = m_alive;
     VanrikFileOpenPicker picker(backend, window());
     picker.Request().startFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    picker.Request().listView = true;
     picker.Request().openExtensions = {QStringLiteral(".jpg"), QStringLiteral(".jpeg"), QStringLiteral(".png")};
     auto pick = picker.PickSingleFileAsync();
     const std::optional<QString> path = co_await std::move(pick);
