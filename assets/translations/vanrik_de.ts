@@ -5439,5 +5439,149 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
         <source>Row</source>
         <translation>Zeile</translation>
     </message>
+    <message id="ImagePicker_Select">
+        <source>Choose picture…</source>
+        <translation>Bild auswählen…</translation>
+    </message>
+    <message id="ImagePicker_Paste">
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message id="ImagePicker_Copy">
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message id="ImagePicker_Clear">
+        <source>Remove picture</source>
+        <translation>Bild entfernen</translation>
+    </message>
+    <message id="ImagePicker_DragCaption">
+        <source>Drop the picture here</source>
+        <translation>Bild hier ablegen</translation>
+    </message>
+    <message id="ImagePicker_OpenError">
+        <source>The file could not be opened. It may be in use or you may lack access to it.</source>
+        <translation>Die Datei konnte nicht geöffnet werden. Sie wird vielleicht gerade verwendet, oder der Zugriff ist nicht erlaubt.</translation>
+    </message>
+    <message id="ImagePicker_LoadErrorFormat">
+        <source>The picture could not be loaded: </source>
+        <translation>Das Bild konnte nicht geladen werden: </translation>
+    </message>
+    <message id="ImagePicker_UnsupportedFormat">
+        <source>This file is not a picture in a supported format. Please choose a PNG or JPEG file.</source>
+        <translation>Diese Datei ist kein Bild in einem unterstützten Format. Bitte wählen Sie eine PNG- oder JPEG-Datei.</translation>
+    </message>
+    <message id="CameraButton_FromCamera">
+        <source>From the camera</source>
+        <translation>Mit der Kamera</translation>
+    </message>
+    <message id="CameraButton_CaptureError">
+        <source>The photo could not be taken. Please check that a camera is connected and that access to it is allowed.</source>
+        <translation>Das Foto konnte nicht aufgenommen werden. Bitte prüfen Sie, ob eine Kamera angeschlossen und der Zugriff erlaubt ist.</translation>
+    </message>
+    <message id="CameraButton_ErrorTitle">
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message id="LogoCreator_DefaultLogoText">
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message id="LogoCreator_SymbolWord">
+        <source>symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message id="LogoCreator_ShareFilename">
+        <source>symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message id="LogoCreator_ShareDescription">
+        <source>A symbol made with the symbol toolkit</source>
+        <translation>Ein Symbol aus dem Symbol-Baukasten</translation>
+    </message>
+    <message id="LogoCreator_MetadataFilename">
+        <source>symbol-settings</source>
+        <translation>Symbol-Einstellungen</translation>
+    </message>
+    <message id="LogoCreator_WindowTitle">
+        <source>Symbol toolkit</source>
+        <translation>Symbol-Baukasten</translation>
+    </message>
+    <message id="LogoCreator_ChoosePicture">
+        <source>Choose picture…</source>
+        <translation>Bild auswählen…</translation>
+    </message>
+    <message id="LogoCreator_Save">
+        <source>Apply symbol</source>
+        <translation>Symbol übernehmen</translation>
+    </message>
+    <message id="LogoCreator_Back">
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message id="LogoCreator_More">
+        <source>More</source>
+        <translation>Weitere</translation>
+    </message>
+    <message id="LogoCreator_Share">
+        <source>Share (copy)</source>
+        <translation>Teilen (kopieren)</translation>
+    </message>
+    <message id="LogoCreator_SaveAsPng">
+        <source>Save as PNG…</source>
+        <translation>Als PNG speichern…</translation>
+    </message>
+    <message id="LogoCreator_SaveMetadata">
+        <source>Save settings…</source>
+        <translation>Einstellungen speichern…</translation>
+    </message>
+    <message id="LogoCreator_ShowPictogram">
+        <source>Show pictogram</source>
+        <translation>Piktogramm anzeigen</translation>
+    </message>
+    <message id="LogoCreator_RemoveBackground">
+        <source>Remove light background</source>
+        <translation>Hellen Hintergrund entfernen</translation>
+    </message>
+    <message id="LogoCreator_Threshold">
+        <source>Brightness limit</source>
+        <translation>Helligkeitsgrenze</translation>
+    </message>
+    <message id="LogoCreator_ReColorImage">
+        <source>Tint with the text colour</source>
+        <translation>Mit der Textfarbe einfärben</translation>
+    </message>
+    <message id="LogoCreator_InvertColor">
+        <source>Invert colours</source>
+        <translation>Farben umkehren</translation>
+    </message>
+    <message id="LogoCreator_BorderLess">
+        <source>Picture without inner margin</source>
+        <translation>Bild ohne Innenabstand</translation>
+    </message>
+    <message id="LogoCreator_ShowText">
+        <source>Show text</source>
+        <translation>Text anzeigen</translation>
+    </message>
+    <message id="LogoCreator_Text">
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message id="LogoCreator_ForegroundColor">
+        <source>Text colour</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message id="LogoCreator_BackgroundColor">
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message id="LogoCreator_BorderColor">
+        <source>Border</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message id="LogoCreator_Preview">
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
 </context>
 </TS>

@@ -5439,5 +5439,149 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
         <source>Row</source>
         <translation>Row</translation>
     </message>
+    <message id="ImagePicker_Select">
+        <source>Choose picture…</source>
+        <translation>Choose picture…</translation>
+    </message>
+    <message id="ImagePicker_Paste">
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message id="ImagePicker_Copy">
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="ImagePicker_Clear">
+        <source>Remove picture</source>
+        <translation>Remove picture</translation>
+    </message>
+    <message id="ImagePicker_DragCaption">
+        <source>Drop the picture here</source>
+        <translation>Drop the picture here</translation>
+    </message>
+    <message id="ImagePicker_OpenError">
+        <source>The file could not be opened. It may be in use or you may lack access to it.</source>
+        <translation>The file could not be opened. It may be in use or you may lack access to it.</translation>
+    </message>
+    <message id="ImagePicker_LoadErrorFormat">
+        <source>The picture could not be loaded: </source>
+        <translation>The picture could not be loaded: </translation>
+    </message>
+    <message id="ImagePicker_UnsupportedFormat">
+        <source>This file is not a picture in a supported format. Please choose a PNG or JPEG file.</source>
+        <translation>This file is not a picture in a supported format. Please choose a PNG or JPEG file.</translation>
+    </message>
+    <message id="CameraButton_FromCamera">
+        <source>From the camera</source>
+        <translation>From the camera</translation>
+    </message>
+    <message id="CameraButton_CaptureError">
+        <source>The photo could not be taken. Please check that a camera is connected and that access to it is allowed.</source>
+        <translation>The photo could not be taken. Please check that a camera is connected and that access to it is allowed.</translation>
+    </message>
+    <message id="CameraButton_ErrorTitle">
+        <source>Camera</source>
+        <translation>Camera</translation>
+    </message>
+    <message id="LogoCreator_DefaultLogoText">
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message id="LogoCreator_SymbolWord">
+        <source>symbol</source>
+        <translation>symbol</translation>
+    </message>
+    <message id="LogoCreator_ShareFilename">
+        <source>symbol</source>
+        <translation>symbol</translation>
+    </message>
+    <message id="LogoCreator_ShareDescription">
+        <source>A symbol made with the symbol toolkit</source>
+        <translation>A symbol made with the symbol toolkit</translation>
+    </message>
+    <message id="LogoCreator_MetadataFilename">
+        <source>symbol-settings</source>
+        <translation>symbol-settings</translation>
+    </message>
+    <message id="LogoCreator_WindowTitle">
+        <source>Symbol toolkit</source>
+        <translation>Symbol toolkit</translation>
+    </message>
+    <message id="LogoCreator_ChoosePicture">
+        <source>Choose picture…</source>
+        <translation>Choose picture…</translation>
+    </message>
+    <message id="LogoCreator_Save">
+        <source>Apply symbol</source>
+        <translation>Apply symbol</translation>
+    </message>
+    <message id="LogoCreator_Back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message id="LogoCreator_More">
+        <source>More</source>
+        <translation>More</translation>
+    </message>
+    <message id="LogoCreator_Share">
+        <source>Share (copy)</source>
+        <translation>Share (copy)</translation>
+    </message>
+    <message id="LogoCreator_SaveAsPng">
+        <source>Save as PNG…</source>
+        <translation>Save as PNG…</translation>
+    </message>
+    <message id="LogoCreator_SaveMetadata">
+        <source>Save settings…</source>
+        <translation>Save settings…</translation>
+    </message>
+    <message id="LogoCreator_ShowPictogram">
+        <source>Show pictogram</source>
+        <translation>Show pictogram</translation>
+    </message>
+    <message id="LogoCreator_RemoveBackground">
+        <source>Remove light background</source>
+        <translation>Remove light background</translation>
+    </message>
+    <message id="LogoCreator_Threshold">
+        <source>Brightness limit</source>
+        <translation>Brightness limit</translation>
+    </message>
+    <message id="LogoCreator_ReColorImage">
+        <source>Tint with the text colour</source>
+        <translation>Tint with the text colour</translation>
+    </message>
+    <message id="LogoCreator_InvertColor">
+        <source>Invert colours</source>
+        <translation>Invert colours</translation>
+    </message>
+    <message id="LogoCreator_BorderLess">
+        <source>Picture without inner margin</source>
+        <translation>Picture without inner margin</translation>
+    </message>
+    <message id="LogoCreator_ShowText">
+        <source>Show text</source>
+        <translation>Show text</translation>
+    </message>
+    <message id="LogoCreator_Text">
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message id="LogoCreator_ForegroundColor">
+        <source>Text colour</source>
+        <translation>Text colour</translation>
+    </message>
+    <message id="LogoCreator_BackgroundColor">
+        <source>Background</source>
+        <translation>Background</translation>
+    </message>
+    <message id="LogoCreator_BorderColor">
+        <source>Border</source>
+        <translation>Border</translation>
+    </message>
+    <message id="LogoCreator_Preview">
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
 </context>
 </TS>

@@ -104,4 +104,9 @@ QImage ImageResourceHelper::FindResource(const NText& name, const NText& postfix
     return reader.read();
 }
 
+QCoro::Task<VanrikImagePtr> ImageResourceHelperService::GetImageFromResource(NText name)
+{
+    co_return ImageResourceHelper::GetImageFromResource(name);
+}
+
 } // namespace vanrik

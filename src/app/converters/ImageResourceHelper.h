@@ -3,6 +3,7 @@
 #include "utility/NText.h"
 
 #include "data/model/VanrikImage.h"
+#include "data/service/IImageResourceHelper.h"
 
 #include <QFile>
 #include <QImage>
@@ -32,6 +33,13 @@ public:
     // The folder the pictures are read from; tests point it elsewhere.
     static void SetImagesFolder(const QString& folder);
     static QString ImagesFolder();
+};
+
+// The static helper as a service (a new object per request).
+class ImageResourceHelperService : public IImageResourceHelper
+{
+public:
+    QCoro::Task<VanrikImagePtr> GetImageFromResource(NText name) override;
 };
 
 } // namespace vanrik

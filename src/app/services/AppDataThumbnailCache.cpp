@@ -7,6 +7,7 @@
 #include <QCoroFuture>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QSaveFile>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -104,11 +105,14 @@ QCoro::Task<bool> AppDataThumbnailCache::AddAsync(QString key, VanrikImagePtr im
             if (existing.exists()) {
                 if (!existing.open(QIODevice::ReadOnly))
                     throw IOError(QStringLiteral("The thumbnail %1 cannot be read.").arg(path));
-                QByteArray bytes = existing.readAll();
-                if (bytes.isNull())
-                    bytes = QByteArray("");
-                made.thumbnail = std::make_shared<const VanrikImage>(bytes);
-                return made;
+                const QByteArray bytes = existing.readAll();
+                existing.close();
+                // A file cut short or overwritten by something else is made again rather than shown broken
+                // for ever.
+                if (!QImage::fromData(bytes).isNull()) {
+                    made.thumbnail = std::make_shared<const VanrikImage>(bytes);
+                    return made;
+                }
             }
             made.thumbnail = ImageLoader::GenerateThumbnailAsPngStream(raster);
             if (!made.thumbnail)

@@ -23,6 +23,7 @@ public:
     void Detach() { m_attached = false; }
     bool IsAttached() const { return m_attached; }
     const QString& Title() const { return m_title; }
+    void SetTitle(QString title) { m_title = std::move(title); }
     const QString& Description() const { return m_description; }
 
     // Fetches the PNG and places it; false when detached or the picture could not be made.

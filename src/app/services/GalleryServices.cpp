@@ -4,6 +4,7 @@
 #include "app/views/CreatePlanElement.h"
 #include "app/views/ElementList/FavoritesList.h"
 #include "app/views/Gallery.h"
+#include "app/views/LogoCreator.h"
 #include "app/views/PageRegistry.h"
 #include "app/views/migrateconfig/MigrateConfiguration.h"
 #include "data/repositories/IElementRepository.h"
@@ -27,6 +28,7 @@ void GalleryServices::Register(ServiceCollection& s)
 {
     constexpr auto Transient = ServiceLifetime::Transient;
     s.AddLogger<Gallery>(QStringLiteral("Vanrik.Dudaza.View.Gallery"));
+    s.AddLogger<LogoCreator>(QStringLiteral("Vanrik.Dudaza.View.LogoCreator"));
     s.Add<GalleryVM>(Transient, [](ServiceResolver& r) {
         GalleryVM::Services v;
         v.types = r.Require<IElementTypeRepository>();
@@ -51,6 +53,7 @@ void GalleryServices::Register(ServiceCollection& s)
 
     PageRegistry::Register<Gallery>();
     PageRegistry::Register<CreatePlanElement>();
+    PageRegistry::Register<LogoCreator>();
     PageRegistry::Register<FavoritesList>();
     PageRegistry::Register<MigrateConfiguration>();
 }

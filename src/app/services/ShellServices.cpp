@@ -1,5 +1,10 @@
 #include "app/services/ShellServices.h"
 
+#include "app/controls/CameraButton.h"
+#include "app/controls/ImagePicker.h"
+#include "app/services/ICameraCapture.h"
+#include "app/converters/ImageResourceHelper.h"
+
 #include "app/App.h"
 #include "app/RunningMutex.h"
 #include "app/logging/FileLoggingHelper.h"
@@ -111,6 +116,9 @@ void ShellServices::Register(ServiceCollection& s)
     s.AddLogger<MatomoStats>(QStringLiteral("Vanrik.Data.Service.MatomoStats"));
     s.AddLogger<AnalyticsEventService>(QStringLiteral("Vanrik.Data.Service.AnalyticsEventService"));
     s.AddLogger<AppSettings>(QStringLiteral("Vanrik.Dudaza.Services.AppSettings"));
+    s.AddLogger<ImagePicker>(QStringLiteral("Vanrik.Dudaza.Controls.ImagePicker"));
+    s.AddLogger<CameraButton>(QStringLiteral("Vanrik.Dudaza.Controls.CameraButton"));
+    s.AddSingleton<ICameraCapture, NoCameraCapture>();
     s.AddLogger<SecretStorage>(QStringLiteral("Vanrik.Dudaza.Services.SecretStorage"));
 
     // Transients.
@@ -119,6 +127,7 @@ void ShellServices::Register(ServiceCollection& s)
     s.AddTransient<IVanrikTelemetry, TelemetryService, CategoryLogger<TelemetryService>, IPolicySettingsService,
                    ICrashReportingClient>();
     s.AddTransient<IStateSaverFactory, UnpackagedStateSaverFactory>();
+    s.AddTransient<IImageResourceHelper, ImageResourceHelperService>();
 
     StartPageServices::Register(s);
 }

@@ -2,6 +2,7 @@
 
 #include "app/AppServices.h"
 #include "app/controls/VanrikFontIcon.h"
+#include "app/controls/ImagePicker.h"
 #include "app/services/IFilePickerBackend.h"
 #include "app/services/VanrikFileOpenPicker.h"
 #include "app/views/Frame.h"
@@ -12,6 +13,7 @@
 #include "data/service/CreateElementTypePageParameter.h"
 #include "data/service/IMessageBoxService.h"
 #include "data/service/LogoCreatorPageParameter.h"
+#include "data/viewmodel/LogoCreatorVM.h"
 #include "data/service/PageParameterHelpers.h"
 #include "data/service/EnumLabelOptions.h"
 #include "data/viewmodel/CreatePlanElementVM.h"
@@ -40,7 +42,7 @@ struct EditorState
 {
     std::shared_ptr<CreatePlanElementVM> ViewModel;
     std::optional<IconMetaData> Pending;
-    std::shared_ptr<LogoCreatorPageParameter> LogoCreator;
+    std::shared_ptr<LogoCreatorVM> LogoCreator;
 };
 
 } // namespace
@@ -131,11 +133,8 @@ CreatePlanElement::CreatePlanElement(QWidget* parent) : Page(parent)
     body->addLayout(form, 1);
 
     auto* imageColumn = new QVBoxLayout();
-    m_preview = new QLabel(this);
-    m_preview->setObjectName(QStringLiteral("Preview"));
-    m_preview->setFixedSize(120, 120);
-    m_preview->setAlignment(Qt::AlignCenter);
-    m_preview->setStyleSheet(QStringLiteral("border: 1px solid palette(mid);"));
+    m_picker = new ImagePicker(this);
+    m_picker->setFixedSize(120, 120);
     m_iconPath = new QLabel(this);
     m_iconPath->setObjectName(QStringLiteral("IconPath"));
     m_pickImage = new QPushButton(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::Picture), qtTrId("CreatePlanElement_PickImage"), this);
@@ -144,7 +143,7 @@ CreatePlanElement::CreatePlanElement(QWidget* parent) : Page(parent)
     m_pictogram->setObjectName(QStringLiteral("PictogramButton"));
     // Offered once the logo creator is part of the program.
     m_pictogram->setVisible(PageRegistry::Find(QString::fromLatin1(kLogoCreatorPage)).has_value());
-    imageColumn->addWidget(m_preview);
+    imageColumn->addWidget(m_picker);
     imageColumn->addWidget(m_iconPath);
     imageColumn->addWidget(m_pickImage);
     imageColumn->addWidget(m_pictogram);
@@ -217,6 +216,15 @@ CreatePlanElement::CreatePlanElement(QWidget* parent) : Page(parent)
     connect(m_save, &QPushButton::clicked, this, [this] { fireAndForget(SaveClicked()); });
     connect(m_cancel, &QPushButton::clicked, this, [this] { CancelClicked(); });
     connect(m_pickImage, &QPushButton::clicked, this, [this] { fireAndForget(PickImageClicked()); });
+    // The picker has reduced the picture already; the type's image follows it, and a cleared picker clears it.
+    m_pickerBinding = m_picker->VanrikImageObjectChanged.connect([this](const VanrikImagePtr& image) {
+        if (m_updating || image == m_vm->PreviewImage())
+            return;
+        if (image)
+            m_vm->LoadImage(image);
+        else
+            m_vm->setPreviewImage(nullptr);
+    });
     connect(m_pictogram, &QPushButton::clicked, this, [this] { OpenLogoCreator(); });
     connect(this, &Page::Loaded, this, [this] { onLoaded(); });
     connect(this, &Page::Unloaded, this, [this] { onUnloaded(); });
@@ -287,18 +295,14 @@ void CreatePlanElement::refresh(const QString& name)
     m_updating = true;
     if (is(CreatePlanElementVM::PreviewImageProperty) || is(CreatePlanElementVM::IconPathProperty)
         || is(CreatePlanElementVM::ImageSelectedProperty)) {
-        QPixmap picture;
-        if (m_vm->PreviewImage())
-            picture.loadFromData(m_vm->PreviewImage()->GetRawData());
-        m_preview->setPixmap(picture);
-        if (picture.isNull())
-            m_preview->setText(qtTrId("CreatePlanElement_NoImage"));
+        m_picker->setVanrikImageObject(m_vm->PreviewImage());
+        m_picker->setImagePath(m_vm->PreviewImage() ? std::nullopt : m_vm->IconPath());
         m_iconPath->setText(m_vm->IconPath().value_or(QString()));
     }
     const bool readOnly = m_vm->IsReadOnly();
     for (QWidget* input : std::initializer_list<QWidget*>{m_name, m_abbreviation, m_info, m_alarm, m_wiring, m_detector,
                                                           m_water, m_sensorGlobal, m_category, m_actuatorGlobal,
-                                                          m_pickImage, m_pictogram, m_save})
+                                                          m_pickImage, m_pictogram, m_picker, m_save})
         input->setEnabled(!readOnly);
     m_sensorKind->setEnabled(m_vm->CanEditType() && !readOnly);
     m_actuatorKind->setEnabled(m_vm->CanEditType() && !readOnly);
@@ -322,10 +326,10 @@ void CreatePlanElement::OnNavigatedTo(const NavigationEventArgs& e)
         else
             m_vm->InitCreateElement(parameter ? parameter->IsSensorType.value_or(true) : true);
     }
-    if (m_logoCreator && m_logoCreator->Saved) {
-        m_pending = m_logoCreator->ResultIconMetaData;
-        if (m_logoCreator->ResultImage) {
-            m_vm->LoadImage(m_logoCreator->ResultImage);
+    if (m_logoCreator && m_logoCreator->IsSaved) {
+        m_pending = m_logoCreator->IconMetaData;
+        if (m_logoCreator->RenderedImage) {
+            m_vm->LoadImage(m_logoCreator->RenderedImage);
             m_logoCreator.reset();
         }
     }
@@ -379,33 +383,8 @@ void CreatePlanElement::CancelClicked()
 
 QCoro::Task<void> CreatePlanElement::PickImageClicked()
 {
-    auto backend = AppServices::Get<IFilePickerBackend>();
-    if (!backend)
-        co_return;
-    QPointer<CreatePlanElement> self(this);
-    auto vm = m_vm;
-    auto messages = m_messages;
-    VanrikFileOpenPicker picker(backend, window());
-    picker.Request().openExtensions = {QStringLiteral(".jpg"), QStringLiteral(".jpeg"), QStringLiteral(".png")};
-    auto pick = picker.PickSingleFileAsync();
-    const std::optional<QString> path = co_await pick;
-    if (!path || !self)
-        co_return;
-    QFile file(*path);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    bool refused = false;
-    try {
-        // Checked, scaled to the icon size and shown once this handler is done.
-        vm->LoadImage(std::make_shared<const VanrikImage>(bytes.isNull() ? QByteArray("") : bytes));
-    } catch (const NotSupportedError&) {
-        refused = true;
-    }
-    if (refused && messages) {
-        auto shown = messages->Show(qtTrId("CreatePlanElement_NotAnImage"), std::nullopt, QVariant(), kWindowId);
-        co_await shown;
-    }
+    auto add = m_picker->AddImage();
+    co_await std::move(add);
 }
 
 bool CreatePlanElement::OpenLogoCreator()
@@ -413,11 +392,11 @@ bool CreatePlanElement::OpenLogoCreator()
     const auto page = PageRegistry::Find(QString::fromLatin1(kLogoCreatorPage));
     if (!page || !Frame())
         return false;
-    m_logoCreator = std::make_shared<LogoCreatorPageParameter>();
-    m_logoCreator->IncomingIconMetaData = m_pending ? m_pending
-                                                    : (m_vm->EditedType() ? m_vm->EditedType()->IconMetaData() : std::nullopt);
+    m_logoCreator = std::make_shared<LogoCreatorVM>();
+    m_logoCreator->IconMetaData = m_pending ? m_pending
+                                            : (m_vm->EditedType() ? m_vm->EditedType()->IconMetaData() : std::nullopt);
     QPointer<vanrik::Frame> frame(Frame());
-    std::shared_ptr<LogoCreatorPageParameter> holder = m_logoCreator;
+    const LogoCreatorPageParameter holder{m_logoCreator};
     const PageType type = *page;
     QMetaObject::invokeMethod(
         frame, [frame, type, holder] {

@@ -23,7 +23,8 @@ namespace vanrik {
 
 class CreatePlanElementVM;
 class IMessageBoxService;
-struct LogoCreatorPageParameter;
+class ImagePicker;
+class LogoCreatorVM;
 
 // The element-type editor: the form of a new or an existing sensor or actuator type, shown in its own window or
 // in the gallery's frame. Saving closes the page (back in the frame, else the window); leaving for the logo
@@ -62,7 +63,7 @@ public:
     QComboBox* CategoryBox() const { return m_category; }
     QWidget* SensorSection() const { return m_sensorSection; }
     QWidget* ActuatorSection() const { return m_actuatorSection; }
-    QLabel* Preview() const { return m_preview; }
+    vanrik::ImagePicker* Picker() const { return m_picker; }
     QPushButton* SaveButton() const { return m_save; }
     QPushButton* PickImageButton() const { return m_pickImage; }
     QPushButton* PictogramButton() const { return m_pictogram; }
@@ -84,8 +85,9 @@ private:
     std::shared_ptr<IMessageBoxService> m_messages;
     VanrikWindow* m_currentWindow = nullptr;
     std::optional<IconMetaData> m_pending;
-    std::shared_ptr<LogoCreatorPageParameter> m_logoCreator;
+    std::shared_ptr<LogoCreatorVM> m_logoCreator;
     std::vector<ScopedConnection> m_connections;
+    ScopedConnection m_pickerBinding;
     bool m_updating = false;
 
     QToolButton* m_back = nullptr;
@@ -104,7 +106,7 @@ private:
     QWidget* m_actuatorSection = nullptr;
     QComboBox* m_category = nullptr;
     QCheckBox* m_actuatorGlobal = nullptr;
-    QLabel* m_preview = nullptr;
+    vanrik::ImagePicker* m_picker = nullptr;
     QLabel* m_iconPath = nullptr;
     QPushButton* m_pickImage = nullptr;
     QPushButton* m_pictogram = nullptr;

@@ -8,7 +8,8 @@ namespace vanrik {
 
 namespace {
 
-constexpr double kRadius = 3.0;
+constexpr double kLanczosRadius = 3.0;
+constexpr double kBicubicRadius = 2.0;
 
 double sinc(double x)
 {
@@ -21,8 +22,26 @@ double sinc(double x)
 double lanczos3(double x)
 {
     x = std::fabs(x);
-    return x < kRadius ? sinc(x) * sinc(x / kRadius) : 0.0;
+    return x < kLanczosRadius ? sinc(x) * sinc(x / kLanczosRadius) : 0.0;
 }
+
+// Cubic convolution with a = -0.5 (Catmull-Rom): keeps edges sharper than a B-spline and rings less than Lanczos.
+double bicubic(double x)
+{
+    constexpr double a = -0.5;
+    x = std::fabs(x);
+    if (x <= 1.0)
+        return ((a + 2.0) * x - (a + 3.0)) * x * x + 1.0;
+    if (x < 2.0)
+        return ((a * x - 5.0 * a) * x + 8.0 * a) * x - 4.0 * a;
+    return 0.0;
+}
+
+struct Kernel
+{
+    double (*weight)(double);
+    double radius;
+};
 
 struct Taps
 {
@@ -30,11 +49,11 @@ struct Taps
     std::vector<float> weights;
 };
 
-std::vector<Taps> tapsFor(int source, int target)
+std::vector<Taps> tapsFor(int source, int target, const Kernel& kernel)
 {
     const double scale = double(target) / double(source);
     const double filterScale = std::min(scale, 1.0);
-    const double support = kRadius / filterScale;
+    const double support = kernel.radius / filterScale;
     std::vector<Taps> result(static_cast<std::size_t>(target));
     for (int i = 0; i < target; ++i) {
         const double center = (i + 0.5) / scale;
@@ -44,7 +63,7 @@ std::vector<Taps> tapsFor(int source, int target)
         taps.first = left;
         double sum = 0.0;
         for (int j = left; j <= right; ++j) {
-            const double w = lanczos3((j + 0.5 - center) * filterScale);
+            const double w = kernel.weight((j + 0.5 - center) * filterScale);
             taps.weights.push_back(float(w));
             sum += w;
         }
@@ -93,15 +112,13 @@ QImage resizeVerticalFirst(const QImage& input, int width, int height, const std
     return result;
 }
 
-} // namespace
-
-QImage LanczosResampler::Resize(const QImage& source, int width, int height)
+QImage resample(const QImage& source, int width, int height, const Kernel& kernel)
 {
     const QImage input = source.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
     const int sw = input.width();
     const int sh = input.height();
-    const auto columns = tapsFor(sw, width);
-    const auto rows = tapsFor(sh, height);
+    const auto columns = tapsFor(sw, width, kernel);
+    const auto rows = tapsFor(sh, height, kernel);
 
     // A picture far taller than wide (or the other way round) would need a huge buffer between the passes in this
     // order: then the vertical pass goes first.
@@ -139,6 +156,18 @@ QImage LanczosResampler::Resize(const QImage& source, int width, int height)
         }
     }
     return result;
+}
+
+} // namespace
+
+QImage LanczosResampler::Resize(const QImage& source, int width, int height)
+{
+    return resample(source, width, height, Kernel{lanczos3, kLanczosRadius});
+}
+
+QImage LanczosResampler::ResizeBicubic(const QImage& source, int width, int height)
+{
+    return resample(source, width, height, Kernel{bicubic, kBicubicRadius});
 }
 
 } // namespace vanrik

@@ -10,6 +10,8 @@ class LanczosResampler
 {
 public:
     static QImage Resize(const QImage& source, int width, int height);
+    // The same separable passes with the bicubic (Catmull-Rom) kernel of radius 2.
+    static QImage ResizeBicubic(const QImage& source, int width, int height);
 };
 
 } // namespace vanrik

@@ -2,6 +2,10 @@
 
 #include "data/model/VanrikImage.h"
 
+#include <QCoroTask>
+
+class QIODevice;
+
 namespace vanrik {
 
 // Decoding and resizing of a VanrikImage's bytes.
@@ -15,6 +19,11 @@ public:
     // format the image library knows or claim more than kMaxDecodedPixels. ArgumentError for (0, 0) or a negative
     // side; FormatError for damaged data.
     static VanrikImagePtr GetResized(const VanrikImagePtr& image, int width, int height);
+    // The same size rule for an encoded picture read from a stream at its start (the stream is read, not
+    // closed); decoding and resizing run on a worker. The result is always a new image: the stream's own bytes
+    // when no resize is needed, else PNG; null for a format no reader knows. The argument errors fault the task;
+    // a header claiming more pixels than a plan raster may have, or damaged data, fault it with a FormatError.
+    static QCoro::Task<VanrikImagePtr> GetResized(QIODevice& stream, int width, int height);
     // Whether the image library recognises the bytes as a picture format.
     static bool IsKnownImageFormat(const VanrikImage& image);
 };

@@ -1,5 +1,7 @@
 #include "data/service/ImageLoader.h"
 
+#include "data/model/LanczosResampler.h"
+
 #include "data/model/FloorTiles.h"
 #include "utility/Errors.h"
 
@@ -70,8 +72,8 @@ VanrikImagePtr ImageLoader::GenerateThumbnailAsPngStream(const QByteArray& data)
     if (QImageReader::imageFormat(&probe).isEmpty())
         return nullptr;
     const QImage plan = FloorTiles::DecodeRaster(data);
-    QImage thumbnail = plan.scaled(kThumbnailWidth, kThumbnailHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                           .convertToFormat(QImage::Format_ARGB32);
+    QImage thumbnail =
+        LanczosResampler::ResizeBicubic(plan, kThumbnailWidth, kThumbnailHeight).convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < thumbnail.height(); ++y)
         FloorTiles::ConvertToGrayscale(thumbnail.scanLine(y), thumbnail.width());
     QByteArray png;

@@ -1,20 +1,15 @@
 #pragma once
 
-#include "data/model/IconMetaData.h"
-#include "data/model/VanrikImage.h"
+#include "data/viewmodel/LogoCreatorVM.h"
 
-#include <optional>
+#include <memory>
 
 namespace vanrik {
 
-// The hand-over to the logo creator: the settings it starts from and, once the planner saved there, the image it
-// made with its settings. The editor keeps the holder (shared) and reads it when the creator goes back.
+// The navigation to the logo creator: one holder that the element-type page and the creator share.
 struct LogoCreatorPageParameter
 {
-    std::optional<IconMetaData> IncomingIconMetaData;
-    VanrikImagePtr ResultImage;
-    std::optional<IconMetaData> ResultIconMetaData;
-    bool Saved = false;
+    std::shared_ptr<LogoCreatorVM> ViewModel;
 };
 
 } // namespace vanrik

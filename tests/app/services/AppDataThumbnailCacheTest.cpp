@@ -60,19 +60,30 @@ TEST(AppDataThumbnailCacheTest, MakesGreyPicturesOnceAndKeepsThemAsFiles)
     EXPECT_FALSE(runSync(cache.AddAsync(kKnown, colourPlan(10, 10))));
 }
 
-TEST(AppDataThumbnailCacheTest, ExistingFileIsTakenAsItIs)
+TEST(AppDataThumbnailCacheTest, ExistingFileIsTakenAsItIsUnlessItDoesNotDecode)
 {
     QTemporaryDir data;
+    const QByteArray foreign = colourPlan(7, 5)->RawData();
     {
         AppDataThumbnailCache first(data.path());
         runSync(first.Initialize());
         QFile file(first.CacheFolder() + u'/' + kKnown + QStringLiteral(".png"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("not even a picture");
+        file.write(foreign);
+        QFile broken(first.CacheFolder() + u'/' + kAbc + QStringLiteral(".png"));
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write("not even a picture");
     }
     AppDataThumbnailCache cache(data.path());
     EXPECT_TRUE(runSync(cache.AddAsync(kKnown, colourPlan(10, 10))));
-    EXPECT_EQ(cache.GetThumbnailImmediately(kKnown)->RawData(), QByteArray("not even a picture"));
+    EXPECT_EQ(cache.GetThumbnailImmediately(kKnown)->RawData(), foreign);
+
+    // A file that does not decode is made again, in memory and on disk.
+    EXPECT_TRUE(runSync(cache.AddAsync(kAbc, colourPlan(600, 600))));
+    EXPECT_EQ(QImage::fromData(cache.GetThumbnailImmediately(kAbc)->RawData()).size(), QSize(300, 200));
+    QFile remade(cache.CacheFolder() + u'/' + kAbc + QStringLiteral(".png"));
+    ASSERT_TRUE(remade.open(QIODevice::ReadOnly));
+    EXPECT_EQ(remade.readAll(), cache.GetThumbnailImmediately(kAbc)->RawData());
 
     // A raster that is no image gets no picture and no file.
     EXPECT_FALSE(runSync(cache.AddAsync(kText,
@@ -113,4 +124,26 @@ TEST(AppDataThumbnailCacheTest, KeysOtherThanAPlanHashTouchNoFile)
     planted.close();
     EXPECT_FALSE(runSync(cache.AddAsync(QStringLiteral("Planted"), colourPlan(10, 10))));
     EXPECT_EQ(cache.GetThumbnailImmediately(QStringLiteral("Planted")), nullptr);
+}
+
+TEST(AppDataThumbnailCacheTest, ThumbnailsOfAnySourceAreThe300By200GreyPicture)
+{
+    QTemporaryDir data;
+    AppDataThumbnailCache cache(data.path());
+    QImage wide(3000, 1000, QImage::Format_RGB32);
+    wide.fill(QColor(30, 160, 90));
+    QByteArray jpeg;
+    QBuffer out(&jpeg);
+    out.open(QIODevice::WriteOnly);
+    wide.save(&out, "JPEG");
+    ASSERT_TRUE(runSync(cache.AddAsync(kText, std::make_shared<const VanrikImage>(jpeg))));
+    const QImage thumbnail = QImage::fromData(cache.GetThumbnailImmediately(kText)->RawData());
+    EXPECT_EQ(thumbnail.size(), QSize(300, 200));
+    // One colour stays one grey all over, edges included: the filter's weights add up to one.
+    const int grey = qRound(0.2126 * 30 + 0.7152 * 160 + 0.0722 * 90);
+    for (const QPoint at : {QPoint(0, 0), QPoint(150, 100), QPoint(299, 199)}) {
+        const QColor pixel = thumbnail.pixelColor(at);
+        EXPECT_NEAR(pixel.red(), grey, 3);
+        EXPECT_EQ(pixel.red(), pixel.blue());
+    }
 }

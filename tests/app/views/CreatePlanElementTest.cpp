@@ -1,5 +1,6 @@
 #include "app/views/GalleryFixture.h"
 
+#include "app/controls/ImagePicker.h"
 #include "data/service/LogoCreatorPageParameter.h"
 #include "data/viewmodel/CreatePlanElementVM.h"
 
@@ -30,13 +31,13 @@ public:
 protected:
     void OnNavigatedTo(const NavigationEventArgs& e) override
     {
-        const auto holder = std::any_cast<std::shared_ptr<LogoCreatorPageParameter>>(e.Parameter);
-        seen = holder->IncomingIconMetaData;
+        const auto holder = std::any_cast<LogoCreatorPageParameter>(e.Parameter).ViewModel;
+        seen = holder->IconMetaData;
         IconMetaData made;
         made.LogoText = QStringLiteral("BSK");
-        holder->ResultIconMetaData = made;
-        holder->ResultImage = std::make_shared<const VanrikImage>(GalleryHost::png(QSize(200, 200)));
-        holder->Saved = true;
+        holder->IconMetaData = made;
+        holder->RenderedImage = std::make_shared<const VanrikImage>(GalleryHost::png(QSize(200, 200)));
+        holder->IsSaved = true;
         QMetaObject::invokeMethod(this, [this] { Frame()->GoBack(); }, Qt::QueuedConnection);
     }
 };
@@ -68,19 +69,18 @@ TEST(CreatePlanElementTest, ANewTypeNeedsAnImageAndIsStoredInTheProjectWithIt)
     EXPECT_FALSE(typeNamed(*h.types(), QStringLiteral("Torsteuerung")));
     EXPECT_EQ(h.editor(), page);
 
-    // Bytes that are no picture are refused with a message; a PNG becomes the 120 x 120 preview.
+    // Bytes that are no picture are refused with the picker's message; a PNG becomes the 120 x 120 preview.
     h.pickers->answers = {h.dir.filePath(QStringLiteral("p.vanrik")), h.writePng(QStringLiteral("door.png"), QSize(300, 200))};
     runSync(page->PickImageClicked());
     GalleryHost::settle();
     ASSERT_EQ(h.boxes()->boxes.size(), 2u);
-    EXPECT_EQ(h.boxes()->boxes[1].message, qtTrId("CreatePlanElement_NotAnImage"));
+    EXPECT_EQ(h.boxes()->boxes[1].message, qtTrId("ImagePicker_UnsupportedFormat"));
     EXPECT_FALSE(page->ViewModel()->PreviewImage());
     EXPECT_EQ(h.pickers->requests[0].openExtensions, (QStringList{".jpg", ".jpeg", ".png"}));
     runSync(page->PickImageClicked());
-    GalleryHost::settle();
-    ASSERT_TRUE(page->ViewModel()->PreviewImage());
+    ASSERT_TRUE(GalleryHost::waitFor([&] { return page->ViewModel()->PreviewImage() != nullptr; }));
     EXPECT_EQ(QImage::fromData(page->ViewModel()->PreviewImage()->GetRawData()).size(), QSize(120, 120));
-    EXPECT_EQ(page->Preview()->pixmap().size(), QSize(120, 120));
+    EXPECT_EQ(page->Picker()->VanrikImageObject(), page->ViewModel()->PreviewImage());
 
     QTest::mouseClick(page->SaveButton(), Qt::LeftButton);
     ASSERT_TRUE(GalleryHost::waitFor([&] { return typeNamed(*h.types(), QStringLiteral("Torsteuerung")) != nullptr; }));

@@ -2,7 +2,11 @@
 #include "data/model/VanrikImageExtensions.h"
 #include "utility/Errors.h"
 
+#include "common/TestSupport.h"
+
 #include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -134,5 +138,65 @@ TEST(VanrikImageTest, GetResizedShrinksAVeryTallPicture)
     for (const QPoint at : {QPoint(0, 0), QPoint(24, 24), QPoint(47, 47)}) {
         EXPECT_EQ(decoded.pixelColor(at).blue(), 255);
         EXPECT_EQ(decoded.pixelColor(at).red(), 0);
+    }
+}
+
+TEST(VanrikImageTest, StreamGetResizedSizesBytesAndErrors)
+{
+    using vanrik::test::runSync;
+    const auto resize = [](const QByteArray& bytes, int w, int h) {
+        QBuffer stream;
+        stream.setData(bytes);
+        stream.open(QIODevice::ReadOnly);
+        return runSync(VanrikImageExtensions::GetResized(stream, w, h));
+    };
+    const auto jpeg = encoded(120, 80, "JPEG");
+    for (const auto& [w, h] : {std::pair{120, 0}, std::pair{0, 80}, std::pair{120, 80}}) {
+        const auto same = resize(jpeg->GetRawData(), w, h);
+        ASSERT_TRUE(same);
+        EXPECT_NE(same.get(), jpeg.get());
+        EXPECT_EQ(same->GetRawData(), jpeg->GetRawData());
+    }
+    const auto halved = resize(encoded(90, 61, "PNG")->GetRawData(), 45, 0);
+    ASSERT_TRUE(halved);
+    EXPECT_EQ(sizeOf(halved), QSize(45, 30));
+    EXPECT_TRUE(VanrikImage::IsPngData(halved->GetRawData()));
+    EXPECT_EQ(resize(QByteArray("no picture at all"), 10, 10), nullptr);
+
+    // The argument errors arrive through the task, not at the call.
+    struct Case { int w, h; const char* message; };
+    for (const Case& c : {Case{0, 0, "width and height can not be 0 at the same time"},
+                          Case{-1, 10, "width and height must be 0 or positive"}}) {
+        QBuffer stream;
+        stream.setData(jpeg->GetRawData());
+        stream.open(QIODevice::ReadOnly);
+        auto task = VanrikImageExtensions::GetResized(stream, c.w, c.h);
+        try {
+            runSync(std::move(task));
+            FAIL();
+        } catch (const ArgumentError& e) {
+            EXPECT_EQ(e.message(), QString::fromLatin1(c.message));
+        }
+    }
+}
+
+TEST(VanrikImageTest, StreamGetResizedRefusesDamagedAndHugePicturesWithAReason)
+{
+    using vanrik::test::runSync;
+    QByteArray cut = encoded(200, 200, "PNG")->GetRawData();
+    cut.truncate(cut.size() / 2);
+    QByteArray huge = encoded(24, 16, "BMP")->GetRawData();
+    const qint32 rows = 40000000; // 24 x 40,000,000 pixels: far above what a plan raster may hold
+    huge.replace(22, 4, reinterpret_cast<const char*>(&rows), 4);
+    for (const QByteArray& bytes : {cut, huge}) {
+        QBuffer stream;
+        stream.setData(bytes);
+        stream.open(QIODevice::ReadOnly);
+        try {
+            runSync(VanrikImageExtensions::GetResized(stream, 120, 120));
+            FAIL();
+        } catch (const FormatError& e) {
+            EXPECT_FALSE(e.message().isEmpty());
+        }
     }
 }

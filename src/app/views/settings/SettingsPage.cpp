@@ -1,6 +1,7 @@
 #include "app/views/settings/SettingsPage.h"
 
 #include "app/AppServices.h"
+#include "app/controls/ImagePicker.h"
 #include "app/controls/ColorPickerButton.h"
 #include "app/controls/FocusCommitLineEdit.h"
 #include "app/controls/PageLayout.h"
@@ -352,20 +353,8 @@ QCoro::Task<void> SettingsPage::TestConnection()
 
 QCoro::Task<void> SettingsPage::ChooseLogo()
 {
-    if (!m_pickers)
-        co_return;
-    QPointer<SettingsPage> self(this);
-    VanrikFileOpenPicker picker(m_pickers, window());
-    picker.Request().startFolder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    picker.Request().openExtensions = {QStringLiteral(".jpg"), QStringLiteral(".jpeg"), QStringLiteral(".png")};
-    auto pick = picker.PickSingleFileAsync();
-    const auto path = co_await std::move(pick);
-    if (!path || !self)
-        co_return;
-    QFile file(*path);
-    if (!file.open(QIODevice::ReadOnly))
-        co_return;
-    SetCompanyLogo(std::make_shared<const VanrikImage>(file.readAll()));
+    auto add = qobject_cast<ImagePicker*>(m_controls.value(QStringLiteral("LogoPreview")))->AddImage();
+    co_await std::move(add);
 }
 
 // ---- arrival and leaving ----
@@ -481,11 +470,16 @@ void SettingsPage::build()
     person->Committed = [this](const QString& t) { SetCreatorName(t); };
     creatorForm->addRow(qtTrId("SettingsPage_CreatorName"), remember("CreatorName", person));
     auto* logoRow = new QHBoxLayout();
-    auto* logo = new QLabel(creator);
+    auto* logo = new ImagePicker(creator);
     logo->setFixedSize(160, 80);
-    logo->setAlignment(Qt::AlignCenter);
-    logo->setFrameShape(QFrame::StyledPanel);
+    // A company logo keeps its proportions; wide enough to stay sharp on a printed sheet.
+    logo->setSquareAspectRatio(false);
+    logo->setMaximumResolution(kCompanyLogoWidth);
     remember("LogoPreview", logo);
+    m_logoBinding = logo->VanrikImageObjectChanged.connect([this](const VanrikImagePtr& image) {
+        if (image != m_companyLogo)
+            SetCompanyLogo(image);
+    });
     auto* chooseLogo = new QPushButton(qtTrId("SettingsPage_ChooseLogo"), creator);
     remember("ChooseLogo", chooseLogo);
     connect(chooseLogo, &QPushButton::clicked, this, [this] { fireAndForget(ChooseLogo()); });
@@ -593,14 +587,7 @@ void SettingsPage::refresh(const QString& property)
         static_cast<FocusCommitTextEdit*>(m_controls.value(QStringLiteral("CreatorCompanyAddress")))
             ->SetTextIfChanged(CreatorCompanyAddress().value_or(QString()));
     if (is("CompanyLogo")) {
-        auto* preview = qobject_cast<QLabel*>(m_controls.value(QStringLiteral("LogoPreview")));
-        QImage image;
-        if (m_companyLogo)
-            image.loadFromData(m_companyLogo->GetRawData());
-        if (image.isNull())
-            preview->setText(qtTrId("SettingsPage_NoLogo"));
-        else
-            preview->setPixmap(QPixmap::fromImage(image.scaled(preview->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        qobject_cast<ImagePicker*>(m_controls.value(QStringLiteral("LogoPreview")))->setVanrikImageObject(m_companyLogo);
     }
     if (is("ExportColorScheme")) {
         const std::pair<const char*, std::pair<VanrikColor, VanrikColor>> swatches[] = {

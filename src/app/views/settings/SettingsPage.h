@@ -82,6 +82,7 @@ public:
     QCoro::Task<void> ResetTeachingTips();
     QCoro::Task<void> TestConnection();
     QCoro::Task<void> ChooseLogo();
+    static constexpr int kCompanyLogoWidth = 600;
 
     // Widgets for the tests.
     QWidget* Control(const QString& name) const;
@@ -111,6 +112,7 @@ private:
     bool m_showBack = false;
     bool m_saved = false;
     ScopedConnection m_self;
+    ScopedConnection m_logoBinding;
     QHash<QString, QWidget*> m_controls;
 };
 
