@@ -1,6 +1,7 @@
 #include "app/services/StartPageServices.h"
 
 #include "app/AppInstanceHelper.h"
+#include "app/controls/UpdaterDetails.h"
 #include "app/services/CategoryLogger.h"
 #include "app/services/ExplorerService.h"
 #include "app/services/FileDialogPickerBackend.h"
@@ -16,7 +17,6 @@
 #include "uicomponents/UnpackagedUpdaterService.h"
 #include "utility/IContext.h"
 #include "utility/IDelay.h"
-#include "utility/WebAddress.h"
 #include "data/service/IMessageBoxService.h"
 #include "data/service/IVanrikAnalytics.h"
 #include "data/service/IVanrikTelemetry.h"
@@ -55,7 +55,7 @@ void StartPageServices::Register(ServiceCollection& s)
         d.context = r.Get<IContext>();
         d.launcher = r.Get<IVanrikWebLauncher>();
         d.supportAddress = OnlineAddresses::FromBuild().SupportAddress;
-        d.downloadPage = WebAddress::Join(OnlineAddresses::FromBuild().Website, QStringLiteral("/link/download"));
+        d.downloadPage = UpdaterDetails::DownloadPage();
         d.installed = UnpackagedUpdaterService::StaticGetInstalledVersion();
         return std::make_shared<UpdaterViewModel>(d);
     });
