@@ -152,3 +152,28 @@ TEST(UpdateEndToEndTest, TheAboutPagesDetailsFollowTheCheck)
             << c.name;
     }
 }
+
+TEST(UpdateEndToEndTest, TheDetailsInstallAnOfferedUpdateAndCloseTheirWindow)
+{
+    UpdateShell u;
+    u.site.Publish(QStringLiteral("/setup.deb"), QByteArray(200'000, 'd'));
+    u.f.launch();
+    auto vm = u.f.window()->UpdaterViewModel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vm->IsUpdateAvailable(); }, 5000));
+
+    auto* host = new QWidget();
+    host->setAttribute(Qt::WA_DeleteOnClose);
+    auto* details = new UpdaterDetails(host);
+    host->show();
+    QPointer<QWidget> alive(host);
+    // Offered when the details came up: no check button, the install button instead.
+    EXPECT_FALSE(details->CheckButton()->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vm->CheckingForUpdate(); }, 5000));
+    EXPECT_TRUE(details->AvailablePanel()->isVisible());
+    EXPECT_FALSE(details->NoUpdatePanel()->isVisible());
+    QTest::mouseClick(details->InstallButton(), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !alive; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !u.f.exits.empty(); }, 10000));
+    EXPECT_EQ(u.f.exits, std::vector<int>{0});
+    EXPECT_EQ(u.site.launcher->launches.size(), 1);
+}
