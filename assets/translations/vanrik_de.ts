@@ -2126,8 +2126,8 @@ P-nwM = nicht wesentlicher Mangel</translation>
         <translation>Beenden</translation>
     </message>
     <message id="MainWindow_UpdateInstalling">
-        <source>The update is being installed. The application will restart afterwards.</source>
-        <translation>Das Update wird installiert. Die Anwendung wird danach neu gestartet.</translation>
+        <source>The update is being downloaded and checked. The package installer opens next and vanrik closes.</source>
+        <translation>Das Update wird heruntergeladen und geprüft. Danach öffnet sich die Paketinstallation und vanrik wird beendet.</translation>
     </message>
     <message id="App_SettingsResetMessage">
         <source>Your settings could not be read and have been reset. Your projects are not affected.</source>

@@ -2126,8 +2126,8 @@ P-nwM = Minor Defect</translation>
         <translation>Quit</translation>
     </message>
     <message id="MainWindow_UpdateInstalling">
-        <source>The update is being installed. The application will restart afterwards.</source>
-        <translation>The update is being installed. The application will restart afterwards.</translation>
+        <source>The update is being downloaded and checked. The package installer opens next and vanrik closes.</source>
+        <translation>The update is being downloaded and checked. The package installer opens next and vanrik closes.</translation>
     </message>
     <message id="App_SettingsResetMessage">
         <source>Your settings could not be read and have been reset. Your projects are not affected.</source>

@@ -313,6 +313,9 @@ void MainWindow::ShowUpdateOverlay()
     auto* content = new QWidget();
     content->setFixedSize(400, 260);
     auto* layout = new QVBoxLayout(content);
+    // The text gets the whole width below the bar, so three lines fit.
+    layout->setContentsMargins(16, 0, 16, 8);
+    layout->setSpacing(4);
     auto* bar = new VanrikProgressBar(content);
     bar->setObjectName(QStringLiteral("UpdateProgress"));
     bar->setFixedHeight(180);
@@ -323,8 +326,8 @@ void MainWindow::ShowUpdateOverlay()
     layout->addWidget(bar, 0, Qt::AlignTop);
     auto* text = new QLabel(qtTrId("MainWindow_UpdateInstalling"), content);
     text->setWordWrap(true);
-    layout->addWidget(text, 0, Qt::AlignHCenter);
-    layout->addStretch(1);
+    text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    layout->addWidget(text, 1);
     m_updateOverlay = OverlayHelper::AddFixedSizeOverlay(content, page, QString(), false);
     m_updateOverlay->SetDisableClosing(true);
     m_logger->LogInformation(QStringLiteral("Update timing: ShowUpdateLoading visual tree walk took {ElapsedMs} ms and found {GridCount} grids"),
