@@ -2126,8 +2126,8 @@ P-nwM = nicht wesentlicher Mangel</translation>
         <translation>Beenden</translation>
     </message>
     <message id="MainWindow_UpdateInstalling">
-        <source>The update is being installed. The application will restart afterwards.</source>
-        <translation>Das Update wird installiert. Die Anwendung wird danach neu gestartet.</translation>
+        <source>The update is being downloaded and checked. The package installer opens next and vanrik closes.</source>
+        <translation>Das Update wird heruntergeladen und geprüft. Danach öffnet sich die Paketinstallation und vanrik wird beendet.</translation>
     </message>
     <message id="App_SettingsResetMessage">
         <source>Your settings could not be read and have been reset. Your projects are not affected.</source>
@@ -5582,6 +5582,53 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
     <message id="LogoCreator_Preview">
         <source>Preview</source>
         <translation>Vorschau</translation>
+    <message id="UpdaterService_SearchForUpdatesFailed">
+        <source>Searching for updates failed. Please check your internet connection.</source>
+        <translation>Die Suche nach Updates ist fehlgeschlagen. Bitte prüfen Sie Ihre Internetverbindung.</translation>
+    </message>
+    <message id="UpdaterDetails_Title">
+        <source>Updates</source>
+        <translation>Updates</translation>
+    </message>
+    <message id="UpdaterDetails_ChecksDisabled">
+        <source>Update checks have been switched off by your administrator.</source>
+        <translation>Die Suche nach Updates wurde von Ihrem Administrator abgeschaltet.</translation>
+    </message>
+    <message id="UpdaterDetails_UpdateAvailable">
+        <source>A new version of vanrik is available.</source>
+        <translation>Eine neue Version von vanrik ist verfügbar.</translation>
+    </message>
+    <message id="UpdaterDetails_Install">
+        <source>Install update</source>
+        <translation>Update installieren</translation>
+    </message>
+    <message id="UpdaterDetails_NoUpdate">
+        <source>Look for a newer version of vanrik.</source>
+        <translation>Nach einer neueren Version von vanrik suchen.</translation>
+    </message>
+    <message id="UpdaterDetails_Check">
+        <source>Check for updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message id="UpdaterDetails_UpToDate">
+        <source>vanrik is up to date.</source>
+        <translation>vanrik ist auf dem neuesten Stand.</translation>
+    </message>
+    <message id="UpdaterDetails_DownloadPage">
+        <source>Open the download page</source>
+        <translation>Download-Seite öffnen</translation>
+    </message>
+    <message id="ProjectView_UpdateAvailable">
+        <source>A new version of vanrik is available.</source>
+        <translation>Eine neue Version von vanrik ist verfügbar.</translation>
+    </message>
+    <message id="ProjectView_InstallUpdate">
+        <source>Install now</source>
+        <translation>Jetzt installieren</translation>
+    </message>
+    <message id="ProjectView_UpdateFailedTitle">
+        <source>The update could not be installed</source>
+        <translation>Das Update konnte nicht installiert werden</translation>
     </message>
 </context>
 </TS>

@@ -2126,8 +2126,8 @@ P-nwM = Minor Defect</translation>
         <translation>Quit</translation>
     </message>
     <message id="MainWindow_UpdateInstalling">
-        <source>The update is being installed. The application will restart afterwards.</source>
-        <translation>The update is being installed. The application will restart afterwards.</translation>
+        <source>The update is being downloaded and checked. The package installer opens next and vanrik closes.</source>
+        <translation>The update is being downloaded and checked. The package installer opens next and vanrik closes.</translation>
     </message>
     <message id="App_SettingsResetMessage">
         <source>Your settings could not be read and have been reset. Your projects are not affected.</source>
@@ -5582,6 +5582,53 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
     <message id="LogoCreator_Preview">
         <source>Preview</source>
         <translation>Preview</translation>
+    <message id="UpdaterService_SearchForUpdatesFailed">
+        <source>Searching for updates failed. Please check your internet connection.</source>
+        <translation>Searching for updates failed. Please check your internet connection.</translation>
+    </message>
+    <message id="UpdaterDetails_Title">
+        <source>Updates</source>
+        <translation>Updates</translation>
+    </message>
+    <message id="UpdaterDetails_ChecksDisabled">
+        <source>Update checks have been switched off by your administrator.</source>
+        <translation>Update checks have been switched off by your administrator.</translation>
+    </message>
+    <message id="UpdaterDetails_UpdateAvailable">
+        <source>A new version of vanrik is available.</source>
+        <translation>A new version of vanrik is available.</translation>
+    </message>
+    <message id="UpdaterDetails_Install">
+        <source>Install update</source>
+        <translation>Install update</translation>
+    </message>
+    <message id="UpdaterDetails_NoUpdate">
+        <source>Look for a newer version of vanrik.</source>
+        <translation>Look for a newer version of vanrik.</translation>
+    </message>
+    <message id="UpdaterDetails_Check">
+        <source>Check for updates</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message id="UpdaterDetails_UpToDate">
+        <source>vanrik is up to date.</source>
+        <translation>vanrik is up to date.</translation>
+    </message>
+    <message id="UpdaterDetails_DownloadPage">
+        <source>Open the download page</source>
+        <translation>Open the download page</translation>
+    </message>
+    <message id="ProjectView_UpdateAvailable">
+        <source>A new version of vanrik is available.</source>
+        <translation>A new version of vanrik is available.</translation>
+    </message>
+    <message id="ProjectView_InstallUpdate">
+        <source>Install now</source>
+        <translation>Install now</translation>
+    </message>
+    <message id="ProjectView_UpdateFailedTitle">
+        <source>The update could not be installed</source>
+        <translation>The update could not be installed</translation>
     </message>
 </context>
 </TS>

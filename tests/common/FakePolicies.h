@@ -12,14 +12,16 @@ struct FakePolicies final : IPolicySettingsService
     bool kiosk = true;
     bool tuevDesign = false;
     bool releaseNotes = true;
+    bool automaticUpdateCheck = true;
+    bool updateCheck = true;
     bool IsTelemetryEnabled() const override { return telemetry; }
     bool IsCrashReportingEnabled() const override { return crashReporting; }
     bool IsUserNotificationChannelEnabled() const override { return true; }
     bool IsWebAutoLoginEnabled() const override { return true; }
     bool IsNewsFeedEnabled() const override { return true; }
     bool AreReleaseNotesEnabled() const override { return releaseNotes; }
-    bool IsAutomaticUpdateCheckEnabled() const override { return true; }
-    bool IsUpdateCheckEnabled() const override { return true; }
+    bool IsAutomaticUpdateCheckEnabled() const override { return automaticUpdateCheck; }
+    bool IsUpdateCheckEnabled() const override { return updateCheck; }
     bool IsAutoMaximizeAndHideButtonsEnabled() const override { return kiosk; }
     NText SupportMessage() const override { return std::nullopt; }
     bool PreferCustomUriSchemeForOAuth() const override { return false; }

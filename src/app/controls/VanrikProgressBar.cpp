@@ -1,7 +1,7 @@
 #include "app/controls/VanrikProgressBar.h"
 
 #include "app/controls/ProgressRing.h"
-#include "app/services/ProgressReporter.h"
+#include "utility/ProgressReporter.h"
 #include "utility/Errors.h"
 
 #include <QCoreApplication>

@@ -1,15 +1,12 @@
 #include "app/services/InstalledVersion.h"
 
-#ifndef VANRIK_VERSION
-#error "The build defines VANRIK_VERSION"
-#endif
+#include "uicomponents/UnpackagedUpdaterService.h"
 
 namespace vanrik {
 
 Version InstalledVersion::Get()
 {
-    static const Version version = Version::parse(QStringLiteral(VANRIK_VERSION));
-    return version;
+    return UnpackagedUpdaterService::StaticGetInstalledVersion();
 }
 
 } // namespace vanrik

@@ -5,7 +5,7 @@
 #include "data/viewmodel/IVisualModel.h"
 #include "data/service/OpenProjectMessage.h"
 #include "app/services/PhaseDurations.h"
-#include "app/services/ProgressReporter.h"
+#include "utility/ProgressReporter.h"
 #include "data/config/PreferredIcons.h"
 #include "utility/ILogger.h"
 #include "utility/Signal.h"

@@ -1,6 +1,7 @@
 #include "app/services/StartPageServices.h"
 
 #include "app/AppInstanceHelper.h"
+#include "app/controls/UpdaterDetails.h"
 #include "app/services/CategoryLogger.h"
 #include "app/services/ExplorerService.h"
 #include "app/services/FileDialogPickerBackend.h"
@@ -8,6 +9,14 @@
 #include "app/utility/SystemRequirementsChecker.h"
 #include "app/views/ProjectView.h"
 #include "data/history/History.h"
+#include "data/service/IHttpService.h"
+#include "data/service/IVanrikWebLauncher.h"
+#include "data/settings/OnlineAddresses.h"
+#include "data/viewmodel/UpdaterViewModel.h"
+#include "platform/IPolicySettingsService.h"
+#include "uicomponents/UnpackagedUpdaterService.h"
+#include "utility/IContext.h"
+#include "utility/IDelay.h"
 #include "data/service/IMessageBoxService.h"
 #include "data/service/IVanrikAnalytics.h"
 #include "data/service/IVanrikTelemetry.h"
@@ -27,6 +36,29 @@ void StartPageServices::Register(ServiceCollection& s)
     s.AddLogger<ProjectViewVM>(QStringLiteral("Vanrik.Data.ViewModel.ProjectViewVM"));
     s.AddLogger<PinManager>(QStringLiteral("Vanrik.Dudaza.Services.PinManager"));
     s.AddLogger<ProjectView>(QStringLiteral("Vanrik.Dudaza.View.ProjectView"));
+    s.AddLogger<UnpackagedUpdaterService>(QStringLiteral("Vanrik.Dudaza.Components.Services.Unpackaged.UnpackagedUpdaterService"));
+    s.AddLogger<UpdaterViewModel>(QStringLiteral("Vanrik.Data.ViewModel.UpdaterViewModel"));
+
+    s.Add<IUpdaterService>(ServiceLifetime::Singleton, [](ServiceResolver& r) {
+        return std::make_shared<UnpackagedUpdaterService>(r.Require<IHttpService>(),
+                                                          r.Require<CategoryLogger<UnpackagedUpdaterService>>());
+    });
+    // One for the process: the start page, the about page and the main window share its state.
+    s.Add<UpdaterViewModel>(ServiceLifetime::Singleton, [](ServiceResolver& r) {
+        UpdaterViewModelServices d;
+        d.updater = r.Require<IUpdaterService>();
+        d.settings = r.Require<IAppSettings>();
+        d.logger = r.Require<CategoryLogger<UpdaterViewModel>>();
+        d.analytics = r.Get<IVanrikAnalytics>();
+        d.policies = r.Get<IPolicySettingsService>();
+        d.delay = r.Get<IDelay>();
+        d.context = r.Get<IContext>();
+        d.launcher = r.Get<IVanrikWebLauncher>();
+        d.supportAddress = OnlineAddresses::FromBuild().SupportAddress;
+        d.downloadPage = UpdaterDetails::DownloadPage();
+        d.installed = UnpackagedUpdaterService::StaticGetInstalledVersion();
+        return std::make_shared<UpdaterViewModel>(d);
+    });
 
     s.Add<ISystemRequirementsChecker>(ServiceLifetime::Singleton, [](ServiceResolver& r) {
         return std::make_shared<SystemRequirementsChecker>(r.Require<CategoryLogger<SystemRequirementsChecker>>());

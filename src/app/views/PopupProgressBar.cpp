@@ -1,6 +1,6 @@
 #include "app/views/PopupProgressBar.h"
 
-#include "app/services/ProgressReporter.h"
+#include "utility/ProgressReporter.h"
 
 #include <QProgressBar>
 #include <QPushButton>

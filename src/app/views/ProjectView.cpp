@@ -22,6 +22,8 @@
 #include "data/service/IMessageBoxService.h"
 #include "data/service/PageParameterHelpers.h"
 #include "data/settings/IAppSettings.h"
+#include "data/viewmodel/UpdaterViewModel.h"
+#include "app/controls/VanrikFontIcon.h"
 #include "platform/IPolicySettingsService.h"
 #include "utility/Errors.h"
 #include "utility/FireAndForget.h"
@@ -97,6 +99,7 @@ ProjectView::ProjectView(QWidget* parent) : Page(parent)
     m_delay = AppServices::Get<IDelay>();
     if (!m_delay)
         m_delay = realDelay();
+    m_updater = AppServices::Get<UpdaterViewModel>();
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(32, 24, 32, 24);
@@ -117,6 +120,19 @@ ProjectView::ProjectView(QWidget* parent) : Page(parent)
     m_notification = makeBar(this, QStringLiteral("Notification"), m_notificationText,
                              [this] { m_notification->hide(); });
     column->addWidget(m_notification);
+
+    QLabel* updateLabel = nullptr;
+    m_updateBanner = makeBar(this, QStringLiteral("UpdateBanner"), updateLabel, nullptr);
+    updateLabel->setText(qtTrId("ProjectView_UpdateAvailable"));
+    m_updateButton = new QPushButton(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::SearchUpdates, 18),
+                                     qtTrId("ProjectView_InstallUpdate"), m_updateBanner);
+    m_updateButton->setObjectName(QStringLiteral("InstallUpdate"));
+    m_updateBanner->layout()->addWidget(m_updateButton);
+    connect(m_updateButton, &QPushButton::clicked, this, [this] { fireAndForget(InstallUpdate()); });
+    column->addWidget(m_updateBanner);
+    if (m_updater)
+        m_updaterChanged = m_updater->PropertyChanged.connect([this](const QString&) { refreshUpdateBanner(); });
+    refreshUpdateBanner();
 
     auto* heading = new QLabel(qtTrId("ProjectView_RecentProjects"), this);
     QFont headingFont = heading->font();
@@ -321,8 +337,8 @@ QCoro::Task<void> ProjectView::onLoaded()
         co_return;
     const bool updateCheckAllowed =
         !m_policies || (m_policies->IsAutomaticUpdateCheckEnabled() && m_policies->IsUpdateCheckEnabled());
-    if (updateCheckAllowed)
-        m_logger->LogInformation(QStringLiteral("Checking for updates"));
+    if (updateCheckAllowed && m_updater)
+        fireAndForget(m_updater->CheckForUpdates(false));
     m_vm->RenewLoginIfNeeded();
     m_ready = true;
     Q_EMIT Ready();
@@ -405,6 +421,30 @@ void ProjectView::showNotification(const QString& title, const QString& message)
     m_notificationText->setText(QStringLiteral("<b>%1</b><br>%2").arg(title.toHtmlEscaped(), message.toHtmlEscaped()));
     m_notification->setBackgroundRole(QPalette::Highlight);
     m_notification->show();
+}
+
+void ProjectView::refreshUpdateBanner()
+{
+    m_updateBanner->setVisible(m_updater && m_updater->IsUpdateAvailable());
+    m_updateButton->setEnabled(m_updater && !m_updater->CurrentlyInstalling());
+}
+
+QCoro::Task<void> ProjectView::InstallUpdate()
+{
+    if (!m_updater)
+        co_return;
+    QPointer<ProjectView> self(this);
+    // Temporaries stay out of co_await expressions: g++ 12 destroys them twice.
+    auto installing = m_updater->InstallUpdate(
+        [self](const QString& text) {
+            if (self)
+                self->showNotification(qtTrId("ProjectView_UpdateFailedTitle"), text);
+        },
+        [] {
+            if (App* app = App::Current())
+                app->ExitProcess(0);
+        });
+    co_await std::move(installing);
 }
 
 QString ProjectView::NotificationText() const

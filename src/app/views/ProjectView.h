@@ -34,6 +34,7 @@ class IVanrikWebLauncher;
 class IAppSettings;
 class ILogger;
 class ProjectJournalEntryWidget;
+class UpdaterViewModel;
 
 // The start page: the recent projects, opening, creating and dropping projects, and the way back from a project.
 class ProjectView : public Page, public IWindowAwarePage
@@ -72,6 +73,10 @@ public:
     ProjectJournalEntryWidget* EntryWidget(int index) const;
     // The shown notification's title and message; empty when none is shown.
     QString NotificationText() const;
+    // Downloads and hands over the offered update; a failure shows as a notification, success ends the program.
+    QCoro::Task<void> InstallUpdate();
+    QWidget* UpdateBanner() const { return m_updateBanner; }
+    QPushButton* UpdateButton() const { return m_updateButton; }
 
 Q_SIGNALS:
     // The page's own start-up work (closing the previous project, the start path) is done.
@@ -93,6 +98,7 @@ private:
     QCoro::Task<void> openThroughShell(OpenProjectMessage message);
     void rebuildList();
     void refreshBars();
+    void refreshUpdateBanner();
     void showNotification(const QString& title, const QString& message);
     QWidget* buildHeader();
 
@@ -105,6 +111,7 @@ private:
     std::shared_ptr<IFilePickerBackend> m_pickers;
     std::shared_ptr<IVanrikWebLauncher> m_launcher;
     std::shared_ptr<IDelay> m_delay;
+    std::shared_ptr<UpdaterViewModel> m_updater;
 
     VanrikWindow* m_window = nullptr;
     QPointer<AuxWindow> m_settingsWindow;
@@ -118,6 +125,8 @@ private:
     QWidget* m_requirementsBar = nullptr;
     QWidget* m_commentsHint = nullptr;
     QWidget* m_notification = nullptr;
+    QWidget* m_updateBanner = nullptr;
+    QPushButton* m_updateButton = nullptr;
     QLabel* m_notificationText = nullptr;
     QLabel* m_emptyHint = nullptr;
     QVBoxLayout* m_list = nullptr;
@@ -125,6 +134,7 @@ private:
     ScopedConnection m_vmChanged;
     ScopedConnection m_listChanged;
     ScopedConnection m_openNow;
+    ScopedConnection m_updaterChanged;
 };
 
 } // namespace vanrik

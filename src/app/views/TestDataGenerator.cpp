@@ -3,7 +3,7 @@
 #include "app/AppServices.h"
 #include "app/controls/VanrikProgressBar.h"
 #include "app/services/CategoryLogger.h"
-#include "app/services/ProgressReporter.h"
+#include "utility/ProgressReporter.h"
 #include "app/views/ModalPopupWindow.h"
 #include "app/views/OverlayHelper.h"
 #include "data/model/CommonStringFormatters.h"

@@ -1,6 +1,8 @@
 #include "app/windows/MainWindow.h"
 
 #include "app/AppServices.h"
+#include "app/controls/VanrikProgressBar.h"
+#include "data/viewmodel/UpdaterViewModel.h"
 #include "app/services/ICrashReportingClient.h"
 #include "app/services/InstalledVersion.h"
 #include "app/views/AcceptFirstRunDisclaimer.h"
@@ -98,6 +100,17 @@ MainWindow::MainWindow(std::shared_ptr<CategoryLogger<MainWindow>> logger,
             crashReporting->CaptureException(e.Exception);
         std::rethrow_exception(e.Exception);
     });
+    m_updater = AppServices::Get<vanrik::UpdaterViewModel>();
+    if (m_updater) {
+        m_updaterChanged = m_updater->PropertyChanged.connect([this](const QString& name) {
+            if (name != QLatin1String("CurrentlyInstalling"))
+                return;
+            if (m_updater->CurrentlyInstalling())
+                ShowUpdateOverlay();
+            else
+                CloseUpdateOverlay();
+        });
+    }
     if (ThemeSelectionService()) {
         m_themeChanged = ThemeSelectionService()->PropertyChanged.connect([this](const QString&) {
             updateTitleForeground();
@@ -300,19 +313,35 @@ void MainWindow::ShowUpdateOverlay()
     auto* content = new QWidget();
     content->setFixedSize(400, 260);
     auto* layout = new QVBoxLayout(content);
-    auto* bar = new QProgressBar(content);
-    bar->setRange(0, 0);
-    bar->setFixedHeight(24);
+    // The text gets the whole width below the bar, so three lines fit.
+    layout->setContentsMargins(16, 0, 16, 8);
+    layout->setSpacing(4);
+    auto* bar = new VanrikProgressBar(content);
+    bar->setObjectName(QStringLiteral("UpdateProgress"));
+    bar->setFixedHeight(180);
+    if (m_updater && m_updater->InstallProgress())
+        bar->SetProgressIndicator(m_updater->InstallProgress());
+    m_updateProgress = bar;
     layout->addSpacing(20);
     layout->addWidget(bar, 0, Qt::AlignTop);
     auto* text = new QLabel(qtTrId("MainWindow_UpdateInstalling"), content);
     text->setWordWrap(true);
-    layout->addWidget(text, 0, Qt::AlignHCenter);
-    layout->addStretch(1);
+    text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    layout->addWidget(text, 1);
     m_updateOverlay = OverlayHelper::AddFixedSizeOverlay(content, page, QString(), false);
     m_updateOverlay->SetDisableClosing(true);
     m_logger->LogInformation(QStringLiteral("Update timing: ShowUpdateLoading visual tree walk took {ElapsedMs} ms and found {GridCount} grids"),
                              {qint64(timer.elapsed()), 1});
+}
+
+ModalPopupWindow* MainWindow::UpdateOverlay() const
+{
+    return m_updateOverlay.data();
+}
+
+VanrikProgressBar* MainWindow::UpdateProgressBar() const
+{
+    return m_updateProgress.data();
 }
 
 void MainWindow::CloseUpdateOverlay()

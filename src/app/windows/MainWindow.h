@@ -18,6 +18,8 @@ class IAppSettings;
 class IMessageBoxService;
 class IPolicySettingsService;
 class ModalPopupWindow;
+class UpdaterViewModel;
+class VanrikProgressBar;
 
 // The one main window of a process: a title row and the content frame in which the first-run pages, the
 // start page and the project page follow each other. Its first show starts the first-run chain.
@@ -47,9 +49,12 @@ public:
     QLabel* AlternativeTitleArea() const { return m_alternativeTitle; }
     bool IsClosed() const { return m_closed; }
 
-    // The blocking pop-up while an update installs, over the shown page.
+    // The blocking pop-up while an update installs, over the shown page; it follows the updater.
     void ShowUpdateOverlay();
     void CloseUpdateOverlay();
+    ModalPopupWindow* UpdateOverlay() const;
+    VanrikProgressBar* UpdateProgressBar() const;
+    const std::shared_ptr<vanrik::UpdaterViewModel>& UpdaterViewModel() const { return m_updater; }
 
 Q_SIGNALS:
     // The window became the active window (not raised when it is deactivated).
@@ -72,6 +77,7 @@ private:
     std::shared_ptr<IAppSettings> m_settings;
     std::shared_ptr<IMessageBoxService> m_messageBox;
     std::shared_ptr<IPolicySettingsService> m_policies;
+    std::shared_ptr<vanrik::UpdaterViewModel> m_updater;
 
     QString m_title;
     vanrik::TitleBarState m_titleBarState = vanrik::TitleBarState::Regular;
@@ -89,6 +95,8 @@ private:
     QLabel* m_alternativeTitle;
     Frame* m_contentFrame;
     QPointer<ModalPopupWindow> m_updateOverlay;
+    QPointer<VanrikProgressBar> m_updateProgress;
+    ScopedConnection m_updaterChanged;
     ScopedConnection m_navigated;
     ScopedConnection m_navigationFailed;
     ScopedConnection m_themeChanged;

@@ -4,8 +4,8 @@ namespace vanrik {
 
 bool UnpackagedUpdaterResponse::HashMatches(QStringView computedHex) const
 {
-    // Manifests have been published with upper-case digests; case is no part of the digest's value.
-    return !UpdateHash.isEmpty() && QStringView(UpdateHash).compare(computedHex, Qt::CaseInsensitive) == 0;
+    // Ordinal: the manifest's digest is published in lower case, and nothing else counts as the same file.
+    return !UpdateHash.isEmpty() && QStringView(UpdateHash) == computedHex;
 }
 
 } // namespace vanrik

@@ -11,14 +11,15 @@ namespace vanrik {
 // The update manifest of the installation that is not installed as a package.
 struct UnpackagedUpdaterResponse
 {
-    Version CurrentVersion;
+    // The newest published version; a manifest without one announces nothing newer.
+    std::optional<Version> CurrentVersion;
     // Absolute http(s) address of the installer.
     QString UpdatePath;
-    // SHA-256 of the installer in hexadecimal.
+    // SHA-256 of the installer as 64 lower-case hexadecimal digits.
     QString UpdateHash;
     std::optional<Version> SkipUpdatePromptFrom;
 
-    // Whether a computed digest (hexadecimal) is the manifest's; letter case does not matter.
+    // Whether a computed digest (lower-case hexadecimal) is exactly the manifest's.
     bool HashMatches(QStringView computedHex) const;
 
     friend bool operator==(const UnpackagedUpdaterResponse&, const UnpackagedUpdaterResponse&) = default;

@@ -44,11 +44,10 @@ std::optional<UnpackagedUpdaterResponse> VanrikUICompJsonContext::ReadUnpackaged
     if (e.isNull())
         return std::nullopt;
     UnpackagedUpdaterResponse v;
-    bool version = false, path = false, hash = false;
+    bool path = false, hash = false;
     for (const auto& m : e.membersOf(kType)) {
         if (m.is(u"CurrentVersion")) {
-            v.CurrentVersion = ReadVersion(m.nonNullParameter(kType, u"CurrentVersion"));
-            version = true;
+            v.CurrentVersion = m.value().getNullable(ReadVersion);
         } else if (m.is(u"UpdatePath")) {
             const JsonElement& x = m.nonNullParameter(kType, u"UpdatePath");
             if (!JsonWebAddress::IsHttpAddress(x.getString()))
@@ -62,7 +61,7 @@ std::optional<UnpackagedUpdaterResponse> VanrikUICompJsonContext::ReadUnpackaged
             v.SkipUpdatePromptFrom = m.value().getNullable(ReadVersion);
         }
     }
-    e.requireKeys(kType, {{u"CurrentVersion", version}, {u"UpdatePath", path}, {u"UpdateHash", hash}});
+    e.requireKeys(kType, {{u"UpdatePath", path}, {u"UpdateHash", hash}});
     return v;
 }
 

@@ -14,8 +14,8 @@ class VanrikUICompJsonContext
 {
 public:
     static void Write(JsonWriter& w, const UnpackagedUpdaterResponse& value);
-    // "CurrentVersion", "UpdatePath" and "UpdateHash" are required and admit no null; "SkipUpdatePromptFrom" may be
-    // absent or null. An "UpdatePath" that is no http(s) address is refused like a null. The document null reads
+    // "UpdatePath" and "UpdateHash" are required and admit no null; "CurrentVersion" and "SkipUpdatePromptFrom" may
+    // be absent or null. An "UpdatePath" that is no http(s) address is refused like a null. The document null reads
     // as no manifest.
     static std::optional<UnpackagedUpdaterResponse> ReadUnpackagedUpdaterResponse(const JsonElement& e);
 

@@ -12,7 +12,7 @@ const OnlineAddresses& OnlineAddresses::FromBuild()
         QStringLiteral(VANRIK_WEBSITE),          QStringLiteral(VANRIK_HELP_SITE),
         QStringLiteral(VANRIK_STATISTICS_ENDPOINT), QStringLiteral(VANRIK_VIRTUAL_PAGE_HOST),
         QStringLiteral(VANRIK_SUPPORT_ADDRESS),  QStringLiteral(VANRIK_MANIFEST_ADDRESS),
-        QStringLiteral(VANRIK_NOTIFICATIONS_ADDRESS)};
+        QStringLiteral(VANRIK_NOTIFICATIONS_ADDRESS), QStringLiteral(VANRIK_UPDATE_PUBLIC_KEY)};
     return addresses;
 }
 

@@ -15,6 +15,7 @@ struct OnlineAddresses
     QString SupportAddress;       // the support mail address
     QString ManifestAddress;      // the update manifest
     QString NotificationsAddress; // the user notifications
+    QString UpdatePublicKey;      // Base64 of the raw Ed25519 key that signs update installers
 
     // The values this build was made with.
     static const OnlineAddresses& FromBuild();

@@ -1,7 +1,7 @@
 #include "app/controls/ProgressRing.h"
 #include "app/controls/RelativeDateTimeControl.h"
 #include "app/controls/VanrikProgressBar.h"
-#include "app/services/ProgressReporter.h"
+#include "utility/ProgressReporter.h"
 #include "WidgetEvidence.h"
 #include "utility/ManualClock.h"
 #include "utility/ManualIntervalTimer.h"

@@ -3,7 +3,7 @@
 // Stand-ins for what opening a project needs of the page and its neighbours.
 
 #include "app/services/IOverlayHost.h"
-#include "app/services/ProgressReporter.h"
+#include "utility/ProgressReporter.h"
 #include "data/repositories/IProjectRepository.h"
 #include "data/service/IDatabaseCleanupService.h"
 #include "data/service/IElementConfigurationService.h"

@@ -67,9 +67,9 @@ TEST(ServiceContractsTest, UpdateManifest)
     ASSERT_TRUE(m);
     EXPECT_EQ(m->CurrentVersion, Version(4, 2, 0, 17));
     EXPECT_EQ(m->SkipUpdatePromptFrom, std::nullopt);
-    EXPECT_TRUE(m->HashMatches(u"ab12"));
     EXPECT_TRUE(m->HashMatches(u"AB12"));
-    EXPECT_FALSE(m->HashMatches(u"ab13"));
+    EXPECT_FALSE(m->HashMatches(u"ab12"));
+    EXPECT_FALSE(m->HashMatches(u"AB13"));
 
     JsonWriter w;
     VanrikUICompJsonContext::Write(w, *m);
@@ -84,13 +84,14 @@ TEST(ServiceContractsTest, UpdateManifest)
               std::nullopt);
     JsonWriter two;
     VanrikUICompJsonContext::Write(two, skip->CurrentVersion);
+    for (const char* noVersion : {R"({"UpdatePath":"https://x.example/a","UpdateHash":"h"})",
+                                  R"({"CurrentVersion":null,"UpdatePath":"https://x.example/a","UpdateHash":"h"})"})
+        EXPECT_EQ(readManifest(noVersion)->CurrentVersion, std::nullopt) << noVersion;
     EXPECT_EQ(two.toString(), QStringLiteral(R"("4.2")"));
 
     for (const char* bad : {
-             R"({"UpdatePath":"https://x.example/a","UpdateHash":"h"})",
              R"({"CurrentVersion":"1.0","UpdateHash":"h"})",
              R"({"CurrentVersion":"1.0","UpdatePath":"https://x.example/a"})",
-             R"({"CurrentVersion":null,"UpdatePath":"https://x.example/a","UpdateHash":"h"})",
              R"({"CurrentVersion":"1.0","UpdatePath":null,"UpdateHash":"h"})",
              R"({"CurrentVersion":"1.0","UpdatePath":"https://x.example/a","UpdateHash":null})",
              R"({"CurrentVersion":"1","UpdatePath":"https://x.example/a","UpdateHash":"h"})",

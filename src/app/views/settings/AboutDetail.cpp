@@ -1,6 +1,7 @@
 #include "app/views/settings/AboutDetail.h"
 
 #include "app/controls/PageLayout.h"
+#include "app/controls/UpdaterDetails.h"
 #include "app/services/InstalledVersion.h"
 #include "app/services/LocalSecretManager.h"
 #include "app/views/settings/BuildDate.h"
@@ -27,6 +28,8 @@ AboutDetail::AboutDetail(QWidget* parent) : Page(parent)
         line->setTextInteractionFlags(Qt::TextSelectableByMouse);
         layout->addWidget(line);
     }
+    layout->addSpacing(16);
+    layout->addWidget(new UpdaterDetails(this));
     layout->addStretch(1);
     // Set once: neither changes while the program runs.
     Line(QStringLiteral("VersionString"))->setText(VersionLine(InstalledVersion::Get()));
@@ -87,7 +90,7 @@ void AboutDetail::onLoaded()
     Line(QStringLiteral("FrameworkString"))->setText(RuntimeLine());
     Line(QStringLiteral("WinUIString"))->setText(FrameworkLine());
     Line(QStringLiteral("ArchitectureString"))->setText(ProcessorLine());
-    // There is no updater in this edition: the line stays empty.
+    // Updates come through the updater below, not through an app store: the line stays empty.
     Line(QStringLiteral("MSIXUpdaterStatus"))->setText(QString());
 }
 

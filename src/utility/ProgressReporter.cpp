@@ -1,4 +1,4 @@
-#include "app/services/ProgressReporter.h"
+#include "utility/ProgressReporter.h"
 
 namespace vanrik {
 
