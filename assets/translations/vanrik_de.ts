@@ -5582,6 +5582,7 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
     <message id="LogoCreator_Preview">
         <source>Preview</source>
         <translation>Vorschau</translation>
+    </message>
     <message id="UpdaterService_SearchForUpdatesFailed">
         <source>Searching for updates failed. Please check your internet connection.</source>
         <translation>Die Suche nach Updates ist fehlgeschlagen. Bitte prüfen Sie Ihre Internetverbindung.</translation>

@@ -5582,6 +5582,7 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
     <message id="LogoCreator_Preview">
         <source>Preview</source>
         <translation>Preview</translation>
+    </message>
     <message id="UpdaterService_SearchForUpdatesFailed">
         <source>Searching for updates failed. Please check your internet connection.</source>
         <translation>Searching for updates failed. Please check your internet connection.</translation>

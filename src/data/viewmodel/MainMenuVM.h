@@ -65,9 +65,9 @@ public:
     bool InViewerMode() const;
     bool IsNotViewerAndNotInQuillet() const;
     bool IsNotInQuilletMode() const;
-    // The developer features (the logo creator's settings file, for one); off unless switched on.
-    bool AreDevToolsEnabled() const noexcept { return m_areDevToolsEnabled; }
-    void setAreDevToolsEnabled(bool value) noexcept { m_areDevToolsEnabled = value; }
+    // The developer features (the logo creator's settings file, for one). The developer menu is always shown, so
+    // its tools are always on.
+    bool AreDevToolsEnabled() const noexcept { return true; }
     // The comments export is offered outside Quillet projects once the exchange file can be written.
     bool CanExportComments() const;
 
@@ -111,7 +111,6 @@ public:
     QString SuggestedCommentsFileName() const;
 
 private:
-    bool m_areDevToolsEnabled = false;
     QCoro::Task<void> openList(qint32 tab);
     void onSelectionChanged();
 
