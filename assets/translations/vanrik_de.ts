@@ -5630,6 +5630,25 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
     <message id="ProjectView_UpdateFailedTitle">
         <source>The update could not be installed</source>
         <translation>Das Update konnte nicht installiert werden</translation>
+    <message id="ImagesListVM_AddImageError">
+        <source>Error adding image</source>
+        <translation>Fehler beim Hinzufügen des Bildes</translation>
+    </message>
+    <message id="ImagesListVM_DeleteConfirm">
+        <source>Are you sure you want to delete this image?</source>
+        <translation>Sind Sie sicher das Sie dieses Bild löschen möchten?</translation>
+    </message>
+    <message id="ImagesListVM_DeleteTitle">
+        <source>Really delete?</source>
+        <translation>Wirklich löschen?</translation>
+    </message>
+    <message id="ImagesListVM_DeleteButton">
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="ImagesListVM_ChangeImageError">
+        <source>Error changing image</source>
+        <translation>Fehler beim Ändern des Bildes</translation>
     </message>
 </context>
 </TS>

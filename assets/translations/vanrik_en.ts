@@ -5630,6 +5630,25 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
     <message id="ProjectView_UpdateFailedTitle">
         <source>The update could not be installed</source>
         <translation>The update could not be installed</translation>
+    <message id="ImagesListVM_AddImageError">
+        <source>Error adding image</source>
+        <translation>Error adding image</translation>
+    </message>
+    <message id="ImagesListVM_DeleteConfirm">
+        <source>Are you sure you want to delete this image?</source>
+        <translation>Are you sure you want to delete this image?</translation>
+    </message>
+    <message id="ImagesListVM_DeleteTitle">
+        <source>Really delete?</source>
+        <translation>Really delete?</translation>
+    </message>
+    <message id="ImagesListVM_DeleteButton">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="ImagesListVM_ChangeImageError">
+        <source>Error changing image</source>
+        <translation>Error changing image</translation>
     </message>
 </context>
 </TS>

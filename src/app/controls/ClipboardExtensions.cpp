@@ -89,8 +89,7 @@ const QMimeData* ClipboardExtensions::CarefullyGetContent(ILogger* logger)
 
 QString ClipboardExtensions::ImageFileName(const VanrikImage& image, const NText& fileName)
 {
-    const QString extension =
-        image.GetMimeTypeGuess(false) == QStringLiteral("image/png") ? QStringLiteral("png") : QStringLiteral("jpg");
+    const QString extension = image.GetFileExtensionGuess();
     // The name becomes part of a path: folders and ".." must not lead it out of the clipboard's folder.
     QString name = SafeFilename::ConvertToAllowedFileName(fileName);
     if (name.isEmpty())

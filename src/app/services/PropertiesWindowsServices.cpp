@@ -1,5 +1,6 @@
 #include "app/services/PropertiesWindowsServices.h"
 
+#include "app/services/CategoryLogger.h"
 #include "app/views/ElementPropertiesWindow.h"
 #include "app/views/PageRegistry.h"
 #include "app/views/PlanFlagPropertiesWindow.h"
@@ -10,6 +11,7 @@
 #include "data/repositories/IProjectRepository.h"
 #include "data/repositories/ITagRepository.h"
 #include "data/service/ICreateElementService.h"
+#include "data/service/IMessageBoxService.h"
 #include "data/service/IProjectInfo.h"
 #include "data/service/IVanrikSelectionService.h"
 #include "data/viewmodel/CurrentSidebar.h"
@@ -18,6 +20,8 @@
 #include "data/viewmodel/PlanFlagPropertiesViewModel.h"
 #include "data/viewmodel/SystemPropertiesViewModel.h"
 #include "data/viewmodel/ZonePropertiesViewModel.h"
+#include "data/viewmodel/attachments/ImagesListVM.h"
+#include "utility/IClock.h"
 #include "utility/IDelay.h"
 
 namespace vanrik {
@@ -50,6 +54,13 @@ void PropertiesWindowsServices::Register(ServiceCollection& s)
     });
     s.Add<PlanFlagPropertiesViewModel>(Transient, [](ServiceResolver& r) {
         return std::make_shared<PlanFlagPropertiesViewModel>(r.Get<IAttachmentRepository>());
+    });
+
+    s.AddLogger<ImagesListVM>(QStringLiteral("Vanrik.Data.ViewModel.Attachments.ImagesListVM"));
+    s.Add<ImagesListVM>(Transient, [](ServiceResolver& r) {
+        return std::make_shared<ImagesListVM>(r.Require<IAttachmentRepository>(), r.Get<IMessageBoxService>(),
+                                              r.Get<IProjectInfo>(), r.Require<CategoryLogger<ImagesListVM>>(),
+                                              r.Get<IClock>());
     });
 
     PageRegistry::Register<ElementPropertiesWindow>();

@@ -3,7 +3,7 @@
 #include "app/views/IWindowAwarePage.h"
 #include "app/views/Page.h"
 #include "app/windows/VanrikWindow.h"
-#include "app/windows/VanrikWindowId.h"
+#include "data/service/VanrikWindowId.h"
 #include "utility/Signal.h"
 
 #include <QCoroTask>

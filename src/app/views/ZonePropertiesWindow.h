@@ -4,7 +4,7 @@
 #include "app/views/IWindowIdAware.h"
 #include "app/views/Page.h"
 #include "app/windows/VanrikWindow.h"
-#include "app/windows/VanrikWindowId.h"
+#include "data/service/VanrikWindowId.h"
 #include "utility/Signal.h"
 
 #include <QCoroTask>

@@ -21,6 +21,20 @@ const QString kSelectAll = kSelect + QStringLiteral(" ORDER BY Created ASC;");
 const QString kSelectOwner =
     kSelect + QStringLiteral(" WHERE ElementId = @elementId AND AttachmentType = @type ORDER BY Created ASC;");
 
+SQLiteParameters dataParametersOf(const Attachment& a, QByteArray data)
+{
+    // A null array would bind NULL; an empty file is stored as an empty blob.
+    if (data.isNull())
+        data = QByteArray("", 0);
+    SQLiteParameter blob(QStringLiteral("@param1"), SQLiteValueKind::Blob, int(data.size()));
+    blob.Value = data;
+    return SQLiteParameters{
+        std::move(blob),
+        {QStringLiteral("@mimeType"), a.MimeType()},
+        {QStringLiteral("@param2"), a.Id()},
+    };
+}
+
 } // namespace
 
 AttachmentDatabaseService::AttachmentDatabaseService(std::shared_ptr<IDatabase> db, std::shared_ptr<ILogger> logger,
@@ -47,7 +61,15 @@ QCoro::Task<AttachmentPtr> AttachmentDatabaseService::InsertAttachment(Attachmen
         {QStringLiteral("@fileName"), attachment->FileName()},
         {QStringLiteral("@mimeType"), attachment->MimeType()},
     };
-    co_await InTransaction([&](IDatabase& db) { db.ExecuteQuery(kInsert, parameters); });
+    // Row and bytes form one unit: a failed write of the bytes leaves no picture without data behind.
+    std::optional<SQLiteParameters> dataParameters;
+    if (attachment->Data())
+        dataParameters = dataParametersOf(*attachment, *attachment->Data());
+    co_await InTransaction([&](IDatabase& db) {
+        db.ExecuteQuery(kInsert, parameters);
+        if (dataParameters)
+            db.ExecuteQuery(kUpdateData, *dataParameters);
+    });
     co_return attachment;
 }
 
@@ -71,16 +93,7 @@ QCoro::Task<void> AttachmentDatabaseService::UpdateData(AttachmentPtr a, QByteAr
     if (!a)
         throw ArgumentNullError(QStringLiteral("a"));
     a->setMimeType(mimeType);
-    // A null array would bind NULL; an empty file is stored as an empty blob.
-    if (data.isNull())
-        data = QByteArray("", 0);
-    SQLiteParameter blob(QStringLiteral("@param1"), SQLiteValueKind::Blob, int(data.size()));
-    blob.Value = data;
-    const SQLiteParameters parameters{
-        std::move(blob),
-        {QStringLiteral("@mimeType"), a->MimeType()},
-        {QStringLiteral("@param2"), a->Id()},
-    };
+    const SQLiteParameters parameters = dataParametersOf(*a, std::move(data));
     co_await InTransaction([&](IDatabase& db) { db.ExecuteQuery(kUpdateData, parameters); });
 }
 

@@ -18,7 +18,8 @@ class IAttachmentDatabaseService
 public:
     virtual ~IAttachmentDatabaseService() = default;
 
-    // Inserts the row without bytes; an attachment without id gets a new lower-case GUID text first.
+    // Inserts the row, with its bytes when they are set, in one transaction; an attachment without id gets a new
+    // lower-case GUID text first.
     virtual QCoro::Task<AttachmentPtr> InsertAttachment(AttachmentPtr attachment) = 0;
     // Writes title, primary mark and soft-deletion time; nothing for an attachment without id.
     virtual QCoro::Task<AttachmentPtr> Update(AttachmentPtr attachment) = 0;

@@ -31,6 +31,11 @@ NText VanrikImage::GetMimeTypeGuess(bool strict) const
     return QStringLiteral("image/jpeg");
 }
 
+QString VanrikImage::GetFileExtensionGuess() const
+{
+    return IsPngData(m_rawData) ? QStringLiteral("png") : QStringLiteral("jpg");
+}
+
 QString VanrikImage::GetAsDataUrl() const
 {
     const QString mime = IsPngData(m_rawData) ? QStringLiteral("image/png") : QStringLiteral("image/jpeg");

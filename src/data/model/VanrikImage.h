@@ -27,6 +27,8 @@ public:
     // "image/png" for a PNG signature (bytes 1..3 "PNG"); otherwise null when strict and not a JPEG
     // (FF D8 FF), else "image/jpeg".
     NText GetMimeTypeGuess(bool strict) const;
+    // "png" for PNG bytes, else "jpg": the extension a file of these bytes is given.
+    QString GetFileExtensionGuess() const;
     // "data:image/png;base64,..." or "data:image/jpeg;base64,..." (every non-PNG is labelled JPEG).
     QString GetAsDataUrl() const;
 

@@ -48,6 +48,7 @@ public:
     virtual QCoro::Task<AttachmentListPtr> LoadAttachmentsForZone(std::shared_ptr<Zone> zone) = 0;
     virtual QCoro::Task<AttachmentListPtr> LoadAttachmentsForPlanFlag(std::shared_ptr<PlanFlag> flag) = 0;
     virtual QCoro::Task<AttachmentListPtr> LoadAllAttachments() = 0;
+    // Stores the row (and the bytes when they are set, in the same transaction), then announces the attachment.
     virtual QCoro::Task<AttachmentPtr> AddAttachment(AttachmentPtr attachment) = 0;
     // Writes the attachment when the property is stored (title, primary mark, deletion time), then announces it.
     virtual QCoro::Task<void> UpdateAttachment(AttachmentPtr attachment, QString propertyName) = 0;
