@@ -5630,6 +5630,7 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
     <message id="ProjectView_UpdateFailedTitle">
         <source>The update could not be installed</source>
         <translation>Das Update konnte nicht installiert werden</translation>
+    </message>
     <message id="ImagesListVM_AddImageError">
         <source>Error adding image</source>
         <translation>Fehler beim Hinzufügen des Bildes</translation>

@@ -5630,6 +5630,7 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
     <message id="ProjectView_UpdateFailedTitle">
         <source>The update could not be installed</source>
         <translation>The update could not be installed</translation>
+    </message>
     <message id="ImagesListVM_AddImageError">
         <source>Error adding image</source>
         <translation>Error adding image</translation>
