@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/windows/VanrikWindowId.h"
+#include "data/service/VanrikWindowId.h"
 #include "utility/Signal.h"
 
 #include <QCoroTask>
