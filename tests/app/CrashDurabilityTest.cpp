@@ -77,6 +77,7 @@ struct Promises
     std::set<qint64> uncertainZoneLinks; // elements whose zones were being set by hand
     std::optional<std::pair<qint64, qint64>> uncertainConnection;
     int acknowledged = 0;
+    std::map<QString, int> kinds; // acknowledged edits by kind: the fact's tag, "+" when it created the thing
 
     explicit Promises(const QStringList& lines)
     {
@@ -85,7 +86,9 @@ struct Promises
             if (line.startsWith(QStringLiteral("? "))) {
                 pending = line.mid(2);
             } else if (line.startsWith(QStringLiteral("! "))) {
-                apply(line.mid(2).split(u' '));
+                const QStringList fact = line.mid(2).split(u' ');
+                apply(fact);
+                ++kinds[fact[0] + (pending == QStringLiteral("N") ? QStringLiteral("+") : QString())];
                 pending.clear();
                 ++acknowledged;
             }
@@ -216,6 +219,7 @@ TEST(CrashDurabilityTest, KilledWhileEditingLosesNoAcknowledgedEdit)
     const QString path = xdg.file(QStringLiteral("Werk.vanrik"));
     ProjectHost host(LogLevel::Warning);
     std::vector<int> acknowledged;
+    std::map<QString, int> kinds;
     for (unsigned seed = 1; seed <= 12; ++seed) {
         std::mt19937 rng(seed);
         const int killAfter = 2 + int(rng() % 40);
@@ -230,6 +234,8 @@ TEST(CrashDurabilityTest, KilledWhileEditingLosesNoAcknowledgedEdit)
 
         const Promises promises(peer.lines);
         acknowledged.push_back(promises.acknowledged);
+        for (const auto& [kind, n] : promises.kinds)
+            kinds[kind] += n;
         auto scope = reopen(host, path);
         ASSERT_NE(scope, nullptr) << "seed " << seed;
         promises.checkAgainst(*scope);
@@ -239,7 +245,14 @@ TEST(CrashDurabilityTest, KilledWhileEditingLosesNoAcknowledgedEdit)
     std::cout << "acknowledged edits per kill:";
     for (int n : acknowledged)
         std::cout << ' ' << n;
+    std::cout << std::endl << "by kind:";
+    for (const auto& [kind, n] : kinds)
+        std::cout << ' ' << kind.toStdString() << '=' << n;
     std::cout << std::endl;
+    // The kills must come after every kind of edit on elements and zones, or the checks above prove nothing for it:
+    // created, moved or renamed, connected, deleted.
+    for (const char* kind : {"E+", "E", "C", "D", "Z+", "Z", "ZM", "ZC", "ZD"})
+        EXPECT_GT(kinds[QString::fromLatin1(kind)], 0) << "no acknowledged edit of kind " << kind;
 }
 
 TEST(CrashDurabilityTest, KilledWhileMigratingLeavesAFileThatMigratesAgain)

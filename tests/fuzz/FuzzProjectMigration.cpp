@@ -27,6 +27,8 @@ void writeSeeds(const QString& folder)
     QFile::remove(path);
     Database db(std::make_shared<DatabaseSchema>(), nullptr);
     db.Open(path, SQLiteOpenMode::ReadWriteCreate);
+    // Small pages keep the seed, and so every input the fuzzer derives from it, short.
+    db.ExecuteQueryRaw(QStringLiteral("PRAGMA page_size = 512;"));
     db.setForeignKeys(true);
     db.ExecuteQueryRaw(QStringLiteral("PRAGMA foreign_keys = ON;"));
     for (const DBMigration& m : DatabaseSchema().GetMigrations())
