@@ -5535,5 +5535,25 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
         <source>Open "%1" in browser</source>
         <translation>„%1“ im Browser öffnen</translation>
     </message>
+    <message id="NewsFeed_Heading">
+        <source>News</source>
+        <translation>Neuigkeiten</translation>
+    </message>
+    <message id="NewsFeed_Deactivated">
+        <source>Your administrator has switched the news off; here are a few tips instead.</source>
+        <translation>Ihr Administrator hat die Neuigkeiten ausgeschaltet; hier stattdessen ein paar Tipps.</translation>
+    </message>
+    <message id="NewsFeed_LoadingFailed">
+        <source>The news could not be loaded.</source>
+        <translation>Die Neuigkeiten konnten nicht geladen werden.</translation>
+    </message>
+    <message id="NewsFeed_Retry">
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message id="NewsFeed_AllPosts">
+        <source>All posts</source>
+        <translation>Alle Beiträge</translation>
+    </message>
 </context>
 </TS>

@@ -5535,5 +5535,25 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
         <source>Open "%1" in browser</source>
         <translation>Open "%1" in browser</translation>
     </message>
+    <message id="NewsFeed_Heading">
+        <source>News</source>
+        <translation>News</translation>
+    </message>
+    <message id="NewsFeed_Deactivated">
+        <source>Your administrator has switched the news off; here are a few tips instead.</source>
+        <translation>Your administrator has switched the news off; here are a few tips instead.</translation>
+    </message>
+    <message id="NewsFeed_LoadingFailed">
+        <source>The news could not be loaded.</source>
+        <translation>The news could not be loaded.</translation>
+    </message>
+    <message id="NewsFeed_Retry">
+        <source>Try again</source>
+        <translation>Try again</translation>
+    </message>
+    <message id="NewsFeed_AllPosts">
+        <source>All posts</source>
+        <translation>All posts</translation>
+    </message>
 </context>
 </TS>

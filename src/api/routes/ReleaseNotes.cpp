@@ -19,15 +19,14 @@ QCoro::Task<ApiResponse> ReleaseNotes::Execute(RequestContext& context)
         co_return ApiResponse::Text(404, json, QString(), context.Uri());
     const auto links = m_services.links;
     std::vector<std::optional<ReleaseNoteVM>> notes;
-    const bool ok = co_await m_services.feeds->GetFeedContent(
-        feed, notes,
-        [links](const NewsFeedServiceMapperParameters& p) {
+    auto map = [links](const NewsFeedServiceMapperParameters& p) {
             // Keyword names the place of the link, campaign the program, as on every other link.
             const QUrl source = links ? links->Attribute(p.Source, QStringLiteral("releasenotes"), QStringLiteral("app"))
                                       : p.Source;
             return std::optional<ReleaseNoteVM>(ReleaseNoteVM{p.PublishDate, p.Title, p.Content, source.toString()});
-        },
-        INewsFeedService::kNoLimit);
+    };
+    auto task = m_services.feeds->GetFeedContent(feed, notes, map, INewsFeedService::kNoLimit);
+    const bool ok = co_await std::move(task);
     if (!ok)
         co_return ApiResponse::Text(404, json, QString(), context.Uri());
     co_return ApiResponse::Text(200, json, QString::fromUtf8(VanrikJsonContext::ToUtf8(notes)), context.Uri());

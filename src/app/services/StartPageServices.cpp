@@ -9,6 +9,8 @@
 #include "app/views/ProjectView.h"
 #include "app/views/settings/ReleaseNotes.h"
 #include "app/views/settings/Support.h"
+#include "app/controls/NewsFeed.h"
+#include "app/services/INetworkStatusSource.h"
 #include "app/services/InstalledVersion.h"
 #include "data/history/History.h"
 #include "data/service/BlogPostService.h"
@@ -57,6 +59,8 @@ void StartPageServices::Register(ServiceCollection& s)
     s.AddLogger<Support>(QStringLiteral("Vanrik.Dudaza.View.Support"));
     s.AddLogger<ReleaseNotes>(QStringLiteral("Vanrik.Dudaza.View.ReleaseNotes"));
     // News of the start page and the maker's notices.
+    s.AddLogger<NewsFeed>(QStringLiteral("Vanrik.Dudaza.View.NewsFeed"));
+    s.Add<INetworkStatusSource>(ServiceLifetime::Singleton, [](ServiceResolver&) { return systemNetworkStatusSource(); });
     s.AddLogger<NewsFeedService>(QStringLiteral("Vanrik.Data.Service.NewsFeedService"));
     s.AddLogger<BlogPostService>(QStringLiteral("Vanrik.Data.Service.BlogPostService"));
     s.AddLogger<UserNotificationFetcher>(QStringLiteral("Vanrik.Data.Service.UserNotification.UserNotificationFetcher"));

@@ -64,9 +64,9 @@ QCoro::Task<std::pair<std::vector<BlogPostPtr>, bool>> BlogPostService::LoadBlog
     const QUrl address = BlogFeedAddress();
     if (address.isEmpty())
         co_return std::pair{std::move(posts), true};
-    const bool ok = co_await m_feeds->GetFeedContent(address, posts,
-                                                     [this](const NewsFeedServiceMapperParameters& p) { return MapPost(p); },
-                                                     count);
+    auto map = [this](const NewsFeedServiceMapperParameters& p) { return MapPost(p); };
+    auto task = m_feeds->GetFeedContent(address, posts, map, count);
+    const bool ok = co_await std::move(task);
     co_return std::pair{std::move(posts), !ok};
 }
 
@@ -84,7 +84,8 @@ std::optional<std::vector<BlogPostPtr>> BlogPostService::LoadCachedBlogPosts(int
 
 QCoro::Task<VanrikImagePtr> BlogPostService::LoadThumbnail(QUrl address)
 {
-    const auto bytes = co_await m_feeds->GetImage(std::move(address));
+    auto task = m_feeds->GetImage(std::move(address));
+    const auto bytes = co_await std::move(task);
     if (!bytes || bytes->isEmpty())
         co_return VanrikImagePtr();
     co_return std::make_shared<const VanrikImage>(*bytes);

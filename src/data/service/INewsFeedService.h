@@ -36,9 +36,11 @@ public:
     QCoro::Task<bool> GetFeedContent(QUrl address, std::vector<T>& items, Map map, int count)
     {
         items.clear();
-        co_return co_await GetFeedContent(
-            std::move(address), [&items, map](const NewsFeedServiceMapperParameters& p) { items.push_back(map(p)); },
-            [&items] { items.clear(); }, count);
+        // Named, not temporaries of the awaited expression: the compiler may destroy those twice.
+        ItemSink add = [&items, map](const NewsFeedServiceMapperParameters& p) { items.push_back(map(p)); };
+        std::function<void()> reset = [&items] { items.clear(); };
+        auto task = GetFeedContent(std::move(address), std::move(add), std::move(reset), count);
+        co_return co_await std::move(task);
     }
     template <typename T, typename Map>
     bool GetCachedFeedContent(const QUrl& address, std::vector<T>& items, Map map, int count)

@@ -26,7 +26,9 @@ QCoro::Task<bool> NewsFeedService::GetFeedContent(QUrl address, ItemSink add, st
     bool mapped = false;
     try {
         auto client = m_http->CreateHttpClient(QString(), QString(), std::nullopt);
-        const HttpResponse response = co_await client->Send(HttpRequest::Get(address));
+        HttpRequest request = HttpRequest::Get(address);
+        auto send = client->Send(std::move(request));
+        const HttpResponse response = co_await std::move(send);
         if (!response.IsSuccessStatusCode())
             throw HttpRequestError(QStringLiteral("Response status code does not indicate success: %1 (%2).")
                                        .arg(response.StatusCode)
@@ -111,7 +113,9 @@ QCoro::Task<std::optional<QByteArray>> NewsFeedService::GetImage(QUrl address, s
     }
     try {
         auto client = m_http->CreateHttpClient(QString(), QString(), std::nullopt);
-        const HttpResponse response = co_await client->Send(HttpRequest::Get(address), token);
+        HttpRequest request = HttpRequest::Get(address);
+        auto send = client->Send(std::move(request), token);
+        const HttpResponse response = co_await std::move(send);
         if (!response.IsSuccessStatusCode())
             throw HttpRequestError(QStringLiteral("Response status code does not indicate success: %1 (%2).")
                                        .arg(response.StatusCode)

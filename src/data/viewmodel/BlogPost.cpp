@@ -1,5 +1,7 @@
 #include "data/viewmodel/BlogPost.h"
 
+#include "data/strings/Resources.h"
+
 #include <QLocale>
 
 namespace vanrik {
@@ -8,7 +10,11 @@ QString BlogPost::PublishedFormatted() const
 {
     if (!Published)
         return QString();
-    return QLocale().toString(Published->toQDateTime().date(), QStringLiteral("dddd, dd.MM.yy"));
+    // The weekday in the language the program speaks: German unless the interface is English.
+    QLocale locale;
+    if (!Resources::IsEnglishCulture() && locale.language() != QLocale::German)
+        locale = QLocale(QLocale::German, QLocale::Germany);
+    return locale.toString(Published->toQDateTime().date(), QStringLiteral("dddd, dd.MM.yy"));
 }
 
 } // namespace vanrik

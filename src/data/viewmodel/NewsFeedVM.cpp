@@ -56,9 +56,11 @@ QCoro::Task<void> NewsFeedVM::RefreshBlog()
         hadCache = true;
         replacePosts(*cached);
         Set(m_loadingNews, false, kLoadingNews);
-        co_await LoadThumbnails(*cached);
+        auto thumbnails = LoadThumbnails(*cached);
+        co_await std::move(thumbnails);
     }
-    auto [posts, failed] = co_await m_posts->LoadBlogPosts(kPostCount);
+    auto loading = m_posts->LoadBlogPosts(kPostCount);
+    auto [posts, failed] = co_await std::move(loading);
     Set(m_loadingFailed, failed && !hadCache, kLoadingFailed);
     if (!failed)
         m_loaded = true;
@@ -66,7 +68,8 @@ QCoro::Task<void> NewsFeedVM::RefreshBlog()
         co_return;
     replacePosts(posts);
     Set(m_loadingNews, false, kLoadingNews);
-    co_await LoadThumbnails(posts);
+    auto thumbnails = LoadThumbnails(posts);
+    co_await std::move(thumbnails);
 }
 
 QCoro::Task<void> NewsFeedVM::LoadThumbnails(std::vector<BlogPostPtr> posts)

@@ -1,4 +1,6 @@
 #include "api/routes/ReleaseNotes.h"
+#include "app/controls/NewsFeed.h"
+#include "app/services/INetworkStatusSource.h"
 #include "app/services/OnlineServiceFakes.h"
 #include "common/FakePolicies.h"
 #include "common/LanguageScope.h"
@@ -17,6 +19,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace vanrik;
@@ -276,4 +280,35 @@ TEST(NewsFeedTest, TheReleaseNotesRouteAnswersTheHelpSitesUpdateFeed)
 
     h.policies->releaseNotes = false;
     EXPECT_EQ(std::get<api::StringContent>(*runSync(route.Execute(context)).Content).Text, QStringLiteral("{}"));
+}
+
+TEST(NewsFeedTest, TheNewsAreaRetriesOnItsButtonAndOnANetworkChange)
+{
+    NewsHost h;
+    h.tls.SetReplies(kFeedPath, {CannedReply::Text(503, "Service Unavailable"), CannedReply::Text(503, "Service Unavailable"),
+                                 json(feedOf(h.tls, 2))});
+    auto network = std::make_shared<INetworkStatusSource>();
+    NewsFeed news(std::make_shared<NewsFeedVM>(h.posts, h.links, h.policies, h.website), network, nullptr, h.log);
+    news.resize(400, 600);
+    news.show();
+    auto settle = [&] {
+        QTest::qWaitFor([&] { return !news.ViewModel()->LoadingNews(); }, 5000);
+        QCoreApplication::processEvents();
+    };
+    settle();
+    auto* failure = news.findChild<QWidget*>(QStringLiteral("FailurePanel"));
+    EXPECT_TRUE(failure->isVisible());
+    EXPECT_FALSE(news.findChild<QWidget*>(QStringLiteral("AllPostsLink"))->isVisible());
+
+    QTest::mouseClick(news.findChild<QPushButton*>(QStringLiteral("RetryButton")), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(h.tls.RequestsTo(kFeedPath).size(), 2);
+    network->NetworkStatusChanged.emit();
+    QTest::qWaitFor([&] { return news.ViewModel()->BlogPosts().Count() == 2; }, 5000);
+    settle();
+    EXPECT_FALSE(failure->isVisible());
+    EXPECT_EQ(news.findChildren<QWidget*>(QStringLiteral("BlogPost")).size(), 2);
+    network->NetworkStatusChanged.emit();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(h.tls.RequestsTo(kFeedPath).size(), 3);
 }

@@ -27,6 +27,38 @@
 
 namespace vanrik {
 
+namespace {
+
+// A button's action: its failure is logged and shown, never lost.
+QCoro::Task<void> runGuarded(std::function<QCoro::Task<void>()> work, std::shared_ptr<IMessageBoxService> messages,
+                             std::shared_ptr<ILogger> logger, QString name)
+{
+    std::exception_ptr failure;
+    try {
+        auto task = work();
+        co_await std::move(task);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure)
+        co_return;
+    QString text;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        logger->LogError(QStringLiteral("Support action '{Action}' failed."), {name}, &e);
+        text = QString::fromUtf8(e.what());
+    } catch (...) {
+        logger->LogError(QStringLiteral("Support action '{Action}' failed."), {name});
+    }
+    if (messages) {
+        auto shown = messages->Show(qtTrId("Support_ActionFailed") + QStringLiteral("\n\n") + text);
+        co_await std::move(shown);
+    }
+}
+
+} // namespace
+
 Support::Support(QWidget* parent) : Page(parent)
 {
     setObjectName(QStringLiteral("Support"));
@@ -159,23 +191,7 @@ void Support::addPolicySection(QVBoxLayout* layout)
 
 void Support::run(const char* action, std::function<QCoro::Task<void>()> work)
 {
-    QPointer<Support> self(this);
-    auto messages = m_messages;
-    auto logger = m_logger;
-    const QString name = QString::fromLatin1(action);
-    fireAndForget([](std::function<QCoro::Task<void>()> work, std::shared_ptr<IMessageBoxService> messages,
-                     std::shared_ptr<ILogger> logger, QString name) -> QCoro::Task<void> {
-        QString failure;
-        try {
-            co_await work();
-            co_return;
-        } catch (const std::exception& e) {
-            logger->LogError(QStringLiteral("Support action '{Action}' failed."), {name}, &e);
-            failure = QString::fromUtf8(e.what());
-        }
-        if (messages)
-            co_await messages->Show(qtTrId("Support_ActionFailed") + QStringLiteral("\n\n") + failure);
-    }(std::move(work), messages, logger, name));
+    fireAndForget(runGuarded(std::move(work), m_messages, m_logger, QString::fromLatin1(action)));
 }
 
 QUrl Support::WebsiteLink(const QString& path) const
@@ -190,27 +206,34 @@ QCoro::Task<void> Support::WriteToSupport()
 {
     if (m_supportAddress.trimmed().isEmpty() || !m_launcher)
         co_return;
-    co_await m_launcher->OpenWebsiteStatic(QUrl(QStringLiteral("mailto:") + m_supportAddress.trimmed()));
+    auto open = m_launcher->OpenWebsiteStatic(QUrl(QStringLiteral("mailto:") + m_supportAddress.trimmed()));
+    co_await std::move(open);
 }
 
 QCoro::Task<void> Support::OpenHelp()
 {
     const QUrl link = WebsiteLink(InQuilletMode() ? QStringLiteral("/link/help-quillet") : QStringLiteral("/link/help"));
-    if (!link.isEmpty() && m_launcher)
-        co_await m_launcher->OpenWebsiteStatic(link);
+    if (!link.isEmpty() && m_launcher) {
+        auto open = m_launcher->OpenWebsiteStatic(link);
+        co_await std::move(open);
+    }
 }
 
 QCoro::Task<void> Support::OpenContact()
 {
     const QUrl link = WebsiteLink(QStringLiteral("/link/kontakt"));
-    if (!link.isEmpty() && m_launcher)
-        co_await m_launcher->OpenWebsiteStatic(link);
+    if (!link.isEmpty() && m_launcher) {
+        auto open = m_launcher->OpenWebsiteStatic(link);
+        co_await std::move(open);
+    }
 }
 
 QCoro::Task<void> Support::OpenLogFolder()
 {
-    if (m_explorer)
-        co_await m_explorer->OpenFolder(FileLoggingHelper::LogDirectory());
+    if (m_explorer) {
+        auto open = m_explorer->OpenFolder(FileLoggingHelper::LogDirectory());
+        co_await std::move(open);
+    }
 }
 
 QCoro::Task<void> Support::SaveLogArchive()
@@ -222,9 +245,12 @@ QCoro::Task<void> Support::SaveLogArchive()
     picker.Request().suggestedFileName = qtTrId("Support_LogArchiveSuggestedFileName") + QStringLiteral(".zip");
     picker.AddFileTypeZIP();
     auto logger = m_logger;
-    co_await picker.PickAndRunWithPath(
-        [logger](const QString& path) -> QCoro::Task<void> { co_await FileLoggingHelper::CreateLogArchive(path, logger); },
-        m_logger);
+    // Not a coroutine itself: the archive task takes its own copies of path and logger.
+    VanrikFileSavePicker::PathAction archive = [logger](const QString& path) {
+        return FileLoggingHelper::CreateLogArchive(path, logger);
+    };
+    auto run = picker.PickAndRunWithPath(std::move(archive), m_logger);
+    co_await std::move(run);
 }
 
 } // namespace vanrik

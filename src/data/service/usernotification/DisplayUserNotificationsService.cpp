@@ -20,17 +20,21 @@ DisplayUserNotificationsService::DisplayUserNotificationsService(std::shared_ptr
 
 QCoro::Task<void> DisplayUserNotificationsService::DisplayUserNotificationIfAvailable()
 {
-    auto lock = co_await m_mutex.LockAsync();
+    auto locking = m_mutex.LockAsync();
+    auto lock = co_await std::move(locking);
     if (m_fetched)
         co_return;
     try {
-        auto [notices, success] = co_await m_notifications->FetchApplicableNotification();
-        if (success)
+        auto fetch = m_notifications->FetchApplicableNotification();
+        IUserNotificationService::Result result = co_await std::move(fetch);
+        if (result.second)
             m_fetched = true;
-        if (notices)
-            for (const auto& notice : *notices) {
-                co_await show(notice);
-                co_await m_notifications->DismissNotification(notice);
+        if (result.first)
+            for (const auto& notice : *result.first) {
+                auto shown = show(notice);
+                co_await std::move(shown);
+                auto dismissed = m_notifications->DismissNotification(notice);
+                co_await std::move(dismissed);
             }
     } catch (const std::exception& e) {
         m_logger->LogWarning(QStringLiteral("Error displaying user notification"), {}, &e);
@@ -57,12 +61,16 @@ QCoro::Task<void> DisplayUserNotificationsService::show(const UserNotificationMe
     if (hasButton || link) {
         const QString primary = hasButton ? *notice.ActionButtonText
                                           : Resources::Text(u"DisplayUserNotificationsService_LearnMore");
-        const MessageBoxResult answer = co_await m_messages->ShowOkCancel(
-            message, notice.Title, primary, Resources::Text(u"DisplayUserNotificationsService_Close"));
-        if (answer == MessageBoxResult::OK && link)
-            co_await m_launcher->OpenWebsiteStatic(*link);
+        const NText close = Resources::Text(u"DisplayUserNotificationsService_Close");
+        auto dialog = m_messages->ShowOkCancel(message, notice.Title, NText(primary), close);
+        const MessageBoxResult answer = co_await std::move(dialog);
+        if (answer == MessageBoxResult::OK && link) {
+            auto open = m_launcher->OpenWebsiteStatic(*link);
+            co_await std::move(open);
+        }
     } else {
-        co_await m_messages->Show(message, notice.Title);
+        auto dialog = m_messages->Show(message, notice.Title);
+        co_await std::move(dialog);
     }
 }
 

@@ -17,7 +17,9 @@ QCoro::Task<std::optional<std::vector<UserNotificationMessage>>> UserNotificatio
     if (m_address.isEmpty() || !m_http)
         co_return std::nullopt;
     auto client = m_http->CreateHttpClient(QString(), QString(), std::nullopt);
-    const HttpResponse response = co_await client->Send(HttpRequest::Get(m_address));
+    HttpRequest request = HttpRequest::Get(m_address);
+    auto send = client->Send(std::move(request));
+    const HttpResponse response = co_await std::move(send);
     if (!response.IsSuccessStatusCode()) {
         m_logger->LogWarning(QStringLiteral("Failed to fetch notifications. Status code: {StatusCode}"),
                              {response.StatusCode});

@@ -29,7 +29,8 @@ QCoro::Task<IUserNotificationService::Result> UserNotificationService::FetchAppl
         co_return Result{std::nullopt, true};
     std::optional<std::vector<UserNotificationMessage>> notices;
     try {
-        notices = co_await m_fetcher->FetchNotificationsAsync();
+        auto fetch = m_fetcher->FetchNotificationsAsync();
+        notices = co_await std::move(fetch);
     } catch (const std::exception& e) {
         m_logger->LogWarning(QStringLiteral("Failed to fetch user notifications."), {}, &e);
         co_return Result{std::nullopt, false};
