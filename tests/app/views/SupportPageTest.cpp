@@ -61,25 +61,13 @@ public:
     }
 };
 
-class Folders final : public IExplorerService
-{
-public:
-    QStringList opened;
-    QCoro::Task<bool> OpenFolder(QString path) override
-    {
-        opened << path;
-        co_return true;
-    }
-    QCoro::Task<void> AddPathToWindowsMostRecent(QString) override { co_return; }
-};
-
 struct SupportHost
 {
     TempXdg xdg;
     std::shared_ptr<SetPolicies> policies = std::make_shared<SetPolicies>();
     std::shared_ptr<ProjectInfo> info = std::make_shared<ProjectInfo>();
     std::shared_ptr<Launches> launcher = std::make_shared<Launches>();
-    std::shared_ptr<Folders> folders = std::make_shared<Folders>();
+    std::shared_ptr<FakeExplorer> folders = std::make_shared<FakeExplorer>();
     std::shared_ptr<FakeFilePickerBackend> pickers = std::make_shared<FakeFilePickerBackend>();
     std::shared_ptr<FakeMessageBox> boxes = std::make_shared<FakeMessageBox>();
     std::unique_ptr<ServiceContainer> root;
