@@ -5650,6 +5650,209 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
     <message id="ImagesListVM_ChangeImageError">
         <source>Error changing image</source>
         <translation>Fehler beim Ändern des Bildes</translation>
+    <message id="BlogPost_Fallback1_Title">
+        <source>Plan Fire Protection Easily</source>
+        <translation>Brandschutz einfach planen</translation>
+    </message>
+    <message id="BlogPost_Fallback1_Description">
+        <source>Create professional fire control matrices quickly and reliably with vanrik.</source>
+        <translation>Erstellen Sie professionelle Brandfallsteuermatrizen schnell und zuverlässig mit vanrik.</translation>
+    </message>
+    <message id="BlogPost_Fallback2_Title">
+        <source>Discover New Features</source>
+        <translation>Neue Funktionen entdecken</translation>
+    </message>
+    <message id="BlogPost_Fallback2_Description">
+        <source>Learn more about the latest improvements and features in vanrik.</source>
+        <translation>Erfahren Sie mehr über die neuesten Verbesserungen und Funktionen in vanrik.</translation>
+    </message>
+    <message id="BlogPost_Fallback3_Title">
+        <source>Tips for Your Daily Work</source>
+        <translation>Tipps für Ihren Arbeitsalltag</translation>
+    </message>
+    <message id="BlogPost_Fallback3_Description">
+        <source>Practical tips to help you use vanrik even more efficiently.</source>
+        <translation>Praktische Hinweise, die Ihnen helfen, vanrik noch effizienter zu nutzen.</translation>
+    </message>
+    <message id="BlogPost_Fallback4_Title">
+        <source>Efficient Project Planning</source>
+        <translation>Effiziente Projektplanung</translation>
+    </message>
+    <message id="BlogPost_Fallback4_Description">
+        <source>Use vanrik to manage your projects in a structured and clear way.</source>
+        <translation>Nutzen Sie vanrik, um Ihre Projekte strukturiert und übersichtlich zu verwalten.</translation>
+    </message>
+    <message id="BlogPost_Fallback5_Title">
+        <source>Standards and Regulations</source>
+        <translation>Normen und Vorschriften</translation>
+    </message>
+    <message id="BlogPost_Fallback5_Description">
+        <source>Stay up to date with fire protection standards using vanrik.</source>
+        <translation>Bleiben Sie mit vanrik immer auf dem aktuellen Stand der Brandschutznormen.</translation>
+    </message>
+    <message id="BlogPost_Fallback6_Title">
+        <source>Team Collaboration</source>
+        <translation>Zusammenarbeit im Team</translation>
+    </message>
+    <message id="BlogPost_Fallback6_Description">
+        <source>Learn how to work on projects together with colleagues.</source>
+        <translation>Erfahren Sie, wie Sie Projekte gemeinsam mit Kollegen bearbeiten können.</translation>
+    </message>
+    <message id="BlogPost_Fallback7_Title">
+        <source>Use Export Options</source>
+        <translation>Exportmöglichkeiten nutzen</translation>
+    </message>
+    <message id="BlogPost_Fallback7_Description">
+        <source>Create professional PDF documents with just a few clicks.</source>
+        <translation>Erstellen Sie professionelle PDF-Dokumente mit wenigen Klicks.</translation>
+    </message>
+    <message id="DisplayUserNotificationsService_LearnMore">
+        <source>Learn More</source>
+        <translation>Mehr erfahren</translation>
+    </message>
+    <message id="DisplayUserNotificationsService_Close">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message id="Support_WindowTitle">
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message id="Support_Intro">
+        <source>Questions, problems or ideas? Write to our support, read the help or send us the log files of this computer.</source>
+        <translation>Fragen, Probleme oder Ideen? Schreiben Sie unserem Support, lesen Sie die Hilfe oder senden Sie uns die Protokolldateien dieses Computers.</translation>
+    </message>
+    <message id="Support_WriteToSupport">
+        <source>Write to support</source>
+        <translation>An den Support schreiben</translation>
+    </message>
+    <message id="Support_Help">
+        <source>Open help</source>
+        <translation>Hilfe öffnen</translation>
+    </message>
+    <message id="Support_Contact">
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message id="Support_OpenLogFolder">
+        <source>Open log folder</source>
+        <translation>Protokollordner öffnen</translation>
+    </message>
+    <message id="Support_SaveLogArchive">
+        <source>Save support archive…</source>
+        <translation>Support-Archiv speichern…</translation>
+    </message>
+    <message id="Support_LogArchiveSuggestedFileName">
+        <source>vanrik support archive</source>
+        <translation>vanrik Support-Archiv</translation>
+    </message>
+    <message id="Support_PolicyHeading">
+        <source>Set by your administrator</source>
+        <translation>Von Ihrem Administrator festgelegt</translation>
+    </message>
+    <message id="Support_Policy_TelemetryDisabled">
+        <source>Usage statistics are switched off.</source>
+        <translation>Die Nutzungsstatistik ist ausgeschaltet.</translation>
+    </message>
+    <message id="Support_Policy_CrashReportingDisabled">
+        <source>Crash reports are switched off.</source>
+        <translation>Absturzberichte sind ausgeschaltet.</translation>
+    </message>
+    <message id="Support_Policy_UserNotificationChannelDisabled">
+        <source>Notices from the maker are switched off.</source>
+        <translation>Hinweise des Herstellers sind ausgeschaltet.</translation>
+    </message>
+    <message id="Support_Policy_WebAutoLoginDisabled">
+        <source>Automatic sign-in on the website is switched off.</source>
+        <translation>Die automatische Anmeldung auf der Website ist ausgeschaltet.</translation>
+    </message>
+    <message id="Support_Policy_NewsFeedDisabled">
+        <source>The news on the start page are switched off.</source>
+        <translation>Die Neuigkeiten auf der Startseite sind ausgeschaltet.</translation>
+    </message>
+    <message id="Support_Policy_ReleaseNotesDisabled">
+        <source>The release notes are switched off.</source>
+        <translation>Die Versionshinweise sind ausgeschaltet.</translation>
+    </message>
+    <message id="Support_Policy_AutomaticUpdateCheckDisabled">
+        <source>The automatic update check is switched off.</source>
+        <translation>Die automatische Suche nach Updates ist ausgeschaltet.</translation>
+    </message>
+    <message id="Support_Policy_UpdateCheckDisabled">
+        <source>The update check is switched off.</source>
+        <translation>Die Suche nach Updates ist ausgeschaltet.</translation>
+    </message>
+    <message id="Support_Policy_PreferCustomUriSchemeForOAuth">
+        <source>Sign-in returns to the program through its own link scheme.</source>
+        <translation>Die Anmeldung kehrt über das eigene Link-Schema zum Programm zurück.</translation>
+    </message>
+    <message id="Support_MessageHeading">
+        <source>Message from your administrator</source>
+        <translation>Nachricht Ihres Administrators</translation>
+    </message>
+    <message id="Support_ActionFailed">
+        <source>That did not work.</source>
+        <translation>Das hat nicht funktioniert.</translation>
+    </message>
+    <message id="ReleaseNotes_UsedVersion">
+        <source>You are using version </source>
+        <translation>Sie verwenden Version </translation>
+    </message>
+    <message id="ReleaseNotes_WhatsNewTitle">
+        <source>What's new</source>
+        <translation>Was ist neu</translation>
+    </message>
+    <message id="ReleaseNotes_Refresh">
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message id="ReleaseNotes_OpenInBrowser">
+        <source>Open in browser</source>
+        <translation>Im Browser öffnen</translation>
+    </message>
+    <message id="ReleaseNotes_RefreshHint">
+        <source>Nothing shown? Refresh the release notes or open them in the browser.</source>
+        <translation>Nichts zu sehen? Aktualisieren Sie die Versionshinweise oder öffnen Sie sie im Browser.</translation>
+    </message>
+    <message id="ReleaseNotes_DisabledNotice">
+        <source>Your administrator has switched the release notes off.</source>
+        <translation>Ihr Administrator hat die Versionshinweise ausgeschaltet.</translation>
+    </message>
+    <message id="WebView2Install_Message">
+        <source>This page cannot be shown here. Open it in your browser instead.</source>
+        <translation>Diese Seite kann hier nicht angezeigt werden. Öffnen Sie sie stattdessen in Ihrem Browser.</translation>
+    </message>
+    <message id="WebView2Install_Download">
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message id="WebView2Install_OpenInBrowser">
+        <source>Open in browser</source>
+        <translation>Im Browser öffnen</translation>
+    </message>
+    <message id="WebView2Install_OpenPageInBrowser">
+        <source>Open "%1" in browser</source>
+        <translation>„%1“ im Browser öffnen</translation>
+    </message>
+    <message id="NewsFeed_Heading">
+        <source>News</source>
+        <translation>Neuigkeiten</translation>
+    </message>
+    <message id="NewsFeed_Deactivated">
+        <source>Your administrator has switched the news off; here are a few tips instead.</source>
+        <translation>Ihr Administrator hat die Neuigkeiten ausgeschaltet; hier stattdessen ein paar Tipps.</translation>
+    </message>
+    <message id="NewsFeed_LoadingFailed">
+        <source>The news could not be loaded.</source>
+        <translation>Die Neuigkeiten konnten nicht geladen werden.</translation>
+    </message>
+    <message id="NewsFeed_Retry">
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message id="NewsFeed_AllPosts">
+        <source>All posts</source>
+        <translation>Alle Beiträge</translation>
     </message>
 </context>
 </TS>

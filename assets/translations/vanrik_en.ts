@@ -5650,6 +5650,209 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
     <message id="ImagesListVM_ChangeImageError">
         <source>Error changing image</source>
         <translation>Error changing image</translation>
+    <message id="BlogPost_Fallback1_Title">
+        <source>Plan Fire Protection Easily</source>
+        <translation>Plan Fire Protection Easily</translation>
+    </message>
+    <message id="BlogPost_Fallback1_Description">
+        <source>Create professional fire control matrices quickly and reliably with vanrik.</source>
+        <translation>Create professional fire control matrices quickly and reliably with vanrik.</translation>
+    </message>
+    <message id="BlogPost_Fallback2_Title">
+        <source>Discover New Features</source>
+        <translation>Discover New Features</translation>
+    </message>
+    <message id="BlogPost_Fallback2_Description">
+        <source>Learn more about the latest improvements and features in vanrik.</source>
+        <translation>Learn more about the latest improvements and features in vanrik.</translation>
+    </message>
+    <message id="BlogPost_Fallback3_Title">
+        <source>Tips for Your Daily Work</source>
+        <translation>Tips for Your Daily Work</translation>
+    </message>
+    <message id="BlogPost_Fallback3_Description">
+        <source>Practical tips to help you use vanrik even more efficiently.</source>
+        <translation>Practical tips to help you use vanrik even more efficiently.</translation>
+    </message>
+    <message id="BlogPost_Fallback4_Title">
+        <source>Efficient Project Planning</source>
+        <translation>Efficient Project Planning</translation>
+    </message>
+    <message id="BlogPost_Fallback4_Description">
+        <source>Use vanrik to manage your projects in a structured and clear way.</source>
+        <translation>Use vanrik to manage your projects in a structured and clear way.</translation>
+    </message>
+    <message id="BlogPost_Fallback5_Title">
+        <source>Standards and Regulations</source>
+        <translation>Standards and Regulations</translation>
+    </message>
+    <message id="BlogPost_Fallback5_Description">
+        <source>Stay up to date with fire protection standards using vanrik.</source>
+        <translation>Stay up to date with fire protection standards using vanrik.</translation>
+    </message>
+    <message id="BlogPost_Fallback6_Title">
+        <source>Team Collaboration</source>
+        <translation>Team Collaboration</translation>
+    </message>
+    <message id="BlogPost_Fallback6_Description">
+        <source>Learn how to work on projects together with colleagues.</source>
+        <translation>Learn how to work on projects together with colleagues.</translation>
+    </message>
+    <message id="BlogPost_Fallback7_Title">
+        <source>Use Export Options</source>
+        <translation>Use Export Options</translation>
+    </message>
+    <message id="BlogPost_Fallback7_Description">
+        <source>Create professional PDF documents with just a few clicks.</source>
+        <translation>Create professional PDF documents with just a few clicks.</translation>
+    </message>
+    <message id="DisplayUserNotificationsService_LearnMore">
+        <source>Learn More</source>
+        <translation>Learn More</translation>
+    </message>
+    <message id="DisplayUserNotificationsService_Close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="Support_WindowTitle">
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message id="Support_Intro">
+        <source>Questions, problems or ideas? Write to our support, read the help or send us the log files of this computer.</source>
+        <translation>Questions, problems or ideas? Write to our support, read the help or send us the log files of this computer.</translation>
+    </message>
+    <message id="Support_WriteToSupport">
+        <source>Write to support</source>
+        <translation>Write to support</translation>
+    </message>
+    <message id="Support_Help">
+        <source>Open help</source>
+        <translation>Open help</translation>
+    </message>
+    <message id="Support_Contact">
+        <source>Contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message id="Support_OpenLogFolder">
+        <source>Open log folder</source>
+        <translation>Open log folder</translation>
+    </message>
+    <message id="Support_SaveLogArchive">
+        <source>Save support archive…</source>
+        <translation>Save support archive…</translation>
+    </message>
+    <message id="Support_LogArchiveSuggestedFileName">
+        <source>vanrik support archive</source>
+        <translation>vanrik support archive</translation>
+    </message>
+    <message id="Support_PolicyHeading">
+        <source>Set by your administrator</source>
+        <translation>Set by your administrator</translation>
+    </message>
+    <message id="Support_Policy_TelemetryDisabled">
+        <source>Usage statistics are switched off.</source>
+        <translation>Usage statistics are switched off.</translation>
+    </message>
+    <message id="Support_Policy_CrashReportingDisabled">
+        <source>Crash reports are switched off.</source>
+        <translation>Crash reports are switched off.</translation>
+    </message>
+    <message id="Support_Policy_UserNotificationChannelDisabled">
+        <source>Notices from the maker are switched off.</source>
+        <translation>Notices from the maker are switched off.</translation>
+    </message>
+    <message id="Support_Policy_WebAutoLoginDisabled">
+        <source>Automatic sign-in on the website is switched off.</source>
+        <translation>Automatic sign-in on the website is switched off.</translation>
+    </message>
+    <message id="Support_Policy_NewsFeedDisabled">
+        <source>The news on the start page are switched off.</source>
+        <translation>The news on the start page are switched off.</translation>
+    </message>
+    <message id="Support_Policy_ReleaseNotesDisabled">
+        <source>The release notes are switched off.</source>
+        <translation>The release notes are switched off.</translation>
+    </message>
+    <message id="Support_Policy_AutomaticUpdateCheckDisabled">
+        <source>The automatic update check is switched off.</source>
+        <translation>The automatic update check is switched off.</translation>
+    </message>
+    <message id="Support_Policy_UpdateCheckDisabled">
+        <source>The update check is switched off.</source>
+        <translation>The update check is switched off.</translation>
+    </message>
+    <message id="Support_Policy_PreferCustomUriSchemeForOAuth">
+        <source>Sign-in returns to the program through its own link scheme.</source>
+        <translation>Sign-in returns to the program through its own link scheme.</translation>
+    </message>
+    <message id="Support_MessageHeading">
+        <source>Message from your administrator</source>
+        <translation>Message from your administrator</translation>
+    </message>
+    <message id="Support_ActionFailed">
+        <source>That did not work.</source>
+        <translation>That did not work.</translation>
+    </message>
+    <message id="ReleaseNotes_UsedVersion">
+        <source>You are using version </source>
+        <translation>You are using version </translation>
+    </message>
+    <message id="ReleaseNotes_WhatsNewTitle">
+        <source>What's new</source>
+        <translation>What's new</translation>
+    </message>
+    <message id="ReleaseNotes_Refresh">
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message id="ReleaseNotes_OpenInBrowser">
+        <source>Open in browser</source>
+        <translation>Open in browser</translation>
+    </message>
+    <message id="ReleaseNotes_RefreshHint">
+        <source>Nothing shown? Refresh the release notes or open them in the browser.</source>
+        <translation>Nothing shown? Refresh the release notes or open them in the browser.</translation>
+    </message>
+    <message id="ReleaseNotes_DisabledNotice">
+        <source>Your administrator has switched the release notes off.</source>
+        <translation>Your administrator has switched the release notes off.</translation>
+    </message>
+    <message id="WebView2Install_Message">
+        <source>This page cannot be shown here. Open it in your browser instead.</source>
+        <translation>This page cannot be shown here. Open it in your browser instead.</translation>
+    </message>
+    <message id="WebView2Install_Download">
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message id="WebView2Install_OpenInBrowser">
+        <source>Open in browser</source>
+        <translation>Open in browser</translation>
+    </message>
+    <message id="WebView2Install_OpenPageInBrowser">
+        <source>Open "%1" in browser</source>
+        <translation>Open "%1" in browser</translation>
+    </message>
+    <message id="NewsFeed_Heading">
+        <source>News</source>
+        <translation>News</translation>
+    </message>
+    <message id="NewsFeed_Deactivated">
+        <source>Your administrator has switched the news off; here are a few tips instead.</source>
+        <translation>Your administrator has switched the news off; here are a few tips instead.</translation>
+    </message>
+    <message id="NewsFeed_LoadingFailed">
+        <source>The news could not be loaded.</source>
+        <translation>The news could not be loaded.</translation>
+    </message>
+    <message id="NewsFeed_Retry">
+        <source>Try again</source>
+        <translation>Try again</translation>
+    </message>
+    <message id="NewsFeed_AllPosts">
+        <source>All posts</source>
+        <translation>All posts</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,8 @@ class IElementRepository;
 class IElementTypeRepository;
 class IFloorRepository;
 class IFocusService;
+class ILinkAttributionService;
+class INewsFeedService;
 class IOpenDudazaWindowService;
 class IPolicySettingsService;
 class IProjectRepository;
@@ -40,6 +42,10 @@ struct ApiServices
     std::shared_ptr<IOpenDudazaWindowService> windows;
     std::shared_ptr<IVanrikWebLauncher> launcher;
     std::shared_ptr<MatrixExportPageVMRegistry> registry;
+    // The release notes: the help site's update feed; without a help site nothing is fetched.
+    std::shared_ptr<INewsFeedService> feeds;
+    std::shared_ptr<ILinkAttributionService> links;
+    QString helpSite;
     // The program's own picture of a name (the element types' icon paths); none when it has none.
     std::function<VanrikImagePtr(const NText&)> imageResource;
 };

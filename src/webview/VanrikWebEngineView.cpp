@@ -1,5 +1,7 @@
 #include "webview/VanrikWebEngineView.h"
 
+#include "api/VanrikApi.h"
+#include "app/AppServices.h"
 #include "app/controls/VanrikWebViewFactory.h"
 #include "webview/WebChannelBridge.h"
 #include "data/settings/OnlineAddresses.h"
@@ -50,6 +52,16 @@ VanrikWebEngineView::VanrikWebEngineView(WebHostVariant variant)
     m_view->setPage(page);
     page->setUrlRequestInterceptor(new WebClientRequestInterceptor(variant, &VanrikWebProfile::DeveloperToolsEnabled,
                                                                    OnlineAddresses::FromBuild().HelpSite, page));
+    if (variant == WebHostVariant::Hosted) {
+        // The hosted pages (release notes, scanner) ask the local web API of the current provider.
+        try {
+            m_api = AppServices::Get<api::VanrikApi>();
+        } catch (const std::exception&) {
+            m_api = nullptr;
+        }
+        if (m_api)
+            VanrikWebProfile::SchemeHandler()->SetApi(m_api);
+    }
     m_bridge = new WebChannelBridge(m_view);
     auto* channel = new QWebChannel(m_view);
     channel->registerObject(QStringLiteral("vanrikHost"), m_bridge);

@@ -5,11 +5,16 @@
 #include "webview/WebHostVariant.h"
 
 #include <functional>
+#include <memory>
 
 #include <QPointer>
 #include <QWebEngineView>
 
 namespace vanrik {
+
+namespace api {
+class VanrikApi;
+}
 
 // The embedded browser on the Qt web engine: messages travel through a web channel, permission requests go
 // to the host's handlers, and the web client is served under its own secure scheme.
@@ -42,6 +47,8 @@ private:
     QPointer<WebChannelBridge> m_bridge;
     bool m_crashed = false;
     bool m_domLoaded = false;
+    // The local web API that answers this page's requests; kept for the view's life.
+    std::shared_ptr<api::VanrikApi> m_api;
 };
 
 } // namespace vanrik

@@ -14,11 +14,13 @@ struct FakePolicies final : IPolicySettingsService
     bool releaseNotes = true;
     bool automaticUpdateCheck = true;
     bool updateCheck = true;
+    bool newsFeed = true;
+    bool userNotifications = true;
     bool IsTelemetryEnabled() const override { return telemetry; }
     bool IsCrashReportingEnabled() const override { return crashReporting; }
-    bool IsUserNotificationChannelEnabled() const override { return true; }
+    bool IsUserNotificationChannelEnabled() const override { return userNotifications; }
     bool IsWebAutoLoginEnabled() const override { return true; }
-    bool IsNewsFeedEnabled() const override { return true; }
+    bool IsNewsFeedEnabled() const override { return newsFeed; }
     bool AreReleaseNotesEnabled() const override { return releaseNotes; }
     bool IsAutomaticUpdateCheckEnabled() const override { return automaticUpdateCheck; }
     bool IsUpdateCheckEnabled() const override { return updateCheck; }

@@ -5,7 +5,7 @@
 
 namespace vanrik::api {
 
-// The release notes of the help site; the download is not built yet, so it answers as a failed one.
+// The release notes: the items of the help site's update feed, their links attributed.
 class ReleaseNotes final : public Route
 {
 public:

@@ -1,5 +1,9 @@
 #include "app/services/ProjectServices.h"
 
+#include "data/service/ILinkAttributionService.h"
+#include "data/service/INewsFeedService.h"
+#include "data/settings/OnlineAddresses.h"
+
 #include "app/services/CategoryLogger.h"
 #include "app/services/IOverlayHost.h"
 #include "app/services/ProjectOpenService.h"
@@ -416,6 +420,10 @@ void ProjectServices::Register(ServiceCollection& s)
         v.windows = r.Get<IOpenDudazaWindowService>();
         v.launcher = r.Get<IVanrikWebLauncher>();
         v.registry = r.Get<MatrixExportPageVMRegistry>();
+        v.feeds = r.Get<INewsFeedService>();
+        v.links = r.Get<ILinkAttributionService>();
+        if (const auto addresses = r.Get<OnlineAddresses>())
+            v.helpSite = addresses->HelpSite;
         v.imageResource = [](const NText& name) { return ImageResourceHelper::GetImageFromResource(name); };
         return std::shared_ptr<api::VanrikApi>(api::VanrikApi::Create(v));
     });

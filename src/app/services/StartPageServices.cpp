@@ -8,6 +8,11 @@
 #include "app/services/PinManager.h"
 #include "app/utility/SystemRequirementsChecker.h"
 #include "app/views/ProjectView.h"
+#include "app/views/settings/ReleaseNotes.h"
+#include "app/views/settings/Support.h"
+#include "app/controls/NewsFeed.h"
+#include "app/services/INetworkStatusSource.h"
+#include "app/services/InstalledVersion.h"
 #include "data/history/History.h"
 #include "data/service/IHttpService.h"
 #include "data/service/IVanrikWebLauncher.h"
@@ -17,6 +22,14 @@
 #include "uicomponents/UnpackagedUpdaterService.h"
 #include "utility/IContext.h"
 #include "utility/IDelay.h"
+#include "data/service/BlogPostService.h"
+#include "data/service/ILinkAttributionService.h"
+#include "data/service/NewsFeedService.h"
+#include "data/service/usernotification/DisplayUserNotificationsService.h"
+#include "data/service/usernotification/UserNotificationFetcher.h"
+#include "data/service/usernotification/UserNotificationService.h"
+#include "data/settings/IBlobCache.h"
+#include "data/viewmodel/NewsFeedVM.h"
 #include "data/service/IMessageBoxService.h"
 #include "data/service/IVanrikAnalytics.h"
 #include "data/service/IVanrikTelemetry.h"
@@ -70,6 +83,46 @@ void StartPageServices::Register(ServiceCollection& s)
         return std::make_shared<History>(*settings, clock ? clock : systemClock());
     });
     s.AddSingleton<IFilePickerBackend, FileDialogPickerBackend>();
+
+    s.AddLogger<Support>(QStringLiteral("Vanrik.Dudaza.View.Support"));
+    s.AddLogger<ReleaseNotes>(QStringLiteral("Vanrik.Dudaza.View.ReleaseNotes"));
+    // News of the start page and the maker's notices.
+    s.AddLogger<NewsFeed>(QStringLiteral("Vanrik.Dudaza.View.NewsFeed"));
+    s.Add<INetworkStatusSource>(ServiceLifetime::Singleton, [](ServiceResolver&) { return systemNetworkStatusSource(); });
+    s.AddLogger<NewsFeedService>(QStringLiteral("Vanrik.Data.Service.NewsFeedService"));
+    s.AddLogger<BlogPostService>(QStringLiteral("Vanrik.Data.Service.BlogPostService"));
+    s.AddLogger<UserNotificationFetcher>(QStringLiteral("Vanrik.Data.Service.UserNotification.UserNotificationFetcher"));
+    s.AddLogger<UserNotificationService>(QStringLiteral("Vanrik.Data.Service.UserNotification.UserNotificationService"));
+    s.AddLogger<DisplayUserNotificationsService>(
+        QStringLiteral("Vanrik.Data.Service.UserNotification.DisplayUserNotificationsService"));
+    s.Add<INewsFeedService>(ServiceLifetime::Transient, [](ServiceResolver& r) {
+        return std::make_shared<NewsFeedService>(r.Require<IHttpService>(), r.Get<IBlobCache>(), r.Get<IClock>(),
+                                                 r.Require<CategoryLogger<NewsFeedService>>());
+    });
+    s.Add<BlogPostService>(ServiceLifetime::Transient, [](ServiceResolver& r) {
+        return std::make_shared<BlogPostService>(r.Require<INewsFeedService>(), r.Require<ILinkAttributionService>(),
+                                                 r.Get<IPolicySettingsService>(), r.Require<OnlineAddresses>()->Website,
+                                                 r.Require<CategoryLogger<BlogPostService>>());
+    });
+    s.Add<NewsFeedVM>(ServiceLifetime::Transient, [](ServiceResolver& r) {
+        return std::make_shared<NewsFeedVM>(r.Require<BlogPostService>(), r.Require<ILinkAttributionService>(),
+                                            r.Get<IPolicySettingsService>(), r.Require<OnlineAddresses>()->Website);
+    });
+    s.Add<IUserNotificationFetcher>(ServiceLifetime::Singleton, [](ServiceResolver& r) {
+        return std::make_shared<UserNotificationFetcher>(r.Require<IHttpService>(),
+                                                         QUrl(r.Require<OnlineAddresses>()->NotificationsAddress),
+                                                         r.Require<CategoryLogger<UserNotificationFetcher>>());
+    });
+    s.Add<IUserNotificationService>(ServiceLifetime::Singleton, [](ServiceResolver& r) {
+        return std::make_shared<UserNotificationService>(r.Require<IUserNotificationFetcher>(), r.Get<IAppSettings>(),
+                                                         r.Get<IPolicySettingsService>(), InstalledVersion::Get(),
+                                                         r.Require<CategoryLogger<UserNotificationService>>());
+    });
+    s.Add<DisplayUserNotificationsService>(ServiceLifetime::Singleton, [](ServiceResolver& r) {
+        return std::make_shared<DisplayUserNotificationsService>(
+            r.Require<IUserNotificationService>(), r.Require<IMessageBoxService>(), r.Require<IVanrikWebLauncher>(),
+            r.Require<CategoryLogger<DisplayUserNotificationsService>>());
+    });
     s.Add<IExplorerService>(ServiceLifetime::Transient, [](ServiceResolver&) { return std::make_shared<ExplorerService>(); });
     s.Add<IPinManager>(ServiceLifetime::Transient, [](ServiceResolver& r) {
         return std::make_shared<PinManager>(r.Require<CategoryLogger<PinManager>>());

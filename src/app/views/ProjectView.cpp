@@ -1,5 +1,9 @@
 #include "app/views/ProjectView.h"
 
+#include "app/controls/NewsFeed.h"
+#include "data/service/usernotification/DisplayUserNotificationsService.h"
+#include "data/viewmodel/NewsFeedVM.h"
+
 #include "app/App.h"
 #include "app/AppServices.h"
 #include "app/OpenProjectHelper.h"
@@ -96,6 +100,7 @@ ProjectView::ProjectView(QWidget* parent) : Page(parent)
     m_settings = AppServices::Require<IAppSettings>();
     m_pickers = AppServices::Require<IFilePickerBackend>();
     m_launcher = AppServices::Get<IVanrikWebLauncher>();
+    m_notices = AppServices::Get<DisplayUserNotificationsService>();
     m_delay = AppServices::Get<IDelay>();
     if (!m_delay)
         m_delay = realDelay();
@@ -134,11 +139,16 @@ ProjectView::ProjectView(QWidget* parent) : Page(parent)
         m_updaterChanged = m_updater->PropertyChanged.connect([this](const QString&) { refreshUpdateBanner(); });
     refreshUpdateBanner();
 
+    // Recent projects on the left, the maker's news on the right.
+    auto* body = new QHBoxLayout();
+    body->setSpacing(32);
+    auto* projectsColumn = new QVBoxLayout();
+    projectsColumn->setSpacing(12);
     auto* heading = new QLabel(qtTrId("ProjectView_RecentProjects"), this);
     QFont headingFont = heading->font();
     headingFont.setPointSizeF(headingFont.pointSizeF() * 1.4);
     heading->setFont(headingFont);
-    column->addWidget(heading);
+    projectsColumn->addWidget(heading);
 
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("RecentProjects"));
@@ -154,7 +164,14 @@ ProjectView::ProjectView(QWidget* parent) : Page(parent)
     m_list->addWidget(m_emptyHint);
     m_list->addStretch(1);
     scroll->setWidget(listHost);
-    column->addWidget(scroll, 1);
+    projectsColumn->addWidget(scroll, 1);
+    body->addLayout(projectsColumn, 3);
+    if (AppServices::Get<NewsFeedVM>()) {
+        m_news = new NewsFeed(this);
+        m_news->setMinimumWidth(320);
+        body->addWidget(m_news, 2);
+    }
+    column->addLayout(body, 1);
 
     m_vmChanged = m_vm->PropertyChanged.connect([this](const QString&) { refreshBars(); });
     m_listChanged = m_vm->LastUsedProjectsChanged().connect(
@@ -329,6 +346,9 @@ QCoro::Task<void> ProjectView::onLoaded()
         connect(QNetworkInformation::instance(), &QNetworkInformation::reachabilityChanged, this,
                 [this](QNetworkInformation::Reachability reachability) {
                     m_logger->LogDebug(QStringLiteral("Network status changed: {Reachability}"), {int(reachability)});
+                    // A notice fetch that failed offline is tried again.
+                    if (m_notices)
+                        QTimer::singleShot(0, this, [notices = m_notices] { fireAndForget(notices->DisplayUserNotificationIfAvailable()); });
                 });
     }
     m_vm->Loaded();
@@ -340,6 +360,13 @@ QCoro::Task<void> ProjectView::onLoaded()
     if (updateCheckAllowed && m_updater)
         fireAndForget(m_updater->CheckForUpdates(false));
     m_vm->RenewLoginIfNeeded();
+    if (m_notices) {
+        auto notices = m_notices;
+        auto showing = notices->DisplayUserNotificationIfAvailable();
+        co_await std::move(showing);
+        if (!self)
+            co_return;
+    }
     m_ready = true;
     Q_EMIT Ready();
 }

@@ -110,6 +110,8 @@ private:
     std::shared_ptr<IAppSettings> m_settings;
     std::shared_ptr<IFilePickerBackend> m_pickers;
     std::shared_ptr<IVanrikWebLauncher> m_launcher;
+    std::shared_ptr<class DisplayUserNotificationsService> m_notices;
+    class NewsFeed* m_news = nullptr;
     std::shared_ptr<IDelay> m_delay;
     std::shared_ptr<UpdaterViewModel> m_updater;
 

@@ -114,7 +114,12 @@ class FakeExplorer : public IExplorerService
 {
 public:
     QStringList recent;
-    QCoro::Task<bool> OpenFolder(QString) override { co_return true; }
+    QStringList opened; // the folders asked to be shown
+    QCoro::Task<bool> OpenFolder(QString path) override
+    {
+        opened.append(path);
+        co_return true;
+    }
     QCoro::Task<void> AddPathToWindowsMostRecent(QString path) override
     {
         recent.append(path);

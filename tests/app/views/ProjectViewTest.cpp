@@ -20,8 +20,16 @@
 #include "data/database/ProjectDatabase.h"
 #include "data/service/VisualPageParameter.h"
 #include "utility/ManualDelay.h"
+#include "app/controls/NewsFeed.h"
+#include "common/ProxyEnvironment.h"
+#include "common/StandInHttpServer.h"
+#include "common/TestCertificates.h"
+#include "data/settings/OnlineAddresses.h"
+#include "data/viewmodel/NewsFeedVM.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
 #include <QDir>
 #include <QDropEvent>
 #include <QElapsedTimer>
@@ -486,3 +494,74 @@ TEST(StartPageEndToEndTest, HelpOpensTheJoinedAddressOrIsDisabled)
 }
 
 } // namespace
+
+TEST(ProjectViewTest, TheStartPageShowsTheMakersNewsAndItsNotice)
+{
+    ProxyEnvironment noProxy;
+    StandInHttpServer site(TestCertificates::Get().Server, TestCertificates::Get().ServerKey);
+    const QString origin = QStringLiteral("https://127.0.0.1:%1").arg(site.Port());
+    QStringList items;
+    const char* titles[] = {"Brandfallsteuermatrix in zehn Minuten", "Neu: Zonen aus dem Grundriss",
+                            "Pr&uuml;fbuch f&uuml;r die Abnahme", "Tipps f&uuml;r gro&szlig;e Projekte",
+                            "Export nach PDF und ODS", "Koppler richtig planen", "Quillet-Projekte teilen",
+                            "Der achte Beitrag"};
+    for (int i = 0; i < 8; ++i)
+        items << QStringLiteral(R"({"url":"%1/blog/%2","title":"%3","summary":"&lt;p&gt;Was ist neu in Ausgabe %2? Mehr &uuml;ber Planung, Pr&uuml;fung und Export.&lt;/p&gt;","date_published":"2025-02-0%2T09:00:00+01:00"%4})")
+                     .arg(origin).arg(i + 1).arg(QString::fromUtf8(titles[i]))
+                     .arg(i % 2 == 0 ? QStringLiteral(R"(,"image":"%1/img/%2.png")").arg(origin).arg(i + 1) : QString());
+    site.SetReply(QStringLiteral("/blog/feed/json"),
+                  CannedReply::Text(200, "OK", QStringLiteral(R"({"version":"1.1","items":[%1]})").arg(items.join(u',')).toUtf8(),
+                                    "application/json"));
+    site.SetReply(QStringLiteral("/update/vanrik-user-notifications.json"),
+                  CannedReply::Text(200, "OK",
+                                    R"({"notifications":[{"id":"9d0c7c5e-51a3-4a43-9d5e-0d4c6b2e7f01","title":"Wartung",
+                                        "message":"Am Samstag ist der Dienst kurz nicht erreichbar.","conditions":{}}]})",
+                                    "application/json"));
+    site.SetHandler([](const RecordedRequest& r) {
+        QImage picture(240, 160, QImage::Format_RGB32);
+        picture.fill(QColor::fromHsv((r.Path.mid(5, 1).toInt() * 47) % 360, 120, 200));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        return CannedReply::Text(200, "OK", png, "image/png");
+    });
+
+    StartPage h;
+    h.configureMore = [&h, origin, &site](ServiceCollection& s) {
+        s.Add<IFilePickerBackend>(ServiceLifetime::Singleton, [p = h.pickers](ServiceResolver&) { return p; });
+        s.Add<IDelay>(ServiceLifetime::Singleton, [d = h.delay](ServiceResolver&) { return d; });
+        s.Add<IVanrikWebLauncher>(ServiceLifetime::Singleton, [l = h.launcher](ServiceResolver&) { return l; });
+        s.Add<OnlineAddresses>(ServiceLifetime::Singleton, [origin, &site](ServiceResolver&) {
+            auto a = std::make_shared<OnlineAddresses>();
+            a->Website = origin;
+            a->NotificationsAddress = site.Url(QStringLiteral("/update/vanrik-user-notifications.json")).toString();
+            return a;
+        });
+    };
+    h.start();
+    ASSERT_EQ(h.boxes->boxes.size(), 1u);
+    EXPECT_EQ(h.boxes->boxes[0].title, u"Wartung");
+
+    auto* news = h.page()->findChild<NewsFeed*>();
+    ASSERT_NE(news, nullptr);
+    ASSERT_TRUE(waitUntil([news] {
+        const auto& posts = news->ViewModel()->BlogPosts();
+        return posts.Count() == 7 && posts[0]->Thumbnail() && posts[6]->Thumbnail();
+    }, 15000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(news->findChildren<QWidget*>(QStringLiteral("BlogPost")).size(), 7);
+    EXPECT_EQ(news->findChildren<QWidget*>(QStringLiteral("PlaceholderPicture")).size(), 3);
+    EXPECT_FALSE(news->findChild<QWidget*>(QStringLiteral("FailurePanel"))->isVisible());
+
+    h.window()->resize(1280, 800);
+    QCoreApplication::processEvents();
+    QDir().mkpath(QStringLiteral("evidence"));
+    EXPECT_TRUE(h.window()->grab().save(QStringLiteral("evidence/start-page-news.png")));
+
+    QTest::mouseClick(news->findChild<QWidget*>(QStringLiteral("PostTeaser")), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(h.launcher->opened.empty());
+    EXPECT_EQ(h.launcher->opened.back().path(), u"/blog/1");
+    EXPECT_EQ(h.launcher->opened.back().query(), u"mtm_campaign=app&mtm_kwd=project-view-single-blog");
+}

@@ -1,0 +1,20 @@
+#include "data/viewmodel/BlogPost.h"
+
+#include "data/strings/Resources.h"
+
+#include <QLocale>
+
+namespace vanrik {
+
+QString BlogPost::PublishedFormatted() const
+{
+    if (!Published)
+        return QString();
+    // The weekday in the language the program speaks: German unless the interface is English.
+    QLocale locale;
+    if (!Resources::IsEnglishCulture() && locale.language() != QLocale::German)
+        locale = QLocale(QLocale::German, QLocale::Germany);
+    return locale.toString(Published->toQDateTime().date(), QStringLiteral("dddd, dd.MM.yy"));
+}
+
+} // namespace vanrik
