@@ -5650,6 +5650,7 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
     <message id="ImagesListVM_ChangeImageError">
         <source>Error changing image</source>
         <translation>Fehler beim Ändern des Bildes</translation>
+    </message>
     <message id="BlogPost_Fallback1_Title">
         <source>Plan Fire Protection Easily</source>
         <translation>Brandschutz einfach planen</translation>

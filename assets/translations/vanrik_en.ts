@@ -5650,6 +5650,7 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
     <message id="ImagesListVM_ChangeImageError">
         <source>Error changing image</source>
         <translation>Error changing image</translation>
+    </message>
     <message id="BlogPost_Fallback1_Title">
         <source>Plan Fire Protection Easily</source>
         <translation>Plan Fire Protection Easily</translation>
