@@ -35,7 +35,9 @@ QCoro::Task<void> AnalyticsEventService::TrackEventAsync(QString eventName, Anal
         content.Headers.Set(QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json; charset=utf-8"));
         auto client = m_http->CreateHttpClient(QString(), QString(), std::nullopt);
         m_http->AddAuthentication(client->DefaultRequestHeaders());
-        const HttpResponse response = co_await client->Send(HttpRequest::Post(address, std::move(content)));
+        // g++ 12 may destroy a temporary inside a co_await expression twice: the task is made first.
+        auto sending = client->Send(HttpRequest::Post(address, std::move(content)));
+        const HttpResponse response = co_await std::move(sending);
         m_logger->LogInformation(QStringLiteral("Analytics event '{EventName}' sent: {StatusCode}"),
                                  {eventName, response.StatusCode});
     } catch (const std::exception& e) {
