@@ -62,8 +62,10 @@ QCoro::Task<std::pair<std::vector<BlogPostPtr>, bool>> BlogPostService::LoadBlog
         co_return std::pair{BuiltInPosts(), false};
     std::vector<BlogPostPtr> posts;
     const QUrl address = BlogFeedAddress();
+    // A build that names no website contacts nothing; its start page shows the built-in posts instead of a
+    // failure no retry could mend.
     if (address.isEmpty())
-        co_return std::pair{std::move(posts), true};
+        co_return std::pair{BuiltInPosts(), false};
     auto map = [this](const NewsFeedServiceMapperParameters& p) { return MapPost(p); };
     auto task = m_feeds->GetFeedContent(address, posts, map, count);
     const bool ok = co_await std::move(task);

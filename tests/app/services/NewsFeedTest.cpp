@@ -250,6 +250,17 @@ TEST(NewsFeedTest, UnderThePolicyTheBuiltInPostsShowWithoutRequests)
     EXPECT_FALSE(h.posts->LoadCachedBlogPosts(7));
 }
 
+TEST(NewsFeedTest, WithoutAWebsiteTheBuiltInPostsShowAndNothingFails)
+{
+    NewsHost h;
+    h.posts = std::make_shared<BlogPostService>(h.feeds, h.links, h.policies, QString(), h.log);
+    NewsFeedVM vm(h.posts, h.links, h.policies, QString());
+    runSync(vm.RefreshBlog());
+    EXPECT_EQ(vm.BlogPosts().Count(), 7);
+    EXPECT_FALSE(vm.LoadingFailed());
+    EXPECT_TRUE(h.tls.Requests().isEmpty());
+}
+
 TEST(NewsFeedTest, TheReleaseNotesRouteAnswersTheHelpSitesUpdateFeed)
 {
     NewsHost h;
