@@ -567,10 +567,6 @@
         <source>Logo</source>
         <translation>Logo</translation>
     </message>
-    <message id="SettingsPage_NoLogo">
-        <source>No logo</source>
-        <translation>Kein Logo</translation>
-    </message>
     <message id="SettingsPage_OwnZoneColor">
         <source>Own colour for new zones</source>
         <translation>Eigene Farbe für neue Zonen</translation>
@@ -618,18 +614,6 @@
     <message id="SettingsPage_DialogOkButton">
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-    <message id="Support_NoMessage">
-        <source>Your administrator has left no support message.</source>
-        <translation>Ihr Administrator hat keine Support-Nachricht hinterlegt.</translation>
-    </message>
-    <message id="Support_Off">
-        <source>off</source>
-        <translation>aus</translation>
-    </message>
-    <message id="Support_On">
-        <source>on</source>
-        <translation>ein</translation>
     </message>
     <message id="Support_Title">
         <source>Support</source>
@@ -2782,10 +2766,6 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
     <message id="CreatePlanElement_NoImage">
         <source>No image yet</source>
         <translation>Noch kein Bild</translation>
-    </message>
-    <message id="CreatePlanElement_NotAnImage">
-        <source>This file is not a supported image</source>
-        <translation>Diese Datei ist kein unterstütztes Bild</translation>
     </message>
     <message id="CreatePlanElement_PickImage">
         <source>Choose image…</source>

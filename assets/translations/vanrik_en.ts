@@ -567,10 +567,6 @@
         <source>Logo</source>
         <translation>Logo</translation>
     </message>
-    <message id="SettingsPage_NoLogo">
-        <source>No logo</source>
-        <translation>No logo</translation>
-    </message>
     <message id="SettingsPage_OwnZoneColor">
         <source>Own colour for new zones</source>
         <translation>Own colour for new zones</translation>
@@ -618,18 +614,6 @@
     <message id="SettingsPage_DialogOkButton">
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-    <message id="Support_NoMessage">
-        <source>Your administrator has left no support message.</source>
-        <translation>Your administrator has left no support message.</translation>
-    </message>
-    <message id="Support_Off">
-        <source>off</source>
-        <translation>off</translation>
-    </message>
-    <message id="Support_On">
-        <source>on</source>
-        <translation>on</translation>
     </message>
     <message id="Support_Title">
         <source>Support</source>
@@ -2782,10 +2766,6 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
     <message id="CreatePlanElement_NoImage">
         <source>No image yet</source>
         <translation>No image yet</translation>
-    </message>
-    <message id="CreatePlanElement_NotAnImage">
-        <source>This file is not a supported image</source>
-        <translation>This file is not a supported image</translation>
     </message>
     <message id="CreatePlanElement_PickImage">
         <source>Choose image…</source>
