@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -16,6 +17,8 @@ public:
     virtual ~ITokenizerModel() = default;
     // Appends the ids of the words; runs of unknown words may be fused into one unknown token.
     virtual void Encode(const std::vector<std::u32string>& words, std::vector<std::int64_t>& ids) const = 0;
+    // The id of one whole token, if the vocabulary has it.
+    virtual std::optional<std::int64_t> TokenToId(const std::u32string& token) const = 0;
 };
 
 } // namespace vanrik

@@ -5,6 +5,8 @@
 #include "ai/TokenPostProcessor.h"
 #include "ai/TokenizerJson.h"
 #include "ai/TokenizerText.h"
+#include "ai/BpeModel.h"
+#include "ai/UnigramModel.h"
 #include "ai/WordPieceModel.h"
 
 #include <nlohmann/json.hpp>
@@ -49,6 +51,10 @@ PipelineTokenizer::PipelineTokenizer(const nlohmann::json& document)
     const std::string kind = ModelKind(model);
     if (kind == "WordPiece")
         m_model = std::make_unique<WordPieceModel>(model, m_addedVocabulary);
+    else if (kind == "BPE")
+        m_model = std::make_unique<BpeModel>(model, m_addedVocabulary);
+    else if (kind == "Unigram")
+        m_model = std::make_unique<UnigramModel>(model);
     else
         TokenizerJson::Unsupported("model", kind);
 
@@ -56,9 +62,7 @@ PipelineTokenizer::PipelineTokenizer(const nlohmann::json& document)
         MemberOrNull(document, "post_processor"), [this](const std::u32string& token) -> std::optional<std::int64_t> {
             if (const AddedToken* added = FindAdded(token))
                 return added->id;
-            std::vector<std::int64_t> ids;
-            m_model->Encode({token}, ids);
-            return ids.size() == 1 ? std::optional<std::int64_t>(ids.front()) : std::nullopt;
+            return m_model->TokenToId(token);
         });
     ReadTruncation(document);
 }

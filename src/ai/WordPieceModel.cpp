@@ -67,4 +67,10 @@ void WordPieceModel::Encode(const std::vector<std::u32string>& words, std::vecto
     }
 }
 
+std::optional<std::int64_t> WordPieceModel::TokenToId(const std::u32string& token) const
+{
+    const auto it = m_vocabulary.find(token);
+    return it == m_vocabulary.end() ? std::nullopt : std::optional<std::int64_t>(it->second);
+}
+
 } // namespace vanrik

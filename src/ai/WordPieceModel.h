@@ -15,6 +15,7 @@ public:
     WordPieceModel(const nlohmann::json& model, const TokenVocabulary& addedTokens);
 
     void Encode(const std::vector<std::u32string>& words, std::vector<std::int64_t>& ids) const override;
+    std::optional<std::int64_t> TokenToId(const std::u32string& token) const override;
 
 private:
     TokenVocabulary m_vocabulary;

@@ -35,6 +35,52 @@ TEST(TokenizerTest, EncodesTheSampleTextsAsTheReferenceDoes)
     }
 }
 
+// The reference package has no byte fallback for Unigram models; these ids follow the file format by hand:
+// vocabulary "<unk>" 0, "▁" 1, "a" 2, "b" 3, "ab" 4, "▁ab" 5, then "<0x00>" .. "<0xFF>" from 6.
+TEST(TokenizerTest, UnigramFallsBackToTheBytesOfUnknownCharacters)
+{
+    const auto tokenizer = Tokenizer::FromJson(ReadTestData(QStringLiteral("unigram-bytes.json")));
+    const struct
+    {
+        const char* text;
+        std::vector<std::int64_t> ids;
+    } cases[] = {
+        {"ab", {5}},
+        {"a", {1, 2}},
+        // The emoji and the "c" after it are one run of unknown characters: F0 9F 98 80 63.
+        {"ab \U0001F600c", {5, 1, 6 + 0xF0, 6 + 0x9F, 6 + 0x98, 6 + 0x80, 6 + 0x63}},
+        {"ß", {1, 6 + 0xC3, 6 + 0x9F}},
+        {"", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(tokenizer->Encode(QString::fromUtf8(c.text)).Ids, c.ids) << c.text;
+}
+
+// The merging split behaviours, which the reference package treats as isolated, as the file format defines them.
+TEST(TokenizerTest, SplitKeepsTheDelimitersAsItsBehaviourSays)
+{
+    const struct
+    {
+        const char* behavior;
+        std::vector<std::int64_t> ids;
+    } cases[] = {
+        {"Removed", {1, 2, 3}},                    // a b c
+        {"Isolated", {1, 4, 2, 4, 4, 3}},          // a - b - - c
+        {"MergedWithPrevious", {5, 6, 4, 3}},      // a- b- - c
+        {"MergedWithNext", {1, 7, 4, 8}},          // a -b - -c
+        {"Contiguous", {1, 4, 2, 9, 3}},           // a - b -- c
+    };
+    for (const auto& c : cases) {
+        nlohmann::json document = {
+            {"pre_tokenizer", {{"type", "Split"}, {"pattern", {{"String", "-"}}}, {"behavior", c.behavior}, {"invert", false}}},
+            {"model",
+             {{"type", "WordPiece"},
+              {"vocab", {{"[UNK]", 0}, {"a", 1}, {"b", 2}, {"c", 3}, {"-", 4}, {"a-", 5}, {"b-", 6}, {"-b", 7}, {"-c", 8}, {"--", 9}}}}}};
+        const auto tokenizer = Tokenizer::FromJson(QByteArray::fromStdString(document.dump()));
+        EXPECT_EQ(tokenizer->Encode(QStringLiteral("a-b--c")).Ids, c.ids) << c.behavior;
+    }
+}
+
 // A small WordPiece file with one stage replaced.
 QByteArray WithStage(const char* key, const nlohmann::json& stage)
 {

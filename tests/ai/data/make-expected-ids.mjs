@@ -32,6 +32,30 @@ const samples = {
         "Rauchmelderwärmemelderbrandschutzmelder",
         "[SEP]",
     ],
+    "wordpiece-sequence.json": [
+        ...common,
+        "Zone  <Zone>  7 und<Zone>Brandschutz",
+        "BRANDSCHUTZmelder 2024!!! ...",
+        "brandschutz",
+    ],
+    "wordpiece-whitespace.json": [...common, "½ Fläche, ﬁnal", "snake_case und CamelCase42"],
+    "bpe-bytelevel.json": [
+        ...common,
+        "Der <mask> meldet",
+        "Ausgang<mask>",
+        "it's the Melder's Zone, we'll see",
+        "Zeile\r\n\r\nneue  Zeile",
+    ],
+    "bpe-split.json": [...common, "Zone 1234567 / Melder|Ausgang<|end|>Flur", "  zwei  Leerzeichen  "],
+    "bpe-metaspace.json": [...common, "Größere Räume", "Brandfallsteuerung schließt die Türen"],
+    "bpe-unknown.json": [...common, "Melder12 Größe 3.5 ÄÖÜ!"],
+    "unigram.json": [...common, "½ Zoll, ﬁnal", "</s> am Ende </s>"],
+    "unigram-first.json": [
+        ...common,
+        "<Zone> Melder im   Flur",
+        "Melder <Zone> Flur<Zone>",
+        "<s>",
+    ],
 };
 
 // The package does not truncate; the file's truncation is applied here as tokenizer.json defines it: the text's
