@@ -16,6 +16,8 @@ UnigramModel::UnigramModel(const nlohmann::json& model)
     if (!vocab.is_array() || vocab.empty())
         TokenizerJson::Malformed(QStringLiteral("the vocabulary is not a list of pieces"));
     m_scores.reserve(vocab.size());
+    // About one trie node per character of the longer pieces; reserved so that loading does not rehash.
+    m_children.reserve(vocab.size() * 6);
     double minimum = std::numeric_limits<double>::infinity();
     for (std::size_t id = 0; id < vocab.size(); ++id) {
         const nlohmann::json& entry = vocab[id];

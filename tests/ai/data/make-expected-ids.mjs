@@ -31,6 +31,7 @@ const samples = {
         "Brand[MASK]melder [CLS] vorne",
         "Rauchmelderwärmemelderbrandschutzmelder",
         "[SEP]",
+        "ΟΔΟΣ İSTANBUL",
     ],
     "wordpiece-sequence.json": [
         ...common,
@@ -48,7 +49,7 @@ const samples = {
     ],
     "bpe-split.json": [...common, "Zone 1234567 / Melder|Ausgang<|end|>Flur", "  zwei  Leerzeichen  "],
     "bpe-metaspace.json": [...common, "Größere Räume", "Brandfallsteuerung schließt die Türen"],
-    "bpe-unknown.json": [...common, "Melder12 Größe 3.5 ÄÖÜ!"],
+    "bpe-unknown.json": [...common, "Melder12 Größe 3.5 ÄÖÜ!", "ΟΔΟΣ İSTANBUL"],
     "unigram.json": [...common, "½ Zoll, ﬁnal", "</s> am Ende </s>"],
     "unigram-first.json": [
         ...common,
@@ -80,4 +81,6 @@ for (const [file, texts] of Object.entries(samples)) {
     const tokenizer = new Tokenizer(json, {});
     result[file] = texts.map((text) => ({ text, ids: encode(tokenizer, json, text) }));
 }
-writeFileSync(join(here, "expected-ids.json"), JSON.stringify(result, null, 1) + "\n");
+// One line per list of ids keeps the file readable in a review.
+const text = JSON.stringify(result, null, 1).replace(/\[\s+([\d,\s]+?)\s+\]/g, (_, ids) => `[${ids.replace(/\s+/g, " ")}]`);
+writeFileSync(join(here, "expected-ids.json"), text + "\n");
