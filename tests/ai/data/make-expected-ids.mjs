@@ -48,6 +48,11 @@ const samples = {
         "Zeile\r\n\r\nneue  Zeile",
     ],
     "bpe-split.json": [...common, "Zone 1234567 / Melder|Ausgang<|end|>Flur", "  zwei  Leerzeichen  "],
+    "bpe-pattern.json": [
+        ...common,
+        "IT'S the Melder'S Zone, WE'LL see 1234567",
+        "Zeile\r\n\r\n  neue   Zeile\n",
+    ],
     "bpe-metaspace.json": [...common, "Größere Räume", "Brandfallsteuerung schließt die Türen"],
     "bpe-unknown.json": [...common, "Melder12 Größe 3.5 ÄÖÜ!", "ΟΔΟΣ İSTANBUL"],
     "unigram.json": [...common, "½ Zoll, ﬁnal", "</s> am Ende </s>"],
