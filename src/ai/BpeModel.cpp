@@ -123,17 +123,14 @@ void BpeModel::Emit(const std::u32string& symbol, std::vector<std::int64_t>& ids
     }
     if (m_byteFallback) {
         std::vector<std::int64_t> bytes;
-        for (const char b : TokenizerText::ToUtf8(symbol)) {
-            static constexpr char kHex[] = "0123456789ABCDEF";
-            const auto value = static_cast<unsigned char>(b);
-            const std::u32string name{U'<', U'0', U'x', static_cast<char32_t>(kHex[value >> 4]),
-                                      static_cast<char32_t>(kHex[value & 0xF]), U'>'};
-            const auto it = m_vocabulary.find(name);
+        const std::string utf8 = TokenizerText::ToUtf8(symbol);
+        for (const char b : utf8) {
+            const auto it = m_vocabulary.find(TokenizerText::ByteTokenName(static_cast<unsigned char>(b)));
             if (it == m_vocabulary.end())
                 break;
             bytes.push_back(it->second);
         }
-        if (!bytes.empty() && bytes.size() == TokenizerText::ToUtf8(symbol).size()) {
+        if (bytes.size() == utf8.size()) {
             ids.insert(ids.end(), bytes.begin(), bytes.end());
             return;
         }

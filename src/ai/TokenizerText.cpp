@@ -62,6 +62,12 @@ std::string TokenizerText::ToUtf8(const std::u32string& text)
     return result;
 }
 
+std::u32string TokenizerText::ByteTokenName(unsigned char byte)
+{
+    static constexpr char32_t kHex[] = U"0123456789ABCDEF";
+    return {U'<', U'0', U'x', kHex[byte >> 4], kHex[byte & 0xF], U'>'};
+}
+
 bool TokenizerText::IsWhitespace(char32_t c)
 {
     switch (c) {

@@ -16,6 +16,8 @@ public:
     static QString FromCodePoints(const std::u32string& text);
     // UTF-8 bytes of code points; an unpaired surrogate becomes U+FFFD as it does in the reference.
     static std::string ToUtf8(const std::u32string& text);
+    // The vocabulary name of one byte in byte fallback: "<0x0A>".
+    static std::u32string ByteTokenName(unsigned char byte);
 
     static bool IsWhitespace(char32_t c);
     static bool IsPunctuation(char32_t c);

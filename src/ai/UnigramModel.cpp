@@ -98,13 +98,10 @@ void UnigramModel::Split(const std::u32string& word, std::vector<std::int64_t>& 
 void UnigramModel::EmitUnknown(const std::u32string& text, std::vector<std::int64_t>& ids) const
 {
     if (m_byteFallback) {
-        static constexpr char kHex[] = "0123456789ABCDEF";
         std::vector<std::int64_t> bytes;
         const std::string utf8 = TokenizerText::ToUtf8(text);
         for (const char b : utf8) {
-            const auto value = static_cast<unsigned char>(b);
-            const auto it = m_byteTokens.find(std::u32string{U'<', U'0', U'x', static_cast<char32_t>(kHex[value >> 4]),
-                                                             static_cast<char32_t>(kHex[value & 0xF]), U'>'});
+            const auto it = m_byteTokens.find(TokenizerText::ByteTokenName(static_cast<unsigned char>(b)));
             if (it == m_byteTokens.end())
                 break;
             bytes.push_back(it->second);
