@@ -56,28 +56,32 @@ TEST(TokenizerTest, UnigramFallsBackToTheBytesOfUnknownCharacters)
         EXPECT_EQ(tokenizer->Encode(QString::fromUtf8(c.text)).Ids, c.ids) << c.text;
 }
 
-// The merging split behaviours, which the reference package treats as isolated, as the file format defines them.
+// The merging split behaviours, which the reference package treats as isolated, as the file format defines them;
+// inverted, the pattern names the pieces.
 TEST(TokenizerTest, SplitKeepsTheDelimitersAsItsBehaviourSays)
 {
     const struct
     {
         const char* behavior;
+        bool invert;
         std::vector<std::int64_t> ids;
     } cases[] = {
-        {"Removed", {1, 2, 3}},                    // a b c
-        {"Isolated", {1, 4, 2, 4, 4, 3}},          // a - b - - c
-        {"MergedWithPrevious", {5, 6, 4, 3}},      // a- b- - c
-        {"MergedWithNext", {1, 7, 4, 8}},          // a -b - -c
-        {"Contiguous", {1, 4, 2, 9, 3}},           // a - b -- c
+        {"Removed", false, {1, 2, 3}},                // a b c
+        {"Isolated", false, {1, 4, 2, 4, 4, 3}},      // a - b - - c
+        {"MergedWithPrevious", false, {5, 6, 4, 3}},  // a- b- - c
+        {"MergedWithNext", false, {1, 7, 4, 8}},      // a -b - -c
+        {"Contiguous", false, {1, 4, 2, 9, 3}},       // a - b -- c
+        {"Removed", true, {4, 4, 4}},                 // - - -
     };
     for (const auto& c : cases) {
         nlohmann::json document = {
-            {"pre_tokenizer", {{"type", "Split"}, {"pattern", {{"String", "-"}}}, {"behavior", c.behavior}, {"invert", false}}},
+            {"pre_tokenizer",
+             {{"type", "Split"}, {"pattern", {{"String", "-"}}}, {"behavior", c.behavior}, {"invert", c.invert}}},
             {"model",
              {{"type", "WordPiece"},
               {"vocab", {{"[UNK]", 0}, {"a", 1}, {"b", 2}, {"c", 3}, {"-", 4}, {"a-", 5}, {"b-", 6}, {"-b", 7}, {"-c", 8}, {"--", 9}}}}}};
         const auto tokenizer = Tokenizer::FromJson(QByteArray::fromStdString(document.dump()));
-        EXPECT_EQ(tokenizer->Encode(QStringLiteral("a-b--c")).Ids, c.ids) << c.behavior;
+        EXPECT_EQ(tokenizer->Encode(QStringLiteral("a-b--c")).Ids, c.ids) << c.behavior << (c.invert ? " inverted" : "");
     }
 }
 
