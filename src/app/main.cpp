@@ -18,12 +18,7 @@ int main(int argc, char* argv[])
     if (const auto login = vanrik::LoginRedirect::FromArguments(arguments)) {
         QCoreApplication core(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("vanrik"));
-        try {
-            vanrik::LoginRedirect::TryForwardCallbackViaPipe(*login);
-        } catch (const vanrik::VanrikError& e) {
-            std::fprintf(stderr, "vanrik: %s\n", qPrintable(e.message()));
-            return 1;
-        }
+        vanrik::LoginRedirect::TryForwardCallbackViaPipe(*login);
         return 0;
     }
 
