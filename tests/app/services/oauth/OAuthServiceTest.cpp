@@ -522,3 +522,16 @@ TEST(OAuthServiceTest, UserInfoGivesThePictureAndRevocationNeedsItsEndpoint)
     EXPECT_EQ(s.provider.Count(QStringLiteral("/revoke")), 1);
     EXPECT_TRUE(s.logged(QStringLiteral("OAuth token revocation skipped: revocation endpoint not discovered.")));
 }
+
+TEST(OAuthServiceTest, TheSchemeHandlersDesktopEntryLiesBesideTheProgram)
+{
+    QFile entry(QFileInfo(QStringLiteral(VANRIK_BINARY)).absolutePath() + QStringLiteral("/vanrik.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(entry.readAll()).split(u'\n');
+    EXPECT_TRUE(lines.contains(QStringLiteral("MimeType=x-scheme-handler/vanrik-oauth-login;")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("[Desktop Entry]")));
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const QString& l) {
+                  return l.startsWith(QStringLiteral("Exec=")) && l.endsWith(QStringLiteral(" %u"));
+              }),
+              1);
+}

@@ -107,10 +107,13 @@ QByteArray SigningKey::Sign(const QByteArray& signedPart) const
 }
 
 StandInProvider::StandInProvider(std::shared_ptr<IClock> clock)
-    : server(TestCertificates::Get().Server, TestCertificates::Get().ServerKey), m_clock(std::move(clock)),
-      m_rsa(std::make_unique<SigningKey>(m_keys.path(), QStringLiteral("RSA"), QStringLiteral("rsa-1"))),
-      m_ec(std::make_unique<SigningKey>(m_keys.path(), QStringLiteral("EC"), QStringLiteral("ec-1")))
+    : server(TestCertificates::Get().Server, TestCertificates::Get().ServerKey), m_clock(std::move(clock))
 {
+    static const QTemporaryDir folder;
+    static const auto rsa = std::make_shared<const SigningKey>(folder.path(), QStringLiteral("RSA"), QStringLiteral("rsa-1"));
+    static const auto ec = std::make_shared<const SigningKey>(folder.path(), QStringLiteral("EC"), QStringLiteral("ec-1"));
+    m_rsa = rsa;
+    m_ec = ec;
     refreshReply = json(200, {{"access_token", "access-2"}, {"refresh_token", "refresh-2"}, {"expires_in", 600},
                               {"token_type", "Bearer"}});
     server.SetHandler([this](const RecordedRequest& r) { return answer(r); });

@@ -73,9 +73,9 @@ private:
     QByteArray idToken() const;
 
     std::shared_ptr<IClock> m_clock;
-    QTemporaryDir m_keys;
-    std::unique_ptr<SigningKey> m_rsa;
-    std::unique_ptr<SigningKey> m_ec;
+    // Made once per test process: key generation is the slow part of a stand-in.
+    std::shared_ptr<const SigningKey> m_rsa;
+    std::shared_ptr<const SigningKey> m_ec;
     QString m_redirect, m_challenge, m_nonce;
 };
 
