@@ -535,3 +535,12 @@ TEST(OAuthServiceTest, TheSchemeHandlersDesktopEntryLiesBesideTheProgram)
               }),
               1);
 }
+
+TEST(OAuthServiceTest, TheApplicationSignsInThroughOneOAuthService)
+{
+    ShellFixture f;
+    f.create();
+    const auto service = AppServices::Require<IOAuthService>();
+    EXPECT_NE(dynamic_cast<OAuthService*>(service.get()), nullptr);
+    EXPECT_EQ(AppServices::Require<IOAuthService>(), service);
+}
