@@ -1,12 +1,10 @@
 #include "app/App.h"
 #include "app/LoginRedirect.h"
 #include "app/VanrikApplication.h"
-#include "utility/Errors.h"
 #include "utility/FireAndForget.h"
 
 #include <QCoreApplication>
 #include <QTimer>
-#include <cstdio>
 
 int main(int argc, char* argv[])
 {
