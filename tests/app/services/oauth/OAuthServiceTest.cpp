@@ -57,10 +57,14 @@ public:
     std::function<void(const QUrl&)> onSchemeRedirect = [](const QUrl& address) { LoginRedirect::TryForwardCallbackViaPipe(address); };
     std::optional<Page> page;
     QList<QUrl> visited;
+    bool stayOnFirstPage = false; // the user never signs in
 
     QCoro::Task<void> OpenWebsiteStatic(QUrl uri) override
     {
-        follow(uri);
+        if (stayOnFirstPage)
+            visited.append(uri);
+        else
+            follow(uri);
         co_return;
     }
 
@@ -414,6 +418,30 @@ TEST(OAuthServiceTest, AnEmptyLineCompletesNothingAndTheLimitEndsTheLoginAsTimed
     EXPECT_FALSE(result.has_value());
     EXPECT_TRUE(s.loggedAtLeast(LogLevel::Warning, QStringLiteral("OAuth login failed: Timeout")));
     EXPECT_EQ(s.raised, 0);
+}
+
+TEST(OAuthServiceTest, TheCallersCancellationEndsTheWaitAndClosesTheListener)
+{
+    SignIn s;
+    s.browser->stayOnFirstPage = true;
+    std::stop_source cancel;
+    bool done = false;
+    std::optional<OAuthTokenResult> result;
+    QCoro::Task<void> login = [](SignIn& s, std::stop_token stop, bool& done,
+                                 std::optional<OAuthTokenResult>& result) -> QCoro::Task<void> {
+        result = co_await s.service->LoginAsync(stop);
+        done = true;
+    }(s, cancel.get_token(), done, result);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.browser->visited.size() == 1; }, kWaitMs));
+    const QUrl redirect(QUrlQuery(s.browser->visited.first()).queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded));
+    cancel.request_stop();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, kWaitMs));
+    EXPECT_FALSE(result.has_value());
+    EXPECT_TRUE(s.loggedAtLeast(LogLevel::Warning, QStringLiteral("OAuth login failed: UserCancel")));
+    EXPECT_EQ(s.delay->pendingCount(), 0u);
+    QTcpSocket probe;
+    probe.connectToHost(QHostAddress::LocalHost, quint16(redirect.port()));
+    EXPECT_FALSE(probe.waitForConnected(kWaitMs));
 }
 
 TEST(OAuthServiceTest, TwoProcessesTheProgramStartedByTheBrowserHandsTheRedirectOver)
