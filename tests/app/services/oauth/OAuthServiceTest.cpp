@@ -136,7 +136,7 @@ struct SignIn
     // The browser's last page, once it has arrived.
     std::optional<Page> shownPage()
     {
-        QTest::qWaitFor([&] { return browser->page.has_value(); }, kWaitMs);
+        (void)QTest::qWaitFor([&] { return browser->page.has_value(); }, kWaitMs);
         return browser->page;
     }
 };
