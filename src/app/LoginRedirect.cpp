@@ -1,7 +1,7 @@
 #include "app/LoginRedirect.h"
 
 #include "app/RuntimeFolder.h"
-#include "utility/Errors.h"
+#include "app/services/oauth/OAuthConstants.h"
 
 #include <QLocalSocket>
 
@@ -14,28 +14,32 @@ std::optional<QUrl> LoginRedirect::FromArguments(const QStringList& arguments)
     const QUrl url(arguments.at(1), QUrl::StrictMode);
     if (!url.isValid() || url.isRelative())
         return std::nullopt;
-    if (url.scheme().compare(u"vanrik-oauth-login", Qt::CaseInsensitive) != 0)
+    if (url.scheme().compare(OAuthConstants::UriScheme, Qt::CaseInsensitive) != 0)
         return std::nullopt;
     return url;
 }
 
 QString LoginRedirect::CallbackSocketPath()
 {
-    return RuntimeFolder::File(QStringLiteral("vanrik-oauth-callback"));
+    return RuntimeFolder::File(OAuthConstants::PipeName);
 }
 
-void LoginRedirect::TryForwardCallbackViaPipe(const QUrl& uri, int timeoutMs)
+void LoginRedirect::TryForwardCallbackViaPipe(const QUrl& uri, int timeoutMs) noexcept
 {
-    QLocalSocket socket;
-    socket.connectToServer(CallbackSocketPath(), QIODevice::WriteOnly);
-    if (!socket.waitForConnected(timeoutMs))
-        throw TimeoutError(QStringLiteral("The login callback was not accepted in time."));
-    socket.write(uri.toString(QUrl::FullyEncoded).toUtf8() + '\n');
-    socket.flush();
-    socket.waitForBytesWritten(timeoutMs);
-    socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState)
-        socket.waitForDisconnected(timeoutMs);
+    try {
+        QLocalSocket socket;
+        socket.connectToServer(CallbackSocketPath(), QIODevice::WriteOnly);
+        if (!socket.waitForConnected(timeoutMs))
+            return;
+        socket.write(QByteArrayLiteral("\xEF\xBB\xBF") + uri.toString(QUrl::FullyEncoded).toUtf8() + "\r\n");
+        socket.flush();
+        socket.waitForBytesWritten(timeoutMs);
+        socket.disconnectFromServer();
+        if (socket.state() != QLocalSocket::UnconnectedState)
+            socket.waitForDisconnected(timeoutMs);
+    } catch (...) {
+        // The second process has nothing to report to: the waiting login times out on its own.
+    }
 }
 
 } // namespace vanrik

@@ -19,8 +19,9 @@ public:
     // scheme (in any case); none otherwise.
     static std::optional<QUrl> FromArguments(const QStringList& arguments);
     static QString CallbackSocketPath();
-    // Writes the address as one line. Fails with TimeoutError when no instance accepts in time.
-    static void TryForwardCallbackViaPipe(const QUrl& uri, int timeoutMs = kConnectTimeoutMs);
+    // Writes the address as one line (UTF-8 with a byte-order mark, ended by CR LF). Never fails: with no instance
+    // listening, or none that accepts in time, the redirect is dropped and the process simply ends.
+    static void TryForwardCallbackViaPipe(const QUrl& uri, int timeoutMs = kConnectTimeoutMs) noexcept;
 };
 
 } // namespace vanrik

@@ -1,12 +1,10 @@
 #include "app/App.h"
 #include "app/LoginRedirect.h"
 #include "app/VanrikApplication.h"
-#include "utility/Errors.h"
 #include "utility/FireAndForget.h"
 
 #include <QCoreApplication>
 #include <QTimer>
-#include <cstdio>
 
 int main(int argc, char* argv[])
 {
@@ -18,12 +16,7 @@ int main(int argc, char* argv[])
     if (const auto login = vanrik::LoginRedirect::FromArguments(arguments)) {
         QCoreApplication core(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("vanrik"));
-        try {
-            vanrik::LoginRedirect::TryForwardCallbackViaPipe(*login);
-        } catch (const vanrik::VanrikError& e) {
-            std::fprintf(stderr, "vanrik: %s\n", qPrintable(e.message()));
-            return 1;
-        }
+        vanrik::LoginRedirect::TryForwardCallbackViaPipe(*login);
         return 0;
     }
 

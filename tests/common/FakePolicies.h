@@ -16,6 +16,7 @@ struct FakePolicies final : IPolicySettingsService
     bool updateCheck = true;
     bool newsFeed = true;
     bool userNotifications = true;
+    bool preferUriScheme = false;
     bool IsTelemetryEnabled() const override { return telemetry; }
     bool IsCrashReportingEnabled() const override { return crashReporting; }
     bool IsUserNotificationChannelEnabled() const override { return userNotifications; }
@@ -26,7 +27,7 @@ struct FakePolicies final : IPolicySettingsService
     bool IsUpdateCheckEnabled() const override { return updateCheck; }
     bool IsAutoMaximizeAndHideButtonsEnabled() const override { return kiosk; }
     NText SupportMessage() const override { return std::nullopt; }
-    bool PreferCustomUriSchemeForOAuth() const override { return false; }
+    bool PreferCustomUriSchemeForOAuth() const override { return preferUriScheme; }
     bool UseTuevDesign() const override { return tuevDesign; }
     bool AnyPolicyEnabled() const override { return !telemetry || !crashReporting; }
 };

@@ -23,7 +23,9 @@ public:
 // An error that comes with the server's answer (a status the server sent) rather than instead of it.
 bool isAnswerError(QNetworkReply::NetworkError error)
 {
+    // 400 comes as ProtocolInvalidOperationError; OAuth servers send their error answers with it.
     return error == QNetworkReply::NoError || error == QNetworkReply::ProxyAuthenticationRequiredError
+           || error == QNetworkReply::ProtocolInvalidOperationError
            || (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError)
            || (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
 }
