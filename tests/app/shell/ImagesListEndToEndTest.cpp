@@ -1,7 +1,7 @@
 #include "app/AppServices.h"
 #include "app/controls/ImagePicker.h"
-#include "app/controls/TextFit.h"
 #include "app/services/FakeFilePickerBackend.h"
+#include "app/shell/EndToEndSupport.h"
 #include "app/shell/ProjectPageSupport.h"
 #include "app/shell/ShellFixture.h"
 #include "app/views/DrawingCanvas.h"
@@ -70,21 +70,6 @@ QByteArray png(const QImage& image)
     return bytes;
 }
 
-void doubleClick(QWidget* viewport, QPoint at)
-{
-    const QPointF local(at);
-    const QPointF global(viewport->mapToGlobal(at));
-    const auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
-        QMouseEvent event(type, local, local, global, Qt::LeftButton, buttons, Qt::NoModifier);
-        QCoreApplication::sendEvent(viewport, &event);
-    };
-    send(QEvent::MouseButtonPress, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, Qt::NoButton);
-    send(QEvent::MouseButtonDblClick, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, Qt::NoButton);
-    QCoreApplication::processEvents();
-}
-
 // Types as a keyboard does, umlauts included (QTest's own key clicks take ASCII only).
 void typeText(QWidget* widget, const QString& text)
 {
@@ -94,17 +79,6 @@ void typeText(QWidget* widget, const QString& text)
         QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
         QCoreApplication::sendEvent(widget, &release);
     }
-}
-
-// Every text readable; the picture as evidence/<name>.png.
-void evidence(QWidget& window, const QString& name)
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    const QStringList problems = TextFit::Problems(window);
-    EXPECT_TRUE(problems.isEmpty()) << name.toStdString() << ":\n" << problems.join(QLatin1Char('\n')).toStdString();
-    QDir().mkpath(QStringLiteral("evidence"));
-    EXPECT_TRUE(window.grab().save(QStringLiteral("evidence/%1.png").arg(name)));
 }
 
 QStringList titles(ImagesList& list)
@@ -117,14 +91,7 @@ QStringList titles(ImagesList& list)
     return out;
 }
 
-class ImagesListEndToEndTest : public ::testing::TestWithParam<QLocale::Language>
-{
-protected:
-    QString name(const char* base) const
-    {
-        return QLatin1String(base) + (GetParam() == QLocale::English ? QStringLiteral("-en") : QString());
-    }
-};
+using ImagesListEndToEndTest = LanguageWalkTest;
 
 } // namespace
 
@@ -261,4 +228,4 @@ TEST_P(ImagesListEndToEndTest, APlannerAttachesPicturesToADetector)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ImagesListEndToEndTest, ::testing::Values(QLocale::German, QLocale::English),
-                         [](const auto& info) { return info.param == QLocale::English ? "English" : "German"; });
+                         languageName);
