@@ -1,5 +1,6 @@
 #include "app/AppServices.h"
 #include "app/ProjectScopeSupport.h"
+#include "app/controls/CameraButton.h"
 #include "app/controls/ClipboardExtensions.h"
 #include "app/controls/ImagePicker.h"
 #include "app/services/FakeFilePickerBackend.h"
@@ -126,6 +127,7 @@ TEST(ImagesListTest, EachTargetKindHasItsOwnerAndWindow)
     EXPECT_FALSE(list.Flag());
     EXPECT_EQ(list.ViewModel()->MessageBoxTargetWindowId(), (VanrikWindowId{98231, *zone->Id()}));
     EXPECT_EQ(list.ViewModel()->AttachmentType(), AttachmentType::Zone);
+    EXPECT_EQ(list.Camera()->ParentVanrikWindowId(), (VanrikWindowId{98231, *zone->Id()}));
 
     auto flag = h.flag();
     list.SetFlag(flag);
