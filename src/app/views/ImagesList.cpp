@@ -249,7 +249,8 @@ ImagesList::ImagesList(QWidget* parent) : QWidget(parent)
     m_messages = AppServices::Get<IMessageBoxService>();
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    // Some room of its own: in the system's and the flag's windows it fills a tab edge to edge.
+    layout->setContentsMargins(6, 6, 6, 6);
 
     m_addingArea = new QWidget(this);
     m_addingArea->setObjectName(QStringLiteral("AddingArea"));
