@@ -689,6 +689,7 @@ QCoro::Task<void> ImagesList::MenuFlyoutItem_Click4(QObject* sender)
     if (!backend)
         co_return;
     const auto alive = m_alive;
+    const auto logger = m_logger;
     const QByteArray bytes = *attachment->Data();
     const QString fileName = attachment->FileName().value_or(QString());
     const QFileInfo info(fileName);
@@ -710,10 +711,10 @@ QCoro::Task<void> ImagesList::MenuFlyoutItem_Click4(QObject* sender)
             co_return;
         };
         VanrikFileSavePicker::ErrorHandler onError = [&failed](std::exception_ptr) { failed = true; };
-        auto save = picker.PickAndSaveFromAction(std::move(write), m_logger, std::move(onError));
+        auto save = picker.PickAndSaveFromAction(std::move(write), logger, std::move(onError));
         co_await std::move(save);
     } catch (const std::exception& e) {
-        m_logger->LogError(QStringLiteral("Image not saved"), {}, &e);
+        logger->LogError(QStringLiteral("Image not saved"), {}, &e);
         failed = true;
     }
     if (failed && *alive)
