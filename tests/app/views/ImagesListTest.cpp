@@ -3,6 +3,7 @@
 #include "app/controls/CameraButton.h"
 #include "app/controls/ClipboardExtensions.h"
 #include "app/controls/ImagePicker.h"
+#include "app/controls/PickerTestHost.h"
 #include "app/services/FakeFilePickerBackend.h"
 #include "app/services/PropertiesWindowsServices.h"
 #include "app/views/ImagesList.h"
@@ -42,13 +43,7 @@ namespace {
 
 QByteArray encoded(const char* format, QColor colour = QColor(0, 90, 160))
 {
-    QImage image(QSize(64, 48), QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer out(&bytes);
-    out.open(QIODevice::WriteOnly);
-    image.save(&out, format);
-    return bytes;
+    return PickerTestHost::encoded(QSize(64, 48), format, colour);
 }
 
 void settle()
