@@ -5835,5 +5835,57 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
         <source>All posts</source>
         <translation>Alle Beiträge</translation>
     </message>
+    <message id="ImagesList_MarkPrimary">
+        <source>Primary picture</source>
+        <translation>Hauptbild</translation>
+    </message>
+    <message id="ImagesList_Copy">
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message id="ImagesList_Save">
+        <source>Save as file…</source>
+        <translation>Als Datei speichern…</translation>
+    </message>
+    <message id="ImagesList_SelectImage">
+        <source>Choose a picture file</source>
+        <translation>Bilddatei auswählen</translation>
+    </message>
+    <message id="ImagesList_TitlePlaceholder">
+        <source>Title of the picture</source>
+        <translation>Titel des Bildes</translation>
+    </message>
+    <message id="ImagesList_TakePhoto">
+        <source>Take photo</source>
+        <translation>Foto aufnehmen</translation>
+    </message>
+    <message id="ImagesList_Reset">
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message id="ImagesList_DialogTitle">
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message id="ImagesList_TitleLabel">
+        <source>Title:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message id="ImagesList_Close">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message id="ImagesList_CopyError">
+        <source>The picture could not be copied to the clipboard.</source>
+        <translation>Das Bild konnte nicht in die Zwischenablage kopiert werden.</translation>
+    </message>
+    <message id="ImagesList_SaveError">
+        <source>The picture could not be saved to the file.</source>
+        <translation>Das Bild konnte nicht in der Datei gespeichert werden.</translation>
+    </message>
+    <message id="ImagesList_PickerHint">
+        <source>Click to choose a picture, or drop or paste one here</source>
+        <translation>Klicken, um ein Bild auszuwählen, oder ein Bild hier ablegen oder einfügen</translation>
+    </message>
 </context>
 </TS>

@@ -5835,5 +5835,57 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
         <source>All posts</source>
         <translation>All posts</translation>
     </message>
+    <message id="ImagesList_MarkPrimary">
+        <source>Primary picture</source>
+        <translation>Primary picture</translation>
+    </message>
+    <message id="ImagesList_Copy">
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="ImagesList_Save">
+        <source>Save as file…</source>
+        <translation>Save as file…</translation>
+    </message>
+    <message id="ImagesList_SelectImage">
+        <source>Choose a picture file</source>
+        <translation>Choose a picture file</translation>
+    </message>
+    <message id="ImagesList_TitlePlaceholder">
+        <source>Title of the picture</source>
+        <translation>Title of the picture</translation>
+    </message>
+    <message id="ImagesList_TakePhoto">
+        <source>Take photo</source>
+        <translation>Take photo</translation>
+    </message>
+    <message id="ImagesList_Reset">
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message id="ImagesList_DialogTitle">
+        <source>Picture</source>
+        <translation>Picture</translation>
+    </message>
+    <message id="ImagesList_TitleLabel">
+        <source>Title:</source>
+        <translation>Title:</translation>
+    </message>
+    <message id="ImagesList_Close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="ImagesList_CopyError">
+        <source>The picture could not be copied to the clipboard.</source>
+        <translation>The picture could not be copied to the clipboard.</translation>
+    </message>
+    <message id="ImagesList_SaveError">
+        <source>The picture could not be saved to the file.</source>
+        <translation>The picture could not be saved to the file.</translation>
+    </message>
+    <message id="ImagesList_PickerHint">
+        <source>Click to choose a picture, or drop or paste one here</source>
+        <translation>Click to choose a picture, or drop or paste one here</translation>
+    </message>
 </context>
 </TS>

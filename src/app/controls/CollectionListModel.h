@@ -22,7 +22,7 @@ public:
     explicit CollectionListModel(DisplayFunction display, QObject* parent = nullptr);
 
     template <typename T>
-    void Follow(ObservableCollection<T>& source)
+    void Follow(const ObservableCollection<T>& source)
     {
         auto snapshot = [&source] {
             std::vector<QVariant> rows;
@@ -31,7 +31,8 @@ public:
                 rows.push_back(QVariant::fromValue(item));
             return rows;
         };
-        m_connection = source.CollectionChanged.connect([this, snapshot](const CollectionChange<T>& change) {
+        // Listening changes nothing of the collection; a read-only view of it can be followed too.
+        m_connection = const_cast<ObservableCollection<T>&>(source).CollectionChanged.connect([this, snapshot](const CollectionChange<T>& change) {
             std::vector<QVariant> added;
             for (const T& item : change.newItems)
                 added.push_back(QVariant::fromValue(item));

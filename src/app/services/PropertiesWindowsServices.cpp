@@ -2,6 +2,7 @@
 
 #include "app/services/CategoryLogger.h"
 #include "app/views/ElementPropertiesWindow.h"
+#include "app/views/ImagesList.h"
 #include "app/views/PageRegistry.h"
 #include "app/views/PlanFlagPropertiesWindow.h"
 #include "app/views/SystemPropertiesWindow.h"
@@ -56,6 +57,7 @@ void PropertiesWindowsServices::Register(ServiceCollection& s)
         return std::make_shared<PlanFlagPropertiesViewModel>(r.Get<IAttachmentRepository>());
     });
 
+    s.AddLogger<ImagesList>(QStringLiteral("Vanrik.Dudaza.View.Attachments.ImagesList"));
     s.AddLogger<ImagesListVM>(QStringLiteral("Vanrik.Data.ViewModel.Attachments.ImagesListVM"));
     s.Add<ImagesListVM>(Transient, [](ServiceResolver& r) {
         return std::make_shared<ImagesListVM>(r.Require<IAttachmentRepository>(), r.Get<IMessageBoxService>(),

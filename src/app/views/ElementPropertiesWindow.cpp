@@ -4,7 +4,7 @@
 #include "app/controls/ColorPickerButton.h"
 #include "app/controls/CommentsList.h"
 #include "app/controls/ErrorCheckingList.h"
-#include "app/controls/ImagesList.h"
+#include "app/views/ImagesList.h"
 #include "app/controls/ScanCompletedEventArgs.h"
 #include "app/controls/ScannerButton.h"
 #include "app/controls/VanrikFontIcon.h"
@@ -925,7 +925,6 @@ void ElementPropertiesWindow::refresh()
         pixmap.loadFromData(element->PrimaryImage()->RawData());
         m_primaryImage->setPixmap(pixmap.scaled(240, 160, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
-    m_images->SetReadOnly(viewer);
     m_refreshing = wasRefreshing;
 }
 

@@ -81,6 +81,7 @@ public:
 
     // --- parts, for tests ---
     QTabWidget* Tabs() const { return m_tabs; }
+    ImagesList* Images() const { return m_images; }
     QWidget* Header() const { return m_header; }
     QLabel* TypeIcon() const { return m_typeIcon; }
     QWidget* ZenModeTab() const { return m_zenTab; }

@@ -2,7 +2,7 @@
 
 #include "app/AppServices.h"
 #include "app/controls/CommentsList.h"
-#include "app/controls/ImagesList.h"
+#include "app/views/ImagesList.h"
 #include "app/views/ModalPopupWindow.h"
 #include "data/model/PlanFlag.h"
 #include "data/service/IMessageBoxService.h"
@@ -60,8 +60,6 @@ PlanFlagPropertiesWindow::PlanFlagPropertiesWindow(QWidget* parent) : Page(paren
     m_connections.emplace_back(m_vm->PropertyChanged.connect([this](const QString&) { refresh(); }));
     connect(this, &Page::Loaded, this, [this] { fireAndForget(onLoaded()); });
     connect(this, &Page::Unloaded, this, [this] { onUnloaded(); });
-    const bool readOnly = m_projectInfo && m_projectInfo->InViewerMode();
-    m_images->SetReadOnly(readOnly);
     SetTitle();
     refresh();
 }

@@ -2,7 +2,7 @@
 
 #include "app/AppServices.h"
 #include "app/controls/CommentsList.h"
-#include "app/controls/ImagesList.h"
+#include "app/views/ImagesList.h"
 #include "app/controls/ViewerTextBox.h"
 #include "app/views/ModalPopupWindow.h"
 #include "data/model/ActorCategory.h"
@@ -264,7 +264,6 @@ void SystemPropertiesWindow::refresh()
         pixmap.loadFromData(system->PrimaryImage()->RawData());
         m_primaryImage->setPixmap(pixmap.scaled(240, 160, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
-    m_images->SetReadOnly(readOnly);
     m_refreshing = was;
 }
 

@@ -48,6 +48,7 @@ public:
     QString Title() const { return m_title; }
 
     QTabWidget* Tabs() const { return m_tabs; }
+    ImagesList* Images() const { return m_images; }
     ViewerTextBox* NameBox() const { return m_name; }
     QCheckBox* SubSystemBox() const { return m_subSystem; }
     QComboBox* ParentBox() const { return m_parent; }

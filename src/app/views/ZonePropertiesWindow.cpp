@@ -4,7 +4,7 @@
 #include "app/controls/ColorPickerButton.h"
 #include "app/controls/CommentsList.h"
 #include "app/controls/ErrorCheckingList.h"
-#include "app/controls/ImagesList.h"
+#include "app/views/ImagesList.h"
 #include "app/controls/VanrikFontIcon.h"
 #include "app/controls/VanrikPreviewWebViewFactory.h"
 #include "app/controls/VanrikProgressBar.h"
@@ -317,7 +317,6 @@ void ZonePropertiesWindow::refresh()
     }
     if (m_findingsHeader)
         m_findingsHeader->setVisible(!m_errorList->ViewModel()->ZenMode());
-    m_images->SetReadOnly(readOnly);
     m_refreshing = was;
 }
 

@@ -54,6 +54,7 @@ public:
     QString Title() const { return m_title; }
 
     QTabWidget* Tabs() const { return m_tabs; }
+    ImagesList* Images() const { return m_images; }
     ViewerTextBox* NameBox() const { return m_name; }
     ViewerTextBox* DescriptionBox() const { return m_description; }
     ViewerTextBox* AdditionalDescriptionBox() const { return m_additional; }

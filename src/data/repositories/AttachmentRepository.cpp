@@ -15,6 +15,18 @@
 
 namespace vanrik {
 
+namespace {
+
+// The properties the table keeps of an attachment beside its bytes.
+bool isStored(const QString& propertyName)
+{
+    return propertyName == QLatin1String(Attachment::IsPrimaryProperty)
+        || propertyName == QLatin1String(Attachment::TitleProperty)
+        || propertyName == QLatin1String(Attachment::IsDeletedProperty);
+}
+
+} // namespace
+
 AttachmentRepository::AttachmentRepository(std::shared_ptr<IAttachmentDatabaseService> attachmentDatabaseService,
                                            std::shared_ptr<IZoneRepository> zoneRepository,
                                            std::shared_ptr<IElementRepository> elementRepository,
@@ -75,8 +87,15 @@ void AttachmentRepository::takeIn(const AttachmentPtr& attachment)
         throw ArgumentError(QStringLiteral("An item with the same key has already been added. Key: %1").arg(key));
     std::weak_ptr<Attachment> weak = attachment;
     m_subscriptions[attachment.get()] = attachment->PropertyChanged.connect([this, weak](const QString& propertyName) {
-        if (auto a = weak.lock())
-            fireAndForget(UpdateAttachment(std::move(a), propertyName));
+        auto a = weak.lock();
+        if (!a)
+            return;
+        if (const auto awaited = m_awaitedChanges.find(a.get()); awaited != m_awaitedChanges.end()) {
+            if (std::find(awaited->second.begin(), awaited->second.end(), propertyName) == awaited->second.end())
+                awaited->second.push_back(propertyName);
+            return;
+        }
+        fireAndForget(UpdateAttachment(std::move(a), propertyName));
     });
 }
 
@@ -154,12 +173,62 @@ QCoro::Task<AttachmentPtr> AttachmentRepository::AddAttachment(AttachmentPtr att
 
 QCoro::Task<void> AttachmentRepository::UpdateAttachment(AttachmentPtr attachment, QString propertyName)
 {
-    if (propertyName != QLatin1String(Attachment::IsPrimaryProperty)
-        && propertyName != QLatin1String(Attachment::TitleProperty)
-        && propertyName != QLatin1String(Attachment::IsDeletedProperty))
+    if (!isStored(propertyName))
         co_return;
     co_await m_service->Update(attachment);
     AttachmentChanged.emit(AttachmentChangedEventArgs{attachment, propertyName});
+}
+
+QCoro::Task<void> AttachmentRepository::ChangeAttachment(AttachmentPtr attachment,
+                                                         std::function<void(Attachment&)> change)
+{
+    if (!attachment)
+        throw ArgumentNullError(QStringLiteral("attachment"));
+    if (!change)
+        throw ArgumentNullError(QStringLiteral("change"));
+    const Attachment* key = attachment.get();
+    if (!m_subscriptions.contains(key)) {
+        // Not held: nothing of it is written, as with a plain setter.
+        change(*attachment);
+        co_return;
+    }
+    const QString title = attachment->Title();
+    const bool primary = attachment->IsPrimary();
+    const auto deleted = attachment->IsDeleted();
+    // While gathering, the attachment's own notifications start no background write.
+    const auto gather = [this, key](const std::function<void()>& step) {
+        m_awaitedChanges[key];
+        try {
+            step();
+        } catch (...) {
+            m_awaitedChanges.erase(key);
+            throw;
+        }
+        auto names = std::move(m_awaitedChanges[key]);
+        m_awaitedChanges.erase(key);
+        return names;
+    };
+    std::vector<QString> names = gather([&] { change(*attachment); });
+    std::erase_if(names, [](const QString& name) { return !isStored(name); });
+    if (names.empty())
+        co_return;
+    std::exception_ptr failure;
+    try {
+        // One write stores all three columns.
+        co_await m_service->Update(attachment);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        gather([&] {
+            attachment->setTitle(title);
+            attachment->setIsPrimary(primary);
+            attachment->setIsDeleted(deleted);
+        });
+        std::rethrow_exception(failure);
+    }
+    for (const QString& name : names)
+        AttachmentChanged.emit(AttachmentChangedEventArgs{attachment, name});
 }
 
 QCoro::Task<void> AttachmentRepository::DeleteAttachment(AttachmentPtr attachment)

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace vanrik {
 
@@ -37,6 +38,7 @@ public:
     QCoro::Task<AttachmentListPtr> LoadAllAttachments() override;
     QCoro::Task<AttachmentPtr> AddAttachment(AttachmentPtr attachment) override;
     QCoro::Task<void> UpdateAttachment(AttachmentPtr attachment, QString propertyName) override;
+    QCoro::Task<void> ChangeAttachment(AttachmentPtr attachment, std::function<void(Attachment&)> change) override;
     QCoro::Task<void> DeleteAttachment(AttachmentPtr attachment) override;
     QCoro::Task<void> RemoveAttachment(QString id) override;
     std::shared_ptr<ISelectable> GetTarget(const Attachment& attachment) override;
@@ -55,6 +57,8 @@ private:
     std::map<QString, AttachmentPtr> m_attachments;
     std::map<OwnerKey, AttachmentListPtr> m_ownerLists;
     std::map<const Attachment*, ScopedConnection> m_subscriptions;
+    // Attachments inside ChangeAttachment: their changed properties are gathered here and written by it.
+    std::map<const Attachment*, std::vector<QString>> m_awaitedChanges;
     ScopedConnection m_tagsChanged;
     ScopedConnection m_zonesChanged;
     ScopedConnection m_elementsChanged;

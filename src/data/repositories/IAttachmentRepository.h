@@ -6,6 +6,7 @@
 #include <QCoroTask>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -52,6 +53,10 @@ public:
     virtual QCoro::Task<AttachmentPtr> AddAttachment(AttachmentPtr attachment) = 0;
     // Writes the attachment when the property is stored (title, primary mark, deletion time), then announces it.
     virtual QCoro::Task<void> UpdateAttachment(AttachmentPtr attachment, QString propertyName) = 0;
+    // Makes the change and awaits its write, so a failed write reaches the caller; after a failure the title,
+    // primary mark and deletion time are as they were before (and as the file still holds them). A change made
+    // by a plain setter is written in the background as before.
+    virtual QCoro::Task<void> ChangeAttachment(AttachmentPtr attachment, std::function<void(Attachment&)> change) = 0;
     // The final delete; an attachment without id is ignored.
     virtual QCoro::Task<void> DeleteAttachment(AttachmentPtr attachment) = 0;
     virtual QCoro::Task<void> RemoveAttachment(QString id) = 0;

@@ -35,6 +35,8 @@ public:
         QString primary;
         QString close;
         bool hideCurrent = false;
+        // The window the box was asked for in; none for the default window.
+        std::optional<qint64> windowId;
     };
     std::vector<Box> boxes;
     std::deque<MessageBoxResult> answers;
@@ -43,19 +45,20 @@ public:
     // Runs while a plain box is shown (the user acts meanwhile).
     std::function<void()> whileShown;
 
-    QCoro::Task<void> Show(QString message, NText title, QVariant, std::optional<qint64>, bool hideCurrent) override
+    QCoro::Task<void> Show(QString message, NText title, QVariant, std::optional<qint64> windowId,
+                           bool hideCurrent) override
     {
-        boxes.push_back({message, title.value_or(QString()), false, {}, {}, hideCurrent});
+        boxes.push_back({message, title.value_or(QString()), false, {}, {}, hideCurrent, windowId});
         if (whileShown)
             whileShown();
         co_return;
     }
     QCoro::Task<MessageBoxResult> ShowOkCancel(QString message, NText title, NText primaryText, NText closeText,
-                                               QVariant, std::optional<qint64>, std::optional<MessageBoxStyleOptions>,
-                                               bool) override
+                                               QVariant, std::optional<qint64> windowId,
+                                               std::optional<MessageBoxStyleOptions>, bool) override
     {
         boxes.push_back({message, title.value_or(QString()), true, primaryText.value_or(QString()),
-                         closeText.value_or(QString())});
+                         closeText.value_or(QString()), false, windowId});
         MessageBoxResult answer = MessageBoxResult::OK;
         if (!answers.empty()) {
             answer = answers.front();
@@ -64,18 +67,19 @@ public:
         co_return answer;
     }
     QCoro::Task<MessageBoxResult> ShowYesNo(QString message, NText title, NText yesText, NText noText, QVariant,
-                                            std::optional<qint64>, std::optional<MessageBoxStyleOptions>, bool) override
+                                            std::optional<qint64> windowId, std::optional<MessageBoxStyleOptions>,
+                                            bool) override
     {
         boxes.push_back({message, title.value_or(QString()), false, yesText.value_or(QString()),
-                         noText.value_or(QString())});
+                         noText.value_or(QString()), false, windowId});
         co_return MessageBoxResult::No;
     }
     QCoro::Task<MessageBoxResult> ShowYesNoCancel(QString message, NText title, NText yesText, NText, NText cancelText,
-                                                  QVariant, std::optional<qint64>,
+                                                  QVariant, std::optional<qint64> windowId,
                                                   std::optional<MessageBoxStyleOptions>, bool) override
     {
         boxes.push_back({message, title.value_or(QString()), false, yesText.value_or(QString()),
-                         cancelText.value_or(QString())});
+                         cancelText.value_or(QString()), false, windowId});
         MessageBoxResult answer = MessageBoxResult::No;
         if (!yesNoCancelAnswers.empty()) {
             answer = yesNoCancelAnswers.front();

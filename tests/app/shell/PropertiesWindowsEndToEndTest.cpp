@@ -5,6 +5,7 @@
 #include "app/controls/WarningNumber.h"
 #include "app/controls/ErrorCheckingList.h"
 #include "data/viewmodel/ErrorCheckingListVM.h"
+#include "app/shell/EndToEndSupport.h"
 #include "app/shell/ProjectPageSupport.h"
 #include "app/shell/ShellFixture.h"
 #include "app/views/DrawingCanvas.h"
@@ -81,49 +82,13 @@ bool waitFor(const std::function<bool()>& done, int ms = 20000)
     return QTest::qWaitFor(done, ms);
 }
 
-// What a planner's double click delivers: press, release, double click, release. A double click alone would leave
-// the item that took it holding the scene's mouse grab, and the next click on the plan would go to that item.
-void doubleClick(QWidget* viewport, QPoint at)
-{
-    const QPointF local(at);
-    const QPointF global(viewport->mapToGlobal(at));
-    const auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
-        QMouseEvent event(type, local, local, global, Qt::LeftButton, buttons, Qt::NoModifier);
-        QCoreApplication::sendEvent(viewport, &event);
-    };
-    send(QEvent::MouseButtonPress, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, Qt::NoButton);
-    send(QEvent::MouseButtonDblClick, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, Qt::NoButton);
-    QCoreApplication::processEvents();
-}
-
-// Every text of the window readable at its default size; its picture as evidence/<name>.png.
-void evidence(QWidget& window, const QString& name)
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    const QStringList problems = TextFit::Problems(window);
-    EXPECT_TRUE(problems.isEmpty()) << name.toStdString() << " at " << window.width() << "x" << window.height() << ":\n"
-                                    << problems.join(QLatin1Char('\n')).toStdString();
-    QDir().mkpath(QStringLiteral("evidence"));
-    EXPECT_TRUE(window.grab().save(QStringLiteral("evidence/%1.png").arg(name)));
-}
-
 template <typename T>
 T* pageOf(AuxWindow* window)
 {
     return window ? qobject_cast<T*>(window->ContentFrame()->Content()) : nullptr;
 }
 
-class PropertiesWindowsEndToEndTest : public ::testing::TestWithParam<QLocale::Language>
-{
-protected:
-    QString name(const char* base) const
-    {
-        return QLatin1String(base) + (GetParam() == QLocale::English ? QStringLiteral("-en") : QString());
-    }
-};
+using PropertiesWindowsEndToEndTest = LanguageWalkTest;
 
 } // namespace
 
@@ -284,4 +249,4 @@ TEST_P(PropertiesWindowsEndToEndTest, APlannerEditsAnElementAZoneAndASystem)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PropertiesWindowsEndToEndTest, ::testing::Values(QLocale::German, QLocale::English),
-                         [](const auto& info) { return info.param == QLocale::English ? "English" : "German"; });
+                         languageName);

@@ -10,6 +10,7 @@
 #include "app/views/ElementPropertiesWindow.h"
 #include "app/views/Frame.h"
 #include "app/views/FrameExtensions.h"
+#include "app/views/ImagesList.h"
 #include "app/views/ManualZones.h"
 #include "app/views/PlanFlagPropertiesWindow.h"
 #include "app/views/SystemPropertiesWindow.h"
@@ -19,6 +20,10 @@
 #include "data/model/Sensor.h"
 #include "data/model/Sensortype.h"
 #include "data/model/Zone.h"
+#include "data/model/VanrikSystem.h"
+#include "data/repositories/IAttachmentRepository.h"
+#include "data/viewmodel/attachments/ImagesListVM.h"
+#include "utility/IClock.h"
 #include "data/service/CreateZoneService.h"
 #include "data/service/ElementPropertiesPageParameter.h"
 #include "data/service/ICreateElementService.h"
@@ -32,6 +37,7 @@
 #include "data/viewmodel/SystemPropertiesViewModel.h"
 #include "data/viewmodel/ZonePropertiesViewModel.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -336,4 +342,60 @@ TEST(SystemPropertiesWindowTest, NavigationPicksTheTabAndViewerModeHidesUndo)
     EXPECT_EQ(locked->ViewModel()->SelectedTabIndex(), 0);
     EXPECT_TRUE(locked->UndoButton()->isHidden());
     EXPECT_TRUE(locked->NameBox()->ReadOnly());
+}
+
+// The zone's, system's and flag's windows carry the pictures of their own object; each list shows its picture.
+TEST(PropertiesWindowsImagesTest, EachWindowsPicturesAreThoseOfItsObject)
+{
+    QImage photo(320, 200, QImage::Format_RGB32);
+    photo.fill(QColor(120, 160, 200));
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    photo.save(&out, "PNG");
+    const auto attach = [&](WindowsHost& h, ImagesList* list, const QString& title) {
+        const auto vm = list->ViewModel();
+        auto a = std::make_shared<Attachment>(vm->AttachmentType(), vm->ElementId(), systemClock()->utcNow(), title);
+        a->setFileName(QStringLiteral("foto.png"));
+        a->setMimeType(QStringLiteral("image/png"));
+        a->setData(bytes);
+        a->setIsPrimary(true);
+        runSync(get<IAttachmentRepository>(*h.scope)->AddAttachment(a));
+        WindowsHost::ProjectModelSettle();
+        EXPECT_EQ(list->TileCount(), 1);
+        // Stored as primary by an earlier session: the window shows it once loaded.
+        runSync(vm->LoadAttachments());
+        WindowsHost::ProjectModelSettle();
+    };
+    {
+        WindowsHost h;
+        auto zone = runSync(get<CreateZoneService>(*h.scope)->CreateZone(QVector2D(50, 50), h.floor()));
+        auto* w = h.show<ZonePropertiesWindow>(ZonePropertiesPageParameter{zone, QStringLiteral("comments"), std::nullopt});
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->Images()->Zone(), zone);
+        attach(h, w->Images(), QStringLiteral("Archiv"));
+        EXPECT_TRUE(zone->PrimaryImage());
+        EXPECT_TRUE(saveEvidence(*h.frame, QStringLiteral("zone-window-images")));
+    }
+    {
+        WindowsHost h;
+        auto system = runSync(get<ITagRepository>(*h.scope)->CreateSystem(QStringLiteral("Lüftung"), nullptr));
+        auto* w = h.show<SystemPropertiesWindow>(SystemPropertiesPageParameter{system, QStringLiteral("images"), std::nullopt});
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->Images()->System(), system);
+        attach(h, w->Images(), QStringLiteral("Lüftungszentrale"));
+        EXPECT_TRUE(system->PrimaryImage());
+        EXPECT_TRUE(saveEvidence(*h.frame, QStringLiteral("system-window-images")));
+    }
+    {
+        WindowsHost h;
+        auto flag = runSync(get<IPlanFlagRepository>(*h.scope)->AddNewFlag(QVector2D(40, 40), h.floor()));
+        auto* w = h.show<PlanFlagPropertiesWindow>(PlanFlagPropertiesWindowParameter{flag, std::nullopt});
+        ASSERT_TRUE(w);
+        w->Tabs()->setCurrentWidget(w->Images());
+        EXPECT_EQ(w->Images()->Flag(), flag);
+        attach(h, w->Images(), QStringLiteral("Schaden"));
+        EXPECT_TRUE(flag->PrimaryImage());
+        EXPECT_TRUE(saveEvidence(*h.frame, QStringLiteral("flag-window-images")));
+    }
 }

@@ -35,6 +35,11 @@ public:
     QCoro::Task<AttachmentListPtr> LoadAttachmentsForPlanFlag(std::shared_ptr<PlanFlag>) override { co_return all; }
     QCoro::Task<AttachmentPtr> AddAttachment(AttachmentPtr a) override { co_return a; }
     QCoro::Task<void> UpdateAttachment(AttachmentPtr, QString) override { co_return; }
+    QCoro::Task<void> ChangeAttachment(AttachmentPtr a, std::function<void(Attachment&)> change) override
+    {
+        change(*a);
+        co_return;
+    }
     QCoro::Task<void> DeleteAttachment(AttachmentPtr a) override
     {
         if (a->Title() == failing)

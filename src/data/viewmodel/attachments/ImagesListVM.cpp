@@ -300,15 +300,26 @@ QCoro::Task<void> ImagesListVM::SoftDeleteImage(AttachmentPtr attachment)
                                                      windowKey);
         if (alive.expired() || answer != MessageBoxResult::OK)
             co_return;
+        const auto repository = m_repository;
         if (attachment->IsPrimary()) {
+            AttachmentPtr heir;
             for (const ImageAttachmentVMPtr& item : m_attachments) {
                 if (item->Attachment() != attachment) {
-                    item->Attachment()->setIsPrimary(true);
+                    heir = item->Attachment();
                     break;
                 }
             }
+            if (heir) {
+                auto mark = repository->ChangeAttachment(heir, [](Attachment& a) { a.setIsPrimary(true); });
+                co_await std::move(mark);
+            }
+            if (alive.expired())
+                co_return;
         }
-        attachment->setIsDeleted(m_clock->utcNow());
+        const DateTime now = m_clock->utcNow();
+        // Awaited, so a write that fails is told here rather than lost in the background.
+        auto remove = repository->ChangeAttachment(attachment, [now](Attachment& a) { a.setIsDeleted(now); });
+        co_await std::move(remove);
     } catch (...) {
         logChangeError("delete");
         failed = true;
@@ -325,7 +336,9 @@ QCoro::Task<void> ImagesListVM::RestoreLastDeletedAttachment()
     bool failed = false;
     try {
         const AttachmentPtr last = m_deleted.front();
-        last->setIsDeleted(std::nullopt);
+        const auto repository = m_repository;
+        auto restore = repository->ChangeAttachment(last, [](Attachment& a) { a.setIsDeleted(std::nullopt); });
+        co_await std::move(restore);
     } catch (...) {
         logChangeError("restore");
         failed = true;

@@ -327,3 +327,38 @@ TEST(ImagesListVMTest, ElementIdAnnouncesTheWindowAndEachKindHasItsNumber)
     f.vm->SetWindowNumber(98233);
     EXPECT_EQ(f.vm->MessageBoxTargetWindowId(), (VanrikWindowId{98233, kSensor}));
 }
+
+TEST(ImagesListVMTest, AFailedDeleteOrRestoreIsShownInTheTargetsWindowAndChangesNothing)
+{
+    Fixture f;
+    f.add("a");
+    f.add("b");
+    const auto failUpdates = [&] {
+        f.file.exec(QStringLiteral("CREATE TRIGGER NoUpdate BEFORE UPDATE OF IsDeleted ON Attachments "
+                                   "BEGIN SELECT RAISE(ABORT, 'disk full'); END;"));
+    };
+    const auto allowUpdates = [&] { f.file.exec(QStringLiteral("DROP TRIGGER NoUpdate;")); };
+    const auto lastBox = [&] { return f.boxes->boxes.back(); };
+
+    failUpdates();
+    f.remove("a");
+    EXPECT_EQ(lastBox().message, Resources::Text(u"ImagesListVM_ChangeImageError"));
+    EXPECT_EQ(lastBox().windowId, (VanrikWindowId{97231, kSensor}.Key()));
+    EXPECT_EQ(f.shown(), QStringList({"b", "a*"}));
+    EXPECT_FALSE(f.item("a")->IsDeleted());
+    EXPECT_FALSE(f.vm->HasDeletedAttachments());
+    f.expectSameAfterReopen();
+
+    allowUpdates();
+    f.remove("b");
+    EXPECT_TRUE(f.vm->HasDeletedAttachments());
+    failUpdates();
+    const auto boxes = f.boxes->boxes.size();
+    f.restore();
+    ASSERT_EQ(f.boxes->boxes.size(), boxes + 1);
+    EXPECT_EQ(lastBox().message, Resources::Text(u"ImagesListVM_ChangeImageError"));
+    EXPECT_EQ(f.shown(), QStringList({"a*"}));
+    ASSERT_TRUE(f.vm->HasDeletedAttachments());
+    EXPECT_TRUE(f.vm->DeletedAttachments().front()->IsDeleted());
+    f.expectSameAfterReopen();
+}
