@@ -2,6 +2,7 @@
 
 #include "app/AppInstanceHelper.h"
 #include "app/controls/UpdaterDetails.h"
+#include "app/services/AccountServices.h"
 #include "app/services/CategoryLogger.h"
 #include "app/services/ExplorerService.h"
 #include "app/services/FileDialogPickerBackend.h"
@@ -14,6 +15,8 @@
 #include "app/services/INetworkStatusSource.h"
 #include "app/services/InstalledVersion.h"
 #include "data/history/History.h"
+#include "data/service/IAvatarService.h"
+#include "data/service/ILoginService.h"
 #include "data/service/IHttpService.h"
 #include "data/service/IVanrikWebLauncher.h"
 #include "data/settings/OnlineAddresses.h"
@@ -45,6 +48,7 @@ namespace vanrik {
 
 void StartPageServices::Register(ServiceCollection& s)
 {
+    AccountServices::Register(s);
     s.AddLogger<SystemRequirementsChecker>(QStringLiteral("Vanrik.Dudaza.Utility.SystemRequirementsChecker"));
     s.AddLogger<ProjectViewVM>(QStringLiteral("Vanrik.Data.ViewModel.ProjectViewVM"));
     s.AddLogger<PinManager>(QStringLiteral("Vanrik.Dudaza.Services.PinManager"));
@@ -138,6 +142,8 @@ void StartPageServices::Register(ServiceCollection& s)
         d.logger = r.Require<CategoryLogger<ProjectViewVM>>();
         d.stateSavers = r.Get<IStateSaverFactory>();
         d.clock = r.Get<IClock>();
+        d.login = r.Get<ILoginService>();
+        d.avatar = r.Get<IAvatarService>();
         d.heldElsewhere = [](const QString& path) {
             // Another process has the file open when the server of its key answers.
             const QString key = AppInstanceHelper::PathToKeyNormalization(path);
