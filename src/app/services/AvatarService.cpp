@@ -110,8 +110,10 @@ QCoro::Task<void> AvatarService::RefreshAsync(std::stop_token cancel)
         auto oauth = m_s.oauth;
         auto asking = oauth->GetUserInfoPictureUrlAsync(*access, cancel);
         const NText picture = co_await std::move(asking);
-        if (picture && !picture->isEmpty())
-            co_await downloadAndCache(AppendPngFormat(*picture), cancel);
+        if (picture && !picture->isEmpty()) {
+            auto downloading = downloadAndCache(AppendPngFormat(*picture), cancel);
+            co_await std::move(downloading);
+        }
     } catch (const OperationCanceledError&) {
         if (cancel.stop_requested())
             throw;
@@ -138,8 +140,10 @@ QCoro::Task<void> AvatarService::downloadAndCache(QString address, std::stop_tok
             conditional = true;
         }
     }
+    m_s.logger->LogDebug(QStringLiteral("Downloading the avatar; conditional: {Conditional}"), {conditional});
     auto sending = client->Send(std::move(request), cancel);
     const HttpResponse response = co_await std::move(sending);
+    m_s.logger->LogDebug(QStringLiteral("Avatar download answered {Status}"), {response.StatusCode});
     if (response.StatusCode == 304) {
         if (m_avatar)
             co_return;
@@ -152,7 +156,8 @@ QCoro::Task<void> AvatarService::downloadAndCache(QString address, std::stop_tok
         m_s.logger->LogWarning(QStringLiteral("Avatar revalidation returned 304 but the cache is missing; re-downloading."));
         if (m_s.cache)
             m_s.cache->Remove(ns, key);
-        co_await downloadAndCache(address, cancel);
+        auto again = downloadAndCache(address, cancel);
+        co_await std::move(again);
         co_return;
     }
     if (!response.IsSuccessStatusCode()) {

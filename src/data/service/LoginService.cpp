@@ -232,7 +232,8 @@ QCoro::Task<void> LoginService::RenewLoginTokenIfNeeded()
         // An e-mail token, or none at all: the renewal's refusal then leaves everything as it is.
         if (expiration && expiration->utcTicks() - now >= kEmailRenewalWindow)
             co_return;
-        co_await renewEmailToken();
+        auto renewing = renewEmailToken();
+        co_await std::move(renewing);
     } catch (const HttpRequestError& e) {
         if (m_s.telemetry)
             m_s.telemetry->TrackException(std::current_exception());
@@ -253,7 +254,8 @@ QCoro::Task<void> LoginService::renewEmailToken()
     for (int retry = 1;; ++retry) {
         bool failed = false;
         try {
-            co_await renewOnce(address);
+            auto run = renewOnce(address);
+            co_await std::move(run);
         } catch (const HttpRequestError&) {
             if (retry > kRenewalRetries)
                 throw;
@@ -297,7 +299,8 @@ QCoro::Task<void> LoginService::Logout()
     bool failed = false;
     if (token && !token->isEmpty()) {
         try {
-            co_await logoutRequests(*token);
+            auto requests = logoutRequests(*token);
+            co_await std::move(requests);
         } catch (const std::exception& e) {
             m_s.logger->LogError(QStringLiteral("Error occurred during logout."), {}, &e);
             failed = true;

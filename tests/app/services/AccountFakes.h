@@ -44,7 +44,9 @@ public:
         }
         if (cancel.stop_requested())
             co_return std::nullopt;
-        co_return login;
+        // A copy: returning the member itself would hand it over.
+        std::optional<OAuthTokenResult> result = login;
+        co_return result;
     }
     // Ends a waiting sign-in.
     void Release()
@@ -66,7 +68,8 @@ public:
     QCoro::Task<NText> GetUserInfoPictureUrlAsync(QString accessToken, std::stop_token) override
     {
         pictureTokens.append(accessToken);
-        co_return picture;
+        NText result = picture;
+        co_return result;
     }
 
 private:

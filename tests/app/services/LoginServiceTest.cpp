@@ -231,8 +231,9 @@ TEST(LoginServiceTest, WithoutATokenTheRenewalGoesOutOnceWithAnEmptyTokenAndARef
 TEST(LoginServiceTest, DroppedConnectionsAreRetriedAfterGrowingWaits)
 {
     LoginHost h;
-    CannedReply drop;
-    drop.Drop = true;
+    // The connection breaks off inside the answer: the client gives up on the request.
+    CannedReply drop = json(200, R"({"token":"never"})");
+    drop.DropInBody = true;
     h.server.SetReplies(QStringLiteral("/api/renewApiClient"), {drop, drop, json(200, R"({"token":"third"})")});
     h.signedInLegacy();
     auto service = h.make();

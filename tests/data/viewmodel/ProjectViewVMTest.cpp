@@ -442,9 +442,6 @@ TEST_F(ProjectViewVMTest, TheClosedRequirementsBarReachesTheNextPageOnly)
     EXPECT_TRUE(make()->ShouldShowInfoBar());
 }
 
-} // namespace
-} // namespace vanrik
-
 TEST_F(ProjectViewVMTest, TheLegacyReminderAndTheSignInUpkeep)
 {
     login = std::make_shared<test::StubLogin>();
@@ -468,3 +465,6 @@ TEST_F(ProjectViewVMTest, TheLegacyReminderAndTheSignInUpkeep)
     runSync(vm->Logout());
     EXPECT_EQ(*login->calls, (QStringList{QStringLiteral("renew"), QStringLiteral("avatar"), QStringLiteral("logout")}));
 }
+
+} // namespace
+} // namespace vanrik
