@@ -35,10 +35,11 @@ OpenModuleAddingView::OpenModuleAddingView(QWidget* parent)
 
 OpenModuleAddingView::OpenModuleAddingView(std::shared_ptr<IIntervalTimer> timer, std::shared_ptr<IDelay> delay,
                                            QWidget* parent)
-    : QWidget(parent), m_timer(std::move(timer)), m_delay(std::move(delay))
+    : QFrame(parent), m_timer(std::move(timer)), m_delay(std::move(delay))
 {
     setObjectName(QStringLiteral("OpenModuleAddingView"));
     setAutoFillBackground(true);
+    setFrameShape(QFrame::StyledPanel);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(24, 20, 24, 20);
     column->setSpacing(12);
@@ -51,7 +52,7 @@ OpenModuleAddingView::OpenModuleAddingView(std::shared_ptr<IIntervalTimer> timer
     m_bar->setValue(0);
     m_bar->setTextVisible(false);
     column->addWidget(m_bar);
-    setMinimumWidth(360);
+    setFixedWidth(420);
 
     m_tick = m_timer->Tick.connect([this] { step(); });
     m_timer->Start(m_durationSeconds * 1000 / kSteps);

@@ -3,7 +3,7 @@
 #include "utility/Signal.h"
 
 #include <QCoroTask>
-#include <QWidget>
+#include <QFrame>
 #include <memory>
 
 class QLabel;
@@ -16,7 +16,7 @@ class IIntervalTimer;
 
 // A timed progress overlay: the bar fills in 100 steps over the duration (7 s, 10 s while removing), then the
 // control removes itself from its parent. The wait of AwaitClosing does not depend on the steps.
-class OpenModuleAddingView : public QWidget
+class OpenModuleAddingView : public QFrame
 {
     Q_OBJECT
 public:

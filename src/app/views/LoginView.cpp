@@ -70,6 +70,12 @@ LoginView::LoginView(QWidget* parent) : Page(parent)
     m_selfChanged = PropertyChanged.connect([this](const QString& name) { refresh(name); });
     refresh(QString());
     connect(this, &Page::Unloaded, this, [this] { onUnloaded(); });
+    // The frame tells the page its window once the navigation is done.
+    connect(this, &Page::Loaded, this, [this] {
+        App* app = App::Current();
+        if (app && m_window && m_window == app->GetMainWindow())
+            app->GetMainWindow()->SetVanrikBindableTitle(QStringLiteral("vanrik - ") + qtTrId("LoginView_WindowTitle"));
+    });
 }
 
 LoginView::~LoginView()
@@ -188,10 +194,16 @@ void LoginView::build()
     middle->addStretch(1);
     outer->addLayout(middle, 1);
 
+    // Dims the page while the modules are added; it takes the clicks meant for the page below.
     m_overlay = new QWidget(this);
     m_overlay->setObjectName(QStringLiteral("OverlayPanel"));
-    auto* overlayLayout = new QVBoxLayout(m_overlay);
-    overlayLayout->setAlignment(Qt::AlignCenter);
+    m_overlay->setAutoFillBackground(true);
+    QPalette dim = m_overlay->palette();
+    QColor shade = dim.color(QPalette::Window);
+    shade.setAlpha(215);
+    dim.setColor(QPalette::Window, shade);
+    m_overlay->setPalette(dim);
+    new QVBoxLayout(m_overlay);
     m_overlay->hide();
 }
 
@@ -301,9 +313,6 @@ void LoginView::setErrorMessage(const QString& value)
 
 void LoginView::OnNavigatedTo(const NavigationEventArgs& e)
 {
-    App* app = App::Current();
-    if (app && m_window && m_window == app->GetMainWindow())
-        app->GetMainWindow()->SetVanrikBindableTitle(QStringLiteral("vanrik - ") + qtTrId("LoginView_WindowTitle"));
     std::optional<LoginViewPageParameter> parameter;
     if (PageParameterHelpers::IsExpectedPageParameters(e.Parameter, parameter)) {
         setShowViewerSection(parameter->Mode == QStringLiteral("firstRunStartViewer"));
@@ -408,7 +417,7 @@ QCoro::Task<void> LoginView::afterLogin()
     auto* view = new OpenModuleAddingView(m_overlay);
     view->SetRemovingModule(false);
     m_moduleView = view;
-    m_overlay->layout()->addWidget(view);
+    static_cast<QVBoxLayout*>(m_overlay->layout())->addWidget(view, 0, Qt::AlignCenter);
     m_overlay->setGeometry(rect());
     m_overlay->show();
     m_overlay->raise();

@@ -18,6 +18,7 @@
 
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -128,13 +129,19 @@ struct AccountShell : ShellFixture
     LoginView* loginPage() const { return qobject_cast<LoginView*>(window()->ContentFrame()->Content()); }
 };
 
-// The window with the open flyout painted where it pops up.
-bool saveWithFlyout(QWidget& window, QMenu& menu, const QString& name)
+// The window with the open flyout painted below its button, where it pops up on a screen large enough (the
+// offscreen screen is smaller than the window and would push it aside).
+bool saveWithFlyout(QWidget& window, QWidget& anchor, QMenu& menu, const QString& name)
 {
     QCoreApplication::sendPostedEvents();
-    QImage shot = window.grab().toImage();
+    const QPixmap flyout = menu.grab();
+    const QPoint at = anchor.mapTo(&window, QPoint(anchor.width() - flyout.width(), anchor.height()));
+    const QPixmap base = window.grab();
+    QImage shot(QSize(base.width(), std::max(base.height(), at.y() + flyout.height() + 8)), QImage::Format_ARGB32);
+    shot.fill(window.palette().window().color());
     QPainter p(&shot);
-    p.drawPixmap(window.mapFromGlobal(menu.mapToGlobal(QPoint(0, 0))), menu.grab());
+    p.drawPixmap(0, 0, base);
+    p.drawPixmap(at, flyout);
     p.end();
     QDir dir(QCoreApplication::applicationDirPath());
     dir.cdUp();
@@ -166,14 +173,19 @@ TEST(AccountViewsTest, TheStartPageShowsTheSignedInAccountWithItsPictureAndMenu)
     EXPECT_TRUE(profile->EditProfileItem()->isVisible());
     EXPECT_TRUE(profile->RefreshItem()->isVisible());
     EXPECT_TRUE(profile->SignOutItem()->isVisible());
-    EXPECT_TRUE(saveWithFlyout(*f.window(), *profile->Flyout(), QStringLiteral("profile-button-menu")));
+    EXPECT_TRUE(saveWithFlyout(*f.window(), *profile, *profile->Flyout(), QStringLiteral("profile-button-menu")));
     {
         InterfaceLanguage english(QLocale::English);
-        ProfileButton translated(AppServices::Require<ProfileButtonVM>(), nullptr, nullptr, nullptr);
-        translated.resize(translated.sizeHint());
-        translated.Flyout()->popup(QPoint(0, 0));
-        EXPECT_TRUE(saveWithFlyout(translated, *translated.Flyout(), QStringLiteral("profile-button-menu-en")));
-        translated.Flyout()->hide();
+        QWidget host;
+        auto* row = new QHBoxLayout(&host);
+        auto* translated = new ProfileButton(AppServices::Require<ProfileButtonVM>(), nullptr, nullptr, nullptr, &host);
+        row->addStretch(1);
+        row->addWidget(translated, 0, Qt::AlignTop);
+        host.resize(420, 80);
+        host.show();
+        QTest::mouseClick(translated, Qt::LeftButton);
+        EXPECT_TRUE(saveWithFlyout(host, *translated, *translated->Flyout(), QStringLiteral("profile-button-menu-en")));
+        translated->Flyout()->hide();
     }
     profile->Flyout()->hide();
 
