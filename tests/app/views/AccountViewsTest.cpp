@@ -294,6 +294,36 @@ TEST(AccountViewsTest, AfterABrowserSignInTheModulesFillAndThePageGoesBack)
     EXPECT_EQ(f.startPage()->Profile()->UserNameText()->text(), QStringLiteral("Erika Muster"));
 }
 
+TEST(AccountViewsTest, TheLegacyReminderLeadsToTheSignInPageOrGoesAway)
+{
+    AccountShell f;
+    f.create();
+    f.skipFirstRun();
+    auto s = f.settings();
+    s->Set(QStringLiteral("LoginMail"), QStringLiteral("erika@example.org"));
+    s->Set(QStringLiteral("LoginToken"), QString::fromLatin1(
+                                             AppServices::Require<ISecretStorage>()->EncryptSecret(QStringLiteral("t")).toBase64()));
+    s->Set(QStringLiteral("LoginExpiration"),
+           std::optional<DateTimeOffset>(DateTimeOffset::fromQDateTime(QDateTime::currentDateTime().addDays(90))));
+    s->Set(QStringLiteral("LastTimeDisclaimerAccepted"),
+           std::optional<DateTimeOffset>(DateTimeOffset::fromQDateTime(QDateTime::currentDateTime())));
+    f.launch();
+    ASSERT_TRUE(waitUntil([&] { return f.startPage() && f.startPage()->IsReady(); }));
+    QWidget* reminder = f.startPage()->LegacySignInReminder();
+    EXPECT_TRUE(reminder->isVisible());
+    QTest::mouseClick(reminder->findChild<QPushButton*>(QStringLiteral("LegacySignInAgain")), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return f.loginPage() != nullptr; }));
+    // A returning user sees the address and no offer to register.
+    EXPECT_EQ(f.loginPage()->MailBox()->text(), QStringLiteral("erika@example.org"));
+    EXPECT_FALSE(f.loginPage()->RegisterSection()->isVisible());
+    f.window()->ContentFrame()->GoBack();
+    ASSERT_TRUE(waitUntil([&] { return f.startPage() && f.startPage()->LegacySignInReminder()->isVisible(); }));
+    reminder = f.startPage()->LegacySignInReminder();
+    QTest::mouseClick(reminder->findChild<QPushButton*>(QStringLiteral("LegacySignInDismiss")), Qt::LeftButton);
+    EXPECT_FALSE(reminder->isVisible());
+    EXPECT_TRUE(s->LegacyLoginReminderDismissed());
+}
+
 TEST(AccountViewsTest, TheModuleViewRunsLongerWhileRemoving)
 {
     auto timer = std::make_shared<ManualIntervalTimer>();
