@@ -247,91 +247,32 @@ void LoginView::refresh(const QString& name)
     }
 }
 
-void LoginView::setLoginNotInProgress(bool value)
-{
-    if (m_loginNotInProgress == value)
-        return;
-    m_loginNotInProgress = value;
-    OnPropertyChanged(LoginNotInProgressProperty);
-}
-
-void LoginView::setOAuthLoginInProgress(bool value)
-{
-    if (m_oauthLoginInProgress == value)
-        return;
-    m_oauthLoginInProgress = value;
-    OnPropertyChanged(OAuthLoginInProgressProperty);
-}
-
-void LoginView::setShowRegisterSection(bool value)
-{
-    if (m_showRegisterSection == value)
-        return;
-    m_showRegisterSection = value;
-    OnPropertyChanged(ShowRegisterSectionProperty);
-}
-
-void LoginView::setLegacyLoginExpanded(bool value)
-{
-    if (m_legacyLoginExpanded == value)
-        return;
-    m_legacyLoginExpanded = value;
-    OnPropertyChanged(LegacyLoginExpandedProperty);
-}
-
 void LoginView::SetLoginMail(const NText& value)
 {
-    if (ordinalEquals(m_loginMail, value))
-        return;
-    m_loginMail = value;
-    OnPropertyChanged(LoginMailProperty);
-}
-
-void LoginView::setShowViewerSection(std::optional<bool> value)
-{
-    if (m_showViewerSection == value)
-        return;
-    m_showViewerSection = value;
-    OnPropertyChanged(ShowViewerSectionProperty);
-}
-
-void LoginView::setShowQuilletSection(std::optional<bool> value)
-{
-    if (m_showQuilletSection == value)
-        return;
-    m_showQuilletSection = value;
-    OnPropertyChanged(ShowQuilletSectionProperty);
-}
-
-void LoginView::setErrorMessage(const QString& value)
-{
-    if (m_errorMessage == value)
-        return;
-    m_errorMessage = value;
-    OnPropertyChanged(ErrorMessageProperty);
+    Set(m_loginMail, value, LoginMailProperty);
 }
 
 void LoginView::OnNavigatedTo(const NavigationEventArgs& e)
 {
     std::optional<LoginViewPageParameter> parameter;
     if (PageParameterHelpers::IsExpectedPageParameters(e.Parameter, parameter)) {
-        setShowViewerSection(parameter->Mode == QStringLiteral("firstRunStartViewer"));
-        setShowQuilletSection(parameter->Mode == QStringLiteral("firstRunStartingQuillet"));
+        Set(m_showViewerSection, parameter->Mode == QStringLiteral("firstRunStartViewer"), ShowViewerSectionProperty);
+        Set(m_showQuilletSection, parameter->Mode == QStringLiteral("firstRunStartingQuillet"), ShowQuilletSectionProperty);
         m_continuation = parameter->Continuation;
     } else {
-        setShowViewerSection(false);
+        Set(m_showViewerSection, false, ShowViewerSectionProperty);
     }
-    setErrorMessage(QString());
+    Set(m_errorMessage, QString(), ErrorMessageProperty);
     const NText stored = m_settings ? m_settings->Get(QStringLiteral("LoginMail"), NText()) : NText();
     if (!stored || stored->trimmed().isEmpty()) {
         SetLoginMail(QString());
         m_passwordBox->clear();
     } else {
         // A returning user sees the address and no offer to register.
-        setShowRegisterSection(false);
+        Set(m_showRegisterSection, false, ShowRegisterSectionProperty);
         SetLoginMail(stored);
     }
-    setLegacyLoginExpanded(false);
+    Set(m_legacyLoginExpanded, false, LegacyLoginExpandedProperty);
 }
 
 QCoro::Task<void> LoginView::Button_LoginBrowser()
@@ -341,9 +282,9 @@ QCoro::Task<void> LoginView::Button_LoginBrowser()
         m_cancel->request_stop();
     auto cancel = std::make_shared<std::stop_source>();
     m_cancel = cancel;
-    setLoginNotInProgress(false);
-    setOAuthLoginInProgress(true);
-    setErrorMessage(QString());
+    Set(m_loginNotInProgress, false, LoginNotInProgressProperty);
+    Set(m_oauthLoginInProgress, true, OAuthLoginInProgressProperty);
+    Set(m_errorMessage, QString(), ErrorMessageProperty);
     LoginAttemptResult result = LoginAttemptResult::Failed;
     if (auto login = m_login) {
         auto running = login->LoginWithOAuth(cancel->get_token());
@@ -353,15 +294,15 @@ QCoro::Task<void> LoginView::Button_LoginBrowser()
         co_return;
     if (result != LoginAttemptResult::Success) {
         if (!cancel->stop_requested())
-            setErrorMessage(qtTrId("LoginView_ErrorConnectionFailed"));
+            Set(m_errorMessage, qtTrId("LoginView_ErrorConnectionFailed"), ErrorMessageProperty);
     } else {
         auto after = afterLogin();
         co_await std::move(after);
         if (!self)
             co_return;
     }
-    setOAuthLoginInProgress(false);
-    setLoginNotInProgress(true);
+    Set(m_oauthLoginInProgress, false, OAuthLoginInProgressProperty);
+    Set(m_loginNotInProgress, true, LoginNotInProgressProperty);
 }
 
 QCoro::Task<void> LoginView::Button_Login()
@@ -385,7 +326,7 @@ bool LoginView::eventFilter(QObject* watched, QEvent* event)
 QCoro::Task<void> LoginView::doLogin()
 {
     QPointer<LoginView> self(this);
-    setLoginNotInProgress(false);
+    Set(m_loginNotInProgress, false, LoginNotInProgressProperty);
     LoginAttemptResult result = LoginAttemptResult::Failed;
     if (auto login = m_login) {
         auto running = login->Login(m_loginMail.value_or(QString()), m_passwordBox->text());
@@ -395,10 +336,10 @@ QCoro::Task<void> LoginView::doLogin()
         co_return;
     switch (result) {
     case LoginAttemptResult::InvalidCredentials:
-        setErrorMessage(qtTrId("LoginView_ErrorInvalidCredentials"));
+        Set(m_errorMessage, qtTrId("LoginView_ErrorInvalidCredentials"), ErrorMessageProperty);
         break;
     case LoginAttemptResult::Failed:
-        setErrorMessage(qtTrId("LoginView_ErrorConnectionFailed"));
+        Set(m_errorMessage, qtTrId("LoginView_ErrorConnectionFailed"), ErrorMessageProperty);
         break;
     case LoginAttemptResult::Success: {
         auto after = afterLogin();
@@ -408,7 +349,7 @@ QCoro::Task<void> LoginView::doLogin()
         break;
     }
     }
-    setLoginNotInProgress(true);
+    Set(m_loginNotInProgress, true, LoginNotInProgressProperty);
 }
 
 QCoro::Task<void> LoginView::afterLogin()
@@ -441,7 +382,7 @@ QCoro::Task<void> LoginView::afterLogin()
 
 void LoginView::Button_ToggleLegacyLogin()
 {
-    setLegacyLoginExpanded(!m_legacyLoginExpanded);
+    Set(m_legacyLoginExpanded, !m_legacyLoginExpanded, LegacyLoginExpandedProperty);
     if (m_legacyLoginExpanded)
         m_passwordBox->setFocus(Qt::OtherFocusReason);
 }

@@ -4,7 +4,7 @@
 #include "app/views/IWindowAwarePage.h"
 #include "app/views/Page.h"
 #include "utility/NText.h"
-#include "utility/ObservableObject.h"
+#include "utility/ViewModelBase.h"
 
 #include <QCoroTask>
 #include <QPointer>
@@ -30,7 +30,7 @@ class ProgressRing;
 
 // The sign-in page: in the browser, or (folded away) with e-mail and password, and the registration of a new
 // account. After a sign-in it shows the module-adding progress and then runs its caller's continuation or goes back.
-class LoginView : public Page, public IWindowAwarePage, public ObservableObject
+class LoginView : public Page, public IWindowAwarePage, public ViewModelBase
 {
     Q_OBJECT
 public:
@@ -96,13 +96,6 @@ private:
     QCoro::Task<void> doLogin();
     QCoro::Task<void> afterLogin();
     void onUnloaded();
-    void setLoginNotInProgress(bool value);
-    void setOAuthLoginInProgress(bool value);
-    void setShowRegisterSection(bool value);
-    void setLegacyLoginExpanded(bool value);
-    void setShowViewerSection(std::optional<bool> value);
-    void setShowQuilletSection(std::optional<bool> value);
-    void setErrorMessage(const QString& value);
 
     std::shared_ptr<IAppSettings> m_settings;
     std::shared_ptr<ILoginService> m_login;
