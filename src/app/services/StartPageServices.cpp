@@ -2,7 +2,6 @@
 
 #include "app/AppInstanceHelper.h"
 #include "app/controls/UpdaterDetails.h"
-#include "app/services/AccountServices.h"
 #include "app/services/CategoryLogger.h"
 #include "app/services/ExplorerService.h"
 #include "app/services/FileDialogPickerBackend.h"
@@ -48,7 +47,6 @@ namespace vanrik {
 
 void StartPageServices::Register(ServiceCollection& s)
 {
-    AccountServices::Register(s);
     s.AddLogger<SystemRequirementsChecker>(QStringLiteral("Vanrik.Dudaza.Utility.SystemRequirementsChecker"));
     s.AddLogger<ProjectViewVM>(QStringLiteral("Vanrik.Data.ViewModel.ProjectViewVM"));
     s.AddLogger<PinManager>(QStringLiteral("Vanrik.Dudaza.Services.PinManager"));
