@@ -1,6 +1,5 @@
 #include "app/services/PropertiesAndSettingsServices.h"
 
-#include "app/services/AccountServices.h"
 #include "app/services/CategoryLogger.h"
 #include "app/services/HttpService.h"
 #include "app/services/OAuthTokenRefresher.h"
@@ -88,8 +87,6 @@ void PropertiesAndSettingsServices::Register(ServiceCollection& s)
         return std::make_shared<HttpService>(r.Get<IAppSettings>(), r.Require<ISecretStorage>(),
                                              r.Get<IOAuthTokenRefresher>(), r.Require<IProxyHttpHandlerFactory>());
     });
-    // The account's services sit on the HTTP clients.
-    AccountServices::Register(s);
 
     PageRegistry::Register<ProjectPropertiesNavigation>();
     PageRegistry::Register<ProjectProperties>();
