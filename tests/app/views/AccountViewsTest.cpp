@@ -210,6 +210,11 @@ TEST(AccountViewsTest, TheSignInPageWaitsForTheBrowserAndACancelLeavesNoError)
     ProfileButton* profile = f.startPage()->Profile();
     ASSERT_TRUE(profile);
     EXPECT_TRUE(profile->Placeholder()->isVisible());
+    QTest::mouseClick(profile, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return profile->Flyout()->isVisible(); }));
+    EXPECT_TRUE(profile->SignInItem()->isVisible());
+    EXPECT_FALSE(profile->SignOutItem()->isVisible());
+    EXPECT_TRUE(saveWithFlyout(*f.window(), *profile, *profile->Flyout(), QStringLiteral("profile-button-signed-out")));
     profile->SignInItem()->trigger();
     ASSERT_TRUE(waitUntil([&] { return f.loginPage() != nullptr; }));
     EXPECT_TRUE(f.logged(QStringLiteral("Navigating to Login")));
