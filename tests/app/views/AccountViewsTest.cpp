@@ -194,6 +194,14 @@ TEST(AccountViewsTest, TheStartPageShowsTheSignedInAccountWithItsPictureAndMenu)
     ASSERT_EQ(f.browser->opened.size(), 1);
     EXPECT_EQ(f.browser->opened[0].path(), QStringLiteral("/link/account"));
     EXPECT_TRUE(f.boxes->boxes.empty());
+    // Without an address of the web service the action fails: logged, and one message says so.
+    f.settings()->Set(QStringLiteral("ApiEndpoint"), QString());
+    runSync(profile->EditProfile());
+    EXPECT_EQ(f.browser->opened.size(), 1);
+    ASSERT_EQ(f.boxes->boxes.size(), 1u);
+    EXPECT_EQ(f.boxes->boxes[0].message, qtTrId("ProfileButton_ActionFailed"));
+    EXPECT_TRUE(f.logged(QStringLiteral("The account action failed.")));
+    f.settings()->Set(QStringLiteral("ApiEndpoint"), f.api.Url(QStringLiteral("/")).toString().chopped(1));
 
     // Signing out: the picture goes with the sign-in.
     profile->SignOutItem()->trigger();
