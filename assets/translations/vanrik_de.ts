@@ -5887,5 +5887,125 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
         <source>Click to choose a picture, or drop or paste one here</source>
         <translation>Klicken, um ein Bild auszuwählen, oder ein Bild hier ablegen oder einfügen</translation>
     </message>
+    <message id="LoginService_LogoutErrorTitle">
+        <source>Sign-out Error</source>
+        <translation>Fehler beim Abmelden</translation>
+    </message>
+    <message id="LoginService_LogoutErrorMessage">
+        <source>Signing out did not succeed. Please check your internet connection and try again.</source>
+        <translation>Die Abmeldung ist nicht gelungen. Bitte prüfen Sie Ihre Internetverbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message id="ProfileButton_NotSignedIn">
+        <source>Not signed in</source>
+        <translation>Nicht angemeldet</translation>
+    </message>
+    <message id="ProfileButton_SignIn">
+        <source>Sign in</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message id="ProfileButton_EditProfile">
+        <source>Edit profile</source>
+        <translation>Profil bearbeiten</translation>
+    </message>
+    <message id="ProfileButton_Refresh">
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message id="ProfileButton_SignOut">
+        <source>Sign out</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message id="ProfileButton_ActionFailed">
+        <source>The account action could not be completed. Please check your internet connection and try again.</source>
+        <translation>Die Aktion für Ihr Konto konnte nicht ausgeführt werden. Bitte prüfen Sie Ihre Internetverbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message id="OpenModuleAddingView_Text">
+        <source>Your modules are being added…</source>
+        <translation>Ihre Module werden hinzugefügt …</translation>
+    </message>
+    <message id="OpenModuleAddingView_RemovingText">
+        <source>Your modules are being removed…</source>
+        <translation>Ihre Module werden entfernt …</translation>
+    </message>
+    <message id="LoginView_WindowTitle">
+        <source>Sign in</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message id="LoginView_Title">
+        <source>Sign in to your account</source>
+        <translation>Bei Ihrem Konto anmelden</translation>
+    </message>
+    <message id="LoginView_Intro">
+        <source>Sign in to use the modules of your account.</source>
+        <translation>Melden Sie sich an, um die Module Ihres Kontos zu nutzen.</translation>
+    </message>
+    <message id="LoginView_ViewerSection">
+        <source>You chose the viewer: after signing in you can open projects read-only.</source>
+        <translation>Sie haben den Betrachter gewählt: Nach der Anmeldung können Sie Projekte schreibgeschützt öffnen.</translation>
+    </message>
+    <message id="LoginView_QuilletSection">
+        <source>You chose Quillet: after signing in you can start your first Quillet project.</source>
+        <translation>Sie haben Quillet gewählt: Nach der Anmeldung können Sie Ihr erstes Quillet-Projekt beginnen.</translation>
+    </message>
+    <message id="LoginView_LoginBrowser">
+        <source>Sign in with the browser</source>
+        <translation>Im Browser anmelden</translation>
+    </message>
+    <message id="LoginView_LoginInProgressInfo">
+        <source>The sign-in continues in %1. Finish it there, then come back here.</source>
+        <translation>Die Anmeldung geht in %1 weiter. Schließen Sie sie dort ab und kehren Sie dann hierher zurück.</translation>
+    </message>
+    <message id="LoginView_Cancel">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="LoginView_LegacyToggle">
+        <source>Sign in with e-mail and password</source>
+        <translation>Mit E-Mail und Passwort anmelden</translation>
+    </message>
+    <message id="LoginView_Mail">
+        <source>E-mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message id="LoginView_Password">
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message id="LoginView_Login">
+        <source>Sign in</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message id="LoginView_RegisterText">
+        <source>No account yet? Register on our website.</source>
+        <translation>Noch kein Konto? Registrieren Sie sich auf unserer Website.</translation>
+    </message>
+    <message id="LoginView_Register">
+        <source>Register</source>
+        <translation>Registrieren</translation>
+    </message>
+    <message id="LoginView_RegisterFailed">
+        <source>The registration page could not be opened.</source>
+        <translation>Die Registrierungsseite konnte nicht geöffnet werden.</translation>
+    </message>
+    <message id="LoginView_ErrorConnectionFailed">
+        <source>Signing in did not succeed. Please check your internet connection and try again.</source>
+        <translation>Die Anmeldung ist nicht gelungen. Bitte prüfen Sie Ihre Internetverbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message id="LoginView_ErrorInvalidCredentials">
+        <source>E-mail or password is wrong.</source>
+        <translation>E-Mail oder Passwort ist falsch.</translation>
+    </message>
+    <message id="ProjectView_LegacySignInReminder">
+        <source>You are signed in with e-mail and password. Please sign in again in the browser, the safer way.</source>
+        <translation>Sie sind mit E-Mail und Passwort angemeldet. Bitte melden Sie sich erneut im Browser an, auf dem sichereren Weg.</translation>
+    </message>
+    <message id="ProjectView_LegacySignInAgain">
+        <source>Sign in again</source>
+        <translation>Erneut anmelden</translation>
+    </message>
+    <message id="ProjectView_LegacySignInDismiss">
+        <source>Dismiss</source>
+        <translation>Ausblenden</translation>
+    </message>
 </context>
 </TS>

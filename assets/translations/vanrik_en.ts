@@ -5887,5 +5887,125 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
         <source>Click to choose a picture, or drop or paste one here</source>
         <translation>Click to choose a picture, or drop or paste one here</translation>
     </message>
+    <message id="LoginService_LogoutErrorTitle">
+        <source>Sign-out Error</source>
+        <translation>Sign-out Error</translation>
+    </message>
+    <message id="LoginService_LogoutErrorMessage">
+        <source>Signing out did not succeed. Please check your internet connection and try again.</source>
+        <translation>Signing out did not succeed. Please check your internet connection and try again.</translation>
+    </message>
+    <message id="ProfileButton_NotSignedIn">
+        <source>Not signed in</source>
+        <translation>Not signed in</translation>
+    </message>
+    <message id="ProfileButton_SignIn">
+        <source>Sign in</source>
+        <translation>Sign in</translation>
+    </message>
+    <message id="ProfileButton_EditProfile">
+        <source>Edit profile</source>
+        <translation>Edit profile</translation>
+    </message>
+    <message id="ProfileButton_Refresh">
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message id="ProfileButton_SignOut">
+        <source>Sign out</source>
+        <translation>Sign out</translation>
+    </message>
+    <message id="ProfileButton_ActionFailed">
+        <source>The account action could not be completed. Please check your internet connection and try again.</source>
+        <translation>The account action could not be completed. Please check your internet connection and try again.</translation>
+    </message>
+    <message id="OpenModuleAddingView_Text">
+        <source>Your modules are being added…</source>
+        <translation>Your modules are being added…</translation>
+    </message>
+    <message id="OpenModuleAddingView_RemovingText">
+        <source>Your modules are being removed…</source>
+        <translation>Your modules are being removed…</translation>
+    </message>
+    <message id="LoginView_WindowTitle">
+        <source>Sign in</source>
+        <translation>Sign in</translation>
+    </message>
+    <message id="LoginView_Title">
+        <source>Sign in to your account</source>
+        <translation>Sign in to your account</translation>
+    </message>
+    <message id="LoginView_Intro">
+        <source>Sign in to use the modules of your account.</source>
+        <translation>Sign in to use the modules of your account.</translation>
+    </message>
+    <message id="LoginView_ViewerSection">
+        <source>You chose the viewer: after signing in you can open projects read-only.</source>
+        <translation>You chose the viewer: after signing in you can open projects read-only.</translation>
+    </message>
+    <message id="LoginView_QuilletSection">
+        <source>You chose Quillet: after signing in you can start your first Quillet project.</source>
+        <translation>You chose Quillet: after signing in you can start your first Quillet project.</translation>
+    </message>
+    <message id="LoginView_LoginBrowser">
+        <source>Sign in with the browser</source>
+        <translation>Sign in with the browser</translation>
+    </message>
+    <message id="LoginView_LoginInProgressInfo">
+        <source>The sign-in continues in %1. Finish it there, then come back here.</source>
+        <translation>The sign-in continues in %1. Finish it there, then come back here.</translation>
+    </message>
+    <message id="LoginView_Cancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="LoginView_LegacyToggle">
+        <source>Sign in with e-mail and password</source>
+        <translation>Sign in with e-mail and password</translation>
+    </message>
+    <message id="LoginView_Mail">
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message id="LoginView_Password">
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message id="LoginView_Login">
+        <source>Sign in</source>
+        <translation>Sign in</translation>
+    </message>
+    <message id="LoginView_RegisterText">
+        <source>No account yet? Register on our website.</source>
+        <translation>No account yet? Register on our website.</translation>
+    </message>
+    <message id="LoginView_Register">
+        <source>Register</source>
+        <translation>Register</translation>
+    </message>
+    <message id="LoginView_RegisterFailed">
+        <source>The registration page could not be opened.</source>
+        <translation>The registration page could not be opened.</translation>
+    </message>
+    <message id="LoginView_ErrorConnectionFailed">
+        <source>Signing in did not succeed. Please check your internet connection and try again.</source>
+        <translation>Signing in did not succeed. Please check your internet connection and try again.</translation>
+    </message>
+    <message id="LoginView_ErrorInvalidCredentials">
+        <source>E-mail or password is wrong.</source>
+        <translation>E-mail or password is wrong.</translation>
+    </message>
+    <message id="ProjectView_LegacySignInReminder">
+        <source>You are signed in with e-mail and password. Please sign in again in the browser, the safer way.</source>
+        <translation>You are signed in with e-mail and password. Please sign in again in the browser, the safer way.</translation>
+    </message>
+    <message id="ProjectView_LegacySignInAgain">
+        <source>Sign in again</source>
+        <translation>Sign in again</translation>
+    </message>
+    <message id="ProjectView_LegacySignInDismiss">
+        <source>Dismiss</source>
+        <translation>Dismiss</translation>
+    </message>
 </context>
 </TS>

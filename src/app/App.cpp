@@ -8,6 +8,7 @@
 #include "app/documentation/DocumentationServices.h"
 #include "app/logging/FileLoggerProvider.h"
 #include "app/logging/ILoggerProvider.h"
+#include "app/services/AccountServices.h"
 #include "app/services/ICrashReportingClient.h"
 #include "app/services/ProjectServices.h"
 #include "app/services/FloorEditingServices.h"
@@ -107,6 +108,8 @@ App::App(Options options) : m_options(std::move(options))
     DocumentationServices::Register(services);
     PropertiesWindowsServices::Register(services);
     ListWindowServices::Register(services);
+    // On the shell's and the HTTP clients' services; only the whole application has them all.
+    AccountServices::Register(services);
     ShellServices::RegisterWindows(services);
     if (m_options.configure)
         m_options.configure(services);

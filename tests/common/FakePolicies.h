@@ -17,10 +17,11 @@ struct FakePolicies final : IPolicySettingsService
     bool newsFeed = true;
     bool userNotifications = true;
     bool preferUriScheme = false;
+    bool webAutoLogin = true;
     bool IsTelemetryEnabled() const override { return telemetry; }
     bool IsCrashReportingEnabled() const override { return crashReporting; }
     bool IsUserNotificationChannelEnabled() const override { return userNotifications; }
-    bool IsWebAutoLoginEnabled() const override { return true; }
+    bool IsWebAutoLoginEnabled() const override { return webAutoLogin; }
     bool IsNewsFeedEnabled() const override { return newsFeed; }
     bool AreReleaseNotesEnabled() const override { return releaseNotes; }
     bool IsAutomaticUpdateCheckEnabled() const override { return automaticUpdateCheck; }

@@ -1,7 +1,7 @@
 #include "app/converters/InverseElementThemeConverter.h"
 
 #include "app/converters/ConverterValues.h"
-#include "app/services/IThemeSelectionService.h"
+#include "data/service/IThemeSelectionService.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -1,19 +1,4 @@
 #pragma once
 
-#include "utility/ViewModelBase.h"
-
-namespace vanrik {
-
-// The colour theme the user chose: 0 follow the system, 1 light, 2 dark (the UI framework's numbering).
-class IThemeSelectionService : public ViewModelBase
-{
-public:
-    static constexpr int FollowSystem = 0;
-    static constexpr int Light = 1;
-    static constexpr int Dark = 2;
-
-    virtual int CurrentRequestedTheme() const = 0;
-    virtual void SetCurrentRequestedTheme(int theme) = 0;
-};
-
-} // namespace vanrik
+// The interface moved to the data library, whose login service resets the theme on sign-out.
+#include "data/service/IThemeSelectionService.h"

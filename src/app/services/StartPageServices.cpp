@@ -14,6 +14,8 @@
 #include "app/services/INetworkStatusSource.h"
 #include "app/services/InstalledVersion.h"
 #include "data/history/History.h"
+#include "data/service/IAvatarService.h"
+#include "data/service/ILoginService.h"
 #include "data/service/IHttpService.h"
 #include "data/service/IVanrikWebLauncher.h"
 #include "data/settings/OnlineAddresses.h"
@@ -138,6 +140,8 @@ void StartPageServices::Register(ServiceCollection& s)
         d.logger = r.Require<CategoryLogger<ProjectViewVM>>();
         d.stateSavers = r.Get<IStateSaverFactory>();
         d.clock = r.Get<IClock>();
+        d.login = r.Get<ILoginService>();
+        d.avatar = r.Get<IAvatarService>();
         d.heldElsewhere = [](const QString& path) {
             // Another process has the file open when the server of its key answers.
             const QString key = AppInstanceHelper::PathToKeyNormalization(path);

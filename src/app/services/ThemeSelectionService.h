@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/IThemeSelectionService.h"
+#include "data/service/IThemeSelectionService.h"
 #include "data/settings/IAppSettings.h"
 
 #include <memory>

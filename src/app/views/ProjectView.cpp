@@ -1,6 +1,8 @@
 #include "app/views/ProjectView.h"
 
 #include "app/controls/NewsFeed.h"
+#include "app/controls/ProfileButton.h"
+#include "app/views/LoginView.h"
 #include "data/service/usernotification/DisplayUserNotificationsService.h"
 #include "data/viewmodel/NewsFeedVM.h"
 
@@ -23,6 +25,7 @@
 #include "app/windows/MainWindow.h"
 #include "data/service/DisclaimerViewPageParameter.h"
 #include "data/service/IExplorerService.h"
+#include "data/service/ILoginService.h"
 #include "data/service/IMessageBoxService.h"
 #include "data/service/PageParameterHelpers.h"
 #include "data/settings/IAppSettings.h"
@@ -116,6 +119,23 @@ ProjectView::ProjectView(QWidget* parent) : Page(parent)
                                 [this] { m_vm->CloseSystemRequirements(); });
     m_requirementsText = requirementsLabel;
     column->addWidget(m_requirementsBar);
+
+    QLabel* reminderLabel = nullptr;
+    m_legacyReminder = makeBar(this, QStringLiteral("LegacySignInReminder"), reminderLabel, nullptr);
+    reminderLabel->setText(qtTrId("ProjectView_LegacySignInReminder"));
+    auto* signInAgain = new QPushButton(qtTrId("ProjectView_LegacySignInAgain"), m_legacyReminder);
+    signInAgain->setObjectName(QStringLiteral("LegacySignInAgain"));
+    connect(signInAgain, &QPushButton::clicked, this, [this] { NavigateToLogin(); });
+    m_legacyReminder->layout()->addWidget(signInAgain);
+    auto* dismiss = new QPushButton(qtTrId("ProjectView_LegacySignInDismiss"), m_legacyReminder);
+    dismiss->setObjectName(QStringLiteral("LegacySignInDismiss"));
+    dismiss->setFlat(true);
+    connect(dismiss, &QPushButton::clicked, this, [this] {
+        m_vm->SetShowLegacySignInReminder(false);
+        m_settings->Save();
+    });
+    m_legacyReminder->layout()->addWidget(dismiss);
+    column->addWidget(m_legacyReminder);
 
     QLabel* hintLabel = nullptr;
     m_commentsHint = makeBar(this, QStringLiteral("CommentsTeaching"), hintLabel, nullptr);
@@ -244,6 +264,16 @@ QWidget* ProjectView::buildHeader()
     connect(help, &QPushButton::clicked, this, [this] { OpenHelp(); });
     UnconfiguredLink::Apply(help, !HelpAddress().isEmpty());
     row->addWidget(help);
+
+    if (AppServices::Get<ILoginService>()) {
+        m_profile = new ProfileButton(header);
+        connect(m_profile, &ProfileButton::LoginViewRequested, this, [this](bool) {
+            m_logger->LogInformation(QStringLiteral("Navigating to Login"));
+            NavigateToLogin();
+        });
+        connect(m_profile, &ProfileButton::LogoutRequested, this, [this] { fireAndForget(m_vm->Logout()); });
+        row->addWidget(m_profile);
+    }
     return header;
 }
 
@@ -401,6 +431,13 @@ void ProjectView::refreshBars()
     m_requirementsBar->setVisible(m_vm->ShouldShowInfoBar());
     m_requirementsText->setText(m_vm->WarningMessage());
     m_commentsHint->setVisible(m_vm->ShowVanrikCommentsTeaching());
+    m_legacyReminder->setVisible(m_vm->ShowLegacySignInReminder());
+}
+
+void ProjectView::NavigateToLogin()
+{
+    if (Frame())
+        FrameExtensions::Navigate<LoginView>(Frame());
 }
 
 void ProjectView::rebuildList()

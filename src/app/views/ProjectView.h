@@ -77,6 +77,10 @@ public:
     QCoro::Task<void> InstallUpdate();
     QWidget* UpdateBanner() const { return m_updateBanner; }
     QPushButton* UpdateButton() const { return m_updateButton; }
+    class ProfileButton* Profile() const { return m_profile; }
+    QWidget* LegacySignInReminder() const { return m_legacyReminder; }
+    // The sign-in page, as the profile button and the reminder ask for it.
+    void NavigateToLogin();
 
 Q_SIGNALS:
     // The page's own start-up work (closing the previous project, the start path) is done.
@@ -128,6 +132,8 @@ private:
     QWidget* m_commentsHint = nullptr;
     QWidget* m_notification = nullptr;
     QWidget* m_updateBanner = nullptr;
+    QWidget* m_legacyReminder = nullptr;
+    class ProfileButton* m_profile = nullptr;
     QPushButton* m_updateButton = nullptr;
     QLabel* m_notificationText = nullptr;
     QLabel* m_emptyHint = nullptr;

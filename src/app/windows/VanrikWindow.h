@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/IThemeSelectionService.h"
+#include "data/service/IThemeSelectionService.h"
 #include "app/windows/VanrikDisplayInformation.h"
 #include "utility/ILogger.h"
 #include "utility/ObservableObject.h"

@@ -3,6 +3,8 @@
 #include "data/database/ProjectDatabase.h"
 #include "data/database/ProjectFileErrors.h"
 #include "data/history/IHistoryService.h"
+#include "data/service/IAvatarService.h"
+#include "data/service/ILoginService.h"
 #include "data/service/IMessageBoxService.h"
 #include "data/service/ISystemRequirementsChecker.h"
 #include "data/service/IVanrikAnalytics.h"
@@ -12,6 +14,7 @@
 #include "platform/IStateSaverFactory.h"
 #include "sqlite/SQLiteException.h"
 #include "utility/Errors.h"
+#include "utility/FireAndForget.h"
 #include "utility/HardDriveHelper.h"
 #include "utility/IClock.h"
 #include "utility/ILogger.h"
@@ -53,6 +56,14 @@ ProjectViewVM::ProjectViewVM(ProjectViewVMServices services) : m_services(std::m
     if (m_services.stateSavers)
         m_stateSaver = m_services.stateSavers->Create(QStringLiteral("systemrequirementsversion"));
     RestoreState();
+    if (m_services.login) {
+        m_loginChanged = m_services.login->PropertyChanged.connect([this](const QString& name) {
+            if (name != QLatin1String(ILoginService::LoggedInProperty))
+                return;
+            OnPropertyChanged(LoggedInProperty);
+            OnPropertyChanged(ShowLegacySignInReminderProperty);
+        });
+    }
 }
 
 ProjectViewVM::~ProjectViewVM() = default;
@@ -75,7 +86,8 @@ bool ProjectViewVM::LoggedIn() const
 
 bool ProjectViewVM::ShowLegacySignInReminder() const
 {
-    return false;
+    return m_services.login && m_services.login->UsesLegacyLogin() && !m_services.login->LegacyLoginSinceStart() &&
+           !m_services.settings->LegacyLoginReminderDismissed();
 }
 
 void ProjectViewVM::SetShowLegacySignInReminder(bool value)
@@ -295,11 +307,31 @@ void ProjectViewVM::CloseSystemRequirements()
         m_stateSaver->SaveProperty<int>(kSystemRequirementsClosed, kSystemRequirementsVersion);
 }
 
-void ProjectViewVM::RenewLoginIfNeeded() {}
+void ProjectViewVM::RenewLoginIfNeeded()
+{
+    fireAndForget(RenewLoginAndAvatar());
+}
+
+QCoro::Task<void> ProjectViewVM::RenewLoginAndAvatar()
+{
+    auto login = m_services.login;
+    auto avatar = m_services.avatar;
+    if (login) {
+        auto renewing = login->RenewLoginTokenIfNeeded();
+        co_await std::move(renewing);
+    }
+    if (avatar) {
+        auto refreshing = avatar->RefreshAsync({});
+        co_await std::move(refreshing);
+    }
+}
 
 QCoro::Task<void> ProjectViewVM::Logout()
 {
-    co_return;
+    if (auto login = m_services.login) {
+        auto leaving = login->Logout();
+        co_await std::move(leaving);
+    }
 }
 
 bool ProjectViewVM::UsageEventsAllowed() const

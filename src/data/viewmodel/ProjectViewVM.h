@@ -13,9 +13,11 @@
 namespace vanrik {
 
 class IAppSettings;
+class IAvatarService;
 class IClock;
 class IHistoryService;
 class ILogger;
+class ILoginService;
 class IMessageBoxService;
 class IStateSaver;
 class IStateSaverFactory;
@@ -23,7 +25,8 @@ class ISystemRequirementsChecker;
 class IVanrikAnalytics;
 class IVanrikTelemetry;
 
-// What the start page's logic works with. Telemetry and analytics may be none (no usage events then);
+// What the start page's logic works with. Telemetry and analytics may be none (no usage events then), so may the
+// login and avatar services (no sign-in upkeep then);
 // `heldElsewhere` answers whether another process holds a project file open (its instance key).
 struct ProjectViewVMServices
 {
@@ -36,6 +39,8 @@ struct ProjectViewVMServices
     std::shared_ptr<ILogger> logger;
     std::shared_ptr<IStateSaverFactory> stateSavers;
     std::shared_ptr<IClock> clock;
+    std::shared_ptr<ILoginService> login;
+    std::shared_ptr<IAvatarService> avatar;
     std::function<bool(const QString& path)> heldElsewhere;
 };
 
@@ -74,8 +79,7 @@ public:
     bool ShouldShowInfoBar() const;
     QString WarningMessage() const;
     bool LoggedIn() const;
-    // Without the online services nobody signs in with a password, so the reminder never shows; dismissing it
-    // still stores the moment.
+    // Signed in with e-mail and password (not in this run) and not dismissed.
     bool ShowLegacySignInReminder() const;
     void SetShowLegacySignInReminder(bool value);
 
@@ -91,8 +95,10 @@ public:
     QCoro::Task<void> RemoveProjectFromHistory(Entry entry);
     QCoro::Task<void> CloseLastOpenProject();
     void CloseSystemRequirements();
-    // The sign-in upkeep and sign-out come with the online services; until then they do nothing.
+    // Renews the sign-in, then the account picture; returns at once.
     void RenewLoginIfNeeded();
+    // The same, awaitable.
+    QCoro::Task<void> RenewLoginAndAvatar();
     QCoro::Task<void> Logout();
 
     // True when the disclaimer must be accepted (again) before a project opens.
@@ -113,6 +119,7 @@ private:
     std::optional<OpenProjectMessage> m_lastMessage;
     int m_systemRequirementsVersion = 0;
     bool m_showCommentsTeaching = false;
+    ScopedConnection m_loginChanged;
 };
 
 } // namespace vanrik

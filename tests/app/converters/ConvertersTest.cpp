@@ -27,7 +27,7 @@
 #include "app/converters/VisibleOnCollectionEmpty.h"
 #include "app/converters/ZeroIndexToOneIndexConverter.h"
 #include "app/converters/ZoneListNameConcatConverter.h"
-#include "app/services/IThemeSelectionService.h"
+#include "data/service/IThemeSelectionService.h"
 #include "data/checker/IssueLevel.h"
 #include "data/model/ConnectionType.h"
 #include "data/model/DetectorType.h"

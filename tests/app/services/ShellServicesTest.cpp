@@ -1,5 +1,5 @@
 #include "app/logging/FileLoggingHelper.h"
-#include "app/services/IThemeSelectionService.h"
+#include "data/service/IThemeSelectionService.h"
 #include "app/services/ServiceContainer.h"
 #include "app/services/ShellServices.h"
 #include "app/services/TelemetryService.h"

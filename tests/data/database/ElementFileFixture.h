@@ -83,11 +83,20 @@ public:
     NText mail;
     int logouts = 0;
     NText LoginMail() const override { return mail; }
+    void SetLoginMail(const NText& value) override { mail = value; }
+    bool LoggedIn() const override { return mail && !mail->trimmed().isEmpty(); }
+    bool LoadingInProgress() const override { return false; }
+    bool UsesLegacyLogin() const override { return false; }
+    bool LegacyLoginSinceStart() const override { return false; }
+    QCoro::Task<LoginAttemptResult> Login(QString, QString) override { co_return LoginAttemptResult::Failed; }
+    QCoro::Task<LoginAttemptResult> LoginWithOAuth(std::stop_token) override { co_return LoginAttemptResult::Failed; }
+    QCoro::Task<void> RenewLoginTokenIfNeeded() override { co_return; }
     QCoro::Task<void> Logout() override
     {
         ++logouts;
         co_return;
     }
+    void ClearLoginState() override { mail.reset(); }
 };
 
 class RecordingTelemetry : public IVanrikTelemetry

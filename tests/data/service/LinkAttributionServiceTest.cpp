@@ -21,3 +21,25 @@ TEST(LinkAttributionServiceTest, SetsBothParametersReplacingOldValuesAndKeepingO
             EXPECT_EQ(query.queryItemValue(QStringLiteral("lang")), QStringLiteral("de"));
     }
 }
+
+TEST(LinkAttributionServiceTest, ReplacesInPlaceAndEncodesBlanksAsPlus)
+{
+    struct Case
+    {
+        const char* address;
+        const char* keyword;
+        const char* query;
+    };
+    const Case cases[] = {
+        {"https://example.org/p?mtm_kwd=old&a=1", "a b&c", "mtm_kwd=a+b%26c&a=1&mtm_campaign=app"},
+        {"https://example.org/p?MTM_KWD=old&MTM_KWD=older&x=%C3%BC", "k", "MTM_KWD=k&x=%C3%BC&mtm_campaign=app"},
+        {"https://example.org/p", "login", "mtm_campaign=app&mtm_kwd=login"},
+    };
+    LinkAttributionService service;
+    for (const Case& c : cases) {
+        const QUrl attributed = service.Attribute(QUrl(QString::fromLatin1(c.address)), QString::fromUtf8(c.keyword),
+                                                  QStringLiteral("app"));
+        EXPECT_EQ(attributed.query(QUrl::FullyEncoded), QString::fromLatin1(c.query)) << c.address;
+        EXPECT_EQ(attributed.path(), QStringLiteral("/p"));
+    }
+}

@@ -13,6 +13,8 @@
 #include "platform/UnpackagedStateSaverFactory.h"
 #include "sqlite/SQLiteException.h"
 
+#include "data/viewmodel/AccountStubs.h"
+
 #include <QFile>
 #include <deque>
 #include <gtest/gtest.h>
@@ -121,6 +123,8 @@ protected:
     QStringList held;
     std::vector<Request> requests;
     std::function<void(const OpenProjectMessage&)> onRequest;
+    std::shared_ptr<test::StubLogin> login;
+    std::shared_ptr<test::StubAvatar> avatar;
 
     void SetUp() override { settings->InitializationTask().get(); }
 
@@ -137,6 +141,8 @@ protected:
         s.stateSavers = std::make_shared<UnpackagedStateSaverFactory>();
         s.clock = fixture.clock;
         s.heldElsewhere = [this](const QString& path) { return held.contains(path); };
+        s.login = login;
+        s.avatar = avatar;
         auto vm = std::make_unique<ProjectViewVM>(s);
         vm->OpenProjectNow.connect([this](const OpenProjectMessage& m, bool due) {
             requests.push_back({m, due});
@@ -434,6 +440,30 @@ TEST_F(ProjectViewVMTest, TheClosedRequirementsBarReachesTheNextPageOnly)
     EXPECT_FALSE(first->ShouldShowInfoBar());
     EXPECT_FALSE(make()->ShouldShowInfoBar());
     EXPECT_TRUE(make()->ShouldShowInfoBar());
+}
+
+TEST_F(ProjectViewVMTest, TheLegacyReminderAndTheSignInUpkeep)
+{
+    login = std::make_shared<test::StubLogin>();
+    avatar = std::make_shared<test::StubAvatar>();
+    avatar->calls = login->calls;
+    login->mail = QStringLiteral("erika@example.org");
+    login->legacy = true;
+    auto vm = make();
+    EXPECT_TRUE(vm->ShowLegacySignInReminder());
+    login->legacySinceStart = true;
+    EXPECT_FALSE(vm->ShowLegacySignInReminder());
+    login->legacySinceStart = false;
+    vm->SetShowLegacySignInReminder(false);
+    EXPECT_FALSE(vm->ShowLegacySignInReminder());
+    vm->SetShowLegacySignInReminder(true);
+    EXPECT_TRUE(vm->ShowLegacySignInReminder());
+    login->legacy = false;
+    EXPECT_FALSE(vm->ShowLegacySignInReminder());
+
+    vm->RenewLoginIfNeeded();
+    runSync(vm->Logout());
+    EXPECT_EQ(*login->calls, (QStringList{QStringLiteral("renew"), QStringLiteral("avatar"), QStringLiteral("logout")}));
 }
 
 } // namespace

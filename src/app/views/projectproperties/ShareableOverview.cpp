@@ -4,7 +4,7 @@
 #include "app/controls/UIElementExtensions.h"
 #include "app/services/DataTransferManagerHelper.h"
 #include "app/services/IFilePickerBackend.h"
-#include "app/services/IThemeSelectionService.h"
+#include "data/service/IThemeSelectionService.h"
 #include "app/services/VanrikFileSavePicker.h"
 #include "app/views/IWindowIdAware.h"
 #include "app/views/ModalPopupWindow.h"

@@ -8,7 +8,7 @@
 #include "app/controls/FocusCommitTextEdit.h"
 #include "app/controls/VanrikFontIcon.h"
 #include "app/services/IFilePickerBackend.h"
-#include "app/services/IThemeSelectionService.h"
+#include "data/service/IThemeSelectionService.h"
 #include "app/services/VanrikFileOpenPicker.h"
 #include "app/views/Frame.h"
 #include "app/views/ModalPopupWindow.h"
