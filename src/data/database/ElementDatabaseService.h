@@ -87,7 +87,17 @@ private:
         bool positions = false;
         bool connections = false;
     };
-    void insertRows(PlanElement& element);
+    // The insert statements of one unit, prepared once for all its elements.
+    struct InsertStatements
+    {
+        std::unique_ptr<IPreparedStatement> element;
+        std::unique_ptr<IPreparedStatement> location;
+        std::unique_ptr<IPreparedStatement> sensor;
+        std::unique_ptr<IPreparedStatement> actor;
+    };
+    // The element's row names (not its values) give the insert's parameter names.
+    InsertStatements prepareInserts(const PlanElement& sample);
+    void insertRows(PlanElement& element, InsertStatements& statements);
     void forgetInsert(PlanElement& element);
     void stampChange(PlanElement& element, const QString& name);
     void deferChange(const Ptr& element, const QString& name, bool sensor, bool actor);
