@@ -307,7 +307,8 @@ class Database::Statement final : public IPreparedStatement
 {
 public:
     Statement(Database& db, sqlite3_stmt* statement, QString sql)
-        : m_db(db), m_connection(db.m_connection), m_cache(db.m_statements), m_statement(statement), m_sql(std::move(sql))
+        : m_db(db), m_connection(db.m_connection), m_cache(db.m_statements), m_statement(statement), m_sql(std::move(sql)),
+          m_text(statement ? std::size_t(sqlite3_bind_parameter_count(statement)) : 0)
     {
     }
     ~Statement() override
@@ -324,22 +325,26 @@ public:
             check(sqlite3_bind_null(m_statement, index));
             return;
         }
-        // Most values are short and ASCII: converted on the stack, SQLite keeps its own copy.
+        if (index < 1 || index > int(m_text.size())) {
+            check(SQLITE_RANGE);
+            return;
+        }
+        // Converted into a buffer of the statement's own that lives until the row is written, so SQLite needs no
+        // copy; the buffers keep their size from row to row. Most values are ASCII.
+        QByteArray& utf8 = m_text[std::size_t(index - 1)];
         const qsizetype length = value.size();
         const QChar* text = value.constData();
-        char buffer[256];
-        bool ascii = length <= qsizetype(sizeof buffer);
+        utf8.resize(length);
+        char* out = utf8.data();
+        bool ascii = true;
         for (qsizetype i = 0; ascii && i < length; ++i) {
             const char16_t c = text[i].unicode();
             ascii = c < 0x80;
-            buffer[i] = char(c);
+            out[i] = char(c);
         }
-        if (ascii) {
-            check(sqlite3_bind_text(m_statement, index, buffer, int(length), SQLITE_TRANSIENT));
-            return;
-        }
-        const QByteArray utf8 = value.toUtf8();
-        check(sqlite3_bind_text(m_statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT));
+        if (!ascii)
+            utf8 = value.toUtf8();
+        check(sqlite3_bind_text(m_statement, index, utf8.constData(), int(utf8.size()), SQLITE_STATIC));
     }
     void Bind(int index, const NText& value) override
     {
@@ -408,6 +413,8 @@ private:
     std::shared_ptr<StatementCache> m_cache;
     sqlite3_stmt* m_statement;
     QString m_sql;
+    // The text values of the row being bound, by position.
+    std::vector<QByteArray> m_text;
 };
 
 std::unique_ptr<IPreparedStatement> Database::Prepare(const QString& sql, const QStringList& parameterNames)

@@ -111,9 +111,7 @@ QCoro::Task<std::shared_ptr<PlanElement>> CreateElementService::AddPreparedEleme
     QVector2D point, std::shared_ptr<PlanElementType> type, std::shared_ptr<Floor> floor, QString number,
     std::function<void(PlanElement&)> prepare)
 {
-    auto add = addElement(point, std::move(type), std::move(floor), std::move(number), std::move(prepare));
-    std::shared_ptr<PlanElement> element = co_await std::move(add);
-    co_return element;
+    return addElement(point, std::move(type), std::move(floor), std::move(number), std::move(prepare));
 }
 
 QCoro::Task<std::shared_ptr<PlanElement>> CreateElementService::addElement(QVector2D point,

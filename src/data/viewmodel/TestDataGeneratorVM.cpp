@@ -105,6 +105,8 @@ TestDataGeneratorVM::TestDataGeneratorVM(std::shared_ptr<ICreateElementService> 
     for (const auto& entry : m_propertySetters) {
         if (const auto direct = PlanElementPropertyExtensions::GetDirectSetter(entry.first))
             m_directSetters.emplace(entry.first, direct);
+        else if (!isTag(entry.first))
+            m_waitingPlainSetters = true;
         m_sensorPropertyValues[entry.first] = std::nullopt;
         m_actuatorPropertyValues[entry.first] = std::nullopt;
     }
@@ -355,8 +357,10 @@ QCoro::Task<std::shared_ptr<PlanElement>> TestDataGeneratorVM::RandomElementGene
     std::shared_ptr<PlanElement> element = co_await std::move(create);
     if (!element)
         co_return std::shared_ptr<PlanElement>();
-    auto plain = setProperties(element, isSensor, index, false);
-    co_await std::move(plain);
+    if (m_waitingPlainSetters) {
+        auto plain = setProperties(element, isSensor, index, false);
+        co_await std::move(plain);
+    }
     auto tags = setProperties(element, isSensor, index, true);
     co_await std::move(tags);
     co_return element;
@@ -407,8 +411,10 @@ QCoro::Task<void> TestDataGeneratorVM::UpdateElementsAsync(Progress progress, do
             auto create = createElement(isSensor, isSensor ? m_selectedSensorType : m_selectedActuatorType, i);
             std::shared_ptr<PlanElement> element = co_await std::move(create);
             if (element) {
-                auto plain = setProperties(element, isSensor, i, false);
-                co_await std::move(plain);
+                if (m_waitingPlainSetters) {
+                    auto plain = setProperties(element, isSensor, i, false);
+                    co_await std::move(plain);
+                }
                 unit.push_back({element, isSensor, i});
             }
             if (int(unit.size()) >= kElementsPerUnit || (step + 1 == steps && !unit.empty())) {

@@ -188,6 +188,8 @@ private:
     std::map<PlanElementProperty, PlanElementPropertySetter> m_propertySetters;
     // The setters that need no waiting, called directly (thousands of elements times every property), by number.
     std::map<PlanElementProperty, PlanElementPropertyExtensions::DirectSetter> m_directSetters;
+    // Whether a plain property has a setter that has to wait (set once the element is made).
+    bool m_waitingPlainSetters = false;
     PropertyValues m_sensorPropertyValues;
     PropertyValues m_actuatorPropertyValues;
     QStringList m_sensorTypeNames;
