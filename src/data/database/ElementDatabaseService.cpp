@@ -677,6 +677,24 @@ ElementDatabaseService::InsertStatements ElementDatabaseService::prepareInserts(
     return statements;
 }
 
+const QString& ElementDatabaseService::InsertStatements::identifierOf(const PlanElementType& type)
+{
+    for (const auto& [known, text] : typeIdentifiers) {
+        if (known == &type)
+            return text;
+    }
+    return typeIdentifiers.emplace_back(&type, type.Identifier().toString()).second;
+}
+
+const QString& ElementDatabaseService::InsertStatements::textOf(const VanrikColor& color)
+{
+    for (const auto& [known, text] : colors) {
+        if (known == color)
+            return text;
+    }
+    return colors.emplace_back(color, color.ToString()).second;
+}
+
 void ElementDatabaseService::insertRows(PlanElement& element, InsertStatements& statements)
 {
     auto* sensor = dynamic_cast<Sensor*>(&element);
@@ -694,13 +712,13 @@ void ElementDatabaseService::insertRows(PlanElement& element, InsertStatements& 
     }
     if (sensor) {
         statements.sensor->Bind(1, id);
-        statements.sensor->Bind(2, sensor->ElementType()->Identifier().toString());
+        statements.sensor->Bind(2, statements.identifierOf(*sensor->ElementType()));
         statements.sensor->Bind(3, qint32(sensor->DetectorType()));
-        statements.sensor->Bind(4, sensor->AlarmStateColor().ToString());
+        statements.sensor->Bind(4, statements.textOf(sensor->AlarmStateColor()));
         sensor->setSensorId(statements.sensor->Insert());
     } else if (actor) {
         statements.actor->Bind(1, id);
-        statements.actor->Bind(2, actor->ElementType()->Identifier().toString());
+        statements.actor->Bind(2, statements.identifierOf(*actor->ElementType()));
         statements.actor->Bind(3, actor->IsAutonomous());
         actor->setActorId(statements.actor->Insert());
     }
