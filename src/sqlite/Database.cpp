@@ -302,6 +302,144 @@ qint64 Database::InsertQuery(const QString& sql, const SQLiteParameters& paramet
     return m_connection && m_isOpen ? sqlite3_last_insert_rowid(m_connection) : 0;
 }
 
+// A statement taken from the connection's cache for as long as it is used; it binds straight into SQLite.
+class Database::Statement final : public IPreparedStatement
+{
+public:
+    Statement(Database& db, sqlite3_stmt* statement, QString sql)
+        : m_db(db), m_connection(db.m_connection), m_cache(db.m_statements), m_statement(statement), m_sql(std::move(sql)),
+          m_text(statement ? std::size_t(sqlite3_bind_parameter_count(statement)) : 0)
+    {
+    }
+    ~Statement() override
+    {
+        if (m_cache)
+            m_cache->GiveBack(m_sql, m_statement);
+        else
+            sqlite3_finalize(m_statement);
+    }
+
+    void Bind(int index, const QString& value) override
+    {
+        if (value.isNull()) {
+            check(sqlite3_bind_null(m_statement, index));
+            return;
+        }
+        if (index < 1 || index > int(m_text.size())) {
+            check(SQLITE_RANGE);
+            return;
+        }
+        // Converted into a buffer of the statement's own that lives until the row is written, so SQLite needs no
+        // copy; the buffers keep their size from row to row. Most values are ASCII.
+        QByteArray& utf8 = m_text[std::size_t(index - 1)];
+        const qsizetype length = value.size();
+        const QChar* text = value.constData();
+        utf8.resize(length);
+        char* out = utf8.data();
+        bool ascii = true;
+        for (qsizetype i = 0; ascii && i < length; ++i) {
+            const char16_t c = text[i].unicode();
+            ascii = c < 0x80;
+            out[i] = char(c);
+        }
+        if (!ascii)
+            utf8 = value.toUtf8();
+        check(sqlite3_bind_text(m_statement, index, utf8.constData(), int(utf8.size()), SQLITE_STATIC));
+    }
+    void Bind(int index, const NText& value) override
+    {
+        if (!value) {
+            check(sqlite3_bind_null(m_statement, index));
+            return;
+        }
+        // A present text is never NULL, even when empty.
+        Bind(index, value->isNull() ? QStringLiteral("") : *value);
+    }
+    void Bind(int index, qint32 value) override { check(sqlite3_bind_int(m_statement, index, value)); }
+    void Bind(int index, qint64 value) override { check(sqlite3_bind_int64(m_statement, index, value)); }
+    void Bind(int index, std::optional<qint64> value) override
+    {
+        check(value ? sqlite3_bind_int64(m_statement, index, *value) : sqlite3_bind_null(m_statement, index));
+    }
+    void Bind(int index, bool value) override { check(sqlite3_bind_int(m_statement, index, value ? 1 : 0)); }
+    // A date and time binds its ticks.
+    void Bind(int index, const std::optional<DateTime>& value) override
+    {
+        check(value ? sqlite3_bind_int64(m_statement, index, value->ticks()) : sqlite3_bind_null(m_statement, index));
+    }
+
+    void Execute() override { run(); }
+    qint64 Insert() override { return run() ? sqlite3_last_insert_rowid(m_connection) : 0; }
+
+private:
+    // Steps once and makes the statement ready for the next row; false when the database is closed meanwhile
+    // (then nothing runs, as with ExecuteQuery).
+    bool run()
+    {
+        if (!m_db.m_isOpen) {
+            sqlite3_clear_bindings(m_statement);
+            return false;
+        }
+        const int rc = sqlite3_step(m_statement);
+        if (rc != SQLITE_DONE) {
+            // The message is read before the reset.
+            SQLiteException failure =
+                SQLiteCommand::CreateException(rc, QStringLiteral("Error during database step"), m_sql, m_connection);
+            sqlite3_reset(m_statement);
+            sqlite3_clear_bindings(m_statement);
+            report(std::move(failure));
+        }
+        sqlite3_reset(m_statement);
+        sqlite3_clear_bindings(m_statement);
+        return true;
+    }
+    void check(int rc)
+    {
+        if (rc != SQLITE_OK)
+            report(SQLiteCommand::CreateException(rc, QStringLiteral("Error binding parameter"), m_sql, m_connection));
+    }
+    [[noreturn]] void report(SQLiteException failure)
+    {
+        try {
+            throw failure;
+        } catch (...) {
+            m_db.reportFailure(std::current_exception());
+            throw;
+        }
+    }
+
+    Database& m_db;
+    sqlite3* m_connection;
+    std::shared_ptr<StatementCache> m_cache;
+    sqlite3_stmt* m_statement;
+    QString m_sql;
+    // The text values of the row being bound, by position.
+    std::vector<QByteArray> m_text;
+};
+
+std::unique_ptr<IPreparedStatement> Database::Prepare(const QString& sql, const QStringList& parameterNames)
+{
+    // Closed: every run does nothing, as ExecuteQuery does then.
+    if (!m_isOpen)
+        return IDatabase::Prepare(sql, parameterNames);
+    sqlite3_stmt* prepared = nullptr;
+    try {
+        prepared = SQLiteCommand(requireConnection(), sql, {}, m_sleeper, m_statements).PrepareStatement();
+    } catch (...) {
+        reportFailure(std::current_exception());
+        throw;
+    }
+    auto statement = std::make_unique<Statement>(*this, prepared, sql);
+    bool matches = prepared && sqlite3_bind_parameter_count(prepared) == parameterNames.size();
+    for (int i = 0; matches && i < parameterNames.size(); ++i) {
+        const char* slot = sqlite3_bind_parameter_name(prepared, i + 1);
+        matches = slot && parameterNames.at(i).toUtf8() == QByteArrayView(slot);
+    }
+    if (!matches)
+        throw ArgumentError(QStringLiteral("The parameter names do not match the statement: %1").arg(sql));
+    return statement;
+}
+
 int Database::ExecuteCountQuery(const QString& sql, const SQLiteParameters& parameters)
 {
     SQLiteReader reader = SQLiteCommand(requireConnection(), sql, parameters, m_sleeper, m_statements).ExecuteReader();

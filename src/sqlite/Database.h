@@ -69,6 +69,7 @@ public:
     QCoro::Task<void> ExecuteSingle(QString sql, SQLiteParameters parameters = {}) override;
     void ExecuteQueryRaw(const QString& sql, const SQLiteParameters& parameters = {}) override;
     qint64 InsertQuery(const QString& sql, const SQLiteParameters& parameters = {}) override;
+    std::unique_ptr<IPreparedStatement> Prepare(const QString& sql, const QStringList& parameterNames) override;
     int ExecuteCountQuery(const QString& sql, const SQLiteParameters& parameters = {}) override;
     NText ExecuteStringQuery(const QString& sql, const SQLiteParameters& parameters = {}) override;
     std::vector<qint64> ExecuteLongArrayQuery(const QString& sql, const SQLiteParameters& parameters = {}) override;
@@ -144,6 +145,7 @@ protected:
 
 private:
     friend void databaseErrorLog(void*, int, const char*);
+    class Statement;
     void ErrorLogUpdate(int errorCode, const QString& message);
     sqlite3* requireConnection() const;
     void executeNonQuery(const QString& sql, const SQLiteParameters& parameters);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "sqlite/PreparedStatement.h"
 #include "sqlite/SQLiteParameter.h"
 #include "sqlite/SQLiteReader.h"
 #include "utility/NText.h"
 
 #include <QCoroTask>
 #include <QString>
+#include <memory>
 #include <vector>
 
 namespace vanrik {
@@ -54,6 +56,12 @@ public:
     virtual void ExecuteQueryRaw(const QString& sql, const SQLiteParameters& parameters = {}) = 0;
     // ExecuteQuery, then the row id of the last insert.
     virtual qint64 InsertQuery(const QString& sql, const SQLiteParameters& parameters = {}) = 0;
+    // A write statement to run for many rows inside the caller's transaction. `parameterNames` are the text's "@"
+    // names in the order of their first appearance (their positions); a list that does not match the text raises.
+    virtual std::unique_ptr<IPreparedStatement> Prepare(const QString& sql, const QStringList& parameterNames)
+    {
+        return std::make_unique<ParameterListStatement>(*this, sql, parameterNames);
+    }
 
     // Column 0 of the first row as a 32-bit integer; 0 without a row.
     virtual int ExecuteCountQuery(const QString& sql, const SQLiteParameters& parameters = {}) = 0;

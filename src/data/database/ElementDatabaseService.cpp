@@ -17,6 +17,7 @@
 #include "utility/FireAndForget.h"
 #include "utility/UnhandledFailures.h"
 
+#include <QSet>
 #include <algorithm>
 #include <type_traits>
 #include <unordered_map>
@@ -154,41 +155,49 @@ std::optional<DateTime> readDateTime(const SQLiteReader& r, int column)
     return GenericDatabaseService::ReadDateTime(r, column, DateTimeKind::Unspecified);
 }
 
-SQLiteParameters rowParameters(const PlanElement& e, bool update)
+// The values of an element's row, named as the statements name them (in their order in the insert's text), handed
+// to `value(name, value)` one by one.
+template <typename Visit>
+void visitRow(const PlanElement& e, bool update, Visit&& value)
 {
     const auto parent = e.Parent();
     const std::optional<qint64> parentId =
         parent && isStored(parent->PlanElementId()) ? parent->PlanElementId() : std::nullopt;
-    SQLiteParameters p{
-        {QStringLiteral("@elemName"), e.Number()},
-        {QStringLiteral("@identificationCode"), e.IdentificationCode()},
-        {QStringLiteral("@elemSpecialVerificationProperties"), e.SpecialVerificationProperties()},
-        {QStringLiteral("@elemAlarmState"), e.AlarmState()},
-        {update ? QStringLiteral("@elemConnectedWiring") : QStringLiteral("@elemConnectionWiring"),
-         qint32(e.ConnectedByWiringTyp())},
-        {QStringLiteral("@elemProductName"), e.ProductName()},
-        {QStringLiteral("@elemLocationInRoom"), e.LocationInRoom()},
-        {QStringLiteral("@elemPositionInRoom"), qint32(e.PositionInRoom())},
-        {QStringLiteral("@elemOverrideZones"), e.ZonesManualOverride()},
-        {QStringLiteral("@elemIsOutside"), e.IsOutside()},
-        {QStringLiteral("@ConnectedBy"), qint32(e.ConnectedBy())},
-        {QStringLiteral("@LocationKoppler"), e.LocationKoppler()},
-        {update ? QStringLiteral("@KopplerPositionInRoom") : QStringLiteral("@KopplerPosition"),
-         qint32(e.KopplerPositionInRoom())},
-        {QStringLiteral("@KopplerISP"), e.KopplerISP()},
-        {QStringLiteral("@KopplerSteuergruppe"), e.KopplerSteuergruppe()},
-        {QStringLiteral("@Koppelpunkt"), e.Koppelpunkt()},
-        {QStringLiteral("@Parent"), parentId},
-        {QStringLiteral("@exportId"), e.ExportId().toString()},
-        {QStringLiteral("@alarmStateAbbreviation"), e.AlarmStateAbbreviation()},
-    };
+    value(QStringLiteral("@elemName"), e.Number());
+    value(QStringLiteral("@identificationCode"), e.IdentificationCode());
+    value(QStringLiteral("@elemSpecialVerificationProperties"), e.SpecialVerificationProperties());
+    value(QStringLiteral("@elemAlarmState"), e.AlarmState());
+    value(update ? QStringLiteral("@elemConnectedWiring") : QStringLiteral("@elemConnectionWiring"),
+          qint32(e.ConnectedByWiringTyp()));
+    value(QStringLiteral("@elemProductName"), e.ProductName());
+    value(QStringLiteral("@elemLocationInRoom"), e.LocationInRoom());
+    value(QStringLiteral("@elemPositionInRoom"), qint32(e.PositionInRoom()));
+    value(QStringLiteral("@elemOverrideZones"), e.ZonesManualOverride());
+    value(QStringLiteral("@elemIsOutside"), e.IsOutside());
+    value(QStringLiteral("@ConnectedBy"), qint32(e.ConnectedBy()));
+    value(QStringLiteral("@LocationKoppler"), e.LocationKoppler());
+    value(update ? QStringLiteral("@KopplerPositionInRoom") : QStringLiteral("@KopplerPosition"),
+          qint32(e.KopplerPositionInRoom()));
+    value(QStringLiteral("@KopplerISP"), e.KopplerISP());
+    value(QStringLiteral("@KopplerSteuergruppe"), e.KopplerSteuergruppe());
+    value(QStringLiteral("@Koppelpunkt"), e.Koppelpunkt());
+    value(QStringLiteral("@Parent"), parentId);
+    value(QStringLiteral("@exportId"), e.ExportId().toString());
+    value(QStringLiteral("@alarmStateAbbreviation"), e.AlarmStateAbbreviation());
     if (update) {
-        p.emplace_back(QStringLiteral("@connectionDetailsUpdated"), e.ConnectionDetailsUpdated());
-        p.emplace_back(QStringLiteral("@connectedByWiringTypUpdated"), e.ConnectedByWiringTypUpdated());
-        p.emplace_back(QStringLiteral("@connectionDetailsAuthor"), e.ConnectionDetailsAuthor());
-        p.emplace_back(QStringLiteral("@connectedByWiringTypAuthor"), e.ConnectedByWiringTypAuthor());
-        p.emplace_back(QStringLiteral("@elemId"), *e.PlanElementId());
+        value(QStringLiteral("@connectionDetailsUpdated"), e.ConnectionDetailsUpdated());
+        value(QStringLiteral("@connectedByWiringTypUpdated"), e.ConnectedByWiringTypUpdated());
+        value(QStringLiteral("@connectionDetailsAuthor"), e.ConnectionDetailsAuthor());
+        value(QStringLiteral("@connectedByWiringTypAuthor"), e.ConnectedByWiringTypAuthor());
+        value(QStringLiteral("@elemId"), *e.PlanElementId());
     }
+}
+
+SQLiteParameters rowParameters(const PlanElement& e, bool update)
+{
+    SQLiteParameters p;
+    p.reserve(24);
+    visitRow(e, update, [&p](const QString& name, const auto& value) { p.emplace_back(name, value); });
     return p;
 }
 
@@ -224,6 +233,14 @@ const QStringList& ElementDatabaseService::RowPropertyNames()
         QStringLiteral("ConnectedByWiringTypUpdated"), QStringLiteral("SpecialVerificationProperties"),
     };
     return names;
+}
+
+// Asked for every property change of every element: a hash lookup, not a walk through the list.
+static bool isRowProperty(const QString& name)
+{
+    static const QSet<QString> names(ElementDatabaseService::RowPropertyNames().cbegin(),
+                                     ElementDatabaseService::RowPropertyNames().cend());
+    return names.contains(name);
 }
 
 // --- loading ---
@@ -619,7 +636,8 @@ QCoro::Task<void> ElementDatabaseService::InsertPlanElement(Ptr element)
 
     co_await db().StartTransaction(true);
     try {
-        insertRows(*element);
+        InsertStatements statements = prepareInserts(*element);
+        insertRows(*element, statements);
     } catch (...) {
         abandon(db());
         // Nothing of the unit is in the file, so the element counts as new again.
@@ -644,31 +662,65 @@ QCoro::Task<void> ElementDatabaseService::InsertPlanElement(Ptr element)
     AddChangedListeners(element);
 }
 
-void ElementDatabaseService::insertRows(PlanElement& element)
+ElementDatabaseService::InsertStatements ElementDatabaseService::prepareInserts(const PlanElement& sample)
+{
+    QStringList rowNames;
+    visitRow(sample, false, [&rowNames](const QString& name, const auto&) { rowNames.append(name); });
+    InsertStatements statements;
+    statements.element = db().Prepare(kInsertElement, rowNames);
+    statements.location = db().Prepare(kInsertLocation, {QStringLiteral("@planElemId"), QStringLiteral("@floorId"),
+                                                         QStringLiteral("@point")});
+    statements.sensor = db().Prepare(kInsertSensor, {QStringLiteral("@elemId"), QStringLiteral("@sensorType"),
+                                                     QStringLiteral("@DetectorType"), QStringLiteral("@AlarmColor")});
+    statements.actor = db().Prepare(kInsertActor, {QStringLiteral("@elemId"), QStringLiteral("@actorType"),
+                                                   QStringLiteral("@isAutonomous")});
+    return statements;
+}
+
+const QString& ElementDatabaseService::InsertStatements::identifierOf(const PlanElementType& type)
+{
+    for (const auto& [known, text] : typeIdentifiers) {
+        if (known == &type)
+            return text;
+    }
+    return typeIdentifiers.emplace_back(&type, type.Identifier().toString()).second;
+}
+
+const QString& ElementDatabaseService::InsertStatements::textOf(const VanrikColor& color)
+{
+    for (const auto& [known, text] : colors) {
+        if (known == color)
+            return text;
+    }
+    return colors.emplace_back(color, color.ToString()).second;
+}
+
+void ElementDatabaseService::insertRows(PlanElement& element, InsertStatements& statements)
 {
     auto* sensor = dynamic_cast<Sensor*>(&element);
     auto* actor = dynamic_cast<Actor*>(&element);
-    const qint64 id = db().InsertQuery(kInsertElement, rowParameters(element, false));
+    int index = 0;
+    visitRow(element, false, [&](const QString&, const auto& value) { statements.element->Bind(++index, value); });
+    const qint64 id = statements.element->Insert();
     element.setPlanElementId(id);
     // Element ids are never handed out twice (AUTOINCREMENT): a new element has no location rows to update yet.
-    for (const auto& floor : element.GetFloors())
-        db().ExecuteQuery(kInsertLocation, {
-                                                {QStringLiteral("@planElemId"), id},
-                                                {QStringLiteral("@floorId"), requireFloorId(*floor)},
-                                                {QStringLiteral("@point"),
-                                                 DatabaseSerialization::Dbformat(element.GetPosition(floor.get()))},
-                                            });
+    for (const auto& floor : element.GetFloors()) {
+        statements.location->Bind(1, id);
+        statements.location->Bind(2, requireFloorId(*floor));
+        statements.location->Bind(3, DatabaseSerialization::Dbformat(element.GetPosition(floor.get())));
+        statements.location->Execute();
+    }
     if (sensor) {
-        sensor->setSensorId(db().InsertQuery(
-            kInsertSensor, {{QStringLiteral("@elemId"), id},
-                            {QStringLiteral("@sensorType"), sensor->ElementType()->Identifier().toString()},
-                            {QStringLiteral("@DetectorType"), qint32(sensor->DetectorType())},
-                            {QStringLiteral("@AlarmColor"), sensor->AlarmStateColor().ToString()}}));
+        statements.sensor->Bind(1, id);
+        statements.sensor->Bind(2, statements.identifierOf(*sensor->ElementType()));
+        statements.sensor->Bind(3, qint32(sensor->DetectorType()));
+        statements.sensor->Bind(4, statements.textOf(sensor->AlarmStateColor()));
+        sensor->setSensorId(statements.sensor->Insert());
     } else if (actor) {
-        actor->setActorId(db().InsertQuery(
-            kInsertActor, {{QStringLiteral("@elemId"), id},
-                           {QStringLiteral("@actorType"), actor->ElementType()->Identifier().toString()},
-                           {QStringLiteral("@isAutonomous"), actor->IsAutonomous()}}));
+        statements.actor->Bind(1, id);
+        statements.actor->Bind(2, statements.identifierOf(*actor->ElementType()));
+        statements.actor->Bind(3, actor->IsAutonomous());
+        actor->setActorId(statements.actor->Insert());
     }
 }
 
@@ -699,10 +751,13 @@ QCoro::Task<void> ElementDatabaseService::FlushDeferredWrites()
 
     co_await db().StartTransaction(true);
     try {
-        for (const auto& element : inserts) {
-            insertRows(*element);
-            if (auto* actor = dynamic_cast<Actor*>(element.get()))
-                m_knownActorIds.insert(actor->ActorId());
+        if (!inserts.empty()) {
+            InsertStatements statements = prepareInserts(*inserts.front());
+            for (const auto& element : inserts) {
+                insertRows(*element, statements);
+                if (auto* actor = dynamic_cast<Actor*>(element.get()))
+                    m_knownActorIds.insert(actor->ActorId());
+            }
         }
         // Connections last: they name actuators that may have been inserted just now.
         for (const auto& element : inserts) {
@@ -878,7 +933,7 @@ void ElementDatabaseService::onElementPropertyChanged(const std::weak_ptr<PlanEl
         deferChange(element, name, sensor, actor);
         return;
     }
-    if (RowPropertyNames().contains(name))
+    if (isRowProperty(name))
         fireAndForget(WriteRow(element, name));
     else if (sensor && (name == QLatin1String(Sensor::DetectorTypeProperty) ||
                         name == QLatin1String(Sensor::AlarmStateColorProperty)))
@@ -909,7 +964,7 @@ void ElementDatabaseService::stampChange(PlanElement& element, const QString& na
 
 void ElementDatabaseService::deferChange(const Ptr& element, const QString& name, bool sensor, bool actor)
 {
-    const bool row = RowPropertyNames().contains(name);
+    const bool row = isRowProperty(name);
     if (row)
         stampChange(*element, name);
     // An element still to be inserted is written whole by the flush.

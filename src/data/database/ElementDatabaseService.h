@@ -2,6 +2,7 @@
 
 #include "data/database/GenericDatabaseService.h"
 #include "data/database/IElementDatabaseService.h"
+#include "data/model/VanrikColor.h"
 #include "utility/Errors.h"
 #include "utility/IClock.h"
 #include "utility/ILogger.h"
@@ -13,6 +14,8 @@
 #include <unordered_set>
 
 namespace vanrik {
+
+class PlanElementType;
 
 class ILoginService;
 class IVanrikTelemetry;
@@ -87,7 +90,23 @@ private:
         bool positions = false;
         bool connections = false;
     };
-    void insertRows(PlanElement& element);
+    // The insert statements of one unit, prepared once for all its elements.
+    struct InsertStatements
+    {
+        std::unique_ptr<IPreparedStatement> element;
+        std::unique_ptr<IPreparedStatement> location;
+        std::unique_ptr<IPreparedStatement> sensor;
+        std::unique_ptr<IPreparedStatement> actor;
+        // The identifier text of each type met so far: a unit has thousands of elements of a handful of types.
+        std::vector<std::pair<const PlanElementType*, QString>> typeIdentifiers;
+        const QString& identifierOf(const PlanElementType& type);
+        // The alarm colours met so far, as text (nearly every new sensor has the default one).
+        std::vector<std::pair<VanrikColor, QString>> colors;
+        const QString& textOf(const VanrikColor& color);
+    };
+    // The element's row names (not its values) give the insert's parameter names.
+    InsertStatements prepareInserts(const PlanElement& sample);
+    void insertRows(PlanElement& element, InsertStatements& statements);
     void forgetInsert(PlanElement& element);
     void stampChange(PlanElement& element, const QString& name);
     void deferChange(const Ptr& element, const QString& name, bool sensor, bool actor);

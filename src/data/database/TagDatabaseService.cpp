@@ -123,9 +123,18 @@ QCoro::Task<void> TagDatabaseService::WriteMappings(std::vector<TagMappingChange
     if (changes.empty())
         co_return;
     co_await InTransaction([&](IDatabase& db) {
-        for (const TagMappingChange& change : changes)
-            db.ExecuteQuery(change.Add ? kAddMapping : kRemoveMapping,
-                            {{QStringLiteral("@id"), change.TagId}, {QStringLiteral("@elemId"), change.PlanElementId}});
+        // A unit links thousands of elements: each statement is prepared once for all of them.
+        const QStringList names{QStringLiteral("@id"), QStringLiteral("@elemId")};
+        std::unique_ptr<IPreparedStatement> add;
+        std::unique_ptr<IPreparedStatement> remove;
+        for (const TagMappingChange& change : changes) {
+            auto& statement = change.Add ? add : remove;
+            if (!statement)
+                statement = db.Prepare(change.Add ? kAddMapping : kRemoveMapping, names);
+            statement->Bind(1, change.TagId);
+            statement->Bind(2, change.PlanElementId);
+            statement->Execute();
+        }
     });
 }
 

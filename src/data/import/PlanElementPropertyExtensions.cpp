@@ -12,8 +12,8 @@ namespace vanrik {
 namespace {
 
 using Setter = PlanElementPropertySetter;
+using Apply = PlanElementPropertyExtensions::DirectSetter;
 
-template <typename Apply>
 Setter syncSetter(Apply apply)
 {
     return [apply](std::shared_ptr<PlanElement> element, QString text) -> QCoro::Task<void> {
@@ -27,50 +27,50 @@ InvalidOperationError noMatch()
     return InvalidOperationError(QStringLiteral("Sequence contains no matching element"));
 }
 
-const std::map<PlanElementProperty, Setter>& statelessSetters()
+const std::map<PlanElementProperty, Apply>& statelessSetters()
 {
-    static const std::map<PlanElementProperty, Setter> setters = [] {
-        std::map<PlanElementProperty, Setter> m;
-        m[PlanElementProperty::ConnectedByWiringTyp] = syncSetter([](PlanElement& e, const QString& text) {
+    static const std::map<PlanElementProperty, Apply> setters = [] {
+        std::map<PlanElementProperty, Apply> m;
+        m[PlanElementProperty::ConnectedByWiringTyp] = [](PlanElement& e, const QString& text) {
             const auto value = ImportValueResolver::ResolveWiringType(text);
             if (!value)
                 throw noMatch();
             e.setConnectedByWiringTyp(*value);
-        });
-        m[PlanElementProperty::ConnectedBy] = syncSetter([](PlanElement& e, const QString& text) {
+        };
+        m[PlanElementProperty::ConnectedBy] = [](PlanElement& e, const QString& text) {
             e.setConnectedBy(ImportValueResolver::ResolveConnectionType(text).value_or(ConnectionType::DIRECT));
-        });
+        };
         m[PlanElementProperty::LocationKoppler] =
-            syncSetter([](PlanElement& e, const QString& text) { e.setLocationKoppler(text); });
+            [](PlanElement& e, const QString& text) { e.setLocationKoppler(text); };
         m[PlanElementProperty::Koppelpunkt] =
-            syncSetter([](PlanElement& e, const QString& text) { e.setKoppelpunkt(text); });
-        m[PlanElementProperty::KopplerISP] = syncSetter([](PlanElement& e, const QString& text) { e.setKopplerISP(text); });
+            [](PlanElement& e, const QString& text) { e.setKoppelpunkt(text); };
+        m[PlanElementProperty::KopplerISP] = [](PlanElement& e, const QString& text) { e.setKopplerISP(text); };
         m[PlanElementProperty::KopplerSteuergruppe] =
-            syncSetter([](PlanElement& e, const QString& text) { e.setKopplerSteuergruppe(text); });
-        m[PlanElementProperty::KopplerPositionInRoom] = syncSetter([](PlanElement& e, const QString& text) {
+            [](PlanElement& e, const QString& text) { e.setKopplerSteuergruppe(text); };
+        m[PlanElementProperty::KopplerPositionInRoom] = [](PlanElement& e, const QString& text) {
             const auto value = ImportValueResolver::ResolvePositionInRoom(text);
             if (!value)
                 throw noMatch();
             e.setKopplerPositionInRoom(*value);
-        });
-        m[PlanElementProperty::Number] = syncSetter([](PlanElement& e, const QString& text) { e.setNumber(text); });
+        };
+        m[PlanElementProperty::Number] = [](PlanElement& e, const QString& text) { e.setNumber(text); };
         m[PlanElementProperty::SpecialVerificationProperties] =
-            syncSetter([](PlanElement& e, const QString& text) { e.setSpecialVerificationProperties(text); });
-        m[PlanElementProperty::AlarmState] = syncSetter([](PlanElement& e, const QString& text) { e.setAlarmState(text); });
+            [](PlanElement& e, const QString& text) { e.setSpecialVerificationProperties(text); };
+        m[PlanElementProperty::AlarmState] = [](PlanElement& e, const QString& text) { e.setAlarmState(text); };
         m[PlanElementProperty::ProductName] =
-            syncSetter([](PlanElement& e, const QString& text) { e.setProductName(text); });
+            [](PlanElement& e, const QString& text) { e.setProductName(text); };
         m[PlanElementProperty::LocationInRoom] =
-            syncSetter([](PlanElement& e, const QString& text) { e.setLocationInRoom(text); });
-        m[PlanElementProperty::PositionInRoom] = syncSetter([](PlanElement& e, const QString& text) {
+            [](PlanElement& e, const QString& text) { e.setLocationInRoom(text); };
+        m[PlanElementProperty::PositionInRoom] = [](PlanElement& e, const QString& text) {
             const auto value = ImportValueResolver::ResolvePositionInRoom(text);
             if (!value)
                 throw noMatch();
             e.setPositionInRoom(*value);
-        });
-        m[PlanElementProperty::IsOutside] = syncSetter(
-            [](PlanElement& e, const QString& text) { e.setIsOutside(BoolImport::InterpretStringDefaultFalse(text)); });
-        m[PlanElementProperty::IsFavorite] = syncSetter(
-            [](PlanElement& e, const QString& text) { e.setIsFavorite(BoolImport::InterpretStringDefaultFalse(text)); });
+        };
+        m[PlanElementProperty::IsOutside] =
+            [](PlanElement& e, const QString& text) { e.setIsOutside(BoolImport::InterpretStringDefaultFalse(text)); };
+        m[PlanElementProperty::IsFavorite] =
+            [](PlanElement& e, const QString& text) { e.setIsFavorite(BoolImport::InterpretStringDefaultFalse(text)); };
         return m;
     }();
     return setters;
@@ -81,7 +81,9 @@ const std::map<PlanElementProperty, Setter>& statelessSetters()
 std::map<PlanElementProperty, PlanElementPropertySetter> PlanElementPropertyExtensions::GetPropDictionary(
     std::shared_ptr<ITagRepository> tags)
 {
-    auto setters = statelessSetters();
+    std::map<PlanElementProperty, PlanElementPropertySetter> setters;
+    for (const auto& [property, apply] : statelessSetters())
+        setters.emplace(property, syncSetter(apply));
     setters[PlanElementProperty::MainSystem] = [tags](std::shared_ptr<PlanElement> element,
                                                       QString text) -> QCoro::Task<void> {
         std::shared_ptr<VanrikSystem> system;
@@ -94,6 +96,13 @@ std::map<PlanElementProperty, PlanElementPropertySetter> PlanElementPropertyExte
         element->setMainSystem(system);
     };
     return setters;
+}
+
+PlanElementPropertyExtensions::DirectSetter PlanElementPropertyExtensions::GetDirectSetter(PlanElementProperty property)
+{
+    const auto& setters = statelessSetters();
+    const auto it = setters.find(property);
+    return it == setters.end() ? nullptr : it->second;
 }
 
 } // namespace vanrik

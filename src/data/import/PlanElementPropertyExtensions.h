@@ -24,6 +24,11 @@ public:
     // setter looks systems up in (and adds them to) the tag repository.
     static std::map<PlanElementProperty, PlanElementPropertySetter> GetPropDictionary(
         std::shared_ptr<ITagRepository> tags);
+
+    // The setter of a property that needs no waiting (every one but the system), called as a plain function;
+    // null for the system. It is what the property's entry of GetPropDictionary runs.
+    using DirectSetter = void (*)(PlanElement& element, const QString& text);
+    static DirectSetter GetDirectSetter(PlanElementProperty property);
 };
 
 } // namespace vanrik

@@ -490,6 +490,9 @@ void ElementRepository::ObserverAllElements(const std::weak_ptr<PlanElement>& we
         if (auto system = actuator->MainSystem(); system && !ordinalEquals(actuator->Name(), system->Name()))
             system->setName(GetQuilletSystemNameFromActor(*actuator));
     }
+    // Most changes have nobody to hear them (thousands of new elements getting their properties).
+    if (m_onElementChanged.handlerCount() == 0)
+        return;
     const bool known = actuator || std::dynamic_pointer_cast<Sensor>(element);
     m_onElementChanged.emit(ElementChangedEventArgs{known ? element : nullptr, name});
 }

@@ -107,9 +107,17 @@ QCoro::Task<std::shared_ptr<PlanElement>> CreateElementService::AddNumberedEleme
     co_return element;
 }
 
+QCoro::Task<std::shared_ptr<PlanElement>> CreateElementService::AddPreparedElement(
+    QVector2D point, std::shared_ptr<PlanElementType> type, std::shared_ptr<Floor> floor, QString number,
+    std::function<void(PlanElement&)> prepare)
+{
+    return addElement(point, std::move(type), std::move(floor), std::move(number), std::move(prepare));
+}
+
 QCoro::Task<std::shared_ptr<PlanElement>> CreateElementService::addElement(QVector2D point,
                                                                            std::shared_ptr<PlanElementType> type,
-                                                                           std::shared_ptr<Floor> floor, NText number)
+                                                                           std::shared_ptr<Floor> floor, NText number,
+                                                                           std::function<void(PlanElement&)> prepare)
 {
     if (!floor)
         throw InvalidOperationError(QStringLiteral("Selected Floor can not be null"));
@@ -129,6 +137,15 @@ QCoro::Task<std::shared_ptr<PlanElement>> CreateElementService::addElement(QVect
     element->SetPosition(floor, floor->ScreenToStorage(point), m_zones.get(), false, {});
     if (m_tags)
         element->setFavoriteTag(m_tags->GetTag(kFavoriteTag));
+    // A failed preparation still adds what was made.
+    std::exception_ptr prepareFailure;
+    if (prepare) {
+        try {
+            prepare(*element);
+        } catch (...) {
+            prepareFailure = std::current_exception();
+        }
+    }
     Set(m_addingElement, true, AddingElementProperty);
     try {
         co_await m_elements->AddElement(element, false, false);
@@ -137,6 +154,8 @@ QCoro::Task<std::shared_ptr<PlanElement>> CreateElementService::addElement(QVect
         throw;
     }
     Set(m_addingElement, false, AddingElementProperty);
+    if (prepareFailure)
+        std::rethrow_exception(prepareFailure);
     co_return element;
 }
 

@@ -38,6 +38,9 @@ public:
                                                          std::shared_ptr<Floor> floor) override;
     QCoro::Task<std::shared_ptr<PlanElement>> AddNumberedElement(QVector2D point, std::shared_ptr<PlanElementType> type,
                                                                  std::shared_ptr<Floor> floor, QString number) override;
+    QCoro::Task<std::shared_ptr<PlanElement>> AddPreparedElement(QVector2D point, std::shared_ptr<PlanElementType> type,
+                                                                 std::shared_ptr<Floor> floor, QString number,
+                                                                 std::function<void(PlanElement&)> prepare) override;
     QCoro::Task<std::shared_ptr<PlanElement>> CreateElementInDrawer(Guid typeIdentifier) override;
     QString GenerateNewName(const PlanElement& element) const override;
 
@@ -46,7 +49,8 @@ public:
 private:
     void track(const QString& eventName) const;
     QCoro::Task<std::shared_ptr<PlanElement>> addElement(QVector2D point, std::shared_ptr<PlanElementType> type,
-                                                         std::shared_ptr<Floor> floor, NText number);
+                                                         std::shared_ptr<Floor> floor, NText number,
+                                                         std::function<void(PlanElement&)> prepare = {});
 
     std::shared_ptr<IElementTypeRepository> m_types;
     std::shared_ptr<IFloorRepository> m_floors;

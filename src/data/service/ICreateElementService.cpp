@@ -1,5 +1,6 @@
 #include "data/service/ICreateElementService.h"
 
+#include "data/model/PlanElement.h"
 #include "utility/Errors.h"
 
 namespace vanrik {
@@ -22,6 +23,17 @@ QCoro::Task<std::shared_ptr<PlanElement>> ICreateElementService::AddNumberedElem
                                                                                     std::shared_ptr<Floor>, QString)
 {
     throw notOffered();
+}
+
+QCoro::Task<std::shared_ptr<PlanElement>> ICreateElementService::AddPreparedElement(
+    QVector2D point, std::shared_ptr<PlanElementType> type, std::shared_ptr<Floor> floor, QString number,
+    std::function<void(PlanElement&)> prepare)
+{
+    auto add = AddNumberedElement(point, std::move(type), std::move(floor), std::move(number));
+    std::shared_ptr<PlanElement> element = co_await std::move(add);
+    if (element && prepare)
+        prepare(*element);
+    co_return element;
 }
 
 QCoro::Task<std::shared_ptr<PlanElement>> ICreateElementService::CreateElementInDrawer(Guid)

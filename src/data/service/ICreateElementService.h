@@ -5,6 +5,7 @@
 
 #include <QCoroTask>
 #include <QVector2D>
+#include <functional>
 #include <memory>
 
 namespace vanrik {
@@ -28,6 +29,13 @@ public:
     virtual QCoro::Task<std::shared_ptr<PlanElement>> AddNumberedElement(QVector2D point,
                                                                          std::shared_ptr<PlanElementType> type,
                                                                          std::shared_ptr<Floor> floor, QString number);
+    // As AddNumberedElement; `prepare` gives the new element its values before it joins the project, so nothing
+    // hears each value arrive (a generator filling thousands of elements). When prepare fails, the element is
+    // added as far as it got and the failure passes on. Without its own form, prepare runs after the add.
+    virtual QCoro::Task<std::shared_ptr<PlanElement>> AddPreparedElement(QVector2D point,
+                                                                         std::shared_ptr<PlanElementType> type,
+                                                                         std::shared_ptr<Floor> floor, QString number,
+                                                                         std::function<void(PlanElement&)> prepare);
     // The same in the drawer, for the type with that identifier.
     virtual QCoro::Task<std::shared_ptr<PlanElement>> CreateElementInDrawer(Guid typeIdentifier);
     // The number for a new element of that element's type.

@@ -103,6 +103,10 @@ TestDataGeneratorVM::TestDataGeneratorVM(std::shared_ptr<ICreateElementService> 
 
     m_propertySetters = PlanElementPropertyExtensions::GetPropDictionary(m_tagRepository);
     for (const auto& entry : m_propertySetters) {
+        if (const auto direct = PlanElementPropertyExtensions::GetDirectSetter(entry.first))
+            m_directSetters.emplace(entry.first, direct);
+        else if (!isTag(entry.first))
+            m_waitingPlainSetters = true;
         m_sensorPropertyValues[entry.first] = std::nullopt;
         m_actuatorPropertyValues[entry.first] = std::nullopt;
     }
@@ -238,8 +242,11 @@ QString TestDataGeneratorVM::PropGenerator(PlanElementProperty number, bool isSe
     switch (number) {
     case P::ConnectedByWiringTyp:
         return pick(m_runLabels ? m_runLabels->wiring : valuesOf(WiringTypeExtensions::ShortLabels()));
-    case P::ConnectedBy:
-        return pick({QStringLiteral("Direct"), QStringLiteral("Koppler"), QStringLiteral("GA"), QStringLiteral("BMZ")});
+    case P::ConnectedBy: {
+        static const QStringList connections{QStringLiteral("Direct"), QStringLiteral("Koppler"), QStringLiteral("GA"),
+                                             QStringLiteral("BMZ")};
+        return pick(connections);
+    }
     case P::KopplerPositionInRoom:
     case P::PositionInRoom:
         return pick(m_runLabels ? m_runLabels->positions : valuesOf(PositionInRoomExtensions::ShortLabels()));
@@ -249,8 +256,10 @@ QString TestDataGeneratorVM::PropGenerator(PlanElementProperty number, bool isSe
                + QString::number(qint64(rows) + index + 1);
     }
     case P::IsOutside:
-    case P::IsFavorite:
-        return pick({QStringLiteral("True"), QStringLiteral("False")});
+    case P::IsFavorite: {
+        static const QStringList yesNo{QStringLiteral("True"), QStringLiteral("False")};
+        return pick(yesNo);
+    }
     case P::MainSystem: {
         if (!m_isPartOfSystem || !m_tagRepository)
             return QStringLiteral("");
@@ -302,9 +311,24 @@ QCoro::Task<std::shared_ptr<PlanElement>> TestDataGeneratorVM::createElement(boo
     // The element is made with the number its number property is about to get: the creation service would
     // otherwise look through every element of the type for the next free number only to have it replaced.
     const NText number = valueFor(P::Number, isSensor, index);
-    auto add = m_createElementService->AddNumberedElement(position, type, floor, number.value_or(QStringLiteral("")));
+    // Its plain properties are given before it joins the project: nobody has to hear each of them arrive.
+    auto add = m_createElementService->AddPreparedElement(
+        position, type, floor, number.value_or(QStringLiteral("")),
+        [this, isSensor, index](PlanElement& element) { prepareProperties(element, isSensor, index); });
     std::shared_ptr<PlanElement> element = co_await std::move(add);
     co_return element;
+}
+
+void TestDataGeneratorVM::prepareProperties(PlanElement& element, bool isSensor, int index)
+{
+    for (const auto& entry : m_propertySetters) {
+        if (isTag(entry.first))
+            continue;
+        const auto direct = m_directSetters.find(entry.first);
+        if (direct == m_directSetters.end())
+            continue;
+        direct->second(element, valueFor(entry.first, isSensor, index).value_or(QStringLiteral("")));
+    }
 }
 
 QCoro::Task<void> TestDataGeneratorVM::setProperties(std::shared_ptr<PlanElement> element, bool isSensor, int index,
@@ -313,7 +337,14 @@ QCoro::Task<void> TestDataGeneratorVM::setProperties(std::shared_ptr<PlanElement
     for (const auto& [number, setter] : m_propertySetters) {
         if (isTag(number) != tags)
             continue;
+        const auto direct = m_directSetters.find(number);
+        if (!tags && direct != m_directSetters.end())
+            continue; // given by prepareProperties
         const NText value = valueFor(number, isSensor, index);
+        if (direct != m_directSetters.end()) {
+            direct->second(*element, value.value_or(QStringLiteral("")));
+            continue;
+        }
         auto set = setter(element, value.value_or(QStringLiteral("")));
         co_await std::move(set);
     }
@@ -326,8 +357,10 @@ QCoro::Task<std::shared_ptr<PlanElement>> TestDataGeneratorVM::RandomElementGene
     std::shared_ptr<PlanElement> element = co_await std::move(create);
     if (!element)
         co_return std::shared_ptr<PlanElement>();
-    auto plain = setProperties(element, isSensor, index, false);
-    co_await std::move(plain);
+    if (m_waitingPlainSetters) {
+        auto plain = setProperties(element, isSensor, index, false);
+        co_await std::move(plain);
+    }
     auto tags = setProperties(element, isSensor, index, true);
     co_await std::move(tags);
     co_return element;
@@ -378,8 +411,10 @@ QCoro::Task<void> TestDataGeneratorVM::UpdateElementsAsync(Progress progress, do
             auto create = createElement(isSensor, isSensor ? m_selectedSensorType : m_selectedActuatorType, i);
             std::shared_ptr<PlanElement> element = co_await std::move(create);
             if (element) {
-                auto plain = setProperties(element, isSensor, i, false);
-                co_await std::move(plain);
+                if (m_waitingPlainSetters) {
+                    auto plain = setProperties(element, isSensor, i, false);
+                    co_await std::move(plain);
+                }
                 unit.push_back({element, isSensor, i});
             }
             if (int(unit.size()) >= kElementsPerUnit || (step + 1 == steps && !unit.empty())) {

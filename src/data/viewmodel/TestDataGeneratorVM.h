@@ -160,6 +160,9 @@ private:
     std::shared_ptr<PlanElementType> typeFor(bool isSensor, const NText& typeName);
     NText valueFor(PlanElementProperty number, bool isSensor, int index);
     QCoro::Task<std::shared_ptr<PlanElement>> createElement(bool isSensor, NText typeName, int index);
+    // Made with its plain properties, given before it joins the project.
+    void prepareProperties(PlanElement& element, bool isSensor, int index);
+    // The tags (tags), or the plain properties that prepareProperties leaves (those that have to wait).
     QCoro::Task<void> setProperties(std::shared_ptr<PlanElement> element, bool isSensor, int index, bool tags);
     QCoro::Task<void> breathe();
     QCoro::Task<std::shared_ptr<Zone>> newZone();
@@ -183,6 +186,10 @@ private:
     std::optional<DrawnLabels> m_runLabels;
 
     std::map<PlanElementProperty, PlanElementPropertySetter> m_propertySetters;
+    // The setters that need no waiting, called directly (thousands of elements times every property), by number.
+    std::map<PlanElementProperty, PlanElementPropertyExtensions::DirectSetter> m_directSetters;
+    // Whether a plain property has a setter that has to wait (set once the element is made).
+    bool m_waitingPlainSetters = false;
     PropertyValues m_sensorPropertyValues;
     PropertyValues m_actuatorPropertyValues;
     QStringList m_sensorTypeNames;
