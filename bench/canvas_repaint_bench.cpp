@@ -27,7 +27,7 @@
 #include "app/views/ZoneRenderer.h"
 #include "app/views/DeviceRowBands.h"
 #include "app/adorner/ConnectedAdorner.h"
-#include "data/database/ProjectDatabase.h"
+#include "data/database/IElementDatabaseService.h"
 #include "data/model/PlanImages.h"
 #include "data/model/Sensor.h"
 #include "data/repositories/IFloorRepository.h"
@@ -161,7 +161,13 @@ struct Floorplan
         auto create = get<ICreateElementService>(*scope);
         auto types = get<IElementTypeRepository>(*scope);
         const auto sensorTypes = types->Sensortypes().toVector();
-        const auto actuatorTypes = types->Actortypes().toVector();
+        // Types the catalogue connects to nothing by itself: the connections are the ones made below.
+        std::vector<std::shared_ptr<Actortype>> actuatorTypes;
+        for (const auto& type : types->Actortypes().toVector())
+            if (types->GetAutomaticConnections(type).empty())
+                actuatorTypes.push_back(type);
+        if (actuatorTypes.empty() || sensorTypes.empty())
+            throw std::runtime_error("the catalogue has no element types to place");
         std::vector<std::shared_ptr<PlanElement>> elements;
         elements.reserve(kElements);
         for (int i = 0; i < kElements; ++i) {
@@ -174,9 +180,10 @@ struct Floorplan
             elements.push_back(runSync(create->AddElement(at, type, floor)));
         }
         std::vector<std::shared_ptr<PlanElement>> actuators;
-        // One transaction for the floor's connections: each written on its own re-reads the file's pages.
-        auto db = get<ProjectDatabase>(*scope);
-        runSync(db->StartTransaction(true));
+        // The floor's connections written as one unit: one by one they take minutes.
+        auto written = get<IElementDatabaseService>(*scope);
+        written->setWriteThroughSuspended(true);
+        std::vector<std::shared_ptr<Sensor>> sensors;
         for (int i = 0; i < kElements; ++i)
             if (isActuatorSlot(i))
                 actuators.push_back(elements[size_t(i)]);
@@ -192,8 +199,12 @@ struct Floorplan
                 sensor->AddRelatedElement(actuators[(base + size_t(k) * (chosen ? 7 : 1)) % actuators.size()]);
             if (chosen)
                 selected = sensor;
+            sensors.push_back(sensor);
         }
-        db->CommitTransaction();
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        written->setWriteThroughSuspended(false);
+        runSync(written->WriteConnectionsAsOneUnit(sensors));
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
     }
@@ -252,7 +263,7 @@ void BM_FullFrame(benchmark::State& state)
     f.fitWholeFloor();
     for (auto _ : state)
         f.render();
-    state.SetLabel("peer=BM_BarePainterLoop");
+    state.SetLabel("peer=BM_BarePainterLoopInRowBands");
 }
 
 void panSteps(benchmark::State& state, float by)
@@ -300,7 +311,7 @@ void BM_ZoomStep(benchmark::State& state)
         wheelStep(f, step++);
         f.render();
     }
-    state.SetLabel("peer=BM_BarePainterLoop");
+    state.SetLabel("peer=BM_BarePainterLoopInRowBands");
 }
 
 // A wheel notch and then the sharp frame drawn when the wheel rests.
@@ -315,7 +326,7 @@ void BM_ZoomStepUntilSharp(benchmark::State& state)
         f.render();
         f.render();
     }
-    state.SetLabel("peer=BM_BarePainterLoop");
+    state.SetLabel("peer=BM_BarePainterLoopInRowBands");
 }
 
 // As a floor button does it: the editor's floor changes, the canvas follows on its own, and the time ends with the
