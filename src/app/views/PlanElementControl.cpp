@@ -528,10 +528,16 @@ QCoro::Task<void> PlanElementControl::LoadPlanElementCommentsAndAttachments()
     if (!element || !element->PlanElementId() || !m_s.comments)
         co_return;
     QPointer<PlanElementControl> self(this);
-    auto loading = m_s.comments->LoadCommentsForElement(element);
-    const auto comments = co_await loading;
-    if (!self || m_element != element)
-        co_return;
+    std::vector<std::shared_ptr<Comment>> comments;
+    if (m_knownComments) {
+        comments = std::move(*m_knownComments);
+        m_knownComments.reset();
+    } else {
+        auto loading = m_s.comments->LoadCommentsForElement(element);
+        comments = co_await loading;
+        if (!self || m_element != element)
+            co_return;
+    }
     const int unresolved =
         CountUnresolved(comments);
     if (unresolved != m_unresolvedComments) {
