@@ -321,12 +321,18 @@ void BM_ZoomStepUntilSharp(benchmark::State& state)
     f.fitWholeFloor();
     f.render();
     int step = 0;
+    QElapsedTimer sharp;
+    qint64 sharpNs = 0;
     for (auto _ : state) {
         wheelStep(f, step++);
         f.render();
+        sharp.start();
         f.render();
+        sharpNs += sharp.nsecsElapsed();
     }
-    state.SetLabel("peer=BM_BarePainterLoopInRowBands");
+    // The sharp frame alone, the one the goal is about.
+    state.counters["sharp_ms"] = double(sharpNs) / 1e6 / double(std::max<qint64>(1, step));
+    state.SetLabel("peer=BM_BarePainterLoopInRowBands;rows=sharp_ms");
 }
 
 // As a floor button does it: the editor's floor changes, the canvas follows on its own, and the time ends with the
