@@ -11,7 +11,8 @@
 // the same image, once plainly and once in row bands as the canvas paints its zones; a pan step by whole and by
 // fractional pixels (as a pointer reports them under fractional display scaling), beside the bare shift of the
 // image with the uncovered strip drawn; a zoom step (one wheel notch) with the frame it shows at once, and with
-// the sharp frame that follows when the wheel rests, beside the bare full frame; the floor change until its
+// the sharp frame that follows when the wheel rests (that frame alone: the row sharp_ms), beside the bare full
+// frame (the banded loop, the faster of the two); the floor change until its
 // frame shows (zones, elements, marks, flags and the plan rebuilt, tiles decoded), beside a bare scene built from
 // the same decoded tiles, symbols and polygons and its frame; a full element repaint with its marks and frame,
 // beside the same number of pixmap and mark items added to a bare scene and rendered. The goals: a frame within
