@@ -1,3 +1,4 @@
+#include "app/controls/WidgetEvidence.h"
 #include "app/views/CanvasFixture.h"
 #include "app/views/PictureDifference.h"
 
@@ -213,4 +214,5 @@ TEST(DrawingCanvasViewTest, AFractionalStepDuringAPanShowsThePictureAtTheNearest
     ASSERT_TRUE(f.canvas->View()->HasRoughAreas());
     EXPECT_TRUE(waitUntil([&] { return !f.canvas->View()->HasRoughAreas(); }, 2000));
     EXPECT_LE(largestDifference(frameOf(f.viewport()), fresh), 2);
+    EXPECT_TRUE(saveEvidence(*f.canvas, QStringLiteral("canvas-after-fractional-pan")));
 }
