@@ -695,15 +695,18 @@ QCoro::Task<void> DrawingCanvas::ModelOnFloorChanged(std::shared_ptr<Floor> newF
     refreshLegend();
     refreshInsertPlanButton();
 
+    // The plan's tiles decode on the thread pool while the elements, zones and flags are made here: started
+    // first, the repaint of the plan runs until it waits for the decoding.
+    QElapsedTimer repaint;
+    repaint.start();
+    QCoro::Task<void> image = RepaintImage();
     QElapsedTimer invalidate;
     invalidate.start();
     co_await InvalidateCanvas();
     if (!alive.lock())
         co_return;
     const qint64 invalidateMs = invalidate.elapsed();
-    QElapsedTimer repaint;
-    repaint.start();
-    co_await RepaintImage();
+    co_await std::move(image);
     if (!alive.lock())
         co_return;
     const qint64 repaintMs = repaint.elapsed();

@@ -52,6 +52,8 @@ void DrawingCanvasView::SetBackingPictureEnabled(bool value)
         return;
     m_pictureEnabled = value;
     m_picture = QImage();
+    // A new picture starts no pan of its own.
+    m_settle.stop();
     m_renderer.reset();
     viewport()->update();
 }
@@ -113,6 +115,25 @@ void DrawingCanvasView::sceneChanged(const QList<QRectF>& rects)
     }
 }
 
+namespace {
+
+// The region with every rect grown by a pixel: a region moved by a rounded fraction of a pixel still covers what
+// it marked.
+QRegion grownByAPixel(const QRegion& region)
+{
+    QRegion grown;
+    for (const QRect& rect : region)
+        grown += rect.adjusted(-1, -1, 1, 1);
+    return grown;
+}
+
+} // namespace
+
+bool DrawingCanvasView::allStale(const QRect& bounds) const
+{
+    return (QRegion(bounds) - m_stale).isEmpty();
+}
+
 bool DrawingCanvasView::preparePicture(bool* moved)
 {
     const qreal ratio = viewport()->devicePixelRatioF();
@@ -120,7 +141,9 @@ bool DrawingCanvasView::preparePicture(bool* moved)
     const QTransform now = viewportTransform();
     if (pixels.isEmpty())
         return false;
-    *moved = now != m_pictureTransform;
+    *moved = now != m_viewTransform;
+    const QRect bounds = viewport()->rect();
+    QTransform drawnAt = now;
     if (m_picture.size() != pixels || m_picture.devicePixelRatio() != ratio) {
         m_picture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         if (m_picture.isNull())
@@ -129,27 +152,40 @@ bool DrawingCanvasView::preparePicture(bool* moved)
         invalidatePicture();
     } else if (*moved) {
         const QTransform& was = m_pictureTransform;
-        const QPointF shift(now.dx() - was.dx(), now.dy() - was.dy());
-        const QPoint whole = shift.toPoint();
-        const QPointF devicePixels = QPointF(whole) * ratio;
+        const QPointF device = QPointF(now.dx() - was.dx(), now.dy() - was.dy()) * ratio;
+        const QPoint wholeDevice(int(std::lround(device.x())), int(std::lround(device.y())));
+        const QPointF logical = QPointF(wholeDevice) / ratio;
+        const QPoint wholeLogical = logical.toPoint();
         const bool sameScale = now.type() <= QTransform::TxScale && was.type() <= QTransform::TxScale
                                && now.m11() == was.m11() && now.m22() == was.m22();
-        const bool wholeShift = std::abs(shift.x() - whole.x()) < 1e-6 && std::abs(shift.y() - whole.y()) < 1e-6
-                                && std::abs(devicePixels.x() - std::round(devicePixels.x())) < 1e-6
-                                && std::abs(devicePixels.y() - std::round(devicePixels.y())) < 1e-6;
-        const QRect bounds = viewport()->rect();
-        if (sameScale && wholeShift && std::abs(whole.x()) < bounds.width() && std::abs(whole.y()) < bounds.height()) {
-            ShiftImage(m_picture, devicePixels.toPoint());
-            m_stale.translate(whole);
-            m_stale = (m_stale + (QRegion(bounds) - QRegion(bounds.translated(whole)))) & bounds;
-            m_rough.translate(whole);
-            m_rough &= bounds;
+        const bool exact = std::abs(device.x() - wholeDevice.x()) < 1e-6 && std::abs(device.y() - wholeDevice.y()) < 1e-6;
+        const bool exactLogical =
+            std::abs(logical.x() - wholeLogical.x()) < 1e-6 && std::abs(logical.y() - wholeLogical.y()) < 1e-6;
+        // While a pan goes on, a step by a fraction of a pixel moves the picture by the nearest whole pixel: the
+        // picture lags the view by less than half a pixel until the pan rests and it is drawn afresh. Redrawing
+        // the whole view for every such step is what made a pan under fractional display scaling stutter.
+        const bool panning = m_settle.isActive() && transform() == now;
+        const bool fits = std::abs(wholeLogical.x()) < bounds.width() && std::abs(wholeLogical.y()) < bounds.height();
+        if (sameScale && fits && (exact || panning) && !allStale(bounds)) {
+            ShiftImage(m_picture, wholeDevice);
+            // Moved by a fraction of a logical pixel, the areas are rounded outwards.
+            auto rounded = [&](const QRegion& region) { return exactLogical ? region : grownByAPixel(region); };
+            auto shifted = [&](const QRegion& region) { return rounded(region.translated(wholeLogical)); };
+            const QRegion uncovered = rounded(QRegion(bounds) - QRegion(bounds.translated(wholeLogical)));
+            m_stale = (shifted(m_stale) + uncovered) & bounds;
+            m_rough = shifted(m_rough) & bounds;
+            if (!exact)
+                drawnAt = QTransform(was.m11(), 0, 0, was.m22(), was.dx() + logical.x(), was.dy() + logical.y());
             m_settle.start();
         } else if (!(m_wheelStep && m_stale.isEmpty() && previewScale(now))) {
             invalidatePicture();
         }
     }
-    m_pictureTransform = now;
+    // Nothing of the picture is kept: it is drawn at the view's own transform.
+    if (allStale(bounds))
+        drawnAt = now;
+    m_pictureTransform = drawnAt;
+    m_viewTransform = now;
     m_wheelStep = false;
     return true;
 }
@@ -219,11 +255,20 @@ bool DrawingCanvasView::syncRenderer()
         QResizeEvent resized(size, old);
         QCoreApplication::sendEvent(&renderer, &resized);
     }
-    renderer.setTransform(transform());
-    if (renderer.sceneRect() != sceneRect())
-        renderer.setSceneRect(sceneRect());
-    return renderer.viewport()->size() == size && renderer.viewportTransform() == viewportTransform()
-           && renderer.devicePixelRatioF() == m_picture.devicePixelRatio();
+    // A picture that lags a pan by a fraction of a pixel gets its edges drawn where the picture has them.
+    const bool lagging = m_pictureTransform != m_viewTransform;
+    const QRectF window = lagging ? m_pictureTransform.inverted().mapRect(QRectF(QPointF(), QSizeF(size))) : sceneRect();
+    renderer.setTransform(lagging ? m_pictureTransform : transform());
+    if (renderer.sceneRect() != window)
+        renderer.setSceneRect(window);
+    if (renderer.viewport()->size() != size || renderer.devicePixelRatioF() != m_picture.devicePixelRatio())
+        return false;
+    if (!lagging)
+        return renderer.viewportTransform() == viewportTransform();
+    const QTransform drawn = renderer.viewportTransform();
+    return drawn.type() <= QTransform::TxScale && drawn.m11() == m_pictureTransform.m11()
+           && drawn.m22() == m_pictureTransform.m22() && std::abs(drawn.dx() - m_pictureTransform.dx()) < 1e-3
+           && std::abs(drawn.dy() - m_pictureTransform.dy()) < 1e-3;
 }
 
 void DrawingCanvasView::paintEvent(QPaintEvent* event)

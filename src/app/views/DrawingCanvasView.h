@@ -18,8 +18,9 @@ class DrawingCanvas;
 // It paints from a backing picture of the viewport. Panning by whole pixels moves that picture and draws only the
 // uncovered edges from the scene, so a pan step does not redraw the floor. A wheel step scales the picture at once
 // and draws only the edges it no longer covers; the scaled part is drawn afresh when the wheel rests. What the scene
-// reports as changed, and every area a paint asks for while the transform stays, is drawn afresh; anything else (a
-// new scale by other means, a fractional step, a new size) redraws the whole picture. The scene is drawn into the
+// reports as changed, and every area a paint asks for while the transform stays, is drawn afresh. A step by a
+// fraction of a pixel during a pan moves the picture by the nearest whole pixel and is drawn exactly when the pan
+// rests; anything else (a new scale by other means, a first fractional step, a new size) redraws the whole picture. The scene is drawn into the
 // picture by a hidden second view with the same transform and settings, so both paths give one picture.
 class DrawingCanvasView : public QGraphicsView
 {
@@ -31,8 +32,9 @@ public:
     // Off paints every frame straight from the scene, as a plain view does.
     void SetBackingPictureEnabled(bool value);
     bool BackingPictureEnabled() const noexcept { return m_pictureEnabled; }
-    // Whether some of the picture is still a scaled copy waiting to be drawn sharp.
-    bool HasRoughAreas() const noexcept { return !m_rough.isEmpty(); }
+    // Whether some of the picture is still a scaled copy, or the whole of it a pan step's rounded copy, waiting to
+    // be drawn sharp.
+    bool HasRoughAreas() const noexcept { return !m_rough.isEmpty() || m_pictureTransform != m_viewTransform; }
     // Moves the pixels of an image by whole pixels; what is uncovered keeps its old content.
     static void ShiftImage(QImage& image, const QPoint& by);
 
@@ -61,6 +63,8 @@ private:
     // Brings the picture to the current transform and size; false when it cannot serve this paint.
     bool preparePicture(bool* moved);
     bool previewScale(const QTransform& now);
+    // Whether no pixel of the picture inside these bounds is kept.
+    bool allStale(const QRect& bounds) const;
     bool syncRenderer();
     void invalidatePicture();
 
@@ -73,7 +77,10 @@ private:
     bool m_pictureEnabled = true;
     std::unique_ptr<QGraphicsView> m_renderer;
     QImage m_picture;
+    // Where the picture's pixels are drawn, and the view's transform it was last brought to: they differ by less
+    // than a pixel while a pan by fractions of a pixel goes on.
     QTransform m_pictureTransform;
+    QTransform m_viewTransform;
     QImage m_spare;
     // Viewport areas whose pixels in the picture no longer match the scene.
     QRegion m_stale;

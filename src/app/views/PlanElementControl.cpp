@@ -39,6 +39,8 @@
 #include <QPainter>
 #include <QThread>
 
+#include <algorithm>
+
 namespace vanrik {
 
 namespace {
@@ -328,16 +330,53 @@ void PlanElementControl::placeAdorners()
     m_system->SetOutlineRect(s.adjusted(-5, -5, 5, 5));
 }
 
+namespace {
+
+// A symbol made for a type, with what it was made from.
+struct TypeSymbol
+{
+    const PlanElementType* type = nullptr;
+    std::weak_ptr<PlanElementType> alive;
+    bool sensor = false;
+    QByteArray icon;
+    NText iconPath;
+    NText abbreviation;
+    QImage image;
+};
+
+// The symbol of an element of this type. Most elements of a floor share a few types, and decoding the type's
+// picture (or drawing the stand-in) for each of them was most of a floor's element repaint. A type's symbol is
+// made again when its picture, picture file or abbreviation changed. Only the GUI thread makes symbols.
+QImage typeSymbol(const std::shared_ptr<PlanElement>& element)
+{
+    static std::vector<TypeSymbol> made;
+    const std::shared_ptr<PlanElementType> type = element->ElementType();
+    const bool sensor = dynamic_cast<const Sensor*>(element.get()) != nullptr;
+    const QByteArray icon = type && type->Icon() ? type->Icon()->RawData() : QByteArray();
+    const NText iconPath = type ? type->IconPath() : NText();
+    const NText abbreviation = type ? type->Abbreviation() : NText();
+    const auto same = [&](const TypeSymbol& s) {
+        return s.type == type.get() && s.sensor == sensor && (!type || !s.alive.expired()) && s.icon == icon
+               && s.iconPath == iconPath && s.abbreviation == abbreviation;
+    };
+    if (const auto it = std::find_if(made.begin(), made.end(), same); it != made.end())
+        return it->image;
+    static const PlanElementIconConverter converter;
+    const QVariant converted = converter.Convert(QVariant::fromValue(element));
+    QImage image = converted.canConvert<QImage>() ? converted.value<QImage>() : QImage();
+    if (image.isNull())
+        image = PlanElementControl::GeneratedSymbol(type.get(), sensor);
+    // Types that went, or whose look changed, make room.
+    std::erase_if(made, [&](const TypeSymbol& s) { return (s.type && s.alive.expired()) || s.type == type.get(); });
+    made.push_back({type.get(), type, sensor, icon, iconPath, abbreviation, image});
+    return image;
+}
+
+} // namespace
+
 void PlanElementControl::refreshSymbol()
 {
-    m_symbol = QImage();
-    if (m_element) {
-        static const PlanElementIconConverter converter;
-        const QVariant image = converter.Convert(QVariant::fromValue(m_element));
-        m_symbol = image.canConvert<QImage>() ? image.value<QImage>() : QImage();
-        if (m_symbol.isNull())
-            m_symbol = GeneratedSymbol(m_element->ElementType().get(), dynamic_cast<const Sensor*>(m_element.get()) != nullptr);
-    }
+    m_symbol = m_element ? typeSymbol(m_element) : QImage();
     repaint();
 }
 
@@ -489,10 +528,16 @@ QCoro::Task<void> PlanElementControl::LoadPlanElementCommentsAndAttachments()
     if (!element || !element->PlanElementId() || !m_s.comments)
         co_return;
     QPointer<PlanElementControl> self(this);
-    auto loading = m_s.comments->LoadCommentsForElement(element);
-    const auto comments = co_await loading;
-    if (!self || m_element != element)
-        co_return;
+    std::vector<std::shared_ptr<Comment>> comments;
+    if (m_knownComments) {
+        comments = std::move(*m_knownComments);
+        m_knownComments.reset();
+    } else {
+        auto loading = m_s.comments->LoadCommentsForElement(element);
+        comments = co_await loading;
+        if (!self || m_element != element)
+            co_return;
+    }
     const int unresolved =
         CountUnresolved(comments);
     if (unresolved != m_unresolvedComments) {

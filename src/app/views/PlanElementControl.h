@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QGraphicsSceneMouseEvent;
@@ -109,6 +110,9 @@ public:
     QMenu* BuildContextMenu() override;
 
     QCoro::Task<void> LoadPlanElementCommentsAndAttachments();
+    // The element's comments as its owner read them for a whole floor at once; the next load takes them instead
+    // of asking the file. Set before the element.
+    void SetKnownComments(std::vector<std::shared_ptr<Comment>> comments) { m_knownComments = std::move(comments); }
     // Merges this element into the selected sensor or actuator, after the limit, distinctness and a confirmation.
     QCoro::Task<void> CombineAlarmStates();
 
@@ -155,6 +159,7 @@ private:
     bool m_showLabel = false;
     bool m_isSelected = false;
     int m_unresolvedComments = 0;
+    std::optional<std::vector<std::shared_ptr<Comment>>> m_knownComments;
     QVector2D m_position;
     qreal m_width = kMinWidth;
     QImage m_symbol;

@@ -7,9 +7,11 @@
 #include "app/views/CanvasLayers.h"
 #include "app/views/NoBindingCanvas.h"
 #include "data/model/Actor.h"
+#include "data/model/Comment.h"
 #include "data/model/Floor.h"
 #include "data/model/Sensor.h"
 #include "data/model/VanrikSystem.h"
+#include "data/repositories/ICommentRepository.h"
 #include "data/repositories/IElementRepository.h"
 #include "data/service/IAlarmStateChooser.h"
 #include "data/service/IOpenDudazaWindowService.h"
@@ -124,9 +126,31 @@ QCoro::Task<void> PlanElementRenderer::RepaintElements()
         if (m_s.logger)
             m_s.logger->LogDebug(QStringLiteral("RepaintElements(\"Clear\") took {Time}ms"), {qint64(phase.elapsed())});
         phase.restart();
+        // One read of the project's comments for the floor: a read for each symbol was half of a floor's repaint.
+        std::unordered_map<qint64, std::vector<std::shared_ptr<Comment>>> comments;
+        bool commentsRead = false;
+        if (m_s.comments) {
+            try {
+                auto reading = m_s.comments->LoadAllComments();
+                for (const auto& comment : co_await reading)
+                    if (comment && comment->Type() == CommentType::Element)
+                        comments[comment->ElementId()].push_back(comment);
+                commentsRead = true;
+            } catch (const std::exception&) {
+                // Each symbol reads its own then.
+            }
+        }
         const auto probe = selectionProbe();
-        for (const auto& element : m_s.elements->GetElementsOnFloor(floor.get()))
-            paintElement(element, floor, probe);
+        std::vector<std::shared_ptr<Comment>> none;
+        for (const auto& element : m_s.elements->GetElementsOnFloor(floor.get())) {
+            std::vector<std::shared_ptr<Comment>>* own = nullptr;
+            if (commentsRead) {
+                const auto it = element->PlanElementId() ? comments.find(*element->PlanElementId()) : comments.end();
+                own = it != comments.end() ? &it->second : &none;
+            }
+            paintElement(element, floor, probe, own);
+            none.clear();
+        }
         if (m_s.logger)
             m_s.logger->LogDebug(QStringLiteral("RepaintElements(\"Painting\") took {Time}ms"), {qint64(phase.elapsed())});
     }
@@ -153,7 +177,8 @@ std::optional<DrawingCanvasVM::EqualityProbe> PlanElementRenderer::selectionProb
 
 void PlanElementRenderer::paintElement(const std::shared_ptr<PlanElement>& element,
                                        const std::shared_ptr<Floor>& floor,
-                                       const std::optional<DrawingCanvasVM::EqualityProbe>& probe)
+                                       const std::optional<DrawingCanvasVM::EqualityProbe>& probe,
+                                       std::vector<std::shared_ptr<Comment>>* comments)
 {
     if (!isShownKind(*element))
         return;
@@ -162,6 +187,8 @@ void PlanElementRenderer::paintElement(const std::shared_ptr<PlanElement>& eleme
     auto selection = m_s.selection ? m_s.selection->SelectedElement() : nullptr;
 
     auto* control = new PlanElementControl(m_s, m_model);
+    if (comments)
+        control->SetKnownComments(std::move(*comments));
     control->SetPlanElement(element);
     control->SetIsHidden(m_s.canvasVM && m_s.canvasVM->HiddenPlanElements().contains(element));
     control->SetIsSameShown(probe && m_s.canvasVM->ShouldSetIsSameProperty(element, *probe));

@@ -22,6 +22,7 @@ class QWidget;
 
 namespace vanrik {
 
+class Comment;
 class Floor;
 class ISelectable;
 class NoBindingCanvas;
@@ -65,8 +66,10 @@ public:
     void Dispose();
 
 private:
+    // `comments` are the element's, when they were read for the whole floor; null lets the symbol read its own.
     void paintElement(const std::shared_ptr<PlanElement>& element, const std::shared_ptr<Floor>& floor,
-                      const std::optional<DrawingCanvasVM::EqualityProbe>& probe);
+                      const std::optional<DrawingCanvasVM::EqualityProbe>& probe,
+                      std::vector<std::shared_ptr<Comment>>* comments = nullptr);
     std::optional<DrawingCanvasVM::EqualityProbe> selectionProbe() const;
     std::vector<PlanElementControl*> findControls(const std::shared_ptr<PlanElement>& element) const;
     bool isShownKind(const PlanElement& element) const;

@@ -8,6 +8,32 @@
 
 namespace vanrik {
 
+QImage PlanTiles::HalfSize(const QImage& image)
+{
+    // Each pixel the mean of the four it replaces: what a smooth scale to half the size gives, at a fraction of
+    // its cost (the reduced copies were half of a floor's decoding). Odd sides leave that to the smooth scale.
+    if (image.format() != QImage::Format_ARGB32_Premultiplied || image.width() % 2 != 0 || image.height() % 2 != 0)
+        return image.scaled(image.width() / 2, image.height() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage half(image.width() / 2, image.height() / 2, QImage::Format_ARGB32_Premultiplied);
+    if (half.isNull())
+        return half;
+    // The four channels of a pixel spread to 16 bits each, so that four pixels add up without a carry.
+    const auto spread = [](quint32 p) { return quint64(p & 0x00ff00ffu) | (quint64(p & 0xff00ff00u) << 24); };
+    const int width = half.width();
+    for (int y = 0; y < half.height(); ++y) {
+        const auto* upper = reinterpret_cast<const quint32*>(image.constScanLine(2 * y));
+        const auto* lower = reinterpret_cast<const quint32*>(image.constScanLine(2 * y + 1));
+        auto* out = reinterpret_cast<quint32*>(half.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const quint64 sum = spread(upper[2 * x]) + spread(upper[2 * x + 1]) + spread(lower[2 * x])
+                                + spread(lower[2 * x + 1]) + 0x0002000200020002ull;
+            const quint64 mean = (sum >> 2) & 0x00ff00ff00ff00ffull;
+            out[x] = quint32(mean & 0x00ff00ffu) | quint32((mean >> 24) & 0xff00ff00u);
+        }
+    }
+    return half;
+}
+
 PlanTileBitmap PlanTiles::Decode(const VanrikImagePtr& tile)
 {
     PlanTileBitmap result;
@@ -19,7 +45,7 @@ PlanTileBitmap PlanTiles::Decode(const VanrikImagePtr& tile)
     result.Levels.append(full);
     QImage level = full;
     while (level.width() / 2 >= kSmallestLevelEdge && level.height() / 2 >= kSmallestLevelEdge) {
-        level = level.scaled(level.width() / 2, level.height() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        level = HalfSize(level);
         result.Levels.append(level);
     }
     return result;

@@ -44,6 +44,8 @@ public:
 
     // Decodes one tile blob; null when it does not decode. Safe on any thread.
     static PlanTileBitmap Decode(const VanrikImagePtr& tile);
+    // The copy of half the width and height, smoothly reduced.
+    static QImage HalfSize(const QImage& image);
     // Decodes every tile of the grid (row by row) on the global thread pool.
     static std::vector<PlanTileBitmap> DecodeAll(const std::vector<VanrikImagePtr>& tiles);
 

@@ -1,3 +1,4 @@
+#include "app/controls/WidgetEvidence.h"
 #include "app/views/CanvasFixture.h"
 #include "app/views/PictureDifference.h"
 
@@ -175,4 +176,43 @@ TEST(DrawingCanvasViewTest, AWheelStepShowsTheScaledPictureAtOnceAndTheSharpOneW
         EXPECT_TRUE(f.canvas->View()->HasRoughAreas());
         EXPECT_TRUE(waitUntil([&] { return !f.canvas->View()->HasRoughAreas(); }, 2000)) << delta;
     }
+}
+
+TEST(DrawingCanvasViewTest, AFractionalStepDuringAPanShowsThePictureAtTheNearestWholePixelUntilThePanRests)
+{
+    CanvasFixture f;
+    fillTheView(f);
+    frameOf(f.viewport());
+    const QVector2D start = f.model->DisplayOffset();
+    // A whole step starts the pan; fractional steps follow, their fractions adding up.
+    f.model->SetDisplayOffset(start + QVector2D(30, 0));
+    frameOf(f.viewport());
+    QImage step;
+    for (const QVector2D by : {QVector2D(10.4f, 0), QVector2D(10.4f, -5.3f)}) {
+        f.model->SetDisplayOffset(f.model->DisplayOffset() + by);
+        deliverSceneChanges(f);
+        step = frameOf(f.viewport());
+        EXPECT_TRUE(f.canvas->View()->HasRoughAreas());
+    }
+    // What a plain view shows at the offset rounded to whole pixels: no fraction is lost or counted twice.
+    const QVector2D exact = f.model->DisplayOffset();
+    f.canvas->View()->SetBackingPictureEnabled(false);
+    f.model->SetDisplayOffset(QVector2D(std::round(exact.x()), std::round(exact.y())));
+    const QImage rounded = frameOf(f.viewport());
+    f.model->SetDisplayOffset(exact);
+    const QImage fresh = frameOf(f.viewport());
+    f.canvas->View()->SetBackingPictureEnabled(true);
+    EXPECT_LE(largestDifference(step, rounded), 2);
+
+    // Resting, the view draws the picture at the exact offset.
+    f.model->SetDisplayOffset(start);
+    frameOf(f.viewport());
+    f.model->SetDisplayOffset(start + QVector2D(30, 0));
+    frameOf(f.viewport());
+    f.model->SetDisplayOffset(exact);
+    frameOf(f.viewport());
+    ASSERT_TRUE(f.canvas->View()->HasRoughAreas());
+    EXPECT_TRUE(waitUntil([&] { return !f.canvas->View()->HasRoughAreas(); }, 2000));
+    EXPECT_LE(largestDifference(frameOf(f.viewport()), fresh), 2);
+    EXPECT_TRUE(saveEvidence(*f.canvas, QStringLiteral("canvas-after-fractional-pan")));
 }

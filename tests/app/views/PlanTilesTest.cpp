@@ -147,3 +147,28 @@ TEST(PlanTilesTest, AnOvertakenRepaintAddsNoTile)
     settle();
     EXPECT_TRUE(f.canvas->Tiles().empty());
 }
+
+TEST(PlanTilesTest, AHalfSizeCopyLooksLikeASmoothScaleToHalfTheSize)
+{
+    for (const QSize size : {QSize(64, 48), QSize(65, 47)}) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const int alpha = (x * 37 + y * 11) % 256;
+                image.setPixel(x, y, qPremultiply(qRgba((x * 53) % 256, (y * 29) % 256, (x * y) % 256, alpha)));
+            }
+        const QImage half = PlanTiles::HalfSize(image);
+        const QImage smooth =
+            image.scaled(size.width() / 2, size.height() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        ASSERT_EQ(half.size(), smooth.size());
+        ASSERT_EQ(half.format(), QImage::Format_ARGB32_Premultiplied);
+        int largest = 0;
+        for (int y = 0; y < half.height(); ++y)
+            for (int x = 0; x < half.width(); ++x) {
+                const QRgb a = half.pixel(x, y), b = smooth.pixel(x, y);
+                for (const int shift : {0, 8, 16, 24})
+                    largest = std::max(largest, std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)));
+            }
+        EXPECT_LE(largest, 2) << size.width() << "x" << size.height();
+    }
+}
