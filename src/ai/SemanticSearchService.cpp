@@ -338,7 +338,7 @@ QCoro::Task<std::vector<ISemanticSearchService::ScoredResult>> SemanticSearchSer
 
 QCoro::Task<void> SemanticSearchService::WarmUpAsync(std::vector<SemanticSearchItem> items, std::stop_token cancellation)
 {
-    if (m_disposing.load())
+    if (m_disposing.load() || m_initializationFailed.load())
         co_return;
     auto self = weak_from_this().lock();
     SetWarmingUp(true);

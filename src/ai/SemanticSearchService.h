@@ -99,7 +99,8 @@ private:
     std::unique_ptr<IEmbeddingGenerator> m_generator;
     QHash<QString, std::vector<float>> m_cache;
     bool m_initialized = false;
-    bool m_initializationFailed = false;
+    // Read without the slot by a warm-up that need not wait for a model known to be missing.
+    std::atomic<bool> m_initializationFailed{false};
 
     std::atomic<bool> m_disposed{false};
     std::atomic<bool> m_disposing{false};
