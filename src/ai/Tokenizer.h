@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace vanrik {
@@ -25,6 +26,8 @@ public:
 
     virtual ~Tokenizer() = default;
     virtual TokenizerEncoding Encode(const QString& text) const = 0;
+    // The most ids one encoding has, special tokens included, when the file truncates.
+    virtual std::optional<std::size_t> MaxLength() const { return std::nullopt; }
 };
 
 } // namespace vanrik
