@@ -120,6 +120,7 @@ float SemanticSearchService::CosineSimilarity(const float* a, const float* b, st
     float partial[kLanes] = {};
     std::size_t i = 0;
     for (; i + kLanes <= length; i += kLanes) {
+#pragma GCC unroll 16
         for (std::size_t k = 0; k < kLanes; ++k)
             partial[k] += a[i + k] * b[i + k];
     }
@@ -202,13 +203,13 @@ QCoro::Task<std::vector<QString>> SemanticSearchService::DescribeAsync(std::vect
     co_return descriptions;
 }
 
-void SemanticSearchService::PruneStaleEntries(const QSet<QString>& live, qsizetype missingCount)
+void SemanticSearchService::PruneStaleEntries(qsizetype liveCached)
 {
-    if (m_cache.size() <= live.size() - missingCount)
+    if (m_cache.size() <= liveCached)
         return;
     qsizetype removed = 0;
     for (auto it = m_cache.begin(); it != m_cache.end();) {
-        if (!live.contains(it.key())) {
+        if (it->seen != m_fill) {
             it = m_cache.erase(it);
             ++removed;
         } else {
@@ -219,21 +220,40 @@ void SemanticSearchService::PruneStaleEntries(const QSet<QString>& live, qsizety
 }
 
 QCoro::Task<void> SemanticSearchService::EnsureCacheAsync(const std::vector<QString>& descriptions, int batchSize,
-                                                          std::chrono::milliseconds pause, std::stop_token cancellation)
+                                                          std::chrono::milliseconds pause, std::stop_token cancellation,
+                                                          std::vector<std::span<const float>>* vectors)
 {
     batchSize = std::clamp(batchSize, 1, 64);
-    QSet<QString> live;
-    live.reserve(static_cast<qsizetype>(descriptions.size()));
+    // One look-up per item: the entries it finds are marked as seen by this fill (counted once each), what it does
+    // not find is missing (each text once, in item order).
+    ++m_fill;
+    qsizetype liveCached = 0;
     QSet<QString> missingSet;
     std::vector<QString> missing;
-    for (const QString& text : descriptions) {
-        live.insert(text);
-        if (!m_cache.contains(text) && !missingSet.contains(text)) {
+    // Where a description had no vector yet; the vectors' own storage stays where it is while the cache grows.
+    std::vector<std::size_t> lookLater;
+    if (vectors)
+        vectors->assign(descriptions.size(), {});
+    for (std::size_t i = 0; i < descriptions.size(); ++i) {
+        const QString& text = descriptions[i];
+        auto found = m_cache.find(text);
+        if (found != m_cache.end()) {
+            if (found->seen != m_fill) {
+                found->seen = m_fill;
+                ++liveCached;
+            }
+            if (vectors)
+                (*vectors)[i] = found->vector;
+            continue;
+        }
+        if (vectors)
+            lookLater.push_back(i);
+        if (!missingSet.contains(text)) {
             missingSet.insert(text);
             missing.push_back(text);
         }
     }
-    PruneStaleEntries(live, static_cast<qsizetype>(missing.size()));
+    PruneStaleEntries(liveCached);
     for (std::size_t start = 0; start < missing.size(); start += static_cast<std::size_t>(batchSize)) {
         if (cancellation.stop_requested())
             throw canceled();
@@ -248,7 +268,12 @@ QCoro::Task<void> SemanticSearchService::EnsureCacheAsync(const std::vector<QStr
         std::vector<Embedding> embeddings = co_await std::move(generating);
         const std::size_t pairs = std::min(batch.size(), embeddings.size());
         for (std::size_t i = 0; i < pairs; ++i)
-            m_cache.insert(batch[i], std::move(embeddings[i].Vector));
+            m_cache.insert(batch[i], CachedVector{std::move(embeddings[i].Vector), m_fill});
+    }
+    for (std::size_t i : lookLater) {
+        auto found = m_cache.constFind(descriptions[i]);
+        if (found != m_cache.constEnd())
+            (*vectors)[i] = found->vector;
     }
 }
 
@@ -278,7 +303,8 @@ QCoro::Task<std::vector<ISemanticSearchService::ScoredResult>> SemanticSearchSer
                 pointers.push_back(item.get());
             auto describing = DescribeAsync(pointers, stop);
             const std::vector<QString> descriptions = co_await std::move(describing);
-            auto filling = EnsureCacheAsync(descriptions, kSearchBatchSize, std::chrono::milliseconds(0), stop);
+            std::vector<std::span<const float>> vectors;
+            auto filling = EnsureCacheAsync(descriptions, kSearchBatchSize, std::chrono::milliseconds(0), stop, &vectors);
             co_await std::move(filling);
             if (stop.stop_requested())
                 throw canceled();
@@ -294,17 +320,17 @@ QCoro::Task<std::vector<ISemanticSearchService::ScoredResult>> SemanticSearchSer
                     skip[i] = excluded.count(items[i].get()) ? 1 : 0;
                 const std::vector<float>& queryVector = queryEmbedding.front().Vector;
                 // Only texts and vectors reach the worker.
-                auto scoring = PoolWork::Run([this, &descriptions, &skip, &queryVector, stop] {
+                auto scoring = PoolWork::Run([&vectors, &skip, &queryVector, stop] {
                     std::vector<std::pair<std::size_t, float>> scored;
-                    for (std::size_t i = 0; i < descriptions.size(); ++i) {
+                    for (std::size_t i = 0; i < vectors.size(); ++i) {
                         if ((i & 255) == 0 && stop.stop_requested())
                             throw canceled();
-                        if (skip[i])
+                        if (skip[i] || vectors[i].empty())
                             continue;
-                        auto found = m_cache.constFind(descriptions[i]);
-                        if (found == m_cache.constEnd())
-                            continue;
-                        scored.emplace_back(i, CosineSimilarity(queryVector, *found));
+                        const float score = vectors[i].size() == queryVector.size()
+                                                ? CosineSimilarity(queryVector.data(), vectors[i].data(), queryVector.size())
+                                                : 0.0f;
+                        scored.emplace_back(i, score);
                     }
                     return scored;
                 });

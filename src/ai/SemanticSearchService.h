@@ -13,6 +13,7 @@
 #include <QSet>
 #include <atomic>
 #include <functional>
+#include <span>
 
 namespace vanrik {
 
@@ -80,9 +81,13 @@ public:
 private:
     QCoro::Task<bool> EnsureInitializedAsync();
     QCoro::Task<std::vector<QString>> DescribeAsync(std::vector<const ISelectable*> items, std::stop_token cancellation);
+    // Embeds the descriptions not yet cached. With vectors, also gives each description's cached vector (empty
+    // where it has none), valid until the cache next changes: the search then looks up nothing twice.
     QCoro::Task<void> EnsureCacheAsync(const std::vector<QString>& descriptions, int batchSize,
-                                       std::chrono::milliseconds pause, std::stop_token cancellation);
-    void PruneStaleEntries(const QSet<QString>& live, qsizetype missingCount);
+                                       std::chrono::milliseconds pause, std::stop_token cancellation,
+                                       std::vector<std::span<const float>>* vectors = nullptr);
+    // Drops what the current fill did not see, when there is any: liveCached distinct descriptions were found.
+    void PruneStaleEntries(qsizetype liveCached);
     void SetWarmingUp(bool value);
 
     std::shared_ptr<ILogger> m_logger;
@@ -97,7 +102,14 @@ private:
     std::stop_source m_disposal;
     // Touched only while the semaphore is held.
     std::unique_ptr<IEmbeddingGenerator> m_generator;
-    QHash<QString, std::vector<float>> m_cache;
+    struct CachedVector
+    {
+        std::vector<float> vector;
+        // The fill that last found the description among the items; older ones are stale.
+        quint64 seen = 0;
+    };
+    QHash<QString, CachedVector> m_cache;
+    quint64 m_fill = 0;
     bool m_initialized = false;
     // Read without the slot by a warm-up that need not wait for a model known to be missing.
     std::atomic<bool> m_initializationFailed{false};
