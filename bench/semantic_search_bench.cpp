@@ -13,7 +13,6 @@
 #include "ai/EmbeddingGenerator.h"
 #include "ai/OrtRuntime.h"
 #include "ai/SemanticSearchService.h"
-#include "app/services/ProjectOpenService.h"
 #include "data/model/Floor.h"
 #include "data/model/PlanElement.h"
 #include "data/model/SelectableExtensions.h"
@@ -84,12 +83,7 @@ Setup& setup()
 {
     static Setup* s = [] {
         auto* o = new Setup;
-        auto& project = LargeProjectGenerator::Get(LargeProjectGenerator::Plans::None);
-        o->scope = project.host.root->CreateScope();
-        const auto result = runSync(get<ProjectOpenService>(*o->scope)
-                                        ->DirectlyOpenProject(project.path, false, false, PreferredIcons::None, false, false));
-        if (!result.Success)
-            throw std::runtime_error("the open failed");
+        o->scope = LargeProjectGenerator::OpenInNewScope(LargeProjectGenerator::Plans::None);
         // The candidates as the find bar collects them.
         for (const auto& element : get<IElementRepository>(*o->scope)->GetList())
             o->items.push_back(element);
