@@ -1,5 +1,6 @@
 #include "LargeProjectGenerator.h"
 
+#include "app/services/ProjectOpenService.h"
 #include "data/database/DatabaseSerialization.h"
 #include "data/model/Actortype.h"
 #include "data/model/Sensor.h"
@@ -24,6 +25,17 @@ namespace {
 QString dbPoint(float x, float y) { return DatabaseSerialization::Dbformat(QVector2D(x, y)); }
 
 } // namespace
+
+std::shared_ptr<ServiceScope> LargeProjectGenerator::OpenInNewScope(Plans plans)
+{
+    Project& project = Get(plans);
+    std::shared_ptr<ServiceScope> scope = project.host.root->CreateScope();
+    const auto result = test::runSync(test::get<ProjectOpenService>(*scope)->DirectlyOpenProject(
+        project.path, false, false, PreferredIcons::None, false, false));
+    if (!result.Success)
+        throw std::runtime_error("the open failed");
+    return scope;
+}
 
 LargeProjectGenerator::Project& LargeProjectGenerator::Get(Plans plans)
 {

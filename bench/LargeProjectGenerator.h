@@ -41,6 +41,9 @@ public:
     // The project of this process, generated on the first call; a process asks for one kind only (a second call
     // with other plans throws).
     static Project& Get(Plans plans);
+    // The project of this process (generated on the first call) opened in a new scope of its host, as the project
+    // page opens it.
+    static std::shared_ptr<ServiceScope> OpenInNewScope(Plans plans);
 
 private:
     static QByteArray planRaster(int floor);

@@ -56,12 +56,7 @@ OpenProject& openProject()
 {
     static OpenProject* open = [] {
         auto* o = new OpenProject;
-        auto& project = LargeProjectGenerator::Get(LargeProjectGenerator::Plans::None);
-        o->scope = project.host.root->CreateScope();
-        const auto result = runSync(get<ProjectOpenService>(*o->scope)
-                                        ->DirectlyOpenProject(project.path, false, false, PreferredIcons::None, false, false));
-        if (!result.Success)
-            throw std::runtime_error("the open failed");
+        o->scope = LargeProjectGenerator::OpenInNewScope(LargeProjectGenerator::Plans::None);
         ServiceScope& s = *o->scope;
         o->elements = get<IElementRepository>(s);
         o->tags = get<ITagRepository>(s);

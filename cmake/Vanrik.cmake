@@ -56,3 +56,12 @@ function(vanrik_add_test name dir)
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     TIMEOUT 900)
 endfunction()
+
+# Copies the embedding runtime's library beside the target's executable, where the program loads it from.
+function(vanrik_copy_onnxruntime target)
+  if(VANRIK_ONNXRUNTIME_DIR AND EXISTS ${VANRIK_ONNXRUNTIME_DIR}/lib/libonnxruntime.so.1)
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${VANRIK_ONNXRUNTIME_DIR}/lib/libonnxruntime.so.1
+              $<TARGET_FILE_DIR:${target}>)
+  endif()
+endfunction()

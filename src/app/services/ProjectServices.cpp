@@ -42,7 +42,9 @@
 #include "data/service/IVanrikAnalytics.h"
 #include "data/service/IVanrikTelemetry.h"
 #include "data/service/ModelInitializationService.h"
-#include "data/service/NullSemanticSearchService.h"
+#include "ai/SemanticSearchService.h"
+#include "data/service/IColorDisplayNameProvider.h"
+#include "utility/IContext.h"
 #include "data/service/ZonesCleanupService.h"
 #include "app/controls/AlarmStateChooser.h"
 #include "data/service/QuickConnectService.h"
@@ -113,6 +115,7 @@ void registerLoggers(ServiceCollection& s)
     s.AddLogger<DatabaseCleanupRunner>(QStringLiteral("Vanrik.Data.Service.DatabaseCleanupRunner"));
     s.AddLogger<ProjectChecker>(QStringLiteral("Vanrik.Data.Checker.ProjectChecker"));
     s.AddLogger<ErrorCheckingListVM>(QStringLiteral("Vanrik.Data.ViewModel.ErrorCheckingListVM"));
+    s.AddLogger<SemanticSearchService>(QStringLiteral("Vanrik.AI.Services.SemanticSearchService"));
 }
 
 // Optional services: the shell registers them where they exist (clock for tests, sign-in and usage
@@ -221,7 +224,15 @@ void ProjectServices::Register(ServiceCollection& s)
     });
 
     // The restore of the model and the rules that span repositories while the project is open.
-    s.AddSingleton<ISemanticSearchService, NullSemanticSearchService>();
+    // One per project, made on first use; the scope's end stops it and releases its model once it is idle.
+    s.Add<ISemanticSearchService>(Scoped, [](ServiceResolver& r) {
+        SemanticSearchService::Dependencies d;
+        d.logger = logger<SemanticSearchService>(r);
+        d.colorNames = r.Get<IColorDisplayNameProvider>();
+        d.context = r.Get<IContext>();
+        d.delay = r.Get<IDelay>();
+        return std::make_shared<SemanticSearchService>(std::move(d));
+    });
     s.Add<IModelInitializationService>(Scoped, [](ServiceResolver& r) {
         return std::make_shared<ModelInitializationService>(
             r.Require<IFloorRepository>(), r.Require<IElementTypeRepository>(), r.Require<IElementRepository>(),

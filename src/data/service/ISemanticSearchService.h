@@ -37,7 +37,8 @@ public:
     virtual ~ISemanticSearchService() = default;
 
     // Pre-computes the descriptions and embeddings of the items in the background (paced by the service itself);
-    // does nothing when no local model is available. Runs on a worker thread: it must only read the items.
+    // does nothing when no local model is available. Started on the user-interface thread, which it shares with
+    // short steps (describing items, pacing); the heavy work goes to workers.
     virtual QCoro::Task<void> WarmUpAsync(std::vector<SemanticSearchItem> items, std::stop_token cancellation) = 0;
 
     // The items closest in meaning to the query, best first, at most maxResults, none of those in exclude. A

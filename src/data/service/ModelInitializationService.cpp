@@ -14,10 +14,8 @@
 #include "data/repositories/IProjectRepository.h"
 #include "data/repositories/ITagRepository.h"
 #include "data/repositories/IZoneRepository.h"
-#include "utility/CaptureFailure.h"
 #include "utility/Errors.h"
 #include "utility/FireAndForget.h"
-#include "utility/PoolWork.h"
 
 #include <QCoroFuture>
 #include <QElapsedTimer>
@@ -44,28 +42,15 @@ qint64 elapsedMs(const QElapsedTimer& stopwatch)
     return ticks / 10000;
 }
 
-// The warm-up runs on a pool thread with an event loop of its own; its failure comes back to be reported. The
-// worker gets a copy of the list and has let go of it when its future finishes, while this coroutine keeps the
-// original until it resumes here: the last reference to every item is dropped on the user-interface thread, so an
-// entity whose project closed meanwhile never ends its life on a worker.
-QCoro::Task<void> warmUpOnWorker(std::shared_ptr<ISemanticSearchService> search, std::vector<SemanticSearchItem> items)
+// The warm-up paces itself with timers on this (the user-interface) thread, where it also describes the items, and
+// hands its heavy work (loading the model, embedding) to workers. A pool thread with an event loop of its own would
+// hang the program's exit: once the application object is being destroyed, no event (a timer, a finished future)
+// reaches that loop any more, so a warm-up waiting there when the project closes never ends, and the destruction
+// waits for it.
+QCoro::Task<void> warmUp(std::shared_ptr<ISemanticSearchService> search, std::vector<SemanticSearchItem> items)
 {
-    auto running = PoolWork::Run([search, copy = items]() mutable {
-        std::vector<SemanticSearchItem> handed = std::move(copy); // the function object keeps nothing
-        std::exception_ptr failure;
-        QCoro::waitFor(captureFailure(search->WarmUpAsync(std::move(handed), std::stop_token{}), failure));
-        if (failure)
-            std::rethrow_exception(failure);
-    });
-    std::exception_ptr failure;
-    try {
-        co_await std::move(running);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    items.clear();
-    if (failure)
-        std::rethrow_exception(failure);
+    auto running = search->WarmUpAsync(std::move(items), std::stop_token{});
+    co_await std::move(running);
 }
 
 QCoro::Task<void> deleteOnFloor(std::shared_ptr<IZoneRepository> zones, std::shared_ptr<IElementRepository> elements,
@@ -197,7 +182,7 @@ QCoro::Task<std::shared_ptr<Floor>> ModelInitializationService::RestoreModel(std
                                      "finishedEvent={FinishedEventMs}ms)"),
                       {totalMs, typesMs, floorsMs, zonesMs, flagsMs, elementsMs, tagsMs, finishedEventMs}, nullptr);
 
-    fireAndForget(warmUpOnWorker(m_semanticSearchService, CollectSearchItems()));
+    fireAndForget(warmUp(m_semanticSearchService, CollectSearchItems()));
     co_return firstFloor;
 }
 

@@ -1,3 +1,6 @@
+#include "ai/AiTestSupport.h"
+#include "ai/OrtRuntime.h"
+#include "ai/SemanticSearchService.h"
 #include "app/AppServices.h"
 #include "app/controls/FindControl.h"
 #include "app/controls/HighlightTextBlock.h"
@@ -18,13 +21,20 @@
 #include "data/repositories/IFloorRepository.h"
 #include "data/repositories/IZoneRepository.h"
 #include "data/service/IAnalyticsEventService.h"
+#include "data/service/IColorDisplayNameProvider.h"
 #include "data/service/ICreateElementService.h"
 #include "data/service/ISemanticSearchService.h"
 #include "data/service/IVanrikSelectionService.h"
 #include "data/viewmodel/FindControlVM.h"
 #include "data/viewmodel/VisualModel.h"
+#include "utility/IContext.h"
+#include "utility/MemoryLogger.h"
 
 #include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -81,10 +91,14 @@ struct FindFixture
     std::shared_ptr<PlanElement> refusedCode;
     std::shared_ptr<Zone> zone;
 
-    FindFixture()
+    // registerSemantic: registers the search by meaning in place of the fake one.
+    explicit FindFixture(std::function<void(ServiceCollection&)> registerSemantic = {})
     {
-        f.configureMore = [this](ServiceCollection& s) {
-            s.Add<ISemanticSearchService>(ServiceLifetime::Singleton, [this](ServiceResolver&) { return semantic; });
+        f.configureMore = [this, registerSemantic](ServiceCollection& s) {
+            if (registerSemantic)
+                registerSemantic(s);
+            else
+                s.Add<ISemanticSearchService>(ServiceLifetime::Singleton, [this](ServiceResolver&) { return semantic; });
             s.Add<IAnalyticsEventService>(ServiceLifetime::Singleton, [this](ServiceResolver&) { return analytics; });
         };
         page = startAndOpen(f, f.xdg.file(QStringLiteral("Suche.vanrik")),
@@ -280,4 +294,113 @@ TEST(FindControlTest, FewTextHitsAddHitsByMeaningAndChoosingOneSendsItsRank)
     x.f.policies->telemetry = false;
     runSync(x.vm().TrackAiSearchFeedbackAsync(x.vm().SearchResults()[0]));
     EXPECT_EQ(x.analytics->events.size(), 1u);
+}
+
+namespace {
+
+// A small word-piece tokenizer file: the words of the fixture's descriptions and of the query's instruction.
+QByteArray wordPieceTokenizer()
+{
+    const QStringList words{QStringLiteral("[PAD]"), QStringLiteral("[UNK]"), QStringLiteral("[CLS]"),
+                            QStringLiteral("[SEP]"), QStringLiteral("planelement"), QStringLiteral("vom"),
+                            QStringLiteral("typ"), QStringLiteral("'"), QStringLiteral("rauchmelder"),
+                            QStringLiteral("handmelder"), QStringLiteral("abkurzung"), QStringLiteral("rm"),
+                            QStringLiteral("m"), QStringLiteral("auf"), QStringLiteral("geschoss"),
+                            QStringLiteral("en"), QStringLiteral("eg"), QStringLiteral("og"), QStringLiteral("in"),
+                            QStringLiteral("zone"), QStringLiteral("treppenhaus"), QStringLiteral("auslosebereich"),
+                            QStringLiteral("mit"), QStringLiteral("dem"), QStringLiteral("namen"),
+                            QStringLiteral("instruct"), QStringLiteral("finde"), QStringLiteral("das"),
+                            QStringLiteral("relevanteste"), QStringLiteral("oder"), QStringLiteral("query"),
+                            QStringLiteral("("), QStringLiteral(")"), QStringLiteral(","), QStringLiteral("."),
+                            QStringLiteral(":"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("12"),
+                            QStringLiteral("##s")};
+    QJsonObject vocab;
+    for (int i = 0; i < words.size(); ++i)
+        vocab.insert(words[i], i);
+    auto special = [](const char* token, int id) {
+        return QJsonObject{{QStringLiteral("id"), QString::fromLatin1(token)},
+                           {QStringLiteral("ids"), QJsonArray{id}},
+                           {QStringLiteral("tokens"), QJsonArray{QString::fromLatin1(token)}}};
+    };
+    auto piece = [](const char* kind, const char* id) {
+        return QJsonObject{{QString::fromLatin1(kind),
+                            QJsonObject{{QStringLiteral("id"), QString::fromLatin1(id)}, {QStringLiteral("type_id"), 0}}}};
+    };
+    const QJsonObject file{
+        {QStringLiteral("version"), QStringLiteral("1.0")},
+        {QStringLiteral("truncation"), QJsonValue::Null},
+        {QStringLiteral("padding"), QJsonValue::Null},
+        {QStringLiteral("added_tokens"), QJsonArray{}},
+        {QStringLiteral("normalizer"),
+         QJsonObject{{QStringLiteral("type"), QStringLiteral("BertNormalizer")},
+                     {QStringLiteral("clean_text"), true},
+                     {QStringLiteral("handle_chinese_chars"), true},
+                     {QStringLiteral("strip_accents"), QJsonValue::Null},
+                     {QStringLiteral("lowercase"), true}}},
+        {QStringLiteral("pre_tokenizer"), QJsonObject{{QStringLiteral("type"), QStringLiteral("BertPreTokenizer")}}},
+        {QStringLiteral("post_processor"),
+         QJsonObject{{QStringLiteral("type"), QStringLiteral("TemplateProcessing")},
+                     {QStringLiteral("single"), QJsonArray{piece("SpecialToken", "[CLS]"), piece("Sequence", "A"),
+                                                           piece("SpecialToken", "[SEP]")}},
+                     {QStringLiteral("pair"), QJsonArray{piece("SpecialToken", "[CLS]"), piece("Sequence", "A"),
+                                                         piece("SpecialToken", "[SEP]"), piece("Sequence", "B"),
+                                                         piece("SpecialToken", "[SEP]")}},
+                     {QStringLiteral("special_tokens"),
+                      QJsonObject{{QStringLiteral("[CLS]"), special("[CLS]", 2)}, {QStringLiteral("[SEP]"), special("[SEP]", 3)}}}}},
+        {QStringLiteral("decoder"), QJsonValue::Null},
+        {QStringLiteral("model"),
+         QJsonObject{{QStringLiteral("type"), QStringLiteral("WordPiece")},
+                     {QStringLiteral("unk_token"), QStringLiteral("[UNK]")},
+                     {QStringLiteral("continuing_subword_prefix"), QStringLiteral("##")},
+                     {QStringLiteral("max_input_chars_per_word"), 100},
+                     {QStringLiteral("vocab"), vocab}}}};
+    return QJsonDocument(file).toJson();
+}
+
+} // namespace
+
+TEST(FindControlTest, ATwoLetterTermWithoutTextHitsListsHitsByMeaningOfTheLocalModel)
+{
+    // The model files in a program folder of their own; the runtime is the one beside the tests.
+    QTemporaryDir program;
+    ASSERT_TRUE(QDir(program.path()).mkpath(QStringLiteral("Data/Vanrik.AI")));
+    const SemanticSearchAssets assets{program.filePath(QStringLiteral("Data/Vanrik.AI")), OrtRuntime::DefaultLibraryPath()};
+    QString error;
+    ASSERT_FALSE(makeTestModel(assets.ModelPath(), 64, 640, 5, &error).isEmpty()) << error.toStdString();
+    QFile tokenizer(assets.TokenizerPath());
+    ASSERT_TRUE(tokenizer.open(QIODevice::WriteOnly));
+    tokenizer.write(wordPieceTokenizer());
+    tokenizer.close();
+    auto logger = std::make_shared<MemoryLogger>();
+
+    FindFixture x([&](ServiceCollection& s) {
+        s.Add<ISemanticSearchService>(ServiceLifetime::Scoped, [assets, logger](ServiceResolver& r) {
+            SemanticSearchService::Dependencies d;
+            d.logger = logger;
+            d.context = r.Get<IContext>();
+            d.colorNames = r.Get<IColorDisplayNameProvider>();
+            d.assets = assets;
+            return std::make_shared<SemanticSearchService>(std::move(d));
+        });
+    });
+    ASSERT_TRUE(x.page && x.find);
+    x.type(QStringLiteral("qx"));
+    auto semanticRows = [&] {
+        int n = 0;
+        for (const auto& hit : x.vm().SearchResults())
+            n += hit->IsSemanticResult() ? 1 : 0;
+        return n;
+    };
+    ASSERT_TRUE(waitFor([&] { return semanticRows() > 0; })) << logger->entries().size();
+    // The fixture's two floors, the zone and three elements: five at most.
+    EXPECT_EQ(semanticRows(), FindControlVM::kMaxSemanticResults);
+    EXPECT_EQ(x.vm().SearchResults().Count(), FindControlVM::kMaxSemanticResults);
+    ASSERT_TRUE(waitFor([&] {
+        return x.find->SuggestionList()->findChildren<QLabel*>(QStringLiteral("RowSemanticMarker")).size()
+               == FindControlVM::kMaxSemanticResults;
+    }));
+    EXPECT_TRUE(saveEvidence(*x.f.window(), QStringLiteral("semantic-search")));
+    for (const auto& e : logger->entries())
+        EXPECT_LT(e.level, LogLevel::Warning) << e.message.toStdString() << ": " << e.error.toStdString();
+    EXPECT_TRUE(logger->contains(QStringLiteral("Initializing the semantic search model.")));
 }

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <mutex>
 
+#include <QCoroTimer>
 #include <gtest/gtest.h>
 
 using namespace vanrik;
@@ -42,15 +43,13 @@ struct RecordingSearch final : ISemanticSearchService
     QThread* thread = nullptr;
     std::atomic<bool> done = false;
 
-    // How many owners each item had while the worker held it.
-    std::vector<long> owners;
-
     QCoro::Task<void> WarmUpAsync(std::vector<SemanticSearchItem> items, std::stop_token) override
     {
+        // A warm-up paces itself with timers, from its very start.
+        co_await QCoro::sleepFor(std::chrono::milliseconds(0));
         std::lock_guard lock(mutex);
         for (const auto& item : items) {
             kinds << QStringList{"element", "system", "zone", "floor"}.at(int(item.index()));
-            owners.push_back(std::visit([](const auto& p) { return p.use_count(); }, item));
         }
         thread = QThread::currentThread();
         done = true;
@@ -237,7 +236,7 @@ TEST(ModelInitializationServiceTest, DeletingAFloorDeletesItsZonesBeforeItsEleme
     EXPECT_EQ(model.elements->GetList(), std::vector<PlanElement::Ptr>{staying});
 }
 
-TEST(ModelInitializationServiceTest, WarmUpGetsElementsSystemsLiveZonesAndFloorsOnAWorker)
+TEST(ModelInitializationServiceTest, WarmUpGetsElementsSystemsLiveZonesAndFloorsWithoutBeingAwaited)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Plant.vanrik"));
@@ -264,6 +263,8 @@ TEST(ModelInitializationServiceTest, WarmUpGetsElementsSystemsLiveZonesAndFloors
                                        model.comments, model.project, search, model.logger);
     runSync(service.Initialize(false, false));
     runSync(service.RestoreModel({}, false));
+    // Started, not awaited: the restore is over while the warm-up still waits for its first timer.
+    EXPECT_FALSE(search->done);
 
     QElapsedTimer waited;
     waited.start();
@@ -272,29 +273,8 @@ TEST(ModelInitializationServiceTest, WarmUpGetsElementsSystemsLiveZonesAndFloors
     ASSERT_TRUE(search->done);
     std::lock_guard lock(search->mutex);
     EXPECT_EQ(search->kinds, QStringList({"element", "element", "system", "zone", "floor"}));
-    EXPECT_NE(search->thread, QThread::currentThread());
-
-    // While the worker held an item, the user-interface thread held it too (beyond the project's own owners, left
-    // once the warm-up is over): the worker never drops an item's last reference. Counted once the warm-up has
-    // ended on both threads.
-    QThreadPool::globalInstance()->waitForDone();
-    ProjectModel::settle();
-    std::vector<SemanticSearchItem> now;
-    for (const auto& e : model.elements->GetList())
-        now.emplace_back(e);
-    for (const auto& t : model.tags->GetTags())
-        if (auto system = std::dynamic_pointer_cast<VanrikSystem>(t))
-            now.emplace_back(std::move(system));
-    for (const auto& z : model.zones->GetList(nullptr))
-        now.emplace_back(z);
-    for (const auto& f : model.floors->AllFloors())
-        now.emplace_back(f);
-    ASSERT_EQ(now.size(), search->owners.size());
-    for (std::size_t i = 0; i < now.size(); ++i) {
-        // Counted now: the project's owners and this list.
-        const long project = std::visit([](const auto& p) { return p.use_count(); }, now[i]) - 1;
-        EXPECT_GE(search->owners[i], project + 2) << i; // the worker's copy and the user-interface thread's
-    }
+    // Its pacing and the descriptions belong to the user-interface thread; its own workers do the heavy part.
+    EXPECT_EQ(search->thread, QThread::currentThread());
 }
 
 TEST(ModelInitializationServiceTest, CancellationReachesTheFloorPhase)
