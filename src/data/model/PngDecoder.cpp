@@ -6,6 +6,7 @@
 #include <png.h>
 
 #include <csetjmp>
+#include <memory>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -66,6 +67,16 @@ bool readHeader(png_structp png, png_infop info, png_uint_32* width, png_uint_32
     return true;
 }
 
+bool readSomeRows(png_structp png, png_bytepp rows, png_uint_32 count, bool last)
+{
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_read_rows(png, rows, nullptr, count);
+    if (last)
+        png_read_end(png, nullptr);
+    return true;
+}
+
 bool readRows(png_structp png, png_bytepp rows)
 {
     if (setjmp(png_jmpbuf(png)))
@@ -107,6 +118,11 @@ QImage PngDecoder::Decode(const QByteArray& encoded, qint64 maxBytes)
     if (!info)
         throw decodeError("out of memory");
     png_set_read_fn(png, &source, readBytes);
+#if defined(PNG_SET_OPTION_SUPPORTED) && defined(PNG_IGNORE_ADLER32)
+    // Every chunk's CRC is still checked, and it covers the same compressed bytes: the stream's own checksum
+    // would only spend a tenth of the decode on checking them twice.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
 
     png_uint_32 width = 0, height = 0;
     if (!readHeader(png, info, &width, &height))
@@ -133,6 +149,64 @@ QImage PngDecoder::Decode(const QByteArray& encoded, qint64 maxBytes)
     if (!readRows(png, rows.data()))
         throw decodeError(source.message);
     return image;
+}
+
+struct PngDecoder::RowReader::State
+{
+    Source source;
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    std::vector<png_bytep> rows;
+    ~State() { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); }
+};
+
+PngDecoder::RowReader::RowReader(const QByteArray& encoded, qint64 maxBytes) : m_state(new State)
+{
+    std::unique_ptr<State> state(m_state);
+    if (!IsPng(encoded))
+        throw decodeError("not a PNG image");
+    state->source.data = reinterpret_cast<const png_byte*>(encoded.constData());
+    state->source.size = size_t(encoded.size());
+    state->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &state->source, onError, onWarning);
+    if (!state->png)
+        throw decodeError("out of memory");
+    state->info = png_create_info_struct(state->png);
+    if (!state->info)
+        throw decodeError("out of memory");
+    png_set_read_fn(state->png, &state->source, readBytes);
+#if defined(PNG_SET_OPTION_SUPPORTED) && defined(PNG_IGNORE_ADLER32)
+    png_set_option(state->png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
+    png_uint_32 width = 0, height = 0;
+    if (!readHeader(state->png, state->info, &width, &height))
+        throw decodeError(state->source.message);
+    if (width == 0 || height == 0 || qint64(width) * qint64(height) * 4 > maxBytes)
+        throw decodeError("the image is too large");
+    if (png_get_rowbytes(state->png, state->info) != size_t(width) * 4)
+        throw decodeError("unexpected pixel layout");
+    m_width = int(width);
+    m_height = int(height);
+    m_interlaced = png_get_interlace_type(state->png, state->info) != PNG_INTERLACE_NONE;
+    state.release();
+}
+
+PngDecoder::RowReader::~RowReader()
+{
+    delete m_state;
+}
+
+void PngDecoder::RowReader::Read(uchar* first, qsizetype stride, int rows)
+{
+    if (m_interlaced)
+        throw InvalidOperationError(QStringLiteral("An interlaced image is not read row by row."));
+    if (rows < 0 || rows > m_height - m_next)
+        throw ArgumentOutOfRangeError(QStringLiteral("rows"));
+    m_state->rows.resize(size_t(rows));
+    for (int y = 0; y < rows; ++y)
+        m_state->rows[size_t(y)] = first + qsizetype(y) * stride;
+    m_next += rows;
+    if (!readSomeRows(m_state->png, m_state->rows.data(), png_uint_32(rows), m_next == m_height))
+        throw decodeError(m_state->source.message);
 }
 
 } // namespace vanrik
