@@ -378,13 +378,19 @@ TileEncoder::Lengths encode(const uchar* first, qsizetype stride, int width, int
         std::array<qint32, kHashSize> seen {};
         Cursor at = anchor;
         advance(at, 1);
+        qsizetype followed = 0;
         while (at.index <= lastStart) {
-            masks.Follow(at.y, at.x);
+            // Once per cache line of pixels is often enough to keep the prefetch ahead.
+            if (at.index >= followed) {
+                masks.Follow(at.y, at.x);
+                followed = at.index + 16;
+            }
             const qsizetype room = end - at.index;
-            // The run of the previous pixel and the stretch that repeats the row above; both go on across rows.
+            // The run of the previous pixel and the stretch that repeats the row above; both go on across rows. A
+            // long run is taken as it is.
             qsizetype best = masks.RunFrom(at.y, at.x, room);
             qsizetype offset = 1;
-            if (best < room) {
+            if (best < kLongEnough && best < room) {
                 const qsizetype above = masks.AboveFrom(at.y, at.x, room);
                 if (above > best) {
                     best = above;
