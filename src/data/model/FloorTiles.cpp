@@ -16,6 +16,7 @@
 #include <atomic>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <mutex>
 
 #ifdef __SSE2__
@@ -198,10 +199,11 @@ void encodeCells(const uchar* first, qsizetype stride, int top, const std::vecto
     const auto work = [&](int worker) {
         try {
             // Reused from tile to tile, so a grid allocates its buffers once per worker. Each cell is read once,
-            // where it lies in the raster: both blocks are written in the same pass.
+            // where it lies in the raster: both blocks are written in the same pass. A plan's blocks fill a small
+            // part of the worst-case bound, so the buffers get ordinary pages: only those written are faulted in.
             const size_t bound = size_t(TileEncoder::Bound(qint64(largestCell)));
-            const LargeBuffer::Ptr colourBlock = LargeBuffer::Make(bound);
-            const LargeBuffer::Ptr greyBlock = LargeBuffer::Make(bound);
+            const auto colourBlock = std::make_unique_for_overwrite<char[]>(bound);
+            const auto greyBlock = std::make_unique_for_overwrite<char[]>(bound);
             for (size_t index = next++; index < end; index = next++) {
                 const TileCell& c = cells[index];
                 try {
