@@ -18,7 +18,7 @@ public:
     static QImage Decode(const QByteArray& encoded, qint64 maxBytes);
 
     // The same pixels a band of rows at a time, top to bottom, so a large raster never has to be in memory whole.
-    // Interlaced images cannot be read so (their rows come in passes): Decode them.
+    // An interlaced image (its rows come in passes) is read in one Read of all its rows.
     class RowReader
     {
     public:
