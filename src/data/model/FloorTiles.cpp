@@ -16,6 +16,7 @@
 #include <atomic>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <mutex>
 
 #ifdef __SSE2__
@@ -181,46 +182,40 @@ QImage FloorTiles::DecodeRaster(const QByteArray& encoded)
     return image;
 }
 
-TileGrids FloorTiles::CalculateFromImage(const QImage& image)
-{
-    TileGrids grids;
-    const std::vector<TileCell> cells = Layout(image.width(), image.height());
-    if (cells.empty())
-        return grids;
-    const int rows = cells.back().Row + 1;
-    const int columns = cells.back().Column + 1;
-    // Converted once for the whole raster, not per tile.
-    const QImage raster = isPlainBgra(image.format()) ? image : image.convertToFormat(QImage::Format_ARGB32);
+namespace {
 
-    // Each slot is written by exactly one worker; the raster is only read.
-    std::vector<QByteArray> colour(cells.size());
-    std::vector<QByteArray> grey(cells.size());
-    std::vector<std::exception_ptr> failures(cells.size());
+// Both blobs of every cell in [begin, end) of cells, whose pixels lie at first + (Y - top) * stride + X * 4, on
+// `workers` threads (this one included). Each slot is written by exactly one worker; the pixels are only read.
+void encodeCells(const uchar* first, qsizetype stride, int top, const std::vector<TileCell>& cells, size_t begin,
+                 size_t end, int workers, std::vector<QByteArray>& colour, std::vector<QByteArray>& grey)
+{
+    std::vector<std::exception_ptr> failures(end - begin);
     size_t largestCell = 0;
-    for (const TileCell& c : cells)
-        largestCell = std::max(largestCell, size_t(c.Width) * size_t(c.Height) * 4);
-    const int workers = std::clamp(QThreadPool::globalInstance()->maxThreadCount(), 1, int(cells.size()));
+    for (size_t i = begin; i < end; ++i)
+        largestCell = std::max(largestCell, size_t(cells[i].Width) * size_t(cells[i].Height) * 4);
+    workers = std::clamp(workers, 1, int(end - begin));
     std::vector<std::exception_ptr> workerFailures(static_cast<size_t>(workers));
-    std::atomic<size_t> next {0};
+    std::atomic<size_t> next {begin};
     const auto work = [&](int worker) {
         try {
             // Reused from tile to tile, so a grid allocates its buffers once per worker. Each cell is read once,
-            // where it lies in the raster: both blocks are written in the same pass.
+            // where it lies in the raster: both blocks are written in the same pass. A plan's blocks fill a small
+            // part of the worst-case bound, so the buffers get ordinary pages: only those written are faulted in.
             const size_t bound = size_t(TileEncoder::Bound(qint64(largestCell)));
-            const LargeBuffer::Ptr colourBlock = LargeBuffer::Make(bound);
-            const LargeBuffer::Ptr greyBlock = LargeBuffer::Make(bound);
-            for (size_t index = next++; index < cells.size(); index = next++) {
+            const auto colourBlock = std::make_unique_for_overwrite<char[]>(bound);
+            const auto greyBlock = std::make_unique_for_overwrite<char[]>(bound);
+            for (size_t index = next++; index < end; index = next++) {
                 const TileCell& c = cells[index];
                 try {
-                    const uchar* first = raster.constScanLine(c.Y) + qsizetype(c.X) * 4;
-                    const auto lengths = TileEncoder::Encode(first, raster.bytesPerLine(), c.Width, c.Height,
-                                                             colourBlock.get(), greyBlock.get(), greyPixels);
+                    const uchar* at = first + qsizetype(c.Y - top) * stride + qsizetype(c.X) * 4;
+                    const auto lengths = TileEncoder::Encode(at, stride, c.Width, c.Height, colourBlock.get(),
+                                                             greyBlock.get(), greyPixels);
                     colour[index] = blobOf(c.Width, c.Height, colourBlock.get(), lengths.Colour);
                     // A tile that is grey already has the same blob in both grids.
                     grey[index] = lengths.GreyDiffers ? blobOf(c.Width, c.Height, greyBlock.get(), lengths.Grey)
                                                       : colour[index];
                 } catch (...) {
-                    failures[index] = std::current_exception();
+                    failures[index - begin] = std::current_exception();
                 }
             }
         } catch (...) {
@@ -239,7 +234,15 @@ TileGrids FloorTiles::CalculateFromImage(const QImage& image)
         if (failure)
             std::rethrow_exception(failure);
     }
+}
 
+TileGrids gridsOf(const std::vector<TileCell>& cells, std::vector<QByteArray>& colour, std::vector<QByteArray>& grey)
+{
+    TileGrids grids;
+    if (cells.empty())
+        return grids;
+    const int rows = cells.back().Row + 1;
+    const int columns = cells.back().Column + 1;
     grids.Tiles.reserve(rows);
     grids.OptimizedTiles.reserve(rows);
     for (int r = 0; r < rows; ++r) {
@@ -257,10 +260,57 @@ TileGrids FloorTiles::CalculateFromImage(const QImage& image)
     return grids;
 }
 
+// A PNG decoded one row of cells at a time into one band buffer, each band cut by every worker before the next is
+// decoded over it: the whole raster is never in memory, and the buffer's pages are faulted in once, not per band.
+TileGrids calculateBanded(PngDecoder::RowReader& reader)
+{
+    const int width = reader.Width();
+    const int height = reader.Height();
+    const std::vector<TileCell> cells = FloorTiles::Layout(width, height);
+    if (cells.empty())
+        return {};
+    const int columns = cells.back().Column + 1;
+    const int bandRows = std::min(height, FloorTiles::kTileEdge);
+    const qsizetype stride = qsizetype(width) * 4;
+    std::vector<QByteArray> colour(cells.size());
+    std::vector<QByteArray> grey(cells.size());
+    const LargeBuffer::Ptr band = LargeBuffer::Make(size_t(stride) * size_t(bandRows));
+    uchar* buffer = reinterpret_cast<uchar*>(band.get());
+    const int workers = QThreadPool::globalInstance()->maxThreadCount();
+    for (int top = 0, row = 0; top < height; top += bandRows, ++row) {
+        const int rows = std::min(bandRows, height - top);
+        reader.Read(buffer, stride, rows);
+        const size_t begin = size_t(row) * size_t(columns);
+        encodeCells(buffer, stride, top, cells, begin, begin + size_t(columns), workers, colour, grey);
+    }
+    return gridsOf(cells, colour, grey);
+}
+
+} // namespace
+
+TileGrids FloorTiles::CalculateFromImage(const QImage& image)
+{
+    const std::vector<TileCell> cells = Layout(image.width(), image.height());
+    if (cells.empty())
+        return {};
+    // Converted once for the whole raster, not per tile.
+    const QImage raster = isPlainBgra(image.format()) ? image : image.convertToFormat(QImage::Format_ARGB32);
+    std::vector<QByteArray> colour(cells.size());
+    std::vector<QByteArray> grey(cells.size());
+    encodeCells(raster.constBits(), raster.bytesPerLine(), 0, cells, 0, cells.size(),
+                QThreadPool::globalInstance()->maxThreadCount(), colour, grey);
+    return gridsOf(cells, colour, grey);
+}
+
 TileGrids FloorTiles::Calculate(const QByteArray& encoded)
 {
     if (encoded.isEmpty())
         return {};
+    if (PngDecoder::IsPng(encoded)) {
+        PngDecoder::RowReader reader(encoded, kRasterAllocationLimitBytes);
+        if (!reader.Interlaced())
+            return calculateBanded(reader);
+    }
     return CalculateFromImage(DecodeRaster(encoded));
 }
 

@@ -6,6 +6,7 @@
 #include <png.h>
 
 #include <csetjmp>
+#include <memory>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -66,6 +67,16 @@ bool readHeader(png_structp png, png_infop info, png_uint_32* width, png_uint_32
     return true;
 }
 
+bool readSomeRows(png_structp png, png_bytepp rows, png_uint_32 count, bool last)
+{
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_read_rows(png, rows, nullptr, count);
+    if (last)
+        png_read_end(png, nullptr);
+    return true;
+}
+
 bool readRows(png_structp png, png_bytepp rows)
 {
     if (setjmp(png_jmpbuf(png)))
@@ -89,50 +100,84 @@ bool PngDecoder::IsPng(const QByteArray& encoded)
 
 QImage PngDecoder::Decode(const QByteArray& encoded, qint64 maxBytes)
 {
-    if (!IsPng(encoded))
-        throw decodeError("not a PNG image");
-    Source source;
-    source.data = reinterpret_cast<const png_byte*>(encoded.constData());
-    source.size = size_t(encoded.size());
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &source, onError, onWarning);
-    if (!png)
-        throw decodeError("out of memory");
-    png_infop info = png_create_info_struct(png);
-    struct Release
-    {
-        png_structp png;
-        png_infop info;
-        ~Release() { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); }
-    } release {png, info};
-    if (!info)
-        throw decodeError("out of memory");
-    png_set_read_fn(png, &source, readBytes);
-
-    png_uint_32 width = 0, height = 0;
-    if (!readHeader(png, info, &width, &height))
-        throw decodeError(source.message);
-    if (width == 0 || height == 0 || qint64(width) * qint64(height) * 4 > maxBytes)
-        throw decodeError("the image is too large");
-    if (png_get_rowbytes(png, info) != size_t(width) * 4)
-        throw decodeError("unexpected pixel layout");
-
-    void* pixels = LargeBuffer::Allocate(size_t(width) * height * 4);
+    RowReader reader(encoded, maxBytes);
+    const int width = reader.Width();
+    const int height = reader.Height();
+    void* pixels = LargeBuffer::Allocate(size_t(width) * size_t(height) * 4);
     if (!pixels)
         throw decodeError("out of memory");
-    QImage image(static_cast<uchar*>(pixels), int(width), int(height), qsizetype(width) * 4, QImage::Format_ARGB32,
+    QImage image(static_cast<uchar*>(pixels), width, height, qsizetype(width) * 4, QImage::Format_ARGB32,
                  LargeBuffer::Free, pixels);
     if (image.isNull()) {
         LargeBuffer::Free(pixels);
         throw decodeError("out of memory");
     }
-    std::vector<png_bytep> rows(height);
-    uchar* bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
-    for (png_uint_32 y = 0; y < height; ++y)
-        rows[y] = bits + qsizetype(y) * stride;
-    if (!readRows(png, rows.data()))
-        throw decodeError(source.message);
+    reader.Read(image.bits(), image.bytesPerLine(), height);
     return image;
+}
+
+struct PngDecoder::RowReader::State
+{
+    Source source;
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    std::vector<png_bytep> rows;
+    ~State() { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); }
+};
+
+PngDecoder::RowReader::RowReader(const QByteArray& encoded, qint64 maxBytes) : m_state(new State)
+{
+    std::unique_ptr<State> state(m_state);
+    if (!IsPng(encoded))
+        throw decodeError("not a PNG image");
+    state->source.data = reinterpret_cast<const png_byte*>(encoded.constData());
+    state->source.size = size_t(encoded.size());
+    state->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &state->source, onError, onWarning);
+    if (!state->png)
+        throw decodeError("out of memory");
+    state->info = png_create_info_struct(state->png);
+    if (!state->info)
+        throw decodeError("out of memory");
+    png_set_read_fn(state->png, &state->source, readBytes);
+#if defined(PNG_SET_OPTION_SUPPORTED) && defined(PNG_IGNORE_ADLER32)
+    // Every chunk's CRC is still checked, and it covers the same compressed bytes: the stream's own checksum
+    // would only spend a tenth of the decode on checking them twice.
+    png_set_option(state->png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
+    png_uint_32 width = 0, height = 0;
+    if (!readHeader(state->png, state->info, &width, &height))
+        throw decodeError(state->source.message);
+    if (width == 0 || height == 0 || qint64(width) * qint64(height) * 4 > maxBytes)
+        throw decodeError("the image is too large");
+    if (png_get_rowbytes(state->png, state->info) != size_t(width) * 4)
+        throw decodeError("unexpected pixel layout");
+    m_width = int(width);
+    m_height = int(height);
+    m_interlaced = png_get_interlace_type(state->png, state->info) != PNG_INTERLACE_NONE;
+    state.release();
+}
+
+PngDecoder::RowReader::~RowReader()
+{
+    delete m_state;
+}
+
+void PngDecoder::RowReader::Read(uchar* first, qsizetype stride, int rows)
+{
+    if (rows < 0 || rows > m_height - m_next)
+        throw ArgumentOutOfRangeError(QStringLiteral("rows"));
+    // The passes of an interlaced image each go over every row.
+    if (m_interlaced && (m_next != 0 || rows != m_height))
+        throw InvalidOperationError(QStringLiteral("An interlaced image is read whole."));
+    m_state->rows.resize(size_t(rows));
+    for (int y = 0; y < rows; ++y)
+        m_state->rows[size_t(y)] = first + qsizetype(y) * stride;
+    m_next += rows;
+    const bool read = m_interlaced
+        ? readRows(m_state->png, m_state->rows.data())
+        : readSomeRows(m_state->png, m_state->rows.data(), png_uint_32(rows), m_next == m_height);
+    if (!read)
+        throw decodeError(m_state->source.message);
 }
 
 } // namespace vanrik

@@ -4,9 +4,11 @@
 
 namespace vanrik {
 
-// Writes the LZ4 block of a cell of 32-bit pixels in one pass over the raster, reading each pixel once where it
-// lies (no copy of the cell first). Plans are long runs of one colour and rows that repeat the row above, so the
-// block is made of matches one pixel back or one row up, found with wide compares; the rest are literals.
+// Writes the LZ4 block of a cell of 32-bit pixels in one pass over the raster, reading each pixel where it lies (no
+// copy of the cell first). Plans are long runs of one colour and rows that repeat the row above, so the block is
+// made of matches one pixel back or one row up: each row is compared once, in one wide pass, into bits that say
+// which pixels repeat the one before and the one above, and the search counts those bits; the rows ahead are
+// prefetched as it goes. The rest are matches found through a hash of the colour, and literals.
 //
 // The same pass can write the block of the cell's grey: every match copies whole pixels, so the grey block has the
 // same matches and only its literals differ, converted as they are written. Both are plain LZ4 blocks that any

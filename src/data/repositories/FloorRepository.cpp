@@ -106,8 +106,19 @@ QCoro::Task<void> FloorRepository::OnFloorPropertyChanged(std::weak_ptr<Floor> w
 QCoro::Task<std::shared_ptr<Floor>> FloorRepository::RestoreFloors(std::function<void(double)> progress,
                                                                    std::stop_token cancellation)
 {
+    auto start = StartRestoreFloors(std::move(progress), cancellation);
+    std::shared_ptr<Floor> first = co_await std::move(start);
+    auto finish = FinishRestoreFloors();
+    co_await std::move(finish);
+    co_return first;
+}
+
+QCoro::Task<std::shared_ptr<Floor>> FloorRepository::StartRestoreFloors(std::function<void(double)> progress,
+                                                                        std::stop_token cancellation)
+{
     QElapsedTimer stopwatch;
     stopwatch.start();
+    m_pendingRestore.reset();
     auto load = m_db->RestoreFloors(std::move(progress), cancellation);
     QList<std::shared_ptr<Floor>> floors = co_await std::move(load);
     // Repairs of a read-only project stay in memory.
@@ -160,21 +171,36 @@ QCoro::Task<std::shared_ptr<Floor>> FloorRepository::RestoreFloors(std::function
     if (cancellation.stop_requested())
         throw OperationCanceledError(QStringLiteral("The operation was canceled."));
 
-    // Images are decoded on demand and not pooled here, so there is nothing to hand back.
+    // Images are decoded on demand and not pooled here, so there is nothing to hand back. The first floor's plan
+    // is decoded and cut on the workers while the caller goes on.
     const auto first = AllFloors().first();
-    std::exception_ptr tileFailure;
+    PendingRestore pending;
+    pending.first = first;
+    pending.stopwatch = stopwatch;
     if (first->PlanHash())
-        co_await captureFailure(first->EnsureTilesCalculated(), tileFailure);
+        pending.tiles = first->EnsureTilesCalculated();
+    m_pendingRestore = std::move(pending);
+    co_return first;
+}
+
+QCoro::Task<void> FloorRepository::FinishRestoreFloors()
+{
+    if (!m_pendingRestore)
+        throw InvalidOperationError(QStringLiteral("The floors are not being restored."));
+    PendingRestore pending = std::move(*m_pendingRestore);
+    m_pendingRestore.reset();
+    std::exception_ptr tileFailure;
+    if (pending.tiles)
+        co_await captureFailure(std::move(*pending.tiles), tileFailure);
     // A plan that cannot be drawn leaves the floor blank; it does not keep the project from opening.
     if (tileFailure)
-        logUndrawablePlan(*first, tileFailure);
+        logUndrawablePlan(*pending.first, tileFailure);
     m_floorsChanged.emit(FloorsChangedEventArgs{});
     m_logger->Log(LogLevel::Information, QStringLiteral("LogRestoreComplete"),
                   QStringLiteral("RestoreFloors completed in {ElapsedMs}ms, loaded {FloorCount} floors"),
-                  {qint64(stopwatch.elapsed()), int(AllFloors().size())}, nullptr);
+                  {qint64(pending.stopwatch.elapsed()), int(AllFloors().size())}, nullptr);
     LogMemoryUsage(QStringLiteral("after RestoreFloors"));
-    fireAndForget(StartTilePreload(first));
-    co_return first;
+    fireAndForget(StartTilePreload(pending.first));
 }
 
 QCoro::Task<void> FloorRepository::AfterAddFloor(std::shared_ptr<Floor> floor)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QElapsedTimer>
+#include <optional>
+
 #include "data/database/IFloorDatabaseService.h"
 #include "data/repositories/IFloorRepository.h"
 #include "utility/IDelay.h"
@@ -32,6 +35,9 @@ public:
 
     QCoro::Task<std::shared_ptr<Floor>> RestoreFloors(std::function<void(double)> progress = {},
                                                       std::stop_token cancellation = {}) override;
+    QCoro::Task<std::shared_ptr<Floor>> StartRestoreFloors(std::function<void(double)> progress = {},
+                                                           std::stop_token cancellation = {}) override;
+    QCoro::Task<void> FinishRestoreFloors() override;
     QCoro::Task<std::shared_ptr<Floor>> CreateFloor(QString name) override;
     QCoro::Task<std::shared_ptr<Floor>> CreateFloorBelow(QString name) override;
     QCoro::Task<std::shared_ptr<Floor>> DeleteFloor(std::shared_ptr<Floor> floor) override;
@@ -82,6 +88,14 @@ private:
     std::shared_ptr<IDelay> m_delay;
     std::shared_ptr<State> m_state = std::make_shared<State>();
     std::unique_ptr<std::stop_source> m_preload;
+    // Between the two steps of the restore: the floor shown first and the calculation of its tiles.
+    struct PendingRestore
+    {
+        std::shared_ptr<Floor> first;
+        std::optional<QCoro::Task<void>> tiles;
+        QElapsedTimer stopwatch;
+    };
+    std::optional<PendingRestore> m_pendingRestore;
     std::unordered_map<const Floor*, ScopedConnection> m_subscriptions;
     Signal<const FloorsChangedEventArgs&> m_floorsChanged;
     Signal<const FloorDeletedEventArgs&> m_floorDeleted;

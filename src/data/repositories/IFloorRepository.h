@@ -52,6 +52,12 @@ public:
     // Loads the floors (adding a first floor and the drawer when missing); yields the floor to show first.
     virtual QCoro::Task<std::shared_ptr<Floor>> RestoreFloors(std::function<void(double)> progress = {},
                                                               std::stop_token cancellation = {}) = 0;
+    // The same restore in two steps: the first loads the floors and starts the first floor's tiles on the workers
+    // without waiting for them, so the caller can read the rest of the model meanwhile; the second waits for the
+    // tiles and completes the restore. RestoreFloors is both in one.
+    virtual QCoro::Task<std::shared_ptr<Floor>> StartRestoreFloors(std::function<void(double)> progress = {},
+                                                                   std::stop_token cancellation = {}) = 0;
+    virtual QCoro::Task<void> FinishRestoreFloors() = 0;
     // A new floor placed first / last.
     virtual QCoro::Task<std::shared_ptr<Floor>> CreateFloor(QString name) = 0;
     virtual QCoro::Task<std::shared_ptr<Floor>> CreateFloorBelow(QString name) = 0;

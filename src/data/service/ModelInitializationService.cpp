@@ -134,7 +134,8 @@ QCoro::Task<std::shared_ptr<Floor>> ModelInitializationService::RestoreModel(std
     const qint64 typesMs = lap(QStringLiteral("RestoreTypes"));
     report(0.1);
 
-    auto floorsLoading = m_floorRepository->RestoreFloors(progress, cancellation);
+    // The first floor's plan is decoded and cut on the workers while zones, flags, elements and tags are read.
+    auto floorsLoading = m_floorRepository->StartRestoreFloors(progress, cancellation);
     std::shared_ptr<Floor> firstFloor = co_await std::move(floorsLoading);
     const qint64 floorsMs = lap(QStringLiteral("RestoreFloors"));
     report(0.9);
@@ -164,6 +165,13 @@ QCoro::Task<std::shared_ptr<Floor>> ModelInitializationService::RestoreModel(std
     co_await std::move(tags);
     const qint64 tagsMs = lap(QStringLiteral("RestoreTags"));
 
+    // What is left of the first floor's tiles belongs to the floors' figure.
+    auto firstTiles = m_floorRepository->FinishRestoreFloors();
+    co_await std::move(firstTiles);
+    const qint64 tilesWaitMs = elapsedMs(stopwatch) - previous;
+    previous += tilesWaitMs;
+    const qint64 floorsTotalMs = floorsMs + tilesWaitMs;
+
     if (isNew) {
         auto system = CreateInitialSystem();
         co_await std::move(system);
@@ -180,7 +188,7 @@ QCoro::Task<std::shared_ptr<Floor>> ModelInitializationService::RestoreModel(std
                       QStringLiteral("RestoreModel completed in {TotalMs}ms (types={TypesMs}ms, floors={FloorsMs}ms, "
                                      "zones={ZonesMs}ms, flags={FlagsMs}ms, elements={ElementsMs}ms, tags={TagsMs}ms, "
                                      "finishedEvent={FinishedEventMs}ms)"),
-                      {totalMs, typesMs, floorsMs, zonesMs, flagsMs, elementsMs, tagsMs, finishedEventMs}, nullptr);
+                      {totalMs, typesMs, floorsTotalMs, zonesMs, flagsMs, elementsMs, tagsMs, finishedEventMs}, nullptr);
 
     fireAndForget(warmUp(m_semanticSearchService, CollectSearchItems()));
     co_return firstFloor;

@@ -94,6 +94,27 @@ TEST(FloorTiles, GreyKeepsAlphaAndWhite)
     EXPECT_EQ(px.toHex(), QByteArray("ffffff80" "00000000" "b6b6b610"));
 }
 
+// A PNG is decoded a row of tiles at a time: the grids are those of the whole decoded raster, and a file that
+// ends within a later row of tiles fails as a whole.
+TEST(FloorTiles, PlanReadRowOfTilesByRowGivesTheTilesOfTheWholeRaster)
+{
+    QImage source(2100, 2 * FloorTiles::kTileEdge + 104, QImage::Format_RGB32);
+    source.fill(Qt::white);
+    for (int y = 0; y < source.height(); y += 37)
+        for (int x = (y * 7) % 50; x < source.width(); x += 50)
+            source.setPixel(x, y, qRgb(200, 30, (x + y) % 256));
+    const QByteArray png = encode(source);
+    const TileGrids banded = FloorTiles::Calculate(png);
+    const TileGrids whole = FloorTiles::CalculateFromImage(FloorTiles::DecodeRaster(png));
+    ASSERT_EQ(banded.Tiles.size(), 3);
+    ASSERT_EQ(banded.Tiles[2].size(), 2);
+    EXPECT_EQ(banded.Tiles, whole.Tiles);
+    EXPECT_EQ(banded.OptimizedTiles, whole.OptimizedTiles);
+    EXPECT_EQ(pixelsOf(banded.Tiles[2][1]).size(), qsizetype(2100 - FloorTiles::kTileEdge) * 104 * 4);
+
+    EXPECT_THROW(FloorTiles::Calculate(png.left(png.size() * 3 / 4)), FormatError);
+}
+
 TEST(FloorTiles, UndecodableRasterFailsAndEmptyRasterGivesNoTiles)
 {
     EXPECT_THROW(FloorTiles::Calculate(QByteArray("no image at all")), FormatError);
