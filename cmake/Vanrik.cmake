@@ -13,6 +13,11 @@ function(vanrik_precompile_headers target)
   endif()
 endfunction()
 
+# A build from scratch (CI) compiles the many small files of a library in batches: the headers they share are parsed
+# once per batch. Off for everyday builds, where a changed file should recompile alone.
+option(VANRIK_UNITY "Compile each library in batches of files (unity build)" OFF)
+set(VANRIK_UNITY_BATCH_SIZE 8 CACHE STRING "Files per batch of a unity build")
+
 # Every library globs its own folder so that adding a class never needs a CMake edit.
 # A folder with no sources yet becomes an interface library, so the tree builds at every step.
 # PCH names further headers to precompile for it (see vanrik_precompile_headers).
@@ -27,6 +32,13 @@ function(vanrik_add_library name dir)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     vanrik_precompile_headers(${name} ${ARG_PCH})
+    if(VANRIK_UNITY)
+      set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VANRIK_UNITY_BATCH_SIZE})
+      if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        # In a batch no file is the main file, so g++ flags every coroutine frame holding a file-local type.
+        target_compile_options(${name} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>)
+      endif()
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)

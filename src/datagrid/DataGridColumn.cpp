@@ -14,11 +14,6 @@ namespace vanrik {
 namespace {
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kMinimumStarWidth = 0.001;
-
-double clampMinWins(double value, double minimum, double maximum)
-{
-    return std::max(minimum, std::min(value, maximum));
-}
 } // namespace
 
 DataGridColumn::DataGridColumn() = default;
@@ -307,7 +302,7 @@ DataGridLength DataGridColumn::CoerceWidth(const DataGridLength& width) const
     double display = width.DisplayValue();
     if (std::isnan(display))
         display = desired;
-    display = clampMinWins(display, ActualMinWidth(), ActualMaxWidth());
+    display = DoubleUtil::ClampMinWins(display, ActualMinWidth(), ActualMaxWidth());
     return DataGridLength(width.Value(), width.UnitType(), desired, display);
 }
 
@@ -318,7 +313,7 @@ void DataGridColumn::Resize(double value, DataGridLengthUnitType unitType, doubl
     double newValue = value;
     DataGridLengthUnitType newUnit = unitType;
     double newDesired = desiredValue;
-    double newDisplay = clampMinWins(displayValue, ActualMinWidth(), ActualMaxWidth());
+    double newDisplay = DoubleUtil::ClampMinWins(displayValue, ActualMinWidth(), ActualMaxWidth());
 
     if (m_owningGrid) {
         int starColumnsCount = 0;

@@ -2,17 +2,13 @@
 
 #include "datagrid/DataGrid.h"
 #include "datagrid/DataGridColumnHeader.h"
+#include "datagrid/DoubleUtil.h"
 
 #include <cmath>
 
 namespace vanrik {
 
 namespace {
-double clampMinWins(double value, double minimum, double maximum)
-{
-    return std::max(minimum, std::min(value, maximum));
-}
-
 void setDisplayWidthForMeasure(DataGrid& grid, DataGridColumn& column)
 {
     if (grid.UsesStarSizing() && (column.ActualCanUserResize() || column.Width().IsStar()))
@@ -22,7 +18,8 @@ void setDisplayWidthForMeasure(DataGrid& grid, DataGridColumn& column)
         column.SetWidthDisplayValue(
             std::min(column.ActualMaxWidth(), DataGridColumnHeadersPresenter::kMaximumStarColumnWidth));
     else
-        column.SetWidthDisplayValue(clampMinWins(width.DesiredValue(), column.ActualMinWidth(), column.ActualMaxWidth()));
+        column.SetWidthDisplayValue(
+            DoubleUtil::ClampMinWins(width.DesiredValue(), column.ActualMinWidth(), column.ActualMaxWidth()));
 }
 } // namespace
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 namespace vanrik {
 
 // Layout sizes compared with a tolerance: absolute near zero, relative for large values.
@@ -17,6 +19,11 @@ public:
     static bool LessThanOrClose(double a, double b) { return a < b || AreClose(a, b); }
     static bool GreaterThanOrClose(double a, double b) { return a > b || AreClose(a, b); }
     static bool IsZero(double value);
+    // Clamps to [minimum, maximum]; where they cross, the minimum wins.
+    static double ClampMinWins(double value, double minimum, double maximum)
+    {
+        return std::max(minimum, std::min(value, maximum));
+    }
 };
 
 } // namespace vanrik

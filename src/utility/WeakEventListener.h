@@ -80,7 +80,7 @@ std::shared_ptr<WeakEventListener<TInstance, TSource, TEventArgs>> addWeakListen
 template <typename TSource, typename TInstance, typename Handler>
 auto AddWeakPropertyChangedListener(TSource& source, const std::shared_ptr<TInstance>& instance, Handler&& handler)
 {
-    return detail::addWeakListener<TInstance, TSource, QString>(source.PropertyChanged, source, instance,
+    return vanrik::detail::addWeakListener<TInstance, TSource, QString>(source.PropertyChanged, source, instance,
                                                                 std::forward<Handler>(handler));
 }
 
@@ -89,7 +89,7 @@ template <typename TSource, typename TInstance, typename Handler>
 auto AddWeakCollectionChangedListener(TSource& source, const std::shared_ptr<TInstance>& instance, Handler&& handler)
 {
     using Args = typename TSource::CollectionChangeType;
-    return detail::addWeakListener<TInstance, TSource, Args>(source.CollectionChanged, source, instance,
+    return vanrik::detail::addWeakListener<TInstance, TSource, Args>(source.CollectionChanged, source, instance,
                                                              std::forward<Handler>(handler));
 }
 

@@ -77,7 +77,7 @@ template <typename TInstance, typename Handler>
 auto AddWeakZoneAddedOrRemovedListener(IZoneRepository& repository, const std::shared_ptr<TInstance>& listener,
                                        Handler&& handler)
 {
-    return detail::addWeakListener<TInstance, IZoneRepository, IZoneRepository::ZoneChange>(
+    return vanrik::detail::addWeakListener<TInstance, IZoneRepository, IZoneRepository::ZoneChange>(
         repository.ZoneAddedOrRemoved, repository, listener, std::forward<Handler>(handler));
 }
 
