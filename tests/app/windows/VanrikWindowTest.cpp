@@ -83,8 +83,12 @@ TEST(VanrikWindowTest, MinimumHoldsInRawPixelsOnAScaledScreen)
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=VanrikWindowScaledChild.*")});
-    ASSERT_TRUE(child.waitForFinished(60000));
+    // A loaded machine may be slow to start the child; say why when it never ran or never ended.
+    ASSERT_TRUE(child.waitForStarted(60000)) << child.errorString().toStdString();
+    const bool finished = child.waitForFinished(120000);
     const QString output = QString::fromUtf8(child.readAll());
+    ASSERT_TRUE(finished) << child.errorString().toStdString() << "\n" << output.toStdString();
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
     EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
     EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
 }
