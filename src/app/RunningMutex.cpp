@@ -102,11 +102,12 @@ void RunningMutex::run()
         const QByteArray pid = QByteArray::number(qint64(::getpid())) + '\n';
         if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, pid.constData(), size_t(pid.size()), 0) != pid.size())
             m_logger->LogWarning(QStringLiteral("Could not write the process id into the running marker"));
+        // Logged before it is published: whoever sees IsHeld() also finds the entry.
+        m_logger->LogInformation(QStringLiteral("Mutex acquired"));
         {
             std::lock_guard lock(m_mutex);
             m_held = true;
         }
-        m_logger->LogInformation(QStringLiteral("Mutex acquired"));
         {
             std::unique_lock lock(m_mutex);
             m_cancelled.wait(lock, [this] { return m_cancel; });

@@ -176,14 +176,14 @@ TEST(RunningMutexTest, ASecondMarkerWaitsThenAcquires)
     auto secondLog = std::make_shared<MemoryLogger>();
     auto thirdLog = std::make_shared<MemoryLogger>();
     RunningMutex first(firstLog, QString(), std::chrono::milliseconds(5));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return first.IsHeld(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.IsHeld(); }, kStartTimeoutMs));
     RunningMutex second(secondLog, QString(), std::chrono::milliseconds(5));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return secondLog->contains(QStringLiteral("Mutex Waiting Thread Started")); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return secondLog->contains(QStringLiteral("Mutex Waiting Thread Started")); }, kStartTimeoutMs));
     EXPECT_FALSE(second.IsHeld());
 
     first.Dispose();
     EXPECT_TRUE(firstLog->contains(QStringLiteral("Wait ended, mutex will be released.")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return second.IsHeld(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second.IsHeld(); }, kStartTimeoutMs));
     EXPECT_TRUE(secondLog->contains(QStringLiteral("Mutex acquired")));
     EXPECT_FALSE(secondLog->contains(QStringLiteral("abandoned")));
 

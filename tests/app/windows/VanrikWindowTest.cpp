@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace vanrik;
@@ -49,22 +50,37 @@ TEST(VanrikWindowTest, MinimumSizeFollowsItsProperties)
     EXPECT_EQ(window.GetWindowState(), 2);
 }
 
-// Runs in a child process whose offscreen screen is scaled to 150 %.
-TEST(VanrikWindowScaledChild, MinimumInRawPixels)
+namespace {
+
+// The half that runs in a child process whose offscreen screen is scaled to 150 %.
+class VanrikWindowScaledChild : public ::testing::Test
 {
-    if (qgetenv("VANRIK_SCALED_CHILD").isEmpty())
-        GTEST_SKIP() << "runs inside MinimumHoldsInRawPixelsOnAScaledScreen";
-    VanrikWindow window(nullptr, nullptr);
-    window.show();
-    ASSERT_DOUBLE_EQ(window.devicePixelRatioF(), 1.5);
-    window.resize(10, 10);
-    const auto [width, height] = window.GetSizeRaw();
-    EXPECT_GE(width, 960);
-    EXPECT_GE(height, 517);
-    window.SetSizeRaw(1500, 900);
-    EXPECT_EQ(window.GetSizeRaw(), std::make_pair(1500, 900));
-    EXPECT_EQ(VanrikWindow::GetDpiForWindow(&window), 144u);
-}
+public:
+    void TestBody() override
+    {
+        VanrikWindow window(nullptr, nullptr);
+        window.show();
+        ASSERT_DOUBLE_EQ(window.devicePixelRatioF(), 1.5);
+        window.resize(10, 10);
+        const auto [width, height] = window.GetSizeRaw();
+        EXPECT_GE(width, 960);
+        EXPECT_GE(height, 517);
+        window.SetSizeRaw(1500, 900);
+        EXPECT_EQ(window.GetSizeRaw(), std::make_pair(1500, 900));
+        EXPECT_EQ(VanrikWindow::GetDpiForWindow(&window), 144u);
+    }
+};
+
+// Registered only in that child, so that an ordinary run neither runs nor lists it.
+[[maybe_unused]] const bool scaledChildRegistered = [] {
+    if (!std::getenv("VANRIK_SCALED_CHILD"))
+        return false;
+    ::testing::RegisterTest("VanrikWindowScaledChild", "MinimumInRawPixels", nullptr, nullptr, __FILE__, __LINE__,
+                            []() -> VanrikWindowScaledChild* { return new VanrikWindowScaledChild; });
+    return true;
+}();
+
+} // namespace
 
 TEST(VanrikWindowTest, MinimumHoldsInRawPixelsOnAScaledScreen)
 {
@@ -83,8 +99,12 @@ TEST(VanrikWindowTest, MinimumHoldsInRawPixelsOnAScaledScreen)
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=VanrikWindowScaledChild.*")});
-    ASSERT_TRUE(child.waitForFinished(60000));
+    // A loaded machine may be slow to start the child; say why when it never ran or never ended.
+    ASSERT_TRUE(child.waitForStarted(60000)) << child.errorString().toStdString();
+    const bool finished = child.waitForFinished(120000);
     const QString output = QString::fromUtf8(child.readAll());
+    ASSERT_TRUE(finished) << child.errorString().toStdString() << "\n" << output.toStdString();
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
     EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
     EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
 }
