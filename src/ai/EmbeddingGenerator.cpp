@@ -1,5 +1,6 @@
 #include "ai/EmbeddingGenerator.h"
 
+#include "ai/Canceled.h"
 #include "ai/OrtRuntime.h"
 #include "ai/Tokenizer.h"
 #include "utility/Errors.h"
@@ -29,11 +30,6 @@ namespace {
 const QString kInputIds = QStringLiteral("input_ids");
 const QString kAttentionMask = QStringLiteral("attention_mask");
 const QString kOutput = QStringLiteral("sentence_embedding");
-
-OperationCanceledError canceled()
-{
-    return OperationCanceledError(QStringLiteral("The operation was canceled."));
-}
 
 #ifdef VANRIK_HAVE_ONNXRUNTIME
 OnnxRuntimeError toError(const Ort::Exception& e)
@@ -280,12 +276,12 @@ std::vector<std::vector<float>> EmbeddingGenerator::GetVectors(const std::vector
                 m_session->session.Run(runOptions, inputNames, inputs.data(), inputs.size(), outputNames, &output, 1);
             } catch (const Ort::Exception&) {
                 if (cancellation.stop_requested())
-                    throw canceled();
+                    throw Canceled();
                 throw;
             }
         }
         if (cancellation.stop_requested())
-            throw canceled();
+            throw Canceled();
         raw = NormalizeEmbeddings(output.GetTensorData<float>(), batch.Rows, kDimensions);
     } catch (const Ort::Exception& e) {
         throw toError(e);

@@ -1,5 +1,6 @@
 #include "ai/SemanticSearchService.h"
 
+#include "ai/Canceled.h"
 #include "ai/EmbeddingGenerator.h"
 #include "data/model/Floor.h"
 #include "data/model/PlanElement.h"
@@ -27,11 +28,6 @@ const QString SemanticSearchService::kEnglishInstruction =
     QStringLiteral("Instruct: Find the most relevant building element or plan item");
 
 namespace {
-
-OperationCanceledError canceled()
-{
-    return OperationCanceledError(QStringLiteral("The operation was canceled."));
-}
 
 // Holds the semaphore's slot until the end of the scope.
 class Slot
@@ -187,7 +183,7 @@ QCoro::Task<std::vector<QString>> SemanticSearchService::DescribeAsync(std::vect
     };
     while (next < items.size()) {
         if (cancellation.stop_requested())
-            throw canceled();
+            throw Canceled();
         if (!m_context) {
             slice();
             continue;
@@ -198,7 +194,7 @@ QCoro::Task<std::vector<QString>> SemanticSearchService::DescribeAsync(std::vect
         co_await std::move(onInterfaceThread);
         // The interface's queue dropped the slice (it is shutting down).
         if (next == before)
-            throw canceled();
+            throw Canceled();
     }
     co_return descriptions;
 }
@@ -256,7 +252,7 @@ QCoro::Task<void> SemanticSearchService::EnsureCacheAsync(const std::vector<QStr
     PruneStaleEntries(liveCached);
     for (std::size_t start = 0; start < missing.size(); start += static_cast<std::size_t>(batchSize)) {
         if (cancellation.stop_requested())
-            throw canceled();
+            throw Canceled();
         if (start > 0 && pause.count() > 0) {
             auto pausing = m_delay->delay(pause, cancellation);
             co_await std::move(pausing);
@@ -307,7 +303,7 @@ QCoro::Task<std::vector<ISemanticSearchService::ScoredResult>> SemanticSearchSer
             auto filling = EnsureCacheAsync(descriptions, kSearchBatchSize, std::chrono::milliseconds(0), stop, &vectors);
             co_await std::move(filling);
             if (stop.stop_requested())
-                throw canceled();
+                throw Canceled();
             std::vector<QString> queryTexts{QueryText(query)};
             auto embedding = m_generator->GenerateAsync(std::move(queryTexts), std::nullopt, stop);
             std::vector<Embedding> queryEmbedding = co_await std::move(embedding);
@@ -324,7 +320,7 @@ QCoro::Task<std::vector<ISemanticSearchService::ScoredResult>> SemanticSearchSer
                     std::vector<std::pair<std::size_t, float>> scored;
                     for (std::size_t i = 0; i < vectors.size(); ++i) {
                         if ((i & 255) == 0 && stop.stop_requested())
-                            throw canceled();
+                            throw Canceled();
                         if (skip[i] || vectors[i].empty())
                             continue;
                         const float score = vectors[i].size() == queryVector.size()
@@ -393,7 +389,7 @@ QCoro::Task<void> SemanticSearchService::WarmUpAsync(std::vector<SemanticSearchI
             auto filling = EnsureCacheAsync(descriptions, m_pacing.ChunkSize, m_pacing.PauseBetweenBatches, stop);
             co_await std::move(filling);
             if (stop.stop_requested())
-                throw canceled();
+                throw Canceled();
             m_logger->LogInformation(QStringLiteral("Semantic search cache ready."));
         }
     } catch (...) {
