@@ -7,6 +7,7 @@
 #include "app/shell/ShellFixture.h"
 #include "app/views/LoginView.h"
 #include "common/LanguageScope.h"
+#include "common/WaitUntil.h"
 #include "data/service/FixedUserRegion.h"
 #include "data/service/ILoginService.h"
 #include "data/service/IVanrikWebLauncher.h"
@@ -32,15 +33,6 @@ using namespace vanrik;
 using namespace vanrik::test;
 
 namespace {
-
-bool waitUntil(const std::function<bool()>& done, int ms = 30000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
 
 class NoBrowser final : public IVanrikWebLauncher
 {

@@ -4,6 +4,7 @@
 #include "app/views/Frame.h"
 #include "app/views/ProjectView.h"
 #include "app/views/Visual.h"
+#include "common/WaitUntil.h"
 #include "data/database/DatabaseSchema.h"
 #include "data/database/ProjectDatabase.h"
 #include "data/service/IElementConfigurationService.h"
@@ -21,15 +22,6 @@ using namespace vanrik;
 using namespace vanrik::test;
 
 namespace {
-
-bool waitUntil(const std::function<bool()>& done, int ms = 30000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
 
 // The catalogue of a new project cannot be read: the creation fails after the new file was begun.
 class FailingConfiguration final : public IElementConfigurationService

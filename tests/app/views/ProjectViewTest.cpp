@@ -12,6 +12,7 @@
 #include "app/views/settings/SettingsNavigation.h"
 #include "app/windows/AuxWindow.h"
 #include "app/windows/AuxWindowInstanceManager.h"
+#include "common/WaitUntil.h"
 #include "data/service/IOpenDudazaWindowService.h"
 #include "data/service/IVanrikWebLauncher.h"
 #include <QToolButton>
@@ -56,15 +57,6 @@ public:
         co_return;
     }
 };
-
-bool waitUntil(const std::function<bool()>& done, int ms = 30000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
 
 struct StartPage : ShellFixture
 {
