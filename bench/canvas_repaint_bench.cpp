@@ -19,6 +19,7 @@
 // 16 ms, a pan or zoom step within 8 ms, an element repaint within 100 ms and a floor change within 300 ms. CPU is
 // the whole process's: the raster engine hands large fills to the thread pool.
 #include "app/ProjectScopeSupport.h"
+#include "common/SourcePaths.h"
 #include "app/views/DrawingCanvas.h"
 #include "app/views/DrawingCanvasView.h"
 #include "app/views/PlanElementControl.h"
@@ -110,7 +111,7 @@ struct Floorplan
         // The element catalogue of a new project comes from beside the executable.
         const QString config = QCoreApplication::applicationDirPath() + QStringLiteral("/config_default.json");
         if (!QFile::exists(config))
-            QFile::copy(QStringLiteral(VANRIK_ASSETS_DIR "/config_default.json"), config);
+            QFile::copy(vanrik::test::shippedAssets() + QStringLiteral("/config_default.json"), config);
         if (!(openProject(*scope, xdg.file(QStringLiteral("Gross.vanrik")), true) == DirectlyOpenProjectResult::Opened()))
             throw std::runtime_error("the project did not open");
         model = get<VisualModel>(*scope);

@@ -2,6 +2,7 @@
 
 #include "ai/IEmbeddingGenerator.h"
 #include "ai/Tokenizer.h"
+#include "common/SourcePaths.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -21,7 +22,7 @@ inline QString makeTestModel(const QString& path, int vocabulary, int dimensions
 {
     QProcess python;
     python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(VANRIK_AI_TEST_DIR "/make_test_model.py"), path, QString::number(vocabulary),
+                 {sourceRoot() + QStringLiteral("/tests/ai/make_test_model.py"), path, QString::number(vocabulary),
                   QString::number(dimensions), QString::number(seed)});
     const bool done = python.waitForFinished(120000);
     if (!done || python.exitCode() != 0 || !QFileInfo::exists(path)) {

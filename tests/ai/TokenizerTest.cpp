@@ -1,4 +1,5 @@
 #include "ai/Tokenizer.h"
+#include "common/SourcePaths.h"
 
 #include "utility/Errors.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 QByteArray ReadTestData(const QString& name)
 {
-    QFile file(QStringLiteral(VANRIK_AI_TEST_DATA "/") + name);
+    QFile file(vanrik::test::sourceRoot() + QStringLiteral("/tests/ai/data/") + name);
     if (!file.open(QIODevice::ReadOnly))
         ADD_FAILURE() << "cannot read " << name.toStdString();
     return file.readAll();

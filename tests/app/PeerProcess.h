@@ -2,6 +2,8 @@
 
 // Runs the test peer (tests/peer) and reads what it reports, line by line.
 
+#include "app/ProgramPaths.h"
+
 #include <QProcess>
 #include <QStringList>
 #include <chrono>
@@ -16,7 +18,7 @@ public:
     explicit PeerProcess(const QStringList& arguments)
     {
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
-        m_process.start(QStringLiteral(VANRIK_TEST_PEER), arguments);
+        m_process.start(vanrik::test::testPeerPath(), arguments);
     }
     ~PeerProcess()
     {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/SourcePaths.h"
+
 #include <QCoroTask>
 #include <QCoreApplication>
 #include <QDir>
@@ -101,12 +103,5 @@ private:
     QByteArray m_oldData;
     QByteArray m_oldConfig;
 };
-
-// The folder holding the shipped catalogue in the source tree (the build passes its path), wherever the build
-// folder lies.
-inline QString shippedAssets()
-{
-    return QStringLiteral(VANRIK_ASSETS_DIR);
-}
 
 } // namespace vanrik::test

@@ -12,6 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     expectOwnErrorsOnly([&] {
         if (const auto tile = ImageLoader::DecodeTileData(bytes))
             ImageLoader::CreateBitmapFromTile(*tile);
+        if (!bytes.isNull())
+            ImageLoader::DecodeTileBitmap(std::make_shared<const VanrikImage>(bytes));
     });
     return 0;
 }

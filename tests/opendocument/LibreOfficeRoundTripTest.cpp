@@ -1,5 +1,6 @@
 // Opens written files in the real spreadsheet program (headless) and reads its CSV export of every sheet back.
 #include "common/PythonCsv.h"
+#include "common/SourcePaths.h"
 #include "OdsTestSupport.h"
 
 #include "opendocument/AutoGrid.h"
@@ -55,7 +56,7 @@ protected:
     {
         const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
         ASSERT_FALSE(soffice.isEmpty()) << "soffice missing: scripts/install-deps installs libreoffice-calc-nogui";
-        QStringList arguments{QStringLiteral(VANRIK_TEST_SOURCE_DIR "/opendocument/convert_spreadsheet.py"), soffice,
+        QStringList arguments{vanrik::test::sourceRoot() + QStringLiteral("/tests/opendocument/convert_spreadsheet.py"), soffice,
                               s_profile->path(), file};
         for (const Conversion& c : conversions)
             arguments << c.filter << c.options << c.target;

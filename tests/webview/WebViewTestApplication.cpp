@@ -1,3 +1,4 @@
+#include "common/SourcePaths.h"
 #include "webview/VanrikWebEngineView.h"
 #include "webview/VanrikWebProfile.h"
 
@@ -21,6 +22,6 @@ std::unique_ptr<QCoreApplication> createTestApplication(int& argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     vanrik::VanrikWebEngineView::RegisterSchemes();
     auto app = std::make_unique<QApplication>(argc, argv);
-    vanrik::VanrikWebProfile::SetClientFolder(QStringLiteral(VANRIK_ASSETS_DIR "/webclient"));
+    vanrik::VanrikWebProfile::SetClientFolder(vanrik::test::shippedAssets() + QStringLiteral("/webclient"));
     return app;
 }

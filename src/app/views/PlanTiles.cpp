@@ -37,11 +37,11 @@ QImage PlanTiles::HalfSize(const QImage& image)
 PlanTileBitmap PlanTiles::Decode(const VanrikImagePtr& tile)
 {
     PlanTileBitmap result;
-    const std::optional<DecodedTile> decoded = ImageLoader::DecodeTileData(tile);
-    if (!decoded)
+    QImage full = ImageLoader::DecodeTileBitmap(tile);
+    if (full.isNull())
         return result;
-    // Premultiplied pixels draw without a per-frame conversion.
-    QImage full = ImageLoader::CreateBitmapFromTile(*decoded).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Premultiplied pixels draw without a per-frame conversion; converted in place.
+    full.convertTo(QImage::Format_ARGB32_Premultiplied);
     result.Levels.append(full);
     QImage level = full;
     while (level.width() / 2 >= kSmallestLevelEdge && level.height() / 2 >= kSmallestLevelEdge) {

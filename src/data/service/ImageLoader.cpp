@@ -42,6 +42,33 @@ std::optional<DecodedTile> ImageLoader::DecodeTileData(const VanrikImagePtr& til
     return DecodeTileData(tile->RawData());
 }
 
+QImage ImageLoader::DecodeTileBitmap(const VanrikImagePtr& tile)
+{
+    if (!tile)
+        return {};
+    const QByteArray& blob = tile->RawData();
+    if (blob.size() <= FloorTiles::kHeaderSize)
+        return {};
+    const char* data = blob.constData();
+    const qint32 width = qFromLittleEndian<qint32>(data);
+    const qint32 height = qFromLittleEndian<qint32>(data + 4);
+    const qint32 rawLength = qFromLittleEndian<qint32>(data + 8);
+    if (width <= 0 || height <= 0 || width > FloorTiles::kTileEdge || height > FloorTiles::kTileEdge)
+        return {};
+    if (qint64(rawLength) != qint64(width) * height * 4)
+        return {};
+    // The blob holds straight (not premultiplied) alpha, so the bitmap is of that format; its rows are exactly
+    // width x 4 bytes, as in the blob.
+    QImage bitmap(width, height, QImage::Format_ARGB32);
+    if (bitmap.isNull() || bitmap.sizeInBytes() != rawLength)
+        return {};
+    const int written = LZ4_decompress_safe(data + FloorTiles::kHeaderSize, reinterpret_cast<char*>(bitmap.bits()),
+                                            int(blob.size()) - FloorTiles::kHeaderSize, rawLength);
+    if (written != rawLength)
+        return {};
+    return bitmap;
+}
+
 QImage ImageLoader::CreateBitmapFromTile(const DecodedTile& tile)
 {
     if (tile.Width <= 0 || tile.Height <= 0)

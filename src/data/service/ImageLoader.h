@@ -24,6 +24,10 @@ public:
     // A bitmap of the tile's pixels, copied unchanged. Throws ArgumentOutOfRangeError when the
     // pixel buffer is shorter than Offset + Width x Height x 4.
     static QImage CreateBitmapFromTile(const DecodedTile& tile);
+    // CreateBitmapFromTile of DecodeTileData in one step, the block decoded straight into the bitmap (a floor
+    // change decodes some 300 MB of tiles: no zeroed buffer, copy or second allocation). Null where DecodeTileData
+    // gives none, and for a damaged LZ4 block. Callable on any thread.
+    static QImage DecodeTileBitmap(const VanrikImagePtr& tile);
     // The floor list's picture of a plan: exactly kThumbnailWidth x kThumbnailHeight (the plan's proportions are
     // not kept), grey by the BT.709 weights, as PNG. None for no bytes or a format no reader knows; FormatError
     // for a damaged image of a known format.

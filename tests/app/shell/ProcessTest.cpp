@@ -1,5 +1,6 @@
 #include "app/AppInstanceHelper.h"
 #include "app/LoginRedirect.h"
+#include "app/ProgramPaths.h"
 #include "app/RunningMutex.h"
 #include "app/shell/ShellFixture.h"
 #include "utility/MemoryLogger.h"
@@ -33,7 +34,7 @@ struct Program
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(QStringLiteral(VANRIK_BINARY), arguments);
+        process.start(vanrik::test::programPath(), arguments);
         EXPECT_TRUE(process.waitForStarted());
     }
     ~Program()

@@ -1,4 +1,5 @@
 #include "ExportTestSupport.h"
+#include "common/SourcePaths.h"
 
 #include "common/TestSupport.h"
 #include "data/export/ElementDocumentationRendererHTML.h"
@@ -91,7 +92,7 @@ QString render(std::optional<VanrikConfig> config)
 TEST(ElementDocumentationRendererHTMLTest, SmallConfigurationMatchesThePinnedPage)
 {
     const QString html = render(smallConfiguration());
-    const QString pinned = QStringLiteral(VANRIK_ASSETS_DIR "/../tests/data/export/golden/element-types.html");
+    const QString pinned = vanrik::test::sourceRoot() + QStringLiteral("/tests/data/export/golden/element-types.html");
     QFile f(pinned);
     if (qEnvironmentVariableIsSet("VANRIK_UPDATE_FIXTURES")) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));

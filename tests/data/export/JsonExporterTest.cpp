@@ -1,4 +1,5 @@
 #include "ExportTestSupport.h"
+#include "common/SourcePaths.h"
 
 #include "common/TestSupport.h"
 #include "data/export/JsonExporter.h"
@@ -143,7 +144,7 @@ QByteArray content(const JsonExporter& exporter, bool internalForm)
 // Compares with the pinned file; VANRIK_UPDATE_FIXTURES=1 rewrites it instead (review the diff before committing).
 void compareOrUpdate(const char* name, const QByteArray& actual)
 {
-    QFile f(QStringLiteral(VANRIK_TEST_FIXTURES "/") + QLatin1String(name));
+    QFile f(vanrik::test::sourceRoot() + QStringLiteral("/tests/data/json/fixtures/") + QLatin1String(name));
     if (qEnvironmentVariableIsSet("VANRIK_UPDATE_FIXTURES")) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(actual);

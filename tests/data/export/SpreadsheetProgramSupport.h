@@ -2,6 +2,7 @@
 
 // Golden dumps of exported sheets, and the real spreadsheet program (headless) opening the written files.
 #include "common/PythonCsv.h"
+#include "common/SourcePaths.h"
 #include "MatrixFixtures.h"
 
 #include <QDir>
@@ -23,7 +24,7 @@ using Sheet = std::vector<std::vector<QString>>;
 
 inline QString goldenPath(const QString& name)
 {
-    return QStringLiteral(VANRIK_ASSETS_DIR "/../tests/data/export/golden/") + name + QStringLiteral(".txt");
+    return vanrik::test::sourceRoot() + QStringLiteral("/tests/data/export/golden/") + name + QStringLiteral(".txt");
 }
 
 // Compares with the stored dump; VANRIK_UPDATE_GOLDEN=1 writes it instead.

@@ -1,3 +1,4 @@
+#include "common/SourcePaths.h"
 #include "data/json/ExportDocumentContracts.h"
 #include "data/json/FloorDTO.h"
 #include "data/json/PlaneElementPrivateDTO.h"
@@ -187,7 +188,7 @@ struct FixtureProject
 // Compares with the pinned file; VANRIK_UPDATE_FIXTURES=1 rewrites it instead (review the diff before committing).
 void compareOrUpdate(const char* name, const QByteArray& actual)
 {
-    QFile f(QStringLiteral(VANRIK_TEST_FIXTURES "/") + QLatin1String(name));
+    QFile f(vanrik::test::sourceRoot() + QStringLiteral("/tests/data/json/fixtures/") + QLatin1String(name));
     if (qEnvironmentVariableIsSet("VANRIK_UPDATE_FIXTURES")) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(actual);

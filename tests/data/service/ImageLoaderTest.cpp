@@ -4,6 +4,8 @@
 
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 using namespace vanrik;
 
@@ -26,6 +28,33 @@ QByteArray literalBlock(const QByteArray& bytes)
 
 const QByteArray kTwoPixels = QByteArray::fromHex("0102030405060708");
 
+struct NamedBlob
+{
+    const char* name;
+    QByteArray blob;
+};
+
+std::vector<NamedBlob> blobsWithHeadersThatDoNotFit()
+{
+    const QByteArray block = literalBlock(kTwoPixels);
+    return {
+        {"empty", QByteArray()},
+        {"header only", header(2, 1, 8)},
+        {"zero width", header(0, 1, 8) + block},
+        {"negative height", header(2, -1, 8) + block},
+        {"negative length", header(2, 1, -8) + block},
+        {"length unlike the size", header(2, 1, 64) + block},
+        {"wider than a tile", header(FloorTiles::kTileEdge + 1, 1, (FloorTiles::kTileEdge + 1) * 4) + block},
+        {"huge", header(0x7fffffff, 0x7fffffff, 0x7ffffffc) + block},
+    };
+}
+
+// An image never holds null bytes: the empty blob becomes an empty one.
+VanrikImagePtr image(const QByteArray& blob)
+{
+    return std::make_shared<const VanrikImage>(blob.isNull() ? QByteArray("", 0) : blob);
+}
+
 } // namespace
 
 TEST(ImageLoader, DecodesATileBlob)
@@ -44,23 +73,22 @@ TEST(ImageLoader, DecodesATileBlob)
 
 TEST(ImageLoader, RejectsBlobsWhoseHeaderDoesNotFit)
 {
-    const QByteArray block = literalBlock(kTwoPixels);
-    const struct
-    {
-        const char* name;
-        QByteArray blob;
-    } cases[] = {
-        {"empty", QByteArray()},
-        {"header only", header(2, 1, 8)},
-        {"zero width", header(0, 1, 8) + block},
-        {"negative height", header(2, -1, 8) + block},
-        {"negative length", header(2, 1, -8) + block},
-        {"length unlike the size", header(2, 1, 64) + block},
-        {"wider than a tile", header(FloorTiles::kTileEdge + 1, 1, (FloorTiles::kTileEdge + 1) * 4) + block},
-        {"huge", header(0x7fffffff, 0x7fffffff, 0x7ffffffc) + block},
-    };
-    for (const auto& c : cases)
+    for (const auto& c : blobsWithHeadersThatDoNotFit()) {
         EXPECT_FALSE(ImageLoader::DecodeTileData(c.blob)) << c.name;
+        EXPECT_TRUE(ImageLoader::DecodeTileBitmap(image(c.blob)).isNull()) << c.name;
+    }
+    EXPECT_TRUE(ImageLoader::DecodeTileBitmap(nullptr).isNull());
+}
+
+TEST(ImageLoader, DecodesABlobStraightIntoTheBitmapTheTwoStepsGive)
+{
+    const QByteArray blob = header(2, 1, 8) + literalBlock(kTwoPixels);
+    const QImage direct = ImageLoader::DecodeTileBitmap(image(blob));
+    EXPECT_EQ(direct, ImageLoader::CreateBitmapFromTile(*ImageLoader::DecodeTileData(blob)));
+    EXPECT_EQ(direct.format(), QImage::Format_ARGB32);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(direct.constBits()), 8), kTwoPixels);
+    // A damaged block gives no bitmap rather than one with made-up pixels.
+    EXPECT_TRUE(ImageLoader::DecodeTileBitmap(image(header(2, 1, 8) + literalBlock(kTwoPixels).left(5))).isNull());
 }
 
 TEST(ImageLoader, ShortBlockLeavesZerosAtTheEnd)

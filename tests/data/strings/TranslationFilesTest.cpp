@@ -1,4 +1,5 @@
 #include "data/strings/Resources.h"
+#include "common/SourcePaths.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -11,7 +12,7 @@ using namespace vanrik;
 
 namespace {
 
-const QString kSourceDir = QStringLiteral(VANRIK_SOURCE_DIR);
+const QString kSourceDir = vanrik::test::sourceRoot();
 
 // The message ids of a translation file, with their translations.
 QHash<QString, QString> readTs(const QString& name)

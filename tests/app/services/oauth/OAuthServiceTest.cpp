@@ -1,4 +1,5 @@
 #include "app/LoginRedirect.h"
+#include "app/ProgramPaths.h"
 #include "app/services/ProxyHttpHandlerFactory.h"
 #include "app/services/oauth/LoopbackCallbackListener.h"
 #include "app/services/oauth/OAuthConstants.h"
@@ -451,7 +452,7 @@ TEST(OAuthServiceTest, TwoProcessesTheProgramStartedByTheBrowserHandsTheRedirect
     std::unique_ptr<QProcess> second;
     s.browser->onSchemeRedirect = [&](const QUrl& address) {
         second = std::make_unique<QProcess>();
-        second->start(QStringLiteral(VANRIK_BINARY), {address.toString(QUrl::FullyEncoded)});
+        second->start(vanrik::test::programPath(), {address.toString(QUrl::FullyEncoded)});
     };
     const auto tokens = s.login();
     ASSERT_TRUE(tokens.has_value());
@@ -469,7 +470,7 @@ TEST(OAuthServiceTest, TwoProcessesWithNoLoginWaitingTheSecondEndsAtOnce)
     QProcess second;
     QElapsedTimer elapsed;
     elapsed.start();
-    second.start(QStringLiteral(VANRIK_BINARY), {QStringLiteral("vanrik-oauth-login://vanrik-callback?code=c&state=s")});
+    second.start(vanrik::test::programPath(), {QStringLiteral("vanrik-oauth-login://vanrik-callback?code=c&state=s")});
     ASSERT_TRUE(second.waitForFinished(kWaitMs));
     EXPECT_LT(elapsed.elapsed(), 2000);
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
@@ -553,7 +554,7 @@ TEST(OAuthServiceTest, UserInfoGivesThePictureAndRevocationNeedsItsEndpoint)
 
 TEST(OAuthServiceTest, TheSchemeHandlersDesktopEntryLiesBesideTheProgram)
 {
-    QFile entry(QFileInfo(QStringLiteral(VANRIK_BINARY)).absolutePath() + QStringLiteral("/vanrik.desktop"));
+    QFile entry(QFileInfo(vanrik::test::programPath()).absolutePath() + QStringLiteral("/vanrik.desktop"));
     ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(entry.readAll()).split(u'\n');
     EXPECT_TRUE(lines.contains(QStringLiteral("MimeType=x-scheme-handler/vanrik-oauth-login;")));
