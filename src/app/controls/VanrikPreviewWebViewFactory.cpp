@@ -8,13 +8,13 @@ namespace vanrik {
 
 namespace {
 
-QMutex& mutex()
+QMutex& previewFactoryMutex()
 {
     static QMutex m;
     return m;
 }
 
-VanrikPreviewWebViewFactory::Factory& factory()
+VanrikPreviewWebViewFactory::Factory& previewFactory()
 {
     static VanrikPreviewWebViewFactory::Factory f;
     return f;
@@ -45,14 +45,14 @@ public:
 
 void VanrikPreviewWebViewFactory::SetFactory(Factory f)
 {
-    QMutexLocker lock(&mutex());
-    factory() = std::move(f);
+    QMutexLocker lock(&previewFactoryMutex());
+    previewFactory() = std::move(f);
 }
 
 VanrikPreviewWebViewFactory::Factory VanrikPreviewWebViewFactory::GetFactory()
 {
-    QMutexLocker lock(&mutex());
-    return factory();
+    QMutexLocker lock(&previewFactoryMutex());
+    return previewFactory();
 }
 
 IVanrikPreviewWebView* VanrikPreviewWebViewFactory::Create(QWidget* parent)

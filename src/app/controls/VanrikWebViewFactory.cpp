@@ -9,13 +9,13 @@ namespace vanrik {
 
 namespace {
 
-QMutex& mutex()
+QMutex& webViewFactoryMutex()
 {
     static QMutex m;
     return m;
 }
 
-VanrikWebViewFactory::Factory& factory()
+VanrikWebViewFactory::Factory& webViewFactory()
 {
     static VanrikWebViewFactory::Factory f;
     return f;
@@ -31,16 +31,16 @@ QString& trustedOrigin()
 
 void VanrikWebViewFactory::SetFactory(Factory f)
 {
-    QMutexLocker lock(&mutex());
-    factory() = std::move(f);
+    QMutexLocker lock(&webViewFactoryMutex());
+    webViewFactory() = std::move(f);
 }
 
 std::unique_ptr<IVanrikWebView> VanrikWebViewFactory::Create()
 {
     Factory f;
     {
-        QMutexLocker lock(&mutex());
-        f = factory();
+        QMutexLocker lock(&webViewFactoryMutex());
+        f = webViewFactory();
     }
     if (f) {
         if (auto view = f())
@@ -51,13 +51,13 @@ std::unique_ptr<IVanrikWebView> VanrikWebViewFactory::Create()
 
 QString VanrikWebViewFactory::TrustedOrigin()
 {
-    QMutexLocker lock(&mutex());
+    QMutexLocker lock(&webViewFactoryMutex());
     return trustedOrigin();
 }
 
 void VanrikWebViewFactory::SetTrustedOrigin(const QString& origin)
 {
-    QMutexLocker lock(&mutex());
+    QMutexLocker lock(&webViewFactoryMutex());
     trustedOrigin() = origin;
 }
 

@@ -7,7 +7,7 @@ namespace vanrik {
 
 namespace {
 constexpr int kCell = 24;
-constexpr int kGap = 4;
+constexpr int kCellGap = 4;
 } // namespace
 
 ZoneColorPaletteGrid::ZoneColorPaletteGrid(ZoneColorPalette palette, QWidget* parent)
@@ -24,12 +24,13 @@ void ZoneColorPaletteGrid::SetSelectedColor(std::optional<VanrikColor> color)
 
 QSize ZoneColorPaletteGrid::sizeHint() const
 {
-    return QSize(m_palette.ColorCount() * (kCell + kGap) - kGap + 2, m_palette.ShadeCount() * (kCell + kGap) - kGap + 2);
+    return QSize(m_palette.ColorCount() * (kCell + kCellGap) - kCellGap + 2,
+                 m_palette.ShadeCount() * (kCell + kCellGap) - kCellGap + 2);
 }
 
 QRect ZoneColorPaletteGrid::CellRect(int colorIndex, int shadeIndex) const
 {
-    return QRect(1 + colorIndex * (kCell + kGap), 1 + shadeIndex * (kCell + kGap), kCell, kCell);
+    return QRect(1 + colorIndex * (kCell + kCellGap), 1 + shadeIndex * (kCell + kCellGap), kCell, kCell);
 }
 
 std::optional<QPoint> ZoneColorPaletteGrid::CellAt(const QPoint& pos) const

@@ -6,6 +6,7 @@
 #include "data/service/IOAuthTokenRefresher.h"
 #include "data/settings/IAppSettings.h"
 #include "data/settings/IBlobCache.h"
+#include "data/settings/SecretSettings.h"
 #include "utility/Errors.h"
 #include "utility/FireAndForget.h"
 #include "utility/IContext.h"
@@ -15,8 +16,6 @@
 namespace vanrik {
 
 namespace {
-
-const QString kOAuthPrefix = QStringLiteral("oauth:");
 
 int portOf(const QUrl& url)
 {
@@ -64,7 +63,7 @@ bool AvatarService::IsSameOriginAsApi(const QString& address, const QString& end
 bool AvatarService::isOAuthLogin() const
 {
     const NText token = m_s.settings->Get(QStringLiteral("LoginToken"), NText());
-    return token && token->size() > 5 && token->startsWith(kOAuthPrefix);
+    return token && token->size() > 5 && token->startsWith(SecretSettings::OAuthPrefix);
 }
 
 VanrikImagePtr AvatarService::tryLoadCachedAvatar() const

@@ -6,6 +6,7 @@
 #include "app/services/ProxyHttpHandlerFactory.h"
 #include "data/service/IOAuthTokenRefresher.h"
 #include "data/settings/IAppSettings.h"
+#include "data/settings/SecretSettings.h"
 #include "platform/ISecretStorage.h"
 
 #include <QRegularExpression>
@@ -13,8 +14,6 @@
 namespace vanrik {
 
 namespace {
-const QString kOAuthPrefix = QStringLiteral("oauth:");
-
 // Product tokens and comments as a User-Agent value allows them: visible ASCII and spaces, no line breaks.
 bool isUserAgentValue(const QString& value)
 {
@@ -58,8 +57,9 @@ void HttpService::AddAuthentication(HttpHeaders& headers, NText token, bool thro
     if (!token && m_settings)
         token = m_settings->Get(QStringLiteral("LoginToken"), NText());
     const QString text = token.value_or(QString());
-    if (text.size() >= kOAuthPrefix.size() && text.startsWith(kOAuthPrefix)) {
-        const QString access = m_secrets->DecryptSecretBase64(text.mid(kOAuthPrefix.size()), throwOnDecryptionFailure);
+    if (text.size() >= SecretSettings::OAuthPrefix.size() && text.startsWith(SecretSettings::OAuthPrefix)) {
+        const QString access =
+            m_secrets->DecryptSecretBase64(text.mid(SecretSettings::OAuthPrefix.size()), throwOnDecryptionFailure);
         headers.Set(QByteArrayLiteral("Authorization"), QByteArrayLiteral("Bearer ") + access.toUtf8());
         return;
     }

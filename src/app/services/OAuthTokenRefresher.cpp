@@ -2,6 +2,7 @@
 
 #include "data/service/IOAuthService.h"
 #include "data/settings/IAppSettings.h"
+#include "data/settings/SecretSettings.h"
 #include "platform/ISecretStorage.h"
 #include "utility/Errors.h"
 #include "utility/ILogger.h"
@@ -9,7 +10,6 @@
 namespace vanrik {
 
 namespace {
-const QString kOAuthPrefix = QStringLiteral("oauth:");
 const QString kLoginToken = QStringLiteral("LoginToken");
 const QString kRefreshToken = QStringLiteral("OAuthRefreshToken");
 const QString kExpiration = QStringLiteral("LoginExpiration");
@@ -31,9 +31,10 @@ OAuthTokenRefresher::OAuthTokenRefresher(std::shared_ptr<IOAuthService> oauth, s
 NText OAuthTokenRefresher::GetCurrentAccessToken()
 {
     const NText stored = m_settings->Get(kLoginToken, NText());
-    if (!stored || stored->size() < kOAuthPrefix.size() || !stored->startsWith(kOAuthPrefix))
+    if (!stored || stored->size() < SecretSettings::OAuthPrefix.size() ||
+        !stored->startsWith(SecretSettings::OAuthPrefix))
         return std::nullopt;
-    const QString token = m_secrets->DecryptSecretBase64(stored->mid(kOAuthPrefix.size()), false);
+    const QString token = m_secrets->DecryptSecretBase64(stored->mid(SecretSettings::OAuthPrefix.size()), false);
     if (token.isEmpty())
         return std::nullopt;
     return token;
@@ -89,7 +90,7 @@ QCoro::Task<bool> OAuthTokenRefresher::refreshHoldingSlot(QString failedAccessTo
             throw InvalidOperationError(QStringLiteral("No account service to refresh the token with."));
         const OAuthRefreshResult result = co_await m_oauth->RefreshAsync(refreshToken, cancel);
         if (result.Tokens) {
-            m_settings->Set(kLoginToken, NText(kOAuthPrefix + protect(result.Tokens->AccessToken)));
+            m_settings->Set(kLoginToken, NText(SecretSettings::OAuthPrefix + protect(result.Tokens->AccessToken)));
             if (result.Tokens->RefreshToken)
                 m_settings->Set(kRefreshToken, NText(protect(*result.Tokens->RefreshToken)));
             m_settings->Set(kExpiration, std::optional<DateTimeOffset>(result.Tokens->ExpiresAt));

@@ -4,6 +4,7 @@
 #include "app/controls/ColorPickerButton.h"
 #include "app/controls/CommentsList.h"
 #include "app/controls/ErrorCheckingList.h"
+#include "app/utility/TextOrEmpty.h"
 #include "app/views/ImagesList.h"
 #include "app/controls/ScanCompletedEventArgs.h"
 #include "app/controls/ScannerButton.h"
@@ -53,11 +54,6 @@ namespace vanrik {
 namespace {
 
 constexpr int kTypeIconSize = 32;
-
-QString text(const NText& t)
-{
-    return t.value_or(QString());
-}
 
 void fillOptions(QComboBox* box, const QList<BindableKeyValuePair>& options)
 {
@@ -829,7 +825,7 @@ void ElementPropertiesWindow::refresh()
     m_tabs->setCurrentIndex(std::min(m_vm->SelectedTabIndex(), m_tabs->count() - 1));
     if (element) {
         m_typeIcon->setPixmap(PlanElementControl::TypePictogram(element->ElementType(), sensor, kTypeIconSize));
-        m_typeName->setText(element->ElementType() ? text(element->ElementType()->Name()) : QString());
+        m_typeName->setText(element->ElementType() ? textOrEmpty(element->ElementType()->Name()) : QString());
     }
     m_caption->setText(sensor ? qtTrId("ElementPropertiesWindow_CaptionSensor")
                               : (quillet ? qtTrId("ElementPropertiesWindow_CaptionSystem")
@@ -877,7 +873,7 @@ void ElementPropertiesWindow::refresh()
     const auto stamp = [](const NText& author, const std::optional<DateTime>& when, const QString& what) {
         if (!author && !when)
             return QString();
-        return qtTrId("ElementPropertiesWindow_ChangedBy").arg(what, text(author), FormatDate(when));
+        return qtTrId("ElementPropertiesWindow_ChangedBy").arg(what, textOrEmpty(author), FormatDate(when));
     };
     m_detailsAuthor->setText(element ? stamp(element->ConnectionDetailsAuthor(), element->ConnectionDetailsUpdated(),
                                              qtTrId("ElementPropertiesWindow_ConnectionKind"))
@@ -894,7 +890,7 @@ void ElementPropertiesWindow::refresh()
     m_location->setVisible(!quillet);
     m_suggestionPanel->setVisible(m_vm->ShowLocationSuggestion() && !quillet);
     m_suggestionLink->setText(m_vm->ClosestElementWithLocation()
-                                  ? text(m_vm->ClosestElementWithLocation()->LocationInRoom())
+                                  ? textOrEmpty(m_vm->ClosestElementWithLocation()->LocationInRoom())
                                   : QString());
     m_positionPanel->setVisible(!quillet);
     m_positionInRoom->setEnabled(!viewer);

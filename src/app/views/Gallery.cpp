@@ -13,6 +13,7 @@
 #include "app/services/CategoryLogger.h"
 #include "app/services/IFilePickerBackend.h"
 #include "app/services/VanrikFileSavePicker.h"
+#include "app/utility/TextOrEmpty.h"
 #include "app/views/CreatePlanElement.h"
 #include "app/views/Frame.h"
 #include "app/views/ModalPopupWindow.h"
@@ -87,11 +88,6 @@ std::shared_ptr<ActorCategoryVM> categoryOf(const QVariant& item)
     return item.metaType() == QMetaType::fromType<std::shared_ptr<ActorCategoryVM>>()
                ? item.value<std::shared_ptr<ActorCategoryVM>>()
                : nullptr;
-}
-
-QString text(const NText& value)
-{
-    return value.value_or(QString());
 }
 
 void setOpacity(QWidget* widget, double opacity)
@@ -198,10 +194,10 @@ private:
     void refresh()
     {
         const bool hidden = m_type->Hidden();
-        m_name->setText(text(m_type->Name()));
-        m_name->setToolTip(text(m_type->Name()));
-        m_deletedName->setText(text(m_type->Name()));
-        m_deletedName->setToolTip(text(m_type->Name()));
+        m_name->setText(textOrEmpty(m_type->Name()));
+        m_name->setToolTip(textOrEmpty(m_type->Name()));
+        m_deletedName->setText(textOrEmpty(m_type->Name()));
+        m_deletedName->setToolTip(textOrEmpty(m_type->Name()));
         m_name->setVisible(!hidden);
         m_deletedName->setVisible(hidden);
         m_marker->setVisible(hidden);
@@ -259,7 +255,7 @@ private:
     void refresh()
     {
         const auto& category = m_entry->ActorCategory();
-        m_name->setText(text(category->Name()));
+        m_name->setText(textOrEmpty(category->Name()));
         m_button->setIcon(VanrikFontIcon::CreateFontIcon(category->Hidden() ? VanrikFontIcon::Hide : VanrikFontIcon::HideShow));
         m_button->setProperty("CategoryHidden", category->Hidden());
     }
@@ -528,7 +524,7 @@ ListDetailsView* Gallery::createList(const QString& name)
 
     const auto typeName = [](const QVariant& item) {
         const auto type = typeOf(item);
-        return type ? text(type->Name()) : QString();
+        return type ? textOrEmpty(type->Name()) : QString();
     };
     CollectionListModel* model = nullptr;
     if (name == QLatin1String(kCategoryView)) {
@@ -538,7 +534,7 @@ ListDetailsView* Gallery::createList(const QString& name)
         model = m_categoryModel = new CollectionListModel(
             [](const QVariant& item) {
                 const auto entry = categoryOf(item);
-                return entry ? text(entry->ActorCategory()->Name()) : QString();
+                return entry ? textOrEmpty(entry->ActorCategory()->Name()) : QString();
             },
             view);
         model->SetRowHeight(34);
@@ -654,14 +650,14 @@ QWidget* Gallery::buildTypeDetails(const TypePtr& type, QWidget* parent)
     auto* symbol = new SymbolArea(this, type, pane);
     head->addWidget(symbol);
     auto* names = new QVBoxLayout();
-    auto* name = new QLabel(text(type->Name()), pane);
+    auto* name = new QLabel(textOrEmpty(type->Name()), pane);
     name->setObjectName(QStringLiteral("Name"));
     QFont big = name->font();
     big.setPointSizeF(big.pointSizeF() * 1.4);
     big.setBold(true);
     name->setFont(big);
     names->addWidget(name);
-    auto* info = new QLabel(text(type->InfoText()), pane);
+    auto* info = new QLabel(textOrEmpty(type->InfoText()), pane);
     info->setWordWrap(true);
     names->addWidget(info);
     auto* inProject = new QCheckBox(qtTrId("Gallery_InProject"), pane);
@@ -672,8 +668,8 @@ QWidget* Gallery::buildTypeDetails(const TypePtr& type, QWidget* parent)
     layout->addLayout(head);
 
     auto* form = new QFormLayout();
-    form->addRow(qtTrId("Gallery_Abbreviation"), new QLabel(text(type->Abbreviation()), pane));
-    form->addRow(qtTrId("Gallery_DefaultAlarmState"), new QLabel(text(type->DefaultAlarmState()), pane));
+    form->addRow(qtTrId("Gallery_Abbreviation"), new QLabel(textOrEmpty(type->Abbreviation()), pane));
+    form->addRow(qtTrId("Gallery_DefaultAlarmState"), new QLabel(textOrEmpty(type->DefaultAlarmState()), pane));
     form->addRow(qtTrId("Gallery_WiringType"),
                  new QLabel(WiringTypeExtensions::Labels().value(type->DefaultConnectedByWiringType()), pane));
     auto* global = new QCheckBox(pane);
@@ -695,7 +691,7 @@ QWidget* Gallery::buildTypeDetails(const TypePtr& type, QWidget* parent)
         categoryButton->setObjectName(QStringLiteral("CategoryButton"));
         categoryButton->setFlat(true);
         if (actuator->ActorCategory())
-            categoryButton->setText(text(actuator->ActorCategory()->Name()));
+            categoryButton->setText(textOrEmpty(actuator->ActorCategory()->Name()));
         UiHelpers::SetDataContext(categoryButton, QVariant::fromValue(std::static_pointer_cast<Actortype>(type)));
         connect(categoryButton, &QPushButton::clicked, this, [this, categoryButton] {
             const auto t = UiHelpers::EnsureDataContextIsCorrect<std::shared_ptr<Actortype>>(categoryButton, "Actortype");
@@ -791,13 +787,13 @@ QWidget* Gallery::buildCategoryDetails(const std::shared_ptr<ActorCategoryVM>& e
     visible->setEnabled(!readOnly);
     connect(visible, &QCheckBox::toggled, this, [category](bool on) { category->setHidden(!on); });
     layout->addWidget(visible);
-    auto* nameBox = new QLineEdit(text(category->Name()), pane);
+    auto* nameBox = new QLineEdit(textOrEmpty(category->Name()), pane);
     nameBox->setObjectName(QStringLiteral("NameBox"));
     nameBox->setEnabled(!readOnly);
     // Taken when editing ends, so a name is never stored half typed or blank.
     connect(nameBox, &QLineEdit::editingFinished, this, [this, category, nameBox] {
         if (!RenameCategory(category, nameBox->text()))
-            nameBox->setText(text(category->Name()));
+            nameBox->setText(textOrEmpty(category->Name()));
     });
     layout->addWidget(nameBox);
 
@@ -835,7 +831,7 @@ QWidget* Gallery::buildCategoryDetails(const std::shared_ptr<ActorCategoryVM>& e
             tile->setObjectName(QStringLiteral("Tile"));
             tile->setIconSize(QSize(40, 40));
             tile->setIcon(QIcon(PlanElementIconConverter::TypePixmap(actuator, 40)));
-            tile->setToolTip(text(actuator->Name()));
+            tile->setToolTip(textOrEmpty(actuator->Name()));
             tile->setAutoRaise(true);
             if (actuator->Hidden())
                 tile->setStyleSheet(QStringLiteral("border-bottom: 3px solid #C42B1C;"));
@@ -866,7 +862,7 @@ QWidget* Gallery::buildCategoryDetails(const std::shared_ptr<ActorCategoryVM>& e
         }
     };
     const auto refresh = [=] {
-        name->setText(text(category->Name()));
+        name->setText(textOrEmpty(category->Name()));
         const QSignalBlocker block(visible);
         visible->setChecked(!category->Hidden());
         const int count = entry->SystemsCount();
@@ -1210,7 +1206,8 @@ QString Gallery::GenerateExtension(const PlanElementType& type)
 
 QString Gallery::SymbolBaseName(const PlanElementType& type)
 {
-    const QString name = SafeFilename::ConvertToAllowedFileName(text(type.Name()) + QStringLiteral(" Symbol")).trimmed();
+    const QString name =
+        SafeFilename::ConvertToAllowedFileName(textOrEmpty(type.Name()) + QStringLiteral(" Symbol")).trimmed();
     return name.isEmpty() ? QStringLiteral("Symbol") : name;
 }
 

@@ -36,7 +36,7 @@ QPixmap pixmapOf(const VanrikImagePtr& image)
     return pixmap;
 }
 
-QToolButton* iconButton(QWidget* parent, const QString& name, VanrikFontIcon::Glyph glyph, const QString& tip)
+QToolButton* pageToolButton(QWidget* parent, const QString& name, VanrikFontIcon::Glyph glyph, const QString& tip)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
@@ -80,15 +80,15 @@ PdfPageSelector::PdfPageSelector(QWidget* parent) : Page(parent)
     // Page navigation and turning on two rows, so that the preview column stays narrow enough for the others.
     auto* bar = new QHBoxLayout();
     auto* turn = new QHBoxLayout();
-    m_previous = iconButton(this, QStringLiteral("PreviousPage"), VanrikFontIcon::NavigationLeft, qtTrId("PdfPageSelector_PreviousPage"));
+    m_previous = pageToolButton(this, QStringLiteral("PreviousPage"), VanrikFontIcon::NavigationLeft, qtTrId("PdfPageSelector_PreviousPage"));
     m_pageNumber = new QSpinBox(this);
     m_pageNumber->setObjectName(QStringLiteral("PageNumber"));
     m_pageNumber->setRange(1, 1);
     m_pageNumber->setKeyboardTracking(false);
     m_pageCount = new QLabel(this);
-    m_next = iconButton(this, QStringLiteral("NextPage"), VanrikFontIcon::NavigationRight, qtTrId("PdfPageSelector_NextPage"));
-    m_rotateLeft = iconButton(this, QStringLiteral("RotateLeft"), VanrikFontIcon::Restore, qtTrId("PdfPageSelector_RotateLeft"));
-    m_rotateRight = iconButton(this, QStringLiteral("RotateRight"), VanrikFontIcon::Refresh, qtTrId("PdfPageSelector_RotateRight"));
+    m_next = pageToolButton(this, QStringLiteral("NextPage"), VanrikFontIcon::NavigationRight, qtTrId("PdfPageSelector_NextPage"));
+    m_rotateLeft = pageToolButton(this, QStringLiteral("RotateLeft"), VanrikFontIcon::Restore, qtTrId("PdfPageSelector_RotateLeft"));
+    m_rotateRight = pageToolButton(this, QStringLiteral("RotateRight"), VanrikFontIcon::Refresh, qtTrId("PdfPageSelector_RotateRight"));
     m_rotation = new QLabel(this);
     m_rotation->setObjectName(QStringLiteral("RotationText"));
     bar->addWidget(new QLabel(qtTrId("PdfPageSelector_Page"), this));

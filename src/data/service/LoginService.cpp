@@ -12,6 +12,7 @@
 #include "data/service/IVanrikTelemetry.h"
 #include "data/service/MultipartFormDataContent.h"
 #include "data/settings/IAppSettings.h"
+#include "data/settings/SecretSettings.h"
 #include "data/strings/Resources.h"
 #include "platform/ISecretStorage.h"
 #include "utility/Errors.h"
@@ -25,7 +26,6 @@ namespace vanrik {
 
 namespace {
 
-const QString kOAuthPrefix = QStringLiteral("oauth:");
 const QString kLoginMail = QStringLiteral("LoginMail");
 const QString kLoginToken = QStringLiteral("LoginToken");
 const QString kRefreshToken = QStringLiteral("OAuthRefreshToken");
@@ -45,7 +45,7 @@ bool isBlank(const NText& text)
 
 bool isOAuthToken(const NText& token)
 {
-    return token && token->startsWith(kOAuthPrefix);
+    return token && token->startsWith(SecretSettings::OAuthPrefix);
 }
 
 } // namespace
@@ -189,7 +189,7 @@ QCoro::Task<LoginAttemptResult> LoginService::LoginWithOAuth(std::stop_token can
         auto login = oauth->LoginAsync(cancel);
         const std::optional<OAuthTokenResult> result = co_await std::move(login);
         if (result) {
-            m_s.settings->Set(kLoginToken, NText(kOAuthPrefix + protect(result->AccessToken)));
+            m_s.settings->Set(kLoginToken, NText(SecretSettings::OAuthPrefix + protect(result->AccessToken)));
             m_s.settings->Set(kRefreshToken, result->RefreshToken ? NText(protect(*result->RefreshToken)) : NText());
             m_s.settings->Set(kExpiration, std::optional<DateTimeOffset>(result->ExpiresAt));
             if (result->GivenName)

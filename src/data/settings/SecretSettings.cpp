@@ -5,8 +5,6 @@
 namespace vanrik {
 
 namespace {
-const QString kOAuthPrefix = QStringLiteral("oauth:");
-
 bool isPassword(const QString& key)
 {
     return key == QStringLiteral("ProxyPasswordEncrypted") || key == QStringLiteral("HelpPasswordEncrypted");
@@ -20,7 +18,7 @@ bool isToken(const QString& key)
 // The part of a token's text that names the kind of login and stays readable.
 QString prefixOf(const QString& key, const QString& text)
 {
-    return isToken(key) && text.startsWith(kOAuthPrefix) ? kOAuthPrefix : QString();
+    return isToken(key) && text.startsWith(SecretSettings::OAuthPrefix) ? SecretSettings::OAuthPrefix : QString();
 }
 } // namespace
 

@@ -15,6 +15,9 @@ namespace vanrik {
 class SecretSettings
 {
 public:
+    // What the text of an account login's token starts with.
+    static inline const QString OAuthPrefix = QStringLiteral("oauth:");
+
     static bool IsSecret(const QString& key);
     // The stored text for a value's text form; none (nothing is stored) without a secret storage.
     // Raises when the value cannot be protected.

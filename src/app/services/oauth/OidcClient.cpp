@@ -36,7 +36,7 @@ Json parseObject(const QByteArray& body)
     return root.is_object() ? root : Json::object();
 }
 
-QString text(const Json& object, const char* name)
+QString stringMember(const Json& object, const char* name)
 {
     const auto it = object.find(name);
     return it != object.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
@@ -65,10 +65,10 @@ HttpRequest form(const QUrl& endpoint, const QList<QPair<QString, QString>>& fie
 QPair<QString, QString> errorOf(const HttpResponse& response)
 {
     const Json body = parseObject(response.Body);
-    QString error = text(body, "error");
+    QString error = stringMember(body, "error");
     if (error.isEmpty())
         return {QStringLiteral("http_%1").arg(response.StatusCode), response.ReasonPhrase};
-    return {error, text(body, "error_description")};
+    return {error, stringMember(body, "error_description")};
 }
 
 OidcClaims claimsOf(const Json& object)
@@ -122,12 +122,12 @@ QCoro::Task<OidcDiscoveryResult> OidcClient::GetDiscoveryDocumentAsync(IHttpClie
             co_return OidcDiscoveryResult{QStringLiteral("Discovery answered %1.").arg(response.StatusCode), nullptr};
         const Json doc = parseObject(response.Body);
         auto info = std::make_shared<OidcProviderInformation>();
-        info->Issuer = text(doc, "issuer");
-        info->AuthorizeEndpoint = QUrl(text(doc, "authorization_endpoint"), QUrl::StrictMode);
-        info->TokenEndpoint = QUrl(text(doc, "token_endpoint"), QUrl::StrictMode);
-        info->UserInfoEndpoint = QUrl(text(doc, "userinfo_endpoint"), QUrl::StrictMode);
-        info->JwksUri = QUrl(text(doc, "jwks_uri"), QUrl::StrictMode);
-        const QString revocation = text(doc, "revocation_endpoint");
+        info->Issuer = stringMember(doc, "issuer");
+        info->AuthorizeEndpoint = QUrl(stringMember(doc, "authorization_endpoint"), QUrl::StrictMode);
+        info->TokenEndpoint = QUrl(stringMember(doc, "token_endpoint"), QUrl::StrictMode);
+        info->UserInfoEndpoint = QUrl(stringMember(doc, "userinfo_endpoint"), QUrl::StrictMode);
+        info->JwksUri = QUrl(stringMember(doc, "jwks_uri"), QUrl::StrictMode);
+        const QString revocation = stringMember(doc, "revocation_endpoint");
         if (!revocation.isEmpty())
             info->RevocationEndpoint = QUrl(revocation, QUrl::StrictMode);
         if (withoutTrailingSlash(info->Issuer) != base)
@@ -236,8 +236,8 @@ QCoro::Task<OidcLoginResult> OidcClient::LoginAsync(std::stop_token cancel)
             co_return failed(error, description);
         }
         const Json tokens = parseObject(response.Body);
-        const QString accessToken = text(tokens, "access_token");
-        const QByteArray idToken = text(tokens, "id_token").toUtf8();
+        const QString accessToken = stringMember(tokens, "access_token");
+        const QByteArray idToken = stringMember(tokens, "id_token").toUtf8();
         if (accessToken.isEmpty() || idToken.isEmpty())
             co_return failed(QStringLiteral("invalid_token_response"), QStringLiteral("The token answer is incomplete."));
 
@@ -256,7 +256,7 @@ QCoro::Task<OidcLoginResult> OidcClient::LoginAsync(std::stop_token cancel)
 
         OidcLoginResult result;
         result.AccessToken = accessToken;
-        const QString refresh = text(tokens, "refresh_token");
+        const QString refresh = stringMember(tokens, "refresh_token");
         if (!refresh.isEmpty())
             result.RefreshToken = refresh;
         result.AccessTokenExpiration = expiryOf(tokens, *m_options.Clock);
@@ -295,13 +295,13 @@ QCoro::Task<OidcRefreshResult> OidcClient::RefreshTokenAsync(QString refreshToke
         co_return result;
     }
     const Json tokens = parseObject(response.Body);
-    result.AccessToken = text(tokens, "access_token");
+    result.AccessToken = stringMember(tokens, "access_token");
     if (result.AccessToken.isEmpty()) {
         result.Error = QStringLiteral("invalid_token_response");
         result.ErrorDescription = QStringLiteral("The token answer has no access token.");
         co_return result;
     }
-    const QString refresh = text(tokens, "refresh_token");
+    const QString refresh = stringMember(tokens, "refresh_token");
     if (!refresh.isEmpty())
         result.RefreshToken = refresh;
     result.AccessTokenExpiration = expiryOf(tokens, *m_options.Clock);

@@ -3,6 +3,7 @@
 #include "app/AppServices.h"
 #include "app/controls/VanrikFontIcon.h"
 #include "app/converters/PlanElementIconConverter.h"
+#include "app/utility/TextOrEmpty.h"
 #include "app/views/ModalPopupWindow.h"
 #include "data/model/Actor.h"
 #include "data/model/PlanElement.h"
@@ -32,11 +33,6 @@ namespace vanrik {
 namespace {
 
 constexpr int kElementRole = Qt::UserRole + 1;
-
-QString text(const NText& value)
-{
-    return value.value_or(QString());
-}
 
 // One favourite: symbol, number, type, room, location and special verification, with hover buttons.
 class FavoriteRow : public QWidget
@@ -133,11 +129,11 @@ private:
     void refresh()
     {
         m_symbol->setPixmap(PlanElementIconConverter::TypePixmap(m_element->ElementType(), 28));
-        m_number->setText(text(m_element->Number()));
-        m_type->setText(m_element->ElementType() ? text(m_element->ElementType()->Name()) : QString());
-        m_room->setText(text(m_element->LocationInRoom()));
+        m_number->setText(textOrEmpty(m_element->Number()));
+        m_type->setText(m_element->ElementType() ? textOrEmpty(m_element->ElementType()->Name()) : QString());
+        m_room->setText(textOrEmpty(m_element->LocationInRoom()));
         m_location->setText(m_element->PrintLocation());
-        m_special->setText(text(m_element->SpecialVerificationProperties()));
+        m_special->setText(textOrEmpty(m_element->SpecialVerificationProperties()));
     }
 
     FavoritesList* m_page;

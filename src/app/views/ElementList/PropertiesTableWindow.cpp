@@ -8,6 +8,7 @@
 #include "app/converters/PlanElementIconConverter.h"
 #include "app/converters/PositionInRoomToStringConverter.h"
 #include "app/converters/WiringTypeToStringConverter.h"
+#include "app/utility/TextOrEmpty.h"
 #include "app/views/ElementList/ClipboardTemplateColumn.h"
 #include "app/views/ElementList/ElementCellLabel.h"
 #include "app/views/ElementList/TableGrid.h"
@@ -52,11 +53,6 @@ namespace vanrik {
 namespace {
 
 using Row = std::shared_ptr<TablePlanElementVM>;
-
-QString text(const NText& value)
-{
-    return value.value_or(QString());
-}
 
 Row rowOf(const DataItem& item)
 {
@@ -141,7 +137,7 @@ std::shared_ptr<DataGridTextColumn> textColumn(const QString& header, const QStr
     else
         c->SetIsReadOnly(true);
     c->SetBinding(DataGridBinding(
-        tag, [get](const DataItem& item) { return QVariant(text(get(*rowOf(item)->Element()))); },
+        tag, [get](const DataItem& item) { return QVariant(textOrEmpty(get(*rowOf(item)->Element()))); },
         std::move(setter)));
     return c;
 }
@@ -324,7 +320,7 @@ void PropertiesTableWindow::buildColumns()
 {
     auto& columns = m_grid->grid().Columns();
     const ElementCellLabel::TextOf elementText = [](const PlanElement& e) {
-        const QString type = e.ElementType() ? text(e.ElementType()->Name()) : QString();
+        const QString type = e.ElementType() ? textOrEmpty(e.ElementType()->Name()) : QString();
         const QString where = e.PrintLocation();
         return where.isEmpty() ? type : type + QStringLiteral(" · ") + where;
     };

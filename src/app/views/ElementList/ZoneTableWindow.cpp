@@ -29,9 +29,9 @@ namespace vanrik {
 
 namespace {
 
-using Row = std::shared_ptr<ListZoneVM>;
+using ZoneRow = std::shared_ptr<ListZoneVM>;
 
-Row rowOf(const DataItem& item)
+ZoneRow zoneRowOf(const DataItem& item)
 {
     return std::static_pointer_cast<ListZoneVM>(item);
 }
@@ -52,7 +52,7 @@ public:
         layout->addWidget(m_preview);
         layout->addWidget(m_name, 1);
     }
-    void SetRow(const Row& row)
+    void SetRow(const ZoneRow& row)
     {
         m_preview->SetZone(row ? row->GetZone() : nullptr);
         m_name->setText(row ? row->GetZone()->Name() : QString());
@@ -97,7 +97,7 @@ ZoneTableWindow::ZoneTableWindow(QWidget* parent) : Page(parent)
     name->SetCellTemplate(std::make_shared<DataGridDataTemplate>(
         [] { return std::shared_ptr<void>(std::make_shared<ZoneNameCell>()); },
         [](const std::shared_ptr<void>& content, const DataItem& item) {
-            static_cast<ZoneNameCell*>(content.get())->SetRow(item ? rowOf(item) : nullptr);
+            static_cast<ZoneNameCell*>(content.get())->SetRow(item ? zoneRowOf(item) : nullptr);
         }));
     columns.Add(name);
     auto floor = std::make_shared<DataGridTextColumn>();
@@ -106,7 +106,7 @@ ZoneTableWindow::ZoneTableWindow(QWidget* parent) : Page(parent)
     floor->SetWidth(DataGridLength(160));
     floor->SetIsReadOnly(true);
     floor->SetBinding(DataGridBinding(QStringLiteral("FloorDescription"), [](const DataItem& item) {
-        return QVariant(rowOf(item)->FloorDescription().value_or(QString()));
+        return QVariant(zoneRowOf(item)->FloorDescription().value_or(QString()));
     }));
     columns.Add(floor);
     auto description = std::make_shared<DataGridTextColumn>();
@@ -115,7 +115,7 @@ ZoneTableWindow::ZoneTableWindow(QWidget* parent) : Page(parent)
     description->SetWidth(DataGridLength(1, DataGridLengthUnitType::Star));
     description->SetIsReadOnly(true);
     description->SetBinding(DataGridBinding(QStringLiteral("Zone.Description"), [](const DataItem& item) {
-        return QVariant(rowOf(item)->GetZone()->Description().value_or(QString()));
+        return QVariant(zoneRowOf(item)->GetZone()->Description().value_or(QString()));
     }));
     columns.Add(description);
     m_grid->grid().SetItemsSource(std::make_shared<ObservableCollectionSource<ListZoneVM>>(m_vm->SharedZones()));
@@ -170,13 +170,13 @@ void ZoneTableWindow::onSorting(DataGridColumn* column)
     m_vm->SortByColumn(TableGrid::TagText(*column), ascending);
 }
 
-Row ZoneTableWindow::rowAt(const QPoint& viewportPoint, DataGridColumn** column) const
+ZoneRow ZoneTableWindow::rowAt(const QPoint& viewportPoint, DataGridColumn** column) const
 {
     const DataItem item = TableGrid::ItemAt(*m_grid, viewportPoint, column);
-    return item ? rowOf(item) : nullptr;
+    return item ? zoneRowOf(item) : nullptr;
 }
 
-void ZoneTableWindow::focusZone(const Row& row)
+void ZoneTableWindow::focusZone(const ZoneRow& row)
 {
     if (m_focus && row)
         fireAndForget(m_focus->FocusAndSelectElement(row->GetZone()));
@@ -184,7 +184,7 @@ void ZoneTableWindow::focusZone(const Row& row)
 
 bool ZoneTableWindow::ShowContextMenu(const QPoint& viewportPoint)
 {
-    const Row row = rowAt(viewportPoint, nullptr);
+    const ZoneRow row = rowAt(viewportPoint, nullptr);
     if (!row)
         return false;
     if (m_contextMenu)
@@ -217,7 +217,7 @@ bool ZoneTableWindow::eventFilter(QObject* watched, QEvent* event)
         } else if (event->type() == QEvent::MouseButtonDblClick) {
             auto* e = static_cast<QMouseEvent*>(event);
             DataGridColumn* column = nullptr;
-            const Row row = rowAt(e->position().toPoint(), &column);
+            const ZoneRow row = rowAt(e->position().toPoint(), &column);
             if (row && column && column->Tag().toString() == u"Name" && e->button() == Qt::LeftButton) {
                 focusZone(row);
                 return true;

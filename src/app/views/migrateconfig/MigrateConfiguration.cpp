@@ -4,6 +4,7 @@
 #include "app/controls/ProgressRing.h"
 #include "app/controls/VanrikFontIcon.h"
 #include "app/converters/PlanElementIconConverter.h"
+#include "app/utility/TextOrEmpty.h"
 #include "app/windows/VanrikWindow.h"
 #include "data/model/DetectorTypesExtensions.h"
 #include "data/model/WiringTypeExtensions.h"
@@ -25,11 +26,6 @@
 namespace vanrik {
 
 namespace {
-
-QString text(const NText& value)
-{
-    return value.value_or(QString());
-}
 
 QString yesNo(bool value)
 {
@@ -67,7 +63,7 @@ QPixmap typeIcon(const NText& iconPath, int size)
 {
     PlanElementIconConverter converter;
     converter.DecodeSize = size;
-    const QVariant image = converter.Convert(QVariant(text(iconPath)));
+    const QVariant image = converter.Convert(QVariant(textOrEmpty(iconPath)));
     if (!image.isValid())
         return {};
     return QPixmap::fromImage(image.value<QImage>().scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
@@ -281,7 +277,7 @@ void MigrateConfiguration::rebuildRenames()
     for (const auto& suggestion : m_vm->CategoryRenameSuggestions()) {
         QFrame* frame = card(step.list, "RenameCard");
         auto* row = new QHBoxLayout(frame);
-        row->addWidget(new QLabel(text(suggestion->Category()->Name()) + QStringLiteral("  →  ") + suggestion->NewName(), frame), 1);
+        row->addWidget(new QLabel(textOrEmpty(suggestion->Category()->Name()) + QStringLiteral("  →  ") + suggestion->NewName(), frame), 1);
         auto* apply = new QPushButton(qtTrId("MigrateConfiguration_Rename"), frame);
         apply->setObjectName(QStringLiteral("ApplyButton"));
         auto* done = note("MigrateConfiguration_Renamed", frame, "AppliedNote");
@@ -321,7 +317,7 @@ void MigrateConfiguration::rebuildSuggestions(int number)
         icon->setPixmap(typeIcon(updated.IconPath, 32));
         icon->setFixedSize(36, 36);
         heading->addWidget(icon);
-        auto* title = new QLabel(text(updated.Name), frame);
+        auto* title = new QLabel(textOrEmpty(updated.Name), frame);
         QFont bold = title->font();
         bold.setBold(true);
         title->setFont(bold);
@@ -362,9 +358,9 @@ void MigrateConfiguration::rebuildSuggestions(int number)
             ++row;
         }
         if (item->AbbreviationDifferent())
-            add("MigrateConfiguration_Abbreviation", existing ? text(existing->Abbreviation()) : QString(), text(updated.Abbreviation));
+            add("MigrateConfiguration_Abbreviation", existing ? textOrEmpty(existing->Abbreviation()) : QString(), textOrEmpty(updated.Abbreviation));
         if (item->NameDifferent())
-            add("MigrateConfiguration_Name", existing ? text(existing->Name()) : QString(), text(updated.Name));
+            add("MigrateConfiguration_Name", existing ? textOrEmpty(existing->Name()) : QString(), textOrEmpty(updated.Name));
         if (item->GlobalDifferent())
             add("MigrateConfiguration_Global", yesNo(existing && existing->Global()), yesNo(updated.Global));
         if (item->IsWaterRelatedDifferent())
@@ -372,8 +368,8 @@ void MigrateConfiguration::rebuildSuggestions(int number)
         if (item->CategoryDifferent())
             add("MigrateConfiguration_Category", item->ExistingCategory(), item->UpdatedCategory());
         if (item->DefaultAlarmStateDifferent())
-            add("MigrateConfiguration_DefaultAlarmState", existing ? text(existing->DefaultAlarmState()) : QString(),
-                text(updated.DefaultAlarmState));
+            add("MigrateConfiguration_DefaultAlarmState", existing ? textOrEmpty(existing->DefaultAlarmState()) : QString(),
+                textOrEmpty(updated.DefaultAlarmState));
         if (item->DefaultConnectedByWiringTypeDifferent())
             add("MigrateConfiguration_Wiring",
                 existing ? WiringTypeExtensions::Labels().value(existing->DefaultConnectedByWiringType()) : QString(),
@@ -382,7 +378,7 @@ void MigrateConfiguration::rebuildSuggestions(int number)
             add("MigrateConfiguration_DetectorType", DetectorTypesExtensions::Labels().value(item->ExistingDetectorType()),
                 DetectorTypesExtensions::Labels().value(item->UpdatedDetectorType()));
         if (item->InfoTextDifferent())
-            add("MigrateConfiguration_InfoText", existing ? text(existing->InfoText()) : QString(), text(updated.InfoText));
+            add("MigrateConfiguration_InfoText", existing ? textOrEmpty(existing->InfoText()) : QString(), textOrEmpty(updated.InfoText));
         layout->addLayout(grid);
 
         auto* actions = new QWidget(frame);
@@ -436,7 +432,7 @@ void MigrateConfiguration::rebuildDeletions()
     for (const auto& suggestion : m_vm->CategoryDeleteSuggestions()) {
         QFrame* frame = card(step.list, "DeleteCard");
         auto* row = new QHBoxLayout(frame);
-        row->addWidget(new QLabel(text(suggestion->Category()->Name()), frame), 1);
+        row->addWidget(new QLabel(textOrEmpty(suggestion->Category()->Name()), frame), 1);
         auto* apply = new QPushButton(qtTrId("MigrateConfiguration_Delete"), frame);
         apply->setObjectName(QStringLiteral("ApplyButton"));
         auto* done = note("MigrateConfiguration_Deleted", frame, "AppliedNote");
