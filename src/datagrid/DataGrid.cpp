@@ -16,7 +16,6 @@ namespace vanrik {
 
 namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr int kMinimumColumnHeaderHeight = 4;
 constexpr int kMaxHeadersThickness = 32768;
 constexpr int kMinimumRowHeaderWidth = 4;
@@ -78,7 +77,7 @@ DataGrid::DataGrid(IDataGridHost* host)
     : RowGroupHeaderPropertyNameAlternative(qtTrId("DataGrid_DefaultRowGroupHeaderPropertyNameAlternative")),
       m_host(host),
       m_columnHeaderHeight(kNaN),
-      m_maxColumnWidth(kInfinity),
+      m_maxColumnWidth(DoubleUtil::kInfinity),
       m_rowHeight(kNaN),
       m_rowHeaderWidth(kNaN),
       m_columns(*this),
@@ -2642,7 +2641,7 @@ double DataGrid::CellsHeight() const
 
 double DataGrid::CellsWidth() const
 {
-    double width = kInfinity;
+    double width = DoubleUtil::kInfinity;
     if (m_rowsPresenterAvailableSize)
         width = std::max(0.0, m_rowsPresenterAvailableSize->width() - ActualRowHeaderWidth());
     return std::isinf(width) ? m_columns.VisibleEdgedColumnsWidth() : width;
@@ -2675,7 +2674,7 @@ void DataGrid::doLayout()
     }
     if (m_hasAvailableSize) {
         const QSizeF headers = m_columnHeadersPresenter.Measure(
-            QSizeF(std::max(0.0, m_availableSize.width() - ActualRowHeaderWidth()), kInfinity));
+            QSizeF(std::max(0.0, m_availableSize.width() - ActualRowHeaderWidth()), DoubleUtil::kInfinity));
         m_columnHeadersHeight = headers.height();
     }
     RowsPresenterMeasure();
@@ -2693,7 +2692,7 @@ void DataGrid::doLayout()
         m_columnHeadersPresenter.Arrange(QSizeF(CellsWidth(), m_columnHeadersHeight));
         // Arranging may end the auto-sizing, which hands the rest of the width to the columns.
         if (!m_measureValid) {
-            m_columnHeadersPresenter.Measure(QSizeF(CellsWidth(), kInfinity));
+            m_columnHeadersPresenter.Measure(QSizeF(CellsWidth(), DoubleUtil::kInfinity));
             m_columnHeadersPresenter.Arrange(QSizeF(CellsWidth(), m_columnHeadersHeight));
         }
         OnFillerColumnWidthNeeded(CellsWidth());

@@ -12,7 +12,6 @@
 namespace vanrik {
 
 namespace {
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kMinimumStarWidth = 0.001;
 } // namespace
 
@@ -226,7 +225,7 @@ void DataGridColumn::SetMinWidth(double value)
 
 double DataGridColumn::MaxWidth() const
 {
-    return m_maxWidth.value_or(kInfinity);
+    return m_maxWidth.value_or(DoubleUtil::kInfinity);
 }
 
 void DataGridColumn::SetMaxWidth(double value)
@@ -259,7 +258,7 @@ double DataGridColumn::ActualMaxWidth() const
 {
     if (m_maxWidth)
         return *m_maxWidth;
-    return m_owningGrid ? m_owningGrid->MaxColumnWidth() : kInfinity;
+    return m_owningGrid ? m_owningGrid->MaxColumnWidth() : DoubleUtil::kInfinity;
 }
 
 double DataGridColumn::ActualWidth() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <limits>
 
 namespace vanrik {
 
@@ -12,6 +13,8 @@ public:
 
     // One unit in the last place above 2^-53.
     static constexpr double kEpsilon = 1.1102230246251568E-16;
+    // The size of a layout slot that does not limit its content.
+    static constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
     static bool AreClose(double a, double b);
     static bool LessThan(double a, double b) { return a < b && !AreClose(a, b); }

@@ -13,6 +13,8 @@ class Measurement
 {
 public:
     Measurement(Decimal value, Unit unit) noexcept : m_value(value), m_unit(unit) {}
+    // A length from the invariant text of its number ("2.5").
+    static Measurement Parse(QStringView number, opendocument::Unit unit) { return {Decimal::Parse(number), unit}; }
 
     const Decimal& Value() const noexcept { return m_value; }
     opendocument::Unit Unit() const noexcept { return m_unit; }

@@ -528,6 +528,11 @@ std::optional<DateTimeOffset> DotNetFormat::tryParseIsoDateTimeOffset(QStringVie
     return std::nullopt;
 }
 
+QString DotNetFormat::formatBoolean(bool value)
+{
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
 QString DotNetFormat::formatTimeSpan(std::int64_t ticks)
 {
     constexpr std::int64_t ticksPerSecond = 10000000;

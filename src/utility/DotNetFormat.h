@@ -95,6 +95,9 @@ public:
     // The calendar date as "yyyy-MM-dd".
     static QString formatIsoDate(const DateTime& value);
 
+    // A truth value as the earlier program writes it: "True" or "False".
+    static QString formatBoolean(bool value);
+
     // The invariant duration form of 100-ns ticks: [-][d.]hh:mm:ss[.fffffff], the fraction only when not zero.
     static QString formatTimeSpan(std::int64_t ticks);
 };

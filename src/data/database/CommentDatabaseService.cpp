@@ -7,18 +7,18 @@ namespace vanrik {
 
 namespace {
 
-const QString kInsert = QStringLiteral(
+const QString kInsertComment = QStringLiteral(
     "INSERT INTO Comments (Id, CommentType, ElementId, Message, IsDeleted, IsChecked, Created, UserMail, Imported, "
     "Tokens) VALUES (@id, @type, @elementId, @message, @isDeleted, @isChecked, @created, @user, @imported, @tokens);");
-const QString kUpdate =
+const QString kUpdateComment =
     QStringLiteral("UPDATE Comments SET Message = @message, IsChecked = @isChecked, IsDeleted = @isDeleted WHERE id = @id;");
-const QString kDelete = QStringLiteral("DELETE FROM Comments WHERE Id = @commentId;");
-const QString kSelect = QStringLiteral(
+const QString kDeleteComment = QStringLiteral("DELETE FROM Comments WHERE Id = @commentId;");
+const QString kSelectComments = QStringLiteral(
     "SELECT Id, CommentType, ElementId, IsChecked, IsDeleted, Created, UserMail, Message, Imported, Tokens "
     "FROM Comments WHERE IsDeleted IS NULL");
-const QString kSelectAll = kSelect + QStringLiteral(" ORDER BY Created ASC;");
-const QString kSelectOwner =
-    kSelect + QStringLiteral(" AND ElementId = @elementId AND CommentType = @type ORDER BY Created ASC;");
+const QString kSelectAllComments = kSelectComments + QStringLiteral(" ORDER BY Created ASC;");
+const QString kSelectOwnerComments =
+    kSelectComments + QStringLiteral(" AND ElementId = @elementId AND CommentType = @type ORDER BY Created ASC;");
 const QString kAggregates = QStringLiteral(
     "SELECT ElementId, COUNT(*), SUM(CASE WHEN IsChecked = 1 THEN 1 ELSE 0 END) FROM Comments "
     "WHERE CommentType = @flagType AND IsDeleted IS NULL GROUP BY ElementId;");
@@ -51,7 +51,7 @@ QCoro::Task<CommentPtr> CommentDatabaseService::InsertComment(CommentPtr comment
         {QStringLiteral("@imported"), comment->Imported()},
         {QStringLiteral("@tokens"), SerializeTokens(*comment)},
     };
-    co_await InTransaction([&](IDatabase& db) { db.ExecuteQuery(kInsert, parameters); });
+    co_await InTransaction([&](IDatabase& db) { db.ExecuteQuery(kInsertComment, parameters); });
     co_return comment;
 }
 
@@ -67,14 +67,14 @@ QCoro::Task<CommentPtr> CommentDatabaseService::Update(CommentPtr comment)
         {QStringLiteral("@isDeleted"), comment->IsDeleted()},
         {QStringLiteral("@id"), comment->Id()},
     };
-    co_await InTransaction([&](IDatabase& db) { db.ExecuteQuery(kUpdate, parameters); });
+    co_await InTransaction([&](IDatabase& db) { db.ExecuteQuery(kUpdateComment, parameters); });
     co_return comment;
 }
 
 QCoro::Task<bool> CommentDatabaseService::RemoveComment(QString id)
 {
     SQLiteParameters parameters{{QStringLiteral("@commentId"), id}};
-    co_await Database().ExecuteSingle(kDelete, std::move(parameters));
+    co_await Database().ExecuteSingle(kDeleteComment, std::move(parameters));
     co_return true;
 }
 
@@ -86,7 +86,8 @@ QCoro::Task<std::vector<CommentPtr>> CommentDatabaseService::LoadComments(qint64
         {QStringLiteral("@elementId"), elementId},
         {QStringLiteral("@type"), qint32(type)},
     };
-    SQLiteReader r = Database().ExecuteSelectQuery(elementId == -2 ? kSelectAll : kSelectOwner, parameters);
+    SQLiteReader r =
+        Database().ExecuteSelectQuery(elementId == -2 ? kSelectAllComments : kSelectOwnerComments, parameters);
     std::vector<CommentPtr> comments;
     while (r.Read()) {
         auto c = std::make_shared<Comment>(r.GetString(7).value_or(QString()), *m_clock);

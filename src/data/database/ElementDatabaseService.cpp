@@ -145,11 +145,6 @@ E readEnum(const SQLiteReader& r, int column, int last, ILogger& logger, qint64 
     return E(GenericDatabaseService::ReadEnumNumber(r, column, last, logger, "PlanElements", elementId, what));
 }
 
-bool readFlag(const SQLiteReader& r, int column)
-{
-    return !r.IsDBNull(column) && r.GetInt64(column) > 0;
-}
-
 std::optional<DateTime> readDateTime(const SQLiteReader& r, int column)
 {
     return GenericDatabaseService::ReadDateTime(r, column, DateTimeKind::Unspecified);
@@ -410,8 +405,8 @@ QCoro::Task<std::vector<ElementDatabaseService::Ptr>> ElementDatabaseService::Lo
         e.setProductName(r.GetString(c.productName));
         e.setLocationInRoom(r.GetString(c.locationInRoom));
         e.setPositionInRoom(readEnum<PositionInRoom>(r, c.positionInRoom, 6, *m_logger, elementId, "position in room"));
-        e.initZonesManualOverride(readFlag(r, c.zonesManualOverride));
-        e.setIsOutside(readFlag(r, c.isOutside));
+        e.initZonesManualOverride(ReadFlag(r, c.zonesManualOverride));
+        e.setIsOutside(ReadFlag(r, c.isOutside));
         e.setKoppelpunkt(r.GetString(c.koppelpunkt));
         e.setKopplerISP(r.GetString(c.kopplerIsp));
         e.setKopplerSteuergruppe(r.GetString(c.kopplerSteuergruppe));
@@ -499,7 +494,7 @@ QCoro::Task<std::vector<ElementDatabaseService::Ptr>> ElementDatabaseService::Lo
             try {
                 actor->setActorId(r.GetInt64(0));
                 readCommon(*actor, r, kActorColumns, elementId);
-                actor->setIsAutonomous(readFlag(r, kActorAutonomousColumn));
+                actor->setIsAutonomous(ReadFlag(r, kActorAutonomousColumn));
             } catch (const VanrikError& e) {
                 skipUnreadableElement(elementId, e);
                 continue;

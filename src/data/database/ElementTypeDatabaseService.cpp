@@ -68,11 +68,6 @@ SQLiteParameters categoryParameters(const ActorCategory& c)
     };
 }
 
-bool readFlag(const SQLiteReader& r, int i)
-{
-    return !r.IsDBNull(i) && r.GetInt64(i) > 0;
-}
-
 // Runs the statements in a transaction of this service's own unless the caller holds one. On failure the
 // unit is rolled back (by the caller, when it holds the transaction) and `undo` forgets the row ids the
 // statements gave out, since SQLite hands the same ids out again.
@@ -194,7 +189,7 @@ QCoro::Task<QList<std::shared_ptr<ActorCategory>>> ElementTypeDatabaseService::G
     while (r.Read()) {
         auto category = std::make_shared<ActorCategory>(r.GetString(1), r.GetInt32(2));
         category->setActorCategoryId(r.GetInt64(0));
-        category->setHidden(readFlag(r, 3));
+        category->setHidden(ReadFlag(r, 3));
         categories.append(std::move(category));
     }
     co_return categories;
@@ -209,10 +204,10 @@ void ElementTypeDatabaseService::ReadPlanElementColumns(const SQLiteReader& r, i
     t.setAbbreviation(r.GetString(c + 1));
     t.setInfoText(r.GetString(c + 3));
     t.setName(r.GetString(c + 4));
-    t.setGlobal(readFlag(r, c + 6));
-    t.setHidden(readFlag(r, c + 8));
+    t.setGlobal(ReadFlag(r, c + 6));
+    t.setHidden(ReadFlag(r, c + 8));
     t.setDefaultConnectedByWiringType(WiringType(readEnumNumber(r, c + 11, 3, r.GetInt64(c), "wiring type")));
-    t.setAddedToProject(readFlag(r, c + 12));
+    t.setAddedToProject(ReadFlag(r, c + 12));
     t.setIconMetaData(DeserializeFromJson(r.GetString(c + 13), [](const JsonElement& e) {
         return IconMetaDataContract::read(e);
     }));
@@ -294,7 +289,7 @@ QCoro::Task<QList<std::shared_ptr<Sensortype>>> ElementTypeDatabaseService::GetA
         try {
             auto type = std::make_shared<Sensortype>(readIdentifier(r, 5));
             type->setSensorTypeId(r.GetInt64(0));
-            type->setIsWaterRelated(readFlag(r, 1));
+            type->setIsWaterRelated(ReadFlag(r, 1));
             type->setDetectorTyp(DetectorType(readEnumNumber(r, 2, 5, r.GetInt64(3), "detector type")));
             ReadPlanElementColumns(r, 3, *type);
             types.append(std::move(type));

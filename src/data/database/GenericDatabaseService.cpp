@@ -29,6 +29,11 @@ std::optional<DateTime> GenericDatabaseService::ReadDateTime(const SQLiteReader&
     return DateTime(ticks, kind);
 }
 
+bool GenericDatabaseService::ReadFlag(const SQLiteReader& reader, int column)
+{
+    return !reader.IsDBNull(column) && reader.GetInt64(column) > 0;
+}
+
 qint64 GenericDatabaseService::ReadEnumNumber(const SQLiteReader& reader, int column, qint64 last, ILogger& logger,
                                               const char* table, const QVariant& rowId, const char* what)
 {

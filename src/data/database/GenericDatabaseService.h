@@ -63,6 +63,9 @@ public:
     // largest time).
     static std::optional<DateTime> ReadDateTime(const SQLiteReader& reader, int column, DateTimeKind kind);
 
+    // A stored flag: NULL and 0 are false.
+    static bool ReadFlag(const SQLiteReader& reader, int column);
+
     // A stored enumeration number: 0 for NULL; a number outside 0..last is read as 0 with a warning naming the
     // table's row, so one unknown value never makes a project unopenable.
     static qint64 ReadEnumNumber(const SQLiteReader& reader, int column, qint64 last, ILogger& logger,

@@ -10,13 +10,15 @@ namespace vanrik {
 
 namespace {
 
-const QString kSelect =
+const QString kSelectPlanFlags =
     QStringLiteral("SELECT Id, FloorId, PositionX, PositionY, Created, Deleted FROM PlanFlags ORDER BY Created;");
-const QString kInsert = QStringLiteral("INSERT INTO PlanFlags (FloorId, PositionX, PositionY, Created, Deleted) "
-                                       "VALUES (@floorId, @posX, @posY, @created, @deleted);");
-const QString kUpdate = QStringLiteral("UPDATE PlanFlags SET FloorId = @floorId, PositionX = @posX, PositionY = @posY, "
-                                       "Deleted = @deleted WHERE Id = @id;");
-const QString kDelete = QStringLiteral("DELETE FROM PlanFlags WHERE Id = @id;");
+const QString kInsertPlanFlag = QStringLiteral(
+    "INSERT INTO PlanFlags (FloorId, PositionX, PositionY, Created, Deleted) "
+    "VALUES (@floorId, @posX, @posY, @created, @deleted);");
+const QString kUpdatePlanFlag = QStringLiteral(
+    "UPDATE PlanFlags SET FloorId = @floorId, PositionX = @posX, PositionY = @posY, Deleted = @deleted "
+    "WHERE Id = @id;");
+const QString kDeletePlanFlag = QStringLiteral("DELETE FROM PlanFlags WHERE Id = @id;");
 
 void requireFlag(const std::shared_ptr<PlanFlag>& flag)
 {
@@ -52,7 +54,7 @@ QCoro::Task<std::vector<std::shared_ptr<PlanFlag>>> PlanFlagDatabaseService::Res
             byId.emplace(*floor->Id(), floor);
 
     std::vector<std::shared_ptr<PlanFlag>> flags;
-    SQLiteReader r = Database().ExecuteSelectQuery(kSelect);
+    SQLiteReader r = Database().ExecuteSelectQuery(kSelectPlanFlags);
     while (r.Read()) {
         const qint64 id = r.GetInt64(0);
         const auto floor = byId.find(r.GetInt64(1));
@@ -89,7 +91,7 @@ QCoro::Task<void> PlanFlagDatabaseService::InsertPlanFlag(std::shared_ptr<PlanFl
     parameters.emplace_back(QStringLiteral("@created"), flag->Created());
     co_await InTransaction([&](IDatabase& db, UnitRollback& rollback) {
         rollback.Keep([&] { return flag->PlanFlagId(); }, [&](std::optional<qint64> id) { flag->setPlanFlagId(id); });
-        flag->setPlanFlagId(db.InsertQuery(kInsert, parameters));
+        flag->setPlanFlagId(db.InsertQuery(kInsertPlanFlag, parameters));
     });
 }
 
@@ -102,7 +104,7 @@ QCoro::Task<void> PlanFlagDatabaseService::UpdatePlanFlag(std::shared_ptr<PlanFl
         throw InvalidOperationError(QStringLiteral("Flag must be on a floor."));
     SQLiteParameters parameters = placement(*flag);
     parameters.emplace_back(QStringLiteral("@id"), *flag->PlanFlagId());
-    co_await Database().ExecuteSingle(kUpdate, std::move(parameters));
+    co_await Database().ExecuteSingle(kUpdatePlanFlag, std::move(parameters));
 }
 
 QCoro::Task<void> PlanFlagDatabaseService::DeletePlanFlag(std::shared_ptr<PlanFlag> flag)
@@ -111,7 +113,7 @@ QCoro::Task<void> PlanFlagDatabaseService::DeletePlanFlag(std::shared_ptr<PlanFl
     if (!flag->PlanFlagId())
         co_return;
     SQLiteParameters parameters{{QStringLiteral("@id"), *flag->PlanFlagId()}};
-    co_await Database().ExecuteSingle(kDelete, std::move(parameters));
+    co_await Database().ExecuteSingle(kDeletePlanFlag, std::move(parameters));
 }
 
 } // namespace vanrik

@@ -10,7 +10,7 @@ namespace vanrik {
 
 namespace {
 
-const QString kSelect = QStringLiteral("SELECT property, value FROM Project;");
+const QString kSelectProperties = QStringLiteral("SELECT property, value FROM Project;");
 const QString kSaveNull = QStringLiteral("INSERT OR REPLACE INTO Project VALUES(@prop, NULL);");
 const QString kSave = QStringLiteral("INSERT OR REPLACE INTO Project VALUES(@prop, @value);");
 
@@ -53,7 +53,7 @@ QCoro::Task<std::shared_ptr<Project>> ProjectDatabaseService::LoadProject()
 {
     std::map<QString, NText> rows;
     {
-        SQLiteReader r = Database().ExecuteSelectQuery(kSelect);
+        SQLiteReader r = Database().ExecuteSelectQuery(kSelectProperties);
         while (r.Read()) {
             const QString key = r.GetString(0).value_or(QString());
             if (!rows.emplace(key, r.GetString(1)).second)

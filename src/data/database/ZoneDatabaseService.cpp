@@ -51,11 +51,6 @@ VanrikColor fallbackZoneColor()
     return DefaultColorPalette().GetSemiTransparentColors().value(0, VanrikColor(255, 0, 0, 64));
 }
 
-bool positive(const SQLiteReader& reader, int column)
-{
-    return !reader.IsDBNull(column) && reader.GetInt64(column) > 0;
-}
-
 } // namespace
 
 ZoneDatabaseService::ZoneDatabaseService(std::shared_ptr<IDatabase> db, std::shared_ptr<ILogger> logger)
@@ -207,7 +202,7 @@ QList<std::shared_ptr<Zone>> ZoneDatabaseService::readZones(const QList<std::sha
             }
             if (!reader.IsDBNull(3))
                 zone->SetDescription(reader.GetString(3));
-            zone->SetIsSensorless(positive(reader, 4));
+            zone->SetIsSensorless(ReadFlag(reader, 4));
             try {
                 zone->SetIsDeleted(ReadDateTime(reader, 5, DateTimeKind::Utc));
             } catch (const VanrikError& e) {
@@ -246,7 +241,7 @@ QList<std::shared_ptr<Zone>> ZoneDatabaseService::readZones(const QList<std::sha
             area->SetPoints(points);
             if (manual)
                 area->SetManualZonePositionStorage(manual);
-            area->SetLabelAlwaysHidden(positive(reader, 6));
+            area->SetLabelAlwaysHidden(ReadFlag(reader, 6));
             m_knownAreaIds.insert(areaId);
         } catch (const VanrikError& e) {
             m_logger->LogWarning(QStringLiteral("Zone area {AreaId} of zone {ZoneId} has unreadable points; it is skipped"),

@@ -32,12 +32,6 @@ using namespace opendocument;
 
 namespace {
 
-bool waterRelated(const Sensor& sensor)
-{
-    const auto type = sensor.SensorType();
-    return type && type->IsWaterRelated();
-}
-
 int firstFloorSortIndex(const PlanElement& element)
 {
     const auto floors = element.GetFloors();
@@ -255,7 +249,7 @@ void AggregatedMatrixExporter::CreateDocumentContent(OpenDocumentSpreadsheet* c)
 OpenDocumentCell AggregatedMatrixExporter::GroupCell(OpenDocument& c, const SensorGroup& group,
                                                      const QString& text) const
 {
-    const bool blue = waterRelated(*group.Sensors.front()) && !ShowInspectionCheckboxColumns();
+    const bool blue = IsWaterRelated(*group.Sensors.front()) && !ShowInspectionCheckboxColumns();
     return ExportCell::Text(text, c.GetStyleByName(blue ? QStringLiteral("ce4_blue") : QStringLiteral("ce4")),
                             GroupWidth(group));
 }
@@ -438,7 +432,7 @@ void AggregatedMatrixExporter::OutputAggregatedBodyRow(OpenDocument& c, const st
                 }
             if (!hasChildren)
                 mark = triggers(e, actuator) ? QStringLiteral("X") : QString();
-            row.InsertCell(ExportCell::Text(mark, waterRelated(*e) && !checkboxes ? xBlue : x));
+            row.InsertCell(ExportCell::Text(mark, IsWaterRelated(*e) && !checkboxes ? xBlue : x));
             if (checkboxes)
                 row.InsertCell(ExportCell::Text(QString(), any ? green : gray));
         }
@@ -536,7 +530,7 @@ void AggregatedMatrixExporter::GenerateDetectorTypeRowForSensorGroups(OpenDocume
         const bool same = std::all_of(g.Sensors.begin(), g.Sensors.end(),
                                       [&](const SensorPtr& s) { return s->DetectorType() == first->DetectorType(); });
         const QString text = same ? DetectorTypesExtensions::ShortLabels().value(first->DetectorType()) : QString();
-        row->InsertCell(ExportCell::Text(text, waterRelated(*first) && !ShowInspectionCheckboxColumns() ? blue : plain,
+        row->InsertCell(ExportCell::Text(text, IsWaterRelated(*first) && !ShowInspectionCheckboxColumns() ? blue : plain,
                                          GroupWidth(g)));
     }
 }

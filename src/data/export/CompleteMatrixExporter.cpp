@@ -24,16 +24,6 @@ namespace vanrik {
 
 using namespace opendocument;
 
-namespace {
-
-bool waterRelated(const Sensor& sensor)
-{
-    const auto type = sensor.SensorType();
-    return type && type->IsWaterRelated();
-}
-
-} // namespace
-
 CompleteMatrixExporter::CompleteMatrixExporter(std::optional<std::vector<CategoryPtr>> selectedCategories,
                                                std::optional<std::vector<SystemPtr>> selectedSystemsAndSubsystems,
                                                std::shared_ptr<IMatrixDesign> design, ITagRepository* tagRepository,
@@ -92,7 +82,7 @@ OpenDocumentCell CompleteMatrixExporter::SensorCell(OpenDocument& c, const Senso
                                                     const QString& text) const
 {
     return ExportCell::Text(
-        text, c.GetStyleByName(waterRelated(sensor) && !inspection ? QStringLiteral("ce4_blue") : QStringLiteral("ce4")),
+        text, c.GetStyleByName(IsWaterRelated(sensor) && !inspection ? QStringLiteral("ce4_blue") : QStringLiteral("ce4")),
         BlockWidth(sensor, inspection));
 }
 
@@ -233,7 +223,7 @@ const std::vector<CompleteMatrixExporter::SensorColumn>& CompleteMatrixExporter:
             for (auto& e : sensor->GetChildrenAndSelf()) {
                 for (const auto& actuator : e->RelatedElements().toVector())
                     m_columnsTriggering[actuator.get()].push_back(int(m_columns.size()));
-                const bool water = waterRelated(*e);
+                const bool water = IsWaterRelated(*e);
                 m_columns.push_back({std::move(e), water});
             }
     m_columnsOf = &groupedSensors;
@@ -325,7 +315,7 @@ void CompleteMatrixExporter::WriteMelderartRow(OpenDocument& c, const std::vecto
     Row row;
     for (const auto& s : LoopOverSensors(groupedSensors))
         row.InsertCell(ExportCell::Text(DetectorTypesExtensions::ShortLabels().value(s->DetectorType()),
-                                        waterRelated(*s) && !inspection ? blue : plain, BlockWidth(*s, inspection)));
+                                        IsWaterRelated(*s) && !inspection ? blue : plain, BlockWidth(*s, inspection)));
     if (inspection)
         row.InsertCell(ExportCell::Text(QString(), c.GetStyleByName(QStringLiteral("ce1_border_all_center"))));
     if (IsTuevDesign())

@@ -9,6 +9,7 @@
 #include "opendocument/AutoGrid.h"
 #include "opendocument/OpenDocument.h"
 #include "utility/Errors.h"
+#include "utility/NText.h"
 #include "utility/ImageHeaderReader.h"
 #include "utility/NotImplementedError.h"
 
@@ -19,11 +20,6 @@ namespace vanrik {
 using namespace opendocument;
 
 namespace {
-
-bool isBlank(const NText& text)
-{
-    return !text || text->trimmed().isEmpty();
-}
 
 bool isSet(const NText& text)
 {
@@ -69,7 +65,7 @@ QString DefaultMatrixDesign::DefaultExportTitle(ExportType type, bool partial, c
                                                 const QString& culture)
 {
     const QString p = partial ? res(u"Export_PartialPrefix") : QString();
-    const QString s = isBlank(extraTitle) ? QString() : QStringLiteral(" | ") + *extraTitle;
+    const QString s = isNullOrWhiteSpace(extraTitle) ? QString() : QStringLiteral(" | ") + *extraTitle;
     const bool swiss = culture == u"de-CH";
     switch (type) {
     case ExportType::CompleteMatrix:
@@ -132,7 +128,7 @@ std::vector<Row> DefaultMatrixDesign::PrintHeader(OpenDocument& document, IAppSe
     const NText& clientAddress = project ? project->ClientAddress() : none;
     const NText& operatorName = project ? project->OperatorName() : none;
     const NText& operatorAddress = project ? project->OperatorAddress() : none;
-    if (!isBlank(objectName)) {
+    if (!isNullOrWhiteSpace(objectName)) {
         Row row;
         row.InsertCell(ExportCell::Text(
             res(inspection ? u"DefaultMatrixDesign_InspectionObjectPrefix" : u"DefaultMatrixDesign_ObjectPrefix")

@@ -10,19 +10,14 @@ namespace {
 
 using StylePtr = DefaultStyles::StylePtr;
 
-Measurement length(const char16_t* number, Unit unit)
-{
-    return Measurement(Decimal::Parse(number), unit);
-}
-
 CompoundLine thinBorder()
 {
-    return CompoundLine(length(u"0.74", Unit::PT), LineStyle::Solid, Color(0, 0, 0));
+    return CompoundLine(Measurement::Parse(u"0.74", Unit::PT), LineStyle::Solid, Color(0, 0, 0));
 }
 
 CompoundLine thickBorder()
 {
-    return CompoundLine(length(u"3", Unit::PT), LineStyle::Solid, Color(0, 0, 0));
+    return CompoundLine(Measurement::Parse(u"3", Unit::PT), LineStyle::Solid, Color(0, 0, 0));
 }
 
 StylePtr rowStyle(const char* name, Measurement height, std::optional<OpenDocBoolean> optimal)
@@ -87,7 +82,7 @@ StylePtr ce4Look(const char* name)
     c.WrapOption = WrapOption::Wrap;
     auto& p = s->ParagraphProperties.emplace();
     p.TextAlign = TextAlign::Center;
-    p.MarginLeft = length(u"0", Unit::MM);
+    p.MarginLeft = Measurement::Parse(u"0", Unit::MM);
     return s;
 }
 
@@ -105,7 +100,7 @@ StylePtr bold(StylePtr s)
 
 StylePtr fontSize(StylePtr s, const char16_t* points)
 {
-    text(s).FontSize = length(points, Unit::PT);
+    text(s).FontSize = Measurement::Parse(points, Unit::PT);
     return s;
 }
 
@@ -133,10 +128,10 @@ StylePtr framedGraphic(const char* name)
     // Solid without a colour is filled in the spreadsheet program's own default (a blue) over the header cells.
     g.Fill = FillValue::Solid;
     g.FillColor = Color(0xFF, 0xFF, 0xFF);
-    g.PaddingLeft = length(u"0.1", Unit::Inch);
-    g.PaddingRight = length(u"0.1", Unit::Inch);
-    g.PaddingTop = length(u"0.05", Unit::Inch);
-    g.PaddingBottom = length(u"0.05", Unit::Inch);
+    g.PaddingLeft = Measurement::Parse(u"0.1", Unit::Inch);
+    g.PaddingRight = Measurement::Parse(u"0.1", Unit::Inch);
+    g.PaddingTop = Measurement::Parse(u"0.05", Unit::Inch);
+    g.PaddingBottom = Measurement::Parse(u"0.05", Unit::Inch);
     return s;
 }
 
@@ -161,35 +156,35 @@ std::vector<StylePtr> DefaultStyles::Get(const IMatrixDesign& design)
     std::vector<StylePtr> out;
     out.reserve(70);
 
-    out.push_back(rowStyle("ro1", length(u"14.5", Unit::PT), T));
-    out.push_back(rowStyle("row_title", length(u"20", Unit::PT), F));
-    out.push_back(rowStyle("row_title_tall", length(u"30", Unit::PT), F));
-    out.push_back(rowStyle("row_32mm", length(u"32", Unit::MM), unset));
-    out.push_back(rowStyle("row_4cm", length(u"40", Unit::PT), F));
-    out.push_back(rowStyle("row_4cm_v2", length(u"40", Unit::MM), F));
-    out.push_back(rowStyle("ro_high", length(u"50", Unit::MM), F));
-    out.push_back(rowStyle("ro_extra_high", length(u"230", Unit::PT), F));
-    out.push_back(rowStyle("ro_medium", length(u"50", Unit::MM), F));
+    out.push_back(rowStyle("ro1", Measurement::Parse(u"14.5", Unit::PT), T));
+    out.push_back(rowStyle("row_title", Measurement::Parse(u"20", Unit::PT), F));
+    out.push_back(rowStyle("row_title_tall", Measurement::Parse(u"30", Unit::PT), F));
+    out.push_back(rowStyle("row_32mm", Measurement::Parse(u"32", Unit::MM), unset));
+    out.push_back(rowStyle("row_4cm", Measurement::Parse(u"40", Unit::PT), F));
+    out.push_back(rowStyle("row_4cm_v2", Measurement::Parse(u"40", Unit::MM), F));
+    out.push_back(rowStyle("ro_high", Measurement::Parse(u"50", Unit::MM), F));
+    out.push_back(rowStyle("ro_extra_high", Measurement::Parse(u"230", Unit::PT), F));
+    out.push_back(rowStyle("ro_medium", Measurement::Parse(u"50", Unit::MM), F));
 
-    out.push_back(columnStyle("co1", length(u"6.175", Unit::CM), unset));
-    out.push_back(columnStyle("co2", length(u"7", Unit::MM), T));
-    out.push_back(columnStyle("co2_2rows", length(u"12", Unit::MM), T));
-    out.push_back(columnStyle("co2_3rows", length(u"18", Unit::MM), T));
-    out.push_back(columnStyle("co2_4rows", length(u"24", Unit::MM), T));
-    out.push_back(columnStyle("co2_5rows", length(u"31", Unit::MM), T));
-    out.push_back(columnStyle("co2_6rows", length(u"38", Unit::MM), T));
-    out.push_back(columnStyle("co2_7rows", length(u"45", Unit::MM), T));
-    out.push_back(columnStyle("co2_8rows", length(u"52", Unit::MM), T));
-    out.push_back(columnStyle("co2_9rows", length(u"59", Unit::MM), T));
-    out.push_back(columnStyle("co2_10rows", length(u"66", Unit::MM), T));
-    out.push_back(columnStyle("co2_11rows", length(u"73", Unit::MM), T));
-    out.push_back(columnStyle("co2_12rows", length(u"80", Unit::MM), T));
-    out.push_back(columnStyle("co_10mm", length(u"10", Unit::MM), unset));
-    out.push_back(columnStyle("co_slim", length(u"2", Unit::MM), unset));
-    out.push_back(columnStyle("co_20mm", length(u"20", Unit::MM), unset));
-    out.push_back(columnStyle("co3", length(u"30", Unit::MM), F));
-    out.push_back(columnStyle("co4", length(u"40", Unit::MM), T));
-    out.push_back(columnStyle("co_90mm", length(u"90", Unit::MM), F));
+    out.push_back(columnStyle("co1", Measurement::Parse(u"6.175", Unit::CM), unset));
+    out.push_back(columnStyle("co2", Measurement::Parse(u"7", Unit::MM), T));
+    out.push_back(columnStyle("co2_2rows", Measurement::Parse(u"12", Unit::MM), T));
+    out.push_back(columnStyle("co2_3rows", Measurement::Parse(u"18", Unit::MM), T));
+    out.push_back(columnStyle("co2_4rows", Measurement::Parse(u"24", Unit::MM), T));
+    out.push_back(columnStyle("co2_5rows", Measurement::Parse(u"31", Unit::MM), T));
+    out.push_back(columnStyle("co2_6rows", Measurement::Parse(u"38", Unit::MM), T));
+    out.push_back(columnStyle("co2_7rows", Measurement::Parse(u"45", Unit::MM), T));
+    out.push_back(columnStyle("co2_8rows", Measurement::Parse(u"52", Unit::MM), T));
+    out.push_back(columnStyle("co2_9rows", Measurement::Parse(u"59", Unit::MM), T));
+    out.push_back(columnStyle("co2_10rows", Measurement::Parse(u"66", Unit::MM), T));
+    out.push_back(columnStyle("co2_11rows", Measurement::Parse(u"73", Unit::MM), T));
+    out.push_back(columnStyle("co2_12rows", Measurement::Parse(u"80", Unit::MM), T));
+    out.push_back(columnStyle("co_10mm", Measurement::Parse(u"10", Unit::MM), unset));
+    out.push_back(columnStyle("co_slim", Measurement::Parse(u"2", Unit::MM), unset));
+    out.push_back(columnStyle("co_20mm", Measurement::Parse(u"20", Unit::MM), unset));
+    out.push_back(columnStyle("co3", Measurement::Parse(u"30", Unit::MM), F));
+    out.push_back(columnStyle("co4", Measurement::Parse(u"40", Unit::MM), T));
+    out.push_back(columnStyle("co_90mm", Measurement::Parse(u"90", Unit::MM), F));
 
     {
         auto s = bordered("ce1_border");
@@ -384,12 +379,12 @@ std::vector<StylePtr> DefaultStyles::GetTuevStyles(const IMatrixDesign& design)
         align(s, TextAlign::Center);
         out.push_back(s);
     }
-    out.push_back(rowStyle("tuevTitleRow", length(u"89", Unit::PT), OpenDocBoolean::True));
+    out.push_back(rowStyle("tuevTitleRow", Measurement::Parse(u"89", Unit::PT), OpenDocBoolean::True));
     for (const char* name : {"tuevHeaderLeft", "tuevHeaderRight"}) {
         auto s = framedGraphic(name);
         auto& t = text(s);
         t.FontWeight = FontWeight::Bold;
-        t.FontSize = length(u"14", Unit::PT);
+        t.FontSize = Measurement::Parse(u"14", Unit::PT);
         t.FontFamily = design.FontName();
         if (std::string_view(name) == "tuevHeaderRight")
             align(s, TextAlign::Right);

@@ -30,14 +30,6 @@ QString trimmed(const NText& text)
     return text.value_or(QString()).trimmed();
 }
 
-QList<std::shared_ptr<Zone>> zonesOf(const PlanElement& e)
-{
-    QList<std::shared_ptr<Zone>> zones;
-    for (const auto& z : e.Zones())
-        zones.append(z);
-    return zones;
-}
-
 // join(same(values)): the one value when all agree, else all of them, joined with ", ".
 QString joinSame(const QList<NText>& values)
 {
@@ -167,7 +159,8 @@ opendocument::Row GeneratorActuatorDetails::GenerateActuatorDescriptionRow(const
     row.InsertCell(ExportCell::Text(component, fatLeft ? style("ce1_border_middle_fat_left") : middle));
     if (ShowSystemColumn)
         row.InsertCell(ExportCell::Text(system ? system->BeautifulName().trimmed() : QString(), middle));
-    row.InsertCell(ExportCell::Text(ZoneFormatters::ToStringForListOfZones(zonesOf(*act)), middle));
+    const QList<std::shared_ptr<Zone>> zones(act->Zones().begin(), act->Zones().end());
+    row.InsertCell(ExportCell::Text(ZoneFormatters::ToStringForListOfZones(zones), middle));
     row.InsertCell(ExportCell::Text(trimmed(act->ProductName()), middle));
 
     const QString floors = act->CommaFormattedFloorNames();

@@ -24,6 +24,7 @@
 #include "utility/Errors.h"
 #include "utility/ImageHeaderReader.h"
 #include "utility/LinqExtensions.h"
+#include "utility/NText.h"
 
 #include <QCollator>
 #include <QFile>
@@ -53,11 +54,6 @@ QString blankToEmpty(const NText& text)
     return text.value_or(QString());
 }
 
-bool isBlank(const NText& text)
-{
-    return !text || text->trimmed().isEmpty();
-}
-
 QString textSetting(IAppSettings& settings, const char* key)
 {
     return settings.Get(QString::fromLatin1(key), NText()).value_or(QString());
@@ -66,11 +62,6 @@ QString textSetting(IAppSettings& settings, const char* key)
 Measurement cm(const Decimal& value)
 {
     return Measurement(value, Unit::CM);
-}
-
-Measurement length(const char16_t* number, Unit unit)
-{
-    return Measurement(Decimal::Parse(number), unit);
 }
 
 } // namespace
@@ -217,9 +208,9 @@ Row MatrixExporter::CreateCategoryHeaderRow(OpenDocument& document, int columns,
 
 QString MatrixExporter::GetActorCharMark(const PlanElement& actuator)
 {
-    if (!isBlank(actuator.AlarmStateAbbreviation()))
+    if (!isNullOrWhiteSpace(actuator.AlarmStateAbbreviation()))
         return *actuator.AlarmStateAbbreviation();
-    if (!isBlank(actuator.AlarmState()))
+    if (!isNullOrWhiteSpace(actuator.AlarmState()))
         return *actuator.AlarmState();
     return QStringLiteral("X");
 }
@@ -345,6 +336,12 @@ void MatrixExporter::CalculateOutputFlatActuatorListRows(const std::vector<Actor
 }
 
 // ---- sensor grouping
+
+bool MatrixExporter::IsWaterRelated(const Sensor& sensor)
+{
+    const auto type = sensor.SensorType();
+    return type && type->IsWaterRelated();
+}
 
 std::vector<MatrixExporter::ZoneSensorHolder> MatrixExporter::GroupSensors(const std::vector<SensorPtr>& sensors)
 {
@@ -472,12 +469,12 @@ MatrixExporter::StylePtr MatrixExporter::GetCE4ColorStyle(OpenDocument& document
     auto& cell = style->TableCellProperties.emplace();
     cell.TextAlignSource = TextAlignSource::Fix;
     cell.RotationAngle = QStringLiteral("90");
-    cell.Border = CompoundLine(length(u"0.74", Unit::PT), LineStyle::Solid, Color(0, 0, 0));
+    cell.Border = CompoundLine(Measurement::Parse(u"0.74", Unit::PT), LineStyle::Solid, Color(0, 0, 0));
     cell.WrapOption = WrapOption::Wrap;
     cell.BackgroundColor = color.ToOpenDocumentCreatorColor();
     auto& paragraph = style->ParagraphProperties.emplace();
     paragraph.TextAlign = TextAlign::Center;
-    paragraph.MarginLeft = length(u"0", Unit::MM);
+    paragraph.MarginLeft = Measurement::Parse(u"0", Unit::MM);
     document.AddStyle(name, style);
     return style;
 }
@@ -512,7 +509,7 @@ void MatrixExporter::OutputSignatureBlock(OpenDocument& document, IGridWriter& g
         paragraph(QStringLiteral("Ersteller: ") + creator);
     paragraph(QStringLiteral("Datum: ")
               + DotNetFormat::formatShortDate(AsOfOrNow(AsOfDate), Resources::IsEnglishCulture()));
-    if (project && !isBlank(project->UserVersion()))
+    if (project && !isNullOrWhiteSpace(project->UserVersion()))
         paragraph(QStringLiteral("Version: ") + *project->UserVersion());
 
     if (!document.ContainsStyle(QStringLiteral("signatureBlock"))) {
@@ -522,19 +519,19 @@ void MatrixExporter::OutputSignatureBlock(OpenDocument& document, IGridWriter& g
         g.Fill = FillValue::Solid;
         g.FillColor = Color(255, 255, 255);
         g.Opacity = QStringLiteral("100%");
-        g.PaddingLeft = length(u"0.1", Unit::Inch);
-        g.PaddingRight = length(u"0.1", Unit::Inch);
-        g.PaddingTop = length(u"0.05", Unit::Inch);
-        g.PaddingBottom = length(u"0.05", Unit::Inch);
+        g.PaddingLeft = Measurement::Parse(u"0.1", Unit::Inch);
+        g.PaddingRight = Measurement::Parse(u"0.1", Unit::Inch);
+        g.PaddingTop = Measurement::Parse(u"0.05", Unit::Inch);
+        g.PaddingBottom = Measurement::Parse(u"0.05", Unit::Inch);
         document.AddStyle(QStringLiteral("signatureBlock"), s);
     }
     auto frame = std::make_shared<OpenDocumentFrame>();
     frame->StyleName = QStringLiteral("signatureBlock");
     frame->ZIndex = 0;
-    frame->X = length(u"-9.89", Unit::CM);
-    frame->Y = length(u"0", Unit::CM);
-    frame->Width = length(u"9.89", Unit::CM);
-    frame->Height = length(u"2.628", Unit::CM);
+    frame->X = Measurement::Parse(u"-9.89", Unit::CM);
+    frame->Y = Measurement::Parse(u"0", Unit::CM);
+    frame->Width = Measurement::Parse(u"9.89", Unit::CM);
+    frame->Height = Measurement::Parse(u"2.628", Unit::CM);
     frame->TextBox = box;
 
     Row out;
@@ -688,7 +685,7 @@ std::pair<OpenDocumentCell, Decimal> MatrixExporter::AddImage(OpenDocument& docu
         auto s = std::make_shared<OpenDocumentStyle>(QStringLiteral("gr1"), StyleFamily::Graphic);
         auto& g = s->GraphicProperties.emplace();
         g.Stroke = StrokeValue::Solid;
-        g.StrokeWidth = length(u"0.01389", Unit::Inch);
+        g.StrokeWidth = Measurement::Parse(u"0.01389", Unit::Inch);
         g.StrokeColor = Color(255, 255, 255);
         g.StrokeOpacity = QStringLiteral("100%");
         g.StrokeLineJoin = QStringLiteral("miter");

@@ -153,6 +153,8 @@ public:
     // Sensor grouping.
     static std::vector<ZoneSensorHolder> GroupSensors(const std::vector<SensorPtr>& sensors);
     static std::vector<SensorPtr> LoopOverSensors(const std::vector<ZoneSensorHolder>& groupedSensors);
+    // Sensors of a water-related type are marked blue.
+    static bool IsWaterRelated(const Sensor& sensor);
 
     // Cells above the sensor columns.
     void OutputZoneCells(opendocument::OpenDocument* c, bool inspection, Row* rowZ3,

@@ -9,6 +9,14 @@
 
 namespace vanrik {
 
+QFont PdfDrawingExtensions::ArialFont(double pointSize, bool bold)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
 QPointF PdfDrawingExtensions::ToXPoint(const QVector2D& point)
 {
     return QPointF(double(point.x()), double(point.y()));

@@ -20,6 +20,8 @@ class IProjectRepository;
 class PdfDrawingExtensions
 {
 public:
+    // Arial (Liberation Sans where substituted) of a point size.
+    static QFont ArialFont(double pointSize, bool bold);
     static QPointF ToXPoint(const QVector2D& point);
     static QColor ToXColor(const VanrikColor& color);
 

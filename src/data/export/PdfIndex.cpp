@@ -11,27 +11,15 @@
 
 namespace vanrik {
 
-namespace {
-
-QFont arial(double size, bool bold)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(size);
-    font.setBold(bold);
-    return font;
-}
-
-} // namespace
-
 PdfIndex::PdfIndex(std::shared_ptr<IAppSettings> settings, std::shared_ptr<IProjectRepository> projects,
                    std::shared_ptr<IClock> clock)
     : PdfRendererBase(std::move(settings), std::move(projects)), m_clock(std::move(clock))
 {
     PdfLibraryInitializer::EnsureInitialized();
-    m_fontBold = arial(14, true);
-    m_font = arial(10, false);
-    m_fontRegularBold = arial(10, true);
-    m_fontSmall = arial(7, false);
+    m_fontBold = PdfDrawingExtensions::ArialFont(14, true);
+    m_font = PdfDrawingExtensions::ArialFont(10, false);
+    m_fontRegularBold = PdfDrawingExtensions::ArialFont(10, true);
+    m_fontSmall = PdfDrawingExtensions::ArialFont(7, false);
 }
 
 QPainter& PdfIndex::CreateNewA4PortraitPage(PdfDocument& document)

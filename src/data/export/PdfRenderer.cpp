@@ -41,14 +41,6 @@ constexpr double kPointsPerMillimetre = 72.0 / 25.4;
 // The stored page is used as the page when it is this close to the paper, in millimetres.
 constexpr double kPaperTolerance = 0.2;
 
-QFont arial(double size, bool bold)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(size);
-    font.setBold(bold);
-    return font;
-}
-
 QColor opaque(const VanrikColor& color)
 {
     return QColor(color.R, color.G, color.B);
@@ -118,12 +110,12 @@ PdfRenderer::PdfRenderer(std::shared_ptr<IAppSettings> settings, std::shared_ptr
       m_logger(std::move(logger))
 {
     PdfLibraryInitializer::EnsureInitialized();
-    m_elementLabelFont = arial(6.75, false);
-    m_zoneKeyFont = arial(7.5, false);
-    m_zoneKeyTitleFont = arial(7.5, true);
-    m_zoneLabelFont = arial(9, false);
-    m_dateFont = arial(14, true);
-    m_titleFont = arial(20, true);
+    m_elementLabelFont = PdfDrawingExtensions::ArialFont(6.75, false);
+    m_zoneKeyFont = PdfDrawingExtensions::ArialFont(7.5, false);
+    m_zoneKeyTitleFont = PdfDrawingExtensions::ArialFont(7.5, true);
+    m_zoneLabelFont = PdfDrawingExtensions::ArialFont(9, false);
+    m_dateFont = PdfDrawingExtensions::ArialFont(14, true);
+    m_titleFont = PdfDrawingExtensions::ArialFont(20, true);
 }
 
 PdfRenderer::PDFPageDimensions PdfRenderer::GetPDFPageDimensions(const Floor& floor, const QVector2D& canvas)

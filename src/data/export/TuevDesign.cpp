@@ -17,11 +17,6 @@ using namespace opendocument;
 
 namespace {
 
-Measurement length(const char16_t* number, Unit unit)
-{
-    return Measurement(Decimal::Parse(number), unit);
-}
-
 // The writer keeps every named style among the automatic styles, which cannot serve as parents; so a frame style
 // takes its parent's properties itself (the parent stays named), with the parent's all-round border split so that
 // the thick side wins.
@@ -150,10 +145,10 @@ std::vector<Row> TuevDesign::PrintHeader(OpenDocument& document, IAppSettings& s
     OpenDocumentFrame leftFrame;
     leftFrame.StyleName = QStringLiteral("tuevHeaderLeft");
     leftFrame.ZIndex = 0;
-    leftFrame.X = length(u"6.175", Unit::CM);
-    leftFrame.Y = d > 4 ? length(u"14", Unit::PT) : length(u"3.5", Unit::CM);
-    leftFrame.Width = length(u"10.914", Unit::CM);
-    leftFrame.Height = length(u"3.733", Unit::CM);
+    leftFrame.X = Measurement::Parse(u"6.175", Unit::CM);
+    leftFrame.Y = d > 4 ? Measurement::Parse(u"14", Unit::PT) : Measurement::Parse(u"3.5", Unit::CM);
+    leftFrame.Width = Measurement::Parse(u"10.914", Unit::CM);
+    leftFrame.Height = Measurement::Parse(u"3.733", Unit::CM);
     leftFrame.TextBox = left;
     grid.Shapes.emplace();
     grid.Shapes->Frames = {leftFrame};
@@ -177,10 +172,10 @@ std::vector<Row> TuevDesign::PrintHeader(OpenDocument& document, IAppSettings& s
     auto creatorFrame = std::make_shared<OpenDocumentFrame>();
     creatorFrame->StyleName = QStringLiteral("tuevHeaderRight");
     creatorFrame->ZIndex = 0;
-    creatorFrame->X = length(u"-14.89", Unit::CM);
-    creatorFrame->Y = length(u"0", Unit::CM);
-    creatorFrame->Width = length(u"9.89", Unit::CM);
-    creatorFrame->Height = length(u"2.361", Unit::CM);
+    creatorFrame->X = Measurement::Parse(u"-14.89", Unit::CM);
+    creatorFrame->Y = Measurement::Parse(u"0", Unit::CM);
+    creatorFrame->Width = Measurement::Parse(u"9.89", Unit::CM);
+    creatorFrame->Height = Measurement::Parse(u"2.361", Unit::CM);
     creatorFrame->TextBox = right;
     OpenDocumentCell creator;
     creator.Style = document.GetStyleByName(QStringLiteral("ce1"));

@@ -7,7 +7,7 @@ namespace vanrik {
 
 namespace {
 
-struct Keys
+struct AccountMessageKeys
 {
     JsonKey success{u"success"};
     JsonKey link{u"link"};
@@ -28,9 +28,9 @@ struct Keys
     JsonKey packagedOnly{u"packaged_only"};
 };
 
-const Keys& keys()
+const AccountMessageKeys& accountMessageKeys()
 {
-    static const Keys k;
+    static const AccountMessageKeys k;
     return k;
 }
 
@@ -38,7 +38,7 @@ const Keys& keys()
 
 void AccountMessageContracts::Write(JsonWriter& w, const LoginLinkResponse& v)
 {
-    const Keys& k = keys();
+    const AccountMessageKeys& k = accountMessageKeys();
     w.writeStartObject();
     w.writePropertyName(k.success);
     w.writeBool(v.Success);
@@ -71,7 +71,7 @@ std::optional<LoginLinkResponse> AccountMessageContracts::ReadLoginLinkResponse(
 
 void AccountMessageContracts::Write(JsonWriter& w, const LoginResponse& v)
 {
-    const Keys& k = keys();
+    const AccountMessageKeys& k = accountMessageKeys();
     w.writeStartObject();
     w.writePropertyName(k.message);
     w.writeString(v.Message);
@@ -102,7 +102,7 @@ LoginResponse AccountMessageContracts::ReadLoginResponse(const JsonElement& e)
 void AccountMessageContracts::Write(JsonWriter& w, const UserNotificationsResponse& v)
 {
     w.writeStartObject();
-    w.writePropertyName(keys().notifications);
+    w.writePropertyName(accountMessageKeys().notifications);
     if (v.Notifications)
         JsonCollections::writeArray(w, *v.Notifications, [](JsonWriter& w, const auto& n) { Write(w, n); });
     else
@@ -138,7 +138,7 @@ void AccountMessageContracts::Write(JsonWriter& w, const std::optional<UserNotif
         w.writeNull();
         return;
     }
-    const Keys& k = keys();
+    const AccountMessageKeys& k = accountMessageKeys();
     w.writeStartObject();
     w.writePropertyName(k.id);
     w.writeGuid(v->Id);
@@ -184,7 +184,7 @@ void AccountMessageContracts::Write(JsonWriter& w, const std::optional<Notificat
         w.writeNull();
         return;
     }
-    const Keys& k = keys();
+    const AccountMessageKeys& k = accountMessageKeys();
     w.writeStartObject();
     w.writePropertyName(k.maxVersion);
     w.writeString(v->MaxVersion);

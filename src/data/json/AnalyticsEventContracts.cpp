@@ -6,7 +6,7 @@ namespace vanrik {
 
 namespace {
 
-struct Keys
+struct AnalyticsEventKeys
 {
     JsonKey eventName{u"event_name"};
     JsonKey payload{u"payload"};
@@ -22,9 +22,9 @@ struct Keys
     JsonKey similarity{u"similarity"};
 };
 
-const Keys& keys()
+const AnalyticsEventKeys& analyticsEventKeys()
 {
-    static const Keys k;
+    static const AnalyticsEventKeys k;
     return k;
 }
 
@@ -35,7 +35,7 @@ constexpr QStringView kSuggestionType = u"AiSearchSuggestion";
 
 void AnalyticsEventContracts::Write(JsonWriter& w, const AnalyticsEvent& v)
 {
-    const Keys& k = keys();
+    const AnalyticsEventKeys& k = analyticsEventKeys();
     w.writeStartObject();
     w.writePropertyName(k.eventName);
     w.writeString(v.EventName);
@@ -82,7 +82,7 @@ std::optional<AnalyticsEvent> AnalyticsEventContracts::ReadAnalyticsEvent(const 
 
 void AnalyticsEventContracts::Write(JsonWriter& w, const AiSearchFeedbackPayload& v)
 {
-    const Keys& k = keys();
+    const AnalyticsEventKeys& k = analyticsEventKeys();
     w.writeStartObject();
     w.writePropertyName(k.query);
     w.writeString(v.Query);
@@ -142,7 +142,7 @@ std::optional<AiSearchFeedbackPayload> AnalyticsEventContracts::ReadAiSearchFeed
 
 void AnalyticsEventContracts::Write(JsonWriter& w, const AiSearchSuggestion& v)
 {
-    const Keys& k = keys();
+    const AnalyticsEventKeys& k = analyticsEventKeys();
     w.writeStartObject();
     w.writePropertyName(k.rank);
     w.writeNumber(v.Rank);

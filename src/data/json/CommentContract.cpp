@@ -6,7 +6,7 @@ namespace vanrik {
 
 namespace {
 
-struct Keys
+struct CommentKeys
 {
     JsonKey Id{u"id"};
     JsonKey Type{u"type"};
@@ -18,13 +18,13 @@ struct Keys
     JsonKey Tokens{u"tokens"};
 };
 
-const Keys& keys()
+const CommentKeys& commentKeys()
 {
-    static const Keys k;
+    static const CommentKeys k;
     return k;
 }
 
-constexpr QStringView kType = u"Comment";
+constexpr QStringView kCommentTypeName = u"Comment";
 
 CommentType readCommentType(const JsonElement& e)
 {
@@ -42,7 +42,7 @@ void CommentContract::write(JsonWriter& w, const Comment* v)
         w.writeNull();
         return;
     }
-    const Keys& k = keys();
+    const CommentKeys& k = commentKeys();
     w.writeStartObject();
     w.writePropertyName(k.Id);
     w.writeString(v->Id());
@@ -68,7 +68,7 @@ CommentPtr CommentContract::read(const JsonElement& element, const IClock& clock
     if (element.isNull())
         return nullptr;
     if (element.kind() != JsonKind::Object)
-        element.failConvert(kType);
+        element.failConvert(kCommentTypeName);
 
     // Collected first: the message is a constructor argument and may come after the other keys.
     QString message;
@@ -79,20 +79,20 @@ CommentPtr CommentContract::read(const JsonElement& element, const IClock& clock
     std::optional<DateTime> created;
     std::optional<NText> userMail;
     std::optional<std::optional<TokenList>> tokens;
-    for (const auto& m : element.membersOf(kType)) {
+    for (const auto& m : element.membersOf(kCommentTypeName)) {
         const JsonElement& e = m.value();
         if (m.is(u"message"))
             message = e.isNull() ? QString() : e.getString();
         else if (m.is(u"id"))
             id = e.getNText();
         else if (m.is(u"type"))
-            type = readCommentType(m.nonNull(kType));
+            type = readCommentType(m.nonNull(kCommentTypeName));
         else if (m.is(u"elementId"))
-            elementId = m.nonNull(kType).getInt64();
+            elementId = m.nonNull(kCommentTypeName).getInt64();
         else if (m.is(u"isChecked"))
-            isChecked = m.nonNull(kType).getBool();
+            isChecked = m.nonNull(kCommentTypeName).getBool();
         else if (m.is(u"created"))
-            created = m.nonNull(kType).getDateTime();
+            created = m.nonNull(kCommentTypeName).getDateTime();
         else if (m.is(u"userMail"))
             userMail = e.getNText();
         else if (m.is(u"tokens"))

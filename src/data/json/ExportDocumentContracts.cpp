@@ -10,7 +10,7 @@ namespace vanrik {
 
 namespace {
 
-struct Keys
+struct ExportDocumentKeys
 {
     // documents
     JsonKey zones{u"Zones"};
@@ -72,9 +72,9 @@ struct Keys
     JsonKey alarmStateColors{u"AlarmStateColors"};
 };
 
-const Keys& keys()
+const ExportDocumentKeys& exportDocumentKeys()
 {
-    static const Keys k;
+    static const ExportDocumentKeys k;
     return k;
 }
 
@@ -118,7 +118,7 @@ void writeIds(JsonWriter& w, const std::optional<std::vector<std::optional<qint6
 template <typename Document>
 void writeCommonLists(JsonWriter& w, const Document& d)
 {
-    const Keys& k = keys();
+    const ExportDocumentKeys& k = exportDocumentKeys();
     w.writePropertyName(k.zones);
     writeRecords(w, d.Zones);
     w.writePropertyName(k.systems);
@@ -135,7 +135,7 @@ void writeCommonLists(JsonWriter& w, const Document& d)
 
 void writeZoneMembers(JsonWriter& w, const ZoneDTO& v)
 {
-    const Keys& k = keys();
+    const ExportDocumentKeys& k = exportDocumentKeys();
     w.writePropertyName(k.name);
     w.writeString(v.Name);
     w.writePropertyName(k.farbe);
@@ -152,7 +152,7 @@ void writeZoneMembers(JsonWriter& w, const ZoneDTO& v)
 
 void writeElementMembers(JsonWriter& w, const PlanElementDTO& v)
 {
-    const Keys& k = keys();
+    const ExportDocumentKeys& k = exportDocumentKeys();
     w.writePropertyName(k.name);
     w.writeString(v.Name);
     w.writePropertyName(k.typeIdentifier);
@@ -203,14 +203,14 @@ void ExportDocumentContracts::Write(JsonWriter& w, const JsonExportDocument& d)
 {
     w.writeStartObject();
     writeCommonLists(w, d);
-    w.writePropertyName(keys().version);
+    w.writePropertyName(exportDocumentKeys().version);
     w.writeString(d.Version);
     w.writeEndObject();
 }
 
 void ExportDocumentContracts::Write(JsonWriter& w, const JsonExportDocumentPrivate& d)
 {
-    const Keys& k = keys();
+    const ExportDocumentKeys& k = exportDocumentKeys();
     w.writeStartObject();
     writeCommonLists(w, d);
     w.writePropertyName(k.actuatorCategories);
@@ -245,7 +245,7 @@ void ExportDocumentContracts::Write(JsonWriter& w, const ZoneDTO& v)
 
 void ExportDocumentContracts::Write(JsonWriter& w, const ZonePrivateDTO& v)
 {
-    const Keys& k = keys();
+    const ExportDocumentKeys& k = exportDocumentKeys();
     w.writeStartObject();
     w.writePropertyName(k.zoneId);
     w.writeOptional(v.ZoneId);
@@ -257,7 +257,7 @@ void ExportDocumentContracts::Write(JsonWriter& w, const ZonePrivateDTO& v)
 
 void ExportDocumentContracts::Write(JsonWriter& w, const FloorDTO& v)
 {
-    const Keys& k = keys();
+    const ExportDocumentKeys& k = exportDocumentKeys();
     w.writeStartObject();
     w.writePropertyName(k.floorId);
     w.writeOptional(v.FloorId);
@@ -277,7 +277,7 @@ void ExportDocumentContracts::Write(JsonWriter& w, const PlanElementDTO& v)
 
 void ExportDocumentContracts::Write(JsonWriter& w, const PlaneElementPrivateDTO& v)
 {
-    const Keys& k = keys();
+    const ExportDocumentKeys& k = exportDocumentKeys();
     w.writeStartObject();
     w.writePropertyName(k.number);
     w.writeString(v.Number);

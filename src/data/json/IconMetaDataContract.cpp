@@ -7,7 +7,7 @@ namespace vanrik {
 
 namespace {
 
-struct Keys
+struct IconMetaDataKeys
 {
     JsonKey LogoText{u"LogoText"};
     JsonKey ReColorImage{u"ReColorImage"};
@@ -23,19 +23,19 @@ struct Keys
     JsonKey OriginalPictogram{u"OriginalPictogram"};
 };
 
-const Keys& keys()
+const IconMetaDataKeys& iconMetaDataKeys()
 {
-    static const Keys k;
+    static const IconMetaDataKeys k;
     return k;
 }
 
-constexpr QStringView kType = u"IconMetaData";
+constexpr QStringView kIconMetaDataTypeName = u"IconMetaData";
 
 } // namespace
 
 void IconMetaDataContract::write(JsonWriter& w, const IconMetaData& v)
 {
-    const Keys& k = keys();
+    const IconMetaDataKeys& k = iconMetaDataKeys();
     w.writeStartObject();
     w.writePropertyName(k.LogoText);
     w.writeString(v.LogoText);
@@ -75,9 +75,9 @@ void IconMetaDataContract::writeNullable(JsonWriter& writer, const std::optional
 IconMetaData IconMetaDataContract::read(const JsonElement& element)
 {
     if (element.kind() != JsonKind::Object)
-        element.failConvert(kType);
+        element.failConvert(kIconMetaDataTypeName);
     IconMetaData v;
-    for (const auto& m : element.membersOf(kType)) {
+    for (const auto& m : element.membersOf(kIconMetaDataTypeName)) {
         const JsonElement& e = m.value();
         if (m.is(u"LogoText"))
             v.LogoText = e.getNText();

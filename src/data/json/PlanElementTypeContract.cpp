@@ -4,7 +4,7 @@ namespace vanrik {
 
 namespace {
 
-struct Keys
+struct PlanElementTypeKeys
 {
     JsonKey AddedToProject{u"AddedToProject"};
     JsonKey Hidden{u"Hidden"};
@@ -18,9 +18,9 @@ struct Keys
     JsonKey DefaultConnectedByWiringType{u"DefaultConnectedByWiringType"};
 };
 
-const Keys& keys()
+const PlanElementTypeKeys& planElementTypeKeys()
 {
-    static const Keys k;
+    static const PlanElementTypeKeys k;
     return k;
 }
 
@@ -43,7 +43,7 @@ void PlanElementTypeContract::write(JsonWriter& writer, const PlanElementType& v
 
 void PlanElementTypeContract::writeMembers(JsonWriter& w, const PlanElementType& v)
 {
-    const Keys& k = keys();
+    const PlanElementTypeKeys& k = planElementTypeKeys();
     w.writePropertyName(k.AddedToProject);
     w.writeBool(v.AddedToProject());
     w.writePropertyName(k.Hidden);

@@ -6,7 +6,7 @@ namespace vanrik {
 
 namespace {
 
-struct Keys
+struct PreviewMessageKeys
 {
     JsonKey navigationEnabled{u"navigationEnabled"};
     JsonKey connectionSummary{u"connectionSummary"};
@@ -26,9 +26,9 @@ struct Keys
     JsonKey projectTitle{u"projectTitle"};
 };
 
-const Keys& keys()
+const PreviewMessageKeys& previewMessageKeys()
 {
-    static const Keys k;
+    static const PreviewMessageKeys k;
     return k;
 }
 
@@ -41,7 +41,7 @@ void writeTexts(JsonWriter& w, const std::vector<QString>& texts)
 
 void PreviewMessageContracts::Write(JsonWriter& w, const FeatureFlagResponse& v)
 {
-    const Keys& k = keys();
+    const PreviewMessageKeys& k = previewMessageKeys();
     w.writeStartObject();
     w.writePropertyName(k.navigationEnabled);
     w.writeBool(v.NavigationEnabled);
@@ -52,7 +52,7 @@ void PreviewMessageContracts::Write(JsonWriter& w, const FeatureFlagResponse& v)
 
 void PreviewMessageContracts::Write(JsonWriter& w, const FlagPostResponse& v)
 {
-    const Keys& k = keys();
+    const PreviewMessageKeys& k = previewMessageKeys();
     w.writeStartObject();
     w.writePropertyName(k.groupBySystem);
     w.writeBool(v.GroupBySystem);
@@ -86,7 +86,7 @@ void PreviewMessageContracts::Write(JsonWriter& w, const FlagPostResponse& v)
 void PreviewMessageContracts::Write(JsonWriter& w, const ProjectMetaMessage& v)
 {
     w.writeStartObject();
-    w.writePropertyName(keys().projectTitle);
+    w.writePropertyName(previewMessageKeys().projectTitle);
     w.writeString(v.ProjectTitle);
     w.writeEndObject();
 }

@@ -9,7 +9,7 @@ namespace vanrik {
 
 namespace {
 
-struct Keys
+struct CommentsExportKeys
 {
     JsonKey Version{u"version"};
     JsonKey ProjectId{u"projectId"};
@@ -17,19 +17,19 @@ struct Keys
     JsonKey Elements{u"elements"};
 };
 
-const Keys& keys()
+const CommentsExportKeys& commentsExportKeys()
 {
-    static const Keys k;
+    static const CommentsExportKeys k;
     return k;
 }
 
-constexpr QStringView kType = u"VanrikCommentsExport";
+constexpr QStringView kCommentsExportTypeName = u"VanrikCommentsExport";
 
 } // namespace
 
 void VanrikCommentsExportContract::write(JsonWriter& w, const VanrikCommentsExport& v)
 {
-    const Keys& k = keys();
+    const CommentsExportKeys& k = commentsExportKeys();
     w.writeStartObject();
     w.writePropertyName(k.Version);
     w.writeNumber(v.Version);
@@ -51,12 +51,12 @@ void VanrikCommentsExportContract::write(JsonWriter& w, const VanrikCommentsExpo
 VanrikCommentsExport VanrikCommentsExportContract::read(const JsonElement& element, const IClock& clock)
 {
     if (element.kind() != JsonKind::Object)
-        element.failConvert(kType);
+        element.failConvert(kCommentsExportTypeName);
     VanrikCommentsExport v;
-    for (const auto& m : element.membersOf(kType)) {
+    for (const auto& m : element.membersOf(kCommentsExportTypeName)) {
         const JsonElement& e = m.value();
         if (m.is(u"version")) {
-            v.Version = m.nonNull(kType).getInt32();
+            v.Version = m.nonNull(kCommentsExportTypeName).getInt32();
         } else if (m.is(u"projectId")) {
             v.ProjectID = e.getNullable([](const JsonElement& x) { return x.getGuid(); });
         } else if (m.is(u"comments")) {

@@ -4,7 +4,7 @@ namespace vanrik {
 
 namespace {
 
-struct Keys
+struct CommentsExportElementKeys
 {
     JsonKey ElementId{u"elementId"};
     JsonKey ConnectedByWiringTyp{u"connectedByWiringTyp"};
@@ -20,18 +20,18 @@ struct Keys
     JsonKey ConnectedByWiringTypAuthor{u"connectedByWiringTypAuthor"};
 };
 
-const Keys& keys()
+const CommentsExportElementKeys& commentsExportElementKeys()
 {
-    static const Keys k;
+    static const CommentsExportElementKeys k;
     return k;
 }
 
-constexpr QStringView kType = u"VanrikCommentsExportElement";
+constexpr QStringView kCommentsExportElementTypeName = u"VanrikCommentsExportElement";
 
 // The number of a non-null enumeration member, refused unless it lies in 0..last.
 std::int32_t readEnumNumber(const JsonElement::Member& m, std::int32_t last, QStringView enumName)
 {
-    const JsonElement& e = m.nonNull(kType);
+    const JsonElement& e = m.nonNull(kCommentsExportElementTypeName);
     const std::int32_t n = e.getInt32();
     if (n < 0 || n > last)
         e.fail(QStringLiteral("The value %1 is not a defined %2 (0 to %3).").arg(n).arg(enumName).arg(last));
@@ -47,7 +47,7 @@ std::optional<DateTime> readOptionalDateTime(const JsonElement& e)
 
 void VanrikCommentsExportElementContract::write(JsonWriter& w, const VanrikCommentsExportElement& v)
 {
-    const Keys& k = keys();
+    const CommentsExportElementKeys& k = commentsExportElementKeys();
     w.writeStartObject();
     w.writePropertyName(k.ElementId);
     w.writeNumber(v.ElementId);
@@ -88,12 +88,12 @@ void VanrikCommentsExportElementContract::writeNullable(JsonWriter& w,
 VanrikCommentsExportElement VanrikCommentsExportElementContract::read(const JsonElement& element)
 {
     if (element.kind() != JsonKind::Object)
-        element.failConvert(kType);
+        element.failConvert(kCommentsExportElementTypeName);
     VanrikCommentsExportElement v;
-    for (const auto& m : element.membersOf(kType)) {
+    for (const auto& m : element.membersOf(kCommentsExportElementTypeName)) {
         const JsonElement& e = m.value();
         if (m.is(u"elementId"))
-            v.ElementId = m.nonNull(kType).getInt64();
+            v.ElementId = m.nonNull(kCommentsExportElementTypeName).getInt64();
         else if (m.is(u"connectedByWiringTyp"))
             v.ConnectedByWiringTyp = WiringType(readEnumNumber(m, 3, u"WiringType"));
         else if (m.is(u"connectedBy"))

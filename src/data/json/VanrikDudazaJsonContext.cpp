@@ -7,7 +7,7 @@ namespace vanrik {
 
 namespace {
 
-constexpr QStringView kType = u"VanrikWebViewMessage";
+constexpr QStringView kWebViewMessageTypeName = u"VanrikWebViewMessage";
 
 const JsonKey& keyTarget()
 {
@@ -52,19 +52,19 @@ std::optional<VanrikWebViewMessage> VanrikDudazaJsonContext::ReadVanrikWebViewMe
         return std::nullopt;
     VanrikWebViewMessage v;
     bool target = false, messageType = false, message = false;
-    for (const auto& m : e.membersOf(kType)) {
+    for (const auto& m : e.membersOf(kWebViewMessageTypeName)) {
         if (m.is(u"target")) {
-            v.Target = m.nonNullParameter(kType, u"Target").getString();
+            v.Target = m.nonNullParameter(kWebViewMessageTypeName, u"Target").getString();
             target = true;
         } else if (m.is(u"messageType")) {
-            v.MessageType = m.nonNullParameter(kType, u"MessageType").getString();
+            v.MessageType = m.nonNullParameter(kWebViewMessageTypeName, u"MessageType").getString();
             messageType = true;
         } else if (m.is(u"message")) {
             v.Message = m.value().getNText();
             message = true;
         }
     }
-    e.requireKeys(kType, {{u"target", target}, {u"messageType", messageType}, {u"message", message}});
+    e.requireKeys(kWebViewMessageTypeName, {{u"target", target}, {u"messageType", messageType}, {u"message", message}});
     return v;
 }
 

@@ -4,7 +4,7 @@ namespace vanrik {
 
 namespace {
 
-struct Keys
+struct SystemKeys
 {
     JsonKey systemId{u"SystemId"};
     JsonKey categoryId{u"CategoryId"};
@@ -15,9 +15,9 @@ struct Keys
     JsonKey name{u"Name"};
 };
 
-const Keys& keys()
+const SystemKeys& systemKeys()
 {
-    static const Keys k;
+    static const SystemKeys k;
     return k;
 }
 
@@ -29,7 +29,7 @@ void VanrikSystemContract::Write(JsonWriter& w, const VanrikSystem* v)
         w.writeNull();
         return;
     }
-    const Keys& k = keys();
+    const SystemKeys& k = systemKeys();
     w.writeStartObject();
     w.writePropertyName(k.systemId);
     w.writeNumber(v->SystemId());

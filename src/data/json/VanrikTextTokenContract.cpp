@@ -7,7 +7,7 @@ namespace vanrik {
 
 namespace {
 
-struct Keys
+struct TextTokenKeys
 {
     JsonKey Id{u"id"};
     JsonKey DisplayText{u"displayText"};
@@ -17,13 +17,13 @@ struct Keys
     JsonKey End{u"end"};
 };
 
-const Keys& keys()
+const TextTokenKeys& textTokenKeys()
 {
-    static const Keys k;
+    static const TextTokenKeys k;
     return k;
 }
 
-constexpr QStringView kType = u"VanrikTextToken";
+constexpr QStringView kTextTokenTypeName = u"VanrikTextToken";
 
 std::optional<std::int32_t> readOptionalInt32(const JsonElement& e)
 {
@@ -34,7 +34,7 @@ std::optional<std::int32_t> readOptionalInt32(const JsonElement& e)
 
 void VanrikTextTokenContract::write(JsonWriter& w, const VanrikTextToken& v)
 {
-    const Keys& k = keys();
+    const TextTokenKeys& k = textTokenKeys();
     w.writeStartObject();
     w.writePropertyName(k.Id);
     w.writeGuid(v.Id());
@@ -54,7 +54,7 @@ void VanrikTextTokenContract::write(JsonWriter& w, const VanrikTextToken& v)
 VanrikTextToken VanrikTextTokenContract::read(const JsonElement& element)
 {
     if (element.kind() != JsonKind::Object)
-        element.failConvert(kType);
+        element.failConvert(kTextTokenTypeName);
     Guid id;
     NText displayText;
     qint64 floorId = 0;
@@ -62,15 +62,15 @@ VanrikTextToken VanrikTextTokenContract::read(const JsonElement& element)
     std::optional<std::int32_t> start;
     std::optional<std::int32_t> end;
     bool seenId = false, seenDisplayText = false, seenFloorId = false;
-    for (const auto& m : element.membersOf(kType)) {
+    for (const auto& m : element.membersOf(kTextTokenTypeName)) {
         if (m.is(u"id")) {
-            id = m.nonNullParameter(kType, u"id").getGuid();
+            id = m.nonNullParameter(kTextTokenTypeName, u"id").getGuid();
             seenId = true;
         } else if (m.is(u"displayText")) {
             displayText = m.value().getNText();
             seenDisplayText = true;
         } else if (m.is(u"floorId")) {
-            floorId = m.nonNullParameter(kType, u"floorId").getInt64();
+            floorId = m.nonNullParameter(kTextTokenTypeName, u"floorId").getInt64();
             seenFloorId = true;
         } else if (m.is(u"storageCoordinate")) {
             storageCoordinate = NullableVector2Converter::read(m.value());
@@ -80,7 +80,8 @@ VanrikTextToken VanrikTextTokenContract::read(const JsonElement& element)
             end = readOptionalInt32(m.value());
         }
     }
-    element.requireKeys(kType, {{u"id", seenId}, {u"displayText", seenDisplayText}, {u"floorId", seenFloorId}});
+    element.requireKeys(kTextTokenTypeName,
+                        {{u"id", seenId}, {u"displayText", seenDisplayText}, {u"floorId", seenFloorId}});
     return VanrikTextToken(id, std::move(displayText), floorId, start, end, storageCoordinate);
 }
 

@@ -6,9 +6,9 @@ namespace vanrik {
 
 namespace {
 
-constexpr QStringView kType = u"UnpackagedUpdaterResponse";
+constexpr QStringView kUpdaterResponseTypeName = u"UnpackagedUpdaterResponse";
 
-struct Keys
+struct UpdaterResponseKeys
 {
     JsonKey currentVersion{u"CurrentVersion"};
     JsonKey updatePath{u"UpdatePath"};
@@ -16,9 +16,9 @@ struct Keys
     JsonKey skipUpdatePromptFrom{u"SkipUpdatePromptFrom"};
 };
 
-const Keys& keys()
+const UpdaterResponseKeys& updaterResponseKeys()
 {
-    static const Keys k;
+    static const UpdaterResponseKeys k;
     return k;
 }
 
@@ -26,7 +26,7 @@ const Keys& keys()
 
 void VanrikUICompJsonContext::Write(JsonWriter& w, const UnpackagedUpdaterResponse& v)
 {
-    const Keys& k = keys();
+    const UpdaterResponseKeys& k = updaterResponseKeys();
     w.writeStartObject();
     w.writePropertyName(k.currentVersion);
     Write(w, v.CurrentVersion);
@@ -45,23 +45,23 @@ std::optional<UnpackagedUpdaterResponse> VanrikUICompJsonContext::ReadUnpackaged
         return std::nullopt;
     UnpackagedUpdaterResponse v;
     bool path = false, hash = false;
-    for (const auto& m : e.membersOf(kType)) {
+    for (const auto& m : e.membersOf(kUpdaterResponseTypeName)) {
         if (m.is(u"CurrentVersion")) {
             v.CurrentVersion = m.value().getNullable(ReadVersion);
         } else if (m.is(u"UpdatePath")) {
-            const JsonElement& x = m.nonNullParameter(kType, u"UpdatePath");
+            const JsonElement& x = m.nonNullParameter(kUpdaterResponseTypeName, u"UpdatePath");
             if (!JsonWebAddress::IsHttpAddress(x.getString()))
                 x.fail(QStringLiteral("The update path is not an http or https address."));
             v.UpdatePath = x.getString();
             path = true;
         } else if (m.is(u"UpdateHash")) {
-            v.UpdateHash = m.nonNullParameter(kType, u"UpdateHash").getString();
+            v.UpdateHash = m.nonNullParameter(kUpdaterResponseTypeName, u"UpdateHash").getString();
             hash = true;
         } else if (m.is(u"SkipUpdatePromptFrom")) {
             v.SkipUpdatePromptFrom = m.value().getNullable(ReadVersion);
         }
     }
-    e.requireKeys(kType, {{u"UpdatePath", path}, {u"UpdateHash", hash}});
+    e.requireKeys(kUpdaterResponseTypeName, {{u"UpdatePath", path}, {u"UpdateHash", hash}});
     return v;
 }
 

@@ -7,7 +7,7 @@ namespace vanrik {
 
 namespace {
 
-struct Keys
+struct WebFeedKeys
 {
     JsonKey version{u"version"};
     JsonKey title{u"title"};
@@ -27,9 +27,9 @@ struct Keys
     JsonKey message{u"message"};
 };
 
-const Keys& keys()
+const WebFeedKeys& webFeedKeys()
 {
-    static const Keys k;
+    static const WebFeedKeys k;
     return k;
 }
 
@@ -41,7 +41,7 @@ void WebFeedContracts::Write(JsonWriter& w, const std::optional<JsonFeed>& v)
         w.writeNull();
         return;
     }
-    const Keys& k = keys();
+    const WebFeedKeys& k = webFeedKeys();
     w.writeStartObject();
     w.writePropertyName(k.version);
     w.writeString(v->Version);
@@ -92,7 +92,7 @@ void WebFeedContracts::Write(JsonWriter& w, const std::optional<JsonFeedItem>& v
         w.writeNull();
         return;
     }
-    const Keys& k = keys();
+    const WebFeedKeys& k = webFeedKeys();
     w.writeStartObject();
     w.writePropertyName(k.id);
     w.writeString(v->Id);
@@ -143,7 +143,7 @@ void WebFeedContracts::Write(JsonWriter& w, const std::optional<WordPressPostRes
         return;
     }
     w.writeStartObject();
-    w.writePropertyName(keys().content);
+    w.writePropertyName(webFeedKeys().content);
     Write(w, v->Content);
     w.writeEndObject();
 }
@@ -166,7 +166,7 @@ void WebFeedContracts::Write(JsonWriter& w, const std::optional<WordPressPostCon
         return;
     }
     w.writeStartObject();
-    w.writePropertyName(keys().raw);
+    w.writePropertyName(webFeedKeys().raw);
     w.writeString(v->RawContent);
     w.writeEndObject();
 }
@@ -188,7 +188,7 @@ void WebFeedContracts::Write(JsonWriter& w, const std::optional<ProfileErrorResp
         w.writeNull();
         return;
     }
-    const Keys& k = keys();
+    const WebFeedKeys& k = webFeedKeys();
     w.writeStartObject();
     w.writePropertyName(k.code);
     w.writeString(v->Code);

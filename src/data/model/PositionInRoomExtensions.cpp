@@ -22,7 +22,7 @@ constexpr Member kMembers[] = {
     {PositionInRoom::InVentilation, u"InVentilation"},
 };
 
-QMap<PositionInRoom, QString> fromResources(const QString& prefix)
+QMap<PositionInRoom, QString> positionTexts(const QString& prefix)
 {
     QMap<PositionInRoom, QString> map;
     for (const auto& m : kMembers) {
@@ -45,13 +45,13 @@ QList<PositionInRoom> PositionInRoomExtensions::GetAllPositions()
 
 const QMap<PositionInRoom, QString>& PositionInRoomExtensions::Labels()
 {
-    static const auto map = fromResources(QStringLiteral("PositionInRoom_"));
+    static const auto map = positionTexts(QStringLiteral("PositionInRoom_"));
     return map;
 }
 
 const QMap<PositionInRoom, QString>& PositionInRoomExtensions::ShortLabels()
 {
-    static const auto map = fromResources(QStringLiteral("PositionInRoomShort_"));
+    static const auto map = positionTexts(QStringLiteral("PositionInRoomShort_"));
     return map;
 }
 

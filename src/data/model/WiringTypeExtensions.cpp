@@ -6,7 +6,7 @@ namespace vanrik {
 
 namespace {
 
-QMap<WiringType, QString> fromResources(const QString& prefix)
+QMap<WiringType, QString> wiringTypeTexts(const QString& prefix)
 {
     return {
         {WiringType::NotSpecified, QString()},
@@ -25,19 +25,19 @@ QList<WiringType> WiringTypeExtensions::GetAllWiringTypes()
 
 const QMap<WiringType, QString>& WiringTypeExtensions::Labels()
 {
-    static const auto map = fromResources(QStringLiteral("WiringType_"));
+    static const auto map = wiringTypeTexts(QStringLiteral("WiringType_"));
     return map;
 }
 
 const QMap<WiringType, QString>& WiringTypeExtensions::ShortLabels()
 {
-    static const auto map = fromResources(QStringLiteral("WiringTypeShort_"));
+    static const auto map = wiringTypeTexts(QStringLiteral("WiringTypeShort_"));
     return map;
 }
 
 const QMap<WiringType, QString>& WiringTypeExtensions::Descriptions()
 {
-    static const auto map = fromResources(QStringLiteral("WiringTypeDescription_"));
+    static const auto map = wiringTypeTexts(QStringLiteral("WiringTypeDescription_"));
     return map;
 }
 

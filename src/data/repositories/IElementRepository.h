@@ -113,7 +113,7 @@ template <typename TInstance, typename Handler>
 auto AddWeakElementChangedListener(IElementRepository& repository, const std::shared_ptr<TInstance>& listener,
                                    Handler&& handler)
 {
-    return detail::addWeakListener<TInstance, IElementRepository, ElementChangedEventArgs>(
+    return vanrik::detail::addWeakListener<TInstance, IElementRepository, ElementChangedEventArgs>(
         repository.OnElementChanged(), repository, listener, std::forward<Handler>(handler));
 }
 

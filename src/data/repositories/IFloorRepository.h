@@ -89,7 +89,7 @@ template <typename TInstance, typename Handler>
 auto AddWeakFloorsChangedListener(IFloorRepository& repository, const std::shared_ptr<TInstance>& listener,
                                   Handler&& handler)
 {
-    return detail::addWeakListener<TInstance, IFloorRepository, FloorsChangedEventArgs>(
+    return vanrik::detail::addWeakListener<TInstance, IFloorRepository, FloorsChangedEventArgs>(
         repository.FloorsChanged(), repository, listener, std::forward<Handler>(handler));
 }
 

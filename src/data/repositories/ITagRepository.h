@@ -132,7 +132,7 @@ template <typename TInstance, typename Handler>
 auto AddWeakTagsChangedListener(ITagRepository& repository, const std::shared_ptr<TInstance>& listener,
                                 Handler&& handler)
 {
-    return detail::addWeakListener<TInstance, ITagRepository, ITagRepository::TagChange>(
+    return vanrik::detail::addWeakListener<TInstance, ITagRepository, ITagRepository::TagChange>(
         repository.TagsChanged, repository, listener, std::forward<Handler>(handler));
 }
 

@@ -1,16 +1,12 @@
 #include "data/service/DirectlyOpenProjectResult.h"
 
-namespace vanrik {
+#include "utility/DotNetFormat.h"
 
-namespace {
-QString boolText(bool value)
-{
-    return value ? QStringLiteral("True") : QStringLiteral("False");
-}
-} // namespace
+namespace vanrik {
 
 QString DirectlyOpenProjectResult::toString() const
 {
+    constexpr auto boolText = &DotNetFormat::formatBoolean;
     return QStringLiteral("DirectlyOpenProjectResult { Success = %1, Retry = %2, RetryWithSkipUnsupportedClientCheck = %3 }")
         .arg(boolText(Success), boolText(Retry), boolText(RetryWithSkipUnsupportedClientCheck));
 }

@@ -5,6 +5,7 @@
 #include "data/service/IHttpClient.h"
 #include "data/service/IHttpService.h"
 #include "platform/IStateSaverFactory.h"
+#include "utility/DotNetFormat.h"
 #include "utility/Errors.h"
 #include "utility/FireAndForget.h"
 #include "utility/IIntervalTimer.h"
@@ -32,11 +33,6 @@ QString twoDigits(int value)
 quint64 threadId()
 {
     return quint64(quintptr(QThread::currentThreadId()));
-}
-
-QString trueFalse(bool value)
-{
-    return value ? QStringLiteral("True") : QStringLiteral("False");
 }
 
 // The failure as the log shows it: a request address in it loses its query, which carries the visitor id.
@@ -304,7 +300,7 @@ QCoro::Task<bool> MatomoStats::SendEvent(LogEvent event)
         const HttpResponse response = co_await m_client->Send(std::move(request));
         const bool success = response.IsSuccessStatusCode();
         m_options.logger->LogInformation(QStringLiteral("Received: {Success} (Status: {StatusCode}) Thread: {Thread}"),
-                                         {trueFalse(success), response.StatusCode, threadId()});
+                                         {DotNetFormat::formatBoolean(success), response.StatusCode, threadId()});
         co_return success;
     } catch (const HttpRequestTimeoutError& e) {
         m_options.logger->LogWarning(QStringLiteral("The task was canceled"), {}, &e);

@@ -1,13 +1,8 @@
 #include "data/service/OpenProjectMessage.h"
 
-namespace vanrik {
+#include "utility/DotNetFormat.h"
 
-namespace {
-QString boolText(bool value)
-{
-    return value ? QStringLiteral("True") : QStringLiteral("False");
-}
-} // namespace
+namespace vanrik {
 
 QString preferredIconsName(PreferredIcons icons)
 {
@@ -25,6 +20,7 @@ QString preferredIconsName(PreferredIcons icons)
 
 QString OpenProjectMessage::toString() const
 {
+    constexpr auto boolText = &DotNetFormat::formatBoolean;
     return QStringLiteral("OpenProjectMessage { ReadOnly = %1, CreateNew = %2, Path = %3, ForceReadOnly = %4, "
                           "PreferredIcons = %5, Quillet = %6, SkipUnsupportedClientCheck = %7, Result = %8 }")
         .arg(boolText(ReadOnly), boolText(CreateNew), Path, boolText(ForceReadOnly), preferredIconsName(PreferredIcons),
