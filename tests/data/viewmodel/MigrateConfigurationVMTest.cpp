@@ -2,6 +2,7 @@
 #include "data/model/Actor.h"
 #include "data/model/Sensor.h"
 #include "data/repositories/IProjectRepository.h"
+#include "data/repositories/MemoryProjectRepository.h"
 #include "data/viewmodel/MigrateConfigurationVM.h"
 
 #include <QLocale>
@@ -11,16 +12,6 @@ using namespace vanrik;
 using namespace vanrik::test;
 
 namespace {
-
-class MemoryProjectRepository : public IProjectRepository
-{
-public:
-    std::shared_ptr<vanrik::Project> project = std::make_shared<vanrik::Project>();
-    std::shared_ptr<vanrik::Project> Project() const override { return project; }
-    void setProject(std::shared_ptr<vanrik::Project> value) override { project = std::move(value); }
-    QCoro::Task<void> Initialize(QString, bool, bool) override { co_return; }
-    QCoro::Task<QString> BackupDatabase() override { co_return QString(); }
-};
 
 class NoDelay : public IDelay
 {
