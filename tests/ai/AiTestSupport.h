@@ -16,6 +16,9 @@
 
 namespace vanrik::test {
 
+// The vocabulary of the test model and of the word tokenizer that feeds it.
+inline constexpr int kTestVocabulary = 64;
+
 // Writes the test embedding model (a random table per token, averaged over the real tokens; token 7 is all
 // zeros) with the system's python and its onnx module. Empty on failure, with the reason in *error.
 inline QString makeTestModel(const QString& path, int vocabulary, int dimensions, int seed = 1, QString* error = nullptr)
@@ -38,7 +41,7 @@ inline QString makeTestModel(const QString& path, int vocabulary, int dimensions
 class WordTokenizer final : public Tokenizer
 {
 public:
-    explicit WordTokenizer(int vocabulary = 64) : m_vocabulary(vocabulary) {}
+    explicit WordTokenizer(int vocabulary = kTestVocabulary) : m_vocabulary(vocabulary) {}
 
     TokenizerEncoding Encode(const QString& text) const override
     {

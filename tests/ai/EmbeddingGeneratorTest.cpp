@@ -14,8 +14,6 @@ using namespace vanrik::test;
 
 namespace {
 
-constexpr int kVocabulary = 64;
-
 float norm(const std::vector<float>& v)
 {
     double sum = 0;
@@ -31,8 +29,8 @@ protected:
     {
         s_folder = new QTemporaryDir();
         QString error;
-        s_model = makeTestModel(s_folder->filePath(QStringLiteral("model.onnx")), kVocabulary, 640, 1, &error);
-        s_wideModel = makeTestModel(s_folder->filePath(QStringLiteral("wide.onnx")), kVocabulary, 1024, 2, &error);
+        s_model = makeTestModel(s_folder->filePath(QStringLiteral("model.onnx")), kTestVocabulary, 640, 1, &error);
+        s_wideModel = makeTestModel(s_folder->filePath(QStringLiteral("wide.onnx")), kTestVocabulary, 1024, 2, &error);
         s_error = error;
     }
     static void TearDownTestSuite()
@@ -42,7 +40,7 @@ protected:
     }
     void SetUp() override { ASSERT_FALSE(s_model.isEmpty() || s_wideModel.isEmpty()) << s_error.toStdString(); }
 
-    std::unique_ptr<EmbeddingGenerator> create(std::shared_ptr<WordTokenizer> tokenizer = std::make_shared<WordTokenizer>(kVocabulary))
+    std::unique_ptr<EmbeddingGenerator> create(std::shared_ptr<WordTokenizer> tokenizer = std::make_shared<WordTokenizer>(kTestVocabulary))
     {
         return runSync(EmbeddingGenerator::CreateAsync(std::move(tokenizer), s_model, logger));
     }
@@ -88,7 +86,7 @@ TEST_F(EmbeddingGeneratorTest, AnEmptyListGivesAnEmptyList)
 
 TEST_F(EmbeddingGeneratorTest, AShortTextBesideALongOneIsPaddedAndKeepsItsLoneVector)
 {
-    WordTokenizer tokenizer(kVocabulary);
+    WordTokenizer tokenizer(kTestVocabulary);
     const EncodedBatch batch = EmbeddingGenerator::EncodeBatch(tokenizer, {QStringLiteral("3 4"), QStringLiteral("5 6 8 9")});
     EXPECT_EQ(batch.Rows, 2u);
     EXPECT_EQ(batch.InputIds, (std::vector<std::int64_t>{3, 4, 0, 0, 5, 6, 8, 9}));
@@ -135,7 +133,7 @@ TEST_F(EmbeddingGeneratorTest, OnlyItsOwnDimensionCountCanBeAskedFor)
 
 TEST_F(EmbeddingGeneratorTest, ACancelDuringARunEndsInACancellationAndTheNextRunWorks)
 {
-    auto tokenizer = std::make_shared<WordTokenizer>(kVocabulary);
+    auto tokenizer = std::make_shared<WordTokenizer>(kTestVocabulary);
     auto generator = create(tokenizer);
     std::stop_source stop;
     // The stop arrives while the batch is being prepared for the run, on the worker.
@@ -151,7 +149,7 @@ TEST_F(EmbeddingGeneratorTest, ACancelDuringARunEndsInACancellationAndTheNextRun
 TEST_F(EmbeddingGeneratorTest, AModelWithAnotherOutputIsRefusedWhenItLoads)
 {
     try {
-        runSync(EmbeddingGenerator::CreateAsync(std::make_shared<WordTokenizer>(kVocabulary), s_wideModel, logger));
+        runSync(EmbeddingGenerator::CreateAsync(std::make_shared<WordTokenizer>(kTestVocabulary), s_wideModel, logger));
         FAIL() << "the 1024-wide model was accepted";
     } catch (const FormatError& e) {
         EXPECT_TRUE(e.message().contains(QStringLiteral("\"sentence_embedding\" must be 32-bit floats of shape [?, 640]")))
@@ -162,7 +160,7 @@ TEST_F(EmbeddingGeneratorTest, AModelWithAnotherOutputIsRefusedWhenItLoads)
 
 TEST_F(EmbeddingGeneratorTest, MissingFilesFailTheCreation)
 {
-    EXPECT_THROW(runSync(EmbeddingGenerator::CreateAsync(std::make_shared<WordTokenizer>(kVocabulary),
+    EXPECT_THROW(runSync(EmbeddingGenerator::CreateAsync(std::make_shared<WordTokenizer>(kTestVocabulary),
                                                          s_folder->filePath(QStringLiteral("none.onnx")), logger)),
                  OnnxRuntimeError);
     EXPECT_THROW(runSync(EmbeddingGenerator::CreateAsync(s_folder->filePath(QStringLiteral("none.json")), s_model, logger)),

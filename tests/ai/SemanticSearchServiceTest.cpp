@@ -21,8 +21,6 @@ using namespace vanrik::test;
 
 namespace {
 
-constexpr int kVocabulary = 64;
-
 // The real generator over the test model, noting every batch it is given. A hook runs before each batch; texts
 // that contain "ohne Vektor" get none (they come last in their batch, so the others keep theirs).
 class RecordingGenerator final : public IEmbeddingGenerator
@@ -64,8 +62,8 @@ protected:
         s_folder = new QTemporaryDir();
         QString error;
         QDir(s_folder->path()).mkpath(QStringLiteral("Data/Vanrik.AI"));
-        s_model = makeTestModel(s_folder->filePath(QStringLiteral("Data/Vanrik.AI/model.onnx")), kVocabulary, 640, 3, &error);
-        s_wideModel = makeTestModel(s_folder->filePath(QStringLiteral("wide.onnx")), kVocabulary, 1024, 4, &error);
+        s_model = makeTestModel(s_folder->filePath(QStringLiteral("Data/Vanrik.AI/model.onnx")), kTestVocabulary, 640, 3, &error);
+        s_wideModel = makeTestModel(s_folder->filePath(QStringLiteral("wide.onnx")), kTestVocabulary, 1024, 4, &error);
         s_error = error;
         QFile tokenizer(s_folder->filePath(QStringLiteral("Data/Vanrik.AI/tokenizer.json")));
         if (tokenizer.open(QIODevice::WriteOnly))
@@ -93,7 +91,7 @@ protected:
         d.generatorFactory = [this, modelPath](const SemanticSearchAssets&, std::shared_ptr<ILogger> log)
             -> QCoro::Task<std::unique_ptr<IEmbeddingGenerator>> {
             ++factoryCalls;
-            auto creating = EmbeddingGenerator::CreateAsync(std::make_shared<WordTokenizer>(kVocabulary), modelPath, log);
+            auto creating = EmbeddingGenerator::CreateAsync(std::make_shared<WordTokenizer>(kTestVocabulary), modelPath, log);
             auto made = std::make_unique<RecordingGenerator>(co_await std::move(creating));
             made->batches = batches;
             made->beforeBatch = beforeBatch;

@@ -8,10 +8,10 @@ using namespace vanrik;
 using namespace vanrik::test;
 
 namespace {
-const QString kInsert = QStringLiteral("INSERT INTO t (a, b) VALUES (@a, @b);");
+const QString kInsertPair = QStringLiteral("INSERT INTO t (a, b) VALUES (@a, @b);");
 const QString kSelect = QStringLiteral("SELECT a, quote(b) FROM t ORDER BY a;");
 
-QStringList rows(Database& db)
+QStringList pairRows(Database& db)
 {
     QStringList out;
     SQLiteReader r = db.ExecuteSelectQuery(kSelect);
@@ -27,18 +27,18 @@ TEST(StatementCache, ReusedStatementsKeepNothingOfTheirLastRun)
     TempDatabase t;
     Database& db = *t.db;
     db.ExecuteQuery(QStringLiteral("CREATE TABLE t (a INTEGER PRIMARY KEY, b TEXT);"));
-    db.ExecuteQuery(kInsert, {{QStringLiteral("@a"), qint64(1)}, {QStringLiteral("@b"), QStringLiteral("x")}});
+    db.ExecuteQuery(kInsertPair, {{QStringLiteral("@a"), qint64(1)}, {QStringLiteral("@b"), QStringLiteral("x")}});
     // @b not given this time: it binds NULL, not the "x" of the run before.
-    db.ExecuteQuery(kInsert, {{QStringLiteral("@a"), qint64(2)}});
-    EXPECT_THROW(db.ExecuteQuery(kInsert, {{QStringLiteral("@a"), qint64(2)}}), SQLiteException);
-    db.ExecuteQuery(kInsert, {{QStringLiteral("@a"), qint64(3)}, {QStringLiteral("@b"), QStringLiteral("z")}});
-    EXPECT_EQ(rows(db), (QStringList{"1:'x'", "2:NULL", "3:'z'"}));
+    db.ExecuteQuery(kInsertPair, {{QStringLiteral("@a"), qint64(2)}});
+    EXPECT_THROW(db.ExecuteQuery(kInsertPair, {{QStringLiteral("@a"), qint64(2)}}), SQLiteException);
+    db.ExecuteQuery(kInsertPair, {{QStringLiteral("@a"), qint64(3)}, {QStringLiteral("@b"), QStringLiteral("z")}});
+    EXPECT_EQ(pairRows(db), (QStringList{"1:'x'", "2:NULL", "3:'z'"}));
     // A reader stopped after its first row gives its statement back reset.
     {
         SQLiteReader r = db.ExecuteSelectQuery(kSelect);
         ASSERT_TRUE(r.Read());
     }
-    EXPECT_EQ(rows(db), (QStringList{"1:'x'", "2:NULL", "3:'z'"}));
+    EXPECT_EQ(pairRows(db), (QStringList{"1:'x'", "2:NULL", "3:'z'"}));
 }
 
 // The same text used again while a reader of it is still open gets a statement of its own.
@@ -47,11 +47,11 @@ TEST(StatementCache, NestedUseOfOneTextAndSchemaChangesWork)
     TempDatabase t;
     Database& db = *t.db;
     db.ExecuteQuery(QStringLiteral("CREATE TABLE t (a INTEGER PRIMARY KEY, b TEXT);"));
-    db.ExecuteQuery(kInsert, {{QStringLiteral("@a"), qint64(1)}, {QStringLiteral("@b"), QStringLiteral("x")}});
-    db.ExecuteQuery(kInsert, {{QStringLiteral("@a"), qint64(2)}, {QStringLiteral("@b"), QStringLiteral("y")}});
+    db.ExecuteQuery(kInsertPair, {{QStringLiteral("@a"), qint64(1)}, {QStringLiteral("@b"), QStringLiteral("x")}});
+    db.ExecuteQuery(kInsertPair, {{QStringLiteral("@a"), qint64(2)}, {QStringLiteral("@b"), QStringLiteral("y")}});
     SQLiteReader outer = db.ExecuteSelectQuery(kSelect);
     ASSERT_TRUE(outer.Read());
-    EXPECT_EQ(rows(db), (QStringList{"1:'x'", "2:'y'"}));
+    EXPECT_EQ(pairRows(db), (QStringList{"1:'x'", "2:'y'"}));
     ASSERT_TRUE(outer.Read());
     EXPECT_EQ(outer.GetInt64(0), 2);
     EXPECT_FALSE(outer.Read());
@@ -59,8 +59,8 @@ TEST(StatementCache, NestedUseOfOneTextAndSchemaChangesWork)
 
     db.ExecuteQuery(QStringLiteral("DROP TABLE t;"));
     db.ExecuteQuery(QStringLiteral("CREATE TABLE t (b TEXT, a INTEGER PRIMARY KEY);"));
-    db.ExecuteQuery(kInsert, {{QStringLiteral("@a"), qint64(5)}, {QStringLiteral("@b"), QStringLiteral("v")}});
-    EXPECT_EQ(rows(db), (QStringList{"5:'v'"}));
+    db.ExecuteQuery(kInsertPair, {{QStringLiteral("@a"), qint64(5)}, {QStringLiteral("@b"), QStringLiteral("v")}});
+    EXPECT_EQ(pairRows(db), (QStringList{"5:'v'"}));
 }
 
 // A reader that outlives the connection still ends cleanly, and closing does not wait for it.
@@ -68,7 +68,7 @@ TEST(StatementCache, ReaderOutlivingTheDatabaseEndsCleanly)
 {
     TempDatabase t;
     t.db->ExecuteQuery(QStringLiteral("CREATE TABLE t (a INTEGER PRIMARY KEY, b TEXT);"));
-    t.db->ExecuteQuery(kInsert, {{QStringLiteral("@a"), qint64(1)}});
+    t.db->ExecuteQuery(kInsertPair, {{QStringLiteral("@a"), qint64(1)}});
     SQLiteReader reader = t.db->ExecuteSelectQuery(kSelect);
     ASSERT_TRUE(reader.Read());
     EXPECT_NO_THROW(t.db->Dispose());

@@ -21,7 +21,7 @@ QCoro::Task<void> startThen(Database& db, QStringList& log, QString name)
     }
 }
 
-int rows(Database& db)
+int rowCount(Database& db)
 {
     return db.ExecuteCountQuery(QStringLiteral("SELECT count(*) FROM t"));
 }
@@ -68,15 +68,15 @@ TEST(Transaction, AFailedStatementRollsTheUnitBackAndFreesTheLock)
     EXPECT_THROW(runSync(db.ExecuteSingle(QStringLiteral("INSERT INTO t VALUES (1), (1)"))), SQLiteException);
     EXPECT_FALSE(db.InTransaction());
     runSync(db.ExecuteSingle(QStringLiteral("INSERT INTO t VALUES (2)"))); // would wait forever if the lock leaked
-    EXPECT_EQ(rows(db), 1);
+    EXPECT_EQ(rowCount(db), 1);
 
     runSync(db.StartTransaction(true));
     db.ExecuteQuery(QStringLiteral("INSERT INTO t VALUES (3)"));
     EXPECT_THROW(db.ExecuteQuery(QStringLiteral("INSERT INTO t VALUES (3)")), SQLiteException);
     db.RollbackTransaction();
-    EXPECT_EQ(rows(db), 1);
+    EXPECT_EQ(rowCount(db), 1);
     runSync(db.ExecuteSingle(QStringLiteral("INSERT INTO t VALUES (4)")));
-    EXPECT_EQ(rows(db), 2);
+    EXPECT_EQ(rowCount(db), 2);
 }
 
 TEST(Transaction, DisposeRollsBackWhatATransactionHolds)
@@ -89,7 +89,7 @@ TEST(Transaction, DisposeRollsBackWhatATransactionHolds)
 
     Database again(nullptr, nullptr);
     again.Open(t.path(), SQLiteOpenMode::ReadWrite);
-    EXPECT_EQ(rows(again), 0);
+    EXPECT_EQ(rowCount(again), 0);
 }
 
 TEST(Transaction, BusyDatabase)

@@ -10,7 +10,7 @@ using namespace vanrik::test;
 
 namespace {
 
-struct Fixture
+struct AttachmentServiceFixture
 {
     OpenProjectFile file;
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
@@ -26,7 +26,7 @@ struct Fixture
 
 TEST(AttachmentDatabaseServiceTest, BytesAreStoredApart)
 {
-    Fixture f;
+    AttachmentServiceFixture f;
     const auto a = f.insert(AttachmentType::Zone, 4, DateTime(2024, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc), QStringLiteral("Plan"));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"))
                     .match(*a->Id())
@@ -48,7 +48,7 @@ TEST(AttachmentDatabaseServiceTest, BytesAreStoredApart)
 
 TEST(AttachmentDatabaseServiceTest, ListsWithoutBytesSoftDeletedIncluded)
 {
-    Fixture f;
+    AttachmentServiceFixture f;
     const auto late = f.insert(AttachmentType::Flag, 7, DateTime(2024, 3, 1, 0, 0, 0, 0, DateTimeKind::Utc), QStringLiteral("late"));
     const auto early = f.insert(AttachmentType::Flag, 7, DateTime(2024, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc), QStringLiteral("early"));
     f.insert(AttachmentType::Element, 7, DateTime(2024, 2, 1, 0, 0, 0, 0, DateTimeKind::Utc), QStringLiteral("element"));

@@ -15,7 +15,7 @@ namespace {
 
 const Guid kTokenId = Guid::parse(QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e"));
 
-struct Fixture
+struct CommentServiceFixture
 {
     OpenProjectFile file;
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
@@ -46,7 +46,7 @@ struct Fixture
 
 TEST(CommentDatabaseServiceTest, TokensColumnHoldsTheTokenArray)
 {
-    Fixture f;
+    CommentServiceFixture f;
     f.insert("a", CommentType::Element, 1, DateTime(2024, 1, 1),
              TokenList{VanrikTextToken(kTokenId, QStringLiteral("x"), 3, std::nullopt, std::nullopt, QVector2D(120.5f, 80))});
     f.insert("b", CommentType::Element, 1, DateTime(2024, 1, 2), TokenList{});
@@ -71,7 +71,7 @@ TEST(CommentDatabaseServiceTest, TokensColumnHoldsTheTokenArray)
 
 TEST(CommentDatabaseServiceTest, LoadsLiveCommentsPerOwnerOrAll)
 {
-    Fixture f;
+    CommentServiceFixture f;
     f.insert("flag", CommentType::Flag, 7, DateTime(2024, 3, 1));
     f.insert("zone", CommentType::Zone, 7, DateTime(2024, 2, 1));
     auto gone = f.insert("gone", CommentType::Flag, 7, DateTime(2024, 1, 1));
@@ -114,7 +114,7 @@ TEST(CommentDatabaseServiceTest, LoadsLiveCommentsPerOwnerOrAll)
 
 TEST(CommentDatabaseServiceTest, CountsLiveCommentsPerFlag)
 {
-    Fixture f;
+    CommentServiceFixture f;
     f.insert("a", CommentType::Flag, 7, DateTime(2024, 1, 1));
     auto b = f.insert("b", CommentType::Flag, 7, DateTime(2024, 1, 2));
     b->setIsChecked(true);
@@ -131,7 +131,7 @@ TEST(CommentDatabaseServiceTest, CountsLiveCommentsPerFlag)
 
 TEST(CommentDatabaseServiceTest, InsertFailures)
 {
-    Fixture f;
+    CommentServiceFixture f;
     auto c = std::make_shared<Comment>(QStringLiteral("m"));
     EXPECT_THROW(runSync(f.service.InsertComment(nullptr)), ArgumentNullError);
     try {

@@ -16,6 +16,7 @@
 #include "data/service/ILoginService.h"
 #include "data/service/IProjectInfo.h"
 #include "data/service/IVanrikAnalytics.h"
+#include "data/service/RecordingAnalytics.h"
 #include "data/service/IVanrikTelemetry.h"
 #include "sqlite/Database.h"
 #include "utility/ManualClock.h"
@@ -106,13 +107,6 @@ public:
     std::vector<std::exception_ptr> failures;
     void TrackException(std::exception_ptr failure) noexcept override { failures.push_back(failure); }
     bool TelemetryDisabled() const override { return disabled; }
-};
-
-class RecordingAnalytics : public IVanrikAnalytics
-{
-public:
-    QStringList events;
-    void TrackEvent(const QString& name, const QMap<QString, QString>&) noexcept override { events.append(name); }
 };
 
 class FakeTagRepository : public ITagRepository

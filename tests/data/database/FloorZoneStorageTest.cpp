@@ -20,7 +20,7 @@ using namespace vanrik::test;
 namespace {
 
 // A real project file, created new and reopened as the opener would.
-struct Project
+struct StoredProjectFile
 {
     TempXdg xdg;
     QString path = xdg.file(QStringLiteral("Plant.vanrik"));
@@ -29,8 +29,8 @@ struct Project
     std::shared_ptr<FloorDatabaseService> floors;
     std::shared_ptr<ZoneDatabaseService> zones;
 
-    Project() { open(false, true); }
-    ~Project() { db->Dispose(); }
+    StoredProjectFile() { open(false, true); }
+    ~StoredProjectFile() { db->Dispose(); }
 
     void open(bool readOnly, bool createNew = false)
     {
@@ -54,7 +54,7 @@ struct Project
     }
 };
 
-std::shared_ptr<Floor> insertFloor(Project& p, const QString& name, int sortIndex)
+std::shared_ptr<Floor> insertFloor(StoredProjectFile& p, const QString& name, int sortIndex)
 {
     auto floor = std::make_shared<Floor>(name);
     floor->SetSortIndex(sortIndex);
@@ -66,7 +66,7 @@ std::shared_ptr<Floor> insertFloor(Project& p, const QString& name, int sortInde
 
 TEST(FloorStorage, NewFileFloorsRoundTripWithRasterPaperAndPdf)
 {
-    Project p;
+    StoredProjectFile p;
     std::vector<double> reports;
     EXPECT_TRUE(runSync(p.floors->RestoreFloors([&](double v) { reports.push_back(v); })).isEmpty());
     EXPECT_TRUE(reports.empty());
@@ -110,7 +110,7 @@ TEST(FloorStorage, NewFileFloorsRoundTripWithRasterPaperAndPdf)
 
 TEST(FloorStorage, InsertRenumbersTheListInOneTransaction)
 {
-    Project p;
+    StoredProjectFile p;
     auto f1 = insertFloor(p, QStringLiteral("A"), 1);
     auto f2 = insertFloor(p, QStringLiteral("B"), 1);
     auto f3 = insertFloor(p, QStringLiteral("C"), 2);
@@ -143,7 +143,7 @@ TEST(FloorStorage, InsertRenumbersTheListInOneTransaction)
 
 TEST(FloorStorage, BlobWritesAndArgumentFailures)
 {
-    Project p;
+    StoredProjectFile p;
     auto floor = insertFloor(p, QStringLiteral("EG"), 1);
     floor->SetPlanHash(QStringLiteral("0123456789abcdef0123456789abcdef"));
     runSync(p.floors->UpdateFloorData(floor.get(), QByteArray("pdf"), FloorDataKind::Pdf));
@@ -169,7 +169,7 @@ TEST(FloorStorage, BlobWritesAndArgumentFailures)
 
 TEST(FloorStorage, PdfGoesWithItsNameAndAnUnchangedRowIsNotRewritten)
 {
-    Project p;
+    StoredProjectFile p;
     auto floor = insertFloor(p, QStringLiteral("EG"), 1);
     runSync(floor->SetPDFData(*p.floors, QByteArray("%PDF-1.7"), QStringLiteral("eg.pdf"), DateTime(637000000000000000)));
     EXPECT_EQ(p.sql(QStringLiteral("SELECT PdfName || ' ' || PdfImportTime || ' ' || length(Pdf) FROM Floors;")),
@@ -187,7 +187,7 @@ TEST(FloorStorage, PdfGoesWithItsNameAndAnUnchangedRowIsNotRewritten)
 
 TEST(FloorStorage, RepairedRasterIsWrittenBackUnlessReadOnly)
 {
-    Project p;
+    StoredProjectFile p;
     auto floor = insertFloor(p, QStringLiteral("EG"), 1);
     QByteArray damaged = planPng(8, 8);
     damaged.chop(1);
@@ -211,7 +211,7 @@ TEST(FloorStorage, RepairedRasterIsWrittenBackUnlessReadOnly)
 
 TEST(ZoneStorage, ZonesAndAreasRoundTrip)
 {
-    Project p;
+    StoredProjectFile p;
     auto eg = insertFloor(p, QStringLiteral("EG"), 1);
     auto og = insertFloor(p, QStringLiteral("OG"), 2);
     auto zone = std::make_shared<Zone>(QStringLiteral("Z1"));
@@ -261,7 +261,7 @@ TEST(ZoneStorage, ZonesAndAreasRoundTrip)
 
 TEST(ZoneStorage, UpdateBringsTheAreaRowsInLine)
 {
-    Project p;
+    StoredProjectFile p;
     auto eg = insertFloor(p, QStringLiteral("EG"), 1);
     auto zone = std::make_shared<Zone>(QStringLiteral("Z"));
     auto a = zone->AddZoneAreaAtStorage(eg, {1, 1});
@@ -284,7 +284,7 @@ TEST(ZoneStorage, UpdateBringsTheAreaRowsInLine)
 
 TEST(ZoneStorage, SoftDeleteThenRestoreThroughTheFile)
 {
-    Project p;
+    StoredProjectFile p;
     auto eg = insertFloor(p, QStringLiteral("EG"), 1);
     auto zone = std::make_shared<Zone>(QStringLiteral("Z"));
     zone->AddZoneAreaAtStorage(eg, {1, 1});
@@ -328,7 +328,7 @@ const QString kAreaRows = QStringLiteral(
 
 TEST(ZoneStorage, RolledBackWritesLeaveNoRowIdsInMemory)
 {
-    Project p;
+    StoredProjectFile p;
     auto eg = insertFloor(p, QStringLiteral("EG"), 1);
     auto failed = std::make_shared<Zone>(QStringLiteral("Failed"));
     auto failedArea = failed->AddZoneAreaAtStorage(eg, {1, 1});
@@ -362,7 +362,7 @@ TEST(ZoneStorage, RolledBackWritesLeaveNoRowIdsInMemory)
 
 TEST(ZoneStorage, SaveKeepsAreaRowsThatWereNotLoaded)
 {
-    Project p;
+    StoredProjectFile p;
     auto eg = insertFloor(p, QStringLiteral("EG"), 1);
     auto og = insertFloor(p, QStringLiteral("OG"), 2);
     auto zone = std::make_shared<Zone>(QStringLiteral("Z"));

@@ -16,7 +16,7 @@ using namespace vanrik::test;
 namespace {
 
 // The texts of one grid row, covered cells as "*".
-QStringList rowTexts(const AutoGrid& grid, int y)
+QStringList rowTextsMarkingCovered(const AutoGrid& grid, int y)
 {
     QStringList out;
     for (const auto& c : grid.Rows.at(std::size_t(y)))
@@ -51,7 +51,7 @@ TEST(MatrixExport, SensorWithTwoChildrenTakesThreeColumnsAndSixInTheBook)
     EXPECT_EQ(grid->Rows[std::size_t(names)][9].Text, QStringLiteral("Rauchmelder 1"));
     EXPECT_EQ(grid->Rows[std::size_t(names)][9].ColumnsSpanned, 3);
     const int states = rowWith(*grid, 0, QStringLiteral("Komponente"));
-    EXPECT_EQ(rowTexts(*grid, states).mid(9, 4), QStringList({"Hauptalarm", "Voralarm", "Alarm", "Alarm"}));
+    EXPECT_EQ(rowTextsMarkingCovered(*grid, states).mid(9, 4), QStringList({"Hauptalarm", "Voralarm", "Alarm", "Alarm"}));
 
     auto book = p.book();
     auto bookDocument = MatrixProject::build(*book);
@@ -61,11 +61,11 @@ TEST(MatrixExport, SensorWithTwoChildrenTakesThreeColumnsAndSixInTheBook)
             foyer = MatrixProject::sheet(*bookDocument, i);
     ASSERT_TRUE(foyer);
     const int bookStates = rowWith(*foyer, 0, QStringLiteral("Komponente"));
-    EXPECT_EQ(rowTexts(*foyer, bookStates).mid(9, 7),
+    EXPECT_EQ(rowTextsMarkingCovered(*foyer, bookStates).mid(9, 7),
               QStringList({"Hauptalarm", "OK?", "Voralarm", "OK?", "Alarm", "OK?", "Bemerkungen"}));
     EXPECT_EQ(foyer->Rows[0][0].ColumnsSpanned, 6);
-    EXPECT_EQ(rowTexts(*foyer, 0).value(foyer->Rows[0].Count() - 1), QString()) << "the frame column ends the row";
-    EXPECT_TRUE(rowTexts(*foyer, 0).contains(QStringLiteral("Datum: __/__/_____ __:__ Uhr")));
+    EXPECT_EQ(rowTextsMarkingCovered(*foyer, 0).value(foyer->Rows[0].Count() - 1), QString()) << "the frame column ends the row";
+    EXPECT_TRUE(rowTextsMarkingCovered(*foyer, 0).contains(QStringLiteral("Datum: __/__/_____ __:__ Uhr")));
 }
 
 TEST(MatrixExport, FilteringOutAnActuatorMakesThePartialTitle)
@@ -163,7 +163,7 @@ TEST(MatrixExport, HeaderWithCompanyDataAndLogo)
     EXPECT_EQ(logo.Frame->Width->Value(), Decimal::Parse(u"5.0"));
     EXPECT_EQ(logo.Frame->Height->Value(), Decimal::Parse(u"2.5"));
     EXPECT_EQ(logo.RowsSpanned, 2);
-    EXPECT_EQ(rowTexts(*grid, 3).mid(1), QStringList({"Ersteller:", "Auftraggeber:", "Objekt:"}) + QStringList(
+    EXPECT_EQ(rowTextsMarkingCovered(*grid, 3).mid(1), QStringList({"Ersteller:", "Auftraggeber:", "Objekt:"}) + QStringList(
                                                          grid->ColumnCount() - 4, QString()));
     EXPECT_EQ(grid->Rows[4][1].Text, QStringLiteral("Planungsbüro Muster\nHauptstr. 1\n12345 Musterstadt"));
     const int asOf = rowWith(*grid, 0, QStringLiteral("Stand: Dienstag, 5. März 2024"));

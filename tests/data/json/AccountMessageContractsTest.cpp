@@ -1,22 +1,22 @@
 #include "data/json/AccountMessageContracts.h"
 #include "data/json/JsonDocument.h"
+#include "data/json/JsonTestSupport.h"
 #include "utility/Errors.h"
 
 #include <gtest/gtest.h>
 
 using namespace vanrik;
+using namespace vanrik::test;
 
 namespace {
 
 template <typename T>
-QString write(const T& v)
+QString writeAccountMessage(const T& v)
 {
     JsonWriter w;
     AccountMessageContracts::Write(w, v);
     return w.toString();
 }
-
-JsonElement parse(const char* json) { return JsonDocument::parse(json).root(); }
 
 } // namespace
 
@@ -51,8 +51,8 @@ TEST(AccountMessageContractsTest, LoginLinkReadingRules)
 
 TEST(AccountMessageContractsTest, LoginLinkWritesBothKeys)
 {
-    EXPECT_EQ(write(LoginLinkResponse{true, std::nullopt}), QStringLiteral(R"({"success":true,"link":null})"));
-    EXPECT_EQ(write(std::optional<LoginLinkResponse>()), QStringLiteral("null"));
+    EXPECT_EQ(writeAccountMessage(LoginLinkResponse{true, std::nullopt}), QStringLiteral(R"({"success":true,"link":null})"));
+    EXPECT_EQ(writeAccountMessage(std::optional<LoginLinkResponse>()), QStringLiteral("null"));
 }
 
 TEST(AccountMessageContractsTest, LoginResponse)
@@ -61,12 +61,12 @@ TEST(AccountMessageContractsTest, LoginResponse)
         parse(R"({"message":"ok","token":"abc","expires":"2024-05-06T07:08:09+02:00"})"));
     EXPECT_EQ(v.Token, QStringLiteral("abc"));
     ASSERT_TRUE(v.Expiration);
-    EXPECT_EQ(write(v), QStringLiteral(R"({"message":"ok","token":"abc","expires":"2024-05-06T07:08:09+02:00"})"));
+    EXPECT_EQ(writeAccountMessage(v), QStringLiteral(R"({"message":"ok","token":"abc","expires":"2024-05-06T07:08:09+02:00"})"));
 
     const auto failed = AccountMessageContracts::ReadLoginResponse(parse(R"({"message":"bad","expires":null})"));
     EXPECT_EQ(failed.Token, std::nullopt);
     EXPECT_EQ(failed.Expiration, std::nullopt);
-    EXPECT_EQ(write(LoginResponse{}), QStringLiteral(R"({"message":null,"token":null,"expires":null})"));
+    EXPECT_EQ(writeAccountMessage(LoginResponse{}), QStringLiteral(R"({"message":null,"token":null,"expires":null})"));
 
     EXPECT_THROW(AccountMessageContracts::ReadLoginResponse(parse("null")), FormatError); // a value, not an object
     EXPECT_THROW(AccountMessageContracts::ReadLoginResponse(parse(R"({"expires":"soon"})")), FormatError);
@@ -96,7 +96,7 @@ TEST(AccountMessageContractsTest, NotificationsChannel)
     EXPECT_EQ(n[2]->Conditions, std::nullopt);
     EXPECT_FALSE(n[3]);
 
-    EXPECT_EQ(write(*v),
+    EXPECT_EQ(writeAccountMessage(*v),
               QStringLiteral(R"({"notifications":[{"id":"0f8fad5b-d9cb-469f-a165-70867728950e","title":"T","message":"M",)"
                              R"("conditions":{"max_version":"3.0","min_version":null,"max_windows_version":null,)"
                              R"("show_once":true,"min_windows_version":null,"packaged_only":null},)"

@@ -11,7 +11,7 @@ using namespace vanrik;
 namespace {
 
 template <typename T>
-QString write(const T& v)
+QString writeAnalyticsEvent(const T& v)
 {
     JsonWriter w;
     AnalyticsEventContracts::Write(w, v);
@@ -36,35 +36,35 @@ AiSearchFeedbackPayload feedback()
 TEST(AnalyticsEventContractsTest, WritesEventWithFeedbackPayload)
 {
     const AnalyticsEvent event{QStringLiteral("ai-search-result-clicked"), feedback()};
-    EXPECT_EQ(write(event),
+    EXPECT_EQ(writeAnalyticsEvent(event),
               QStringLiteral(R"({"event_name":"ai-search-result-clicked","payload":{"query":"T\u00FCr \u0026 Tor",)"
                              R"("clicked_index":1,"clicked_description":"RM 2","clicked_type":"Sensor","clicked_similarity":0.5,)"
                              R"("suggestions":[{"rank":0,"description":"Zone A","type":"Zone","similarity":1},)"
                              R"({"rank":1,"description":"RM 2","type":"Sensor","similarity":0.5}]}})"));
-    EXPECT_EQ(write(AnalyticsEvent{QStringLiteral("x"), std::monostate{}}), QStringLiteral(R"({"event_name":"x","payload":null})"));
+    EXPECT_EQ(writeAnalyticsEvent(AnalyticsEvent{QStringLiteral("x"), std::monostate{}}), QStringLiteral(R"({"event_name":"x","payload":null})"));
     AiSearchFeedbackPayload empty = feedback();
     empty.Suggestions.clear();
-    EXPECT_TRUE(write(empty).endsWith(QStringLiteral(R"("suggestions":[]})")));
+    EXPECT_TRUE(writeAnalyticsEvent(empty).endsWith(QStringLiteral(R"("suggestions":[]})")));
 }
 
 TEST(AnalyticsEventContractsTest, NonFiniteSimilarityIsRefused)
 {
     AiSearchFeedbackPayload p = feedback();
     p.ClickedSimilarity = std::numeric_limits<float>::quiet_NaN();
-    EXPECT_THROW(write(p), ArgumentError);
+    EXPECT_THROW(writeAnalyticsEvent(p), ArgumentError);
     p = feedback();
     p.Suggestions[0].Similarity = std::numeric_limits<float>::infinity();
-    EXPECT_THROW(write(p), ArgumentError);
+    EXPECT_THROW(writeAnalyticsEvent(p), ArgumentError);
 }
 
 TEST(AnalyticsEventContractsTest, ReadingForCompleteness)
 {
-    const QString json = write(AnalyticsEvent{QStringLiteral("e"), feedback()});
+    const QString json = writeAnalyticsEvent(AnalyticsEvent{QStringLiteral("e"), feedback()});
     const auto event = AnalyticsEventContracts::ReadAnalyticsEvent(JsonDocument::parse(json).root());
     ASSERT_TRUE(event);
     ASSERT_TRUE(std::holds_alternative<JsonElement>(event->Payload));
     EXPECT_EQ(AnalyticsEventContracts::ReadAiSearchFeedbackPayload(std::get<JsonElement>(event->Payload)), feedback());
-    EXPECT_EQ(write(*event), json); // the untyped payload is written back as read
+    EXPECT_EQ(writeAnalyticsEvent(*event), json); // the untyped payload is written back as read
 
     EXPECT_THROW(AnalyticsEventContracts::ReadAiSearchFeedbackPayload(JsonDocument::parse(
                      R"({"query":"q","clicked_index":0,"clicked_description":"d","clicked_similarity":1,"suggestions":[]})")

@@ -1,5 +1,6 @@
 #include "data/json/CommentContract.h"
 #include "data/json/JsonDocument.h"
+#include "data/json/JsonTestSupport.h"
 #include "data/json/VanrikCommentsExportContract.h"
 #include "data/json/VanrikTextTokenContract.h"
 #include "utility/Errors.h"
@@ -10,6 +11,7 @@
 #include <ctime>
 
 using namespace vanrik;
+using namespace vanrik::test;
 
 namespace {
 
@@ -54,16 +56,6 @@ QString writeComment(const Comment* c)
 CommentPtr readComment(const char* json, const IClock& clock = *systemClock())
 {
     return CommentContract::read(JsonDocument::parse(json).root(), clock);
-}
-
-QString failureOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const VanrikError& e) {
-        return e.message();
-    }
-    return QStringLiteral("<no failure>");
 }
 
 } // namespace

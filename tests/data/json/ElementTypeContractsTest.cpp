@@ -1,6 +1,7 @@
 #include "data/json/ActorCategoryContract.h"
 #include "data/json/ActortypeContract.h"
 #include "data/json/JsonDocument.h"
+#include "data/json/JsonTestSupport.h"
 #include "data/json/PlanElementTypeContract.h"
 #include "data/json/SensortypeContract.h"
 #include "utility/Errors.h"
@@ -8,18 +9,11 @@
 #include <gtest/gtest.h>
 
 using namespace vanrik;
+using namespace vanrik::test;
 
 namespace {
 
 const Guid kId = Guid::parse(QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e"));
-
-template <typename F>
-QString written(F&& write)
-{
-    JsonWriter w;
-    write(w);
-    return w.toString();
-}
 
 } // namespace
 

@@ -1,20 +1,14 @@
 #include "data/json/ExportDocumentContracts.h"
+#include "data/json/JsonTestSupport.h"
 #include "data/json/VanrikSystemContract.h"
 #include "data/json/JsonDocument.h"
 
 #include <gtest/gtest.h>
 
 using namespace vanrik;
+using namespace vanrik::test;
 
 namespace {
-
-template <typename T>
-QString write(const T& v)
-{
-    JsonWriter w;
-    ExportDocumentContracts::Write(w, v);
-    return w.toString();
-}
 
 QString writeSystem(const VanrikSystem* s)
 {
@@ -53,7 +47,7 @@ TEST(ExportDocumentContractsTest, EmptyExportIsExact)
     privateEmpty.Zones.emplace();
     privateEmpty.Floors = std::vector<FloorDTO>{FloorDTO{std::nullopt, QStringLiteral("EG"), 2}};
     privateEmpty.Version = QStringLiteral("1.0");
-    EXPECT_EQ(write(privateEmpty),
+    EXPECT_EQ(writeExportDocument(privateEmpty),
               QStringLiteral(R"({"Zones":[],"Systems":null,"Actuator_Types":null,"Sensor_Types":null,"Actuators":null,)"
                              R"("Sensors":null,"Actuator_Categories":null,)"
                              R"("Floors":[{"FloorId":null,"ShortName":"EG","SortIndex":2}],"Version":"1.0"})"));
@@ -63,7 +57,7 @@ TEST(ExportDocumentContractsTest, ZoneRecords)
 {
     const auto zone = ZoneDTO::FromValues(QStringLiteral(" Bereich 7 "), VanrikColor(0x12, 0x34, 0x56, 0x80),
                                           {QStringLiteral("OG"), QStringLiteral("EG")}, std::nullopt, std::nullopt);
-    EXPECT_EQ(write(zone), QStringLiteral(R"({"Name":" Bereich 7 ","Farbe":"#12345680","ColorOpaque":"#8899AAFF",)"
+    EXPECT_EQ(writeExportDocument(zone), QStringLiteral(R"({"Name":" Bereich 7 ","Farbe":"#12345680","ColorOpaque":"#8899AAFF",)"
                                           R"("Geschoss":"OG, EG","Beschreibung":"","Zusatzbeschreibung":""})"));
 
     struct Case
@@ -86,11 +80,11 @@ TEST(ExportDocumentContractsTest, ZoneRecords)
 
     const auto stored = ZonePrivateDTO::FromValues(42, QStringLiteral(" Bereich 7 "), VanrikColor(0, 0, 0, 255),
                                                    {QString()}, QStringLiteral("Lager"), QStringLiteral("Tür"));
-    EXPECT_EQ(write(stored), QStringLiteral(R"({"ZoneId":42,"OrderableName":"Bereich 00000007","Name":" Bereich 7 ",)"
+    EXPECT_EQ(writeExportDocument(stored), QStringLiteral(R"({"ZoneId":42,"OrderableName":"Bereich 00000007","Name":" Bereich 7 ",)"
                                             R"("Farbe":"#000000FF","ColorOpaque":"#000000FF","Geschoss":"",)"
                                             R"("Beschreibung":"Lager","Zusatzbeschreibung":"T\u00FCr"})"));
     const auto unnamed = ZonePrivateDTO::FromValues(std::nullopt, std::nullopt, VanrikColor(), {}, std::nullopt, std::nullopt);
-    EXPECT_TRUE(write(unnamed).startsWith(QStringLiteral(R"({"ZoneId":null,"OrderableName":"","Name":null,)")));
+    EXPECT_TRUE(writeExportDocument(unnamed).startsWith(QStringLiteral(R"({"ZoneId":null,"OrderableName":"","Name":null,)")));
     EXPECT_EQ(ZonePrivateDTO::FromValues(1, QStringLiteral("Z 99999999999 a 0000007"), VanrikColor(), {}, std::nullopt,
                                          std::nullopt)
                   .OrderableName,
@@ -137,7 +131,7 @@ TEST(ExportDocumentContractsTest, PlanElementRecords)
     actuator.SpecialVerificationProperties = QString();
     actuator.ConnectedBy = QStringLiteral("Zentrale");
     actuator.ConnectionDetails = QStringLiteral("-");
-    EXPECT_EQ(write(actuator),
+    EXPECT_EQ(writeExportDocument(actuator),
               QStringLiteral(R"({"Name":"K 1","TypeIdentifier":"0f8fad5b-d9cb-469f-a165-70867728950e",)"
                              R"("ExportId":"7c9e6679-7425-40de-944b-e07fc1f90ae7","Geschoss":"EG","Anlage":"",)"
                              R"("Ausl\u00F6sebereich":"","Typbezeichnung":"","Alarmzustand":"schlie\u00DFt",)"
@@ -156,7 +150,7 @@ TEST(ExportDocumentContractsTest, PlanElementRecords)
     sensor.FloorList = std::vector<std::optional<qint64>>{2, std::nullopt};
     sensor.ZoneList = std::vector<std::optional<qint64>>{7, 7};
     sensor.AlarmStateColors = std::vector<QString>{QStringLiteral("#FF0000FF"), QStringLiteral("#FFFFFFFF")};
-    const QString json = write(sensor);
+    const QString json = writeExportDocument(sensor);
     EXPECT_TRUE(json.startsWith(QStringLiteral(
         R"({"Number":"1","IsChild":true,"IsFavorite":false,"AlarmStateAbbreviation":null,"FloorList":[2,null],)"
         R"("ASP":null,"OrderableASP":null,"Koppelpunkt":null,"OrderableKoppelpunkt":null,"Steuergruppe":null,)"

@@ -1,4 +1,5 @@
 #include "data/json/ExportDocumentContracts.h"
+#include "data/json/JsonTestSupport.h"
 #include "data/json/FloorDTO.h"
 #include "data/json/PlaneElementPrivateDTO.h"
 #include "data/model/ElementModelTestSupport.h"
@@ -9,16 +10,9 @@
 #include <gtest/gtest.h>
 
 using namespace vanrik;
+using namespace vanrik::test;
 
 namespace {
-
-template <typename T>
-QString write(const T& v)
-{
-    JsonWriter w;
-    ExportDocumentContracts::Write(w, v);
-    return w.toString();
-}
 
 std::shared_ptr<Floor> floor(const QString& name, int sortIndex, std::optional<qint64> id)
 {
@@ -32,9 +26,9 @@ std::shared_ptr<Floor> floor(const QString& name, int sortIndex, std::optional<q
 
 TEST(ExportRecordsFromModelTest, FloorRecords)
 {
-    EXPECT_EQ(write(FloorDTO(*floor(QStringLiteral("1. OG"), 3, 17))),
+    EXPECT_EQ(writeExportDocument(FloorDTO(*floor(QStringLiteral("1. OG"), 3, 17))),
               QStringLiteral(R"({"FloorId":17,"ShortName":"1. OG","SortIndex":3})"));
-    EXPECT_EQ(write(FloorDTO(*floor(QStringLiteral("KG"), 0, std::nullopt))),
+    EXPECT_EQ(writeExportDocument(FloorDTO(*floor(QStringLiteral("KG"), 0, std::nullopt))),
               QStringLiteral(R"({"FloorId":null,"ShortName":"KG","SortIndex":0})"));
     const auto drawer = floor(Floor::kDrawerName.toString(), Floor::kDrawerSortIndex, 9);
     const FloorDTO record(*drawer);
@@ -52,14 +46,14 @@ TEST(ExportRecordsFromModelTest, ZoneRecords)
     zone.SetZoneColor(VanrikColor(0x12, 0x34, 0x56, 0x80));
     zone.SetDescription(QStringLiteral("Lager"));
     zone.SetId(5);
-    EXPECT_EQ(write(ZoneDTO(zone)), QStringLiteral(R"({"Name":"Bereich 7","Farbe":"#12345680","ColorOpaque":"#8899AAFF",)"
+    EXPECT_EQ(writeExportDocument(ZoneDTO(zone)), QStringLiteral(R"({"Name":"Bereich 7","Farbe":"#12345680","ColorOpaque":"#8899AAFF",)"
                                                    R"("Geschoss":"OG, EG","Beschreibung":"Lager","Zusatzbeschreibung":""})"));
-    EXPECT_EQ(write(ZonePrivateDTO(zone)),
+    EXPECT_EQ(writeExportDocument(ZonePrivateDTO(zone)),
               QStringLiteral(R"({"ZoneId":5,"OrderableName":"Bereich 00000007","Name":"Bereich 7","Farbe":"#12345680",)"
                              R"("ColorOpaque":"#8899AAFF","Geschoss":"OG, EG","Beschreibung":"Lager","Zusatzbeschreibung":""})"));
 
     const Zone bare{QString()};
-    EXPECT_EQ(write(ZonePrivateDTO(bare)).left(48), QStringLiteral(R"({"ZoneId":null,"OrderableName":"","Name":null,"F)"));
+    EXPECT_EQ(writeExportDocument(ZonePrivateDTO(bare)).left(48), QStringLiteral(R"({"ZoneId":null,"OrderableName":"","Name":null,"F)"));
     EXPECT_EQ(ZoneDTO(bare).Floors, QString());
 }
 

@@ -1,4 +1,5 @@
 #include "data/json/JsonDocument.h"
+#include "data/json/JsonTestSupport.h"
 #include "data/json/JsonWriter.h"
 #include "utility/Errors.h"
 
@@ -7,6 +8,7 @@
 #include <QBuffer>
 
 using namespace vanrik;
+using namespace vanrik::test;
 
 namespace {
 
@@ -33,16 +35,6 @@ Probe readProbe(const JsonElement& e)
     e.requireKeys(u"Probe", {{u"Name", name.has_value()}});
     p.Name = *name;
     return p;
-}
-
-QString failureOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const VanrikError& e) {
-        return e.message();
-    }
-    return QStringLiteral("(no failure)");
 }
 
 QByteArray nested(int levels) { return QByteArray(levels, '[') + QByteArray(levels, ']'); }

@@ -1,5 +1,6 @@
 #include "data/json/DetectorTypeEnumConverter.h"
 #include "data/json/JsonDocument.h"
+#include "data/json/JsonTestSupport.h"
 #include "data/json/NullableVector2Converter.h"
 #include "data/json/VanrikColorContract.h"
 #include "data/json/VanrikColorConverter.h"
@@ -9,20 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace vanrik;
-
-namespace {
-
-JsonElement parse(const char* json) { return JsonDocument::parse(json).root(); }
-
-template <typename F>
-QString written(F&& write)
-{
-    JsonWriter w;
-    write(w);
-    return w.toString();
-}
-
-} // namespace
+using namespace vanrik::test;
 
 TEST(ValueConvertersTest, ColorTextIsAlphaFirst)
 {

@@ -1,22 +1,22 @@
 #include "data/json/JsonDocument.h"
+#include "data/json/JsonTestSupport.h"
 #include "data/json/WebFeedContracts.h"
 #include "utility/Errors.h"
 
 #include <gtest/gtest.h>
 
 using namespace vanrik;
+using namespace vanrik::test;
 
 namespace {
 
 template <typename T>
-QString write(const T& v)
+QString writeFeed(const T& v)
 {
     JsonWriter w;
     WebFeedContracts::Write(w, std::optional<T>(v));
     return w.toString();
 }
-
-JsonElement parse(const char* json) { return JsonDocument::parse(json).root(); }
 
 } // namespace
 
@@ -42,7 +42,7 @@ TEST(WebFeedContractsTest, ReadsTheKnownPartOfAFeed)
     const JsonFeedItem& first = *(*feed->Items)[0];
     EXPECT_EQ(first.ContentHTML, QStringLiteral("<p>x</p>"));
     ASSERT_TRUE(first.DatePublished);
-    EXPECT_EQ(write(first),
+    EXPECT_EQ(writeFeed(first),
               QStringLiteral(R"({"id":"1","url":"https://x.example/p/1","title":"First","summary":"S",)"
                              R"("content_html":"\u003Cp\u003Ex\u003C/p\u003E","date_published":"2024-03-01T10:00:00+01:00",)"
                              R"("image":"https://x.example/1.png"})"));
@@ -50,7 +50,7 @@ TEST(WebFeedContractsTest, ReadsTheKnownPartOfAFeed)
     EXPECT_EQ(second.Url, std::nullopt); // a relative address reads as absent
     EXPECT_EQ(second.Image, std::nullopt);
     EXPECT_EQ(second.DatePublished, std::nullopt);
-    EXPECT_EQ(write(JsonFeedItem{}),
+    EXPECT_EQ(writeFeed(JsonFeedItem{}),
               QStringLiteral(R"({"id":null,"url":null,"title":null,"summary":null,"content_html":null,)"
                              R"("date_published":null,"image":null})"));
 }
@@ -60,7 +60,7 @@ TEST(WebFeedContractsTest, FeedEdges)
     EXPECT_EQ(WebFeedContracts::ReadJsonFeed(parse(R"({"version":"v","title":"t"})"))->Items, std::nullopt);
     EXPECT_EQ(WebFeedContracts::ReadJsonFeed(parse(R"({"items":null})"))->Items, std::nullopt);
     EXPECT_FALSE(WebFeedContracts::ReadJsonFeed(parse("null")));
-    EXPECT_EQ(write(JsonFeed{}), QStringLiteral(R"({"version":null,"title":null,"description":null,)"
+    EXPECT_EQ(writeFeed(JsonFeed{}), QStringLiteral(R"({"version":null,"title":null,"description":null,)"
                                                 R"("home_page_url":null,"feed_url":null,"items":null})"));
     for (const char* bad : {R"({"items":[{"id":1}]})", R"({"items":{}})", R"({"items":[{"date_published":"yesterday"}]})",
                             R"({"title":["x"]})", R"([])"})
@@ -75,7 +75,7 @@ TEST(WebFeedContractsTest, HelpSiteReplies)
     EXPECT_EQ(page->Content->RawContent, QStringLiteral("<!-- wp:paragraph -->"));
     EXPECT_EQ(WebFeedContracts::ReadWordPressPostResponse(parse(R"({"Content":{"raw":"x"}})"))->Content, std::nullopt);
     EXPECT_THROW(WebFeedContracts::ReadWordPressPostResponse(parse(R"({"content":{"raw":{}}})")), FormatError);
-    EXPECT_EQ(write(WordPressPostResponse{WordPressPostContent{QStringLiteral("a")}}),
+    EXPECT_EQ(writeFeed(WordPressPostResponse{WordPressPostContent{QStringLiteral("a")}}),
               QStringLiteral(R"({"content":{"raw":"a"}})"));
 
     const auto error = WebFeedContracts::ReadProfileErrorResponseMessage(
@@ -83,5 +83,5 @@ TEST(WebFeedContractsTest, HelpSiteReplies)
     ASSERT_TRUE(error);
     EXPECT_EQ(error->Code, QStringLiteral("rest_not_logged_in"));
     EXPECT_EQ(error->Message, QStringLiteral("You are not currently logged in."));
-    EXPECT_EQ(write(ProfileErrorResponseMessage{}), QStringLiteral(R"({"code":null,"message":null})"));
+    EXPECT_EQ(writeFeed(ProfileErrorResponseMessage{}), QStringLiteral(R"({"code":null,"message":null})"));
 }

@@ -1,6 +1,7 @@
 #include "data/model/Attachment.h"
 #include "data/model/Comment.h"
 #include "data/model/FlagCommentAggregate.h"
+#include "data/model/PropertyRecorder.h"
 #include "utility/ManualClock.h"
 
 #include <gtest/gtest.h>
@@ -8,18 +9,9 @@
 #include <unordered_set>
 
 using namespace vanrik;
+using namespace vanrik::test;
 
 namespace {
-
-struct Recorder
-{
-    explicit Recorder(ObservableObject& o)
-        : connection(o.PropertyChanged.connect([this](const QString& name) { names << name; }))
-    {
-    }
-    QStringList names;
-    ScopedConnection connection;
-};
 
 // A stand-in owner object.
 struct Owner : ISelectable
@@ -127,7 +119,7 @@ TEST(CommentModelTest, AttachmentNotifications)
 {
     Attachment a(AttachmentType::Flag, 3, DateTime(2024, 1, 1), QStringLiteral("t"));
     EXPECT_EQ(a.MimeType(), QStringLiteral(""));
-    Recorder r(a);
+    PropertyRecorder r(a);
     a.setMimeType(QStringLiteral("image/png"));
     a.setMimeType(QStringLiteral("image/png"));
     const QByteArray bytes = kPng;

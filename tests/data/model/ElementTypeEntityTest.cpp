@@ -1,5 +1,6 @@
 #include "data/model/Actortype.h"
 #include "data/model/Sensortype.h"
+#include "data/model/PropertyRecorder.h"
 #include "data/strings/Resources.h"
 
 #include <QLocale>
@@ -7,18 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace vanrik;
-
-namespace {
-
-struct Recorder
-{
-    QStringList names;
-    ScopedConnection connection;
-    explicit Recorder(ObservableObject& o)
-        : connection(o.PropertyChanged.connect([this](const QString& n) { names.append(n); })) {}
-};
-
-} // namespace
+using namespace vanrik::test;
 
 TEST(ElementTypeEntityTest, Defaults)
 {
@@ -51,7 +41,7 @@ TEST(ElementTypeEntityTest, AbbreviationFallsBackToName)
 TEST(ElementTypeEntityTest, NotificationChains)
 {
     Sensortype s;
-    Recorder r(s);
+    PropertyRecorder r(s);
     s.setCanPlace(true);  // unchanged: the opacity is raised anyway
     EXPECT_EQ(r.names, QStringList{QStringLiteral("CanPlaceAsOpacity")});
     r.names.clear();

@@ -53,11 +53,11 @@ public:
     bool IsReadOnly() const override { return readOnly; }
 };
 
-struct Recorder
+struct FloorChangeRecorder
 {
     std::vector<QString> names;
     ScopedConnection connection;
-    explicit Recorder(Floor& floor, std::function<void(const QString&)> probe = {})
+    explicit FloorChangeRecorder(Floor& floor, std::function<void(const QString&)> probe = {})
     {
         connection = floor.PropertyChanged.connect([this, probe](const QString& name) {
             names.push_back(name);
@@ -100,7 +100,7 @@ TEST(Floor, PaperSizeRefreshesTheMatrixBeforeOthersHearOfIt)
     EXPECT_EQ(floor->StorageToCanvasMatrix(), Matrix3x2::Identity());
 
     float seenScale = 0.0f;
-    Recorder recorder(*floor, [&](const QString& name) {
+    FloorChangeRecorder recorder(*floor, [&](const QString& name) {
         if (name == QStringLiteral("PaperSizeMM"))
             seenScale = floor->StorageToCanvasMatrix().M11;
     });
@@ -152,7 +152,7 @@ TEST(Floor, NamesReadAsUserTextsForInternalNames)
     Floor og(QStringLiteral("OG"));
     og.SetSortIndex(12);
     EXPECT_EQ(og.OrderableName(), QStringLiteral("00000012OG"));
-    Recorder recorder(og);
+    FloorChangeRecorder recorder(og);
     og.SetShortName(QStringLiteral("OG"));
     og.SetShortName(QStringLiteral("1.OG"));
     EXPECT_EQ(recorder.names, (std::vector<QString> {QStringLiteral("ShortName"), QStringLiteral("InternalName")}));
@@ -161,7 +161,7 @@ TEST(Floor, NamesReadAsUserTextsForInternalNames)
 TEST(Floor, SetBackgroundImageHashesAndAnnouncesInOrder)
 {
     auto floor = std::make_shared<Floor>(QStringLiteral("EG"));
-    Recorder recorder(*floor);
+    FloorChangeRecorder recorder(*floor);
     const QByteArray plan = planPng(10, 10);
     runSync(floor->SetBackgroundImage(plan));
     EXPECT_EQ(recorder.names, (std::vector<QString> {QStringLiteral("HasBackgroundPlan"), QStringLiteral("RawPlan"),
@@ -259,7 +259,7 @@ TEST(Floor, PdfIsReadOnceAndStoredThroughTheService)
     EXPECT_EQ(service.pdfReads, 1);
     EXPECT_EQ(floor->EstimateMemoryUsage().Pdf, 8);
 
-    Recorder recorder(*floor);
+    FloorChangeRecorder recorder(*floor);
     runSync(floor->SetPDFData(service, QByteArray("%PDF-2"), QStringLiteral("plan.pdf"), DateTime(1000, DateTimeKind::Utc)));
     EXPECT_EQ(recorder.names, (std::vector<QString> {QStringLiteral("PdfName"), QStringLiteral("PdfImportTime")}));
     ASSERT_EQ(service.written.size(), 1u);

@@ -1,4 +1,5 @@
 #include "data/model/FloorTiles.h"
+#include "data/model/PlanImages.h"
 #include "data/service/ImageLoader.h"
 #include "utility/Errors.h"
 
@@ -6,17 +7,9 @@
 #include <gtest/gtest.h>
 
 using namespace vanrik;
+using namespace vanrik::test;
 
 namespace {
-
-QByteArray encode(const QImage& image, const char* format = "PNG")
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
 
 QByteArray pixelsOf(const QByteArray& blob)
 {
@@ -68,7 +61,7 @@ TEST(FloorTiles, GridsHoldColourAndGreyTilesThatDecodeBack)
     QImage source(2049, 2, QImage::Format_RGB888);
     source.fill(QColor(255, 0, 0));
     source.setPixelColor(2048, 1, QColor(0, 0, 255));
-    const TileGrids grids = FloorTiles::Calculate(encode(source));
+    const TileGrids grids = FloorTiles::Calculate(encodeImage(source));
     ASSERT_EQ(grids.Tiles.size(), 1);
     ASSERT_EQ(grids.Tiles[0].size(), 2);
     ASSERT_EQ(grids.OptimizedTiles.size(), 1);
@@ -103,7 +96,7 @@ TEST(FloorTiles, PlanReadRowOfTilesByRowGivesTheTilesOfTheWholeRaster)
     for (int y = 0; y < source.height(); y += 37)
         for (int x = (y * 7) % 50; x < source.width(); x += 50)
             source.setPixel(x, y, qRgb(200, 30, (x + y) % 256));
-    const QByteArray png = encode(source);
+    const QByteArray png = encodeImage(source);
     const TileGrids banded = FloorTiles::Calculate(png);
     const TileGrids whole = FloorTiles::CalculateFromImage(FloorTiles::DecodeRaster(png));
     ASSERT_EQ(banded.Tiles.size(), 3);

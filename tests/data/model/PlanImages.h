@@ -6,6 +6,16 @@
 
 namespace vanrik::test {
 
+// The image as the bytes of an image file in the format.
+inline QByteArray encodeImage(const QImage& image, const char* format = "PNG")
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
 // A PNG plan of one colour without a resolution chunk, so it measures its pixel size at 96 DPI.
 inline QByteArray planPng(int width, int height, QColor colour = Qt::white)
 {

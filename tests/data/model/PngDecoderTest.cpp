@@ -1,3 +1,4 @@
+#include "data/model/PlanImages.h"
 #include "data/model/PngDecoder.h"
 #include "utility/Errors.h"
 
@@ -9,19 +10,11 @@
 #include <vector>
 
 using namespace vanrik;
+using namespace vanrik::test;
 
 namespace {
 
 constexpr qint64 kLimit = qint64(64) * 1024 * 1024;
-
-QByteArray encode(const QImage& image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 // A picture with every kind of pixel a plan has: colour, grey steps and partly transparent parts.
 QImage sample(QImage::Format format)
@@ -84,7 +77,7 @@ TEST(PngDecoder, GivesTheSamePixelsAsTheGenericReader)
                                       QImage::Format_Grayscale8, QImage::Format_Grayscale16, QImage::Format_Mono,
                                       QImage::Format_Indexed8, QImage::Format_RGBA64, QImage::Format_RGBX64};
     for (const QImage::Format format : formats) {
-        const QByteArray png = encode(sample(format));
+        const QByteArray png = encodeImage(sample(format));
         ASSERT_TRUE(PngDecoder::IsPng(png)) << format;
         const QImage expected = QImage::fromData(png).convertToFormat(QImage::Format_ARGB32);
         const QImage decoded = PngDecoder::Decode(png, kLimit);
@@ -98,7 +91,7 @@ TEST(PngDecoder, GivesTheSamePixelsAsTheGenericReader)
 
 TEST(PngDecoder, RejectsDamagedShortForeignAndOversizedImages)
 {
-    const QByteArray png = encode(sample(QImage::Format_ARGB32));
+    const QByteArray png = encodeImage(sample(QImage::Format_ARGB32));
     QByteArray damaged = png;
     damaged[damaged.size() / 2] = char(damaged[damaged.size() / 2] ^ 0x5a);
     const QByteArray cases[] = {png.left(png.size() / 2), damaged, QByteArray("GIF89a not a png"), png.left(8)};

@@ -1,28 +1,16 @@
 #include "data/model/Project.h"
 #include "data/model/ProjectPropertyInfo.h"
+#include "data/model/PropertyRecorder.h"
 
 #include <gtest/gtest.h>
 
 using namespace vanrik;
-
-namespace {
-
-struct Recorder
-{
-    explicit Recorder(ObservableObject& o)
-        : connection(o.PropertyChanged.connect([this](const QString& name) { names << name; }))
-    {
-    }
-    QStringList names;
-    ScopedConnection connection;
-};
-
-} // namespace
+using namespace vanrik::test;
 
 TEST(ProjectTest, NotifiesOnlyRealChanges)
 {
     Project p;
-    Recorder r(p);
+    PropertyRecorder r(p);
     EXPECT_EQ(p.Region(), QStringLiteral("de-DE"));
     p.setRegion(QStringLiteral("de-CH"));
     EXPECT_EQ(p.Region(), QStringLiteral("de-CH"));

@@ -35,7 +35,7 @@ struct CountingAttachmentService final : IAttachmentDatabaseService
     }
 };
 
-struct Fixture : OwnersFixture
+struct AttachmentRepositoryFixture : OwnersFixture
 {
     std::shared_ptr<CountingAttachmentService> service = std::make_shared<CountingAttachmentService>(
         std::make_shared<AttachmentDatabaseService>(file.db, nullLogger(), clock));
@@ -65,7 +65,7 @@ QStringList titles(const AttachmentList& list)
 
 TEST(AttachmentRepositoryTest, OwnerListsAreReadOnceAndKeptUpToDate)
 {
-    Fixture f;
+    AttachmentRepositoryFixture f;
     f.add(AttachmentType::Zone, 5, "first");
     f.add(AttachmentType::Zone, 5, "second");
     const auto list = runSync(f.repo.LoadAttachmentsForZone(f.zone));
@@ -93,7 +93,7 @@ TEST(AttachmentRepositoryTest, OwnerListsAreReadOnceAndKeptUpToDate)
 
 TEST(AttachmentRepositoryTest, AttachmentsFollowTheirZone)
 {
-    Fixture f;
+    AttachmentRepositoryFixture f;
     f.add(AttachmentType::Zone, 5, "plan");
     const auto before = runSync(f.repo.LoadAttachmentsForZone(f.zone));
     f.events.clear();
@@ -113,7 +113,7 @@ TEST(AttachmentRepositoryTest, AttachmentsFollowTheirZone)
 
 TEST(AttachmentRepositoryTest, BytesAreLoadedOnceOnDemand)
 {
-    Fixture f;
+    AttachmentRepositoryFixture f;
     const auto flag = f.addFlag();
     const auto a = f.add(AttachmentType::Flag, *flag->PlanFlagId(), "photo");
     EXPECT_EQ(a->Target(), flag);
@@ -132,7 +132,7 @@ TEST(AttachmentRepositoryTest, BytesAreLoadedOnceOnDemand)
 
 TEST(AttachmentRepositoryTest, AZoneShowsItsPrimaryAttachmentOnce)
 {
-    Fixture f;
+    AttachmentRepositoryFixture f;
     const QByteArray png = QByteArray::fromHex("89504e470d0a1a0a");
     f.add(AttachmentType::Zone, 5, "other");
     const auto primary = f.add(AttachmentType::Zone, 5, "front");
@@ -155,7 +155,7 @@ TEST(AttachmentRepositoryTest, AZoneShowsItsPrimaryAttachmentOnce)
 
 TEST(AttachmentRepositoryTest, WholeProjectListIncludesSoftDeleted)
 {
-    Fixture f;
+    AttachmentRepositoryFixture f;
     const auto a = f.add(AttachmentType::Zone, 5, "a");
     f.add(AttachmentType::Element, 9, "b");
     a->setIsDeleted(f.clock->utcNow());

@@ -46,9 +46,9 @@ struct Tags final : ITagRepository
     QCoro::Task<void> DeleteSystem(std::shared_ptr<VanrikSystem>) override { co_return; }
 };
 
-struct Fixture : OwnersFixture
+struct CommentRepositoryFixture : OwnersFixture
 {
-    explicit Fixture(const QString& parent = QString()) : OwnersFixture(parent) {}
+    explicit CommentRepositoryFixture(const QString& parent = QString()) : OwnersFixture(parent) {}
 
     std::shared_ptr<CountingCommentService> service = std::make_shared<CountingCommentService>(
         std::make_shared<CommentDatabaseService>(file.db, nullLogger(), clock));
@@ -79,7 +79,7 @@ struct Fixture : OwnersFixture
 
 TEST(CommentRepositoryTest, FlagBadgesFollowItsComments)
 {
-    Fixture f;
+    CommentRepositoryFixture f;
     const auto flag = f.addFlag();
     const auto a = runSync(f.repo->AddComment(f.comment("a", CommentType::Flag, *flag->PlanFlagId())));
     ASSERT_EQ(a->Target(), flag);
@@ -109,7 +109,7 @@ TEST(CommentRepositoryTest, FlagBadgesFollowItsComments)
 
 TEST(CommentRepositoryTest, CommentsFollowTheirZone)
 {
-    Fixture f;
+    CommentRepositoryFixture f;
     const auto c = runSync(f.repo->AddComment(f.comment("z", CommentType::Zone, 5)));
     EXPECT_EQ(c->Target(), f.zone);
 
@@ -129,7 +129,7 @@ TEST(CommentRepositoryTest, CommentsFollowTheirZone)
 
 TEST(CommentRepositoryTest, CommentsWithoutOwner)
 {
-    Fixture f;
+    CommentRepositoryFixture f;
     EXPECT_EQ(runSync(f.repo->AddComment(f.comment("lost", CommentType::Zone, 99))), nullptr);
     EXPECT_EQ(f.rows(), QString());
     EXPECT_TRUE(f.events.isEmpty());
@@ -151,7 +151,7 @@ TEST(CommentRepositoryTest, CommentsWithoutOwner)
 
 TEST(CommentRepositoryTest, ExistsLoadsEverythingOnce)
 {
-    Fixture f;
+    CommentRepositoryFixture f;
     f.file.exec(QStringLiteral("INSERT INTO Comments (Id, CommentType, ElementId, Message, Created) VALUES ('s', 1, 5, 'm', 1);"));
     EXPECT_TRUE(runSync(f.repo->Exists(QStringLiteral("s"))));
     EXPECT_FALSE(runSync(f.repo->Exists(QStringLiteral("t"))));
@@ -161,7 +161,7 @@ TEST(CommentRepositoryTest, ExistsLoadsEverythingOnce)
 
 TEST(CommentRepositoryTest, DeletingAComment)
 {
-    Fixture f;
+    CommentRepositoryFixture f;
     const auto flag = f.addFlag();
     const auto c = runSync(f.repo->AddComment(f.comment("d", CommentType::Flag, *flag->PlanFlagId())));
     f.events.clear();
@@ -179,7 +179,7 @@ TEST(CommentRepositoryTest, DeletingAComment)
 
 TEST(CommentRepositoryTest, SystemCommentsFollowTheSystemBySystemId)
 {
-    Fixture f;
+    CommentRepositoryFixture f;
     auto system = std::make_shared<VanrikSystem>(QStringLiteral("A00001"));
     system->setSystemId(3);
     f.tags->tags.push_back(system);
@@ -198,7 +198,7 @@ TEST(CommentRepositoryTest, SystemCommentsFollowTheSystemBySystemId)
 // another service on the same connection, or by another process.
 TEST(CommentRepositoryTest, AllCommentsAreReadAgainAfterEveryChange)
 {
-    Fixture f(diskTempFolder()); // another process writes the file
+    CommentRepositoryFixture f(diskTempFolder()); // another process writes the file
     const auto all = [&f] {
         QStringList out;
         for (const auto& c : runSync(f.repo->LoadAllComments()))

@@ -9,7 +9,7 @@ using namespace vanrik::test;
 
 namespace {
 
-struct Fixture
+struct ElementTypeRepositoryFixture
 {
     ElementTypeTestDatabase t;
     ElementTypeRepository repo{t.service};
@@ -52,7 +52,7 @@ ActionRecorder(View&) -> ActionRecorder<View>;
 
 TEST(ElementTypeRepositoryTest, RestoreLoadsEverythingWithOneResetPerTypeList)
 {
-    Fixture f;
+    ElementTypeRepositoryFixture f;
     f.actuator(QStringLiteral("Klappe"), QStringLiteral("Lüftung"));
     f.sensor(QStringLiteral("Rauchmelder"));
 
@@ -78,7 +78,7 @@ TEST(ElementTypeRepositoryTest, RestoreLoadsEverythingWithOneResetPerTypeList)
 
 TEST(ElementTypeRepositoryTest, LookUps)
 {
-    Fixture f;
+    ElementTypeRepositoryFixture f;
     auto rauch = f.sensor(QStringLiteral("Rauchmelder"), QStringLiteral("RM"));
     auto globalSensor = f.sensor(QStringLiteral("BMZ"));
     globalSensor->setGlobal(true);
@@ -109,7 +109,7 @@ TEST(ElementTypeRepositoryTest, DuplicateNames)
         {{"Melder(2)"}, "Melder(2)", "Melder(2) (1)"},
     };
     for (const auto& k : cases) {
-        Fixture f;
+        ElementTypeRepositoryFixture f;
         std::shared_ptr<Sensortype> source;
         for (const char* name : k.existing) {
             auto s = f.sensor(QString::fromUtf8(name));
@@ -121,7 +121,7 @@ TEST(ElementTypeRepositoryTest, DuplicateNames)
             << k.source;
     }
     // A candidate is also taken by another type's abbreviation; only types of the same kind count.
-    Fixture f;
+    ElementTypeRepositoryFixture f;
     f.sensor(QStringLiteral("Other"), QStringLiteral("Melder (1)"));
     f.actuator(QStringLiteral("Melder (2)"));
     EXPECT_EQ(f.repo.GenerateDuplicateName(QStringLiteral("Melder"), true, false), QStringLiteral("Melder (2)"));
@@ -130,7 +130,7 @@ TEST(ElementTypeRepositoryTest, DuplicateNames)
 
 TEST(ElementTypeRepositoryTest, DuplicateCopiesTheTypeIntoANewRow)
 {
-    Fixture f;
+    ElementTypeRepositoryFixture f;
     auto source = f.actuator(QStringLiteral("Klappe"), QStringLiteral("Lüftung"));
     source->setHidden(true);
     source->setConfigurationVersion(4);
@@ -151,7 +151,7 @@ TEST(ElementTypeRepositoryTest, DuplicateCopiesTheTypeIntoANewRow)
 
 TEST(ElementTypeRepositoryTest, WriteThroughAndEvents)
 {
-    Fixture f;
+    ElementTypeRepositoryFixture f;
     auto s = f.sensor(QStringLiteral("Rauchmelder"));
     auto a = f.actuator(QStringLiteral("Klappe"));
     QStringList events;
@@ -173,7 +173,7 @@ TEST(ElementTypeRepositoryTest, WriteThroughAndEvents)
 
 TEST(ElementTypeRepositoryTest, InsertingATypeThatHasARowOnlyAppendsIt)
 {
-    Fixture f;
+    ElementTypeRepositoryFixture f;
     auto s = f.sensor(QStringLiteral("Rauchmelder"));
     ElementTypeRepository other(f.t.service);
     runSync(other.InsertSensorType(s));
@@ -187,7 +187,7 @@ TEST(ElementTypeRepositoryTest, InsertingATypeThatHasARowOnlyAppendsIt)
 
 TEST(ElementTypeRepositoryTest, BulkInsertsAreOneTransactionAndOneReset)
 {
-    Fixture f;
+    ElementTypeRepositoryFixture f;
     ActionRecorder sensorActions(f.repo.Sensortypes());
     runSync(f.repo.InsertSensorTypes({}));
     EXPECT_TRUE(sensorActions.actions.empty());
@@ -209,7 +209,7 @@ TEST(ElementTypeRepositoryTest, BulkInsertsAreOneTransactionAndOneReset)
 
 TEST(ElementTypeRepositoryTest, AFailedBulkInsertLeavesNothingBehind)
 {
-    Fixture f;
+    ElementTypeRepositoryFixture f;
     auto taken = std::make_shared<Actortype>();
     runSync(f.t.service->InsertActortype(taken, false));
     // The second entry repeats an identifier that is already stored: its row breaks the batch.
@@ -233,7 +233,7 @@ TEST(ElementTypeRepositoryTest, AFailedBulkInsertLeavesNothingBehind)
 
 TEST(ElementTypeRepositoryTest, Categories)
 {
-    Fixture f;
+    ElementTypeRepositoryFixture f;
     EXPECT_EQ(f.repo.GetNextActorCategorySortIndex(), 0);
     std::vector<std::pair<CategoryChangeType, QString>> events;
     ScopedConnection c = f.repo.ActuatorCategoriesChanged.connect([&](const CategoryChangedEventArgs& e) {
@@ -272,7 +272,7 @@ TEST(ElementTypeRepositoryTest, Categories)
 
 TEST(ElementTypeRepositoryTest, DeletingAUsedCategoryFailsAndKeepsIt)
 {
-    Fixture f;
+    ElementTypeRepositoryFixture f;
     auto a = f.actuator(QStringLiteral("Klappe"), QStringLiteral("Lüftung"));
     EXPECT_ANY_THROW(runSync(f.repo.DeleteCategory(a->ActorCategory())));
     EXPECT_EQ(f.repo.ActorCategories().Count(), 1);

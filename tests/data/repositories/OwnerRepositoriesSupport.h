@@ -10,6 +10,7 @@
 #include "data/repositories/ZoneRepository.h"
 #include "data/service/IVanrikAnalytics.h"
 #include "data/service/IVanrikTelemetry.h"
+#include "data/service/RecordingAnalytics.h"
 
 #include <QCoreApplication>
 
@@ -29,12 +30,6 @@ struct PolicyTelemetry final : IVanrikTelemetry
     bool disabled = false;
     void TrackException(std::exception_ptr) noexcept override {}
     bool TelemetryDisabled() const override { return disabled; }
-};
-
-struct RecordingAnalytics final : IVanrikAnalytics
-{
-    QStringList events;
-    void TrackEvent(const QString& name, const QMap<QString, QString>&) noexcept override { events << name; }
 };
 
 // A project file with one floor (id 1), a zone repository with zone 5 on it and the plan flags of the file.

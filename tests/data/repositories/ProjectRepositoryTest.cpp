@@ -2,6 +2,7 @@
 #include "data/database/OpenProjectFile.h"
 #include "data/database/ProjectDatabaseService.h"
 #include "data/repositories/ProjectRepository.h"
+#include "data/service/RecordingAnalytics.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -11,20 +12,14 @@ using namespace vanrik::test;
 
 namespace {
 
-struct Analytics final : IVanrikAnalytics
-{
-    QStringList events;
-    void TrackEvent(const QString& name, const QMap<QString, QString>&) noexcept override { events << name; }
-};
-
-struct Fixture
+struct ProjectRepositoryFixture
 {
     OpenProjectFile file;
     std::shared_ptr<test::FakePolicies> policies = std::make_shared<test::FakePolicies>();
-    std::shared_ptr<Analytics> analytics = std::make_shared<Analytics>();
+    std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
     std::unique_ptr<ProjectRepository> repo;
 
-    explicit Fixture(bool createNew = true) : file(createNew) { makeRepository(); }
+    explicit ProjectRepositoryFixture(bool createNew = true) : file(createNew) { makeRepository(); }
     void makeRepository()
     {
         repo = std::make_unique<ProjectRepository>(std::make_shared<ProjectDatabaseService>(file.db), policies, analytics);
@@ -39,7 +34,7 @@ struct Fixture
 
 TEST(ProjectRepositoryTest, ANewProjectStoresItsRegionAndKind)
 {
-    Fixture f;
+    ProjectRepositoryFixture f;
     QStringList changes;
     ScopedConnection c = f.repo->PropertyChanged.connect([&](const QString& name) { changes << name; });
     EXPECT_EQ(f.repo->Project(), nullptr);
@@ -61,7 +56,7 @@ TEST(ProjectRepositoryTest, ANewProjectStoresItsRegionAndKind)
 
 TEST(ProjectRepositoryTest, OpeningAnExistingProjectWritesNothing)
 {
-    Fixture f;
+    ProjectRepositoryFixture f;
     runSync(f.repo->Initialize(QStringLiteral("de-DE"), true, false));
     EXPECT_EQ(f.rows(), QStringLiteral("Region|de-DE"));
     f.file.reopen();
@@ -76,7 +71,7 @@ TEST(ProjectRepositoryTest, OpeningAnExistingProjectWritesNothing)
 TEST(ProjectRepositoryTest, BackupRecordsItsUsageEventUnlessThePolicyForbids)
 {
     for (const bool telemetry : {true, false}) {
-        Fixture f;
+        ProjectRepositoryFixture f;
         f.policies->telemetry = telemetry;
         runSync(f.repo->Initialize(QStringLiteral("de-DE"), true, false));
         const QString backup = runSync(f.repo->BackupDatabase());

@@ -53,7 +53,7 @@ std::shared_ptr<Zone> zoneOn(const QString& name, qint64 id, std::initializer_li
     return zone;
 }
 
-struct Fixture
+struct ZoneRepositoryFixture
 {
     std::shared_ptr<RecordingZoneService> service = std::make_shared<RecordingZoneService>();
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
@@ -70,7 +70,7 @@ struct Fixture
 
 TEST(ZoneRepository, RestoreKeepsDeletedZonesApart)
 {
-    Fixture f;
+    ZoneRepositoryFixture f;
     auto floor = std::make_shared<Floor>(QStringLiteral("EG"));
     auto kept = zoneOn(QStringLiteral("A"), 1, {floor});
     auto gone = zoneOn(QStringLiteral("B"), 2, {floor});
@@ -94,7 +94,7 @@ TEST(ZoneRepository, RestoreKeepsDeletedZonesApart)
 
 TEST(ZoneRepository, AddAnnouncesBeforeInsertingAndKnownZonesAreNotWritten)
 {
-    Fixture f;
+    ZoneRepositoryFixture f;
     auto fresh = std::make_shared<Zone>(QStringLiteral("N"));
     bool hadIdWhenAnnounced = true;
     ScopedConnection probe = f.repository.ZoneAddedOrRemoved.connect(
@@ -109,7 +109,7 @@ TEST(ZoneRepository, AddAnnouncesBeforeInsertingAndKnownZonesAreNotWritten)
 
 TEST(ZoneRepository, SoftDeleteAndRestoreTheLatest)
 {
-    Fixture f;
+    ZoneRepositoryFixture f;
     auto floor = std::make_shared<Floor>(QStringLiteral("EG"));
     auto a = zoneOn(QStringLiteral("A"), 1, {floor});
     auto b = zoneOn(QStringLiteral("B"), 2, {floor});
@@ -135,7 +135,7 @@ TEST(ZoneRepository, SoftDeleteAndRestoreTheLatest)
 
 TEST(ZoneRepository, DeletingAFloorDropsItsAreasAndZonesLeftOnNoFloor)
 {
-    Fixture f;
+    ZoneRepositoryFixture f;
     auto eg = std::make_shared<Floor>(QStringLiteral("EG"));
     auto og = std::make_shared<Floor>(QStringLiteral("OG"));
     auto both = zoneOn(QStringLiteral("Both"), 1, {eg, og});
@@ -153,7 +153,7 @@ TEST(ZoneRepository, DeletingAFloorDropsItsAreasAndZonesLeftOnNoFloor)
 
 TEST(ZoneRepository, ForwardsZoneEventsWhileAttached)
 {
-    Fixture f;
+    ZoneRepositoryFixture f;
     auto zone = zoneOn(QStringLiteral("Z"), 1, {});
     runSync(f.repository.AddZone(zone));
     int moved = 0, relocate = 0, heard = 0;

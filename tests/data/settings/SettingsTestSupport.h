@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/SqliteCli.h"
 #include "common/TestSupport.h"
 #include "data/settings/AppSettings.h"
 #include "data/settings/UnpackagedAppSettingsEnvironment.h"
@@ -10,16 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace vanrik::test {
-
-// Reads a database file from the outside, with the sqlite3 command line.
-inline QString sqliteCli(const QString& file, const QString& sql)
-{
-    QProcess p;
-    p.start(QStringLiteral("sqlite3"), {file, sql});
-    EXPECT_TRUE(p.waitForFinished(30000));
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
 
 inline QString settingsFile()
 {

@@ -16,7 +16,7 @@ using namespace vanrik::test;
 
 namespace {
 
-class FakeProjectRepository : public IProjectRepository
+class BackupProjectRepository : public IProjectRepository
 {
 public:
     // Yields the backup path, or throws what the test asks for.
@@ -73,17 +73,17 @@ public:
     bool TelemetryDisabled() const override { return false; }
 };
 
-struct Fixture
+struct CreateBackupFixture
 {
     QLocale oldLocale;
-    std::shared_ptr<FakeProjectRepository> project = std::make_shared<FakeProjectRepository>();
+    std::shared_ptr<BackupProjectRepository> project = std::make_shared<BackupProjectRepository>();
     std::shared_ptr<FakeMessages> messages = std::make_shared<FakeMessages>();
     std::shared_ptr<FakeExplorer> explorer = std::make_shared<FakeExplorer>();
     std::shared_ptr<FakeTelemetry> telemetry = std::make_shared<FakeTelemetry>();
     std::vector<QString> changes;
 
-    Fixture() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
-    ~Fixture() { QLocale::setDefault(oldLocale); }
+    CreateBackupFixture() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+    ~CreateBackupFixture() { QLocale::setDefault(oldLocale); }
 
     std::unique_ptr<CreateBackupVM> make(const QString& projectPath = QStringLiteral("/p/Plan.vanrik"))
     {
@@ -97,7 +97,7 @@ struct Fixture
 
 TEST(CreateBackupVMTest, SuccessKeepsThePathAndShowsTheNote)
 {
-    Fixture f;
+    CreateBackupFixture f;
     auto vm = f.make();
     runSync(vm->CreateDatabaseBackup());
     EXPECT_EQ(vm->LastBackupPath(), QStringLiteral("/p/Plan 2026-12-16 10-00-00.vanrik"));
@@ -117,7 +117,7 @@ TEST(CreateBackupVMTest, DatabaseFailuresAreReportedAndShownOnce)
     };
     for (const auto& [name, failure] : cases) {
         SCOPED_TRACE(name);
-        Fixture f;
+        CreateBackupFixture f;
         auto vm = f.make();
         runSync(vm->CreateDatabaseBackup());  // a success first, so the failure has a note to hide
         f.project->backup = failure;
@@ -133,7 +133,7 @@ TEST(CreateBackupVMTest, DatabaseFailuresAreReportedAndShownOnce)
 
 TEST(CreateBackupVMTest, OtherFailuresPropagateAndEndTheBackup)
 {
-    Fixture f;
+    CreateBackupFixture f;
     auto vm = f.make();
     f.project->backup = []() -> QString { throw InvalidOperationError(QStringLiteral("boom")); };
     EXPECT_THROW(runSync(vm->CreateDatabaseBackup()), InvalidOperationError);
@@ -145,7 +145,7 @@ TEST(CreateBackupVMTest, OtherFailuresPropagateAndEndTheBackup)
 
 TEST(CreateBackupVMTest, BackupFolderIsTheLastBackupThenTheProjectThenEmpty)
 {
-    Fixture f;
+    CreateBackupFixture f;
     auto withoutProject = f.make(QString());
     runSync(withoutProject->OpenBackupFolder());
     auto vm = f.make();

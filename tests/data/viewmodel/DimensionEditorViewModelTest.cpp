@@ -8,12 +8,12 @@ using namespace vanrik;
 
 namespace {
 
-struct Editor
+struct DimensionEditor
 {
     std::shared_ptr<ProjectInfo> info = std::make_shared<ProjectInfo>();
     DimensionEditorViewModel vm{info};
 
-    Editor(float w, float h, bool locked)
+    DimensionEditor(float w, float h, bool locked)
     {
         vm.UpdateCurrentDimensionByParent(QVector2D(w, h));
         vm.UpdateAspectRatioLock(locked);
@@ -34,7 +34,7 @@ TEST(DimensionEditorViewModelTest, LockedSidesFollowTheRatioToOneDecimal)
     };
     for (const Case& c : {Case{{420, 297}, true, 594, {594, 420.0f}}, Case{{420, 297}, false, 100, {141.4f, 100}},
                           Case{{297, 210}, true, 100, {100, 70.7f}}}) {
-        Editor e(c.start.x(), c.start.y(), true);
+        DimensionEditor e(c.start.x(), c.start.y(), true);
         c.width ? e.vm.SetCurrentWidth(c.typed) : e.vm.SetCurrentHeight(c.typed);
         EXPECT_EQ(e.size(), c.expected) << c.start.x() << " " << c.typed;
     }
@@ -44,7 +44,7 @@ TEST(DimensionEditorViewModelTest, LockedSidesFollowTheRatioToOneDecimal)
 
 TEST(DimensionEditorViewModelTest, PresetThenUndo)
 {
-    Editor e(210, 297, false);
+    DimensionEditor e(210, 297, false);
     e.vm.PresetDimension(1189, 841);
     EXPECT_EQ(e.size(), QVector2D(1189, 841));
     EXPECT_TRUE(e.vm.IsUndoState());
@@ -58,7 +58,7 @@ TEST(DimensionEditorViewModelTest, PresetThenUndo)
     EXPECT_FALSE(e.vm.IsUndoState());
 
     // Locked, a preset sets only the height.
-    Editor locked(210, 297, true);
+    DimensionEditor locked(210, 297, true);
     locked.vm.PresetDimension(420, 297);
     EXPECT_EQ(locked.size(), QVector2D(210, 297));
     EXPECT_TRUE(locked.vm.IsUndoState());
@@ -66,21 +66,21 @@ TEST(DimensionEditorViewModelTest, PresetThenUndo)
 
 TEST(DimensionEditorViewModelTest, ResetToThePdfSizeTruncates)
 {
-    Editor e(100, 100, false);
+    DimensionEditor e(100, 100, false);
     e.vm.PdfDimension = QVector2D(209.9f, 297.0f);
     EXPECT_TRUE(e.vm.CanResizeToOriginalDimension());
     e.vm.ResetToPdfSize();
     EXPECT_EQ(e.size(), QVector2D(209, 297));
     EXPECT_TRUE(e.vm.IsUndoState());
 
-    Editor same(209.4f, 297.8f, false);
+    DimensionEditor same(209.4f, 297.8f, false);
     same.vm.PdfDimension = QVector2D(209.9f, 297.0f);
     EXPECT_FALSE(same.vm.CanResizeToOriginalDimension());
 }
 
 TEST(DimensionEditorViewModelTest, LockWithoutARatioCouplesOnceBothSidesExist)
 {
-    Editor e(0, 0, true);
+    DimensionEditor e(0, 0, true);
     EXPECT_FALSE(e.vm.AspectRatio().has_value());
     EXPECT_FALSE(e.vm.IsLockButtonEnabled());
     e.vm.SetCurrentWidth(420);
@@ -94,7 +94,7 @@ TEST(DimensionEditorViewModelTest, LockWithoutARatioCouplesOnceBothSidesExist)
 
 TEST(DimensionEditorViewModelTest, NoNumberNeverReachesTheSize)
 {
-    Editor e(420, 297, true);
+    DimensionEditor e(420, 297, true);
     int notified = 0;
     ScopedConnection c = e.vm.PropertyChanged.connect([&](const QString&) { ++notified; });
     for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
@@ -107,7 +107,7 @@ TEST(DimensionEditorViewModelTest, NoNumberNeverReachesTheSize)
 
 TEST(DimensionEditorViewModelTest, ViewerModeDisablesEverything)
 {
-    Editor e(420, 297, false);
+    DimensionEditor e(420, 297, false);
     e.vm.PdfDimension = QVector2D(210, 297);
     EXPECT_TRUE(e.vm.IsLockButtonEnabled());
     EXPECT_TRUE(e.vm.CanResizeToOriginalDimension());

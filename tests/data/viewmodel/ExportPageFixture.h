@@ -72,4 +72,14 @@ struct ExportPageFixture
     }
 };
 
+// The export page over project A of the matrix fixtures.
+struct ProjectA : ExportPageFixture
+{
+    ProjectA()
+    {
+        fillProjectA(p);
+        ProjectModel::settle();
+    }
+};
+
 } // namespace vanrik::test

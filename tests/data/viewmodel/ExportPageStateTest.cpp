@@ -10,14 +10,8 @@ using namespace vanrik::test;
 
 namespace {
 
-struct ProjectA : ExportPageFixture
+struct ProjectAWithState : ProjectA
 {
-    ProjectA()
-    {
-        fillProjectA(p);
-        ProjectModel::settle();
-    }
-
     std::optional<TypedIniValue> stored(const char* name) const
     {
         return UnpackagedStateSaver(QStringLiteral("ExportPage")).LoadValue(QString::fromLatin1(name));
@@ -32,7 +26,7 @@ struct ProjectA : ExportPageFixture
 
 TEST(ExportPageStateTest, ASavedStateIsReadOnceByTheNextPage)
 {
-    ProjectA f;
+    ProjectAWithState f;
     {
         auto vm = f.make();
         vm->setSelectedExportType(ExportType::Pruefbuch);
@@ -76,7 +70,7 @@ TEST(ExportPageStateTest, ASavedStateIsReadOnceByTheNextPage)
 
 TEST(ExportPageStateTest, DamagedOrWideValuesNeverFailTheConstructor)
 {
-    ProjectA f;
+    ProjectAWithState f;
     // Ids beyond 32 bits, and a part that is no number between them.
     auto doors = f.category(QStringLiteral("Türen"));
     doors->setActorCategoryId(qint64(1) << 33);
@@ -109,7 +103,7 @@ TEST(ExportPageStateTest, DamagedOrWideValuesNeverFailTheConstructor)
 
 TEST(ExportPageStateTest, APresetTypeAndAPropertiesPreviewKeepTheirOwnWay)
 {
-    ProjectA f;
+    ProjectAWithState f;
     {
         auto page = f.make();
         page->setSelectedExportType(ExportType::ZoneList);

@@ -9,15 +9,6 @@ using namespace vanrik::test;
 
 namespace {
 
-struct ProjectA : ExportPageFixture
-{
-    ProjectA()
-    {
-        fillProjectA(p);
-        ProjectModel::settle();
-    }
-};
-
 JsonElement flags(MatrixExportPageVM& vm)
 {
     vm.RefreshDataAndFlags();

@@ -3,6 +3,7 @@
 #include "data/config/ConfigMigrationTestSupport.h"
 #include "data/model/Project.h"
 #include "data/repositories/IProjectRepository.h"
+#include "data/repositories/MemoryProjectRepository.h"
 #include "data/viewmodel/GalleryVM.h"
 #include "data/viewmodel/ScriptedMessageBox.h"
 #include "utility/ManualIntervalTimer.h"
@@ -10,16 +11,6 @@
 #include <QLocale>
 
 namespace vanrik::test {
-
-class GalleryProjectRepository : public IProjectRepository
-{
-public:
-    std::shared_ptr<vanrik::Project> project = std::make_shared<vanrik::Project>();
-    std::shared_ptr<vanrik::Project> Project() const override { return project; }
-    void setProject(std::shared_ptr<vanrik::Project> value) override { project = std::move(value); }
-    QCoro::Task<void> Initialize(QString, bool, bool) override { co_return; }
-    QCoro::Task<QString> BackupDatabase() override { co_return QString(); }
-};
 
 // Counts how often the catalogue is read for a migration count.
 class CountingConfigurationService : public FakeConfigurationService
@@ -52,7 +43,7 @@ struct GalleryFixture
         s.tags = file.tags;
         s.messageBoxes = boxes;
         s.configuration = configuration;
-        s.projects = std::make_shared<GalleryProjectRepository>();
+        s.projects = std::make_shared<MemoryProjectRepository>();
         s.projectInfo = file.projectInfo;
         s.elements = file.repository;
         s.throttleTimer = timer;

@@ -18,15 +18,6 @@ using namespace vanrik::test;
 
 namespace {
 
-struct ProjectA : ExportPageFixture
-{
-    ProjectA()
-    {
-        fillProjectA(p);
-        ProjectModel::settle();
-    }
-};
-
 QStringList record(MatrixExportPageVM& vm, const std::function<void()>& action)
 {
     QStringList names;

@@ -2,6 +2,7 @@
 #include "data/model/Actor.h"
 #include "data/model/Sensor.h"
 #include "data/repositories/IProjectRepository.h"
+#include "data/repositories/MemoryProjectRepository.h"
 #include "data/viewmodel/MigrateConfigurationVM.h"
 
 #include <QLocale>
@@ -11,16 +12,6 @@ using namespace vanrik;
 using namespace vanrik::test;
 
 namespace {
-
-class FakeProjectRepository : public IProjectRepository
-{
-public:
-    std::shared_ptr<vanrik::Project> project = std::make_shared<vanrik::Project>();
-    std::shared_ptr<vanrik::Project> Project() const override { return project; }
-    void setProject(std::shared_ptr<vanrik::Project> value) override { project = std::move(value); }
-    QCoro::Task<void> Initialize(QString, bool, bool) override { co_return; }
-    QCoro::Task<QString> BackupDatabase() override { co_return QString(); }
-};
 
 class NoDelay : public IDelay
 {
@@ -33,21 +24,21 @@ public:
     }
 };
 
-struct Fixture
+struct MigrateConfigurationFixture
 {
     QLocale oldLocale;
     ElementFile file;
     std::shared_ptr<FakeConfigurationService> service = std::make_shared<FakeConfigurationService>();
-    std::shared_ptr<FakeProjectRepository> projects = std::make_shared<FakeProjectRepository>();
+    std::shared_ptr<MemoryProjectRepository> projects = std::make_shared<MemoryProjectRepository>();
     std::shared_ptr<NoDelay> delay = std::make_shared<NoDelay>();
     std::shared_ptr<MigrateConfigurationVM> vm;
 
-    Fixture()
+    MigrateConfigurationFixture()
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         vm = std::make_shared<MigrateConfigurationVM>(service, file.types, file.tags, projects, file.repository, delay);
     }
-    ~Fixture() { QLocale::setDefault(oldLocale); }
+    ~MigrateConfigurationFixture() { QLocale::setDefault(oldLocale); }
 
     std::shared_ptr<ActorCategory> category(const QString& name) { return runSync(file.types->InsertCategory(name)); }
     std::vector<QString> renames()
@@ -63,7 +54,7 @@ struct Fixture
 
 TEST(MigrateConfigurationVMTest, CategoryRenames)
 {
-    Fixture f;
+    MigrateConfigurationFixture f;
     f.category(QStringLiteral("Rauchschutzdruckanlage"));
     f.category(QStringLiteral("Rauchschutzdruckanlagen"));  // the new name exists: nothing to offer
     f.category(QStringLiteral("Akustische Alarmierung"));
@@ -87,7 +78,7 @@ TEST(MigrateConfigurationVMTest, CategoryRenames)
 
 TEST(MigrateConfigurationVMTest, DeleteSuggestionsSkipCategoriesInUse)
 {
-    Fixture f;
+    MigrateConfigurationFixture f;
     auto hiddenUse = f.category(QStringLiteral("Versteckt"));
     auto systemUse = f.category(QStringLiteral("Anlage"));
     auto unused = f.category(QStringLiteral("Leer"));
@@ -101,7 +92,7 @@ TEST(MigrateConfigurationVMTest, DeleteSuggestionsSkipCategoriesInUse)
 
 TEST(MigrateConfigurationVMTest, StepsAndCounts)
 {
-    Fixture f;
+    MigrateConfigurationFixture f;
     EXPECT_EQ(f.vm->CurrentStep(), 1);
     EXPECT_EQ(f.vm->ProgressString(), QStringLiteral("(Keine Vorschläge)"));
     EXPECT_FALSE(f.vm->ApplyAllEasySuggestions()->IsEnabled());
@@ -139,7 +130,7 @@ TEST(MigrateConfigurationVMTest, StepsAndCounts)
 
 TEST(MigrateConfigurationVMTest, ApplyAllTakesOverTheEasySuggestions)
 {
-    Fixture f;
+    MigrateConfigurationFixture f;
     runSync(f.file.repository->AddElement(std::make_shared<Sensor>(f.file.smoke), true, true));
     runSync(f.file.repository->AddElement(std::make_shared<Actor>(f.file.damper), true, true));
     auto easy = sensorEntryFor(*f.file.smoke, 1);

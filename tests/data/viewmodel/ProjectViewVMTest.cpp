@@ -92,7 +92,7 @@ public:
     bool TelemetryDisabled() const override { return disabled; }
 };
 
-class Analytics final : public IVanrikAnalytics
+class EventDataAnalytics final : public IVanrikAnalytics
 {
 public:
     QStringList names;
@@ -119,7 +119,7 @@ protected:
     std::shared_ptr<Boxes> boxes = std::make_shared<Boxes>();
     std::shared_ptr<Requirements> requirements = std::make_shared<Requirements>();
     std::shared_ptr<Telemetry> telemetry = std::make_shared<Telemetry>();
-    std::shared_ptr<Analytics> analytics = std::make_shared<Analytics>();
+    std::shared_ptr<EventDataAnalytics> analytics = std::make_shared<EventDataAnalytics>();
     QStringList held;
     std::vector<Request> requests;
     std::function<void(const OpenProjectMessage&)> onRequest;

@@ -2,6 +2,7 @@
 #include "common/MemoryAppSettings.h"
 #include "common/TestSupport.h"
 #include "data/service/IVanrikAnalytics.h"
+#include "data/service/RecordingAnalytics.h"
 #include "data/service/IVanrikWebLauncher.h"
 #include "data/viewmodel/UpdaterViewModel.h"
 #include "utility/ManualDelay.h"
@@ -34,12 +35,6 @@ public:
     bool CanInstallUpdates() const override { return canInstall; }
 };
 
-struct Analytics final : IVanrikAnalytics
-{
-    QStringList events;
-    void TrackEvent(const QString& name, const QMap<QString, QString>&) noexcept override { events.append(name); }
-};
-
 struct Launcher final : IVanrikWebLauncher
 {
     QList<QUrl> opened;
@@ -54,7 +49,7 @@ struct Host
 {
     std::shared_ptr<FakeUpdater> updater = std::make_shared<FakeUpdater>();
     std::shared_ptr<MemoryAppSettings> settings = std::make_shared<MemoryAppSettings>();
-    std::shared_ptr<Analytics> analytics = std::make_shared<Analytics>();
+    std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
     std::shared_ptr<FakePolicies> policies = std::make_shared<FakePolicies>();
     std::shared_ptr<ManualDelay> delay = std::make_shared<ManualDelay>();
     std::shared_ptr<Launcher> launcher = std::make_shared<Launcher>();
