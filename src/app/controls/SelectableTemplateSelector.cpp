@@ -27,7 +27,7 @@ QAbstractItemDelegate* SelectableTemplateSelector::SelectTemplateCore(const std:
 
 QAbstractItemDelegate* SelectableTemplateSelector::SelectTemplateCore(const SearchResult* item, QWidget*) const
 {
-    return item ? SelectTemplateCore(item->Result) : nullptr;
+    return item ? SelectTemplateCore(item->Result()) : nullptr;
 }
 
 } // namespace vanrik

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/service/SearchResult.h"
+
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <memory>
@@ -7,12 +9,6 @@
 namespace vanrik {
 
 class ISelectable;
-
-// A hit of the project search: the item it found.
-struct SearchResult
-{
-    std::shared_ptr<ISelectable> Result;
-};
 
 // Chooses the item delegate of a list of project items by the item's kind: plan elements, systems, zones, floors
 // and comments each have their own; search hits take the delegate of the item they hold.

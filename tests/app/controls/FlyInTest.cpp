@@ -158,7 +158,7 @@ TEST(SelectableTemplateSelectorTest, TheDelegateFollowsTheItemsKind)
     };
     for (const Case& c : cases)
         EXPECT_EQ(selector.SelectTemplateCore(c.item), c.expected) << c.name;
-    const SearchResult hit{actor};
+    const SearchResult hit(actor, QString());
     EXPECT_EQ(selector.SelectTemplateCore(&hit, nullptr), &element);
     EXPECT_EQ(selector.SelectTemplateCore(nullptr, nullptr), nullptr);
 }
