@@ -1,9 +1,9 @@
 #pragma once
 
 #include "api/VanrikApi.h"
+#include "common/RecordingWebLauncher.h"
 #include "common/TestSupport.h"
 #include "data/service/IFocusService.h"
-#include "data/service/IVanrikWebLauncher.h"
 #include "data/viewmodel/ExportPageFixture.h"
 
 #include <typeinfo>
@@ -25,17 +25,6 @@ public:
     QVector2D PlanCoordinateToDisplayOffset(const QVector2D& p) const override { return p; }
     QCoro::Task<void> OpenPropertiesWindows(std::shared_ptr<ISelectable>, NText, CommentPtr) override { co_return; }
     void OnClearVisibleFocusRequested() override {}
-};
-
-class RecordingWebLauncher final : public IVanrikWebLauncher
-{
-public:
-    std::vector<QUrl> opened;
-    QCoro::Task<void> OpenWebsiteStatic(QUrl uri) override
-    {
-        opened.push_back(std::move(uri));
-        co_return;
-    }
 };
 
 // The local web API over a real project (the export page fixture's), with recording focus and launcher.

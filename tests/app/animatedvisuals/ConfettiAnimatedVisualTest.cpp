@@ -11,12 +11,11 @@
 #include <set>
 
 using namespace vanrik;
+using vanrik::test::above;
+using vanrik::test::below;
 using vanrik::test::ConfettiTestScene;
 
 namespace {
-
-float below(float key) { return std::nextafter(key, 0.0f); }
-float above(float key) { return std::nextafter(key, 1.0f); }
 
 void countShapes(const CompositionShape& shape, int& containers, int& sprites)
 {

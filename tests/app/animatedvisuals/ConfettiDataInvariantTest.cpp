@@ -1,3 +1,4 @@
+#include "ConfettiTestScene.h"
 #include "app/animatedvisuals/ConfettiData.h"
 
 #include <QRegularExpression>
@@ -10,14 +11,13 @@
 #include <vector>
 
 using namespace vanrik;
+using vanrik::test::above;
 
 // The authored key frames must keep the rules that the asset's own members keep.
 
 namespace {
 
 using E = ConfettiData::Easing;
-
-float above(float key) { return std::nextafter(key, 1.0f); }
 
 struct Curve
 {

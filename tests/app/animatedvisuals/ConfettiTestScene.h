@@ -8,7 +8,13 @@
 #include "uicomponents/composition/ContainerVisual.h"
 #include "uicomponents/composition/ShapeVisual.h"
 
+#include <cmath>
+
 namespace vanrik::test {
+
+// The progress one step before or after a key frame, where the segment on that side holds.
+inline float below(float key) { return std::nextafter(key, 0.0f); }
+inline float above(float key) { return std::nextafter(key, 1.0f); }
 
 // One confetti visual on its own compositor, moved to a root progress and evaluated.
 struct ConfettiTestScene

@@ -12,6 +12,7 @@
 #include "data/viewmodel/ScriptedMessageBox.h"
 #include "utility/ManualContext.h"
 #include "utility/ManualDelay.h"
+#include "common/WaitUntil.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -31,8 +32,6 @@ using namespace vanrik::test;
 namespace {
 
 const QChar kZw(0x200B);
-
-bool waitFor(const std::function<bool()>& done) { return QTest::qWaitFor(done, 10000); }
 
 // Key by key; letters beyond ASCII as key events carrying their text.
 void typeInto(QWidget* target, const QString& text)

@@ -29,6 +29,7 @@
 #include "data/viewmodel/VisualModel.h"
 #include "utility/IContext.h"
 #include "utility/MemoryLogger.h"
+#include "common/WaitUntil.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -73,8 +74,6 @@ struct RecordingAnalyticsEvents final : IAnalyticsEventService
         co_return;
     }
 };
-
-bool waitFor(const std::function<bool()>& done) { return QTest::qWaitFor(done, 20000); }
 
 // The project page of the real main window over a new project file: EG with two smoke detectors, OG with the
 // manual call point M 12 (code 4711) and a zone, and a comment on M 12.

@@ -3,6 +3,7 @@
 #include "app/controls/Logo.h"
 #include "app/controls/LogoCell.h"
 #include "WidgetEvidence.h"
+#include "app/services/OpenProjectFakes.h"
 #include "common/TestSupport.h"
 #include "data/service/IExplorerService.h"
 #include "utility/UnhandledFailures.h"
@@ -15,22 +16,7 @@
 #include <gtest/gtest.h>
 
 using namespace vanrik;
-
-namespace {
-
-class FakeExplorer : public IExplorerService
-{
-public:
-    QStringList opened;
-    QCoro::Task<bool> OpenFolder(QString path) override
-    {
-        opened << path;
-        co_return true;
-    }
-    QCoro::Task<void> AddPathToWindowsMostRecent(QString) override { co_return; }
-};
-
-} // namespace
+using vanrik::test::FakeExplorer;
 
 TEST(Logo, GreyRules)
 {

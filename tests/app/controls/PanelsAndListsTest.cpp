@@ -98,13 +98,13 @@ TEST(ProjectViewInfoBox, OwnButtonsAndBrandBackground)
 
 namespace {
 
-struct ListFixture
+struct ListDetailsFixture
 {
     QStringListModel model{QStringList{"Rauchmelder", "Handmelder", "Wärmemelder", "Sirene"}};
     ListDetailsView view;
     int changes = 0;
 
-    ListFixture()
+    ListDetailsFixture()
     {
         view.SetItemsSource(&model);
         view.SetDetailsTemplate([](const QModelIndex& item, QWidget* parent) {
@@ -133,7 +133,7 @@ struct ListFixture
 
 TEST(ListDetailsView, SelectionShowsDetailsBothWays)
 {
-    ListFixture f;
+    ListDetailsFixture f;
     EXPECT_FALSE(f.view.DetailsView()->isVisible());
     f.clickRow(1);
     EXPECT_EQ(f.view.SelectedItem(), f.model.index(1));
@@ -153,7 +153,7 @@ TEST(ListDetailsView, SelectionShowsDetailsBothWays)
 
 TEST(ListDetailsView, SelectedItemsAreACopy)
 {
-    ListFixture f;
+    ListDetailsFixture f;
     EXPECT_TRUE(f.view.GetSelectedItems().isEmpty());
     f.view.SetListSelectionMode(ListSelectionMode::Extended);
     f.clickRow(0);
@@ -171,7 +171,7 @@ TEST(ListDetailsView, SelectedItemsAreACopy)
 
 TEST(ListDetailsView, ModesReorderAndItemsSource)
 {
-    ListFixture f;
+    ListDetailsFixture f;
     f.view.SetListSelectionMode(ListSelectionMode::None);
     EXPECT_EQ(f.view.TheListView()->selectionMode(), QAbstractItemView::NoSelection);
     f.view.SetListSelectionMode(ListSelectionMode::Multiple);

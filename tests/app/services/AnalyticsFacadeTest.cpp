@@ -1,6 +1,7 @@
 #include "app/services/InactiveCrashReportingClient.h"
 #include "app/services/OnlineServiceFakes.h"
 #include "common/FakePolicies.h"
+#include "common/WaitUntil.h"
 #include "data/service/AnalyticsEventService.h"
 #include "data/service/MatomoStats.h"
 #include "data/service/VanrikAnalytics.h"
@@ -59,13 +60,6 @@ struct FacadeHost : OnlineHost
     std::size_t queued() const { return facade->Stats() ? facade->Stats()->QueueLength() : 0; }
     QList<RecordedRequest> sent() const { return server.RequestsTo(QStringLiteral("/matomo.php")); }
 };
-
-// Lets the continuations of completed delays run.
-void settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "app/services/DefaultBrowserInfo.h"
 #include "app/services/WindowsDeviceDetailsProvider.h"
 #include "common/TestSupport.h"
+#include "common/TestFiles.h"
 #include "utility/Errors.h"
 #include "utility/MemoryLogger.h"
 #include "utility/QtContext.h"
@@ -18,13 +19,6 @@ using namespace vanrik;
 using namespace vanrik::test;
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
 
 bool logged(const MemoryLogger& log, LogLevel level, const QString& part)
 {

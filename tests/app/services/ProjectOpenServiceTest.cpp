@@ -11,6 +11,7 @@
 #include "data/service/DatabaseCleanupRunner.h"
 #include "data/strings/Resources.h"
 #include "sqlite/SQLiteException.h"
+#include "common/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -166,13 +167,6 @@ struct OpenFixture
         return phases;
     }
 };
-
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(content);
-}
 
 constexpr DirectlyOpenProjectResult kOpened{true, false, false};
 constexpr DirectlyOpenProjectResult kFailed{false, false, false};

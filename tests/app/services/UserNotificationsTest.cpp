@@ -1,6 +1,7 @@
 #include "app/services/OnlineServiceFakes.h"
 #include "common/FakePolicies.h"
 #include "common/LanguageScope.h"
+#include "common/RecordingWebLauncher.h"
 #include "common/TestCertificates.h"
 #include "data/service/IVanrikWebLauncher.h"
 #include "data/service/usernotification/DisplayUserNotificationsService.h"
@@ -21,17 +22,6 @@ namespace {
 
 const QString kPath = QStringLiteral("/update/vanrik-user-notifications.json");
 
-class OpenedLinks final : public IVanrikWebLauncher
-{
-public:
-    std::vector<QUrl> opened;
-    QCoro::Task<void> OpenWebsiteStatic(QUrl uri) override
-    {
-        opened.push_back(std::move(uri));
-        co_return;
-    }
-};
-
 QJsonObject notice(int n, QJsonObject conditions = {}, QJsonObject extra = {})
 {
     QJsonObject o{{QStringLiteral("id"), QStringLiteral("00000000-0000-0000-0000-00000000000%1").arg(n)},
@@ -49,7 +39,7 @@ struct NoticeHost : OnlineHost
     std::shared_ptr<FakePolicies> policies = std::make_shared<FakePolicies>();
     std::shared_ptr<MemoryLogger> log = std::make_shared<MemoryLogger>();
     std::shared_ptr<ScriptedMessageBox> boxes = std::make_shared<ScriptedMessageBox>();
-    std::shared_ptr<OpenedLinks> links = std::make_shared<OpenedLinks>();
+    std::shared_ptr<RecordingWebLauncher> links = std::make_shared<RecordingWebLauncher>();
 
     void publish(const QJsonArray& notices)
     {

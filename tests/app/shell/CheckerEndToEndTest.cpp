@@ -22,6 +22,7 @@
 #include "data/service/ICreateElementService.h"
 #include "data/service/IVanrikSelectionService.h"
 #include "data/viewmodel/ErrorCheckingListVM.h"
+#include "common/WaitUntil.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -34,8 +35,6 @@ using namespace vanrik;
 using namespace vanrik::test;
 
 namespace {
-
-bool waitFor(const std::function<bool()>& done) { return QTest::qWaitFor(done, 20000); }
 
 int rowOf(ErrorCheckingList& list, const std::function<bool(const IProjectError&)>& test)
 {

@@ -20,6 +20,7 @@
 #include "data/service/ICreateElementService.h"
 #include "data/viewmodel/CommentListVM.h"
 #include "data/viewmodel/VisualModel.h"
+#include "common/WaitUntil.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,8 +39,6 @@ using namespace vanrik;
 using namespace vanrik::test;
 
 namespace {
-
-bool waitFor(const std::function<bool()>& done) { return QTest::qWaitFor(done, 20000); }
 
 AllCommentsPage* commentsWindowPage(AuxWindow** window = nullptr)
 {

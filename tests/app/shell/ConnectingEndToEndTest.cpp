@@ -28,6 +28,7 @@
 #include "data/viewmodel/ConnectListVM.h"
 #include "data/viewmodel/ConnectionVM.h"
 #include "data/viewmodel/VisualModel.h"
+#include "common/WaitUntil.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -41,8 +42,6 @@ using namespace vanrik;
 using namespace vanrik::test;
 
 namespace {
-
-bool waitFor(const std::function<bool()>& done) { return QTest::qWaitFor(done, 20000); }
 
 QRect inPage(const QWidget* w, const QWidget* page) { return QRect(w->mapTo(page, QPoint(0, 0)), w->size()); }
 

@@ -6,8 +6,8 @@
 #include "data/strings/Resources.h"
 #include "sqlite/SQLiteApi.h"
 #include "utility/FireAndForget.h"
+#include "common/WaitUntil.h"
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -15,15 +15,6 @@ using namespace vanrik;
 using namespace vanrik::test;
 
 namespace {
-
-bool waitUntil(const std::function<bool()>& done, int ms = 20000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
 
 int storedElements(const QString& path)
 {

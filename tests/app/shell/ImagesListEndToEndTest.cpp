@@ -24,6 +24,7 @@
 #include "data/strings/Resources.h"
 #include "data/service/ICreateElementService.h"
 #include "data/viewmodel/attachments/ImagesListVM.h"
+#include "common/WaitUntil.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -47,8 +48,6 @@ using namespace vanrik;
 using namespace vanrik::test;
 
 namespace {
-
-bool waitFor(const std::function<bool()>& done) { return QTest::qWaitFor(done, 20000); }
 
 QImage photo(QColor wall, QColor door)
 {

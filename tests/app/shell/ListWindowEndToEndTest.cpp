@@ -35,7 +35,7 @@ using namespace vanrik::test;
 
 namespace {
 
-void settle(DataGridView* view = nullptr)
+void settleGrid(DataGridView* view = nullptr)
 {
     for (int i = 0; i < 6; ++i) {
         QApplication::processEvents();
@@ -55,7 +55,7 @@ QPoint cellPoint(DataGridView* view, int slot, DataGridColumn* column)
     // Columns beyond the window's width are scrolled into sight first, as a planner would.
     if (const auto shown = view->grid().DisplayData().GetDisplayedRow(slot))
         view->grid().ScrollIntoView(shown->DataContext(), column);
-    settle(view);
+    settleGrid(view);
     const auto row = view->grid().DisplayData().GetDisplayedRow(slot);
     const auto rect = row ? view->cellRect(*row, *column) : std::nullopt;
     return rect ? rect->center().toPoint() : QPoint(-1, -1);
@@ -100,7 +100,7 @@ TEST(ListWindowEndToEndTest, EditsInTheTablesAndARestoredZoneAreInTheFile)
     kitchen->SetName(QStringLiteral("Küche"));
     auto hall = runSync(zones->CreateZone(QVector2D(400, 50), floor));
     hall->SetName(QStringLiteral("Flur"));
-    settle();
+    settleGrid();
 
     // The main menu's sensor list.
     QAction* sensors = page->Menu()->findChild<QAction*>(QStringLiteral("SensorList"));
@@ -110,17 +110,17 @@ TEST(ListWindowEndToEndTest, EditsInTheTablesAndARestoredZoneAreInTheFile)
         return AppServices::Require<AuxWindowInstanceManager>()->WindowOfKind(WindowKind::List) != nullptr;
     }, 5000));
     AuxWindow* window = AppServices::Require<AuxWindowInstanceManager>()->WindowOfKind(WindowKind::List);
-    settle();
+    settleGrid();
     auto* table = shownPage<PropertiesTableWindow>(window);
     ASSERT_TRUE(table);
     EXPECT_TRUE(table->IsSensorList());
     DataGridView* view = table->MainDataGrid();
-    settle(view);
+    settleGrid(view);
 
     // Sort by number (text order: "12" before "3").
     DataGridColumn* number = table->ColumnByTag(QStringLiteral("Number"));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->headerRect(*number).center().toPoint());
-    settle(view);
+    settleGrid(view);
     QStringList shown;
     for (const auto& row : table->ViewModel()->Elements())
         shown << row->Element()->Number().value_or(QString());
@@ -130,20 +130,20 @@ TEST(ListWindowEndToEndTest, EditsInTheTablesAndARestoredZoneAreInTheFile)
     const auto first = table->ViewModel()->Elements()[0]->Element();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
                       cellPoint(view, 0, table->ColumnByTag(QStringLiteral("LocationInRoom"))));
-    settle(view);
+    settleGrid(view);
     QTest::keyClicks(view, QStringLiteral("Technikraum"));
     ASSERT_TRUE(view->textEditor()->isVisible());
     QTest::keyClick(view->textEditor(), Qt::Key_Return);
-    settle(view);
+    settleGrid(view);
     EXPECT_EQ(first->LocationInRoom(), QStringLiteral("Technikraum"));
 
     // A wiring type picked in the second row's combo cell.
     const auto second = table->ViewModel()->Elements()[1]->Element();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
                       cellPoint(view, 1, table->ColumnByTag(QStringLiteral("WiringType"))));
-    settle(view);
+    settleGrid(view);
     ASSERT_TRUE(view->grid().BeginEdit());
-    settle(view);
+    settleGrid(view);
     auto* combo = static_cast<QComboBox*>(static_cast<QWidget*>(view->grid().EditingCell()->Content().get()));
     combo->hidePopup();
     const int uew2 = combo->findData(QString::number(int(WiringType::UEW2)));
@@ -151,7 +151,7 @@ TEST(ListWindowEndToEndTest, EditsInTheTablesAndARestoredZoneAreInTheFile)
     combo->setCurrentIndex(uew2);
     Q_EMIT combo->activated(uew2);
     ASSERT_TRUE(view->grid().CommitEdit());
-    settle(view);
+    settleGrid(view);
     EXPECT_EQ(second->ConnectedByWiringTyp(), WiringType::UEW2);
     evidence(window, QStringLiteral("sensor-table.png"));
     // The right end of the wide table: the code columns.
@@ -162,26 +162,26 @@ TEST(ListWindowEndToEndTest, EditsInTheTablesAndARestoredZoneAreInTheFile)
     // The actuators.
     auto* nav = qobject_cast<PropertiesTableWindowNavigation*>(window->ContentFrame()->Content());
     nav->Menu()->setCurrentRow(1);
-    settle();
+    settleGrid();
     auto* actuators = shownPage<PropertiesTableWindow>(window);
     ASSERT_TRUE(actuators);
     EXPECT_FALSE(actuators->IsSensorList());
     EXPECT_EQ(actuators->ViewModel()->Elements().Count(), 3);
-    settle(actuators->MainDataGrid());
+    settleGrid(actuators->MainDataGrid());
     evidence(window, QStringLiteral("actuator-table.png"));
 
     // A zone deleted on the plan comes back from the zone list.
     runSync(AppServices::Require<IZoneRepository>()->SoftDeleteZone(kitchen));
     nav->Menu()->setCurrentRow(2);
-    settle();
+    settleGrid();
     auto* zoneTable = shownPage<ZoneTableWindow>(window);
     ASSERT_TRUE(zoneTable);
-    settle(zoneTable->MainDataGrid());
+    settleGrid(zoneTable->MainDataGrid());
     EXPECT_EQ(zoneTable->ViewModel()->Zones().Count(), 1);
     ASSERT_TRUE(zoneTable->RestoreButton()->isEnabled());
     QTest::mouseClick(zoneTable->RestoreButton(), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return zoneTable->ViewModel()->Zones().Count() == 2; }, 5000));
-    settle(zoneTable->MainDataGrid());
+    settleGrid(zoneTable->MainDataGrid());
     EXPECT_FALSE(zoneTable->RestoreButton()->isEnabled());
     evidence(window, QStringLiteral("zone-table.png"));
 
@@ -190,14 +190,14 @@ TEST(ListWindowEndToEndTest, EditsInTheTablesAndARestoredZoneAreInTheFile)
     QLocale::setDefault(QLocale(QLocale::English));
     Resources::InstallTranslator();
     window->close();
-    settle();
+    settleGrid();
     runSync(AppServices::Require<IOpenDudazaWindowService>()->OpenListWindow(false, 0));
-    settle();
+    settleGrid();
     window = AppServices::Require<AuxWindowInstanceManager>()->WindowOfKind(WindowKind::List);
     ASSERT_TRUE(window);
-    settle();
+    settleGrid();
     if (auto* english = shownPage<PropertiesTableWindow>(window))
-        settle(english->MainDataGrid());
+        settleGrid(english->MainDataGrid());
     evidence(window, QStringLiteral("sensor-table-en.png"));
     if (auto* english = shownPage<PropertiesTableWindow>(window)) {
         cellPoint(english->MainDataGrid(), 0, lastColumn(english->MainDataGrid()));
@@ -206,7 +206,7 @@ TEST(ListWindowEndToEndTest, EditsInTheTablesAndARestoredZoneAreInTheFile)
     QLocale::setDefault(saved);
     Resources::InstallTranslator();
     window->close();
-    settle();
+    settleGrid();
 
     // Opened again, the file holds the edits and both zones.
     page = openThroughTheStartPage(f, f.xdg.file(QStringLiteral("Andere.vanrik")), true);

@@ -25,6 +25,7 @@
 #include "data/repositories/IElementTypeRepository.h"
 #include "data/service/IVanrikSelectionService.h"
 #include "data/viewmodel/VisualModel.h"
+#include "common/WaitUntil.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -94,8 +95,6 @@ QByteArray upperPlan()
     image.save(&buffer, "PNG");
     return bytes;
 }
-
-bool waitFor(const std::function<bool()>& done) { return QTest::qWaitFor(done, 20000); }
 
 // Drops a type from the sidebar's drag data on a point of the plan's viewport, as a drag would end.
 void dropType(DrawingCanvas* canvas, const std::shared_ptr<PlanElementType>& type, QPoint at)

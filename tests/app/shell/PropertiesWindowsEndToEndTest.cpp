@@ -42,6 +42,7 @@
 #include "data/viewmodel/TabState.h"
 #include "data/viewmodel/VanrikSystemVM.h"
 #include "data/viewmodel/VisualModel.h"
+#include "common/WaitUntil.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -75,11 +76,6 @@ QByteArray plan()
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
-}
-
-bool waitFor(const std::function<bool()>& done, int ms = 20000)
-{
-    return QTest::qWaitFor(done, ms);
 }
 
 template <typename T>

@@ -7,6 +7,7 @@
 #include "app/views/DrawingCanvas.h"
 #include "app/views/DrawingCanvasView.h"
 #include "app/views/ZoneRenderer.h"
+#include "common/WaitUntil.h"
 #include "data/model/Floor.h"
 #include "data/model/Zone.h"
 #include "data/model/ZoneArea.h"
@@ -19,7 +20,6 @@
 #include "utility/QtContext.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <functional>
 #include <map>
@@ -43,21 +43,6 @@ public:
         changed.emit(key);
     }
 };
-
-inline bool waitUntil(const std::function<bool()>& done, int ms = 20000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
-}
-
-inline void settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
 
 struct CanvasFixture
 {

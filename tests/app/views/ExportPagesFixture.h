@@ -12,8 +12,10 @@
 #include "app/views/Frame.h"
 #include "app/views/JsonExport.h"
 #include "app/views/NavigationFailureReport.h"
+#include "app/views/WindowEvidence.h"
 #include "app/windows/AuxWindow.h"
 #include "app/windows/WindowTestSupport.h"
+#include "common/TestFiles.h"
 #include "data/model/Actor.h"
 #include "data/model/Sensor.h"
 #include "data/service/IProjectInfo.h"
@@ -133,22 +135,10 @@ struct ExportHost
     static bool waitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 10000); }
 };
 
-inline QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // A click on the button's circle, where a planner clicks.
 inline void choose(QRadioButton* button)
 {
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
-}
-
-inline void saveEvidence(QWidget* window, const QString& name)
-{
-    QDir().mkpath(QStringLiteral("evidence"));
-    EXPECT_TRUE(window->grab().save(QStringLiteral("evidence/") + name));
 }
 
 } // namespace vanrik::test

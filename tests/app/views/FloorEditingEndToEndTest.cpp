@@ -4,6 +4,7 @@
 #include "app/views/FloorSelector.h"
 #include "app/views/FloorTile.h"
 #include "app/views/PdfPageSelector.h"
+#include "app/views/WindowEvidence.h"
 #include "data/database/IFloorDatabaseService.h"
 #include "data/model/Floor.h"
 #include "data/viewmodel/PdfPageSelectorViewModel.h"
@@ -37,12 +38,6 @@ bool dropOn(QWidget* target, QMimeData* data)
     QDropEvent drop(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &drop);
     return drop.isAccepted();
-}
-
-void saveEvidence(QWidget* window, const QString& name)
-{
-    QDir().mkpath(QStringLiteral("evidence"));
-    EXPECT_TRUE(window->grab().save(QStringLiteral("evidence/") + name));
 }
 
 } // namespace

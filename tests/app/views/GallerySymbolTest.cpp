@@ -1,4 +1,5 @@
 #include "app/views/GalleryFixture.h"
+#include "common/TestFiles.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -9,19 +10,6 @@ using namespace vanrik;
 using namespace vanrik::test;
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // Points the packaged images at a folder of the test and back.
 struct ImagesFolder

@@ -7,6 +7,7 @@
 #include "app/services/FakeFilePickerBackend.h"
 #include "app/services/PropertiesWindowsServices.h"
 #include "app/views/ImagesList.h"
+#include "common/WaitUntil.h"
 #include "data/model/PlanFlag.h"
 #include "data/model/Sensor.h"
 #include "data/model/VanrikSystem.h"
@@ -46,14 +47,8 @@ QByteArray encoded(const char* format, QColor colour = QColor(0, 90, 160))
     return PickerTestHost::encoded(QSize(64, 48), format, colour);
 }
 
-void settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
-
 // A new project file open in its scope, from which the list takes its model; pickers answer from a script.
-struct ListHost
+struct ImagesListHost
 {
     QTemporaryDir dir;
     std::shared_ptr<FakeFilePickerBackend> pickers = std::make_shared<FakeFilePickerBackend>();
@@ -64,12 +59,12 @@ struct ListHost
     std::shared_ptr<ServiceScope> scope = host.root->CreateScope();
     IServiceProvider* previous = AppServices::Provider();
 
-    ListHost()
+    ImagesListHost()
     {
         openProject(*scope, dir.filePath(QStringLiteral("p.vanrik")), true, PreferredIcons::International);
         AppServices::SetProvider(scope.get());
     }
-    ~ListHost()
+    ~ImagesListHost()
     {
         AppServices::SetProvider(previous);
         ProjectServices::CloseProject(*scope);
@@ -110,7 +105,7 @@ struct ListHost
 
 TEST(ImagesListTest, EachTargetKindHasItsOwnerAndWindow)
 {
-    ListHost h;
+    ImagesListHost h;
     ImagesList list;
     auto zone = h.zone();
     list.SetZone(zone);
@@ -151,7 +146,7 @@ TEST(ImagesListTest, EachTargetKindHasItsOwnerAndWindow)
 
 TEST(ImagesListTest, WithOnePictureOnlyTheStarTogglesTheMark)
 {
-    ListHost h;
+    ImagesListHost h;
     ImagesList list;
     list.SetElement(h.sensor());
     settle();
@@ -195,7 +190,7 @@ TEST(ImagesListTest, WithOnePictureOnlyTheStarTogglesTheMark)
 
 TEST(ImagesListTest, ViewerModeKeepsOnlyLookingCopyingAndSaving)
 {
-    ListHost h;
+    ImagesListHost h;
     ImagesList list;
     list.SetElement(h.sensor());
     settle();
@@ -232,7 +227,7 @@ TEST(ImagesListTest, ViewerModeKeepsOnlyLookingCopyingAndSaving)
 
 TEST(ImagesListTest, TheDialogRenamesAPicture)
 {
-    ListHost h;
+    ImagesListHost h;
     ImagesList list;
     list.SetElement(h.sensor());
     settle();
@@ -251,7 +246,7 @@ TEST(ImagesListTest, TheDialogRenamesAPicture)
 
 TEST(ImagesListTest, SavingSuggestsTheStoredNameAndWritesTheStoredBytes)
 {
-    ListHost h;
+    ImagesListHost h;
     ImagesList list;
     list.SetElement(h.sensor());
     settle();
@@ -288,7 +283,7 @@ TEST(ImagesListTest, SavingSuggestsTheStoredNameAndWritesTheStoredBytes)
 
 TEST(ImagesListTest, CopyingOffersThePictureUnderItsNameAndToldWhenTheClipboardFails)
 {
-    ListHost h;
+    ImagesListHost h;
     ImagesList list;
     list.SetElement(h.sensor());
     settle();
@@ -317,7 +312,7 @@ TEST(ImagesListTest, CopyingOffersThePictureUnderItsNameAndToldWhenTheClipboardF
 
 TEST(ImagesListTest, ThePrimaryPictureReachesTheTarget)
 {
-    ListHost h;
+    ImagesListHost h;
     ImagesList list;
     auto zone = h.zone();
     list.SetZone(zone);
@@ -341,7 +336,7 @@ TEST(ImagesListTest, ThePrimaryPictureReachesTheTarget)
 
 TEST(ImagesListTest, AFileKeepsItsNameAndAPastedPictureGetsItsOwn)
 {
-    ListHost h;
+    ImagesListHost h;
     ImagesList list;
     list.SetElement(h.sensor());
     settle();

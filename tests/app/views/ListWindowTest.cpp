@@ -88,7 +88,7 @@ public:
     }
 };
 
-void settle(DataGridView* view = nullptr)
+void settleGrid(DataGridView* view = nullptr)
 {
     for (int i = 0; i < 5; ++i) {
         QApplication::processEvents();
@@ -140,7 +140,7 @@ struct ListHost
                                                        : std::shared_ptr<PlanElementType>(types->Actortypes().toVector().front());
         auto element = runSync(get<ICreateElementService>(*scope)->AddElement(QVector2D(100, 100), type, floor()));
         element->setNumber(number);
-        settle();
+        settleGrid();
         return element;
     }
     PropertiesTableWindow* table(std::optional<qint32> mode, bool readOnly = false)
@@ -149,7 +149,7 @@ struct ListHost
                                                            ElementListPageParameter{readOnly, mode}));
         frame->show();
         auto* page = qobject_cast<PropertiesTableWindow*>(frame->Content());
-        settle(page ? page->MainDataGrid() : nullptr);
+        settleGrid(page ? page->MainDataGrid() : nullptr);
         return page;
     }
 };
@@ -170,7 +170,7 @@ QPoint headerPoint(DataGridView* view, DataGridColumn* column)
 void clickHeader(DataGridView* view, DataGridColumn* column)
 {
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, headerPoint(view, column));
-    settle(view);
+    settleGrid(view);
 }
 
 QPoint cellPoint(DataGridView* view, int slot, DataGridColumn* column)
@@ -179,7 +179,7 @@ QPoint cellPoint(DataGridView* view, int slot, DataGridColumn* column)
                                     ? view->grid().DisplayData().GetDisplayedRow(slot)->DataContext()
                                     : nullptr,
                                 column);
-    settle(view);
+    settleGrid(view);
     const auto row = view->grid().DisplayData().GetDisplayedRow(slot);
     const auto rect = row ? view->cellRect(*row, *column) : std::nullopt;
     return rect ? rect->center().toPoint() : QPoint(-1, -1);
@@ -257,7 +257,7 @@ TEST(PropertiesTableWindowTest, EmptySensorTableIsTitledAndExportedAsOne)
     EXPECT_EQ(w->Title(), qtTrId("PropertiesTableWindow_SensorListTitle"));
     ASSERT_TRUE(w->ExportButton()->isVisible());
     w->ExportButton()->click();
-    settle();
+    settleGrid();
     EXPECT_EQ(h.windows->requests, QStringList{QStringLiteral("matrix/sensorlist")});
 }
 
@@ -275,11 +275,11 @@ TEST(PropertiesTableWindowTest, ExportInAPopUpShowsTheListExportInItsFrameAndBac
     ASSERT_TRUE(popup);
     auto* frame = qobject_cast<Frame*>(popup->WindowContent());
     ASSERT_TRUE(frame);
-    settle();
+    settleGrid();
     auto* table = qobject_cast<PropertiesTableWindow*>(frame->Content());
     ASSERT_TRUE(table);
     table->ExportButton()->click();
-    settle();
+    settleGrid();
 
     auto* exportPages = qobject_cast<ExportNavigation*>(frame->Content());
     ASSERT_TRUE(exportPages);
@@ -293,7 +293,7 @@ TEST(PropertiesTableWindowTest, ExportInAPopUpShowsTheListExportInItsFrameAndBac
     EXPECT_TRUE(h.windows->requests.isEmpty());
 
     popup->GoBack();
-    settle();
+    settleGrid();
     table = qobject_cast<PropertiesTableWindow*>(frame->Content());
     ASSERT_TRUE(table);
     EXPECT_FALSE(table->IsSensorList());
@@ -313,11 +313,11 @@ TEST(PropertiesTableWindowTest, ViewerModeLocksTheGridHidesExportAndKeepsTheSele
     EXPECT_FALSE(w->ShowOnPlanButton()->isEnabled());
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
                       cellPoint(view, 0, w->ColumnByTag(QStringLiteral("Number"))));
-    settle(view);
+    settleGrid(view);
     ASSERT_TRUE(w->ShowOnPlanButton()->isEnabled());
     w->ShowOnPlanButton()->click();
     w->PropertiesButton()->click();
-    settle();
+    settleGrid();
     ASSERT_EQ(h.focus->focused.size(), 1u);
     EXPECT_EQ(h.focus->focused[0], sensor);
     EXPECT_EQ(h.windows->requests, QStringList{QStringLiteral("element")});
@@ -363,7 +363,7 @@ TEST(PropertiesTableWindowTest, TwoDetectorItemOnlyInTheSpecialVerificationCellO
     // An actuator row has no mark.
     auto* actuators = h.table(qint32(TableMode::Actuator));
     h.place(false, QStringLiteral("9"));
-    settle(actuators->MainDataGrid());
+    settleGrid(actuators->MainDataGrid());
     ASSERT_TRUE(actuators->ShowContextMenu(
         cellPoint(actuators->MainDataGrid(), 0, actuators->ColumnByTag(QStringLiteral("SpecialVerification")))));
     EXPECT_FALSE(actuators->CurrentContextMenu()->findChild<QAction*>(QStringLiteral("AddTwoDetectorDependency")));
@@ -379,17 +379,17 @@ TEST(PropertiesTableWindowTest, OnlyALeftReleaseOnTheElementCellJumpsToTheElemen
     DataGridView* view = w->MainDataGrid();
     const QPoint at = cellPoint(view, 0, w->ColumnByTag(QStringLiteral("Type")));
     QTest::mouseClick(view->viewport(), Qt::RightButton, Qt::NoModifier, at);
-    settle(view);
+    settleGrid(view);
     EXPECT_TRUE(h.focus->focused.empty());
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    settle(view);
+    settleGrid(view);
     ASSERT_EQ(h.focus->focused.size(), 1u);
     EXPECT_EQ(h.focus->focused[0], actuator);
 
     // A double tap on the connection details makes the element the selection and opens its window.
     DataGridColumn* details = view->grid().Columns().Item(view->grid().Columns().Count() - 1);
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cellPoint(view, 0, details));
-    settle(view);
+    settleGrid(view);
     EXPECT_EQ(h.windows->requests, QStringList{QStringLiteral("element")});
     EXPECT_EQ(get<IVanrikSelectionService>(*h.scope)->SelectedElement(), actuator);
 }
@@ -404,13 +404,13 @@ TEST(PropertiesTableWindowTest, ClosingDuringACellEditSavesTheTypedValueInTheFil
         DataGridView* view = w->MainDataGrid();
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
                           cellPoint(view, 0, w->ColumnByTag(QStringLiteral("LocationInRoom"))));
-        settle(view);
+        settleGrid(view);
         QTest::keyClicks(view, QStringLiteral("Flur"));
         ASSERT_TRUE(view->textEditor()->isVisible());
         EXPECT_EQ(actuator->LocationInRoom(), std::nullopt);
         // The window closes.
         h.frame.reset();
-        settle();
+        settleGrid();
     }
     EXPECT_EQ(actuator->LocationInRoom(), QStringLiteral("Flur"));
     ProjectServices::CloseProject(*h.scope);
@@ -431,7 +431,7 @@ TEST(PropertiesTableWindowTest, DeleteInTheSystemEditorClearsOnlyAWritableGrid)
         auto actuator = h.place(false, QStringLiteral("1"));
         auto system = runSync(get<ITagRepository>(*h.scope)->CreateSystem(QStringLiteral("RWA"), nullptr));
         actuator->setMainSystem(system);
-        settle();
+        settleGrid();
         auto* w = h.table(qint32(TableMode::Actuator), readOnly);
         ASSERT_TRUE(w);
         ASSERT_EQ(w->MainDataGrid()->grid().IsReadOnly(), readOnly);
@@ -461,25 +461,25 @@ TEST(ZoneTableWindowTest, ZoneDeletedAfterAFloorSortLeavesNoArrowAndRestoreComes
     a->SetName(QStringLiteral("B"));
     auto b = runSync(create->CreateZone(QVector2D(300, 10), h.floor()));
     b->SetName(QStringLiteral("A"));
-    settle();
+    settleGrid();
     ASSERT_TRUE(FrameExtensions::NavigateWithParameter(h.frame.get(), PageType::Of<ZoneTableWindow>(),
                                                        ElementListPageParameter{false, qint32(TableMode::Zones)}));
     h.frame->show();
     auto* w = qobject_cast<ZoneTableWindow*>(h.frame->Content());
     ASSERT_TRUE(w);
     DataGridView* view = w->MainDataGrid();
-    settle(view);
+    settleGrid(view);
     EXPECT_FALSE(w->RestoreButton()->isEnabled());
     clickHeader(view, w->ColumnByTag(QStringLiteral("Floor")));
     EXPECT_EQ(w->ColumnByTag(QStringLiteral("Floor"))->SortDirection(), DataGridSortDirection::Ascending);
     runSync(get<IZoneRepository>(*h.scope)->SoftDeleteZone(a));
-    settle(view);
+    settleGrid(view);
     for (const char* tag : {"Name", "Floor", "Description"})
         EXPECT_EQ(w->ColumnByTag(QLatin1String(tag))->SortDirection(), std::nullopt) << tag;
     EXPECT_EQ(w->ViewModel()->Zones().Count(), 1);
     ASSERT_TRUE(w->RestoreButton()->isEnabled());
     w->RestoreButton()->click();
-    settle(view);
+    settleGrid(view);
     EXPECT_EQ(w->ViewModel()->Zones().Count(), 2);
     EXPECT_FALSE(w->RestoreButton()->isEnabled());
 }
@@ -488,7 +488,7 @@ TEST(ZoneTableWindowTest, MenuAndDoubleTapFocusTheZoneOrOpenItsWindowAlsoInViewe
 {
     ListHost h;
     auto zone = runSync(get<CreateZoneService>(*h.scope)->CreateZone(QVector2D(10, 10), h.floor()));
-    settle();
+    settleGrid();
     h.info()->SetInViewerMode(true);
     ASSERT_TRUE(FrameExtensions::NavigateWithParameter(h.frame.get(), PageType::Of<ZoneTableWindow>(),
                                                        ElementListPageParameter{true, qint32(TableMode::Zones)}));
@@ -496,7 +496,7 @@ TEST(ZoneTableWindowTest, MenuAndDoubleTapFocusTheZoneOrOpenItsWindowAlsoInViewe
     auto* w = qobject_cast<ZoneTableWindow*>(h.frame->Content());
     ASSERT_TRUE(w);
     DataGridView* view = w->MainDataGrid();
-    settle(view);
+    settleGrid(view);
     EXPECT_TRUE(view->grid().IsReadOnly());
     EXPECT_FALSE(w->ShowContextMenu(headerPoint(view, w->ColumnByTag(QStringLiteral("Name")))));
     const QPoint name = cellPoint(view, 0, w->ColumnByTag(QStringLiteral("Name")));
@@ -504,9 +504,9 @@ TEST(ZoneTableWindowTest, MenuAndDoubleTapFocusTheZoneOrOpenItsWindowAlsoInViewe
     w->CurrentContextMenu()->findChild<QAction*>(QStringLiteral("SelectMenuItem"))->trigger();
     w->CurrentContextMenu()->findChild<QAction*>(QStringLiteral("MorePropertiesMenuItem"))->trigger();
     w->CurrentContextMenu()->close();
-    settle(view);
+    settleGrid(view);
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, name);
-    settle(view);
+    settleGrid(view);
     ASSERT_EQ(h.focus->focused.size(), 2u);
     EXPECT_EQ(h.focus->focused[0], zone);
     EXPECT_EQ(h.focus->focused[1], zone);
@@ -528,7 +528,7 @@ TEST(PropertiesTableWindowNavigationTest, TheModeSelectsTheMenuItem)
     ASSERT_TRUE(FrameExtensions::NavigateWithParameter(h.frame.get(), PageType::Of<PropertiesTableWindowNavigation>(),
                                                        ElementListPageParameter{true, qint32(TableMode::Actuator)}));
     h.frame->show();
-    settle();
+    settleGrid();
     auto* nav = qobject_cast<PropertiesTableWindowNavigation*>(h.frame->Content());
     ASSERT_TRUE(nav);
     EXPECT_EQ(nav->Menu()->currentRow(), 1);
@@ -537,10 +537,10 @@ TEST(PropertiesTableWindowNavigationTest, TheModeSelectsTheMenuItem)
     EXPECT_FALSE(table->IsSensorList());
     EXPECT_TRUE(table->MainDataGrid()->grid().IsReadOnly());
     nav->Menu()->setCurrentRow(2);
-    settle();
+    settleGrid();
     EXPECT_TRUE(qobject_cast<ZoneTableWindow*>(nav->ContentFrame()->Content()));
     nav->Menu()->setCurrentRow(0);
-    settle();
+    settleGrid();
     table = qobject_cast<PropertiesTableWindow*>(nav->ContentFrame()->Content());
     ASSERT_TRUE(table);
     EXPECT_TRUE(table->IsSensorList());

@@ -3,6 +3,7 @@
 #include "app/services/ServiceContainer.h"
 #include "app/views/Frame.h"
 #include "app/views/PageRegistry.h"
+#include "app/views/WindowEvidence.h"
 #include "app/views/migrateconfig/MigrateConfiguration.h"
 #include "app/windows/AuxWindowInstanceManager.h"
 #include "app/windows/WindowConfigurations.h"
@@ -113,12 +114,11 @@ struct MigrationHost
     }
 };
 
-void saveEvidence(QWidget* window, const QString& name)
+void saveShownEvidence(QWidget* window, const QString& name)
 {
     // Cards added to a shown list appear with the next turn of the event loop.
     QTest::qWait(50);
-    QDir().mkpath(QStringLiteral("evidence"));
-    EXPECT_TRUE(window->grab().save(QStringLiteral("evidence/") + name));
+    saveEvidence(window, name);
 }
 
 } // namespace
@@ -143,7 +143,7 @@ TEST(MigrateConfigurationTest, TheGallerysRequestOpensThePageWhichWalksThroughTh
     EXPECT_FALSE(page->StepBody(2)->isVisible());
     ASSERT_EQ(MigrationHost::cards(page->List(1)).size(), 1);  // Tore -> Toranlagen
     EXPECT_EQ(MigrationHost::cards(page->List(4)).size(), 2);   // Tore and Leer are unused
-    saveEvidence(h.window(), QStringLiteral("migrate-configuration-step1.png"));
+    saveShownEvidence(h.window(), QStringLiteral("migrate-configuration-step1.png"));
 
     // Step 1: the rename, then on to step 2.
     QTest::mouseClick(MigrationHost::cards(page->List(1))[0]->findChild<QPushButton*>(QStringLiteral("ApplyButton")),
@@ -174,7 +174,7 @@ TEST(MigrateConfigurationTest, TheGallerysRequestOpensThePageWhichWalksThroughTh
     ASSERT_TRUE(MigrationHost::waitFor([&] {
         return page->StepBody(3)->isVisible() && !page->StepBody(2)->isVisible() && MigrationHost::cards(page->List(3)).size() == 1;
     }));
-    saveEvidence(h.window(), QStringLiteral("migrate-configuration.png"));
+    saveShownEvidence(h.window(), QStringLiteral("migrate-configuration.png"));
     QWidget* change = MigrationHost::cards(page->List(3))[0];
     auto* ignore = change->findChild<QPushButton*>(QStringLiteral("IgnoreButton"));
     ASSERT_TRUE(ignore && ignore->isVisible());

@@ -7,6 +7,7 @@
 #include "app/views/PageRegistry.h"
 #include "app/views/guides/NewProjGuide.h"
 #include "app/views/guides/NewQuilletProjGuide.h"
+#include "common/RecordingWebLauncher.h"
 #include "common/TestSupport.h"
 #include "data/service/DudazaWindowsInFrames.h"
 #include "data/service/IVanrikWebLauncher.h"
@@ -36,23 +37,12 @@ class FloorEditingNavigation : public Page
 
 namespace {
 
-class RecordingLauncher final : public IVanrikWebLauncher
-{
-public:
-    std::vector<QUrl> opened;
-    QCoro::Task<void> OpenWebsiteStatic(QUrl uri) override
-    {
-        opened.push_back(uri);
-        co_return;
-    }
-};
-
 struct GuideHost
 {
     TempXdg xdg;
     std::shared_ptr<AppSettings> settings =
         std::make_shared<AppSettings>(nullptr, std::make_shared<UnpackagedAppSettingsEnvironment>());
-    std::shared_ptr<RecordingLauncher> launcher = std::make_shared<RecordingLauncher>();
+    std::shared_ptr<RecordingWebLauncher> launcher = std::make_shared<RecordingWebLauncher>();
     std::shared_ptr<DudazaWindowsInFrames> windows = std::make_shared<DudazaWindowsInFrames>(nullptr, launcher, QUrl());
     std::vector<OpenWindowEventArgs> requests;
     std::unique_ptr<ServiceContainer> root;

@@ -60,7 +60,8 @@ struct FlagPlan : Plan
     }
 };
 
-QStringList entries(QMenu* menu)
+// The names of all the menu's actions, hidden ones too, in order.
+QStringList actionNames(QMenu* menu)
 {
     QStringList names;
     for (QAction* a : menu->actions())
@@ -130,7 +131,7 @@ TEST(PlanFlagRendererTest, ADragClampsAndIsStoredAndAFlagWithCommentsIsPinned)
     plan.release(QVector2D(200, 200));
     EXPECT_NEAR(plan.canvasOf(f).x(), 300, 0.51);
     std::unique_ptr<QMenu> menu(plan.flags->GetControlForFlag(f)->BuildContextMenu());
-    EXPECT_EQ(entries(menu.get()), (QStringList{QStringLiteral("properties"), QStringLiteral("resolveAll")}));
+    EXPECT_EQ(actionNames(menu.get()), (QStringList{QStringLiteral("properties"), QStringLiteral("resolveAll")}));
 
     // Stored in the file.
     plan.flags.reset();
@@ -154,10 +155,10 @@ TEST(PlanFlagRendererTest, MenusAndTheOneTimeHint)
     EXPECT_TRUE(std::any_cast<bool>(plan.editor.settings->values.at(QStringLiteral("ShowedFlagDraggableTip"))));
 
     std::unique_ptr<QMenu> menu(plan.flags->GetControlForFlag(second)->BuildContextMenu());
-    EXPECT_EQ(entries(menu.get()), (QStringList{QStringLiteral("properties"), QStringLiteral("delete")}));
+    EXPECT_EQ(actionNames(menu.get()), (QStringList{QStringLiteral("properties"), QStringLiteral("delete")}));
     plan.editor.model->projectInfo->SetInViewerMode(true);
     menu.reset(plan.flags->GetControlForFlag(second)->BuildContextMenu());
-    EXPECT_EQ(entries(menu.get()), QStringList{QStringLiteral("properties")});
+    EXPECT_EQ(actionNames(menu.get()), QStringList{QStringLiteral("properties")});
 
     QTest::mouseDClick(plan.view.viewport(), Qt::LeftButton, {}, plan.at(QVector2D(200, 100)));
     ASSERT_FALSE(plan.editor.windows->requests.empty());

@@ -23,6 +23,7 @@
 #include "utility/ManualDelay.h"
 #include "app/controls/NewsFeed.h"
 #include "common/ProxyEnvironment.h"
+#include "common/RecordingWebLauncher.h"
 #include "common/StandInHttpServer.h"
 #include "common/TestCertificates.h"
 #include "data/settings/OnlineAddresses.h"
@@ -47,22 +48,11 @@ using namespace vanrik::test;
 // These run the whole application offscreen.
 namespace {
 
-class RecordingLauncher final : public IVanrikWebLauncher
-{
-public:
-    std::vector<QUrl> opened;
-    QCoro::Task<void> OpenWebsiteStatic(QUrl uri) override
-    {
-        opened.push_back(uri);
-        co_return;
-    }
-};
-
 struct StartPage : ShellFixture
 {
     std::shared_ptr<FakeFilePickerBackend> pickers = std::make_shared<FakeFilePickerBackend>();
     std::shared_ptr<ManualDelay> delay = std::make_shared<ManualDelay>();
-    std::shared_ptr<RecordingLauncher> launcher = std::make_shared<RecordingLauncher>();
+    std::shared_ptr<RecordingWebLauncher> launcher = std::make_shared<RecordingWebLauncher>();
     // The address of the maker's web site the settings hold when the page starts; none: the default.
     std::optional<QString> apiEndpoint;
 

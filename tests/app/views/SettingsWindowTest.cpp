@@ -11,6 +11,7 @@
 #include "app/views/settings/SettingsNavigation.h"
 #include "app/views/settings/SettingsPage.h"
 #include "app/views/settings/Support.h"
+#include "common/ProxyEnvironment.h"
 #include "common/TestSupport.h"
 #include "data/model/ColorSchema.h"
 #include "data/service/SettingsPageParameter.h"
@@ -92,23 +93,6 @@ struct LoopbackAnswer
         });
     }
     QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort()); }
-};
-
-// The proxy environment of the test, restored afterwards.
-struct ProxyEnvironment
-{
-    QByteArray old = qgetenv("http_proxy");
-    QByteArray oldNo = qgetenv("no_proxy");
-    explicit ProxyEnvironment(const QString& proxy)
-    {
-        qputenv("http_proxy", proxy.toUtf8());
-        qunsetenv("no_proxy");
-    }
-    ~ProxyEnvironment()
-    {
-        qputenv("http_proxy", old);
-        qputenv("no_proxy", oldNo);
-    }
 };
 
 } // namespace

@@ -91,7 +91,7 @@ public:
 };
 
 // The page in a frame over a project file, with a delay that moves only when the test says so.
-struct PageHost
+struct GeneratorPageHost
 {
     QTemporaryDir dir;
     std::unique_ptr<Editor> editor;
@@ -103,7 +103,7 @@ struct PageHost
     std::unique_ptr<Frame> frame;
     TestDataGenerator* page = nullptr;
 
-    explicit PageHost(int sensors = 0, bool zonesFail = false)
+    explicit GeneratorPageHost(int sensors = 0, bool zonesFail = false)
     {
         editor = std::make_unique<Editor>(dir.filePath(QStringLiteral("page.vanrik")));
         editor->eg->SetPaperSizeMM(QVector2D(420, 297));
@@ -129,7 +129,7 @@ struct PageHost
         page = qobject_cast<TestDataGenerator*>(frame->Content());
     }
 
-    ~PageHost()
+    ~GeneratorPageHost()
     {
         frame.reset();
         vm.reset();
@@ -238,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, TestDataGeneratorWindowTest, ::testing::Valu
 
 TEST(TestDataGeneratorTest, TheSystemChoiceEnablesTheBoxAndGreysItsLabel)
 {
-    PageHost h;
+    GeneratorPageHost h;
     ASSERT_NE(h.page, nullptr);
     EXPECT_TRUE(h.page->NoButton()->isChecked());
     EXPECT_FALSE(h.page->SystemText()->isEnabled());
@@ -266,7 +266,7 @@ TEST(TestDataGeneratorTest, TheSystemChoiceEnablesTheBoxAndGreysItsLabel)
 
 TEST(TestDataGeneratorTest, ChoiceListsStoreByTheirTagAndTextBoxesAsTyped)
 {
-    PageHost h;
+    GeneratorPageHost h;
     auto* outside = h.page->findChild<QComboBox*>(QStringLiteral("Sensor_ComboBox_16"));
     ASSERT_NE(outside, nullptr);
     EXPECT_EQ(outside->currentText(), QStringLiteral("Random"));
@@ -294,7 +294,7 @@ TEST(TestDataGeneratorTest, ChoiceListsStoreByTheirTagAndTextBoxesAsTyped)
 
 TEST(TestDataGeneratorTest, SelectionSlidersStopAtTheRowCountsAndButtonsSelect)
 {
-    PageHost h(4);
+    GeneratorPageHost h(4);
     EXPECT_EQ(h.page->SensorList()->count(), 4);
     EXPECT_EQ(h.page->SensorSelectionSlider()->maximum(), 4);
     EXPECT_EQ(h.page->ActuatorSelectionSlider()->maximum(), 0);
@@ -323,7 +323,7 @@ TEST(TestDataGeneratorTest, SelectionSlidersStopAtTheRowCountsAndButtonsSelect)
 
 TEST(TestDataGeneratorTest, TheZoneOverlayGoesAfterItsWaitWhileZonesAreMade)
 {
-    PageHost h;
+    GeneratorPageHost h;
     QTest::mouseClick(h.page->ZoneButton(), Qt::LeftButton);
     ASSERT_EQ(overlays(h.page), 1);
     auto* popup = h.page->OverlayHost()->findChild<ModalPopupWindow*>();
@@ -342,7 +342,7 @@ TEST(TestDataGeneratorTest, TheZoneOverlayGoesAfterItsWaitWhileZonesAreMade)
 
 TEST(TestDataGeneratorTest, AFailureIsShownOnceAndLeavesNoOverlay)
 {
-    PageHost h(0, true);
+    GeneratorPageHost h(0, true);
     QTest::mouseClick(h.page->ZoneButton(), Qt::LeftButton);
     h.advance(100);
     ASSERT_EQ(h.messages->boxes.size(), 1u);

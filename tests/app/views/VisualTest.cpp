@@ -30,6 +30,7 @@
 #include "data/service/IProjectInfo.h"
 #include "data/service/IVanrikSelectionService.h"
 #include "data/viewmodel/VisualModel.h"
+#include "common/WaitUntil.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -84,8 +85,6 @@ struct PageFixture
 
     void key(QWidget* target, Qt::Key k) { QTest::keyClick(target, k); QCoreApplication::processEvents(); }
 };
-
-bool waitFor(const std::function<bool()>& done) { return QTest::qWaitFor(done, 20000); }
 
 } // namespace
 
