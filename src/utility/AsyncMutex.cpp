@@ -1,5 +1,7 @@
 #include "utility/AsyncMutex.h"
 
+#include "utility/HandOver.h"
+
 #include <QAbstractEventDispatcher>
 #include <QMetaObject>
 #include <QObject>
@@ -8,19 +10,49 @@
 namespace vanrik {
 
 namespace {
+// The queued call that resumes a waiter. Qt copies it into its queue on the releasing thread, runs it on the
+// waiter's and destroys it on whichever drops it last, handing it over through locks and counts the thread
+// sanitizer cannot see: each copy announces itself when made and when read, and is accepted before either.
+class ResumeWaiter
+{
+public:
+    ResumeWaiter(std::coroutine_handle<> handle, QObject* context, bool ownsContext)
+        : m_handle(handle), m_context(context), m_ownsContext(ownsContext)
+    {
+        announceHandOver(this);
+    }
+    ResumeWaiter(const ResumeWaiter& other)
+        : m_handle(other.m_handle), m_context(other.m_context), m_ownsContext(other.m_ownsContext)
+    {
+        announceHandOver(this);
+    }
+    ResumeWaiter& operator=(const ResumeWaiter&) = delete;
+    ~ResumeWaiter() { acceptHandOver(this); }
+
+    void operator()() const
+    {
+        acceptHandOver(this);
+        const std::coroutine_handle<> handle = m_handle;
+        QObject* const context = m_context;
+        const bool ownsContext = m_ownsContext;
+        announceHandOver(this);
+        if (ownsContext)
+            context->deleteLater();
+        handle.resume();
+    }
+
+private:
+    std::coroutine_handle<> m_handle;
+    QObject* m_context;
+    bool m_ownsContext;
+};
+
 // A waiter resumes on its own thread, through that thread's event loop, never in the middle of
 // whoever released the lock. The context is the thread's event dispatcher; a thread whose loop has
 // not created one yet gets an object of its own, whose queued call runs once the loop starts.
 void resume(std::coroutine_handle<> handle, QObject* context, bool ownsContext)
 {
-    QMetaObject::invokeMethod(
-        context,
-        [handle, context, ownsContext]() {
-            if (ownsContext)
-                context->deleteLater();
-            handle.resume();
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(context, ResumeWaiter(handle, context, ownsContext), Qt::QueuedConnection);
 }
 } // namespace
 

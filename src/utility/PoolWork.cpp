@@ -1,35 +1,14 @@
 #include "utility/PoolWork.h"
 
+#include "utility/HandOver.h"
+
 #include <QFutureInterface>
 #include <QRunnable>
 #include <QThreadPool>
 
-#if defined(__SANITIZE_THREAD__)
-extern "C" void __tsan_acquire(void* address);
-extern "C" void __tsan_release(void* address);
-#endif
-
 namespace vanrik {
 
 namespace {
-
-void announce(const void* address) noexcept
-{
-#if defined(__SANITIZE_THREAD__)
-    __tsan_release(const_cast<void*>(address));
-#else
-    (void)address;
-#endif
-}
-
-void accept(const void* address) noexcept
-{
-#if defined(__SANITIZE_THREAD__)
-    __tsan_acquire(const_cast<void*>(address));
-#else
-    (void)address;
-#endif
-}
 
 // Built whole on the submitting thread before the pool sees it; the worker learns of it through its own address,
 // which it has without reading anything the submitting thread wrote.
@@ -46,10 +25,10 @@ public:
     // A failure escaping the work ends the process here rather than leave its future unfinished for ever.
     void run() noexcept override
     {
-        accept(this);
+        acceptHandOver(this);
         m_work();
         m_work = nullptr;
-        announce(m_token);
+        announceHandOver(m_token);
         m_promise.reportFinished();
     }
 
@@ -65,14 +44,14 @@ QFuture<void> PoolWork::Start(std::function<void()> work, const void* token)
 {
     auto* job = new Job(std::move(work), token); // deleted by the pool once it has run
     QFuture<void> future = job->future();
-    announce(job);
+    announceHandOver(job);
     QThreadPool::globalInstance()->start(job);
     return future;
 }
 
 void PoolWork::Received(const void* token) noexcept
 {
-    accept(token);
+    acceptHandOver(token);
 }
 
 } // namespace vanrik

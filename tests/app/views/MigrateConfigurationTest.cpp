@@ -10,7 +10,7 @@
 #include "app/windows/WindowTestSupport.h"
 #include "data/config/ConfigMigrationTestSupport.h"
 #include "data/model/Sensor.h"
-#include "data/repositories/IProjectRepository.h"
+#include "data/repositories/MemoryProjectRepository.h"
 #include "data/service/EmptyPageParameter.h"
 #include "data/viewmodel/MigrateConfigurationVM.h"
 
@@ -26,16 +26,6 @@ using namespace vanrik::test;
 
 namespace {
 
-class OneProject : public IProjectRepository
-{
-public:
-    std::shared_ptr<vanrik::Project> project = std::make_shared<vanrik::Project>();
-    std::shared_ptr<vanrik::Project> Project() const override { return project; }
-    void setProject(std::shared_ptr<vanrik::Project> value) override { project = std::move(value); }
-    QCoro::Task<void> Initialize(QString, bool, bool) override { co_return; }
-    QCoro::Task<QString> BackupDatabase() override { co_return QString(); }
-};
-
 class NoPause : public IDelay
 {
 public:
@@ -50,7 +40,7 @@ struct MigrationHost
     QLocale oldLocale;
     ElementFile file;
     std::shared_ptr<FakeConfigurationService> catalogueService = std::make_shared<FakeConfigurationService>();
-    std::shared_ptr<OneProject> projects = std::make_shared<OneProject>();
+    std::shared_ptr<MemoryProjectRepository> projects = std::make_shared<MemoryProjectRepository>();
     std::shared_ptr<MemoryStateSaverFactory> states = std::make_shared<MemoryStateSaverFactory>();
     ScopedPages pages;
     std::unique_ptr<ServiceContainer> root;
