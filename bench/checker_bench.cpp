@@ -120,6 +120,7 @@ void BM_BareLoopOverTheSameFields(benchmark::State& state)
 void BM_FirstEvaluation(benchmark::State& state)
 {
     OpenProject& o = openProject();
+    state.SetLabel("peer=BM_BareLoopOverTheSameFields");
     for (auto _ : state) {
         state.PauseTiming();
         auto checker = makeChecker(o);
@@ -135,6 +136,7 @@ void BM_FirstEvaluation(benchmark::State& state)
 void BM_UnchangedEvaluation(benchmark::State& state)
 {
     OpenProject& o = openProject();
+    state.SetLabel("peer=BM_BareLoopOverTheSameFields");
     auto checker = makeChecker(o);
     runSync(checker->Refresh());
     for (auto _ : state)

@@ -143,6 +143,7 @@ void BM_ExecuteSearch(benchmark::State& state)
     const int index = int(state.range(0));
     const QString term = QString::fromLatin1(kTerms[index]);
     SearchResultList results;
+    state.SetLabel("peer=BM_BareLoop");
     for (auto _ : state) {
         measure(state, g_search[index], [&] {
             runSync(SearchEngine::ExecuteSearch(&results, o.elements.get(), o.tags.get(), o.zones.get(), o.floors.get(),

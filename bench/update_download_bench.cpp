@@ -108,6 +108,7 @@ void BM_DoReinstall(benchmark::State& state)
     auto secrets = std::make_shared<SecretStorage>(DataProtection(dir.filePath(QStringLiteral("user.key"))));
     auto http = std::make_shared<HttpService>(std::make_shared<MemoryAppSettings>(), secrets, nullptr, nullptr, QStringLiteral("4.0.0.0"));
     auto launcher = std::make_shared<Launcher>();
+    state.SetLabel("peer=BM_CurlAndSha256sum");
     for (auto _ : state) {
         UpdaterOptions o;
         o.ManifestAddress = s.server.Url(QStringLiteral("/update/unpackaged-update.json"));
