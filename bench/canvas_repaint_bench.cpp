@@ -541,7 +541,7 @@ void BM_BareFloorChange(benchmark::State& state)
     QGraphicsScene scene(QRectF(0, 0, kPlanWidth, kPlanHeight));
     for (auto _ : state) {
         scene.clear();
-        QFuture<std::vector<PlanTileBitmap>> decoding = QtConcurrent::run(&PlanTiles::DecodeAll, tiles);
+        QFuture<std::vector<PlanTileBitmap>> decoding = PlanTiles::StartDecodeAll(tiles);
         const std::vector<PlanTileBitmap> bitmaps = decoding.result();
         for (size_t i = 0; i < picture.tiles.size() && i < bitmaps.size(); ++i)
             if (!bitmaps[i].IsNull())

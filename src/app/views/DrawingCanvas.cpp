@@ -787,7 +787,7 @@ QCoro::Task<void> DrawingCanvas::RepaintImage()
                 flat.push_back(j < row.size() ? row[j] : nullptr);
 
         decode.start();
-        QFuture<std::vector<PlanTileBitmap>> decoding = QtConcurrent::run(&PlanTiles::DecodeAll, flat);
+        QFuture<std::vector<PlanTileBitmap>> decoding = PlanTiles::StartDecodeAll(flat);
         std::vector<PlanTileBitmap> bitmaps = co_await decoding;
         if (!alive.lock())
             co_return;

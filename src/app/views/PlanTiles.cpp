@@ -2,7 +2,9 @@
 
 #include "data/service/ImageLoader.h"
 
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
+#include <QtConcurrent/QtConcurrentRun>
 #include <cmath>
 #include <numeric>
 
@@ -49,6 +51,15 @@ PlanTileBitmap PlanTiles::Decode(const VanrikImagePtr& tile)
         result.Levels.append(level);
     }
     return result;
+}
+
+QFuture<std::vector<PlanTileBitmap>> PlanTiles::StartDecodeAll(std::vector<VanrikImagePtr> tiles)
+{
+    // The waiter has a thread of its own, outside the global pool that decodes the tiles: on two cores that pool has
+    // two workers, and two overlapping repaints waiting there would take both, while their tiles and the painter's
+    // own image segments queue behind them for ever.
+    static QThreadPool waiters;
+    return QtConcurrent::run(&waiters, &PlanTiles::DecodeAll, std::move(tiles));
 }
 
 std::vector<PlanTileBitmap> PlanTiles::DecodeAll(const std::vector<VanrikImagePtr>& tiles)

@@ -2,6 +2,7 @@
 
 #include "data/model/VanrikImage.h"
 
+#include <QFuture>
 #include <QImage>
 #include <QList>
 #include <QRectF>
@@ -48,6 +49,8 @@ public:
     static QImage HalfSize(const QImage& image);
     // Decodes every tile of the grid (row by row) on the global thread pool.
     static std::vector<PlanTileBitmap> DecodeAll(const std::vector<VanrikImagePtr>& tiles);
+    // DecodeAll in the background, for a caller that awaits the tiles.
+    static QFuture<std::vector<PlanTileBitmap>> StartDecodeAll(std::vector<VanrikImagePtr> tiles);
 
     // The extent of the plan in canvas units: the paper when its side is not 0, else the plan's pixels.
     static QRectF PlanFrame(const QVector2D& paperSizeMM, const QVector2D& planPixels);
