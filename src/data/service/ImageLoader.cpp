@@ -13,26 +13,44 @@
 
 namespace vanrik {
 
-std::optional<DecodedTile> ImageLoader::DecodeTileData(const QByteArray& tile)
+namespace {
+
+struct TileHeader
+{
+    qint32 width;
+    qint32 height;
+    qint32 rawLength;
+};
+
+// The blob's header, when it fits a tile: outside input never makes us allocate more than a tile can hold, nor a
+// size the header contradicts.
+std::optional<TileHeader> readTileHeader(const QByteArray& tile)
 {
     if (tile.size() <= FloorTiles::kHeaderSize)
         return std::nullopt;
     const char* data = tile.constData();
-    const qint32 width = qFromLittleEndian<qint32>(data);
-    const qint32 height = qFromLittleEndian<qint32>(data + 4);
-    const qint32 rawLength = qFromLittleEndian<qint32>(data + 8);
-    if (width <= 0 || height <= 0)
+    const TileHeader header {qFromLittleEndian<qint32>(data), qFromLittleEndian<qint32>(data + 4),
+                             qFromLittleEndian<qint32>(data + 8)};
+    if (header.width <= 0 || header.height <= 0)
         return std::nullopt;
-    // Outside input: never allocate more than a tile can hold, nor a size the header contradicts.
-    if (width > FloorTiles::kTileEdge || height > FloorTiles::kTileEdge)
+    if (header.width > FloorTiles::kTileEdge || header.height > FloorTiles::kTileEdge)
         return std::nullopt;
-    if (qint64(rawLength) != qint64(width) * height * 4)
+    if (qint64(header.rawLength) != qint64(header.width) * header.height * 4)
         return std::nullopt;
+    return header;
+}
 
-    QByteArray pixels(rawLength, '\0');
-    LZ4_decompress_safe(data + FloorTiles::kHeaderSize, pixels.data(), int(tile.size()) - FloorTiles::kHeaderSize,
-                        rawLength);
-    return DecodedTile {width, height, std::move(pixels), 0};
+} // namespace
+
+std::optional<DecodedTile> ImageLoader::DecodeTileData(const QByteArray& tile)
+{
+    const std::optional<TileHeader> header = readTileHeader(tile);
+    if (!header)
+        return std::nullopt;
+    QByteArray pixels(header->rawLength, '\0');
+    LZ4_decompress_safe(tile.constData() + FloorTiles::kHeaderSize, pixels.data(),
+                        int(tile.size()) - FloorTiles::kHeaderSize, header->rawLength);
+    return DecodedTile {header->width, header->height, std::move(pixels), 0};
 }
 
 std::optional<DecodedTile> ImageLoader::DecodeTileData(const VanrikImagePtr& tile)
@@ -47,24 +65,18 @@ QImage ImageLoader::DecodeTileBitmap(const VanrikImagePtr& tile)
     if (!tile)
         return {};
     const QByteArray& blob = tile->RawData();
-    if (blob.size() <= FloorTiles::kHeaderSize)
-        return {};
-    const char* data = blob.constData();
-    const qint32 width = qFromLittleEndian<qint32>(data);
-    const qint32 height = qFromLittleEndian<qint32>(data + 4);
-    const qint32 rawLength = qFromLittleEndian<qint32>(data + 8);
-    if (width <= 0 || height <= 0 || width > FloorTiles::kTileEdge || height > FloorTiles::kTileEdge)
-        return {};
-    if (qint64(rawLength) != qint64(width) * height * 4)
+    const std::optional<TileHeader> header = readTileHeader(blob);
+    if (!header)
         return {};
     // The blob holds straight (not premultiplied) alpha, so the bitmap is of that format; its rows are exactly
     // width x 4 bytes, as in the blob.
-    QImage bitmap(width, height, QImage::Format_ARGB32);
-    if (bitmap.isNull() || bitmap.sizeInBytes() != rawLength)
+    QImage bitmap(header->width, header->height, QImage::Format_ARGB32);
+    if (bitmap.isNull() || bitmap.sizeInBytes() != header->rawLength)
         return {};
-    const int written = LZ4_decompress_safe(data + FloorTiles::kHeaderSize, reinterpret_cast<char*>(bitmap.bits()),
-                                            int(blob.size()) - FloorTiles::kHeaderSize, rawLength);
-    if (written != rawLength)
+    const int written =
+        LZ4_decompress_safe(blob.constData() + FloorTiles::kHeaderSize, reinterpret_cast<char*>(bitmap.bits()),
+                            int(blob.size()) - FloorTiles::kHeaderSize, header->rawLength);
+    if (written != header->rawLength)
         return {};
     return bitmap;
 }
