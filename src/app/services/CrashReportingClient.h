@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QUrl>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace vanrik {
@@ -21,6 +22,11 @@ class SentryDiagnosticLogger;
 // in an envelope that is written to the cache folder first and then posted to the endpoint; an envelope is
 // deleted once the endpoint took it, so what a crash, a closed program or a missing network kept back is sent
 // at the next start. Used on the thread that created it; CaptureException and AddBreadcrumb from any thread.
+//
+// The run is one session: its start, every failure (the session's update goes in the failure's envelope) and its
+// end travel as session items. The session's last state is kept in the cache folder, so the next run knows whether
+// this one ended: a session that never ended, or ended in an unhandled failure, means the previous run crashed,
+// and the next run closes a session that never ended as abnormal.
 class CrashReportingClient final : public ICrashReportingClient,
                                    public std::enable_shared_from_this<CrashReportingClient>
 {
@@ -52,18 +58,42 @@ public:
                                                                   Options options);
     ~CrashReportingClient() override;
 
+    static constexpr const char* kSessionFile = "session.json";
+
     bool IsEnabled() const override { return true; }
     Guid CaptureException(const std::exception_ptr& failure, bool handled = true) override;
+    QString CrashedLastRun() const override { return m_crashedLastRun; }
+    void StartSession() override;
+    // Status 0 ends the session as exited, any other as abnormal; a session that crashed stays crashed.
+    void EndSession(int exitStatus) override;
+    void Flush(std::chrono::milliseconds bound) override;
     void AddBreadcrumb(const QString& message, const QMap<QString, QString>& data = {}) noexcept override;
 
     // Posts every envelope of the cache folder, oldest first; completes when none is left to try. Never fails.
     QCoro::Task<void> SendPending();
     QString CacheFolder() const { return m_options.cacheFolder; }
     // The envelope of one event as it is written and sent.
-    QByteArray BuildEnvelope(const Guid& id, const std::exception_ptr& failure, bool handled) const;
+    QByteArray BuildEnvelope(const Guid& id, const std::exception_ptr& failure, bool handled,
+                             const std::string& session = {}) const;
 
 private:
+    struct Session
+    {
+        Guid Id;
+        DateTime Started;
+        DateTime Updated;
+        int Errors = 0;
+        QString Status = QStringLiteral("ok");
+        bool Init = true;
+    };
+
     explicit CrashReportingClient(Options options);
+    // The previous run's session: whether it crashed, and its closing update when it never ended.
+    void readPreviousSession();
+    // The session item of the current state (and it is kept on disk); marks the first one as the start.
+    std::string sessionItem(Session& session);
+    void saveSession(const Session& session) const;
+    bool writeEnvelope(const Guid& id, const QByteArray& envelope);
     void scheduleSend();
     QCoro::Task<void> sendPendingLoop(std::shared_ptr<CrashReportingClient> self);
     QCoro::Task<bool> sendFile(QString path);
@@ -74,6 +104,9 @@ private:
     QObject m_anchor;
     bool m_sending = false;
     bool m_sendAgain = false;
+    std::mutex m_sessionMutex;
+    std::optional<Session> m_session;
+    QString m_crashedLastRun = QStringLiteral("no");
 };
 
 } // namespace vanrik
