@@ -3,9 +3,46 @@
 #include "webview/VanrikWebProfile.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <memory>
 #include <unistd.h>
+
+namespace {
+
+void copyFolder(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    for (const QFileInfo& entry : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (entry.isDir())
+            copyFolder(entry.filePath(), to + QLatin1Char('/') + entry.fileName());
+        else
+            QFile::copy(entry.filePath(), to + QLatin1Char('/') + entry.fileName());
+    }
+}
+
+// The shipped web client, with the scanner's decoder beside it as the build installs it.
+QString servedClientFolder()
+{
+    static QTemporaryDir folder;
+    const QString client = folder.filePath(QStringLiteral("webclient"));
+    copyFolder(vanrik::test::shippedAssets() + QStringLiteral("/webclient"), client);
+#ifdef VANRIK_SCANNER_DECODER_DIR
+    copyFolder(QStringLiteral(VANRIK_SCANNER_DECODER_DIR), client + QStringLiteral("/vendor"));
+#endif
+    return client;
+}
+
+} // namespace
+
+// Where the fake camera's video lies (y4m), for the whole test run.
+QString fakeCameraVideo()
+{
+    static QTemporaryDir folder;
+    return folder.filePath(QStringLiteral("camera.y4m"));
+}
 
 // The web view tests run the real engine offscreen: its schemes are registered before the application exists,
 // and the shipped web client is served from the source tree.
@@ -21,7 +58,10 @@ std::unique_ptr<QCoreApplication> createTestApplication(int& argc, char** argv)
     qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toUtf8());
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     vanrik::VanrikWebEngineView::RegisterSchemes();
+    // The code scanner's pages read from the fake camera: a video file the test writes before it starts scanning.
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--use-fake-device-for-media-stream --use-file-for-fake-video-capture="
+                                              + QFile::encodeName(fakeCameraVideo()));
     auto app = std::make_unique<QApplication>(argc, argv);
-    vanrik::VanrikWebProfile::SetClientFolder(vanrik::test::shippedAssets() + QStringLiteral("/webclient"));
+    vanrik::VanrikWebProfile::SetClientFolder(servedClientFolder());
     return app;
 }

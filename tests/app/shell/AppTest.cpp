@@ -364,7 +364,7 @@ TEST(AppTest, TheLogTellsWhetherThePreviousRunEndedAndTheSessionGoesToTheEndpoin
                 return {e.level, e.message};
         return {LogLevel::None, QString()};
     };
-    const QString prefix = QStringLiteral("Crash reporting enabled by policy: true, Sentry active: true, previous session crashed: ");
+    const QString prefix = QStringLiteral("Crash reporting enabled by policy: True, Sentry active: True, previous session crashed: ");
     {
         ShellFixture f;
         start(f);
