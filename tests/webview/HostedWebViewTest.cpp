@@ -15,7 +15,7 @@ using namespace vanrik::test;
 namespace {
 
 // Closes any dialog a page opened, so that a failing check does not leave the test waiting on it.
-int closeDialogs()
+int closePageDialogs()
 {
     int closed = 0;
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -58,7 +58,7 @@ TEST(VanrikWebEngineView, AHostedPageOpensNoWindowsNorDialogsAndHasNoBrowserMenu
                                        answered = true;
                                    });
         ASSERT_TRUE(QTest::qWaitFor([&] {
-            dialogs += closeDialogs();
+            dialogs += closePageDialogs();
             return answered;
         }, 30000));
         EXPECT_EQ(dialogs, 0);

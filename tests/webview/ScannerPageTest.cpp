@@ -22,11 +22,11 @@ using namespace vanrik::test;
 
 namespace {
 
-constexpr int kWidth = 640;
-constexpr int kHeight = 480;
+constexpr int kCameraWidth = 640;
+constexpr int kCameraHeight = 480;
 
 // The code as the Debian tool "zint" draws it (symbology 58 QR, 20 Code 128), or a null image.
-QImage drawCode(int symbology, const QString& text)
+QImage drawCodeWithZint(int symbology, const QString& text)
 {
     QTemporaryDir dir;
     const QString png = dir.filePath(QStringLiteral("code.png"));
@@ -41,24 +41,24 @@ QImage drawCode(int symbology, const QString& text)
 // A video of the code on white paper, as the fake camera plays it: YUV 4:2:0 frames, the code grey on white.
 bool writeCameraVideo(const QString& path, const QImage& code)
 {
-    QImage frame(kWidth, kHeight, QImage::Format_Grayscale8);
+    QImage frame(kCameraWidth, kCameraHeight, QImage::Format_Grayscale8);
     frame.fill(Qt::white);
     {
         QPainter painter(&frame);
-        const QSize fitted = code.size().scaled(kWidth * 3 / 4, kHeight * 3 / 4, Qt::KeepAspectRatio);
+        const QSize fitted = code.size().scaled(kCameraWidth * 3 / 4, kCameraHeight * 3 / 4, Qt::KeepAspectRatio);
         const QSize size = code.width() <= fitted.width() ? code.size() : fitted;
-        painter.drawImage(QRect(QPoint((kWidth - size.width()) / 2, (kHeight - size.height()) / 2), size), code);
+        painter.drawImage(QRect(QPoint((kCameraWidth - size.width()) / 2, (kCameraHeight - size.height()) / 2), size), code);
     }
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(QByteArray("YUV4MPEG2 W") + QByteArray::number(kWidth) + " H" + QByteArray::number(kHeight)
+    file.write(QByteArray("YUV4MPEG2 W") + QByteArray::number(kCameraWidth) + " H" + QByteArray::number(kCameraHeight)
                + " F10:1 Ip A1:1 C420jpeg\n");
-    const QByteArray chroma(kWidth / 2 * kHeight / 2, char(128));
+    const QByteArray chroma(kCameraWidth / 2 * kCameraHeight / 2, char(128));
     for (int i = 0; i < 10; ++i) {
         file.write("FRAME\n");
-        for (int y = 0; y < kHeight; ++y)
-            file.write(reinterpret_cast<const char*>(frame.constScanLine(y)), kWidth);
+        for (int y = 0; y < kCameraHeight; ++y)
+            file.write(reinterpret_cast<const char*>(frame.constScanLine(y)), kCameraWidth);
         file.write(chroma);
         file.write(chroma);
     }
@@ -68,7 +68,7 @@ bool writeCameraVideo(const QString& path, const QImage& code)
 } // namespace
 
 // Whether the picture shows the colour anywhere (the status bar of the page, say).
-bool shows(const QImage& picture, QRgb colour)
+static bool pictureShowsColour(const QImage& picture, QRgb colour)
 {
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < rgb.height(); ++y)
@@ -114,7 +114,7 @@ TEST(ScannerPage, TheFakeCameraShowsTheCodeAndTheButtonHandsOverItsTextExactly)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QImage code = drawCode(c.symbology, c.text);
+        const QImage code = drawCodeWithZint(c.symbology, c.text);
         ASSERT_FALSE(code.isNull()) << "zint could not draw the code";
         ASSERT_TRUE(writeCameraVideo(fakeCameraVideo(), code));
         const qsizetype before = codes.size();
@@ -141,7 +141,7 @@ TEST(ScannerPage, TheFakeCameraShowsTheCodeAndTheButtonHandsOverItsTextExactly)
     QImage noCamera;
     EXPECT_TRUE(QTest::qWaitFor([&] {
         noCamera = button->Flyout()->grab().toImage();
-        return shows(noCamera, qRgb(0xa4, 0x26, 0x2c));
+        return pictureShowsColour(noCamera, qRgb(0xa4, 0x26, 0x2c));
     }, 10000));
     EXPECT_TRUE(noCamera.save(QStringLiteral("evidence/scanner-no-camera.png")));
     button->Flyout()->hide();

@@ -1,6 +1,7 @@
 #include "common/SourcePaths.h"
 #include "webview/VanrikWebEngineView.h"
 #include "webview/VanrikWebProfile.h"
+#include "webview/WebViewTestSupport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,25 +13,25 @@
 
 namespace {
 
-void copyFolder(const QString& from, const QString& to)
+void copyServedClientFolder(const QString& from, const QString& to)
 {
     QDir().mkpath(to);
     for (const QFileInfo& entry : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
         if (entry.isDir())
-            copyFolder(entry.filePath(), to + QLatin1Char('/') + entry.fileName());
+            copyServedClientFolder(entry.filePath(), to + QLatin1Char('/') + entry.fileName());
         else
             QFile::copy(entry.filePath(), to + QLatin1Char('/') + entry.fileName());
     }
 }
 
 // The shipped web client, with the scanner's decoder beside it as the build installs it.
-QString servedClientFolder()
+QString servedWebClientFolder()
 {
     static QTemporaryDir folder;
     const QString client = folder.filePath(QStringLiteral("webclient"));
-    copyFolder(vanrik::test::shippedAssets() + QStringLiteral("/webclient"), client);
+    copyServedClientFolder(vanrik::test::shippedAssets() + QStringLiteral("/webclient"), client);
 #ifdef VANRIK_SCANNER_DECODER_DIR
-    copyFolder(QStringLiteral(VANRIK_SCANNER_DECODER_DIR), client + QStringLiteral("/vendor"));
+    copyServedClientFolder(QStringLiteral(VANRIK_SCANNER_DECODER_DIR), client + QStringLiteral("/vendor"));
 #endif
     return client;
 }
@@ -38,7 +39,7 @@ QString servedClientFolder()
 } // namespace
 
 // Where the fake camera's video lies (y4m), for the whole test run.
-QString fakeCameraVideo()
+QString vanrik::test::fakeCameraVideo()
 {
     static QTemporaryDir folder;
     return folder.filePath(QStringLiteral("camera.y4m"));
@@ -60,8 +61,8 @@ std::unique_ptr<QCoreApplication> createTestApplication(int& argc, char** argv)
     vanrik::VanrikWebEngineView::RegisterSchemes();
     // The code scanner's pages read from the fake camera: a video file the test writes before it starts scanning.
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--use-fake-device-for-media-stream --use-file-for-fake-video-capture="
-                                              + QFile::encodeName(fakeCameraVideo()));
+                                              + QFile::encodeName(vanrik::test::fakeCameraVideo()));
     auto app = std::make_unique<QApplication>(argc, argv);
-    vanrik::VanrikWebProfile::SetClientFolder(servedClientFolder());
+    vanrik::VanrikWebProfile::SetClientFolder(servedWebClientFolder());
     return app;
 }

@@ -6,6 +6,7 @@
 #include "app/views/WelcomeView.h"
 #include "app/services/InstalledVersion.h"
 #include "utility/FireAndForget.h"
+#include "app/services/CategoryLogger.h"
 #include "app/services/CrashReportingClient.h"
 #include "app/services/OnlineServiceFakes.h"
 #include "app/services/SentryDiagnosticLogger.h"
