@@ -15,6 +15,7 @@
     starting: 'Starting the camera…',
     idle: 'The scanner is paused.',
     read: 'Code read:',
+    done: 'The code was read.',
     cancel: 'Cancel',
     noCamera: 'No camera was found. Connect a camera or type the code.',
     denied: 'The camera may not be used. Allow the camera or type the code.',
@@ -26,6 +27,7 @@
     starting: 'Die Kamera wird gestartet …',
     idle: 'Der Scanner ist angehalten.',
     read: 'Gelesener Code:',
+    done: 'Der Code wurde gelesen.',
     cancel: 'Abbrechen',
     noCamera: 'Es wurde keine Kamera gefunden. Schließen Sie eine Kamera an oder geben Sie den Code ein.',
     denied: 'Die Kamera darf nicht verwendet werden. Erlauben Sie die Kamera oder geben Sie den Code ein.',
@@ -35,6 +37,7 @@
   // Frames are read at most this wide: enough for a code that fills a fair part of the picture, and bounded work.
   var MAX_WIDTH = 960;
   var INTERVAL_MS = 120;
+  var SHOW_RESULT_MS = 400;
 
   var state = { decoder: null, stream: null, scanning: false, timer: 0, generation: 0, done: false };
   var video, canvas, status, result, resultText;
@@ -177,19 +180,18 @@
     video.pause();
     resultText.textContent = text;
     result.hidden = false;
-    show(TEXTS.read, 'ok');
-    // The code is on screen before the host closes the scanner.
-    requestAnimationFrame(function () {
-      requestAnimationFrame(function () {
-        releaseCamera();
-        state.done = false;
-        post('result', text);
-      });
-    });
+    show(TEXTS.done, 'ok');
+    // The planner sees the code over the picture it was read from for a moment before the host closes the
+    // scanner (and stops the camera).
+    setTimeout(function () {
+      state.done = false;
+      post('result', text);
+    }, SHOW_RESULT_MS);
   }
 
   function start() {
     if (state.scanning) return;
+    releaseCamera(); // the picture a code was read from, if the host did not stop in between
     result.hidden = true;
     if (!state.decoder) {
       fail(TEXTS.noDecoder);

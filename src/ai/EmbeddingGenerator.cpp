@@ -119,6 +119,8 @@ void checkTokenizerFits(Ort::Session& session, const Tokenizer& tokenizer)
     const char* outputNames[] = {"sentence_embedding"};
     try {
         Ort::RunOptions options;
+        // The refusal is reported as the error below; the runtime's own log line would only repeat it.
+        options.SetRunLogSeverityLevel(ORT_LOGGING_LEVEL_FATAL);
         session.Run(options, inputNames, inputs.data(), inputs.size(), outputNames, 1);
     } catch (const Ort::Exception& e) {
         throw TokenizerMismatchError(QStringLiteral("The embedding model cannot read the tokenizer's largest id %1: %2")

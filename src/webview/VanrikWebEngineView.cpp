@@ -5,6 +5,7 @@
 #include "app/controls/VanrikWebViewFactory.h"
 #include "webview/WebChannelBridge.h"
 #include "data/settings/OnlineAddresses.h"
+#include "data/strings/Resources.h"
 #include "webview/VanrikWebProfile.h"
 #include "webview/WebClientRequestInterceptor.h"
 #include "webview/WebClientSchemeHandler.h"
@@ -62,6 +63,8 @@ QString originText(const QUrl& origin)
 VanrikWebEngineView::VanrikWebEngineView(WebHostVariant variant)
 {
     m_view = new QWebEngineView;
+    // The pages speak the interface language (navigator.language follows the accepted languages).
+    VanrikWebProfile::Shared()->setHttpAcceptLanguage(Resources::IsEnglishCulture() ? QStringLiteral("en") : QStringLiteral("de"));
     auto* page = new DialoglessWebEnginePage(VanrikWebProfile::Shared(), m_view);
     m_view->setPage(page);
     // The pages are the program's own: no windows of their own, no browser error page (a failed load stays blank

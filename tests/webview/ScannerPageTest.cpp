@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>

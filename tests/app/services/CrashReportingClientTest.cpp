@@ -141,7 +141,8 @@ TEST(CrashReportingClientTest, ACapturedFailureArrivesWithItsLastBreadcrumbsAndN
     server.SetReply(QStringLiteral("/api/7/envelope/"), CannedReply::Text(200, "OK", "{}"));
     auto client = h.make(endpointOf(server));
     ASSERT_TRUE(client->IsEnabled());
-    EXPECT_EQ(client->CrashedLastRun(), u"unknown, native crash handler not running");
+    // No earlier run left a session.
+    EXPECT_EQ(client->CrashedLastRun(), u"no");
     for (int i = 0; i < 120; ++i)
         client->AddBreadcrumb(QStringLiteral("step %1").arg(i),
                               {{QStringLiteral("Theme"), QStringLiteral("Dark")},
