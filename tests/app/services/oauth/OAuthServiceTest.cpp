@@ -126,6 +126,12 @@ struct SignIn
     }
 
     std::optional<OAuthTokenResult> login() { return runSync(service->LoginAsync({})); }
+    // A login that goes on while the test acts as the browser; done once it has ended, with its result.
+    QCoro::Task<void> loginInBackground(bool& done, std::optional<OAuthTokenResult>& result, std::stop_token stop = {})
+    {
+        result = co_await service->LoginAsync(stop);
+        done = true;
+    }
     bool logged(const QString& part) const { return log->contains(part); }
     bool loggedAtLeast(LogLevel level, const QString& part) const
     {
@@ -254,10 +260,7 @@ TEST(OAuthServiceTest, ACallbackWithoutTheLoginsStateGetsTheFailurePageAndTheLis
         s.browser->stayOnFirstPage = true;
         bool done = false;
         std::optional<OAuthTokenResult> result;
-        QCoro::Task<void> login = [](SignIn& s, bool& done, std::optional<OAuthTokenResult>& result) -> QCoro::Task<void> {
-            result = co_await s.service->LoginAsync({});
-            done = true;
-        }(s, done, result);
+        QCoro::Task<void> login = s.loginInBackground(done, result);
         ASSERT_TRUE(QTest::qWaitFor([&] { return s.browser->visited.size() == 1; }, kWaitMs));
         const QUrl start = s.browser->visited.first();
         const QString state = QUrlQuery(start).queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded);
@@ -464,10 +467,7 @@ TEST(OAuthServiceTest, AnEmptyLineCompletesNothingAndTheLimitEndsTheLoginAsTimed
     };
     bool done = false;
     std::optional<OAuthTokenResult> result;
-    QCoro::Task<void> login = [](SignIn& s, bool& done, std::optional<OAuthTokenResult>& result) -> QCoro::Task<void> {
-        result = co_await s.service->LoginAsync({});
-        done = true;
-    }(s, done, result);
+    QCoro::Task<void> login = s.loginInBackground(done, result);
     ASSERT_TRUE(QTest::qWaitFor([&] { return s.browser->visited.size() == 1 && !QFile::exists(path); }, kWaitMs));
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents();
@@ -488,11 +488,7 @@ TEST(OAuthServiceTest, TheCallersCancellationEndsTheWaitAndClosesTheListener)
     std::stop_source cancel;
     bool done = false;
     std::optional<OAuthTokenResult> result;
-    QCoro::Task<void> login = [](SignIn& s, std::stop_token stop, bool& done,
-                                 std::optional<OAuthTokenResult>& result) -> QCoro::Task<void> {
-        result = co_await s.service->LoginAsync(stop);
-        done = true;
-    }(s, cancel.get_token(), done, result);
+    QCoro::Task<void> login = s.loginInBackground(done, result, cancel.get_token());
     ASSERT_TRUE(QTest::qWaitFor([&] { return s.browser->visited.size() == 1; }, kWaitMs));
     const QUrl redirect(QUrlQuery(s.browser->visited.first()).queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded));
     cancel.request_stop();
