@@ -60,8 +60,10 @@ std::unique_ptr<QCoreApplication> createTestApplication(int& argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     vanrik::VanrikWebEngineView::RegisterSchemes();
     // The code scanner's pages read from the fake camera: a video file the test writes before it starts scanning.
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--use-fake-device-for-media-stream --use-file-for-fake-video-capture="
-                                              + QFile::encodeName(vanrik::test::fakeCameraVideo()));
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    flags += " --use-fake-device-for-media-stream --use-file-for-fake-video-capture="
+             + QFile::encodeName(vanrik::test::fakeCameraVideo());
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
     auto app = std::make_unique<QApplication>(argc, argv);
     vanrik::VanrikWebProfile::SetClientFolder(servedWebClientFolder());
     return app;
