@@ -4,6 +4,7 @@
 #include "app/services/InactiveCrashReportingClient.h"
 #include "app/services/SentryDiagnosticLogger.h"
 #include "data/service/IHttpService.h"
+#include "platform/FileLock.h"
 #include "utility/Errors.h"
 #include "utility/FireAndForget.h"
 
@@ -102,7 +103,7 @@ std::optional<CrashReportingClient::Endpoint> CrashReportingClient::Endpoint::Pa
 std::shared_ptr<CrashReportingClient> CrashReportingClient::Create(Options options)
 {
     std::shared_ptr<CrashReportingClient> client(new CrashReportingClient(std::move(options)));
-    client->readPreviousSession();
+    client->readPreviousSessions();
     client->scheduleSend();
     return client;
 }
@@ -173,31 +174,52 @@ QByteArray CrashReportingClient::BuildEnvelope(const Guid& id, const std::except
     return QByteArray::fromStdString(envelope);
 }
 
-void CrashReportingClient::readPreviousSession()
+QString CrashReportingClient::sessionPath(const Guid& id, const char* suffix) const
 {
-    QFile file(QDir(m_options.cacheFolder).filePath(QString::fromLatin1(kSessionFile)));
-    if (!file.open(QIODevice::ReadOnly))
-        return; // no earlier run, or one without a session
-    // The cache folder is the user's own; what it holds is still read with care.
-    const nlohmann::json record = nlohmann::json::parse(file.read(64 * 1024).toStdString(), nullptr, false);
-    file.close();
-    const auto text = [&record](const char* key) {
-        return record.is_object() && record.contains(key) && record[key].is_string() ? record[key].get<std::string>()
-                                                                                      : std::string();
-    };
-    const std::string status = text("status");
-    m_crashedLastRun = status == "exited" || status == "abnormal" ? QStringLiteral("no") : QStringLiteral("yes");
-    const std::optional<Guid> id = Guid::tryParse(QString::fromStdString(text("sid")));
-    const std::optional<DateTime> started = fromIsoTime(text("started"));
-    const std::optional<DateTime> updated = fromIsoTime(text("timestamp"));
-    if (status != "ok" || !id || !started || !updated)
-        return;
-    // The run ended without ending its session: it is closed as abnormal, at the time it was last heard of.
-    Session previous{*id, *started, *updated, 0, QStringLiteral("abnormal"), false};
-    if (record.contains("errors") && record["errors"].is_number_integer())
-        previous.Errors = record["errors"].get<int>();
-    const std::string item = sessionItem(previous);
-    writeEnvelope(Guid::newGuid(), QByteArray::fromStdString("{}\n" + envelopeItem("session", item)));
+    return QDir(m_options.cacheFolder).filePath(QStringLiteral("session-") + id.toStringN() + QLatin1String(suffix));
+}
+
+void CrashReportingClient::readPreviousSessions()
+{
+    const QDir folder(m_options.cacheFolder);
+    for (const QString& name : folder.entryList({QStringLiteral("session-*.json")}, QDir::Files)) {
+        const std::optional<Guid> id = Guid::tryParse(name.mid(8, 32));
+        if (!id || name.size() != 8 + 32 + 5)
+            continue;
+        // A lock another process holds is the session of an instance that still runs.
+        std::unique_ptr<FileLock> lock;
+        try {
+            lock = FileLock::TryLock(sessionPath(*id, ".lock"));
+        } catch (const std::exception&) {
+        }
+        if (!lock)
+            continue;
+        QFile file(sessionPath(*id, ".json"));
+        // The cache folder is the user's own; what it holds is still read with care.
+        const nlohmann::json record =
+            file.open(QIODevice::ReadOnly) ? nlohmann::json::parse(file.read(64 * 1024).toStdString(), nullptr, false)
+                                           : nlohmann::json();
+        file.close();
+        const auto text = [&record](const char* key) {
+            return record.is_object() && record.contains(key) && record[key].is_string() ? record[key].get<std::string>()
+                                                                                          : std::string();
+        };
+        const std::string status = text("status");
+        if (status != "exited" && status != "abnormal")
+            m_crashedLastRun = QStringLiteral("yes");
+        const std::optional<DateTime> started = fromIsoTime(text("started"));
+        const std::optional<DateTime> updated = fromIsoTime(text("timestamp"));
+        if (status == "ok" && started && updated) {
+            // The run ended without ending its session: it is closed as abnormal, at the time it was last heard of.
+            Session previous{*id, *started, *updated, 0, QStringLiteral("abnormal"), false};
+            if (record.contains("errors") && record["errors"].is_number_integer())
+                previous.Errors = record["errors"].get<int>();
+            const std::string item = sessionItem(previous);
+            writeEnvelope(Guid::newGuid(), QByteArray::fromStdString("{}\n" + envelopeItem("session", item)));
+        }
+        QFile::remove(sessionPath(*id, ".json"));
+        QFile::remove(sessionPath(*id, ".lock"));
+    }
 }
 
 std::string CrashReportingClient::sessionItem(Session& session)
@@ -214,7 +236,8 @@ std::string CrashReportingClient::sessionItem(Session& session)
         {"attrs", {{"release", utf8(m_options.release.toString(4))}, {"environment", "production"}}},
     };
     session.Init = false;
-    saveSession(session);
+    if (m_session && session.Id == m_session->Id)
+        saveSession(session);
     return item.dump();
 }
 
@@ -226,7 +249,7 @@ void CrashReportingClient::saveSession(const Session& session) const
                                    {"status", utf8(session.Status)},
                                    {"errors", session.Errors}};
     QDir().mkpath(m_options.cacheFolder);
-    QSaveFile file(QDir(m_options.cacheFolder).filePath(QString::fromLatin1(kSessionFile)));
+    QSaveFile file(sessionPath(session.Id, ".json"));
     const QByteArray bytes = QByteArray::fromStdString(record.dump());
     if ((!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) && m_options.diagnostics)
         m_options.diagnostics->Log(CrashReportingLevel::Warning, QStringLiteral("The session could not be kept: {0}"), nullptr,
@@ -255,6 +278,13 @@ void CrashReportingClient::StartSession()
             return;
         const DateTime now = m_options.clock->utcNow();
         m_session = Session{Guid::newGuid(), now, now};
+        QDir().mkpath(m_options.cacheFolder);
+        try {
+            m_sessionLock = FileLock::TryLock(sessionPath(m_session->Id, ".lock"));
+        } catch (const std::exception& e) {
+            if (m_options.diagnostics)
+                m_options.diagnostics->Log(CrashReportingLevel::Warning, QStringLiteral("The session cannot be locked."), &e);
+        }
         item = sessionItem(*m_session);
     }
     if (writeEnvelope(Guid::newGuid(), QByteArray::fromStdString("{}\n" + envelopeItem("session", item))))

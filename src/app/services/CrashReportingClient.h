@@ -15,6 +15,7 @@
 
 namespace vanrik {
 
+class FileLock;
 class IHttpService;
 class IPolicySettingsService;
 class SentryDiagnosticLogger;
@@ -25,9 +26,10 @@ class SentryDiagnosticLogger;
 // at the next start. Used on the thread that created it; CaptureException and AddBreadcrumb from any thread.
 //
 // The run is one session: its start, every failure (the session's update goes in the failure's envelope) and its
-// end travel as session items. The session's last state is kept in the cache folder, so the next run knows whether
-// this one ended: a session that never ended, or ended in an unhandled failure, means the previous run crashed,
-// and the next run closes a session that never ended as abnormal.
+// end travel as session items. Each session's last state is kept in the cache folder beside a lock its process holds,
+// so a later run tells a session of a run that is over from one of an instance still running: a session that never
+// ended, or ended in an unhandled failure, means that run crashed, and the later run closes one that never ended as
+// abnormal.
 class CrashReportingClient final : public ICrashReportingClient,
                                    public std::enable_shared_from_this<CrashReportingClient>
 {
@@ -59,8 +61,6 @@ public:
                                                                   Options options);
     ~CrashReportingClient() override;
 
-    static constexpr const char* kSessionFile = "session.json";
-
     bool IsEnabled() const override { return true; }
     Guid CaptureException(const std::exception_ptr& failure, bool handled = true) override;
     QString CrashedLastRun() const override { return m_crashedLastRun; }
@@ -89,11 +89,12 @@ private:
     };
 
     explicit CrashReportingClient(Options options);
-    // The previous run's session: whether it crashed, and its closing update when it never ended.
-    void readPreviousSession();
-    // The session item of the current state (and it is kept on disk); marks the first one as the start.
+    // The sessions of runs that are over: whether one crashed, and the closing update of those that never ended.
+    void readPreviousSessions();
+    // The session item of the state; marks the first one as the start. The current session's state is kept on disk.
     std::string sessionItem(Session& session);
     void saveSession(const Session& session) const;
+    QString sessionPath(const Guid& id, const char* suffix) const;
     bool writeEnvelope(const Guid& id, const QByteArray& envelope);
     void scheduleSend();
     QCoro::Task<void> sendPendingLoop(std::shared_ptr<CrashReportingClient> self);
@@ -107,6 +108,8 @@ private:
     bool m_sendAgain = false;
     std::mutex m_sessionMutex;
     std::optional<Session> m_session;
+    // Held while this process runs: others see that its session is not over.
+    std::unique_ptr<FileLock> m_sessionLock;
     QString m_crashedLastRun = QStringLiteral("no");
 };
 

@@ -255,6 +255,36 @@ TEST(CrashReportingClientTest, ASessionStartsWithTheRunCountsItsFailuresAndEndsW
     }
 }
 
+TEST(CrashReportingClientTest, ASecondInstanceLeavesTheSessionOfTheRunningOneAlone)
+{
+    CrashHost h;
+    const TestCertificates& certificates = TestCertificates::Get();
+    StandInHttpServer server(certificates.Server, certificates.ServerKey);
+    server.SetReply(QStringLiteral("/api/7/envelope/"), CannedReply::Text(200, "OK", "{}"));
+    auto first = h.make(endpointOf(server));
+    first->StartSession();
+    {
+        // Started to open a project the first one has open, it hands over and ends.
+        auto second = h.make(endpointOf(server));
+        EXPECT_EQ(second->CrashedLastRun(), u"no");
+        second->StartSession();
+        second->EndSession(0);
+        second->Flush(std::chrono::seconds(10));
+    }
+    first->EndSession(0);
+    first->Flush(std::chrono::seconds(10));
+    first.reset();
+    EXPECT_EQ(h.make(endpointOf(server))->CrashedLastRun(), u"no");
+    QList<QByteArray> bodies;
+    for (const auto& request : server.RequestsTo(QStringLiteral("/api/7/envelope/")))
+        bodies.append(request.Body);
+    const QString sessions = readSessions(bodies);
+    // Both instances send what lies in the folder they share: an envelope may arrive twice, never a wrong state.
+    EXPECT_GE(sessions.count(QStringLiteral("exited False 0")), 2) << sessions.toStdString();
+    EXPECT_FALSE(sessions.contains(QStringLiteral("abnormal"))) << sessions.toStdString();
+    EXPECT_TRUE(sessions.endsWith(QStringLiteral("2 session(s)\n"))) << sessions.toStdString();
+}
+
 TEST(CrashReportingClientTest, WithoutEndpointOrUnderThePolicyNothingIsWrittenOrSent)
 {
     CrashHost h;
