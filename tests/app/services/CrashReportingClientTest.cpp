@@ -70,6 +70,23 @@ QString readEnvelope(const QByteArray& envelope)
     return QString::fromUtf8(python.readAllStandardOutput() + python.readAllStandardError());
 }
 
+// The endpoint as a TLS stand-in on 127.0.0.1 that takes every envelope.
+std::unique_ptr<StandInHttpServer> acceptingEndpoint()
+{
+    const TestCertificates& certificates = TestCertificates::Get();
+    auto server = std::make_unique<StandInHttpServer>(certificates.Server, certificates.ServerKey);
+    server->SetReply(QStringLiteral("/api/7/envelope/"), CannedReply::Text(200, "OK", "{}"));
+    return server;
+}
+
+QList<QByteArray> envelopesReceived(const StandInHttpServer& server)
+{
+    QList<QByteArray> bodies;
+    for (const auto& request : server.RequestsTo(QStringLiteral("/api/7/envelope/")))
+        bodies.append(request.Body);
+    return bodies;
+}
+
 // The session items python3 finds in the envelopes, in order: "status init errors", and how many sessions they name.
 QString readSessions(const QList<QByteArray>& envelopes)
 {
@@ -136,9 +153,8 @@ TEST(CrashReportingClientTest, EndpointsGiveTheIngestionAddressAndTheKey)
 TEST(CrashReportingClientTest, ACapturedFailureArrivesWithItsLastBreadcrumbsAndNoSecrets)
 {
     CrashHost h;
-    const TestCertificates& certificates = TestCertificates::Get();
-    StandInHttpServer server(certificates.Server, certificates.ServerKey);
-    server.SetReply(QStringLiteral("/api/7/envelope/"), CannedReply::Text(200, "OK", "{}"));
+    const auto endpoint = acceptingEndpoint();
+    StandInHttpServer& server = *endpoint;
     auto client = h.make(endpointOf(server));
     ASSERT_TRUE(client->IsEnabled());
     // No earlier run left a session.
@@ -220,9 +236,8 @@ TEST(CrashReportingClientTest, ASessionStartsWithTheRunCountsItsFailuresAndEndsW
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CrashHost h;
-        const TestCertificates& certificates = TestCertificates::Get();
-        StandInHttpServer server(certificates.Server, certificates.ServerKey);
-        server.SetReply(QStringLiteral("/api/7/envelope/"), CannedReply::Text(200, "OK", "{}"));
+        const auto endpoint = acceptingEndpoint();
+        StandInHttpServer& server = *endpoint;
         auto send = [](const std::shared_ptr<ICrashReportingClient>& client) {
             runSync(static_cast<CrashReportingClient&>(*client).SendPending());
         };
@@ -248,19 +263,15 @@ TEST(CrashReportingClientTest, ASessionStartsWithTheRunCountsItsFailuresAndEndsW
         EXPECT_EQ(next->CrashedLastRun(), QString::fromLatin1(c.crashedLastRun));
         next->Flush(std::chrono::seconds(10));
         EXPECT_TRUE(h.envelopes().isEmpty());
-        QList<QByteArray> bodies;
-        for (const auto& request : server.RequestsTo(QStringLiteral("/api/7/envelope/")))
-            bodies.append(request.Body);
-        EXPECT_EQ(readSessions(bodies), QString::fromLatin1(c.sessions) + QStringLiteral("1 session(s)\n"));
+        EXPECT_EQ(readSessions(envelopesReceived(server)), QString::fromLatin1(c.sessions) + QStringLiteral("1 session(s)\n"));
     }
 }
 
 TEST(CrashReportingClientTest, ASecondInstanceLeavesTheSessionOfTheRunningOneAlone)
 {
     CrashHost h;
-    const TestCertificates& certificates = TestCertificates::Get();
-    StandInHttpServer server(certificates.Server, certificates.ServerKey);
-    server.SetReply(QStringLiteral("/api/7/envelope/"), CannedReply::Text(200, "OK", "{}"));
+    const auto endpoint = acceptingEndpoint();
+    StandInHttpServer& server = *endpoint;
     auto first = h.make(endpointOf(server));
     first->StartSession();
     {
@@ -275,10 +286,7 @@ TEST(CrashReportingClientTest, ASecondInstanceLeavesTheSessionOfTheRunningOneAlo
     first->Flush(std::chrono::seconds(10));
     first.reset();
     EXPECT_EQ(h.make(endpointOf(server))->CrashedLastRun(), u"no");
-    QList<QByteArray> bodies;
-    for (const auto& request : server.RequestsTo(QStringLiteral("/api/7/envelope/")))
-        bodies.append(request.Body);
-    const QString sessions = readSessions(bodies);
+    const QString sessions = readSessions(envelopesReceived(server));
     // Both instances send what lies in the folder they share: an envelope may arrive twice, never a wrong state.
     EXPECT_GE(sessions.count(QStringLiteral("exited False 0")), 2) << sessions.toStdString();
     EXPECT_FALSE(sessions.contains(QStringLiteral("abnormal"))) << sessions.toStdString();
