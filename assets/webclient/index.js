@@ -2,8 +2,8 @@
 // messages (flags, zoom, selection, print mode, actions) and reports back title, table size and visible columns.
 (function () {
   'use strict';
-  // The release notes are a page of their own.
-  if (window.vanrikPage === 'release-notes') return;
+  // The release notes and the scanner are pages of their own.
+  if (window.vanrikPage === 'release-notes' || window.vanrikPage === 'scanner') return;
 
   var PAGES = ['MATRIX', 'MINIMALMATRIX', 'OVERVIEWMATRIX', 'ZONEMATRIX', 'INSPECTIONBOOK', 'INSPECTIONPLAN',
     'SENSORLIST', 'ACTUATORLIST', 'FAVORITELIST', 'ZONELIST', 'RESTRICTEDMATRIX', 'AGGREGATEDINSPECTIONBOOK',

@@ -120,15 +120,18 @@ App::App(Options options) : m_options(std::move(options))
     m_root->SetLogger(m_logger);
     auto policies = GetRequiredService<IPolicySettingsService>(m_root.get());
 
-    // Crash reporting: the client stays inactive without an endpoint; it has no native handler here.
+    // Crash reporting: the client stays inactive without an endpoint; it has no native handler here, but the
+    // session it kept tells whether the previous run ended.
     auto crashReporting = AppServices::Get<ICrashReportingClient>();
-    m_logger->Log(LogLevel::Information, QStringLiteral("LogCrashReportingState"),
+    if (crashReporting)
+        crashReporting->StartSession();
+    const QString crashedLastRun =
+        crashReporting ? crashReporting->CrashedLastRun() : QStringLiteral("unknown, native crash handler not running");
+    m_logger->Log(crashedLastRun == u"yes" ? LogLevel::Warning : LogLevel::Information, QStringLiteral("LogCrashReportingState"),
                   QStringLiteral("Crash reporting enabled by policy: {PolicyEnabled}, Sentry active: {SentryActive}, "
                                  "previous session crashed: {CrashedLastRun}"),
                   {boolText(policies->IsCrashReportingEnabled()),
-                   boolText(crashReporting && crashReporting->IsEnabled()),
-                   crashReporting ? crashReporting->CrashedLastRun()
-                                  : QStringLiteral("unknown, native crash handler not running")},
+                   boolText(crashReporting && crashReporting->IsEnabled()), crashedLastRun},
                   nullptr);
 
     setUnhandledFailureHandler([this](std::exception_ptr failure) { OnUnhandledException(failure); });
@@ -362,6 +365,14 @@ QCoro::Task<void> App::shutdownSequence()
     m_logger->LogWarning(QStringLiteral("Bye."));
     breadcrumb(QStringLiteral("Finished disposing resources."));
     Q_EMIT ShutDown();
+}
+
+void App::ProcessExiting(int exitStatus)
+{
+    if (auto crashReporting = AppServices::Get<ICrashReportingClient>()) {
+        crashReporting->EndSession(exitStatus);
+        crashReporting->Flush(std::chrono::seconds(2));
+    }
 }
 
 } // namespace vanrik

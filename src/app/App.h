@@ -57,6 +57,9 @@ public:
     void OnUnhandledException(std::exception_ptr failure);
     // Ends the process with the code (tests record it instead).
     void ExitProcess(int code) { m_options.exitProcess(code); }
+    // The process ends with the status: the crash-reporting session ends with it, and what is still to be reported
+    // gets two seconds to go out.
+    void ProcessExiting(int exitStatus);
 
     MainWindow* GetMainWindow() const { return m_mainWindow.get(); }
     ServiceContainer& Root() const { return *m_root; }

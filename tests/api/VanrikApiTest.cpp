@@ -139,7 +139,8 @@ TEST(VanrikApi, RoutesAnswerTheOpenProject)
         {"/api/release-notes", 404, "", "application/json"},
         {"/api/open-link/" + QUrl::toPercentEncoding("https://example.org/a?b=c"), 200, R"({"success": true})",
          "application/json"},
-        {"/api/open-link/" + QUrl::toPercentEncoding("mailto:info@example.org"), 200, "*", "application/json"},
+        {"/api/open-link/" + QUrl::toPercentEncoding("mailto:info@example.org?attach=/etc/passwd&subject=Hallo"), 200, "*",
+         "application/json"},
         {"/api/open-link/" + QUrl::toPercentEncoding("http://example.org/"), 400, "<none>"},
         {"/api/open-link/" + QUrl::toPercentEncoding("file:///etc/passwd"), 400, "<none>"},
         {"/api/project", 200, "*", "text/plain"},
@@ -158,6 +159,8 @@ TEST(VanrikApi, RoutesAnswerTheOpenProject)
     EXPECT_EQ(f.focus->focused[2], std::static_pointer_cast<ISelectable>(sensor));
     ASSERT_EQ(f.launcher->opened.size(), 2u);
     EXPECT_EQ(f.launcher->opened[0], QUrl(QStringLiteral("https://example.org/a?b=c")));
+    // A mail reaches the launcher with the fields of its message only.
+    EXPECT_EQ(f.launcher->opened[1].toString(QUrl::FullyEncoded), QStringLiteral("mailto:info@example.org?subject=Hallo"));
 
     auto project = ApiFixture::request(QStringLiteral("/api/project/"));
     const QString json = ApiFixture::text(runSync(api->HandleApiRequestAsync(project)));

@@ -13,6 +13,10 @@
 
 namespace vanrik::test {
 
+// The video file the engine's fake camera plays (set for the whole run before the engine starts; the file may be
+// written, replaced or removed between scans).
+QString fakeCameraVideo();
+
 // Waits of the preview that last seconds pass at the next turn of the event loop.
 class QuickDelay final : public IDelay
 {
