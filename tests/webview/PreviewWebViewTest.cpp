@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTest>
@@ -171,6 +172,9 @@ TEST(VanrikPreviewWebView, ShippedClientInTheRealBrowser)
     const QString text = runProgram(u"pdftotext"_qs, {pdf, u"-"_qs});
     EXPECT_TRUE(text.contains(u"Brandfallsteuermatrix nach VDI 6010 Blatt 1"_qs)) << text.left(500).toStdString();
     EXPECT_TRUE(text.contains(u"RM 1"_qs) || text.contains(u"Rauchmelder"_qs)) << text.left(500).toStdString();
+    // The signature block, a text frame of the sheet, is printed with it.
+    EXPECT_TRUE(text.contains(u"Ersteller: E. Beispiel"_qs)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Datum: "_qs)) << text.toStdString();
     QDir().mkpath(u"evidence"_qs);
     runProgram(u"pdftoppm"_qs, {u"-png"_qs, u"-r"_qs, u"60"_qs, u"-singlefile"_qs, pdf, u"evidence/preview-matrix"_qs});
     EXPECT_TRUE(QFile::exists(u"evidence/preview-matrix.png"_qs));
@@ -216,4 +220,43 @@ TEST(VanrikPreviewWebView, WithoutReportedSizeThePageIsA2)
         warned = warned || entry.message == u"The preview did not report a loaded DOM before the export, the PDF may be incomplete."_qs;
     if (!preview->DomLoaded())
         EXPECT_TRUE(warned);
+}
+
+// A print shows the document, not what is selected on the plan: the PDF printed with a sensor selected is, pixel
+// for pixel, the PDF printed with nothing selected, while the preview itself marks the sensor.
+TEST(VanrikPreviewWebView, APrintShowsNoSelection)
+{
+    PreviewFixture f;
+    auto viewModel = f.make();
+    auto preview = f.view();
+    runSync(preview->InitializeWebView(viewModel));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview->DomLoaded() && viewModel->PreviewTableDimensionsKnown(); }, 30000));
+    QWebEnginePage* page = preview->View()->page();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return evaluate(page, QStringLiteral("document.querySelectorAll('#grid td').length")).toInt() > 10; }, 20000));
+    const auto print = [&](const QString& name) {
+        const QString pdf = QDir(f.folder).filePath(name + u".pdf"_qs);
+        QSaveFile file(pdf);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        EXPECT_TRUE(runSync(preview->CreatePreviewExport(file)));
+        const QString picture = QDir(f.folder).filePath(name);
+        runProgram(u"pdftoppm"_qs, {u"-png"_qs, u"-r"_qs, u"72"_qs, u"-singlefile"_qs, pdf, picture});
+        return QImage(picture + u".png"_qs);
+    };
+    const QImage plain = print(u"nothing-selected"_qs);
+    ASSERT_FALSE(plain.isNull());
+
+    f.selection->SetSelectedElement(f.p.model.elements->GetListOfSensors().at(0));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return evaluate(page, QStringLiteral("document.querySelectorAll('#grid .vk-selected').length")).toInt() > 0; },
+        20000));
+    const QImage selected = print(u"sensor-selected"_qs);
+    ASSERT_EQ(selected.size(), plain.size());
+    int differing = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x)
+            differing += plain.pixel(x, y) != selected.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+    QDir().mkpath(u"evidence"_qs);
+    selected.save(u"evidence/preview-print-with-selection.png"_qs);
 }
