@@ -73,10 +73,10 @@
   }
 
   // At the host's zoom 1 a sheet wider than the view is shrunk to its width, so that the whole matrix shows (the
-  // sensor columns of a matrix lie right of a wide block of actuator columns), but never below half its size, where
-  // the text would be too small to read in a narrow view; the host's steps scale from there. Printing and the
-  // reported size stay unscaled.
-  var MIN_FIT = 0.5;
+  // sensor columns of a matrix lie right of a wide block of actuator columns, wider still where the system column
+  // shows), but never so far that its 10-point text is below 5 pixels, where no one could read it; the host's steps
+  // scale from there. Printing and the reported size stay unscaled.
+  var MIN_FIT = 5 / (10 * 96 / 72);
 
   function fitScale() {
     var room = document.getElementById('preview').clientWidth - 24;

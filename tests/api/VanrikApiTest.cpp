@@ -299,8 +299,11 @@ TEST(GetPreviewGrid, SheetsAreBuiltOffTheUiThreadOnlyWhenAskedFor)
 {
     ApiFixture f;
     fillProjectA(f.p);
-    for (int i = 0; i < 4; ++i)
+    const auto smoke = f.p.sensorKind(QStringLiteral("OM"), QStringLiteral("Optischer Melder"));
+    for (int i = 0; i < 4; ++i) {
         f.p.zone(QStringLiteral("Halle %1").arg(i + 1), float(400 + i * 110), VanrikColor(0x11, 0x22, 0x33, 0xFF));
+        f.p.place<Sensor>(smoke, QString::number(i + 1), float(450 + i * 110), QStringLiteral("Alarm"));
+    }
     f.p.settings.values.insert(QStringLiteral("CreatorCompanyName"), NText(QStringLiteral("Planungsbüro")));
     const auto api = VanrikApi::Create(f.services());
     const auto viewModel = f.make();

@@ -222,8 +222,8 @@ TEST(VanrikPreviewWebView, WithoutReportedSizeThePageIsA2)
         EXPECT_TRUE(warned);
 }
 
-// A print shows the document, not what is selected on the plan: the PDF printed with a sensor selected is, pixel
-// for pixel, the PDF printed with nothing selected, while the preview itself marks the sensor.
+// A print shows the document, not what is selected on the plan: the PDF printed with an element selected is, pixel
+// for pixel, the PDF printed with nothing selected, while the preview itself marks the element.
 TEST(VanrikPreviewWebView, APrintShowsNoSelection)
 {
     PreviewFixture f;
@@ -246,11 +246,12 @@ TEST(VanrikPreviewWebView, APrintShowsNoSelection)
     const QImage plain = print(u"nothing-selected"_qs);
     ASSERT_FALSE(plain.isNull());
 
-    f.selection->SetSelectedElement(f.p.model.elements->GetListOfSensors().at(0));
+    // The damper "BSK 2", whose row the preview marks.
+    f.selection->SetSelectedElement(f.p.model.elements->GetListOfActuators().at(1));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return evaluate(page, QStringLiteral("document.querySelectorAll('#grid .vk-selected').length")).toInt() > 0; },
         20000));
-    const QImage selected = print(u"sensor-selected"_qs);
+    const QImage selected = print(u"element-selected"_qs);
     ASSERT_EQ(selected.size(), plain.size());
     int differing = 0;
     for (int y = 0; y < plain.height(); ++y)

@@ -480,7 +480,7 @@ TEST(ExportPageTest, ALogoThatIsNoPictureNamesTheCauseAndWhereToChangeIt)
 {
     PageHost p;
     p.h.fill();
-    get<IAppSettings>(*p.h.scope)->SetCompanyLogo(std::make_shared<VanrikImage>(QByteArray("no picture at all")));
+    p.h.settings->SetCompanyLogo(std::make_shared<VanrikImage>(QByteArray("no picture at all")));
     ExportPage* page = p.openPage();
     ASSERT_TRUE(page);
     struct Case

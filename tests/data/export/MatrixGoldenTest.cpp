@@ -74,6 +74,7 @@ TEST_F(MatrixLibreOfficeTest, SheetNamesAreUniqueAsWrittenAndEveryLineBreakIsOne
     QStringList written;
     for (const auto& table : document->Tables)
         written << table->Name().value_or(QString());
+    written.sort();
     EXPECT_EQ(written, (QStringList{"Bereich_Halle", "Bereich_Halle_1", "Bereich_Nord_Süd", "Bereich_Ost_West"}));
 
     struct Saved

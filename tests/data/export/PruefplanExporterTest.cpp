@@ -98,7 +98,7 @@ TEST(PruefplanExporterTest, SheetNamesOfScenarios)
         {{{{"RM", "1"}}, {{"RM", "1"}}, {{"RM", "1"}}}, {"RM_1", "2_RM_1", "3_RM_1"}},
         {{{{"A", "1"}, {"B", "1"}}, {{"RM:", "1"}}}, {"Sc_001", "RM;_1"}},
         // Names that differ only in what the file cannot hold are the same name as written.
-        {{{{"RM", "1"}}, {{"RM", "1\u0002"}}, {{"RM", "1\n"}}}, {"RM_1", "2_RM_1", "RM_1_"}},
+        {{{{"RM", "1"}}, {{"RM", "1\u0002"}}, {{"RM", "1\n"}}}, {"RM_1", "2_RM_1", "3_RM_1"}},
         {{{{longType, "1"}}, {{longType, "1"}}}, {QString(31, u'x'), QStringLiteral("2_") + QString(29, u'x')}},
     };
     for (const auto& c : cases) {
