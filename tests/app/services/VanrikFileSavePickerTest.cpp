@@ -1,4 +1,5 @@
 #include "app/services/ActingAsAnotherUser.h"
+#include "app/services/FileSizeLimit.h"
 #include "app/services/VanrikFileOpenPicker.h"
 #include "app/services/VanrikFileSavePicker.h"
 #include "app/services/FakeFilePickerBackend.h"
@@ -11,16 +12,15 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <csignal>
 #include <functional>
 #include <sys/fsuid.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace vanrik {
 namespace {
 
 using test::ActingAsAnotherUser;
+using test::FileSizeLimit;
 
 QByteArray readAll(const QString& path)
 {
@@ -208,8 +208,6 @@ TEST_F(SavePickerFixture, AFileWrittenInPlaceGetsItsOldBytesBackOnEveryFailure)
     ASSERT_TRUE(QFile::setPermissions(passable.path(), readAndEnter | QFile::WriteOwner));
     ASSERT_TRUE(QFile::setPermissions(folder, readAndEnter));
 
-    // Past the limit a write fails instead of ending the process.
-    const auto previousSignal = ::signal(SIGXFSZ, SIG_IGN);
     struct Case
     {
         const char* name;
@@ -230,12 +228,9 @@ TEST_F(SavePickerFixture, AFileWrittenInPlaceGetsItsOldBytesBackOnEveryFailure)
         SCOPED_TRACE(c.name);
         backend->answers.push_back(target);
         std::exception_ptr seen;
-        rlimit previous{};
-        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
-        rlimit limited = previous;
-        limited.rlim_cur = 10000;
-        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
         {
+            FileSizeLimit limit(10000);
+            ASSERT_TRUE(limit.active());
             ActingAsAnotherUser acting;
             test::runSync(picker.PickAndSaveFromAction(
                 [&c](QSaveFile& f) -> QCoro::Task<void> {
@@ -244,11 +239,9 @@ TEST_F(SavePickerFixture, AFileWrittenInPlaceGetsItsOldBytesBackOnEveryFailure)
                 },
                 log, [&](std::exception_ptr e) { seen = e; }));
         }
-        ::setrlimit(RLIMIT_FSIZE, &previous);
         EXPECT_EQ(bool(seen), c.after == old);
         EXPECT_EQ(readAll(target), c.after);
     }
-    ::signal(SIGXFSZ, previousSignal);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("matrix.ods")});
     QFile::setPermissions(folder, readAndEnter | QFile::WriteOwner);
 }

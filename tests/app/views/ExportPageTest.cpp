@@ -4,6 +4,7 @@
 #include "app/controls/InfoBar.h"
 #include "app/controls/TextFit.h"
 #include "app/services/ActingAsAnotherUser.h"
+#include "app/services/FileSizeLimit.h"
 #include "app/views/ExportNavigation.h"
 #include "app/views/ExportPage.h"
 #include "app/views/ExportPageFakes.h"
@@ -28,8 +29,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace vanrik;
 using namespace vanrik::test;
@@ -453,20 +452,14 @@ TEST(ExportPageTest, AnExportThatFailsMidwayInPlaceKeepsTheOldFile)
     ASSERT_TRUE(QFile::setPermissions(passable.path(), readAndEnter | QFile::WriteOwner));
     ASSERT_TRUE(QFile::setPermissions(folder, readAndEnter));
 
-    const auto previousSignal = ::signal(SIGXFSZ, SIG_IGN);
-    rlimit previous{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
-    rlimit limited = previous;
-    limited.rlim_cur = 10000;
     p.h.pickers->answers.push_back(target);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
     {
+        FileSizeLimit limit(10000);
+        ASSERT_TRUE(limit.active());
         ActingAsAnotherUser acting;
         QTest::mouseClick(page->ExportButton(), Qt::LeftButton);
         EXPECT_TRUE(p.h.waitFor([&] { return page->Bar()->IsOpen() && !page->ViewModel()->IsLoading(); }));
     }
-    ::setrlimit(RLIMIT_FSIZE, &previous);
-    ::signal(SIGXFSZ, previousSignal);
     QFile::setPermissions(folder, readAndEnter | QFile::WriteOwner);
     EXPECT_EQ(page->Bar()->GetSeverity(), InfoBar::Severity::Error);
     EXPECT_EQ(page->Bar()->Message(), QStringLiteral("Es ist ein Fehler aufgetreten."));
@@ -481,8 +474,6 @@ TEST(ExportPageTest, ALogoThatIsNoPictureNamesTheCauseAndWhereToChangeIt)
     PageHost p;
     p.h.fill();
     p.h.settings->SetCompanyLogo(std::make_shared<VanrikImage>(QByteArray("no picture at all")));
-    ExportPage* page = p.openPage();
-    ASSERT_TRUE(page);
     struct Case
     {
         QLocale::Language language;
@@ -499,6 +490,8 @@ TEST(ExportPageTest, ALogoThatIsNoPictureNamesTheCauseAndWhereToChangeIt)
     };
     for (const Case& c : cases) {
         InterfaceLanguage language(c.language);
+        ExportPage* page = p.openPage();
+        ASSERT_TRUE(page);
         page->ViewModel()->setSelectedExportType(c.type);
         const QString target = p.h.file(QStringLiteral("logo.ods"));
         p.h.pickers->answers.push_back(target);
@@ -508,6 +501,8 @@ TEST(ExportPageTest, ALogoThatIsNoPictureNamesTheCauseAndWhereToChangeIt)
         EXPECT_EQ(page->Bar()->GetSeverity(), InfoBar::Severity::Error);
         EXPECT_EQ(page->Bar()->Message(), c.message);
         EXPECT_FALSE(QFile::exists(target));
+        saveEvidence(p.h.window.get(), c.language == QLocale::English ? QStringLiteral("export-logo-no-picture-en.png")
+                                                                       : QStringLiteral("export-logo-no-picture-de.png"));
     }
 }
 
