@@ -58,13 +58,13 @@ struct PreviewFixture : ApiFixture
         api = std::shared_ptr<api::VanrikApi>(api::VanrikApi::Create(services()));
     }
 
-    std::unique_ptr<VanrikPreviewWebView> view()
+    std::unique_ptr<VanrikPreviewWebView> view(std::shared_ptr<IDelay> delay = std::make_shared<QuickDelay>())
     {
         VanrikPreviewWebView::Services s;
         s.selection = selection;
         s.api = api;
         s.logger = logger;
-        s.delay = std::make_shared<QuickDelay>();
+        s.delay = std::move(delay);
         s.analytics = std::make_shared<NullVanrikAnalytics>();
         s.settings = std::shared_ptr<IAppSettings>(&p.settings, [](IAppSettings*) {});
         s.project = p.model.project;
@@ -260,4 +260,45 @@ TEST(VanrikPreviewWebView, APrintShowsNoSelection)
     EXPECT_EQ(differing, 0);
     QDir().mkpath(u"evidence"_qs);
     selected.save(u"evidence/preview-print-with-selection.png"_qs);
+}
+
+// An inspection book of many zones: the preview shows its first sheets and leaves the others for later; its PDF
+// holds every sheet.
+TEST(VanrikPreviewWebView, ABookShowsItsFirstSheetsAndPrintsThemAll)
+{
+    PreviewFixture f;
+    const auto smoke = f.p.sensorKind(QStringLiteral("OM"), QStringLiteral("Optischer Melder"));
+    QStringList zones;
+    for (int i = 0; i < 16; ++i) {
+        zones << QStringLiteral("Halle %1").arg(i + 1);
+        f.p.zone(zones.back(), float(400 + i * 110), VanrikColor(0x33, 0x66, 0x99, 0xFF));
+        f.p.place<Sensor>(smoke, QString::number(i + 1), float(450 + i * 110), QStringLiteral("Alarm"));
+    }
+    auto viewModel = f.make();
+    viewModel->setSelectedExportType(ExportType::Pruefbuch);
+    // The print waits for the page to report that it holds every sheet.
+    auto preview = f.view(std::make_shared<PatientDelay>());
+    runSync(preview->InitializeWebView(viewModel));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview->DomLoaded() && viewModel->PreviewTableDimensionsKnown(); }, 30000));
+    QWebEnginePage* page = preview->View()->page();
+    const auto count = [&](const char* selector) {
+        return evaluate(page, QStringLiteral("document.querySelectorAll('%1').length").arg(QLatin1String(selector))).toInt();
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count("#grid .vk-slot") >= 18; }, 20000));
+    // What lies far below the view is not asked for.
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_GT(count("#grid .vk-slot.vk-pending"), 0);
+    EXPECT_GE(count("#grid .vk-slot .vk-sheet"), 1);
+    QDir().mkpath(u"evidence"_qs);
+    preview->grab().save(u"evidence/preview-book-first-sheets.png"_qs);
+
+    const QString pdf = QDir(f.folder).filePath(u"book.pdf"_qs);
+    QSaveFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(runSync(preview->CreatePreviewExport(file)));
+    EXPECT_EQ(count("#grid .vk-slot.vk-pending"), 0);
+    const QString text = runProgram(u"pdftotext"_qs, {pdf, u"-"_qs});
+    for (const QString& zone : zones)
+        EXPECT_TRUE(text.contains(zone)) << zone.toStdString();
 }
