@@ -259,10 +259,11 @@
     allLoadedCheck();
   }
 
+  // The size is reported for a print, and once the page has loaded: a report now could arrive after the host has
+  // begun to wait for the size of every sheet.
   function afterSheetsPlaced() {
     applyZoom();
     markSelection();
-    if (!state.printing) reportSize();
   }
 
   function printReady() {
@@ -304,8 +305,11 @@
     document.body.classList.remove('loading');
     applyZoom();
     markSelection();
-    if (!state.printing) reportSize();
-    loadTitle();
+    // While a print waits, size and title are reported once every sheet is in the page.
+    if (!state.printing) {
+      reportSize();
+      loadTitle();
+    }
     if (state.reloadPending) {
       state.reloadPending = false;
       loadGrid();
