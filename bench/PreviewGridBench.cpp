@@ -19,6 +19,37 @@ namespace {
 constexpr int kSensors = 300;
 constexpr int kActuators = 300;
 
+// The local web API over the fixture's project and its latest export page.
+std::unique_ptr<api::VanrikApi> apiOver(ExportPageFixture& fixture)
+{
+    auto& p = fixture.p;
+    api::ApiServices services;
+    services.types = p.model.types;
+    services.elements = p.model.elements;
+    services.zones = p.model.zones;
+    services.tags = p.model.tags;
+    services.project = p.model.project;
+    services.settings = std::shared_ptr<IAppSettings>(&p.settings, [](IAppSettings*) {});
+    services.registry = fixture.registry;
+    return api::VanrikApi::Create(services);
+}
+
+// Asks the preview route for `path` in every iteration; the answer's size goes to `counter`.
+void askPreviewRoute(benchmark::State& state, api::VanrikApi& api, const QString& path, const char* counter)
+{
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        api::RequestContext context(QUrl(QStringLiteral("vanrik-webclient://app") + path), QStringLiteral("GET"));
+        const api::ApiResponse response = runSync(api.HandleApiRequestAsync(context));
+        if (response.StatusCode != 200) {
+            state.SkipWithError("the preview route failed");
+            return;
+        }
+        bytes = std::get<api::StringContent>(*response.Content).Text.toUtf8().size();
+    }
+    state.counters[counter] = double(bytes) / (1024.0 * 1024.0);
+}
+
 struct Generated
 {
     ExportPageFixture fixture;
@@ -52,15 +83,7 @@ struct Generated
         }
         ProjectModel::settle();
         viewModel = fixture.make();
-        api::ApiServices services;
-        services.types = p.model.types;
-        services.elements = p.model.elements;
-        services.zones = p.model.zones;
-        services.tags = p.model.tags;
-        services.project = p.model.project;
-        services.settings = std::shared_ptr<IAppSettings>(&p.settings, [](IAppSettings*) {});
-        services.registry = fixture.registry;
-        api = api::VanrikApi::Create(services);
+        api = apiOver(fixture);
     }
 };
 
@@ -100,15 +123,7 @@ struct GeneratedPlan
         ProjectModel::settle();
         viewModel = fixture.make();
         viewModel->setSelectedExportType(ExportType::Pruefplan);
-        api::ApiServices services;
-        services.types = p.model.types;
-        services.elements = p.model.elements;
-        services.zones = p.model.zones;
-        services.tags = p.model.tags;
-        services.project = p.model.project;
-        services.settings = std::shared_ptr<IAppSettings>(&p.settings, [](IAppSettings*) {});
-        services.registry = fixture.registry;
-        api = api::VanrikApi::Create(services);
+        api = apiOver(fixture);
     }
 };
 
@@ -120,18 +135,7 @@ GeneratedPlan& generatedPlan()
 
 void BM_InspectionPlanFirstSheet(benchmark::State& state)
 {
-    auto& g = generatedPlan();
-    qint64 bytes = 0;
-    for (auto _ : state) {
-        api::RequestContext context(QUrl(QStringLiteral("vanrik-webclient://app/api/preview/5")), QStringLiteral("GET"));
-        const api::ApiResponse response = runSync(g.api->HandleApiRequestAsync(context));
-        if (response.StatusCode != 200) {
-            state.SkipWithError("the preview route failed");
-            return;
-        }
-        bytes = std::get<api::StringContent>(*response.Content).Text.toUtf8().size();
-    }
-    state.counters["answer_MiB"] = double(bytes) / (1024.0 * 1024.0);
+    askPreviewRoute(state, *generatedPlan().api, QStringLiteral("/api/preview/5"), "answer_MiB");
     state.SetLabel("peer=BM_InspectionPlanAllSheets; goal: the first sheet within 1 s");
 }
 
@@ -150,18 +154,7 @@ void BM_InspectionPlanAllSheets(benchmark::State& state)
 
 void BM_PreviewGrid(benchmark::State& state)
 {
-    auto& g = generated();
-    qint64 bytes = 0;
-    for (auto _ : state) {
-        api::RequestContext context(QUrl(QStringLiteral("vanrik-webclient://app/api/preview/0")), QStringLiteral("GET"));
-        const api::ApiResponse response = runSync(g.api->HandleApiRequestAsync(context));
-        if (response.StatusCode != 200) {
-            state.SkipWithError("the preview route failed");
-            return;
-        }
-        bytes = std::get<api::StringContent>(*response.Content).Text.toUtf8().size();
-    }
-    state.counters["html_MiB"] = double(bytes) / (1024.0 * 1024.0);
+    askPreviewRoute(state, *generated().api, QStringLiteral("/api/preview/0"), "html_MiB");
     state.SetLabel("peer=BM_SaveOds; goal: within 1.5 times the peer");
 }
 
