@@ -2299,6 +2299,10 @@ P-nwM = nicht wesentlicher Mangel</translation>
         <translation>Die Datei konnte nicht gespeichert werden:
 {0}</translation>
     </message>
+    <message id="ExportSaveFlow_CompanyLogoUnreadable">
+        <source>The company logo could not be identified. Choose another picture under Settings › Creator › Logo.</source>
+        <translation>Das Firmenlogo konnte nicht erkannt werden. Wählen Sie unter Einstellungen › Ersteller › Logo ein anderes Bild.</translation>
+    </message>
     <message id="ProjectJournalEntryViewModel_LastChanged">
         <source>Last modified: {0:g}</source>
         <translation>Änderungsdatum: {0:dd.MM.yy HH:mm}</translation>
@@ -3202,6 +3206,10 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
     <message id="MainMenu_ExportComments">
         <source>Export comments</source>
         <translation>Kommentare exportieren</translation>
+    </message>
+    <message id="MainMenu_CommentsKeyMissing">
+        <source>This installation has no key for the comments exchange, so no comments file can be written. Ask your administrator for the key.</source>
+        <translation>Diese Installation hat keinen Schlüssel für den Austausch von Kommentaren, daher kann keine Kommentar-Datei geschrieben werden. Fragen Sie Ihre Administration nach dem Schlüssel.</translation>
     </message>
     <message id="MainMenu_ImportLists">
         <source>Import lists</source>

@@ -2299,6 +2299,10 @@ P-nwM = Minor Defect</translation>
         <translation>The file could not be saved:
 {0}</translation>
     </message>
+    <message id="ExportSaveFlow_CompanyLogoUnreadable">
+        <source>The company logo could not be identified. Choose another picture under Settings › Creator › Logo.</source>
+        <translation>The company logo could not be identified. Choose another picture under Settings › Creator › Logo.</translation>
+    </message>
     <message id="ProjectJournalEntryViewModel_LastChanged">
         <source>Last modified: {0:g}</source>
         <translation>Last modified: {0:g}</translation>
@@ -3202,6 +3206,10 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
     <message id="MainMenu_ExportComments">
         <source>Export comments</source>
         <translation>Export comments</translation>
+    </message>
+    <message id="MainMenu_CommentsKeyMissing">
+        <source>This installation has no key for the comments exchange, so no comments file can be written. Ask your administrator for the key.</source>
+        <translation>This installation has no key for the comments exchange, so no comments file can be written. Ask your administrator for the key.</translation>
     </message>
     <message id="MainMenu_ImportLists">
         <source>Import lists</source>

@@ -1,6 +1,7 @@
 #include "opendocument/GridHtmlRenderer.h"
 
 #include "opendocument/OpenDocumentFrame.h"
+#include "opendocument/OpenDocumentParagraph.h"
 #include "opendocument/OpenDocumentShapes.h"
 #include "opendocument/OpenDocumentStyle.h"
 #include "utility/DotNetFormat.h"
@@ -68,8 +69,8 @@ QString attributeEscaped(const QString& text)
 
 } // namespace
 
-GridHtmlRenderer::GridHtmlRenderer(const OpenDocument& document, QString fontName)
-    : m_document(document), m_fontName(std::move(fontName))
+GridHtmlRenderer::GridHtmlRenderer(const OpenDocument& document, QString fontName, QString classPrefix)
+    : m_document(document), m_fontName(std::move(fontName)), m_classPrefix(std::move(classPrefix))
 {
 }
 
@@ -144,6 +145,24 @@ QString GridHtmlRenderer::StyleDeclarations(const OpenDocumentStyle& style)
         if (paragraph->MarginLeft)
             declare(css, "padding-left", millimetres(*paragraph->MarginLeft));
     }
+    if (const auto& graphic = style.GraphicProperties) {
+        if (graphic->Fill == FillValue::Solid && graphic->FillColor)
+            declare(css, "background-color", graphic->FillColor->ToString());
+        if (graphic->Stroke != StrokeValue::None && graphic->StrokeWidth)
+            declare(css, "border",
+                    millimetres(*graphic->StrokeWidth) + QLatin1Char(' ') +
+                        (graphic->Stroke == StrokeValue::Dash ? QStringLiteral("dashed") : QStringLiteral("solid")) +
+                        QLatin1Char(' ') +
+                        (graphic->StrokeColor ? graphic->StrokeColor->ToString() : QStringLiteral("#000000")));
+        if (graphic->PaddingTop)
+            declare(css, "padding-top", millimetres(*graphic->PaddingTop));
+        if (graphic->PaddingRight)
+            declare(css, "padding-right", millimetres(*graphic->PaddingRight));
+        if (graphic->PaddingBottom)
+            declare(css, "padding-bottom", millimetres(*graphic->PaddingBottom));
+        if (graphic->PaddingLeft)
+            declare(css, "padding-left", millimetres(*graphic->PaddingLeft));
+    }
     if (const auto& row = style.TableRowProperties) {
         if (row->RowHeight)
             declare(css, "height", millimetres(*row->RowHeight));
@@ -185,10 +204,10 @@ const QString& GridHtmlRenderer::ClassesOf(const OpenDocumentStyle* style)
     if (style->ParentStyleName && !style->ParentStyleName->isEmpty())
         if (const auto parent = m_document.FindStyle(*style->ParentStyleName); parent && parent.get() != style)
             classes = ClassesOf(parent.get());
-    const QString name = QStringLiteral("s%1").arg(m_nextClass++);
+    const QString name = m_classPrefix + QStringLiteral("s%1").arg(m_nextClass++);
     const QString declarations = StyleDeclarations(*style);
     if (!declarations.isEmpty()) {
-        m_css += QStringLiteral(".vk-grid .") + name + QLatin1Char('{') + declarations + QStringLiteral("}\n");
+        m_css += QStringLiteral(".vk-sheet .") + name + QLatin1Char('{') + declarations + QStringLiteral("}\n");
         classes = classes.isEmpty() ? name : classes + QLatin1Char(' ') + name;
     }
     return m_classes[style] = classes;
@@ -203,8 +222,39 @@ QString GridHtmlRenderer::PictureAddress(const QString& packagePath) const
     return {};
 }
 
-void GridHtmlRenderer::RenderFrame(const OpenDocumentFrame& frame, bool anchored, QString& out) const
+void GridHtmlRenderer::RenderTextFrame(const OpenDocumentFrame& frame, QString& out)
 {
+    // A text frame lies where the spreadsheet puts it: at its offset from its anchor (the cell it is in, or the
+    // sheet), whatever the cells around it hold.
+    QString style;
+    declare(style, "left", frame.X ? millimetres(*frame.X) : QStringLiteral("0"));
+    declare(style, "top", frame.Y ? millimetres(*frame.Y) : QStringLiteral("0"));
+    if (frame.Width)
+        declare(style, "width", millimetres(*frame.Width));
+    if (frame.Height)
+        declare(style, "min-height", millimetres(*frame.Height));
+    declare(style, "z-index", QString::number(std::max(0, frame.ZIndex.value_or(0)) + 1));
+    QString classes = QStringLiteral("vk-frame");
+    if (frame.StyleName)
+        if (const QString& own = ClassesOf(m_document.FindStyle(*frame.StyleName).get()); !own.isEmpty())
+            classes += QLatin1Char(' ') + own;
+    out += QStringLiteral("<div class=\"") + classes + QStringLiteral("\" style=\"") + style + QStringLiteral("\">");
+    for (const OpenDocumentParagraph& paragraph : frame.TextBox->Paragraphs) {
+        const QString& own =
+            paragraph.StyleName ? ClassesOf(m_document.FindStyle(*paragraph.StyleName).get()) : QString();
+        out += own.isEmpty() ? QStringLiteral("<p>") : QStringLiteral("<p class=\"") + own + QStringLiteral("\">");
+        out += paragraph.Text.toHtmlEscaped();
+        out += QStringLiteral("</p>");
+    }
+    out += QStringLiteral("</div>");
+}
+
+void GridHtmlRenderer::RenderFrame(const OpenDocumentFrame& frame, bool anchored, QString& out)
+{
+    if (frame.TextBox) {
+        RenderTextFrame(frame, out);
+        return;
+    }
     if (!frame.Image || !frame.Image->Href)
         return;
     const QString address = PictureAddress(*frame.Image->Href);
@@ -296,7 +346,10 @@ void GridHtmlRenderer::RenderTable(const OpenDocumentTable& table, QString& out)
             if (cell.Covered || at >= usedColumns)
                 continue;
             QString open = QStringLiteral("<td");
-            const QString& classes = ClassesOf(cell.Style.get());
+            QString classes = ClassesOf(cell.Style.get());
+            // The cell is the anchor of its text frame, which may reach out of it.
+            if (cell.Frame && cell.Frame->TextBox)
+                classes = classes.isEmpty() ? QStringLiteral("vk-anchor") : classes + QStringLiteral(" vk-anchor");
             if (!classes.isEmpty())
                 open += QStringLiteral(" class=\"") + classes + QLatin1Char('"');
             if (cell.ColumnsSpanned > 1)
@@ -308,7 +361,7 @@ void GridHtmlRenderer::RenderTable(const OpenDocumentTable& table, QString& out)
             QString content;
             if (cell.Text) {
                 const QStringList lines =
-                    cell.Text->contains(u'\n') ? cell.SplitContentLines() : QStringList{*cell.Text};
+                    cell.HasLineBreak() ? cell.SplitContentLines() : QStringList{*cell.Text};
                 for (qsizetype i = 0; i < lines.size(); ++i) {
                     if (i > 0)
                         content += QStringLiteral("<br>");
@@ -341,6 +394,11 @@ QString GridHtmlRenderer::Render(const std::vector<std::shared_ptr<OpenDocumentT
     for (const auto& table : tables)
         if (table)
             RenderTable(*table, body);
+    return QStringLiteral("<style>") + Style() + QStringLiteral("</style>") + body;
+}
+
+QString GridHtmlRenderer::Style() const
+{
     QString font = m_fontName;
     font.remove(QLatin1Char('\''));
     const QString base =
@@ -349,9 +407,12 @@ QString GridHtmlRenderer::Render(const std::vector<std::shared_ptr<OpenDocumentT
         font +
         QStringLiteral("',sans-serif}.vk-grid td{overflow:hidden;padding:0.3mm 0.6mm;white-space:pre;"
                        "vertical-align:bottom}.vk-grid .vk-picture{display:block}"
+                       ".vk-grid td.vk-anchor{position:relative;overflow:visible}"
+                       ".vk-sheet .vk-frame{position:absolute;box-sizing:border-box;white-space:pre-wrap;"
+                       "vertical-align:top;text-align:left}.vk-sheet .vk-frame p{margin:0}"
                        ".vk-grid .vk-turn90,.vk-grid .vk-turn270{display:inline-block;writing-mode:vertical-rl}"
                        ".vk-grid .vk-turn90{transform:rotate(180deg)}\n");
-    return QStringLiteral("<style>") + base + m_css + QStringLiteral("</style>") + body;
+    return base + m_css;
 }
 
 } // namespace vanrik::opendocument

@@ -13,6 +13,7 @@
 #include "app/services/CategoryLogger.h"
 #include "app/services/IFilePickerBackend.h"
 #include "app/services/VanrikFileOpenPicker.h"
+#include "app/services/SaveFolders.h"
 #include "app/services/VanrikFileSavePicker.h"
 #include "app/views/DisclaimerView.h"
 #include "app/views/Frame.h"
@@ -543,7 +544,7 @@ QCoro::Task<void> ProjectView::OpenFromFile(bool readOnly)
 QCoro::Task<void> ProjectView::CreateProject(bool quillet)
 {
     VanrikFileSavePicker picker(m_pickers, window(), m_messages);
-    picker.Request().startFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    picker.Request().startFolder = SaveFolders::Documents();
     picker.Request().commitButtonText = qtTrId("ProjectView_CreateButtonText");
     picker.Request().suggestedFileName = quillet ? qtTrId("ProjectView_NewQuilletSuggestedFileName")
                                                  : QStringLiteral("vanrik") + qtTrId("ProjectView_NewProjectFileNameSuffix");
