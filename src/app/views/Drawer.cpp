@@ -97,6 +97,7 @@ Drawer::Drawer(IServiceProvider* services, std::shared_ptr<VisualModel> model, Q
     m_vm = std::make_shared<DrawerVM>(std::move(s));
 
     setAcceptDrops(true);
+    setFocusPolicy(Qt::ClickFocus);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(58, 58, 58));
@@ -109,6 +110,8 @@ Drawer::Drawer(IServiceProvider* services, std::shared_ptr<VisualModel> model, Q
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->viewport()->installEventFilter(this);
     m_emptyHint->setAlignment(Qt::AlignCenter);
+    // Below a narrow plan the hint takes two lines.
+    m_emptyHint->setWordWrap(true);
     m_emptyHint->setStyleSheet(QStringLiteral("color: #d0d0d0;"));
 
     // The whole panel takes the program's own drops; the tiles are its children.
@@ -200,8 +203,9 @@ void Drawer::goToState(bool showing, bool useTransitions)
         m_slide->setDuration(std::max(1, kSlideMs * std::abs(target - from) / kDrawerHeight));
         m_slide->start();
     }
+    // Opening takes the keyboard focus to the tiles, or to the empty drawer itself.
     if (showing && useTransitions)
-        m_view->setFocus(Qt::OtherFocusReason);
+        (m_view->isHidden() ? static_cast<QWidget*>(this) : m_view)->setFocus(Qt::OtherFocusReason);
 }
 
 void Drawer::resizeEvent(QResizeEvent* event)

@@ -455,3 +455,49 @@ TEST(VisualTest, TheSidebarsKeysOpenTheNewSystemFormAndReachTheActuatorSearch)
     QCoreApplication::processEvents();
     EXPECT_FALSE(sidebar->ViewModel()->ShowNewSystemForm());
 }
+
+// Below the floor strip's compact width the page keeps the plan in view: the sidebar at its least width and
+// without its resize handle, the project button without its caption; wider again, the user's sidebar width is
+// back. Every text stays whole, in German and in English, with the drawer open below the plan.
+TEST(VisualTest, ANarrowWindowKeepsThePlanInViewInBothLanguages)
+{
+    for (const QLocale::Language language : {QLocale::German, QLocale::English}) {
+        InterfaceLanguage shown(language);
+        const QString tag = language == QLocale::German ? QStringLiteral("de") : QStringLiteral("en");
+        PageFixture p([](IAppSettings& s) { s.Set(QStringLiteral("SidebarUserWidth"), 400.0); });
+        ASSERT_TRUE(p.page && p.model);
+        auto* drawer = p.page->findChild<Drawer*>();
+        ASSERT_TRUE(drawer);
+        auto types = p.svc<IElementTypeRepository>();
+        runSync(p.svc<ICreateElementService>()->CreateElementInDrawer(types->Sensortypes().toVector().front()->Identifier()));
+        p.model->SetTabState(TabState::InsertActor);
+        p.model->SetShowDrawer(true);
+        ASSERT_TRUE(waitFor([&] { return !drawer->IsSliding() && drawer->ViewModel()->VMElementsInDrawer().Count() == 1; }));
+        struct Case
+        {
+            int width;
+            bool compact;
+        };
+        // The main window's least width, just below and at the compact width, and its default width.
+        const Case cases[] = {{640, true}, {849, true}, {850, false}, {1280, false}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(tag.toStdString() + " " + std::to_string(c.width));
+            p.f.window()->resize(c.width, 800);
+            for (int i = 0; i < 3; ++i)
+                QCoreApplication::processEvents();
+            EXPECT_EQ(p.model->CompactMode(), c.compact);
+            EXPECT_EQ(p.page->SidebarColumn()->width(), c.compact ? 223 : 400);
+            EXPECT_EQ(p.page->SidebarResizeHandle()->isVisible(), !c.compact);
+            EXPECT_EQ(p.model->SidebarUserWidth(), 400);
+            EXPECT_EQ(p.page->BackstageButton()->toolButtonStyle(),
+                      c.compact ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+            // A narrow window leaves the plan at least a third of its width.
+            if (c.compact)
+                EXPECT_GE(p.page->Canvas()->width() * 3, c.width);
+            EXPECT_EQ(drawer->height(), 96);
+            const QStringList problems = TextFit::Problems(*p.page);
+            EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(saveEvidence(*p.f.window(), QStringLiteral("project-page-%1-%2").arg(c.width).arg(tag)));
+        }
+    }
+}
