@@ -194,7 +194,9 @@ void Drawer::goToState(bool showing, bool useTransitions)
     const int from = isHidden() ? 0 : height();
     if (!useTransitions || from == target) {
         setFixedHeight(target);
-        QWidget::setVisible(showing);
+        // An open drawer not placed yet is shown by whoever places it, not as a window of its own.
+        if (!showing || parentWidget())
+            QWidget::setVisible(showing);
     } else {
         setFixedHeight(from);
         QWidget::setVisible(true);

@@ -15,7 +15,7 @@ struct MessageBoxStyleOptions
 
     std::optional<VanrikColor> PrimaryButtonBackgroundColor;
     std::optional<VanrikColor> PrimaryButtonForegroundColor;
-    std::optional<Button> DefaultButton;
+    std::optional<Button> DefaultButton = std::nullopt;
 
     // No colours given.
     bool IsEmpty() const noexcept { return !PrimaryButtonBackgroundColor && !PrimaryButtonForegroundColor; }

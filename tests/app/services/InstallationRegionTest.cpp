@@ -55,10 +55,12 @@ TEST(InstallationRegionTest, PolicyThenConfigurationThenTheLocalesCountry)
         test::TempXdg xdg;
         const QString installation = xdg.file(QStringLiteral("program/installation.json"));
         const QString policies = xdg.file(QStringLiteral("policies"));
-        if (c.installation)
+        if (c.installation) {
             ASSERT_NO_FATAL_FAILURE(writeRegionFile(installation, c.installation));
-        if (c.policy)
+        }
+        if (c.policy) {
             ASSERT_NO_FATAL_FAILURE(writeRegionFile(policies + QStringLiteral("/policies.ini"), c.policy));
+        }
         InstallationRegion region(LocalSecretManager(installation).Fetch().Region,
                                   std::make_shared<PolicySettingsService>(policies, QStringLiteral("planner")), c.locale);
         EXPECT_EQ(region.Region(), QString::fromLatin1(c.region));

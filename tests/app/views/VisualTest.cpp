@@ -492,8 +492,9 @@ TEST(VisualTest, ANarrowWindowKeepsThePlanInViewInBothLanguages)
             EXPECT_EQ(p.page->BackstageButton()->toolButtonStyle(),
                       c.compact ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
             // A narrow window leaves the plan at least a third of its width.
-            if (c.compact)
+            if (c.compact) {
                 EXPECT_GE(p.page->Canvas()->width() * 3, c.width);
+            }
             EXPECT_EQ(drawer->height(), 96);
             const QStringList problems = TextFit::Problems(*p.page);
             EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
