@@ -356,16 +356,16 @@ QWidget* Sidebar::buildTypeSection(bool sensors)
     });
     m_galleryButtons.push_back(gallery);
     if (!sensors) {
+        // The search takes a row of its own: beside the chooser it would have no room in a sidebar of least width.
         m_search = new FilterSearchbar(section);
         m_search->SetPlaceholderText(m_vm->SearchBarPlaceholder());
         m_connections.emplace_back(m_search->PropertyChanged.connect([this](const QString& name) {
             if (name == FilterSearchbar::FilterStringProperty)
                 m_vm->setActuatorSearchTerm(m_search->FilterString());
         }));
-        tools->addWidget(m_search, 1);
-    } else {
-        tools->addStretch(1);
+        layout->addWidget(m_search);
     }
+    tools->addStretch(1);
     tools->addWidget(chooser);
     tools->addWidget(gallery);
     layout->addLayout(tools);

@@ -434,6 +434,7 @@ TEST(VisualTest, TheSidebarsKeysOpenTheNewSystemFormAndReachTheActuatorSearch)
     EXPECT_TRUE(sidebar->ViewModel()->ShowNewSystemForm());
     EXPECT_TRUE(sidebar->NewSystemNameBox()->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), sidebar->NewSystemNameBox());
+    EXPECT_TRUE(saveEvidence(*window, QStringLiteral("project-page-new-system-by-key")));
 
     // The search key does nothing from the plan; from the sidebar it focuses the search and opens its section.
     canvas->setFocus(Qt::OtherFocusReason);
