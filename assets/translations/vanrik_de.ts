@@ -3499,6 +3499,10 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
         <source>Properties</source>
         <translation>Eigenschaften</translation>
     </message>
+    <message id="Sidebar_ActuatorSearchToolTip">
+        <source>Search actuators ({0})</source>
+        <translation>Senken durchsuchen ({0})</translation>
+    </message>
     <message id="Sidebar_Actuators">
         <source>Actuators</source>
         <translation>Senken</translation>
@@ -3526,6 +3530,10 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
     <message id="Sidebar_CreateSystem">
         <source>New system</source>
         <translation>Neue Anlage</translation>
+    </message>
+    <message id="Sidebar_CreateSystemToolTip">
+        <source>Create a new system ({0})</source>
+        <translation>Neue Anlage anlegen ({0})</translation>
     </message>
     <message id="Sidebar_Debug">
         <source>Debug</source>

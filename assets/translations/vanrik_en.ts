@@ -3499,6 +3499,10 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
         <source>Properties</source>
         <translation>Properties</translation>
     </message>
+    <message id="Sidebar_ActuatorSearchToolTip">
+        <source>Search actuators ({0})</source>
+        <translation>Search actuators ({0})</translation>
+    </message>
     <message id="Sidebar_Actuators">
         <source>Actuators</source>
         <translation>Actuators</translation>
@@ -3526,6 +3530,10 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
     <message id="Sidebar_CreateSystem">
         <source>New system</source>
         <translation>New system</translation>
+    </message>
+    <message id="Sidebar_CreateSystemToolTip">
+        <source>Create a new system ({0})</source>
+        <translation>Create a new system ({0})</translation>
     </message>
     <message id="Sidebar_Debug">
         <source>Debug</source>

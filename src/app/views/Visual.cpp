@@ -295,11 +295,13 @@ void Visual::addCommands()
         return;
     auto* row = static_cast<QHBoxLayout*>(m_commandRow->layout());
     auto* project = new QToolButton(m_commandRow);
+    m_backstageButton = project;
     project->setObjectName(QStringLiteral("BackstageButton"));
     project->setText(qtTrId("Visual_Project"));
     project->setIcon(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::Glyph::Settings));
-    project->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    project->setToolTip(qtTrId("Visual_Project"));
     project->setAutoRaise(true);
+    applyCompactLayout();
     connect(project, &QToolButton::clicked, this, [this] { ShowBackstage(); });
     m_menu = new vanrik::MainMenu(nullptr, m_commandRow);
     row->insertWidget(0, project);
@@ -454,8 +456,8 @@ void Visual::SetModel(std::shared_ptr<VisualModel> model)
     m_modelConnections.emplace_back(m_model->PropertyChanged.connect([this](const QString& name) {
         if (name == QLatin1String(VisualModel::SidebarHiddenProperty))
             updateCanvasMargin();
-        else if (name == QLatin1String(VisualModel::ShowDrawerProperty))
-            updateDrawerSlot();
+        else if (name == QLatin1String(VisualModel::CompactModeProperty))
+            applyCompactLayout();
         else if (name == QLatin1String(VisualModel::FlyInRightMarginProperty))
             applyFlyInMargin();
     }));
@@ -608,14 +610,8 @@ void Visual::SetDrawer(QWidget* drawer)
         m_drawerSlot->layout()->addWidget(drawer);
         drawer->show();
     }
-    m_hasDrawer = drawer != nullptr;
-    updateDrawerSlot();
-}
-
-void Visual::updateDrawerSlot()
-{
-    // The drawer's slot takes room only while the window shows the drawer.
-    m_drawerSlot->setVisible(m_hasDrawer && (!m_model || m_model->ShowDrawer()));
+    // The drawer follows the window's ShowDrawer itself, sliding open and shut; the slot is as high as it is.
+    m_drawerSlot->setVisible(drawer != nullptr);
 }
 
 void Visual::SetFindBar(QWidget* findBar)
@@ -629,10 +625,28 @@ void Visual::SetFindBar(QWidget* findBar)
 
 void Visual::applySidebarWidth(double width)
 {
-    const double clamped = std::clamp(width, kMinSidebarWidth, kMaxSidebarWidth);
+    // A narrow window keeps the plan in view: the sidebar takes its least width there, the user's own width
+    // stays stored for a wider window.
+    const double clamped = compact() ? kMinSidebarWidth : std::clamp(width, kMinSidebarWidth, kMaxSidebarWidth);
     m_sidebarColumn->setFixedWidth(int(clamped));
     if (m_model)
         m_model->SetSidebarWidth(clamped);
+}
+
+bool Visual::compact() const
+{
+    return m_model && m_model->CompactMode();
+}
+
+void Visual::applyCompactLayout()
+{
+    // The project button gives its caption's room to the menu; its tool tip keeps the caption.
+    if (m_backstageButton)
+        m_backstageButton->setToolButtonStyle(compact() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+    if (!m_model)
+        return;
+    applySidebarWidth(m_model->SidebarUserWidth());
+    updateCanvasMargin();
 }
 
 void Visual::applyFlyInMargin()
@@ -662,7 +676,8 @@ void Visual::updateCanvasMargin()
     // border takes the place of the one-pixel overlap.
     const bool hidden = m_model && m_model->SidebarHidden();
     m_sidebarColumn->setVisible(!hidden);
-    m_resizeHandle->setVisible(!hidden);
+    // There is no room to widen the sidebar in a narrow window.
+    m_resizeHandle->setVisible(!hidden && !compact());
     if (m_connectView) {
         m_connectView->setFixedWidth(std::max(m_sidebarColumn->width(), 300));
         m_connectView->setVisible(hidden);
