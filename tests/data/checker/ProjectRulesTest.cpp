@@ -329,6 +329,10 @@ TEST(ProjectRulesTest, ElementsInDrawerRule)
          },
          {"3 Elemente in der Schublade @ Schublade"},
          {"3 elements in drawer @ Drawer"}},
+        {"one element in the drawer",
+         [](CheckerFixture& f) { f.model.floors->MoveElementToDrawer(f.actuator(QStringLiteral("1")), f.model.zones.get()); },
+         {"1 Element in der Schublade @ Schublade"},
+         {"1 element in drawer @ Drawer"}},
         {"empty drawer", [](CheckerFixture& f) { f.actuator(QStringLiteral("4")); }, {}, {}},
     });
     CheckerFixture f;
