@@ -258,15 +258,17 @@ void ConnectView::rebuild()
                 // A child alarm state sits under its parent when the parent is shown.
                 item = new QTreeWidgetItem(lastParentElement == partner->Parent() ? lastParent : groupItem);
                 item->setText(0, partner->AlarmState().value_or(QString()));
-                item->setToolTip(0, partner->FullName());
+                item->setToolTip(0, partner->FullName() + QStringLiteral(" · ") + partner->AlarmState().value_or(QString()));
             } else {
                 item = new QTreeWidgetItem(groupItem);
                 QString text = partner->FullName();
                 if (const auto state = partner->AlarmState(); state && !state->isEmpty())
                     text += QStringLiteral(" · ") + *state;
                 item->setText(0, text);
-                item->setToolTip(0, partner->FullName());
+                // The column elides long names; the tool tip has them whole.
+                item->setToolTip(0, text);
                 item->setText(1, partner->PrintLocation());
+                item->setToolTip(1, partner->PrintLocation());
                 item->setForeground(1, palette().brush(QPalette::PlaceholderText));
                 lastParent = item;
                 lastParentElement = partner;
