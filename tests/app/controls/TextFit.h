@@ -81,7 +81,6 @@ private:
             return;
         const auto* tree = qobject_cast<const QTreeView*>(&view);
         const QRect sight = view.viewport()->rect();
-        const bool scrollsSideways = view.horizontalScrollBar() && view.horizontalScrollBar()->isVisible();
         const QString name = describe(view, QString());
         std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
             for (int row = 0; row < model->rowCount(parent); ++row) {
@@ -96,7 +95,8 @@ private:
                     if (text.isEmpty())
                         continue;
                     const QSize needs = view.sizeHintForIndex(index);
-                    const int has = scrollsSideways ? rect.width() : rect.intersected(sight).width();
+                    // Scrolled out of sight sideways counts as cut, as for the texts of a scroll area.
+                    const int has = rect.intersected(sight).width();
                     const QString item = QStringLiteral("%1 row %2 \"%3\"").arg(name).arg(row).arg(text);
                     if (needs.width() > has && view.textElideMode() != Qt::ElideNone
                         && !index.data(Qt::ToolTipRole).toString().contains(text))

@@ -141,7 +141,7 @@ LongNames fillWithLongNames(ServiceScope& scope)
     auto floors = get<IFloorRepository>(scope);
     auto ground = floors->AllFloors().first();
     ground->SetShortName(QStringLiteral("EG Erdgeschoss"));
-    auto upper = runSync(floors->CreateFloorBelow(QStringLiteral("OG Obergeschoss Nordflügel")));
+    auto upper = runSync(floors->CreateFloorBelow(QStringLiteral("OG Obergeschoss Nordflügel mit Technikzentrale")));
     runSync(upper->SetBackgroundImage(planPicture()));
     upper->SetPaperSizeMM(QVector2D(420, 297));
     auto types = get<IElementTypeRepository>(scope);
@@ -161,6 +161,9 @@ LongNames fillWithLongNames(ServiceScope& scope)
         if (i % 2 == 1)
             sensor->AddRelatedElement(actor);
     }
+    auto above = runSync(create->AddElement(QVector2D(400, 400), actorType, upper));
+    above->setNumber(QStringLiteral("BSK-RLT-01-Zuluft-Technikzentrale"));
+    above->AddTag(system);
     // The import parks what has no place yet.
     for (int i = 1; i <= 6; ++i) {
         auto parked = runSync(create->AddElement(QVector2D(100, 100), actorType, ground));
