@@ -14,6 +14,10 @@
 #include "app/views/ProjectView.h"
 #include "app/views/Sidebar.h"
 #include "app/views/Visual.h"
+#include "app/views/ZonePropertiesWindow.h"
+#include "app/controls/ErrorCheckingList.h"
+#include "data/checker/ProjectChecker.h"
+#include "data/viewmodel/ErrorCheckingListVM.h"
 #include "app/windows/AuxWindow.h"
 #include "app/windows/AuxWindowInstanceManager.h"
 #include "data/model/Actor.h"
@@ -303,7 +307,14 @@ TEST_P(TextFitEndToEndTest, LongNamesFitTheNamedWindowsAtTheirDefaultSizesAndAt8
     runSync(windows->OpenZonePropertiesPage(zone, std::nullopt, nullptr));
     QPointer<AuxWindow> zoneWindow = instances->ZoneWindow(ids.zone);
     ASSERT_TRUE(zoneWindow);
+    // The zone holds its sensor and has no findings, the project has: the list speaks of the zone.
+    auto* zonePage = qobject_cast<ZonePropertiesWindow*>(zoneWindow->ContentFrame()->Content());
+    ASSERT_TRUE(zonePage);
+    ASSERT_TRUE(waitFor([&] { return AppServices::Require<ProjectChecker>()->ProjectErrors().Count() > 0; }));
     QTest::qWait(100);
+    EXPECT_EQ(zonePage->ErrorList()->ViewModel()->BindableProjectErrorsCount(), 0);
+    EXPECT_TRUE(zonePage->ErrorList()->EmptyText()->isVisibleTo(zonePage));
+    EXPECT_EQ(zonePage->ErrorList()->EmptyText()->text(), qtTrId("ErrorCheckingList_EmptyZone"));
     expectTextsFitAtBothWidths(*zoneWindow, QStringLiteral("text-fit-names-zone-") + suffix());
     zoneWindow->close();
     auto flag = AppServices::Require<IPlanFlagRepository>()->GetFlagById(ids.flag);
