@@ -34,6 +34,9 @@ private:
     const QString& ClassesOf(const OpenDocumentStyle* style);
     // 90 (read upwards), 270 (read downwards) or 0, from the style or its parents.
     int TurnOf(const OpenDocumentStyle* style, int depth = 0) const;
+    // Whether the style's text may run on into empty cells to its right, as a spreadsheet shows it: one line,
+    // aligned to the start, not turned.
+    bool SpillsRight(const OpenDocumentStyle* style, int depth = 0) const;
     void RenderTable(const OpenDocumentTable& table, QString& out);
     void RenderFrame(const OpenDocumentFrame& frame, bool anchored, QString& out) const;
 
