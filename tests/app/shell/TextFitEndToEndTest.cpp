@@ -2,6 +2,7 @@
 #include "common/LanguageScope.h"
 #include "common/WaitUntil.h"
 #include "app/controls/TextFit.h"
+#include "app/shell/EndToEndSupport.h"
 #include "app/shell/ProjectPageSupport.h"
 #include "app/shell/ShellFixture.h"
 #include "app/views/ConnectView.h"
@@ -114,19 +115,31 @@ void expectTextsFitAtBothWidths(QWidget& window, const QString& name)
     QCoreApplication::processEvents();
 }
 
-QByteArray planPicture()
+// The floors window of the selected floor, opened through the window service.
+FloorEditingNavigation* openFloors(QPointer<AuxWindow>& floors)
 {
-    QImage image(1200, 848, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    p.setPen(QPen(QColor(40, 40, 40), 10));
-    p.drawRect(40, 40, 1120, 768);
-    p.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    runSync(AppServices::Require<IOpenDudazaWindowService>()->OpenFloorEditing(QStringLiteral("floor")));
+    floors = AppServices::Require<AuxWindowInstanceManager>()->WindowOfKind(WindowKind::FloorEditing);
+    auto* navigation = floors ? qobject_cast<FloorEditingNavigation*>(floors->ContentFrame()->Content()) : nullptr;
+    QTest::qWait(50);
+    return navigation;
+}
+
+// A three-page PDF dropped on the floors window's plan button: its page chooser once every preview is in.
+PdfPageSelector* choosePageOf(ShellFixture& f, AuxWindow& floors, FloorEditingNavigation& navigation)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(writePdf(f.xdg.file(QStringLiteral("Grundriss.pdf"))))});
+    if (!dropOn(navigation.Editing()->InsertPlanButton(), &data))
+        return nullptr;
+    PdfPageSelector* selector = nullptr;
+    const bool ready = QTest::qWaitFor([&] {
+        selector = qobject_cast<PdfPageSelector*>(floors.ContentFrame()->Content());
+        return selector && selector->ViewModel()->PageCount() == 3 && !selector->ViewModel()->IsLoadingPages() &&
+               !selector->ViewModel()->IsLoadingPreview();
+    }, 10000);
+    QTest::qWait(50);
+    return ready ? selector : nullptr;
 }
 
 // What a planner's project holds after a list import: long floor, system, element and zone names, elements parked
@@ -146,7 +159,7 @@ LongNames fillWithLongNames(ServiceScope& scope)
     auto ground = floors->AllFloors().first();
     ground->SetShortName(QStringLiteral("EG Erdgeschoss"));
     auto upper = runSync(floors->CreateFloorBelow(QStringLiteral("OG Obergeschoss Nordflügel mit Technikzentrale")));
-    runSync(upper->SetBackgroundImage(planPicture()));
+    runSync(upper->SetBackgroundImage(wallsPlan()));
     upper->SetPaperSizeMM(QVector2D(420, 297));
     auto types = get<IElementTypeRepository>(scope);
     auto create = get<ICreateElementService>(scope);
@@ -239,24 +252,11 @@ TEST_P(TextFitEndToEndTest, TextsFitTheWindowsAtTheirDefaultSizes)
     properties->close();
 
     // The floors window, then the page selector of a PDF dropped on it.
-    runSync(windows->OpenFloorEditing(QStringLiteral("floor")));
-    QPointer<AuxWindow> floors = instances->WindowOfKind(WindowKind::FloorEditing);
-    ASSERT_TRUE(floors);
-    auto* navigation = qobject_cast<FloorEditingNavigation*>(floors->ContentFrame()->Content());
-    ASSERT_TRUE(navigation);
-    QTest::qWait(50);
+    QPointer<AuxWindow> floors;
+    FloorEditingNavigation* navigation = openFloors(floors);
+    ASSERT_TRUE(floors && navigation);
     expectTextsFit(*floors, QStringLiteral("text-fit-floors-") + suffix());
-
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(writePdf(f.xdg.file(QStringLiteral("Grundriss.pdf"))))});
-    ASSERT_TRUE(dropOn(navigation->Editing()->InsertPlanButton(), &data));
-    PdfPageSelector* selector = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        selector = qobject_cast<PdfPageSelector*>(floors->ContentFrame()->Content());
-        return selector && selector->ViewModel()->PageCount() == 3 && !selector->ViewModel()->IsLoadingPages() &&
-               !selector->ViewModel()->IsLoadingPreview();
-    }, 10000));
-    QTest::qWait(50);
+    ASSERT_TRUE(choosePageOf(f, *floors, *navigation));
     expectTextsFit(*floors, QStringLiteral("text-fit-pdf-page-selector-") + suffix());
     floors->close();
 }
@@ -327,23 +327,11 @@ TEST_P(TextFitEndToEndTest, LongNamesFitTheNamedWindowsAtTheirDefaultSizesAndAt8
 
     // The page chooser of a PDF for the ground floor, compared with the upper floor's plan.
     model->SetSelectedFloor(AppServices::Require<IFloorRepository>()->AllFloors().first());
-    runSync(windows->OpenFloorEditing(QStringLiteral("floor")));
-    QPointer<AuxWindow> floors = instances->WindowOfKind(WindowKind::FloorEditing);
-    ASSERT_TRUE(floors);
-    auto* navigation = qobject_cast<FloorEditingNavigation*>(floors->ContentFrame()->Content());
-    ASSERT_TRUE(navigation);
-    QTest::qWait(50);
+    QPointer<AuxWindow> floors;
+    FloorEditingNavigation* navigation = openFloors(floors);
+    ASSERT_TRUE(floors && navigation);
     expectTextsFitAtBothWidths(*floors, QStringLiteral("text-fit-names-floors-") + suffix());
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(writePdf(f.xdg.file(QStringLiteral("Grundriss.pdf"))))});
-    ASSERT_TRUE(dropOn(navigation->Editing()->InsertPlanButton(), &data));
-    PdfPageSelector* selector = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        selector = qobject_cast<PdfPageSelector*>(floors->ContentFrame()->Content());
-        return selector && selector->ViewModel()->PageCount() == 3 && !selector->ViewModel()->IsLoadingPages() &&
-               !selector->ViewModel()->IsLoadingPreview();
-    }, 10000));
-    QTest::qWait(50);
+    ASSERT_TRUE(choosePageOf(f, *floors, *navigation));
     expectTextsFitAtBothWidths(*floors, QStringLiteral("text-fit-names-page-chooser-") + suffix());
     floors->close();
 
