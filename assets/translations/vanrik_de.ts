@@ -2683,6 +2683,14 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
         <source>No</source>
         <translation>Nein</translation>
     </message>
+    <message id="WindowConfig_TestDataGeneratorTitle">
+        <source>Test-Data-Generator</source>
+        <translation>Testdaten-Generator</translation>
+    </message>
+    <message id="WindowConfig_DocumentationTitle">
+        <source>Documentation Generation</source>
+        <translation>Dokumentationserstellung</translation>
+    </message>
     <message id="WindowConfig_GalleryTitle">
         <source>Gallery</source>
         <translation>Galerie</translation>
@@ -3783,6 +3791,10 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
         <source>{0} elements in drawer</source>
         <translation>{0} Elemente in der Schublade</translation>
     </message>
+    <message id="ElementsInDrawerRule_MessageOne">
+        <source>{0} element in drawer</source>
+        <translation>{0} Element in der Schublade</translation>
+    </message>
     <message id="SameAlarmStateAbbreviation_Message">
         <source>Alarmstates have the same abbreviation</source>
         <translation>Alarmzustände mit gleicher Abkürzung</translation>
@@ -3834,6 +3846,14 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
     <message id="ErrorCheckingList_Empty">
         <source>No findings: the project is in order.</source>
         <translation>Keine Befunde: das Projekt ist in Ordnung.</translation>
+    </message>
+    <message id="ErrorCheckingList_EmptyZone">
+        <source>No findings for this trigger area.</source>
+        <translation>Keine Befunde zu diesem Auslösebereich.</translation>
+    </message>
+    <message id="ErrorCheckingList_EmptyElement">
+        <source>No findings for this element.</source>
+        <translation>Keine Befunde zu diesem Element.</translation>
     </message>
     <message id="ErrorCheckingList_ZenMode">
         <source>Zen mode</source>

@@ -2683,6 +2683,14 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
         <source>No</source>
         <translation>No</translation>
     </message>
+    <message id="WindowConfig_TestDataGeneratorTitle">
+        <source>Test-Data-Generator</source>
+        <translation>Test-Data-Generator</translation>
+    </message>
+    <message id="WindowConfig_DocumentationTitle">
+        <source>Documentation Generation</source>
+        <translation>Documentation Generation</translation>
+    </message>
     <message id="WindowConfig_GalleryTitle">
         <source>Gallery</source>
         <translation>Gallery</translation>
@@ -3783,6 +3791,10 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
         <source>{0} elements in drawer</source>
         <translation>{0} elements in drawer</translation>
     </message>
+    <message id="ElementsInDrawerRule_MessageOne">
+        <source>{0} element in drawer</source>
+        <translation>{0} element in drawer</translation>
+    </message>
     <message id="SameAlarmStateAbbreviation_Message">
         <source>Alarmstates have the same abbreviation</source>
         <translation>Alarmstates have the same abbreviation</translation>
@@ -3834,6 +3846,14 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
     <message id="ErrorCheckingList_Empty">
         <source>No findings: the project is in order.</source>
         <translation>No findings: the project is in order.</translation>
+    </message>
+    <message id="ErrorCheckingList_EmptyZone">
+        <source>No findings for this trigger area.</source>
+        <translation>No findings for this trigger area.</translation>
+    </message>
+    <message id="ErrorCheckingList_EmptyElement">
+        <source>No findings for this element.</source>
+        <translation>No findings for this element.</translation>
     </message>
     <message id="ErrorCheckingList_ZenMode">
         <source>Zen mode</source>

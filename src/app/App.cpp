@@ -93,7 +93,8 @@ App::App(Options options) : m_options(std::move(options))
     g_current = this;
     if (!m_options.exitProcess)
         m_options.exitProcess = [](int code) { QCoreApplication::exit(code); };
-    Resources::InstallTranslator();
+    // Texts and formats in one language: a system culture the program has no texts for reads German.
+    Resources::UseInterfaceLanguage();
 
     ServiceCollection services;
     ShellServices::Register(services);
@@ -169,6 +170,8 @@ App::~App()
     m_root->Dispose();
     if (g_current == this)
         g_current = nullptr;
+    QLocale::setDefault(m_culture);
+    Resources::InstallTranslator();
 }
 
 App* App::Current()

@@ -5,6 +5,7 @@
 #include "data/service/OpenProjectMessage.h"
 
 #include <QCoroTask>
+#include <QLocale>
 #include <QObject>
 #include <QStringList>
 #include <exception>
@@ -80,6 +81,8 @@ private:
     void closeProject(const QString& keptKey);
 
     Options m_options;
+    // The default culture before the application made it its interface culture; back in place when it ends.
+    QLocale m_culture;
     std::unique_ptr<ServiceContainer> m_root;
     std::shared_ptr<ServiceScope> m_scope;
     QString m_projectKey;

@@ -67,6 +67,9 @@ QString attributeEscaped(const QString& text)
     return text.toHtmlEscaped();
 }
 
+// The horizontal padding of a cell, as the style sheet below gives it.
+constexpr double kCellPaddingMM = 0.6;
+
 } // namespace
 
 GridHtmlRenderer::GridHtmlRenderer(const OpenDocument& document, QString fontName, QString classPrefix)
@@ -191,6 +194,26 @@ int GridHtmlRenderer::TurnOf(const OpenDocumentStyle* style, int depth) const
     return 0;
 }
 
+bool GridHtmlRenderer::SpillsRight(const OpenDocumentStyle* style, int depth) const
+{
+    if (!style || depth > 16)
+        return true;
+    if (style->TableCellProperties) {
+        const auto& cell = *style->TableCellProperties;
+        if (cell.WrapOption && *cell.WrapOption == WrapOption::Wrap)
+            return false;
+        if (cell.RotationAngle && TurnOf(style) != 0)
+            return false;
+    }
+    if (style->ParagraphProperties && style->ParagraphProperties->TextAlign) {
+        const TextAlign align = *style->ParagraphProperties->TextAlign;
+        return align == TextAlign::Start || align == TextAlign::Left;
+    }
+    if (style->ParentStyleName && !style->ParentStyleName->isEmpty())
+        return SpillsRight(m_document.FindStyle(*style->ParentStyleName).get(), depth + 1);
+    return true;
+}
+
 const QString& GridHtmlRenderer::ClassesOf(const OpenDocumentStyle* style)
 {
     static const QString kNone;
@@ -303,6 +326,8 @@ void GridHtmlRenderer::RenderTable(const OpenDocumentTable& table, QString& out)
     QString columns;
     double totalWidth = 0;
     bool widthsKnown = true;
+    // The width of every shown column, negative where it is not known.
+    std::vector<double> widthsMM;
     int columnIndex = 0;
     for (const Column& column : table.Columns) {
         if (columnIndex >= usedColumns)
@@ -310,15 +335,19 @@ void GridHtmlRenderer::RenderTable(const OpenDocumentTable& table, QString& out)
         const int repeated = std::min(std::max(1, OpenDocumentTable::ParseNumberColumnsRepeated(column)),
                                       usedColumns - columnIndex);
         columnIndex += repeated;
-        if (column.Visibility != Visibility::Visible)
+        if (column.Visibility != Visibility::Visible) {
+            widthsMM.insert(widthsMM.end(), std::size_t(repeated), 0.0);
             continue;
+        }
         QString width;
+        double mmWidth = -1;
         if (column.StyleName)
             if (const auto style = m_document.FindStyle(*column.StyleName);
                 style && style->TableColumnProperties && style->TableColumnProperties->ColumnWidth) {
                 try {
                     const double mm = style->TableColumnProperties->ColumnWidth->ConvertToMM().ToDouble();
                     width = DotNetFormat::formatDouble(mm) + QStringLiteral("mm");
+                    mmWidth = mm;
                     totalWidth += mm * repeated;
                 } catch (const std::exception&) {
                     widthsKnown = false;
@@ -326,6 +355,8 @@ void GridHtmlRenderer::RenderTable(const OpenDocumentTable& table, QString& out)
             }
         if (width.isEmpty())
             widthsKnown = false;
+        for (int i = 0; i < repeated; ++i)
+            widthsMM.push_back(mmWidth);
         for (int i = 0; i < repeated; ++i)
             columns += width.isEmpty() ? QStringLiteral("<col>")
                                        : QStringLiteral("<col style=\"width:") + width + QStringLiteral("\">");
@@ -340,7 +371,9 @@ void GridHtmlRenderer::RenderTable(const OpenDocumentTable& table, QString& out)
         out += rowClasses.isEmpty() ? QStringLiteral("<tr>")
                                     : QStringLiteral("<tr class=\"") + rowClasses + QStringLiteral("\">");
         int x = 0;
-        for (const OpenDocumentCell& cell : row) {
+        const auto isEmpty = [](const OpenDocumentCell& c) { return !c.Covered && !c.Text && !c.FloatValue && !c.Frame; };
+        for (auto it = row.begin(); it != row.end(); ++it) {
+            const OpenDocumentCell& cell = *it;
             const int at = x;
             x += std::max(1, cell.ColumnsRepeated);
             if (cell.Covered || at >= usedColumns)
@@ -350,6 +383,29 @@ void GridHtmlRenderer::RenderTable(const OpenDocumentTable& table, QString& out)
             // The cell is the anchor of its text frame, which may reach out of it.
             if (cell.Frame && cell.Frame->TextBox)
                 classes = classes.isEmpty() ? QStringLiteral("vk-anchor") : classes + QStringLiteral(" vk-anchor");
+            // A line longer than its cell runs on over the empty cells after it, as the spreadsheet shows it, and
+            // ends where the next filled cell begins.
+            QString spillWidth;
+            if (cell.Text && !cell.Text->contains(u'\n') && cell.ColumnsRepeated <= 1 && cell.ColumnsSpanned <= 1
+                && SpillsRight(cell.Style.get())) {
+                int free = 0;
+                auto next = std::next(it);
+                for (; next != row.end() && isEmpty(*next); ++next)
+                    free += std::max(1, next->ColumnsRepeated);
+                // A row written short ends in empty columns.
+                if (next == row.end())
+                    free = usedColumns - 1 - at;
+                const int last = std::min(at + free, usedColumns - 1);
+                double mm = 0;
+                for (int c = at; c <= last && mm >= 0; ++c)
+                    mm = c < int(widthsMM.size()) && widthsMM[std::size_t(c)] >= 0 ? mm + widthsMM[std::size_t(c)] : -1;
+                // Less the cell's own padding on both sides.
+                mm -= 2 * kCellPaddingMM;
+                if (last > at && mm > 0)
+                    spillWidth = DotNetFormat::formatDouble(mm) + QStringLiteral("mm");
+            }
+            if (!spillWidth.isEmpty())
+                classes = classes.isEmpty() ? QStringLiteral("vk-spills") : classes + QStringLiteral(" vk-spills");
             if (!classes.isEmpty())
                 open += QStringLiteral(" class=\"") + classes + QLatin1Char('"');
             if (cell.ColumnsSpanned > 1)
@@ -370,6 +426,9 @@ void GridHtmlRenderer::RenderTable(const OpenDocumentTable& table, QString& out)
             } else if (cell.FloatValue) {
                 content = DotNetFormat::formatDouble(*cell.FloatValue);
             }
+            if (!spillWidth.isEmpty())
+                content = QStringLiteral("<span class=\"vk-spill\" style=\"max-width:") + spillWidth +
+                          QStringLiteral("\">") + content + QStringLiteral("</span>");
             if (cell.Frame)
                 RenderFrame(*cell.Frame, false, content);
             // Table cells do not turn their writing; a box inside them does.
@@ -410,6 +469,8 @@ QString GridHtmlRenderer::Style() const
                        ".vk-grid td.vk-anchor{position:relative;overflow:visible}"
                        ".vk-sheet .vk-frame{position:absolute;box-sizing:border-box;white-space:pre-wrap;"
                        "vertical-align:top;text-align:left}.vk-sheet .vk-frame p{margin:0}"
+                       ".vk-grid td.vk-spills{overflow:visible}.vk-grid .vk-spill{position:relative;display:inline-block;"
+                       "overflow:hidden;vertical-align:bottom}"
                        ".vk-grid .vk-turn90,.vk-grid .vk-turn270{display:inline-block;writing-mode:vertical-rl}"
                        ".vk-grid .vk-turn90{transform:rotate(180deg)}\n");
     return base + m_css;

@@ -41,6 +41,9 @@ private:
     int TurnOf(const OpenDocumentStyle* style, int depth = 0) const;
     void RenderFrame(const OpenDocumentFrame& frame, bool anchored, QString& out);
     void RenderTextFrame(const OpenDocumentFrame& frame, QString& out);
+    // Whether the style's text may run on into empty cells to its right, as a spreadsheet shows it: one line,
+    // aligned to the start, not turned.
+    bool SpillsRight(const OpenDocumentStyle* style, int depth = 0) const;
 
     const OpenDocument& m_document;
     QString m_fontName;

@@ -164,3 +164,42 @@ TEST(GridHtmlRenderer, TextFramesAtTheirAnchorsWithTheirStyles)
     ASSERT_TRUE(shapeMatch.hasMatch()) << html.toStdString();
     EXPECT_EQ(rule(shapeMatch.captured(1)), u"font-weight:bold;"_qs);
 }
+
+// A legend line longer than its column runs on over the empty cells after it, as in the spreadsheet, and stops
+// where the next filled cell begins; a centred, wrapped or hemmed-in text stays in its cell.
+TEST(GridHtmlRenderer, LongLinesRunOnOverEmptyCellsToTheirRight)
+{
+    OpenDocumentSpreadsheet document(QStringLiteral("vanrik"));
+    auto centred = std::make_shared<OpenDocumentStyle>(QStringLiteral("ce1"), StyleFamily::TableCell);
+    centred->ParagraphProperties.emplace().TextAlign = TextAlign::Center;
+    document.AddStyle(QStringLiteral("ce1"), centred);
+    auto wrapped = std::make_shared<OpenDocumentStyle>(QStringLiteral("ce2"), StyleFamily::TableCell);
+    wrapped->TableCellProperties.emplace().WrapOption = WrapOption::Wrap;
+    document.AddStyle(QStringLiteral("ce2"), wrapped);
+    auto grid = std::make_shared<AutoGrid>(QStringLiteral("Matrix"), document, 4, 5, QStringLiteral("20mm"));
+    document.Tables.push_back(grid);
+    grid->SetColumnsWidth(0, {QStringLiteral("20mm"), QStringLiteral("30mm"), QStringLiteral("40mm"), QStringLiteral("50mm")});
+    const QString legend = QStringLiteral("BMZ - Brandmelderzentrale mit Feuerwehrperipherie");
+    grid->WriteCell(0, 0, legend);
+    grid->WriteCell(3, 0, QStringLiteral("X"));
+    grid->WriteCell(0, 1, QStringLiteral("RM - Rauchmelder optisch"));
+    grid->WriteCell(1, 1, QStringLiteral("Y"));
+    grid->WriteCell(0, 2, QStringLiteral("mittig"), centred);
+    grid->WriteCell(0, 3, QStringLiteral("umbrochen"), wrapped);
+    grid->WriteCell(2, 4, QStringLiteral("bis zum Rand"));
+
+    const QString html = GridHtmlRenderer::Render(document, QStringLiteral("Arial"));
+    const auto spill = [&html](const QString& text) {
+        const QRegularExpression span(QStringLiteral("<td class=\"[^\"]*vk-spills[^\"]*\"><span class=\"vk-spill\" "
+                                                     "style=\"max-width:([0-9.]+mm)\">") +
+                                      QRegularExpression::escape(text) + QStringLiteral("</span>"));
+        return span.match(html).captured(1);
+    };
+    // Over the two empty cells up to "X": 20 + 30 + 40 mm less the cell's padding.
+    EXPECT_EQ(spill(legend), QStringLiteral("88.8mm")) << html.toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral(".vk-grid td.vk-spills{overflow:visible}")));
+    for (const char* kept : {"RM - Rauchmelder optisch", "mittig", "umbrochen"})
+        EXPECT_TRUE(spill(QString::fromUtf8(kept)).isEmpty()) << kept;
+    // The columns after it are empty to the table's end: 40 + 50 mm less the padding.
+    EXPECT_EQ(spill(QStringLiteral("bis zum Rand")), QStringLiteral("88.8mm"));
+}

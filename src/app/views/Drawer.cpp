@@ -38,6 +38,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSimpleTextItem>
+#include <QFontMetricsF>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QMenu>
@@ -323,13 +324,16 @@ void Drawer::paintTile(Tile& tile)
     tile.control->SetIsHidden(entry.IsHidden());
     tile.control->SetIsSelected(entry.IsSelected());
     const auto element = entry.Element();
+    tile.background->setToolTip(element->FullName());
     for (QGraphicsItem* child : tile.background->childItems()) {
         auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(child);
         if (!text)
             continue;
         const bool isNumber = text->data(0).toString() == QLatin1String("number");
-        text->setText(isNumber ? element->Number().value_or(QString())
-                               : (element->ElementType() ? element->ElementType()->Abbreviation().value_or(QString()) : QString()));
+        const QString full = isNumber ? element->Number().value_or(QString())
+                                      : (element->ElementType() ? element->ElementType()->Abbreviation().value_or(QString()) : QString());
+        // Imported numbers are often longer than a tile: cut with "…" within it, the tile's tool tip has them whole.
+        text->setText(QFontMetricsF(text->font()).elidedText(full, Qt::ElideRight, kTileWidth - 4));
         text->setBrush(toColor(isNumber ? entry.ForegroundColorSmallForDrawerSelected() : entry.ForegroundColorLabelForDrawerSelected()));
         const qreal y = isNumber ? kTileHeight - 14 : kTileHeight - 27;
         text->setPos((kTileWidth - text->boundingRect().width()) / 2, y);

@@ -4,6 +4,7 @@
 #include "app/AppServices.h"
 #include "app/controls/InfoBar.h"
 #include "app/controls/InfoBarExtensions.h"
+#include "app/controls/MoveableFlyIn.h"
 #include "app/controls/VanrikFontIcon.h"
 #include "app/services/CategoryLogger.h"
 #include "app/services/ProjectOpenService.h"
@@ -653,7 +654,27 @@ void Visual::applyFlyInMargin()
 {
     if (m_model)
         m_flyInArea->setContentsMargins(0, 0, int(m_model->FlyInRightMargin()), 0);
+    fitConnectingPanels();
     maskFlyInArea();
+}
+
+// While connecting, the list and the fly-in share the plan's width: the fly-in keeps to the right of the list, and
+// in a narrow window the list gives up width down to its least. The plan's insert button keeps out from under it.
+void Visual::fitConnectingPanels()
+{
+    if (!m_connectView || !m_model)
+        return;
+    const int flyIn = MoveableFlyIn::kPropertiesWidth;
+    const int wanted = std::max(m_sidebarColumn->width(), kConnectViewWidth);
+    const int room = m_planArea->width() - flyIn - kBannerGap;
+    m_connectView->setFixedWidth(std::clamp(room, kMinConnectViewWidth, wanted));
+    const bool listed = !m_connectView->isHidden();
+    int margin = int(m_model->FlyInRightMargin());
+    if (listed)
+        margin = std::clamp(m_planArea->width() - m_connectView->width() - kBannerGap - flyIn, 0, margin);
+    m_flyInArea->setContentsMargins(0, 0, margin, 0);
+    if (m_canvas)
+        m_canvas->SetCoveredLeft(listed ? m_connectView->width() : 0);
 }
 
 void Visual::maskFlyInArea()
@@ -679,8 +700,9 @@ void Visual::updateCanvasMargin()
     // There is no room to widen the sidebar in a narrow window.
     m_resizeHandle->setVisible(!hidden && !compact());
     if (m_connectView) {
-        m_connectView->setFixedWidth(std::max(m_sidebarColumn->width(), 300));
         m_connectView->setVisible(hidden);
+        fitConnectingPanels();
+        maskFlyInArea();
     }
     m_planArea->layout()->setContentsMargins(0, CanvasMargin().top(), 0, 0);
 }
@@ -697,6 +719,10 @@ bool Visual::eventFilter(QObject* watched, QEvent* event)
         case QEvent::Resize:
             if (watched == m_flyInArea)
                 maskFlyInArea();
+            if (watched == m_planArea && event->type() == QEvent::Resize) {
+                fitConnectingPanels();
+                maskFlyInArea();
+            }
             // What lies over the top of the plan has moved: the banner moves beside it.
             placeBanner();
             break;

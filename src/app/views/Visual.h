@@ -60,6 +60,9 @@ public:
     // the minimum beside a fly-in.
     static constexpr int kBannerGap = 8;
     static constexpr int kMinBannerWidth = 280;
+    // The connection list's width beside the plan, and the least it takes in a narrow window.
+    static constexpr int kConnectViewWidth = 300;
+    static constexpr int kMinConnectViewWidth = 240;
 
     explicit Visual(QWidget* parent = nullptr);
     ~Visual() override;
@@ -142,6 +145,7 @@ private:
     void listenToZoneArea(const std::shared_ptr<ISelectable>& selection);
     void updateCanvasMargin();
     void applyFlyInMargin();
+    void fitConnectingPanels();
     void maskFlyInArea();
     void applySidebarWidth(double width);
     // The window is narrower than the floor strip's compact width (the editor's CompactMode).

@@ -375,10 +375,14 @@ TEST(VisualTest, TheBannerLiesBesideOrBelowTheFlyInNeverUnderIt)
         EXPECT_TRUE(banner->parentWidget()->rect().contains(banner->geometry())) << c.windowWidth;
         const QStringList problems = TextFit::Problems(*banner);
         EXPECT_TRUE(problems.isEmpty()) << c.windowWidth << ": " << problems.join(QLatin1Char('\n')).toStdString();
+        // The list and the fly-in never lie over each other; in a narrow window the fly-in moves up to the edge.
+        EXPECT_FALSE(inPage(flyIn).intersects(inPage(p.page->ConnectList()))) << c.windowWidth << " " << c.flyInMargin;
         // The plan beside the fly-in takes the pointer: the fly-ins' area holds no more than the fly-in.
         const QPoint besideFlyIn(inPage(flyIn).right() + 20, inPage(flyIn).bottom() - 4);
-        QWidget* under = p.page->childAt(besideFlyIn);
-        EXPECT_TRUE(under && p.page->Canvas()->isAncestorOf(under)) << c.windowWidth << " " << c.flyInMargin;
+        if (besideFlyIn.x() < inPage(p.page->Canvas()).right()) {
+            QWidget* under = p.page->childAt(besideFlyIn);
+            EXPECT_TRUE(under && p.page->Canvas()->isAncestorOf(under)) << c.windowWidth << " " << c.flyInMargin;
+        }
     }
 }
 
