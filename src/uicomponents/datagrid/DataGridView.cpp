@@ -1272,8 +1272,13 @@ void DataGridView::OnCellContentChanged(DataGridCell& cell, const std::shared_pt
     } else if (previous && !textColumn && cell.OwningColumn()) {
         static_cast<QWidget*>(previous.get())->hide();
     }
-    if (isEditing && !textColumn && cell.Content())
-        static_cast<QWidget*>(cell.Content().get())->installEventFilter(this);
+    if (isEditing && !textColumn && cell.Content()) {
+        // Tab, Enter and Escape reach the grid from whichever part of the editor holds the focus.
+        auto* editor = static_cast<QWidget*>(cell.Content().get());
+        editor->installEventFilter(this);
+        for (QWidget* part : editor->findChildren<QWidget*>())
+            part->installEventFilter(this);
+    }
     if (isEditing && textColumn && cell.Content()) {
         m_editorTextBox = std::static_pointer_cast<DataGridTextBox>(cell.Content());
         m_editorTextBoxChanged = m_editorTextBox->Changed.connect([this] { syncTextEditor(); });

@@ -160,6 +160,8 @@ std::shared_ptr<DataGridTemplateColumn> labelColumn(const QString& header, const
         c->SetTag(tag);
     c->SetWidth(DataGridLength(width));
     c->SetDisplaysCellText(true);
+    // A label has no editor of its own; the columns that get one are made writable with it.
+    c->SetIsReadOnly(true);
     return c;
 }
 
@@ -171,6 +173,7 @@ std::shared_ptr<DataGridTemplateColumn> comboColumn(const QString& header, const
                                                     std::function<void(TablePlanElementVM&, qint32)> set)
 {
     auto c = labelColumn(header, tag, width, textOf);
+    c->SetIsReadOnly(false);
     c->SetCellEditingTemplate(std::make_shared<DataGridDataTemplate>(
         [options] {
             auto combo = std::make_shared<QComboBox>();
@@ -253,13 +256,7 @@ PropertiesTableWindow::PropertiesTableWindow(QWidget* parent) : Page(parent)
         m_grid->viewport()->update();
     }));
     m_connections.push_back(m_grid->grid().SelectionChanged.connect([this](const SelectionChangedEventArgs&) { onSelectionChanged(); }));
-    m_connections.push_back(m_grid->grid().CopyingRowClipboardContent.connect([](DataGridRowClipboardEventArgs& row) {
-        if (row.IsColumnHeadersRow)
-            return;
-        for (DataGridClipboardCellContent& cell : row.ClipboardRowContent)
-            if (const auto* column = dynamic_cast<const ClipboardTemplateColumn*>(cell.Column))
-                cell.Content = column->GetCellText(cell.Item);
-    }));
+    m_connections.push_back(TableGrid::CopyLabelTexts(m_grid->grid()));
     onSelectionChanged();
 
     connect(m_showOnPlan, &QToolButton::clicked, this, [this] {
@@ -346,6 +343,7 @@ std::shared_ptr<DataGridTemplateColumn> PropertiesTableWindow::makeSystemColumn(
         return system ? system->BeautifulName() : QString();
     };
     auto c = labelColumn(qtTrId("PropertiesTableWindow_SystemColumn"), QStringLiteral("System"), 170, systemName);
+    c->SetIsReadOnly(false);
     PropertiesTableVM* vm = m_vm.get();
     DataGridView* view = m_grid;
     // The editor lists the project's systems; Delete or the close button beside it clears the row's system,

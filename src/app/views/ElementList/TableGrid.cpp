@@ -1,5 +1,6 @@
 #include "app/views/ElementList/TableGrid.h"
 
+#include "app/views/ElementList/ClipboardTemplateColumn.h"
 #include "datagrid/DataGrid.h"
 #include "datagrid/DataGridColumn.h"
 #include "datagrid/DataGridRow.h"
@@ -48,6 +49,17 @@ DataItem TableGrid::ItemAt(const DataGridView& view, const QPoint& viewportPoint
     if (column)
         *column = hit.ColumnIndex >= 0 ? grid.Columns().Item(hit.ColumnIndex) : nullptr;
     return row->DataContext();
+}
+
+ScopedConnection TableGrid::CopyLabelTexts(DataGrid& grid)
+{
+    return grid.CopyingRowClipboardContent.connect([](DataGridRowClipboardEventArgs& row) {
+        if (row.IsColumnHeadersRow)
+            return;
+        for (DataGridClipboardCellContent& cell : row.ClipboardRowContent)
+            if (const auto* column = dynamic_cast<const ClipboardTemplateColumn*>(cell.Column))
+                cell.Content = column->GetCellText(cell.Item);
+    });
 }
 
 TableGrid::KeptSelection TableGrid::KeepSelection(DataGrid& grid, const RowKey& key)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datagrid/IEnumerator.h"
+#include "utility/Signal.h"
 
 #include <QPoint>
 #include <QString>
@@ -26,6 +27,9 @@ public:
     // The item of the displayed row at a viewport point (none over the headers or below the rows), and the column
     // there when asked.
     static DataItem ItemAt(const DataGridView& view, const QPoint& viewportPoint, DataGridColumn** column);
+
+    // Row copies take the text a label column shows for each of its cells.
+    static ScopedConnection CopyLabelTexts(DataGrid& grid);
 
     // A sort refills the rows: the selection and the current cell are kept by a key that outlives the row
     // objects (the element or zone a row shows) and given back to the rows that show the same keys.

@@ -103,6 +103,7 @@ ZoneTableWindow::ZoneTableWindow(QWidget* parent) : Page(parent)
             restore->Execute();
     });
     m_connections.push_back(m_grid->grid().Sorting.connect([this](const DataGridColumnEventArgs& e) { onSorting(e.Column); }));
+    m_connections.push_back(TableGrid::CopyLabelTexts(m_grid->grid()));
     // A refill puts the rows back into name order: no header may still claim another order.
     m_connections.push_back(m_vm->RowsRefilled.connect([this] {
         const auto& all = m_grid->grid().Columns();
