@@ -29,9 +29,12 @@
 #include "data/service/IVanrikSelectionService.h"
 #include "data/viewmodel/MatrixExportPageVM.h"
 #include "data/viewmodel/PropertiesTableVM.h"
+#include "data/viewmodel/TestDataGeneratorVM.h"
 #include "data/viewmodel/ZoneTableViewModel.h"
+#include "common/LanguageScope.h"
 #include "datagrid/DataGridTemplateColumn.h"
 #include "uicomponents/datagrid/DataGridView.h"
+#include "utility/QtContext.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -792,4 +795,58 @@ TEST(PropertiesTableWindowTest, LabelCellsArePaintedCutWithAnEllipsisAndTellTheW
     sensor->setPositionInRoom(PositionInRoom::InWall);
     settleGrid(view);
     EXPECT_NE(view->viewport()->grab().toImage(), before);
+}
+
+TEST(PropertiesTableWindowTest, FifteenThousandSensorsOpenOnTheirFirstPageWithoutAWidgetPerCell)
+{
+    ListHost h;
+    {
+        TestDataGeneratorVM generator(get<ICreateElementService>(*h.scope), get<IElementRepository>(*h.scope),
+                                      get<IFloorRepository>(*h.scope), get<IElementTypeRepository>(*h.scope),
+                                      get<ITagRepository>(*h.scope), nullptr, nullptr,
+                                      std::make_shared<QtContext>(qApp), get<CreateZoneService>(*h.scope),
+                                      std::make_shared<QRandomGenerator>(15));
+        generator.SetSensorRandomPlacement(true);
+        runSync(generator.UpdateElementsAsync({}, 15000, 0, 0.05));
+    }
+    settleGrid();
+    // What a realised row may cost: the rows in sight and a few more, and no widget for any cell.
+    const auto checkRealised = [](DataGridView* view, const char* when) {
+        const int fitting = int(view->viewport()->height() / view->grid().RowHeightEstimate()) + 1;
+        EXPECT_LE(int(view->grid().RowsPresenter().Children().size()), fitting + 4) << when;
+        EXPECT_LE(int(view->viewport()->findChildren<QWidget*>().size()), 1) << when << ": only the text editor";
+    };
+    for (const QLocale::Language language : {QLocale::German, QLocale::English}) {
+        InterfaceLanguage shown(language);
+        h.frame = std::make_unique<Frame>();
+        auto* w = h.shownList<PropertiesTableWindow>(h.listWindow(qint32(TableMode::Sensor)));
+        ASSERT_TRUE(w);
+        DataGridView* view = w->MainDataGrid();
+        ASSERT_EQ(w->ViewModel()->Elements().Count(), 15000);
+        ASSERT_EQ(view->grid().SlotCount(), 15000);
+        checkRealised(view, "opened");
+        EXPECT_TRUE(saveEvidence(*h.frame, language == QLocale::German ? QStringLiteral("list-window-15000-sensors-de")
+                                                                       : QStringLiteral("list-window-15000-sensors-en")));
+        view->grid().ScrollIntoView(w->ViewModel()->Elements()[14990], nullptr);
+        settleGrid(view);
+        checkRealised(view, "scrolled to the end");
+        clickHeader(view, w->ColumnByTag(QStringLiteral("Number")));
+        checkRealised(view, "sorted");
+    }
+
+    // The planner selects a few rows and points at another one.
+    auto* w = h.shownList<PropertiesTableWindow>(h.listWindow(qint32(TableMode::Sensor)));
+    ASSERT_TRUE(w);
+    DataGridView* view = w->MainDataGrid();
+    DataGridColumn* number = w->ColumnByTag(QStringLiteral("Number"));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cellPoint(view, 1, number));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ShiftModifier, cellPoint(view, 3, number));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, cellPoint(view, 6, number));
+    settleGrid(view);
+    EXPECT_EQ(view->grid().SelectedItems().Count(), 4);
+    EXPECT_TRUE(saveEvidence(*h.frame, QStringLiteral("sensor-table-selected-rows")));
+    QTest::mouseMove(view->viewport(), cellPoint(view, 9, w->ColumnByTag(QStringLiteral("ProductName"))));
+    settleGrid(view);
+    EXPECT_TRUE(view->grid().DisplayData().GetDisplayedRow(9)->IsPointerOver());
+    EXPECT_TRUE(saveEvidence(*h.frame, QStringLiteral("sensor-table-hover")));
 }
