@@ -2,6 +2,8 @@
 #include "app/ProjectScopeSupport.h"
 #include "app/controls/CloseButton.h"
 #include "app/controls/WidgetEvidence.h"
+#include "app/services/ActingAsAnotherUser.h"
+#include "app/services/OpenProjectFakes.h"
 #include "app/services/ExportPagesServices.h"
 #include "app/services/ListWindowServices.h"
 #include "app/views/ElementList/PropertiesTableWindow.h"
@@ -849,4 +851,69 @@ TEST(PropertiesTableWindowTest, FifteenThousandSensorsOpenOnTheirFirstPageWithou
     settleGrid(view);
     EXPECT_TRUE(view->grid().DisplayData().GetDisplayedRow(9)->IsPointerOver());
     EXPECT_TRUE(saveEvidence(*h.frame, QStringLiteral("sensor-table-hover")));
+}
+
+TEST(PropertiesTableWindowTest, AnEditTheFileRefusesIsToldOverTheListWindowInTheInterfaceLanguage)
+{
+    for (const QLocale::Language language : {QLocale::German, QLocale::English}) {
+        InterfaceLanguage texts(language);
+        ListHost h;
+        auto actuator = h.place(false, QStringLiteral("1"));
+        actuator->setProductName(QStringLiteral("Klappe K-1"));
+        h.place(false, QStringLiteral("2"));
+        settleGrid();
+        auto* w = h.shownList<PropertiesTableWindow>(h.listWindow(qint32(TableMode::Actuator)));
+        ASSERT_TRUE(w);
+        DataGridView* view = w->MainDataGrid();
+        DataGridColumn* product = w->ColumnByTag(QStringLiteral("ProductName"));
+        auto boxes = std::dynamic_pointer_cast<FakeMessageBox>(get<IMessageBoxService>(*h.scope));
+        ASSERT_TRUE(boxes);
+        h.frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(h.frame.get()));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cellPoint(view, 0, product));
+        settleGrid(view);
+
+        // The folder of the project file takes no new file while the edit is written (as another user: root may
+        // write anywhere).
+        const QString folder = h.dir.path();
+        ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                                      | QFileDevice::ExeOther | QFileDevice::ReadGroup
+                                                      | QFileDevice::ExeGroup));
+        {
+            ActingAsAnotherUser other;
+            QTest::keyClicks(view, QStringLiteral("Klappe K-2"));
+            ASSERT_TRUE(view->textEditor()->isVisible());
+            QTest::keyClick(view->textEditor(), Qt::Key_Return);
+            settleGrid(view);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !boxes->boxes.empty(); }, 5000));
+        }
+        ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+
+        ASSERT_EQ(boxes->boxes.size(), 1u);
+        const FakeMessageBox::Box& box = boxes->boxes.back();
+        EXPECT_EQ(box.windowId, PropertiesTableWindowNavigation::kWindowId) << "over the list window";
+        // SQLite calls a folder that takes no journal a read-only database; either box tells it in the interface
+        // language, and SQLite's own text is for the log.
+        EXPECT_TRUE(box.title == qtTrId("Visual_FileReadOnly_Title") || box.title == qtTrId("Visual_FileWriteError_Title"))
+            << box.title.toStdString();
+        for (const char* sqlite : {"readonly database", "unable to open", "ResultCode"})
+            EXPECT_FALSE(box.message.contains(QLatin1String(sqlite))) << box.message.toStdString();
+        // The cell shows what the element holds.
+        EXPECT_EQ(product->GetCellText(w->ViewModel()->Elements()[0]), actuator->ProductName().value_or(QString()));
+
+        // The file holds the value it had.
+        h.frame.reset();
+        ProjectServices::CloseProject(*h.scope);
+        auto reopened = h.host.root->CreateScope();
+        openProject(*reopened, h.path, false);
+        const auto elements = get<IElementRepository>(*reopened)->GetList();
+        const auto first = std::find_if(elements.begin(), elements.end(), [](const auto& e) {
+            return e->Number() == QStringLiteral("1");
+        });
+        ASSERT_NE(first, elements.end());
+        EXPECT_EQ((*first)->ProductName(), QStringLiteral("Klappe K-1"));
+        ProjectServices::CloseProject(*reopened);
+        h.scope = h.host.root->CreateScope();
+        openProject(*h.scope, h.dir.filePath(QStringLiteral("other.vanrik")), true);
+    }
 }
