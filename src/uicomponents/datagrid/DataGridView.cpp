@@ -1066,6 +1066,9 @@ void DataGridView::onTap(const QPointF& point, Qt::KeyboardModifiers modifiers)
     if (!m_grid->SkipNextRowTap())
         m_grid->UpdateStateOnTapped(-1, hit.Slot, false, shift, ctrl);
     m_grid->SetSkipNextRowTap(false);
+    // A cell tapped where the window cuts it comes into sight whole, with its editor when the tap opened one.
+    if (hit.ColumnIndex >= 0 && m_grid->CurrentSlot() == hit.Slot && m_grid->CurrentColumnIndex() == hit.ColumnIndex)
+        m_grid->ScrollSlotIntoView(hit.ColumnIndex, hit.Slot, false, true);
     viewport()->update();
 }
 

@@ -633,6 +633,26 @@ TEST(PropertiesTableWindowTest, AtTheDefaultSizeKeysAndTabsThroughAnEditKeepTheC
         settleGrid(view);
         ASSERT_EQ(grid.CurrentColumnIndex(), 0);
 
+        // A click on the cell the window cuts at its right edge brings that cell into sight.
+        const auto first = grid.DisplayData().GetDisplayedRow(0);
+        DataGridColumn* cut = nullptr;
+        for (DataGridColumn* column : grid.Columns().GetVisibleColumns()) {
+            const auto rect = column->IsFillerColumn() ? std::nullopt : view->cellRect(*first, *column);
+            if (rect && rect->right() > view->viewport()->width() + 1 && rect->left() < view->viewport()->width() - 20)
+                cut = column;
+        }
+        ASSERT_TRUE(cut) << "a column is cut at the right edge";
+        const double before = grid.HorizontalOffset();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(view->viewport()->width() - 10, int(view->cellRect(*first, *cut)->center().y())));
+        settleGrid(view);
+        EXPECT_EQ(grid.CurrentColumn(), cut);
+        EXPECT_TRUE(currentCellInSight(view)) << "click, frozen " << frozen;
+        EXPECT_GT(grid.HorizontalOffset(), before);
+        grid.SetCurrentColumn(grid.Columns().Item(0));
+        grid.SetHorizontalOffset(0);
+        settleGrid(view);
+
         double furthest = 0;
         for (int i = 0; i < 8; ++i) {
             pressIn(view, Qt::Key_Right);
