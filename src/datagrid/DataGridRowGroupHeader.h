@@ -64,6 +64,7 @@ public:
     // A double tap toggles the group and makes its header current; true when it was handled.
     bool OnDoubleTapped(bool alreadyHandled);
     bool OnTapped(bool shift, bool ctrl);
+    bool IsPointerOver() const { return m_isPointerOver; }
     void SetIsPointerOver(bool over);
     void SetIsPressed(bool pressed);
 

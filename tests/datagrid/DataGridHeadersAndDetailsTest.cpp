@@ -268,10 +268,13 @@ TEST_F(GroupedGridFixture, AGroupHeaderHasARowHeaderThatFollowsItsStyleAndTellsO
     EXPECT_EQ(header->HeaderCell().Style(), gridStyle);
 
     // Pointer and focus do not count: the header is current or it is not.
-    header->SetIsPointerOver(true);
-    header->ApplyHeaderState(false);
-    EXPECT_EQ(header->HeaderCell().CurrentStates(), QStringList{QStringLiteral("Normal")});
-    ASSERT_TRUE(grid.UpdateSelectionAndCurrency(-1, 0, DataGridSelectionAction::SelectOnlyCurrent, false));
-    header->ApplyHeaderState(false);
-    EXPECT_EQ(header->HeaderCell().CurrentStates(), QStringList{QStringLiteral("NormalCurrentRow")});
+    auto second = headerAt(3);
+    ASSERT_TRUE(second);
+    ASSERT_NE(grid.CurrentSlot(), 3);
+    second->SetIsPointerOver(true);
+    second->ApplyHeaderState(false);
+    EXPECT_EQ(second->HeaderCell().CurrentStates(), QStringList{QStringLiteral("Normal")});
+    ASSERT_TRUE(grid.UpdateSelectionAndCurrency(-1, 3, DataGridSelectionAction::SelectOnlyCurrent, false));
+    second->ApplyHeaderState(false);
+    EXPECT_EQ(second->HeaderCell().CurrentStates(), QStringList{QStringLiteral("NormalCurrentRow")});
 }

@@ -668,8 +668,6 @@ void DataGridView::paintRows(QPainter& painter)
     const QColor rowHover(highlight.red(), highlight.green(), highlight.blue(), 28);
     const QColor cellHover(highlight.red(), highlight.green(), highlight.blue(), 30);
     const QColor selectedUnfocusedHover = blend(QColor(highlight.red(), highlight.green(), highlight.blue(), 120), base);
-    const auto hoveredRow = m_hoveredElement.lock();
-    const int hoveredColumn = m_hoveredColumn;
 
     double y = top - g.FirstElementHiddenHeight();
     bool layoutMade = false;
@@ -691,8 +689,8 @@ void DataGridView::paintRows(QPainter& painter)
         }
         const bool selected = row.IsSelected();
         const bool odd = row.Index() % 2 == 1;
-        // The row's look follows its visual state: the pointer over it tints it, selected or not.
-        const bool pointerOver = row.CurrentStates().value(0).startsWith(QLatin1String("PointerOver"));
+        // The pointer over a row tints it, selected or not; its header too.
+        const bool pointerOver = row.IsPointerOver();
         QColor background = g.RowBackground() ? g.RowBackground()->color() : base;
         if (odd && g.AlternatingRowBackground())
             background = alternate;
@@ -727,7 +725,8 @@ void DataGridView::paintRows(QPainter& painter)
             painter.setClipRect(visible.intersected(QRectF(left, top, width - left, viewport()->height() - top)));
             if (cell.Column->IsFrozen() && !selected)
                 painter.fillRect(cellRect, background);
-            if (!selected && cell.Column->Index() == hoveredColumn && &row == hoveredRow.get())
+            const DataGridCell* gridCell = row.Cells().at(cell.Column->Index());
+            if (!selected && gridCell && gridCell->IsPointerOver())
                 painter.fillRect(cellRect, cellHover);
             if (paintsCellText(*cell.Column)) {
                 const PaintedCell shown = layOutPaintedCell(painter.font(), *cell.Column, row.DataContext(), cellRect);
@@ -766,10 +765,8 @@ void DataGridView::paintRows(QPainter& painter)
         if (left > 0) {
             // The row header: a strip in the button colour, marked while its row is current.
             const QRectF headerRect(0, y, left, cellsHeight);
-            const bool headerPointerOver =
-                row.HeaderCell().CurrentStates().value(1).startsWith(QLatin1String("PointerOver"));
-            painter.fillRect(headerRect, headerPointerOver ? blend(rowHover, palette().button().color())
-                                                           : palette().button().color());
+            painter.fillRect(headerRect, pointerOver ? blend(rowHover, palette().button().color())
+                                                     : palette().button().color());
             if (g.CurrentSlot() == row.Slot()) {
                 painter.setBrush(palette().buttonText());
                 painter.setPen(Qt::NoPen);
@@ -1016,7 +1013,11 @@ void DataGridView::updatePointerOver(std::optional<QPointF> point)
             column = hit.ColumnIndex;
     }
     const auto previous = m_hoveredElement.lock();
-    if (previous == element && column == m_hoveredColumn)
+    // A row or header put aside for reuse forgot the pointer: shown again under it, it takes it again.
+    const bool knowsPointer = !element
+        || (element->IsRow() ? static_cast<DataGridRow&>(*element).IsPointerOver()
+                             : static_cast<DataGridRowGroupHeader&>(*element).IsPointerOver());
+    if (previous == element && column == m_hoveredColumn && knowsPointer)
         return;
     if (previous && previous->IsRow()) {
         auto& row = static_cast<DataGridRow&>(*previous);
