@@ -1977,6 +1977,42 @@ P-nwM = nicht wesentlicher Mangel</translation>
         <source>A change could not be written to the project file. Cause: {0}</source>
         <translation>Eine Änderung konnte nicht in die Projektdatei geschrieben werden. Ursache: {0}</translation>
     </message>
+    <message id="WriteFailureCause_Busy">
+        <source>The project file is locked by another operation.</source>
+        <translation>Die Projektdatei ist gerade durch einen anderen Vorgang gesperrt.</translation>
+    </message>
+    <message id="WriteFailureCause_NoMemory">
+        <source>There is not enough memory.</source>
+        <translation>Es ist nicht genug Arbeitsspeicher frei.</translation>
+    </message>
+    <message id="WriteFailureCause_ReadOnly">
+        <source>The project file is read-only.</source>
+        <translation>Die Projektdatei ist schreibgeschützt.</translation>
+    </message>
+    <message id="WriteFailureCause_DiskError">
+        <source>The disk reported an error while writing.</source>
+        <translation>Der Datenträger hat beim Schreiben einen Fehler gemeldet.</translation>
+    </message>
+    <message id="WriteFailureCause_Damaged">
+        <source>The project file is damaged.</source>
+        <translation>Die Projektdatei ist beschädigt.</translation>
+    </message>
+    <message id="WriteFailureCause_DiskFull">
+        <source>The disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message id="WriteFailureCause_CannotOpen">
+        <source>The project file or its folder cannot be written to.</source>
+        <translation>Die Projektdatei oder ihr Ordner lässt sich nicht beschreiben.</translation>
+    </message>
+    <message id="WriteFailureCause_Constraint">
+        <source>The change does not fit the project's data.</source>
+        <translation>Die Änderung passt nicht zu den Daten des Projekts.</translation>
+    </message>
+    <message id="WriteFailureCause_Other">
+        <source>The database reported error {0}.</source>
+        <translation>Die Datenbank hat den Fehler {0} gemeldet.</translation>
+    </message>
     <message id="Visual_UnsupportedChanges">
         <source>This file was changed by another application. If you continue, data may be lost or shown incorrectly.</source>
         <translation>Diese Datei wurde mit einer anderen Anwendung verändert. Beim Fortfahren können Daten verloren gehen oder fehlerhaft angezeigt werden.</translation>
@@ -5454,6 +5490,14 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
     <message id="DataGridRowAutomationPeer_ItemType">
         <source>Row</source>
         <translation>Zeile</translation>
+    </message>
+    <message id="DataGridColumnHeaderAutomationPeer_SortedAscending">
+        <source>sorted ascending</source>
+        <translation>aufsteigend sortiert</translation>
+    </message>
+    <message id="DataGridColumnHeaderAutomationPeer_SortedDescending">
+        <source>sorted descending</source>
+        <translation>absteigend sortiert</translation>
     </message>
     <message id="ImagePicker_Select">
         <source>Choose picture…</source>

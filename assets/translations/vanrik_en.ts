@@ -1977,6 +1977,42 @@ P-nwM = Minor Defect</translation>
         <source>A change could not be written to the project file. Cause: {0}</source>
         <translation>A change could not be written to the project file. Cause: {0}</translation>
     </message>
+    <message id="WriteFailureCause_Busy">
+        <source>The project file is locked by another operation.</source>
+        <translation>The project file is locked by another operation.</translation>
+    </message>
+    <message id="WriteFailureCause_NoMemory">
+        <source>There is not enough memory.</source>
+        <translation>There is not enough memory.</translation>
+    </message>
+    <message id="WriteFailureCause_ReadOnly">
+        <source>The project file is read-only.</source>
+        <translation>The project file is read-only.</translation>
+    </message>
+    <message id="WriteFailureCause_DiskError">
+        <source>The disk reported an error while writing.</source>
+        <translation>The disk reported an error while writing.</translation>
+    </message>
+    <message id="WriteFailureCause_Damaged">
+        <source>The project file is damaged.</source>
+        <translation>The project file is damaged.</translation>
+    </message>
+    <message id="WriteFailureCause_DiskFull">
+        <source>The disk is full.</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message id="WriteFailureCause_CannotOpen">
+        <source>The project file or its folder cannot be written to.</source>
+        <translation>The project file or its folder cannot be written to.</translation>
+    </message>
+    <message id="WriteFailureCause_Constraint">
+        <source>The change does not fit the project's data.</source>
+        <translation>The change does not fit the project's data.</translation>
+    </message>
+    <message id="WriteFailureCause_Other">
+        <source>The database reported error {0}.</source>
+        <translation>The database reported error {0}.</translation>
+    </message>
     <message id="Visual_UnsupportedChanges">
         <source>This file was changed by another application. If you continue, data may be lost or shown incorrectly.</source>
         <translation>This file was changed by another application. If you continue, data may be lost or shown incorrectly.</translation>
@@ -5454,6 +5490,14 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
     <message id="DataGridRowAutomationPeer_ItemType">
         <source>Row</source>
         <translation>Row</translation>
+    </message>
+    <message id="DataGridColumnHeaderAutomationPeer_SortedAscending">
+        <source>sorted ascending</source>
+        <translation>sorted ascending</translation>
+    </message>
+    <message id="DataGridColumnHeaderAutomationPeer_SortedDescending">
+        <source>sorted descending</source>
+        <translation>sorted descending</translation>
     </message>
     <message id="ImagePicker_Select">
         <source>Choose picture…</source>

@@ -1,5 +1,7 @@
 #include "app/services/ProjectOpenService.h"
 
+#include "app/services/WriteFailureCause.h"
+#include "app/views/IWindowIdAware.h"
 #include "data/config/MissingFileError.h"
 #include "data/config/UnauthorizedAccessError.h"
 #include "data/database/ProjectDatabase.h"
@@ -21,6 +23,7 @@
 #include "utility/FireAndForget.h"
 #include "utility/HardDriveHelper.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <limits>
 
@@ -211,8 +214,10 @@ std::function<void()> ProjectOpenService::ReadOnlyErrorCallback() const
             return;
         QString message = text(u"Visual_FileReadOnly_Message");
         message.replace(QStringLiteral("{0}"), QStringLiteral("vanrik"));
-        // Each refused write asks again: the newest message replaces the one still open.
-        fireAndForget(boxes->Show(message, text(u"Visual_FileReadOnly_Title"), {}, std::nullopt, true));
+        // Each refused write asks again: the newest message replaces the one still open, over the window the
+        // user works in.
+        fireAndForget(boxes->Show(message, text(u"Visual_FileReadOnly_Title"), {},
+                                  NearestWindowId(QApplication::focusWidget()), true));
     };
 }
 
@@ -227,8 +232,10 @@ std::function<void(const SQLiteException&)> ProjectOpenService::QueryErrorCallba
         if (!boxes)
             return;
         QString message = text(u"Visual_FileWriteError_Message");
-        message.replace(QStringLiteral("{0}"), failure.Cause());
-        fireAndForget(boxes->Show(message, text(u"Visual_FileWriteError_Title"), QVariant(), std::nullopt, true));
+        message.replace(QStringLiteral("{0}"), WriteFailureCause::Text(failure));
+        // Over the window where the change was made, which holds the focus while it is written.
+        fireAndForget(boxes->Show(message, text(u"Visual_FileWriteError_Title"), QVariant(),
+                                  NearestWindowId(QApplication::focusWidget()), true));
     };
 }
 
