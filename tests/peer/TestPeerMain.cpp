@@ -136,7 +136,8 @@ QCoro::Task<QStringList> importList(ServiceScope& scope, const QString& folder, 
         std::make_shared<ImportMapping>(QString(), PlanElementProperty::Number, QStringList(), false, headers.value(0)),
         std::make_shared<ImportMapping>(QString(), PlanElementProperty::ElementTyp, QStringList(), false, headers.value(1)),
     };
-    co_await importer.ImportSensors(std::move(rows), mapping, {}, std::nullopt, std::nullopt);
+    QCoro::Task<void> importing = importer.ImportSensors(std::move(rows), mapping, {}, std::nullopt, std::nullopt);
+    co_await std::move(importing);
     QFile::remove(path);
     co_return numbers;
 }
@@ -151,6 +152,13 @@ int exportList(IElementRepository& elements, const QString& path)
     if (!file.commit())
         return -1;
     return int(elements.GetListOfSensors().size()) + 1;
+}
+
+// An edit counts as made once the file holds it.
+QCoro::Task<void> awaitWritten(ProjectDatabase& database)
+{
+    QCoro::Task<void> written = database.WhenWritten();
+    co_await std::move(written);
 }
 
 QCoro::Task<void> backUpInBackground(std::shared_ptr<IProjectRepository> project)
@@ -181,8 +189,6 @@ QCoro::Task<void> editForever(ServiceScope& scope, unsigned seed, QString folder
     const auto sensorTypes = types->Sensortypes().toVector();
     const auto actorTypes = types->Actortypes().toVector();
     auto coordinate = [&] { return float(std::uniform_int_distribution<int>(0, 4000)(rng)); };
-    // An edit counts as made once the file holds it.
-    auto written = [&database]() { return database->WhenWritten(); };
 
     for (int serial = 1;; ++serial) {
         const int kind = std::uniform_int_distribution<int>(0, 19)(rng);
@@ -203,17 +209,17 @@ QCoro::Task<void> editForever(ServiceScope& scope, unsigned seed, QString folder
             created->setNumber(QStringLiteral("%1%2").arg(QChar(kind % 2 == 0 ? u'S' : u'A')).arg(serial));
             created->SetPosition(floor, QVector2D(coordinate(), coordinate()), zones.get());
             co_await elements->AddElement(created, true, true);
-            co_await written();
+            co_await awaitWritten(*database);
             say(QStringLiteral("! ") + elementFact(created, floor));
         } else if (kind == 3) {
             say(QStringLiteral("? E %1").arg(*element->PlanElementId()));
             element->SetPosition(floor, QVector2D(coordinate(), coordinate()), zones.get());
-            co_await written();
+            co_await awaitWritten(*database);
             say(QStringLiteral("! ") + elementFact(element, floor));
         } else if (kind == 4) {
             say(QStringLiteral("? E %1").arg(*element->PlanElementId()));
             element->setNumber(QStringLiteral("R%1").arg(serial));
-            co_await written();
+            co_await awaitWritten(*database);
             say(QStringLiteral("! ") + elementFact(element, floor));
         } else if (kind == 5) {
             auto sensor = pick(elements->GetListOfSensors(), rng);
@@ -223,13 +229,13 @@ QCoro::Task<void> editForever(ServiceScope& scope, unsigned seed, QString folder
             const QString fact = QStringLiteral("C %1 %2").arg(*sensor->PlanElementId()).arg(*actuator->PlanElementId());
             say(QStringLiteral("? ") + fact);
             sensor->AddRelatedActuators({actuator});
-            co_await written();
+            co_await awaitWritten(*database);
             say(QStringLiteral("! ") + fact);
         } else if (kind == 6) {
             const QString fact = QStringLiteral("D %1").arg(*element->PlanElementId());
             say(QStringLiteral("? ") + fact);
             co_await elements->DeleteElement(element);
-            co_await written();
+            co_await awaitWritten(*database);
             say(QStringLiteral("! ") + fact);
         } else if (kind == 7 || !zone) {
             say(QStringLiteral("? N"));
@@ -237,12 +243,12 @@ QCoro::Task<void> editForever(ServiceScope& scope, unsigned seed, QString folder
             auto area = created->AddNewZoneArea(floor, QVector2D(coordinate(), coordinate()));
             area->SetPoints({QVector2D(0, 0), QVector2D(300, 0), QVector2D(300, 300), QVector2D(0, 300)});
             co_await zones->AddZone(created);
-            co_await written();
+            co_await awaitWritten(*database);
             say(QStringLiteral("! Z %1 %2").arg(*created->Id()).arg(created->Name()));
         } else if (kind == 8) {
             say(QStringLiteral("? Z %1").arg(*zone->Id()));
             zone->SetName(QStringLiteral("ZR%1").arg(serial));
-            co_await written();
+            co_await awaitWritten(*database);
             say(QStringLiteral("! Z %1 %2").arg(*zone->Id()).arg(zone->Name()));
         } else if (kind == 9) {
             // The zone's area dragged to a new place: moved in memory, written when the mouse is released.
@@ -253,7 +259,7 @@ QCoro::Task<void> editForever(ServiceScope& scope, unsigned seed, QString folder
             area->SetOriginStorage(QVector2D(coordinate(), coordinate()));
             zone->NeedsSaving.emit();
             zone->OnUpdateElements();
-            co_await written();
+            co_await awaitWritten(*database);
             say(QStringLiteral("! ZM %1 %2 %3")
                     .arg(*zone->Id())
                     .arg(qRound(area->OriginStorage().x()))
@@ -265,13 +271,13 @@ QCoro::Task<void> editForever(ServiceScope& scope, unsigned seed, QString folder
             element->setZonesManualOverride(true);
             if (!element->Zones().Contains(zone))
                 element->Zones().Add(zone);
-            co_await written();
+            co_await awaitWritten(*database);
             say(QStringLiteral("! ") + fact);
         } else if (kind == 11) {
             const QString fact = QStringLiteral("ZD %1").arg(*zone->Id());
             say(QStringLiteral("? ") + fact);
             co_await zones->SoftDeleteZone(zone);
-            co_await written();
+            co_await awaitWritten(*database);
             say(QStringLiteral("! ") + fact);
         } else if (kind == 12 || (kind >= 13 && kind <= 15 && !ownFloor)) {
             say(QStringLiteral("? N"));
@@ -285,18 +291,18 @@ QCoro::Task<void> editForever(ServiceScope& scope, unsigned seed, QString folder
                 auto creating = floors->CreateFloor(name);
                 created = co_await std::move(creating);
             }
-            co_await written();
+            co_await awaitWritten(*database);
             say(QStringLiteral("! F %1 %2 %3").arg(*created->Id()).arg(name, floorOrder(*floors)));
         } else if (kind == 13) {
             say(QStringLiteral("? F %1").arg(*ownFloor->Id()));
             ownFloor->SetInternalName(QStringLiteral("GR%1").arg(serial));
-            co_await written();
+            co_await awaitWritten(*database);
             say(QStringLiteral("! F %1 %2").arg(*ownFloor->Id()).arg(ownFloor->InternalName().value_or(QString())));
         } else if (kind == 14) {
             say(QStringLiteral("? FD %1").arg(*ownFloor->Id()));
             const qint64 id = *ownFloor->Id();
             co_await floors->DeleteFloor(ownFloor);
-            co_await written();
+            co_await awaitWritten(*database);
             say(QStringLiteral("! FD %1 %2").arg(id).arg(floorOrder(*floors)));
         } else if (kind == 15) {
             // Dragged in the floor list; the list renumbers every floor after the move.
@@ -306,19 +312,20 @@ QCoro::Task<void> editForever(ServiceScope& scope, unsigned seed, QString folder
             const auto ordered = floors->AllFloors();
             for (qsizetype i = 0; i < ordered.size(); ++i)
                 ordered[i]->SetSortIndex(int(i + 1));
-            co_await written();
+            co_await awaitWritten(*database);
             say(QStringLiteral("! FO ") + floorOrder(*floors));
         } else if (kind == 16) {
             if (!ownFloor)
                 continue;
             say(QStringLiteral("? P %1").arg(*ownFloor->Id()));
-            co_await ownFloor->SetBackgroundImage(planImage(serial));
-            co_await written();
+            const QByteArray plan = planImage(serial);
+            co_await ownFloor->SetBackgroundImage(plan);
+            co_await awaitWritten(*database);
             say(QStringLiteral("! P %1 %2").arg(*ownFloor->Id()).arg(ownFloor->PlanHash().value_or(QString())));
         } else if (kind == 17) {
             say(QStringLiteral("? N"));
             const QStringList numbers = co_await importList(scope, folder, serial);
-            co_await written();
+            co_await awaitWritten(*database);
             say(QStringLiteral("! L ") + numbers.join(u' '));
         } else if (kind == 18) {
             const QString path = QDir(folder).filePath(QStringLiteral("Sensoren %1.csv").arg(serial % 3));

@@ -263,7 +263,10 @@ ElementDatabaseService::ElementDatabaseService(std::shared_ptr<IDatabase> db, st
 {
 }
 
-ElementDatabaseService::~ElementDatabaseService() = default;
+ElementDatabaseService::~ElementDatabaseService()
+{
+    *m_alive = false;
+}
 
 const QStringList& ElementDatabaseService::RowPropertyNames()
 {
@@ -1018,10 +1021,17 @@ void ElementDatabaseService::deferChange(const Ptr& element, const QString& name
 QCoro::Task<void> ElementDatabaseService::writeThrough(Ptr element, std::function<void()> unit)
 {
     std::weak_ptr<PlanElement> weak = element;
-    QCoro::Task<void> writing = db().Write(std::move(unit), [this, weak] {
-        if (const Ptr refused = weak.lock())
+    // The unit may run when the file closes, after this service is gone: it then writes nothing of it.
+    std::shared_ptr<std::atomic<bool>> alive = m_alive;
+    std::function<void()> guardedUnit = [alive, unit = std::move(unit)] {
+        if (*alive)
+            unit();
+    };
+    std::function<void()> putBack = [this, alive, weak] {
+        if (const Ptr refused = weak.lock(); refused && *alive)
             showStored(*refused);
-    });
+    };
+    QCoro::Task<void> writing = db().Write(std::move(guardedUnit), std::move(putBack));
     co_await std::move(writing);
 }
 
@@ -1066,10 +1076,11 @@ void ElementDatabaseService::showStored(PlanElement& element) noexcept
 QCoro::Task<void> ElementDatabaseService::WriteRow(Ptr element, QString name)
 {
     stampChange(*element, name);
-    SQLiteParameters parameters = rowParameters(*element, true);
-    co_await writeThrough(element, [this, parameters = std::move(parameters)] {
+    std::function<void()> unit = [this, parameters = rowParameters(*element, true)] {
         db().ExecuteQuery(kUpdateElement, parameters);
-    });
+    };
+    QCoro::Task<void> writing = writeThrough(element, std::move(unit));
+    co_await std::move(writing);
 }
 
 QCoro::Task<void> ElementDatabaseService::WriteSensorColumns(Ptr element)
@@ -1078,9 +1089,9 @@ QCoro::Task<void> ElementDatabaseService::WriteSensorColumns(Ptr element)
     SQLiteParameters parameters{{QStringLiteral("@elemDetectorType"), qint32(sensor.DetectorType())},
                                 {QStringLiteral("@AlarmColor"), sensor.AlarmStateColor().ToString()},
                                 {QStringLiteral("@sensorId"), sensor.SensorId()}};
-    co_await writeThrough(element, [this, parameters = std::move(parameters)] {
-        db().ExecuteQuery(kUpdateSensor, parameters);
-    });
+    std::function<void()> unit = [this, parameters = std::move(parameters)] { db().ExecuteQuery(kUpdateSensor, parameters); };
+    QCoro::Task<void> writing = writeThrough(element, std::move(unit));
+    co_await std::move(writing);
 }
 
 QCoro::Task<void> ElementDatabaseService::WriteActorColumn(Ptr element)
@@ -1088,20 +1099,22 @@ QCoro::Task<void> ElementDatabaseService::WriteActorColumn(Ptr element)
     const auto& actor = static_cast<const Actor&>(*element);
     SQLiteParameters parameters{{QStringLiteral("@isAutonomous"), actor.IsAutonomous()},
                                 {QStringLiteral("@actorId"), actor.ActorId()}};
-    co_await writeThrough(element, [this, parameters = std::move(parameters)] {
-        db().ExecuteQuery(kUpdateActor, parameters);
-    });
+    std::function<void()> unit = [this, parameters = std::move(parameters)] { db().ExecuteQuery(kUpdateActor, parameters); };
+    QCoro::Task<void> writing = writeThrough(element, std::move(unit));
+    co_await std::move(writing);
 }
 
 QCoro::Task<void> ElementDatabaseService::WritePositions(Ptr element)
 {
     try {
-        // The positions the element has when the unit runs: a later move needs no unit of its own then.
-        co_await writeThrough(element, [this, element] {
+        // The positions the element has when the unit runs.
+        std::function<void()> unit = [this, element] {
             RemoveUnusedFloors(*element);
             for (const auto& floor : element->GetFloors())
                 SaveLocation(*element, *floor);
-        });
+        };
+        QCoro::Task<void> writing = writeThrough(element, std::move(unit));
+        co_await std::move(writing);
     } catch (const std::exception&) {
         // A failed position write is reported, not raised; the element shows again where the file has it.
         if (m_telemetry)
@@ -1116,7 +1129,9 @@ QCoro::Task<void> ElementDatabaseService::WriteConnections(Ptr element)
         UpdateRelatedElements(sensor);
         co_return;
     }
-    co_await writeThrough(element, [this, element] { UpdateRelatedElements(static_cast<const Sensor&>(*element)); });
+    std::function<void()> unit = [this, element] { UpdateRelatedElements(static_cast<const Sensor&>(*element)); };
+    QCoro::Task<void> writing = writeThrough(element, std::move(unit));
+    co_await std::move(writing);
 }
 
 void ElementDatabaseService::onZonesChanged(const std::weak_ptr<PlanElement>& weak,
@@ -1153,7 +1168,9 @@ QCoro::Task<void> ElementDatabaseService::WriteZoneLink(Ptr element, CollectionC
     default:
         throw InvalidOperationError(QStringLiteral("Zones can only be added and deleted from PlanElements"));
     }
-    co_await writeThrough(element, [this, sql, parameters = std::move(parameters)] { db().ExecuteQuery(sql, parameters); });
+    std::function<void()> unit = [this, sql, parameters = std::move(parameters)] { db().ExecuteQuery(sql, parameters); };
+    QCoro::Task<void> writing = writeThrough(element, std::move(unit));
+    co_await std::move(writing);
 }
 
 // --- group transaction and lookups ---

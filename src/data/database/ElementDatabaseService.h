@@ -10,6 +10,8 @@
 #include "utility/collections/CollectionChange.h"
 
 #include <QStringList>
+#include <atomic>
+#include <functional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -125,6 +127,8 @@ private:
     QCoro::Task<void> WriteConnections(Ptr element);
     QCoro::Task<void> WriteZoneLink(Ptr element, CollectionChange<std::shared_ptr<Zone>> change);
 
+    // False once the service is gone; write units that outlive it look here.
+    std::shared_ptr<std::atomic<bool>> m_alive = std::make_shared<std::atomic<bool>>(true);
     std::shared_ptr<ILoginService> m_loginService;
     std::shared_ptr<IVanrikTelemetry> m_telemetry;
     std::shared_ptr<IClock> m_clock;

@@ -415,10 +415,10 @@ QString ProjectDatabase::NewestBackupOf(const QString& path) const
     return newest;
 }
 
-bool ProjectDatabase::holdsProjectTables()
+bool ProjectDatabase::holdsProjectTables(sqlite3* connection) const
 {
     const ProjectTableReference& reference = projectTableReference(*Schema(), CurrentDatabaseVersion());
-    for (const QString& table : lowerNamesOf(connectionHandle(), kProjectTablesSql))
+    for (const QString& table : lowerNamesOf(connection, kProjectTablesSql))
         if (reference.everyTableName.contains(table))
             return true;
     return false;
@@ -630,8 +630,19 @@ QCoro::Task<QString> ProjectDatabase::Backup()
         InternalExecuteQuery(copy, QStringLiteral("INSERT OR REPLACE INTO project VALUES('MarkedAsFinal', @value);"),
                              {{"@value", qint64(ticks)}});
     };
-    QCoro::Task<void> copying = BackupTo(destination, std::move(markAsFinal));
-    co_await std::move(copying);
+    std::exception_ptr failure;
+    try {
+        QCoro::Task<void> copying = BackupTo(destination, std::move(markAsFinal));
+        co_await std::move(copying);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        // A name reserved for a copy that never began is given back.
+        if (QFileInfo(destination).size() == 0)
+            QFile::remove(destination);
+        std::rethrow_exception(failure);
+    }
     co_return destination;
 }
 
@@ -653,6 +664,19 @@ QCoro::Task<int> ProjectDatabase::Initialize(bool skipChecks, bool ignoreApplica
         // An empty file, or a database no version of the program wrote, is not migrated into a project.
         if (!inMemory && (QFileInfo(Path()).size() == 0 || headerVersion == 0))
             throw NotAProjectFileException();
+        if (!inMemory && !current) {
+            sqlite3* source = OpenConnection(Path(), SQLITE_OPEN_READONLY);
+            bool project = false;
+            try {
+                project = holdsProjectTables(source);
+            } catch (...) {
+                sqlite3_close_v2(source);
+                throw;
+            }
+            sqlite3_close_v2(source);
+            if (!project)
+                throw NotAProjectFileException();
+        }
         if (!current) {
             const QString folder = m_viewerProjectsFolder.isEmpty() ? DefaultViewerProjectsFolder() : m_viewerProjectsFolder;
             const QString copy = GeneratePathForViewerProject(folder, Path());
@@ -704,7 +728,7 @@ QCoro::Task<int> ProjectDatabase::Initialize(bool skipChecks, bool ignoreApplica
     const bool unstampedOldFile = version >= 1 && version <= 5 && applicationId == 0;
     if (!m_createNew && applicationId != DatabaseSchema::kApplicationId && !unstampedOldFile) {
         // Another application's database, whatever its version says, is not offered to be continued with.
-        if (!holdsProjectTables())
+        if (!holdsProjectTables(connectionHandle()))
             throw NotAProjectFileException();
         if (!ignoreApplicationId)
             throw DatabaseModifiedWithUnsupportedException();

@@ -102,7 +102,7 @@ private:
     bool tableExists(const QString& name);
     void setForeignKeysPragma();
     // Whether the file holds any table that a version of the project schema has.
-    bool holdsProjectTables();
+    bool holdsProjectTables(sqlite3* connection) const;
     // ProjectFileDamagedException naming the backup when a table or column of the version is missing.
     void verifyTables(int version, const QString& backupPath);
     // Migrates a copy of the file and puts it in the file's place; the version reached.

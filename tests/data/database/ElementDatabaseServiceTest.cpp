@@ -352,9 +352,8 @@ TEST(ElementDatabaseServiceTest, AParentRingIsBrokenAndEveryElementLoaded)
         file.database->ExecuteQueryRaw(QStringLiteral("UPDATE PlanElements SET Parent = %1 WHERE Id = %2;")
                                            .arg(id(*ring[std::size_t((i + 1) % 3)]), id(*ring[std::size_t(i)])));
 
-    const auto loaded = file.load();
-    ASSERT_EQ(loaded.size(), 3u);
-    const auto withoutParent = std::count_if(loaded.begin(), loaded.end(), [](const auto& e) { return !e->Parent(); });
-    EXPECT_EQ(withoutParent, 1);
+    // One of them heads the chain of the other two.
+    EXPECT_EQ(file.load().size(), 1u);
+    EXPECT_EQ(file.repository->GetSensorsAndChildSensors().size(), 3u);
     EXPECT_TRUE(file.logger->contains(QStringLiteral("which descends from it; it is loaded without parent")));
 }
