@@ -132,7 +132,7 @@ TEST(ProjectFileDurabilityTest, EditsMadeDuringABackupReachTheFileInOrder)
     EXPECT_GT(database->PendingWrites(), 0);
     runSync(database->WhenWritten());
     EXPECT_EQ(p.stored(QStringLiteral("SELECT Name || ' ' || Point FROM PlanElements JOIN PlanElementLocation ON "
-                                      "PlanElementId = Id WHERE Id = %1;")
+                                      "PlanElementId = PlanElements.Id WHERE PlanElements.Id = %1;")
                            .arg(*p.sensor->PlanElementId())),
               QStringLiteral("S3 (70;80)"));
     const QString copy = runSync(std::move(backup));

@@ -12,9 +12,13 @@ __attribute__((weak)) std::unique_ptr<QCoreApplication> createTestApplication(in
 int main(int argc, char** argv)
 {
     // What the program keeps in the user's data folder (the registry of open projects, viewer copies) goes into a
-    // folder of the run's own; tests that need another set it themselves.
+    // folder of the run's own; tests that need another set it themselves. A test binary that a test starts as its
+    // peer keeps the folder it was given.
     QTemporaryDir dataHome;
-    qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
+    if (qEnvironmentVariableIsEmpty("VANRIK_TEST_DATA_HOME")) {
+        qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
+        qputenv("VANRIK_TEST_DATA_HOME", "1");
+    }
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     std::unique_ptr<QCoreApplication> app = createTestApplication ? createTestApplication(argc, argv)
                                                                   : std::make_unique<QGuiApplication>(argc, argv);

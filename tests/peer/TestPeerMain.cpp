@@ -328,7 +328,7 @@ QCoro::Task<void> editForever(ServiceScope& scope, unsigned seed, QString folder
             co_await awaitWritten(*database);
             say(QStringLiteral("! L ") + numbers.join(u' '));
         } else if (kind == 18) {
-            const QString path = QDir(folder).filePath(QStringLiteral("Sensoren %1.csv").arg(serial % 3));
+            const QString path = QDir(folder).filePath(QStringLiteral("Sensoren-%1.csv").arg(serial % 3));
             say(QStringLiteral("? X ") + path);
             const int records = exportList(*elements, path);
             say(QStringLiteral("! X %1 %2").arg(path).arg(records));

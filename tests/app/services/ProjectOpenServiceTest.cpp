@@ -623,13 +623,22 @@ TEST(ProjectOpenService, RestoreFailures)
     EXPECT_EQ(f.titles(), QStringList{T("Visual_OpenErrorTitle")});
     EXPECT_EQ(f.telemetry->tracked, 1);
 
+    // Any other failure of the program's own kinds, which the file's content can cause, is told the same way.
     OpenFixture g;
     makeProjectFile(g.path, 305);
     g.restore->onRestore = [](std::function<void(double)>&, std::stop_token) {
         throw InvalidOperationError(QStringLiteral("Drawer not initialized"));
     };
-    EXPECT_THROW(g.open(), InvalidOperationError);
-    EXPECT_TRUE(g.boxes->boxes.empty());
+    EXPECT_EQ(g.open(), kFailed);
+    EXPECT_EQ(g.messages(), QStringList{T("Visual_OpenError")});
+    EXPECT_EQ(g.telemetry->tracked, 1);
+
+    // A fault of the program itself is not hidden behind a message.
+    OpenFixture h;
+    makeProjectFile(h.path, 305);
+    h.restore->onRestore = [](std::function<void(double)>&, std::stop_token) { throw std::logic_error("fault"); };
+    EXPECT_THROW(h.open(), std::logic_error);
+    EXPECT_TRUE(h.boxes->boxes.empty());
 }
 
 TEST(ProjectOpenService, ThePageFinishesASuccessfulOpen)
