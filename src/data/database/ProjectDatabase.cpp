@@ -443,6 +443,24 @@ void ProjectDatabase::verifyTables(int version, const QString& backupPath)
                                           backupPath);
 }
 
+QCoro::Task<int> ProjectDatabase::applyMigrations(std::vector<DBMigration> migrations, int running)
+{
+    for (const DBMigration& migration : migrations) {
+        if (migration.VersionNumber <= running)
+            continue;
+        if (Telemetry())
+            Telemetry()(QStringLiteral("ApplyMigration"),
+                        {{QStringLiteral("DBVersion"), QString::number(running)},
+                         {QStringLiteral("MigrationVersion"), QString::number(migration.VersionNumber)}});
+        QCoro::Task<void> applying = ApplyMigration(migration);
+        co_await std::move(applying);
+        running = migration.VersionNumber;
+        if (running == m_targetVersion)
+            break;
+    }
+    co_return running;
+}
+
 QCoro::Task<int> ProjectDatabase::migrateCopy(std::vector<DBMigration> migrations, int running, QString backupPath)
 {
     // The file itself is replaced only by a copy that took every migration and holds every table of its version: a
@@ -450,33 +468,27 @@ QCoro::Task<int> ProjectDatabase::migrateCopy(std::vector<DBMigration> migration
     const QString original = Path();
     const QString working = WorkingCopyPathFor(original);
     removeWithJournal(working); // left by a process killed while migrating
-    {
-        QCoro::Task<void> copying = BackupTo(working);
-        co_await std::move(copying);
-    }
-    struct stat originalMode {};
-    if (::stat(QFile::encodeName(original).constData(), &originalMode) == 0)
-        ::chmod(QFile::encodeName(working).constData(), originalMode.st_mode & 07777);
-    {
-        QCoro::Task<void> reopening = Reopen(working, {});
-        co_await std::move(reopening);
-    }
-    setForeignKeysPragma();
     std::exception_ptr failure;
     try {
-        for (const DBMigration& migration : migrations) {
-            if (migration.VersionNumber <= running)
-                continue;
-            if (Telemetry())
-                Telemetry()(QStringLiteral("ApplyMigration"),
-                            {{QStringLiteral("DBVersion"), QString::number(running)},
-                             {QStringLiteral("MigrationVersion"), QString::number(migration.VersionNumber)}});
-            QCoro::Task<void> applying = ApplyMigration(migration);
-            co_await std::move(applying);
-            running = migration.VersionNumber;
-            if (running == m_targetVersion)
-                break;
-        }
+        QCoro::Task<void> copying = BackupTo(working);
+        co_await std::move(copying);
+        struct stat originalMode {};
+        if (::stat(QFile::encodeName(original).constData(), &originalMode) == 0)
+            ::chmod(QFile::encodeName(working).constData(), originalMode.st_mode & 07777);
+        QCoro::Task<void> reopening = Reopen(working, {});
+        co_await std::move(reopening);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        // A full disk or a folder that takes no file: the file was not touched.
+        removeWithJournal(working);
+        std::rethrow_exception(failure);
+    }
+    setForeignKeysPragma();
+    try {
+        QCoro::Task<int> applying = applyMigrations(migrations, running);
+        running = co_await std::move(applying);
         verifyTables(running, backupPath);
     } catch (...) {
         failure = std::current_exception();
@@ -758,19 +770,8 @@ QCoro::Task<int> ProjectDatabase::Initialize(bool skipChecks, bool ignoreApplica
             migrated = true;
         } else {
             // A new project, which replaces nothing until it is complete.
-            for (const DBMigration& migration : migrations) {
-                if (migration.VersionNumber <= running)
-                    continue;
-                if (Telemetry())
-                    Telemetry()(QStringLiteral("ApplyMigration"),
-                                {{QStringLiteral("DBVersion"), QString::number(running)},
-                                 {QStringLiteral("MigrationVersion"), QString::number(migration.VersionNumber)}});
-                QCoro::Task<void> applying = ApplyMigration(migration);
-                co_await std::move(applying);
-                running = migration.VersionNumber;
-                if (running == m_targetVersion)
-                    break;
-            }
+            QCoro::Task<int> applying = applyMigrations(migrations, running);
+            running = co_await std::move(applying);
         }
     }
     if (!CanOpenDatabaseVersion(running, currentVersion))

@@ -105,6 +105,8 @@ private:
     bool holdsProjectTables(sqlite3* connection) const;
     // ProjectFileDamagedException naming the backup when a table or column of the version is missing.
     void verifyTables(int version, const QString& backupPath);
+    // Runs the migrations after `running` on the open connection, up to the target version; the version reached.
+    QCoro::Task<int> applyMigrations(std::vector<DBMigration> migrations, int running);
     // Migrates a copy of the file and puts it in the file's place; the version reached.
     QCoro::Task<int> migrateCopy(std::vector<DBMigration> migrations, int running, QString backupPath);
 
