@@ -2089,6 +2089,18 @@ P-nwM = nicht wesentlicher Mangel</translation>
         <source>The project file is damaged and cannot be opened.</source>
         <translation>Die Projektdatei ist beschädigt und kann nicht geöffnet werden.</translation>
     </message>
+    <message id="Visual_CorruptFileWithBackup">
+        <source>The project file is damaged and cannot be opened. It was left as it is. The newest backup beside it: {0}</source>
+        <translation>Die Projektdatei ist beschädigt und kann nicht geöffnet werden. Sie wurde nicht verändert. Die neueste Sicherheitskopie daneben: {0}</translation>
+    </message>
+    <message id="Visual_FileWriteError_FileGone">
+        <source>the project file was moved or deleted, or its folder was removed</source>
+        <translation>die Projektdatei wurde verschoben oder gelöscht, oder ihr Ordner wurde entfernt</translation>
+    </message>
+    <message id="Visual_FileWriteError_FolderReadOnly">
+        <source>the folder of the project file is write-protected</source>
+        <translation>der Ordner der Projektdatei ist schreibgeschützt</translation>
+    </message>
     <message id="Visual_CorruptFileTitle">
         <source>Damaged file</source>
         <translation>Beschädigte Datei</translation>

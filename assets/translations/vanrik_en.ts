@@ -2089,6 +2089,18 @@ P-nwM = Minor Defect</translation>
         <source>The project file is damaged and cannot be opened.</source>
         <translation>The project file is damaged and cannot be opened.</translation>
     </message>
+    <message id="Visual_CorruptFileWithBackup">
+        <source>The project file is damaged and cannot be opened. It was left as it is. The newest backup beside it: {0}</source>
+        <translation>The project file is damaged and cannot be opened. It was left as it is. The newest backup beside it: {0}</translation>
+    </message>
+    <message id="Visual_FileWriteError_FileGone">
+        <source>the project file was moved or deleted, or its folder was removed</source>
+        <translation>the project file was moved or deleted, or its folder was removed</translation>
+    </message>
+    <message id="Visual_FileWriteError_FolderReadOnly">
+        <source>the folder of the project file is write-protected</source>
+        <translation>the folder of the project file is write-protected</translation>
+    </message>
     <message id="Visual_CorruptFileTitle">
         <source>Damaged file</source>
         <translation>Damaged file</translation>
