@@ -1,4 +1,5 @@
 #include "app/ProjectScopeSupport.h"
+#include "app/services/WriteFailureCause.h"
 #include "common/SqliteCli.h"
 #include "data/model/ActorCategory.h"
 #include "data/model/Attachment.h"
@@ -11,6 +12,7 @@
 #include "data/model/ZoneArea.h"
 #include "data/repositories/IAttachmentRepository.h"
 #include "data/strings/Resources.h"
+#include "sqlite/SQLiteApi.h"
 #include "utility/FireAndForget.h"
 #include "utility/UnhandledFailures.h"
 
@@ -192,7 +194,7 @@ TEST(ProjectFileDurabilityTest, AFullDiskIsToldOnceAndTheModelShowsWhatTheFileHo
     runSync(database->WhenWritten());
     QCoreApplication::processEvents();
 
-    const QString full = writeErrorWith(QStringLiteral("database or disk is full (13)"));
+    const QString full = writeErrorWith(WriteFailureCause::Text(SQLITE_FULL));
     EXPECT_EQ(p.messages(), QStringList{full});
     EXPECT_EQ(p.sensor->ProductName(), std::nullopt);
     EXPECT_EQ(p.sensor->Number(), NText(QStringLiteral("S1")));
