@@ -186,6 +186,15 @@ void Database::throwLockFailure(const WorkerState& state, const QString& timeout
 
 QCoro::Task<void> Database::StartTransaction(bool immediate)
 {
+    if (m_unitOpen && m_unitJoins > 0) {
+        // A write of the unit's owner: a part of the unit, undone alone when it fails. A unit whose transaction
+        // SQLite already ended (after an I/O error) gets a new one, so the part is never committed on its own.
+        if (sqlite3_get_autocommit(requireConnection()) != 0)
+            ExecuteQueryRaw(QStringLiteral("BEGIN IMMEDIATE;"));
+        ExecuteQueryRaw(QStringLiteral("SAVEPOINT unit_part;"));
+        ++m_unitParts;
+        co_return;
+    }
     // The wait may end after the Database was disposed and freed: only what outlives it is read then.
     const std::shared_ptr<WorkerState> state = m_workers;
     const bool acquired = co_await m_lock->WaitAsync(m_transactionTimeout);
@@ -202,6 +211,16 @@ QCoro::Task<void> Database::StartTransaction(bool immediate)
 
 void Database::CommitTransaction(bool skipCommit)
 {
+    if (m_unitParts > 0) {
+        --m_unitParts;
+        try {
+            ExecuteQueryRaw(QStringLiteral("RELEASE unit_part;"));
+        } catch (...) {
+            rollbackUnitPart();
+            throw;
+        }
+        return;
+    }
     if (!skipCommit) {
         try {
             ExecuteQueryRaw(QStringLiteral("COMMIT;"));
@@ -228,6 +247,59 @@ void Database::rollbackQuietly() noexcept
 
 void Database::RollbackTransaction() noexcept
 {
+    if (m_unitParts > 0) {
+        --m_unitParts;
+        rollbackUnitPart();
+        return;
+    }
+    rollbackQuietly();
+    m_lock->Release();
+}
+
+void Database::rollbackUnitPart() noexcept
+{
+    // Nothing to undo when SQLite already ended the whole transaction.
+    if (!m_connection || sqlite3_get_autocommit(m_connection) != 0)
+        return;
+    char* error = nullptr;
+    if (sqlite3_exec(m_connection, "ROLLBACK TO unit_part; RELEASE unit_part;", nullptr, nullptr, &error) != SQLITE_OK)
+        m_logger->LogWarning(QStringLiteral("Rollback of a unit's part failed: {Message}"),
+                             {QString::fromUtf8(error ? error : "")});
+    sqlite3_free(error);
+}
+
+QCoro::Task<void> Database::BeginUnit()
+{
+    if (m_unitOpen)
+        throw InvalidOperationError(QStringLiteral("A unit is already open."));
+    co_await StartTransaction(true);
+    m_unitOpen = true;
+    m_unitParts = 0;
+}
+
+void Database::CommitUnit()
+{
+    if (!m_unitOpen)
+        throw InvalidOperationError(QStringLiteral("No unit is open."));
+    try {
+        ExecuteQueryRaw(QStringLiteral("COMMIT;"));
+    } catch (...) {
+        // Undone, but the unit stays the owner's until RollbackUnit: nobody else writes while it puts its objects
+        // back.
+        rollbackQuietly();
+        throw;
+    }
+    m_unitOpen = false;
+    m_unitParts = 0;
+    m_lock->Release();
+}
+
+void Database::RollbackUnit() noexcept
+{
+    if (!m_unitOpen)
+        return;
+    m_unitOpen = false;
+    m_unitParts = 0;
     rollbackQuietly();
     m_lock->Release();
 }

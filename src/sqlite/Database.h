@@ -65,6 +65,10 @@ public:
     void CommitTransaction(bool skipCommit = false) override;
     void RollbackTransaction() noexcept override;
     bool InTransaction() const override;
+    QCoro::Task<void> BeginUnit() override;
+    void CommitUnit() override;
+    void RollbackUnit() noexcept override;
+    bool UnitOpen() const override { return m_unitOpen; }
     void ExecuteQuery(const QString& sql, const SQLiteParameters& parameters = {}) override;
     QCoro::Task<void> ExecuteSingle(QString sql, SQLiteParameters parameters = {}) override;
     void ExecuteQueryRaw(const QString& sql, const SQLiteParameters& parameters = {}) override;
@@ -137,6 +141,8 @@ public:
     sqlite3* connectionHandle() const { return m_connection; }
     bool isDisposed() const { return m_disposed.load(); }
 
+    void joinUnit(int change) override { m_unitJoins += change; }
+
 protected:
     // Runs during Dispose after an open transaction was rolled back, before the connection closes.
     virtual void OnDisposing() {}
@@ -162,10 +168,16 @@ private:
     static QCoro::Task<void> runOnWorker(std::shared_ptr<WorkerState> state, std::function<void()> work);
     static void throwIfDisposed(const WorkerState& state);
     void rollbackQuietly() noexcept;
+    void rollbackUnitPart() noexcept;
     void closeConnection();
     [[noreturn]] static void throwLockFailure(const WorkerState& state, const QString& timeoutMessage);
 
     std::shared_ptr<TransactionLock> m_lock;
+    // The unit: open between BeginUnit and its end, the owner's UnitJoin scopes alive, and the savepoints of the
+    // transactions that joined it and have not ended yet.
+    bool m_unitOpen = false;
+    int m_unitJoins = 0;
+    int m_unitParts = 0;
     sqlite3* m_connection = nullptr;
     // The statements of m_connection, kept for reuse until it closes.
     std::shared_ptr<StatementCache> m_statements;

@@ -48,6 +48,32 @@ public:
     virtual void RollbackTransaction() noexcept = 0;
     virtual bool InTransaction() const = 0;
 
+    // One unit that the writes of several services make together (an import: elements, their systems, their
+    // links). BeginUnit waits for the lock like StartTransaction and opens the transaction. While a UnitJoin of the
+    // owner lives, a StartTransaction joins the unit as a savepoint instead of waiting (its commit releases the
+    // savepoint, its rollback undoes only that part); between the owner's scopes, while it waits for something,
+    // every other writer waits for the lock as always. CommitUnit commits the whole; when that fails the unit stays
+    // open, undone, so the owner can put its objects back (its joined writes go nowhere) before RollbackUnit, which
+    // undoes everything and releases the lock.
+    virtual QCoro::Task<void> BeginUnit() = 0;
+    virtual void CommitUnit() = 0;
+    virtual void RollbackUnit() noexcept = 0;
+    virtual bool UnitOpen() const = 0;
+
+    // Lets the transactions started while it lives join the open unit; only the unit's owner makes one, around
+    // work that runs to its end without waiting.
+    class UnitJoin
+    {
+    public:
+        explicit UnitJoin(IDatabase& db) : m_db(db) { m_db.joinUnit(+1); }
+        ~UnitJoin() { m_db.joinUnit(-1); }
+        UnitJoin(const UnitJoin&) = delete;
+        UnitJoin& operator=(const UnitJoin&) = delete;
+
+    private:
+        IDatabase& m_db;
+    };
+
     // One non-query statement inside the caller's transaction (a statement yielding a row fails).
     virtual void ExecuteQuery(const QString& sql, const SQLiteParameters& parameters = {}) = 0;
     // One statement in a transaction of its own; on failure it is rolled back and the failure passes on.
@@ -83,6 +109,9 @@ public:
 
     // Rolls back an open transaction and closes the connection; later calls do nothing.
     virtual void Dispose() = 0;
+
+    // A UnitJoin begins (+1) or ends (-1); for UnitJoin and for wrappers that pass it on.
+    virtual void joinUnit(int change) = 0;
 };
 
 } // namespace vanrik

@@ -170,3 +170,54 @@ TEST(Migration, AppliesInOneTransactionAndUndoesAFailure)
     EXPECT_EQ(db.ExecuteCountQuery(QStringLiteral("PRAGMA foreign_keys")), 1);
     EXPECT_FALSE(db.InTransaction());
 }
+
+namespace {
+// A service's write of one statement, as the services make them: its own transaction.
+QCoro::Task<void> serviceWrite(Database& db, QString sql, QStringList& log, QString name)
+{
+    co_await db.StartTransaction(true);
+    try {
+        db.ExecuteQuery(sql);
+    } catch (...) {
+        db.RollbackTransaction();
+        log << name + QStringLiteral(" failed");
+        co_return;
+    }
+    db.CommitTransaction();
+    log << name;
+}
+} // namespace
+
+// The writes of a unit's owner join it; a writer from elsewhere waits for its end; the whole commits or goes.
+TEST(Transaction, AUnitCommitsOrUndoesAllItsPartsAndOthersWaitForIt)
+{
+    TempDatabase t(std::make_shared<ManualDelay>());
+    Database& db = *t.db;
+    db.ExecuteQueryRaw(QStringLiteral("CREATE TABLE t (x UNIQUE)"));
+    QStringList log;
+    for (const bool commit : {false, true}) {
+        runSync(db.BeginUnit());
+        EXPECT_TRUE(db.UnitOpen());
+        auto other = serviceWrite(db, QStringLiteral("INSERT INTO t VALUES (99)"), log, QStringLiteral("other"));
+        {
+            IDatabase::UnitJoin join(db);
+            runSync(serviceWrite(db, QStringLiteral("INSERT INTO t VALUES (1)"), log, QStringLiteral("one")));
+            // A failing part is undone alone; the unit goes on.
+            runSync(serviceWrite(db, QStringLiteral("INSERT INTO t VALUES (1)"), log, QStringLiteral("again")));
+            runSync(serviceWrite(db, QStringLiteral("INSERT INTO t VALUES (2)"), log, QStringLiteral("two")));
+        }
+        pumpEvents();
+        EXPECT_EQ(log, (QStringList{u"one"_qs, u"again failed"_qs, u"two"_qs}));
+        EXPECT_EQ(rowCount(db), 2);
+        if (commit)
+            db.CommitUnit();
+        else
+            db.RollbackUnit();
+        EXPECT_FALSE(db.UnitOpen());
+        runSync(std::move(other));
+        EXPECT_EQ(log.last(), u"other"_qs);
+        EXPECT_EQ(rowCount(db), commit ? 3 : 1) << commit;
+        db.ExecuteQueryRaw(QStringLiteral("DELETE FROM t"));
+        log.clear();
+    }
+}

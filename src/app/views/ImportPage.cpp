@@ -39,6 +39,20 @@ QString format(const char* key, int value)
 }
 
 
+const QColor kErrorColor(0xb0, 0x00, 0x20);
+
+QFont cardFont(QFont font, bool bold)
+{
+    font.setWeight(bold ? QFont::DemiBold : QFont::Normal);
+    return font;
+}
+
+QPalette errorPalette(QPalette palette)
+{
+    palette.setColor(QPalette::WindowText, kErrorColor);
+    return palette;
+}
+
 QLabel* wrappingLabel(const QString& text, QWidget* parent, const QString& name = QString())
 {
     auto* label = new QLabel(text, parent);
@@ -137,8 +151,6 @@ void ImportPage::build()
     m_error->setObjectName(QStringLiteral("ErrorNotice"));
     m_error->setWordWrap(true);
     m_error->setTextFormat(Qt::RichText);
-    m_error->setText(QStringLiteral("<span style=\"color:#b00020; font-weight:600;\">&#x26A0; %1</span>")
-                         .arg(qtTrId("ImportPage_FileError").toHtmlEscaped()));
     layout->addWidget(m_error);
 
     // The preview of the rows.
@@ -244,7 +256,7 @@ void ImportPage::bind()
 
     m_subscriptions.emplace_back(m_vm->PropertyChanged.connect([this](const QString& name) { refresh(name); }));
     m_subscriptions.emplace_back(m_vm->ColumnCards().CollectionChanged.connect(
-        [this](const CollectionChange<std::shared_ptr<ImportColumnCardModel>>&) { rebuildCards(); }));
+        [this](const CollectionChange<std::shared_ptr<ImportColumnCardModel>>& change) { onCardsChanged(change); }));
     m_subscriptions.emplace_back(
         m_vm->NeedToValidateConnections.connect([this] { fireAndForget(validateConnections()); }));
     rebuildCards();
@@ -284,6 +296,10 @@ void ImportPage::refreshState()
         w->setEnabled(!loading);
     m_cards->setEnabled(!loading);
     m_importButton->setEnabled(m_vm->ReadyToImport() && !loading);
+    // The file's own reason (no list, too large) where there is one, else the general notice.
+    const QString notice = m_vm->ErrorText().value_or(qtTrId("ImportPage_FileError"));
+    m_error->setText(QStringLiteral("<span style=\"color:#b00020; font-weight:600;\">&#x26A0; %1</span>")
+                         .arg(notice.toHtmlEscaped()));
     m_error->setVisible(m_vm->ErrorOccurred());
     m_preview->setVisible(m_vm->FilePreviewVisible());
     m_title->setText(m_vm->ImportingTitleLabel());
@@ -295,12 +311,33 @@ void ImportPage::refreshState()
     m_linkCount->setText(format("ImportPage_LinkCount", m_vm->ConnectionLinkCount()));
 }
 
+void ImportPage::onCardsChanged(const CollectionChange<std::shared_ptr<ImportColumnCardModel>>& change)
+{
+    // The view model adds the cards of a read one by one: each gets its frame at the end, so a read of n columns
+    // makes n frames, not n times n / 2.
+    if (change.action == CollectionChangeAction::Add && change.newStartingIndex == int(m_cardFrames.size())) {
+        int index = change.newStartingIndex;
+        for (const auto& card : change.newItems)
+            bindCard(index++, card);
+        return;
+    }
+    rebuildCards();
+}
+
 void ImportPage::rebuildCards()
 {
     m_cardConnections.clear();
-    for (QFrame* frame : m_cardFrames)
-        delete frame;
     m_cardFrames.clear();
+    // A fresh container: taking thousands of frames out of the flow one by one costs a scan each.
+    QWidget* old = m_scroll->takeWidget();
+    m_cards = new QWidget(m_scroll);
+    m_cards->setObjectName(QStringLiteral("Cards"));
+    m_cards->setEnabled(!m_vm || !m_vm->IsLoading());
+    new FlowLayout(m_cards, 8);
+    m_scroll->setWidget(m_cards);
+    delete old;
+    if (!m_vm)
+        return;
     auto& cards = m_vm->ColumnCards();
     for (int i = 0; i < cards.Count(); ++i)
         bindCard(i, cards[i]);
@@ -315,25 +352,29 @@ void ImportPage::bindCard(int index, const std::shared_ptr<ImportColumnCardModel
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(8, 6, 8, 6);
     layout->setSpacing(4);
+    // Fonts and palettes rather than a style sheet per label: a wide file has thousands of cards.
     auto* header = new QLabel(HideTrailingIndexOne(card->ColumnHeader()), frame);
     header->setObjectName(QStringLiteral("Header"));
     header->setToolTip(card->ColumnHeader());
-    header->setStyleSheet(QStringLiteral("font-weight: 600;"));
+    header->setFont(cardFont(frame->font(), true));
     auto* sample = new QLabel(frame);
     sample->setObjectName(QStringLiteral("Sample"));
-    sample->setStyleSheet(QStringLiteral("color: palette(mid);"));
+    sample->setForegroundRole(QPalette::Mid);
     auto* choice = new QComboBox(frame);
     choice->setObjectName(QStringLiteral("Choice"));
+    QStringList names;
     for (const auto& mapping : card->Mappings())
-        choice->addItem(mapping->Name());
+        names.append(mapping->Name());
+    choice->addItems(names);
     auto* errorTitle = new QLabel(frame);
     errorTitle->setObjectName(QStringLiteral("ErrorTitle"));
     errorTitle->setWordWrap(true);
-    errorTitle->setStyleSheet(QStringLiteral("color: #b00020; font-weight: 600;"));
+    errorTitle->setFont(cardFont(frame->font(), true));
+    errorTitle->setPalette(errorPalette(errorTitle->palette()));
     auto* errorMessage = new QLabel(frame);
     errorMessage->setObjectName(QStringLiteral("ErrorMessage"));
     errorMessage->setWordWrap(true);
-    errorMessage->setStyleSheet(QStringLiteral("color: #b00020;"));
+    errorMessage->setPalette(errorPalette(errorMessage->palette()));
     layout->addWidget(header);
     layout->addWidget(sample);
     layout->addWidget(choice);
@@ -373,7 +414,10 @@ void ImportPage::refreshCard(int index)
     message->setText(card->ErrorMessage());
     title->setVisible(!valid);
     message->setVisible(!valid);
-    frame->setStyleSheet(valid ? QString() : QStringLiteral("QFrame#%1 { border: 1px solid #b00020; }").arg(frame->objectName()));
+    // Only an invalid card carries a style sheet of its own (its red border).
+    const QString border = valid ? QString() : QStringLiteral("QFrame#%1 { border: 1px solid #b00020; }").arg(frame->objectName());
+    if (frame->styleSheet() != border)
+        frame->setStyleSheet(border);
 }
 
 QComboBox* ImportPage::CardChoice(int index) const

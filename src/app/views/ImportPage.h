@@ -4,6 +4,7 @@
 #include "app/views/Page.h"
 #include "data/import/ConnectionProblems.h"
 #include "utility/Signal.h"
+#include "utility/collections/CollectionChange.h"
 
 #include <QCoroTask>
 #include <memory>
@@ -89,6 +90,7 @@ private:
     void bind();
     void refresh(const QString& name);
     void refreshState();
+    void onCardsChanged(const CollectionChange<std::shared_ptr<ImportColumnCardModel>>& change);
     void rebuildCards();
     void bindCard(int index, const std::shared_ptr<ImportColumnCardModel>& card);
     void refreshCard(int index);

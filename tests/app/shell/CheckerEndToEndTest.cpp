@@ -39,7 +39,7 @@ namespace {
 int rowOf(ErrorCheckingList& list, const std::function<bool(const IProjectError&)>& test)
 {
     for (int row = 0; row < list.Model()->rowCount(); ++row)
-        if (auto* w = list.WarningAt(row); w && w->ProjectError() && test(*w->ProjectError()))
+        if (auto w = list.WarningAt(row); w && w->ProjectError() && test(*w->ProjectError()))
             return row;
     return -1;
 }
@@ -102,11 +102,10 @@ TEST(CheckerEndToEndTest, TheSidebarListsFindingsAndRepairsThem)
     };
     const int row = rowOf(*list, outsideOfSecond);
     ASSERT_GE(row, 0);
-    SingleWarning* warning = list->WarningAt(row);
-    Q_EMIT warning->Menu()->aboutToShow();
-    ASSERT_TRUE(warning->RepairAction()->isVisible());
+    const auto menu = list->MenuFor(row);
+    ASSERT_TRUE(menu.Repair->isVisible());
     const int before = list->Model()->rowCount();
-    warning->RepairAction()->trigger();
+    menu.Repair->trigger();
     ASSERT_TRUE(waitFor([&] { return rowOf(*list, outsideOfSecond) < 0; }));
     EXPECT_TRUE(second->IsOutside());
     EXPECT_EQ(list->Model()->rowCount(), before - 1);

@@ -43,6 +43,15 @@ public:
     void CommitTransaction(bool skipCommit) override { m_inner->CommitTransaction(skipCommit); }
     void RollbackTransaction() noexcept override { m_inner->RollbackTransaction(); }
     bool InTransaction() const override { return m_inner->InTransaction(); }
+    QCoro::Task<void> BeginUnit() override
+    {
+        ++transactions;
+        return m_inner->BeginUnit();
+    }
+    void CommitUnit() override { m_inner->CommitUnit(); }
+    void RollbackUnit() noexcept override { m_inner->RollbackUnit(); }
+    bool UnitOpen() const override { return m_inner->UnitOpen(); }
+    void joinUnit(int change) override { m_inner->joinUnit(change); }
     void ExecuteQuery(const QString& sql, const SQLiteParameters& p) override { m_inner->ExecuteQuery(sql, p); }
     QCoro::Task<void> ExecuteSingle(QString sql, SQLiteParameters p) override
     {

@@ -29,7 +29,7 @@ struct ImportProject
     void makeImporter()
     {
         importer = std::make_unique<Importer>(editor->create, editor->model->elements, editor->model->floors,
-                                              editor->model->types, editor->model->tags);
+                                              editor->model->types, editor->model->tags, nullptr, editor->model->db);
     }
     void reopen()
     {
@@ -56,6 +56,13 @@ struct ImportProject
     std::vector<float> importSensors(const QString& text, const std::vector<std::optional<PlanElementProperty>>& targets,
                                      bool sensors = true)
     {
+        std::vector<float> progress;
+        runSync(importRows(text, targets, sensors, progress));
+        return progress;
+    }
+    QCoro::Task<void> importRows(const QString& text, const std::vector<std::optional<PlanElementProperty>>& targets,
+                                 bool sensors, std::vector<float>& progress)
+    {
         auto [headers, rows] = read(text);
         std::vector<std::shared_ptr<ImportMapping>> mapping;
         for (std::size_t i = 0; i < targets.size(); ++i) {
@@ -63,14 +70,22 @@ struct ImportProject
                 mapping.push_back(std::make_shared<ImportMapping>(QString(), targets[i], QStringList(), false,
                                                                   headers.value(qsizetype(i))));
         }
-        std::vector<float> progress;
         auto recorder = [&progress](float value) { progress.push_back(value); };
-        if (sensors)
-            runSync(importer->ImportSensors(std::move(rows), mapping, recorder, std::nullopt, std::nullopt));
-        else
-            runSync(importer->ImportActuators(std::move(rows), mapping, recorder, std::nullopt, std::nullopt));
+        std::exception_ptr failure;
+        try {
+            if (sensors) {
+                auto run = importer->ImportSensors(std::move(rows), mapping, recorder, std::nullopt, std::nullopt);
+                co_await std::move(run);
+            } else {
+                auto run = importer->ImportActuators(std::move(rows), mapping, recorder, std::nullopt, std::nullopt);
+                co_await std::move(run);
+            }
+        } catch (...) {
+            failure = std::current_exception();
+        }
         ProjectModel::settle();
-        return progress;
+        if (failure)
+            std::rethrow_exception(failure);
     }
 
     std::shared_ptr<PlanElement> sensorNumbered(const QString& number) const
@@ -238,4 +253,109 @@ TEST(ElementImportTest, ImportedTextIsStoredAsTextNeverAsSql)
     EXPECT_EQ(stored->LocationInRoom(), room);
     ASSERT_TRUE(stored->MainSystem());
     EXPECT_EQ(stored->MainSystem()->Name(), system);
+}
+
+namespace {
+
+// What an import leaves: the elements' numbers, the systems' names, the links, in memory and in the file.
+struct ImportedState
+{
+    QStringList numbers;
+    QStringList systems;
+    int links = 0;
+    bool operator==(const ImportedState&) const = default;
+};
+
+ImportedState stateOf(ImportProject& p)
+{
+    ImportedState s;
+    for (const auto& e : p.editor->model->elements->GetList())
+        s.numbers.append(e->Number().value_or(QString()) + u'=' + e->ProductName().value_or(QString()));
+    for (const auto& tag : p.editor->model->tags->GetTags())
+        if (std::dynamic_pointer_cast<VanrikSystem>(tag))
+            s.systems.append(tag->Name());
+    s.links = p.editor->model->db->ExecuteCountQuery(QStringLiteral("SELECT count(*) FROM Tag_Elements"));
+    s.numbers.sort();
+    s.systems.sort();
+    return s;
+}
+
+} // namespace
+
+// A row that cannot be applied is found before anything is written, and the message names it.
+TEST(ElementImportTest, ARowThatCannotBeAppliedIsRefusedBeforeAnyWrite)
+{
+    ImportProject p;
+    runSync(p.editor->model->tags->CreateTag(QStringLiteral("Notiz"), QStringLiteral("TEXT")));
+    p.editor->place(p.editor->damper, QVector2D(1, 1))->setNumber(QStringLiteral("A-1"));
+    ProjectModel::settle();
+    const ImportedState before = stateOf(p);
+    struct Case
+    {
+        const char* list;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Typ;Nummer;Anlage\nBSK;S-1;Lüftung\nBSK;S-2;_vanrik_favorite\nBSK;S-3;Heizung\n",
+         "Zeile 2: „_vanrik_favorite“ ist ein Name, den das Programm für sich verwendet; er kann keine Anlage benennen. "
+         "Es wurde nichts importiert."},
+        {"Typ;Nummer;Anlage\nBSK;S-1;Lüftung\nBSK;S-2;Heizung\nBSK;S-3;Notiz\n",
+         "Zeile 3: „Notiz“ ist schon der Name eines Merkmals, das keine Anlage ist. Es wurde nichts importiert."},
+        {"Typ;Nummer;Anlage;Position\nBSK;S-1;Lüftung;Wand\nBSK;A-1;;Keller\n",
+         "Zeile 2: „Keller“ ist kein gültiger Wert der Spalte „Position“. Es wurde nichts importiert."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        std::vector<float> progress;
+        try {
+            runSync(p.importRows(QString::fromUtf8(c.list), {P::ElementTyp, P::Number, P::MainSystem, P::PositionInRoom},
+                                 false, progress));
+            ADD_FAILURE() << "imported";
+        } catch (const ImportValidationError& e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.message));
+        }
+        EXPECT_TRUE(progress.empty());
+        EXPECT_EQ(stateOf(p), before);
+    }
+    p.reopen();
+    EXPECT_EQ(stateOf(p), before);
+}
+
+// A write that fails midway (a trigger of the file stands in for a full disk) undoes the whole import: in the file
+// and in memory, whether it fails on an element or on a link to its system.
+TEST(ElementImportTest, AFailedWriteUndoesTheWholeImport)
+{
+    const char* triggers[] = {
+        "CREATE TRIGGER stand_in BEFORE INSERT ON PlanElements WHEN NEW.Name = 'S-3' "
+        "BEGIN SELECT RAISE(ABORT, 'disk full'); END;",
+        "CREATE TRIGGER stand_in BEFORE INSERT ON Tag_Elements "
+        "WHEN (SELECT Name FROM PlanElements WHERE Id = NEW.PlanElementID) = 'S-3' "
+        "BEGIN SELECT RAISE(ABORT, 'disk full'); END;",
+    };
+    for (const char* trigger : triggers) {
+        SCOPED_TRACE(trigger);
+        ImportProject p;
+        auto existing = p.editor->place(p.editor->damper, QVector2D(1, 1));
+        existing->setNumber(QStringLiteral("A-1"));
+        existing->setProductName(QStringLiteral("alt"));
+        ProjectModel::settle();
+        p.editor->model->db->ExecuteQueryRaw(QString::fromLatin1(trigger));
+        const ImportedState before = stateOf(p);
+        const auto drawer = p.editor->model->floors->Drawer();
+        std::vector<float> progress;
+        EXPECT_ANY_THROW(runSync(p.importRows(QStringLiteral(u"Typ;Nummer;Anlage;Produkt\nBSK;S-1;Lüftung;neu\n"
+                                                             u"BSK;A-1;Lüftung;neu\nBSK;S-2;;neu\nBSK;S-3;Heizung;neu\n"),
+                                              {P::ElementTyp, P::Number, P::MainSystem, P::ProductName}, false, progress)));
+        EXPECT_EQ(stateOf(p), before);
+        EXPECT_EQ(existing->ProductName(), QStringLiteral("alt"));
+        EXPECT_FALSE(existing->MainSystem());
+        EXPECT_TRUE(p.editor->model->elements->GetElementsOnFloor(drawer.get()).empty());
+        // The file is free again for the next writer.
+        existing->setProductName(QStringLiteral("danach"));
+        ProjectModel::settle();
+        p.reopen();
+        EXPECT_EQ(p.sensorNumbered(QStringLiteral("A-1"))->ProductName(), QStringLiteral("danach"));
+        EXPECT_EQ(p.editor->model->elements->GetList().size(), 1u);
+        EXPECT_EQ(stateOf(p).systems, before.systems);
+    }
 }
