@@ -157,12 +157,21 @@ void ErrorCheckingList::watch(int first, int last)
         if (!finding)
             continue;
         const IProjectError* key = finding.get();
-        // The finding is kept alive by the model's row; the listener ends before the row goes.
-        m_watched[key] = finding->PropertyChanged.connect([this, key](const QString& name) {
-            if (name == QLatin1String(IProjectError::IsElementSelectedProperty)
-                || name == QLatin1String(IProjectError::NameProperty)
-                || name == QLatin1String(IProjectError::FullNameProperty))
+        Watched& watched = m_watched[key];
+        watched.selected = finding->IsElementSelected();
+        // The finding is kept alive by the model's row; the listener ends before the row goes. A finding announces
+        // its selected state at every change of the selection; only a card whose look changes is repainted.
+        watched.connection = finding->PropertyChanged.connect([this, key](const QString& name) {
+            if (name == QLatin1String(IProjectError::IsElementSelectedProperty)) {
+                const auto it = m_watched.find(key);
+                if (it == m_watched.end() || it->second.selected == key->IsElementSelected())
+                    return;
+                it->second.selected = key->IsElementSelected();
                 repaintFinding(key);
+            } else if (name == QLatin1String(IProjectError::NameProperty)
+                       || name == QLatin1String(IProjectError::FullNameProperty)) {
+                repaintFinding(key);
+            }
         });
     }
 }

@@ -79,8 +79,14 @@ private:
     CollectionListModel* m_model = nullptr;
     SingleWarningDelegate* m_delegate = nullptr;
     QMenu* m_menu = nullptr;
-    // One listener per finding shown, for the changes its card shows (selected or not, name).
-    std::unordered_map<const IProjectError*, ScopedConnection> m_watched;
+    // One listener per finding shown, for the changes its card shows (selected or not, name), with the selected
+    // state its card was painted with.
+    struct Watched
+    {
+        ScopedConnection connection;
+        bool selected = false;
+    };
+    std::unordered_map<const IProjectError*, Watched> m_watched;
     std::vector<ScopedConnection> m_connections;
 };
 

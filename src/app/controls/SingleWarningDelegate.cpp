@@ -26,12 +26,12 @@ namespace vanrik {
 namespace {
 
 constexpr int kCardMargin = 2;
-constexpr int kStripWidth = 5;
-constexpr int kGap = 6;
-constexpr int kPadding = 5;
-constexpr int kMenuWidth = 26;
-constexpr int kMenuHeight = 24;
-constexpr int kIconSize = 28;
+constexpr int kStripWidth = 4;
+constexpr int kGap = 5;
+constexpr int kPadding = 4;
+constexpr int kMenuWidth = 22;
+constexpr int kMenuHeight = 20;
+constexpr int kIconSize = 26;
 constexpr qreal kRadius = 4;
 constexpr std::uint8_t kZoneStrokeAlpha = 180;
 
@@ -105,13 +105,27 @@ SingleWarningDelegate::Layout SingleWarningDelegate::LayoutOf(const QRect& row, 
     l.Card = row.adjusted(kCardMargin, kCardMargin, -kCardMargin, -kCardMargin);
     l.Strip = QRect(l.Card.left(), l.Card.top(), kStripWidth, l.Card.height());
     l.Preview = QRect(l.Strip.right() + 1 + kGap, l.Card.center().y() - kPreviewSize / 2, kPreviewSize, kPreviewSize);
-    l.MenuButton = QRect(l.Card.right() - kPadding - kMenuWidth + 1, l.Card.center().y() - kMenuHeight / 2, kMenuWidth,
-                         kMenuHeight);
+    l.MenuButton = QRect(l.Card.right() - kMenuWidth, l.Card.top() + 1, kMenuWidth, kMenuHeight);
     const int left = l.Preview.right() + 1 + kGap;
-    const int width = std::max(0, l.MenuButton.left() - kGap - left);
-    l.Message = QRect(left, l.Card.top() + kPadding, width, kMessageLines * bold.lineSpacing());
+    const int messageWidth = std::max(0, l.MenuButton.left() - 2 - left);
+    const int width = std::max(0, l.Card.right() - kPadding - left);
+    l.Message = QRect(left, l.Card.top() + kPadding, messageWidth, kMessageLines * bold.lineSpacing());
     l.Name = QRect(left, l.Message.bottom() + 1, width, text.lineSpacing());
     l.Location = QRect(left, l.Name.bottom() + 1, width, text.lineSpacing());
+    return l;
+}
+
+SingleWarningDelegate::Layout SingleWarningDelegate::LayoutFor(const IProjectError& error, const QRect& row,
+                                                                const QFont& font)
+{
+    Layout l = LayoutOf(row, font);
+    const int lines = std::max(1, int(wrapAndElide(error.ErrorMessage(), boldOf(font), l.Message.width(), kMessageLines).size()));
+    const int unused = (kMessageLines - lines) * QFontMetrics(boldOf(font)).lineSpacing();
+    // The lines stand together in the middle of the card, beside the preview.
+    l.Message.setHeight(l.Message.height() - unused);
+    l.Message.translate(0, unused / 2);
+    l.Name.translate(0, -unused + unused / 2);
+    l.Location.translate(0, -unused + unused / 2);
     return l;
 }
 
@@ -158,7 +172,7 @@ void SingleWarningDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     if (!error)
         return;
     const SingleWarning warning(nullptr, error);
-    const Layout l = LayoutOf(option.rect, option.font);
+    const Layout l = LayoutFor(*error, option.rect, option.font);
     const QPalette& palette = option.palette;
     const bool selected = warning.IsSelected();
     const QColor level = warning.LevelColor().isValid() ? warning.LevelColor() : palette.color(QPalette::Mid);
@@ -312,7 +326,7 @@ bool SingleWarningDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view
     if (event->type() != QEvent::ToolTip)
         return QStyledItemDelegate::helpEvent(event, view, option, index);
     const auto error = FindingOf(index);
-    const QString tip = error ? ToolTipAt(*error, LayoutOf(option.rect, option.font), event->pos()) : QString();
+    const QString tip = error ? ToolTipAt(*error, LayoutFor(*error, option.rect, option.font), event->pos()) : QString();
     if (tip.isEmpty()) {
         QToolTip::hideText();
         event->ignore();

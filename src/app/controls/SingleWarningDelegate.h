@@ -11,15 +11,16 @@ namespace vanrik {
 class IProjectError;
 
 // Paints a finding of the error list as its card: a strip and a border in the level's colour, the preview of the
-// target, the message on up to two lines, the target's name and where it lies, and the button of the row's menu.
+// target, the message on up to three lines, the target's name and where it lies, and the button of the row's menu
+// in the top corner (the sidebar is narrow: the name and the place take the card's whole width).
 // Texts that do not fit end in an ellipsis; the tool tip of each line is its whole text. A selected target's
 // findings are painted in the selection's colours.
 class SingleWarningDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 public:
-    static constexpr int kPreviewSize = 40;
-    static constexpr int kMessageLines = 2;
+    static constexpr int kPreviewSize = 34;
+    static constexpr int kMessageLines = 3;
 
     // Where the parts of a card lie within the row's rectangle.
     struct Layout
@@ -50,6 +51,8 @@ public:
     // The height of every row for the font.
     static int RowHeight(const QFont& font);
     static Layout LayoutOf(const QRect& row, const QFont& font);
+    // The layout of this finding's card: the name and location lines follow the message right below its last line.
+    static Layout LayoutFor(const IProjectError& error, const QRect& row, const QFont& font);
     static Texts TextsOf(const IProjectError& error, const Layout& layout, const QFont& font);
     // The tool tip at a point of the row: the whole text of the line under it; empty elsewhere.
     static QString ToolTipAt(const IProjectError& error, const Layout& layout, const QPoint& point);

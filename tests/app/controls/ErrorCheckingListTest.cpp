@@ -213,6 +213,7 @@ TEST(ErrorCheckingListTest, SelectingTheTargetLooksSelectedAndADoubleClickJumpsT
 
     // A double click on the row's message jumps to the actuator on its floor.
     const auto layout = SingleWarningDelegate::LayoutOf(list.List()->visualRect(list.Model()->index(row)), list.List()->font());
+    QTest::mouseClick(list.List()->viewport(), Qt::LeftButton, {}, layout.Message.center());
     QTest::mouseDClick(list.List()->viewport(), Qt::LeftButton, {}, layout.Message.center());
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.editor.selection->SelectedElement() == actor; }, 5000));
     EXPECT_EQ(f.editor.visual->SelectedFloor(), f.editor.og);
@@ -323,7 +324,7 @@ TEST(ErrorCheckingListTest, LongTextsEndInAnEllipsisWithTheWholeTextAsToolTip)
     ASSERT_GE(row, 0);
     const auto finding = list.WarningAt(row)->ProjectError();
     const QRect rect = list.List()->visualRect(list.Model()->index(row));
-    const auto layout = SingleWarningDelegate::LayoutOf(rect, list.List()->font());
+    const auto layout = SingleWarningDelegate::LayoutFor(*finding, rect, list.List()->font());
     const auto texts = SingleWarningDelegate::TextsOf(*finding, layout, list.List()->font());
     EXPECT_TRUE(texts.Name.endsWith(QChar(0x2026))) << texts.Name.toStdString();
     EXPECT_TRUE(texts.Location.endsWith(QChar(0x2026))) << texts.Location.toStdString();
