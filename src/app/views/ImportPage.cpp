@@ -53,6 +53,9 @@ QPalette errorPalette(QPalette palette)
     return palette;
 }
 
+// Cards made per turn of the event loop: a few milliseconds of work.
+constexpr std::size_t kCardsPerTurn = 40;
+
 QLabel* wrappingLabel(const QString& text, QWidget* parent, const QString& name = QString())
 {
     auto* label = new QLabel(text, parent);
@@ -315,19 +318,50 @@ void ImportPage::onCardsChanged(const CollectionChange<std::shared_ptr<ImportCol
 {
     // The view model adds the cards of a read one by one: each gets its frame at the end, so a read of n columns
     // makes n frames, not n times n / 2.
-    if (change.action == CollectionChangeAction::Add && change.newStartingIndex == int(m_cardFrames.size())) {
-        int index = change.newStartingIndex;
+    const int next = int(m_cardFrames.size() + m_pendingCards.size());
+    if (change.action == CollectionChangeAction::Add && change.newStartingIndex == next) {
         for (const auto& card : change.newItems)
-            bindCard(index++, card);
+            m_pendingCards.push_back(card);
+        buildCardsLater();
         return;
     }
     rebuildCards();
+}
+
+void ImportPage::buildCardsLater()
+{
+    if (m_buildPending || m_pendingCards.empty())
+        return;
+    m_buildPending = true;
+    QMetaObject::invokeMethod(this, [this] { buildSomeCards(); }, Qt::QueuedConnection);
+}
+
+void ImportPage::buildSomeCards()
+{
+    m_buildPending = false;
+    if (m_pendingCards.empty())
+        return;
+    // A few dozen cards per turn of the event loop, so a file of thousands of columns never holds the window. The
+    // flow is switched off while they are added and shown: every card shown would lay out all cards before it.
+    QLayout* flow = m_cards->layout();
+    flow->setEnabled(false);
+    const std::size_t count = std::min(m_pendingCards.size(), kCardsPerTurn);
+    for (std::size_t i = 0; i < count; ++i) {
+        bindCard(int(m_cardFrames.size()), m_pendingCards[i]);
+        m_cardFrames.back()->show();
+    }
+    m_pendingCards.erase(m_pendingCards.begin(), m_pendingCards.begin() + std::ptrdiff_t(count));
+    flow->setEnabled(true);
+    // One layout of the cards, at the next turn.
+    flow->invalidate();
+    buildCardsLater();
 }
 
 void ImportPage::rebuildCards()
 {
     m_cardConnections.clear();
     m_cardFrames.clear();
+    m_pendingCards.clear();
     // A fresh container: taking thousands of frames out of the flow one by one costs a scan each.
     QWidget* old = m_scroll->takeWidget();
     m_cards = new QWidget(m_scroll);
@@ -340,7 +374,8 @@ void ImportPage::rebuildCards()
         return;
     auto& cards = m_vm->ColumnCards();
     for (int i = 0; i < cards.Count(); ++i)
-        bindCard(i, cards[i]);
+        m_pendingCards.push_back(cards[i]);
+    buildCardsLater();
 }
 
 void ImportPage::bindCard(int index, const std::shared_ptr<ImportColumnCardModel>& card)

@@ -85,6 +85,8 @@ struct ImportWindow
     void read(const QString& path)
     {
         runSync(page->ImportFile(path));
+        // The cards are made over the next turns of the event loop.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !page->CardsPending(); }, 60000));
         QCoreApplication::processEvents(); // widgets added to a shown window appear with the next events
     }
 
