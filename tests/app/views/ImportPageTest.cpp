@@ -233,6 +233,15 @@ TEST(ImportPageTest, AFileOfNoRowsShowsTheNoticeAndADropReadsAnyFile)
     w.read(w.write(QStringLiteral("leer.csv"), QByteArray()));
     EXPECT_TRUE(w.page->ErrorNotice()->isVisibleTo(w.page));
     EXPECT_FALSE(w.page->PreviewArea()->isVisibleTo(w.page));
+    EXPECT_TRUE(w.page->ErrorNotice()->text().contains(qtTrId("ImportPage_FileError").toHtmlEscaped()));
+    // Bytes that are no text: the notice says so.
+    QByteArray noise(50000, Qt::Uninitialized);
+    for (int i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 2654435761u) >> 13);
+    w.read(w.write(QStringLiteral("bild.csv"), noise));
+    EXPECT_TRUE(w.page->ErrorNotice()->isVisibleTo(w.page));
+    EXPECT_TRUE(w.page->ErrorNotice()->text().contains(QStringLiteral("Die Datei ist keine Liste")));
+    EXPECT_FALSE(w.page->PreviewArea()->isVisibleTo(w.page));
 
     const QString path = w.write(QStringLiteral("liste.xyz"), "Typ,Name\nBSK,1\n");
     QMimeData data;
