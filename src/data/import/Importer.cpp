@@ -15,8 +15,8 @@
 #include "data/model/ElementTag.h"
 #include "data/model/VanrikSystem.h"
 #include "data/service/CreateElementService.h"
+#include "data/service/ProjectWriteUnit.h"
 #include "data/strings/Resources.h"
-#include "sqlite/IDatabase.h"
 #include "utility/Errors.h"
 #include "utility/IDelay.h"
 #include "utility/Levenshtein.h"
@@ -197,22 +197,6 @@ private:
     std::unordered_set<const PlanElement*> m_kept;
     std::vector<std::pair<std::shared_ptr<PlanElement>, ImportedElementValues>> m_changed;
 };
-
-// Ends a bulk write on every path; a failure of the flush after a failed row does not hide the row's failure.
-QCoro::Task<void> endBulk(IElementRepository& elements, std::exception_ptr failure)
-{
-    std::exception_ptr flushFailure;
-    try {
-        auto end = elements.EndBulkWrite();
-        co_await std::move(end);
-    } catch (...) {
-        flushFailure = std::current_exception();
-    }
-    if (failure)
-        std::rethrow_exception(failure);
-    if (flushFailure)
-        std::rethrow_exception(flushFailure);
-}
 
 } // namespace
 
@@ -519,23 +503,6 @@ void Importer::checkRows(const std::vector<ImportCandidate>& rows, const std::ve
     }
 }
 
-QCoro::Task<void> Importer::breatheOutsideUnit(std::optional<std::reference_wrapper<IDatabase>> unit, bool now)
-{
-    if (unit)
-        unit->get().joinUnit(-1);
-    std::exception_ptr failure;
-    try {
-        auto pause = breathe(now);
-        co_await std::move(pause);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (unit)
-        unit->get().joinUnit(+1);
-    if (failure)
-        std::rethrow_exception(failure);
-}
-
 QCoro::Task<void> Importer::GeneratePlanElementFromImport(std::vector<ImportCandidate> rows,
                                                           std::vector<std::shared_ptr<ImportMapping>> mapping,
                                                           ImportProgress progress, bool sensorTypes,
@@ -607,13 +574,10 @@ QCoro::Task<void> Importer::GeneratePlanElementFromImport(std::vector<ImportCand
 
     // The whole import is one unit of the project file; what it did in memory is put back when it fails.
     ImportUndo undo(m_tags);
-    std::optional<std::reference_wrapper<IDatabase>> unit;
-    if (m_db) {
-        auto begin = m_db->BeginUnit();
-        co_await std::move(begin);
-        unit = std::ref(*m_db);
-        m_db->joinUnit(+1);
-    }
+    ProjectWriteUnit unit(m_db);
+    auto begin = unit.Begin();
+    co_await std::move(begin);
+    const auto turn = [this] { return breathe(); };
     bool bulkOpen = false;
     bool tagsOpen = false;
     std::exception_ptr failure;
@@ -681,13 +645,13 @@ QCoro::Task<void> Importer::GeneratePlanElementFromImport(std::vector<ImportCand
                     std::rethrow_exception(rowFailure);
             }
             report(double(i));
-            auto pause = breatheOutsideUnit(unit);
+            auto pause = unit.Pause(turn);
             co_await std::move(pause);
             if ((i + 1) % kRowsPerUnit != 0 && i + 1 != n)
                 continue;
             // The rows of this part go to the file's unit; then their tags, which need the new elements' row ids.
             // Writing a part is the longest step, so the user interface gets its turn right before it.
-            auto beforeWrite = breatheOutsideUnit(unit, true);
+            auto beforeWrite = unit.Pause([this] { return breathe(true); });
             co_await std::move(beforeWrite);
             bulkOpen = false;
             auto end = m_elements->EndBulkWrite();
@@ -711,7 +675,7 @@ QCoro::Task<void> Importer::GeneratePlanElementFromImport(std::vector<ImportCand
                     auto set = systemSetter(element, *systemName);
                     co_await std::move(set);
                 }
-                auto tagPause = breatheOutsideUnit(unit);
+                auto tagPause = unit.Pause(turn);
                 co_await std::move(tagPause);
             }
             if (tagsOpen) {
@@ -731,45 +695,25 @@ QCoro::Task<void> Importer::GeneratePlanElementFromImport(std::vector<ImportCand
     // What the repositories keep for the file goes to the unit either way: after a failure the unit is undone and
     // the objects are taken back as the repositories hold them.
     if (bulkOpen) {
-        try {
-            auto end = m_elements->EndBulkWrite();
-            co_await std::move(end);
-        } catch (...) {
-            if (!failure)
-                failure = std::current_exception();
-        }
+        auto end = ProjectWriteUnit::KeepFirstFailure(m_elements->EndBulkWrite(), failure);
+        co_await std::move(end);
     }
     if (tagsOpen) {
-        try {
-            auto links = m_tags->EndBulkWrite();
-            co_await std::move(links);
-        } catch (...) {
-            if (!failure)
-                failure = std::current_exception();
-        }
+        auto links = ProjectWriteUnit::KeepFirstFailure(m_tags->EndBulkWrite(), failure);
+        co_await std::move(links);
     }
-    if (!failure && unit) {
-        m_db->joinUnit(-1);
+    if (!failure) {
         try {
-            m_db->CommitUnit();
+            unit.Commit();
+            co_return;
         } catch (...) {
             failure = std::current_exception();
         }
-        if (!failure) {
-            unit.reset();
-            co_return;
-        }
-        m_db->joinUnit(+1);
     }
-    if (!failure)
-        co_return;
     // The writes of the undo join the unit and go with it; without a unit they write the project back.
     auto putBack = undo.Apply(*m_elements);
     co_await std::move(putBack);
-    if (unit) {
-        m_db->joinUnit(-1);
-        m_db->RollbackUnit();
-    }
+    unit.Rollback();
     std::rethrow_exception(failure);
 }
 
@@ -853,13 +797,9 @@ QCoro::Task<void> Importer::ImportConnections(std::vector<ImportMappingConnectio
     double lastProgress = 0;
     m_lastBreath = QDateTime::currentMSecsSinceEpoch();
     // One unit of the project file, as the element import; the sensors get their old connections back when it fails.
-    std::optional<std::reference_wrapper<IDatabase>> unit;
-    if (m_db) {
-        auto begin = m_db->BeginUnit();
-        co_await std::move(begin);
-        unit = std::ref(*m_db);
-        m_db->joinUnit(+1);
-    }
+    ProjectWriteUnit unit(m_db);
+    auto begin = unit.Begin();
+    co_await std::move(begin);
     std::vector<std::pair<std::shared_ptr<Sensor>, std::vector<std::shared_ptr<PlanElement>>>> before;
     before.reserve(n);
     m_elements->BeginBulkWrite();
@@ -879,28 +819,20 @@ QCoro::Task<void> Importer::ImportConnections(std::vector<ImportMappingConnectio
                 if (progress)
                     progress(float(fraction));
             }
-            auto pause = breatheOutsideUnit(unit);
+            auto pause = unit.Pause([this] { return breathe(); });
             co_await std::move(pause);
         }
     } catch (...) {
         failure = std::current_exception();
     }
-    try {
-        auto end = endBulk(*m_elements, failure);
-        co_await std::move(end);
-        if (unit) {
-            m_db->joinUnit(-1);
-            unit.reset();
-            try {
-                m_db->CommitUnit();
-            } catch (...) {
-                m_db->joinUnit(+1);
-                unit = std::ref(*m_db);
-                throw;
-            }
+    auto end = ProjectWriteUnit::KeepFirstFailure(m_elements->EndBulkWrite(), failure);
+    co_await std::move(end);
+    if (!failure) {
+        try {
+            unit.Commit();
+        } catch (...) {
+            failure = std::current_exception();
         }
-    } catch (...) {
-        failure = std::current_exception();
     }
     if (failure) {
         for (auto it = before.rbegin(); it != before.rend(); ++it) {
@@ -911,10 +843,7 @@ QCoro::Task<void> Importer::ImportConnections(std::vector<ImportMappingConnectio
                 // The next sensor gets its connections back still.
             }
         }
-        if (unit) {
-            m_db->joinUnit(-1);
-            m_db->RollbackUnit();
-        }
+        unit.Rollback();
         std::rethrow_exception(failure);
     }
     if (progress)

@@ -93,8 +93,6 @@ public:
 private:
     // Gives the event loop a turn when the last one is some milliseconds ago, or now.
     QCoro::Task<void> breathe(bool now = false);
-    // The same, leaving the open unit for the turn: other writers wait for its end then, they never join it.
-    QCoro::Task<void> breatheOutsideUnit(std::optional<std::reference_wrapper<IDatabase>> unit, bool now = false);
     // Every row as it would be applied, before anything is written: labels that no setter takes and system names
     // that are reserved or held by a tag that is no system are ImportValidationError naming the row.
     void checkRows(const std::vector<ImportCandidate>& rows, const std::vector<std::shared_ptr<ImportMapping>>& mapping,

@@ -8,11 +8,11 @@
 #include "data/repositories/IElementRepository.h"
 #include "data/repositories/IProjectRepository.h"
 #include "data/service/IVanrikAnalytics.h"
+#include "data/service/ProjectWriteUnit.h"
 #include "data/strings/Resources.h"
 #include "data/viewmodel/CommentTokenText.h"
 #include "platform/IPolicySettingsService.h"
 #include "utility/Guid.h"
-#include "sqlite/IDatabase.h"
 #include "utility/IClock.h"
 #include "utility/IDelay.h"
 
@@ -262,13 +262,9 @@ QCoro::Task<void> ImportExportComments::apply(std::vector<CommentPtr> comments, 
     if (progress)
         progress(0);
     // Everything goes to the project file as one unit: all of it, or on a failure none of it.
-    IDatabase* unit = nullptr;
-    if (m_db) {
-        auto begin = m_db->BeginUnit();
-        co_await std::move(begin);
-        unit = m_db.get();
-        unit->joinUnit(+1);
-    }
+    ProjectWriteUnit unit(m_db);
+    auto begin = unit.Begin();
+    co_await std::move(begin);
     std::vector<CommentPtr> added;
     std::vector<std::pair<std::shared_ptr<PlanElement>, ExchangedDetails>> before;
     std::exception_ptr failure;
@@ -315,46 +311,21 @@ QCoro::Task<void> ImportExportComments::apply(std::vector<CommentPtr> comments, 
             if (m_delay && QDateTime::currentMSecsSinceEpoch() - lastTurn >= kTurnEveryMs) {
                 if (progress)
                     progress(double(done) / double(total + 1));
-                // Other writers wait for the unit while the window has its turn; they never join it.
-                if (unit)
-                    unit->joinUnit(-1);
-                std::exception_ptr pauseFailure;
-                try {
-                    auto pause = m_delay->delay(std::chrono::milliseconds(1));
-                    co_await std::move(pause);
-                } catch (...) {
-                    pauseFailure = std::current_exception();
-                }
-                if (unit)
-                    unit->joinUnit(+1);
-                if (pauseFailure)
-                    std::rethrow_exception(pauseFailure);
+                auto pause = unit.Pause([this] { return m_delay->delay(std::chrono::milliseconds(1)); });
+                co_await std::move(pause);
                 lastTurn = QDateTime::currentMSecsSinceEpoch();
             }
         }
         bulkOpen = false;
         auto end = m_elements->EndBulkWrite();
         co_await std::move(end);
-        if (unit) {
-            unit->joinUnit(-1);
-            try {
-                unit->CommitUnit();
-            } catch (...) {
-                unit->joinUnit(+1);
-                throw;
-            }
-            unit = nullptr;
-        }
+        unit.Commit();
     } catch (...) {
         failure = std::current_exception();
     }
     if (bulkOpen) {
-        try {
-            auto end = m_elements->EndBulkWrite();
-            co_await std::move(end);
-        } catch (...) {
-            // The failure above is the one that counts.
-        }
+        auto end = ProjectWriteUnit::KeepFirstFailure(m_elements->EndBulkWrite(), failure);
+        co_await std::move(end);
     }
     if (failure) {
         // Taken back in memory; with a unit, the writes of taking back join it and go with it.
@@ -376,10 +347,7 @@ QCoro::Task<void> ImportExportComments::apply(std::vector<CommentPtr> comments, 
         result.NumberOfCommentsLoaded = 0;
         result.NumberOfConnectedByUpdates = 0;
         result.NumberOfConnectedByWiringUpdates = 0;
-        if (unit) {
-            unit->joinUnit(-1);
-            unit->RollbackUnit();
-        }
+        unit.Rollback();
         std::rethrow_exception(failure);
     }
     if (progress)

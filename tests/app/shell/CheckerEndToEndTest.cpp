@@ -38,6 +38,18 @@ using namespace vanrik::test;
 
 namespace {
 
+// Opens the sidebar's Review section, where the list is.
+void openReview(Sidebar& sidebar)
+{
+    QToolButton* header = nullptr;
+    for (auto* button : sidebar.Section(TabState::Review)->findChildren<QToolButton*>())
+        if (button->isCheckable())
+            header = button;
+    ASSERT_NE(header, nullptr);
+    if (!header->isChecked())
+        QTest::mouseClick(header, Qt::LeftButton);
+}
+
 int rowOf(ErrorCheckingList& list, const std::function<bool(const IProjectError&)>& test)
 {
     for (int row = 0; row < list.Model()->rowCount(); ++row)
@@ -72,14 +84,7 @@ TEST(CheckerEndToEndTest, TheSidebarListsFindingsAndRepairsThem)
     ErrorCheckingList* list = sidebar->ErrorList();
     ASSERT_NE(list, nullptr);
 
-    // Open the Review section.
-    QToolButton* header = nullptr;
-    for (auto* button : sidebar->Section(TabState::Review)->findChildren<QToolButton*>())
-        if (button->isCheckable())
-            header = button;
-    ASSERT_NE(header, nullptr);
-    if (!header->isChecked())
-        QTest::mouseClick(header, Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(openReview(*sidebar));
     ASSERT_TRUE(waitFor([&] { return list->Model()->rowCount() >= 4 && list->isVisible(); }));
     EXPECT_TRUE(sidebar->WarningBadge()->BadgeVisible());
     EXPECT_EQ(sidebar->WarningBadge()->NumberText(), QString::number(list->Model()->rowCount()));
@@ -154,13 +159,7 @@ TEST(CheckerEndToEndTest, ThousandsOfFindingsInTheSidebar)
         ASSERT_NE(sidebar, nullptr);
         ErrorCheckingList* list = sidebar->ErrorList();
         ASSERT_NE(list, nullptr);
-        QToolButton* header = nullptr;
-        for (auto* button : sidebar->Section(TabState::Review)->findChildren<QToolButton*>())
-            if (button->isCheckable())
-                header = button;
-        ASSERT_NE(header, nullptr);
-        if (!header->isChecked())
-            QTest::mouseClick(header, Qt::LeftButton);
+        ASSERT_NO_FATAL_FAILURE(openReview(*sidebar));
         ASSERT_TRUE(waitFor([&] { return list->Model()->rowCount() >= 2400 && list->isVisible(); }));
         EXPECT_TRUE(list->List()->viewport()->findChildren<QWidget*>().isEmpty());
 
