@@ -24,7 +24,7 @@ namespace {
 // Rows the list shows before it scrolls.
 constexpr int kVisibleRows = 8;
 
-std::shared_ptr<IProjectError> findingAt(const CollectionListModel& model, int row)
+std::shared_ptr<IProjectError> findingInRow(const CollectionListModel& model, int row)
 {
     if (row < 0 || row >= model.rowCount())
         return nullptr;
@@ -144,7 +144,7 @@ void ErrorCheckingList::SetShowZenModeToggle(bool value)
 
 std::optional<SingleWarning> ErrorCheckingList::WarningAt(int row) const
 {
-    auto finding = findingAt(*m_model, row);
+    auto finding = findingInRow(*m_model, row);
     if (!finding)
         return std::nullopt;
     return SingleWarning(m_vm, std::move(finding));
@@ -153,7 +153,7 @@ std::optional<SingleWarning> ErrorCheckingList::WarningAt(int row) const
 void ErrorCheckingList::watch(int first, int last)
 {
     for (int row = std::max(0, first); row <= last && row < m_model->rowCount(); ++row) {
-        const auto finding = findingAt(*m_model, row);
+        const auto finding = findingInRow(*m_model, row);
         if (!finding)
             continue;
         const IProjectError* key = finding.get();
@@ -185,7 +185,7 @@ void ErrorCheckingList::watchAll()
 void ErrorCheckingList::unwatch(int first, int last)
 {
     for (int row = std::max(0, first); row <= last && row < m_model->rowCount(); ++row)
-        if (const auto finding = findingAt(*m_model, row))
+        if (const auto finding = findingInRow(*m_model, row))
             m_watched.erase(finding.get());
 }
 
@@ -201,7 +201,7 @@ void ErrorCheckingList::repaintFinding(const IProjectError* finding)
 
 void ErrorCheckingList::ActivateRow(int row)
 {
-    const auto finding = findingAt(*m_model, row);
+    const auto finding = findingInRow(*m_model, row);
     if (!finding)
         return;
     const auto vm = m_vm;

@@ -25,17 +25,17 @@ namespace vanrik {
 
 namespace {
 
-constexpr int kCardMargin = 2;
-constexpr int kStripWidth = 4;
-constexpr int kGap = 5;
-constexpr int kPadding = 4;
-constexpr int kMenuWidth = 22;
-constexpr int kMenuHeight = 20;
-constexpr int kIconSize = 26;
-constexpr qreal kRadius = 4;
-constexpr std::uint8_t kZoneStrokeAlpha = 180;
+constexpr int kWarningCardMargin = 2;
+constexpr int kWarningStripWidth = 4;
+constexpr int kWarningGap = 5;
+constexpr int kWarningPadding = 4;
+constexpr int kWarningMenuWidth = 22;
+constexpr int kWarningMenuHeight = 20;
+constexpr int kWarningIconSize = 26;
+constexpr qreal kWarningCornerRadius = 4;
+constexpr std::uint8_t kWarningZoneStrokeAlpha = 180;
 
-QFont boldOf(QFont font)
+QFont warningBold(QFont font)
 {
     font.setBold(true);
     return font;
@@ -43,7 +43,7 @@ QFont boldOf(QFont font)
 
 // The text broken at words into at most maxLines lines of the width; the last line shown ends in an ellipsis
 // when text is left over.
-QStringList wrapAndElide(const QString& text, const QFont& font, int width, int maxLines)
+QStringList wrapWarningText(const QString& text, const QFont& font, int width, int maxLines)
 {
     QStringList lines;
     if (text.isEmpty() || width <= 0)
@@ -71,7 +71,7 @@ QStringList wrapAndElide(const QString& text, const QFont& font, int width, int 
     return lines;
 }
 
-QColor blend(const QColor& a, const QColor& b, qreal share)
+QColor blendWarningColors(const QColor& a, const QColor& b, qreal share)
 {
     return QColor::fromRgbF(float(a.redF() * (1 - share) + b.redF() * share), float(a.greenF() * (1 - share) + b.greenF() * share),
                             float(a.blueF() * (1 - share) + b.blueF() * share));
@@ -92,24 +92,24 @@ std::shared_ptr<IProjectError> SingleWarningDelegate::FindingOf(const QModelInde
 int SingleWarningDelegate::RowHeight(const QFont& font)
 {
     const QFontMetrics text(font);
-    const QFontMetrics bold(boldOf(font));
+    const QFontMetrics bold(warningBold(font));
     const int texts = kMessageLines * bold.lineSpacing() + 2 * text.lineSpacing();
-    return 2 * kCardMargin + 2 * kPadding + std::max(texts, kPreviewSize);
+    return 2 * kWarningCardMargin + 2 * kWarningPadding + std::max(texts, kPreviewSize);
 }
 
 SingleWarningDelegate::Layout SingleWarningDelegate::LayoutOf(const QRect& row, const QFont& font)
 {
     const QFontMetrics text(font);
-    const QFontMetrics bold(boldOf(font));
+    const QFontMetrics bold(warningBold(font));
     Layout l;
-    l.Card = row.adjusted(kCardMargin, kCardMargin, -kCardMargin, -kCardMargin);
-    l.Strip = QRect(l.Card.left(), l.Card.top(), kStripWidth, l.Card.height());
-    l.Preview = QRect(l.Strip.right() + 1 + kGap, l.Card.center().y() - kPreviewSize / 2, kPreviewSize, kPreviewSize);
-    l.MenuButton = QRect(l.Card.right() - kMenuWidth, l.Card.top() + 1, kMenuWidth, kMenuHeight);
-    const int left = l.Preview.right() + 1 + kGap;
+    l.Card = row.adjusted(kWarningCardMargin, kWarningCardMargin, -kWarningCardMargin, -kWarningCardMargin);
+    l.Strip = QRect(l.Card.left(), l.Card.top(), kWarningStripWidth, l.Card.height());
+    l.Preview = QRect(l.Strip.right() + 1 + kWarningGap, l.Card.center().y() - kPreviewSize / 2, kPreviewSize, kPreviewSize);
+    l.MenuButton = QRect(l.Card.right() - kWarningMenuWidth, l.Card.top() + 1, kWarningMenuWidth, kWarningMenuHeight);
+    const int left = l.Preview.right() + 1 + kWarningGap;
     const int messageWidth = std::max(0, l.MenuButton.left() - 2 - left);
-    const int width = std::max(0, l.Card.right() - kPadding - left);
-    l.Message = QRect(left, l.Card.top() + kPadding, messageWidth, kMessageLines * bold.lineSpacing());
+    const int width = std::max(0, l.Card.right() - kWarningPadding - left);
+    l.Message = QRect(left, l.Card.top() + kWarningPadding, messageWidth, kMessageLines * bold.lineSpacing());
     l.Name = QRect(left, l.Message.bottom() + 1, width, text.lineSpacing());
     l.Location = QRect(left, l.Name.bottom() + 1, width, text.lineSpacing());
     return l;
@@ -119,8 +119,8 @@ SingleWarningDelegate::Layout SingleWarningDelegate::LayoutFor(const IProjectErr
                                                                 const QFont& font)
 {
     Layout l = LayoutOf(row, font);
-    const int lines = std::max(1, int(wrapAndElide(error.ErrorMessage(), boldOf(font), l.Message.width(), kMessageLines).size()));
-    const int unused = (kMessageLines - lines) * QFontMetrics(boldOf(font)).lineSpacing();
+    const int lines = std::max(1, int(wrapWarningText(error.ErrorMessage(), warningBold(font), l.Message.width(), kMessageLines).size()));
+    const int unused = (kMessageLines - lines) * QFontMetrics(warningBold(font)).lineSpacing();
     // The lines stand together in the middle of the card, beside the preview.
     l.Message.setHeight(l.Message.height() - unused);
     l.Message.translate(0, unused / 2);
@@ -134,7 +134,7 @@ SingleWarningDelegate::Texts SingleWarningDelegate::TextsOf(const IProjectError&
 {
     const QFontMetrics metrics(font);
     Texts t;
-    t.Message = wrapAndElide(error.ErrorMessage(), boldOf(font), layout.Message.width(), kMessageLines);
+    t.Message = wrapWarningText(error.ErrorMessage(), warningBold(font), layout.Message.width(), kMessageLines);
     t.Name = metrics.elidedText(error.Name(), Qt::ElideRight, layout.Name.width());
     t.Location = metrics.elidedText(error.FloorNamesZoneNamesConcat().value_or(QString()), Qt::ElideRight,
                                     layout.Location.width());
@@ -178,15 +178,15 @@ void SingleWarningDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     const QColor level = warning.LevelColor().isValid() ? warning.LevelColor() : palette.color(QPalette::Mid);
     QColor background = selected ? palette.color(QPalette::Highlight) : palette.color(QPalette::Base);
     if (!selected && (option.state & QStyle::State_MouseOver))
-        background = blend(background, palette.color(QPalette::Highlight), 0.08);
+        background = blendWarningColors(background, palette.color(QPalette::Highlight), 0.08);
     const QColor text = selected ? palette.color(QPalette::HighlightedText) : palette.color(QPalette::Text);
-    const QColor faint = selected ? blend(text, background, 0.25) : palette.color(QPalette::PlaceholderText);
+    const QColor faint = selected ? blendWarningColors(text, background, 0.25) : palette.color(QPalette::PlaceholderText);
 
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     const QRectF card = QRectF(l.Card).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath outline;
-    outline.addRoundedRect(card, kRadius, kRadius);
+    outline.addRoundedRect(card, kWarningCornerRadius, kWarningCornerRadius);
     painter->fillPath(outline, background);
     // The level strip: the card's left edge, clipped to its rounded outline.
     painter->save();
@@ -202,7 +202,7 @@ void SingleWarningDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
 
     const Texts t = TextsOf(*error, l, option.font);
     painter->setPen(text);
-    painter->setFont(boldOf(option.font));
+    painter->setFont(warningBold(option.font));
     const int boldLine = QFontMetrics(painter->font()).lineSpacing();
     for (int i = 0; i < t.Message.size(); ++i)
         painter->drawText(QRect(l.Message.left(), l.Message.top() + i * boldLine, l.Message.width(), boldLine),
@@ -264,9 +264,9 @@ void SingleWarningDelegate::paintPreview(QPainter& painter, const IProjectError&
         if (!zone)
             break;
         VanrikColor stroke = zone->ZoneColor();
-        stroke.A = kZoneStrokeAlpha;
-        const QRectF swatch(box.center().x() - kIconSize / 2.0 + 0.5, box.center().y() - kIconSize / 2.0 + 0.5,
-                            kIconSize - 1, kIconSize - 1);
+        stroke.A = kWarningZoneStrokeAlpha;
+        const QRectF swatch(box.center().x() - kWarningIconSize / 2.0 + 0.5, box.center().y() - kWarningIconSize / 2.0 + 0.5,
+                            kWarningIconSize - 1, kWarningIconSize - 1);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setBrush(QColor::fromRgba(zone->ZoneColor().ToQRgb()));
         painter.setPen(QPen(QColor::fromRgba(stroke.ToQRgb()), 2));
@@ -279,7 +279,7 @@ void SingleWarningDelegate::paintPreview(QPainter& painter, const IProjectError&
         const QString name = finding && finding->Floor() ? finding->Floor()->ShortName() : QString();
         QFont small = font;
         small.setPointSizeF(font.pointSizeF() * 0.85);
-        const QStringList lines = wrapAndElide(name, small, box.width(), 2);
+        const QStringList lines = wrapWarningText(name, small, box.width(), 2);
         painter.setFont(small);
         painter.setPen(text);
         const int line = QFontMetrics(small).lineSpacing();
@@ -294,8 +294,8 @@ void SingleWarningDelegate::paintPreview(QPainter& painter, const IProjectError&
     case T::SystemTemplate: {
         const auto glyph = ErrorListTemplateSelector::SelectTemplateCore(&error) == T::ProjectTemplate ? VanrikFontIcon::Info
                                                                                                         : VanrikFontIcon::Settings;
-        VanrikFontIcon::CreateFontIcon(glyph, kIconSize)
-            .paint(&painter, QRect(box.center().x() - kIconSize / 2, box.center().y() - kIconSize / 2, kIconSize, kIconSize));
+        VanrikFontIcon::CreateFontIcon(glyph, kWarningIconSize)
+            .paint(&painter, QRect(box.center().x() - kWarningIconSize / 2, box.center().y() - kWarningIconSize / 2, kWarningIconSize, kWarningIconSize));
         break;
     }
     case T::None:

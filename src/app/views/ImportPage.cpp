@@ -39,22 +39,22 @@ QString format(const char* key, int value)
 }
 
 
-const QColor kErrorColor(0xb0, 0x00, 0x20);
+const QColor kImportCardErrorColor(0xb0, 0x00, 0x20);
 
-QFont cardFont(QFont font, bool bold)
+QFont importCardFont(QFont font, bool bold)
 {
     font.setWeight(bold ? QFont::DemiBold : QFont::Normal);
     return font;
 }
 
-QPalette errorPalette(QPalette palette)
+QPalette importCardErrorPalette(QPalette palette)
 {
-    palette.setColor(QPalette::WindowText, kErrorColor);
+    palette.setColor(QPalette::WindowText, kImportCardErrorColor);
     return palette;
 }
 
 // Cards made per turn of the event loop: a few milliseconds of work.
-constexpr std::size_t kCardsPerTurn = 40;
+constexpr std::size_t kImportCardsPerTurn = 40;
 
 QLabel* wrappingLabel(const QString& text, QWidget* parent, const QString& name = QString())
 {
@@ -345,7 +345,7 @@ void ImportPage::buildSomeCards()
     // flow is switched off while they are added and shown: every card shown would lay out all cards before it.
     QLayout* flow = m_cards->layout();
     flow->setEnabled(false);
-    const std::size_t count = std::min(m_pendingCards.size(), kCardsPerTurn);
+    const std::size_t count = std::min(m_pendingCards.size(), kImportCardsPerTurn);
     for (std::size_t i = 0; i < count; ++i) {
         bindCard(int(m_cardFrames.size()), m_pendingCards[i]);
         m_cardFrames.back()->show();
@@ -391,7 +391,7 @@ void ImportPage::bindCard(int index, const std::shared_ptr<ImportColumnCardModel
     auto* header = new QLabel(HideTrailingIndexOne(card->ColumnHeader()), frame);
     header->setObjectName(QStringLiteral("Header"));
     header->setToolTip(card->ColumnHeader());
-    header->setFont(cardFont(frame->font(), true));
+    header->setFont(importCardFont(frame->font(), true));
     auto* sample = new QLabel(frame);
     sample->setObjectName(QStringLiteral("Sample"));
     sample->setForegroundRole(QPalette::Mid);
@@ -404,12 +404,12 @@ void ImportPage::bindCard(int index, const std::shared_ptr<ImportColumnCardModel
     auto* errorTitle = new QLabel(frame);
     errorTitle->setObjectName(QStringLiteral("ErrorTitle"));
     errorTitle->setWordWrap(true);
-    errorTitle->setFont(cardFont(frame->font(), true));
-    errorTitle->setPalette(errorPalette(errorTitle->palette()));
+    errorTitle->setFont(importCardFont(frame->font(), true));
+    errorTitle->setPalette(importCardErrorPalette(errorTitle->palette()));
     auto* errorMessage = new QLabel(frame);
     errorMessage->setObjectName(QStringLiteral("ErrorMessage"));
     errorMessage->setWordWrap(true);
-    errorMessage->setPalette(errorPalette(errorMessage->palette()));
+    errorMessage->setPalette(importCardErrorPalette(errorMessage->palette()));
     layout->addWidget(header);
     layout->addWidget(sample);
     layout->addWidget(choice);

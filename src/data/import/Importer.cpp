@@ -36,9 +36,9 @@ namespace {
 
 // The share of characters no list holds above which decoded bytes are taken for something else (random bytes read as
 // Windows-1252 have about 12 %, read as UTF-16 about 20 %; a list of any language has next to none).
-constexpr double kMostNotText = 0.05;
+constexpr double kListNotTextShare = 0.05;
 // The characters looked at: enough to judge, few enough to stay quick for a file of the largest size.
-constexpr qsizetype kTextSample = 256 * 1024;
+constexpr qsizetype kListTextSample = 256 * 1024;
 
 // The user interface gets the event loop back at least this often during an import.
 constexpr qint64 kBreathEveryMs = 15;
@@ -236,7 +236,7 @@ std::optional<QChar> Importer::GuessCSVDelimiter(QStringView text)
 
 bool Importer::LooksLikeText(QStringView text)
 {
-    const QStringView sample = text.left(kTextSample);
+    const QStringView sample = text.left(kListTextSample);
     if (sample.isEmpty())
         return true;
     qsizetype odd = 0;
@@ -263,7 +263,7 @@ bool Importer::LooksLikeText(QStringView text)
             break;
         }
     }
-    return double(odd) <= kMostNotText * double(sample.size());
+    return double(odd) <= kListNotTextShare * double(sample.size());
 }
 
 QString Importer::NormalizeLineEndings(const QString& text)

@@ -89,7 +89,7 @@ bool isNewer(const std::optional<DateTime>& incoming, const std::optional<DateTi
 using ElementUpdate = ImportExportComments::ElementUpdate;
 
 // The user interface gets its turn at least this often during an import.
-constexpr qint64 kTurnEveryMs = 15;
+constexpr qint64 kCommentsImportTurnEveryMs = 15;
 
 // An element's connection details and wiring type as they were before an import took them over.
 struct ExchangedDetails
@@ -308,7 +308,7 @@ QCoro::Task<void> ImportExportComments::apply(std::vector<CommentPtr> comments, 
                 }
             }
             ++done;
-            if (m_delay && QDateTime::currentMSecsSinceEpoch() - lastTurn >= kTurnEveryMs) {
+            if (m_delay && QDateTime::currentMSecsSinceEpoch() - lastTurn >= kCommentsImportTurnEveryMs) {
                 if (progress)
                     progress(double(done) / double(total + 1));
                 auto pause = unit.Pause([this] { return m_delay->delay(std::chrono::milliseconds(1)); });
