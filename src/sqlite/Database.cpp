@@ -270,9 +270,11 @@ void Database::rollbackUnitPart() noexcept
 
 QCoro::Task<void> Database::BeginUnit()
 {
-    if (m_unitOpen)
+    // The owner of an open unit cannot begin another; anybody else waits for the file as for any transaction.
+    if (m_unitOpen && m_unitJoins > 0)
         throw InvalidOperationError(QStringLiteral("A unit is already open."));
-    co_await StartTransaction(true);
+    auto start = StartTransaction(true);
+    co_await std::move(start);
     m_unitOpen = true;
     m_unitParts = 0;
 }

@@ -209,10 +209,22 @@ TEST(Transaction, AUnitCommitsOrUndoesAllItsPartsAndOthersWaitForIt)
         pumpEvents();
         EXPECT_EQ(log, (QStringList{u"one"_qs, u"again failed"_qs, u"two"_qs}));
         EXPECT_EQ(rowCount(db), 2);
+        // A second unit waits for this one like any writer.
+        bool secondBegun = false;
+        auto second = [](Database& d, bool& begun) -> QCoro::Task<void> {
+            auto begin = d.BeginUnit();
+            co_await std::move(begin);
+            begun = true;
+        }(db, secondBegun);
+        pumpEvents();
+        EXPECT_FALSE(secondBegun);
         if (commit)
             db.CommitUnit();
         else
             db.RollbackUnit();
+        pumpEvents();
+        EXPECT_TRUE(secondBegun);
+        db.RollbackUnit();
         EXPECT_FALSE(db.UnitOpen());
         runSync(std::move(other));
         EXPECT_EQ(log.last(), u"other"_qs);
