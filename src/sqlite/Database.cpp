@@ -282,26 +282,16 @@ QCoro::Task<void> Database::BeginUnit()
     // The owner of an open unit cannot begin another; anybody else queues like any writer.
     if (UnitJoined())
         throw InvalidOperationError(QStringLiteral("A unit is already open."));
-    std::shared_ptr<WriteOutcome> outcome;
-    {
-        std::lock_guard guard(m_pendingMutex);
-        if (!m_pendingWrites.empty() || !m_lock->TryAcquire()) {
-            outcome = std::make_shared<WriteOutcome>();
-            outcome->done.start();
-            m_pendingWrites.push_back(PendingWrite{{}, {}, outcome, true});
-        }
-    }
-    if (!outcome) {
-        if (const std::exception_ptr failure = openUnit()) {
-            releaseLock();
-            std::rethrow_exception(failure);
-        }
+    PendingWrite entry{{}, {}, nullptr, true};
+    if (std::shared_ptr<WriteOutcome> outcome = lockOrQueue(entry)) {
+        QCoro::Task<void> opened = awaitQueued(std::move(outcome));
+        co_await std::move(opened);
         co_return;
     }
-    QFuture<void> opened = outcome->done.future();
-    co_await opened;
-    if (outcome->failure)
-        std::rethrow_exception(outcome->failure);
+    if (const std::exception_ptr failure = openUnit()) {
+        releaseLock();
+        std::rethrow_exception(failure);
+    }
 }
 
 void Database::CommitUnit()
@@ -456,25 +446,34 @@ QCoro::Task<void> Database::Write(std::function<void()> unit, std::function<void
             std::rethrow_exception(failure);
         co_return;
     }
-    std::shared_ptr<WriteOutcome> outcome;
-    {
-        std::lock_guard guard(m_pendingMutex);
-        if (!m_pendingWrites.empty() || !m_lock->TryAcquire()) {
-            outcome = std::make_shared<WriteOutcome>();
-            outcome->done.start();
-            m_pendingWrites.push_back(PendingWrite{std::move(unit), std::move(rolledBack), outcome, false});
-        }
-    }
-    if (!outcome) {
-        const std::exception_ptr failure = runUnit(unit, rolledBack);
-        releaseLock();
-        if (failure)
-            std::rethrow_exception(failure);
+    PendingWrite entry{std::move(unit), std::move(rolledBack), nullptr, false};
+    if (std::shared_ptr<WriteOutcome> outcome = lockOrQueue(entry)) {
+        QCoro::Task<void> written = awaitQueued(std::move(outcome));
+        co_await std::move(written);
         co_return;
     }
-    // Only the outcome is read once written: the Database may be gone by then.
-    QFuture<void> written = outcome->done.future();
-    co_await written;
+    const std::exception_ptr failure = runUnit(entry.unit, entry.rolledBack);
+    releaseLock();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+std::shared_ptr<Database::WriteOutcome> Database::lockOrQueue(PendingWrite& entry)
+{
+    std::lock_guard guard(m_pendingMutex);
+    if (m_pendingWrites.empty() && m_lock->TryAcquire())
+        return nullptr;
+    entry.outcome = std::make_shared<WriteOutcome>();
+    entry.outcome->done.start();
+    std::shared_ptr<WriteOutcome> outcome = entry.outcome;
+    m_pendingWrites.push_back(std::move(entry));
+    return outcome;
+}
+
+QCoro::Task<void> Database::awaitQueued(std::shared_ptr<WriteOutcome> outcome)
+{
+    QFuture<void> done = outcome->done.future();
+    co_await done;
     if (outcome->failure)
         std::rethrow_exception(outcome->failure);
 }

@@ -190,6 +190,11 @@ private:
         std::shared_ptr<WriteOutcome> outcome;
         bool opensUnit = false;
     };
+    // Takes the lock when it is free and nobody waits in the queue (null: the caller runs the entry now); otherwise
+    // queues the entry and returns what its caller awaits.
+    std::shared_ptr<WriteOutcome> lockOrQueue(PendingWrite& entry);
+    // Completes once the queued entry has run. Only the outcome is read then: the Database may be gone by then.
+    static QCoro::Task<void> awaitQueued(std::shared_ptr<WriteOutcome> outcome);
     // Runs a unit of Write in a transaction of its own on the connection (the caller holds the lock or disposes).
     std::exception_ptr runUnit(const std::function<void()>& unit, const std::function<void()>& rolledBack) noexcept;
     // Runs a unit of Write of the open unit's owner as a part of it: undone alone when it fails.
