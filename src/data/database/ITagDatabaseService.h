@@ -60,6 +60,9 @@ public:
         (void)planElementId;
         return std::nullopt;
     }
+    // True while an import's unit of the project file is open and the import awaits something: a change made now
+    // is somebody else's and is written after the unit (see IDatabase::WritesWaitForUnit).
+    virtual bool WritesWaitForUnit() const { return false; }
 };
 
 } // namespace vanrik

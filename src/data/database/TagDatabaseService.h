@@ -26,6 +26,7 @@ public:
     bool IsReadOnly() const override;
     void ShowStored(ElementTag& tag, IElementTypeRepository* elementTypeRepository) override;
     std::optional<bool> HoldsMapping(qint64 tagId, std::optional<qint64> planElementId) override;
+    bool WritesWaitForUnit() const override { return Database().WritesWaitForUnit(); }
 
 private:
     std::shared_ptr<ILogger> m_logger;

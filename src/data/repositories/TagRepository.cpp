@@ -194,7 +194,7 @@ QCoro::Task<void> TagRepository::OnTagElementsChanged(std::weak_ptr<ElementTag> 
             throw InvalidOperationError(QStringLiteral("Add action required NewItems"));
         if (*m_showingStored)
             break;
-        if (m_bulkDepth > 0) {
+        if (deferMapping()) {
             m_pendingMappings.push_back({true, tag->TagId(), element->PlanElementId()});
             m_pendingLinks.push_back({tag, element->weak_from_this()});
             break;
@@ -209,7 +209,7 @@ QCoro::Task<void> TagRepository::OnTagElementsChanged(std::weak_ptr<ElementTag> 
         if (*m_showingStored)
             break;
         PlanElement* element = change.oldItems.front();
-        if (m_bulkDepth > 0) {
+        if (deferMapping()) {
             m_pendingMappings.push_back({false, tag->TagId(), element->PlanElementId()});
             m_pendingLinks.push_back({tag, element->weak_from_this()});
             break;
@@ -221,6 +221,13 @@ QCoro::Task<void> TagRepository::OnTagElementsChanged(std::weak_ptr<ElementTag> 
     default:
         throw InvalidOperationError(QStringLiteral("Collection operation not supported."));
     }
+}
+
+bool TagRepository::deferMapping() const
+{
+    // A change made while an import's unit waits for its turn is somebody else's: written after the unit, never
+    // with the import's links, so a rollback of the import does not take it along.
+    return m_bulkDepth > 0 && !m_db->WritesWaitForUnit();
 }
 
 void TagRepository::BeginBulkWrite()
