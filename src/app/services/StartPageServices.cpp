@@ -7,10 +7,6 @@
 #include "app/services/FileDialogPickerBackend.h"
 #include "app/services/PinManager.h"
 #include "app/utility/SystemRequirementsChecker.h"
-#include "app/views/ProjectView.h"
-#include "app/views/settings/ReleaseNotes.h"
-#include "app/views/settings/Support.h"
-#include "app/controls/NewsFeed.h"
 #include "app/services/INetworkStatusSource.h"
 #include "app/services/InstalledVersion.h"
 #include "data/history/History.h"
@@ -45,6 +41,12 @@
 #include <QLocalSocket>
 
 namespace vanrik {
+
+// Named only for their loggers' categories: the registration needs no view.
+class NewsFeed;
+class ProjectView;
+class ReleaseNotes;
+class Support;
 
 void StartPageServices::Register(ServiceCollection& s)
 {

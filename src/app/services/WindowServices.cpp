@@ -26,9 +26,6 @@
 #include "data/viewmodel/IDrawingCanvasSettings.h"
 #include "data/viewmodel/MainMenuVM.h"
 #include "data/viewmodel/VisualModel.h"
-#include "app/views/MainMenu.h"
-#include "app/views/Visual.h"
-#include "app/controls/FindControl.h"
 #include "app/controls/WindowsColorDisplayNameProvider.h"
 #include "data/repositories/ICommentRepository.h"
 #include "data/repositories/IElementRepository.h"
@@ -42,6 +39,11 @@
 #include "utility/IClock.h"
 
 namespace vanrik {
+
+// Named only for their loggers' categories: the registration needs no view.
+class FindControl;
+class MainMenu;
+class Visual;
 
 void WindowServices::RegisterShell(ServiceCollection& s)
 {
