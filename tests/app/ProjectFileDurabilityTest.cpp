@@ -1,11 +1,19 @@
 #include "app/ProjectScopeSupport.h"
 #include "app/services/WriteFailureCause.h"
 #include "common/SqliteCli.h"
+#include "data/model/ActorCategory.h"
+#include "data/model/Attachment.h"
+#include "data/model/Comment.h"
+#include "data/model/PlanFlag.h"
+#include "data/model/Project.h"
 #include "data/model/Sensor.h"
+#include "data/model/VanrikSystem.h"
 #include "data/model/Zone.h"
 #include "data/model/ZoneArea.h"
+#include "data/repositories/IAttachmentRepository.h"
 #include "data/strings/Resources.h"
 #include "sqlite/SQLiteApi.h"
+#include "utility/FireAndForget.h"
 #include "utility/UnhandledFailures.h"
 
 #include <QDir>
@@ -86,6 +94,23 @@ bool setImmutable(const QString& folder, bool on)
     }
     ::close(handle);
     return done;
+}
+
+// Makes the folder take no new file, such as the journal of a write (as root through the immutable flag, since
+// root writes into any folder), or lets it take them again; false where that is not possible here.
+bool refuseNewFiles(const QString& folder, bool refuse)
+{
+    const auto rwx = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    if (!refuse) {
+        if (::geteuid() == 0)
+            setImmutable(folder, false);
+        return QFile::setPermissions(folder, rwx);
+    }
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (::geteuid() != 0 || setImmutable(folder, true))
+        return true;
+    QFile::setPermissions(folder, rwx);
+    return false;
 }
 
 // The unhandled-failure handler of the shell, counting what reaches it.
@@ -203,20 +228,138 @@ TEST(ProjectFileDurabilityTest, ARefusedWriteNamesItsCause)
     {
         OpenProjectOnDisk p;
         CountingFailures unhandled;
-        QFile::setPermissions(p.folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        // Root writes into any folder: the immutable flag stops it too.
-        const bool immutable = ::geteuid() == 0 && setImmutable(p.folder, true);
-        if (::geteuid() == 0 && !immutable) {
-            QFile::setPermissions(p.folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        if (!refuseNewFiles(p.folder, true))
             GTEST_SKIP() << "no way to make a folder refuse new files here";
-        }
         p.sensor->setNumber(QStringLiteral("S2"));
-        if (immutable)
-            setImmutable(p.folder, false);
-        QFile::setPermissions(p.folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        refuseNewFiles(p.folder, false);
         EXPECT_EQ(p.messages(), QStringList{writeErrorWith(Resources::Text(u"Visual_FileWriteError_FolderReadOnly"))});
         EXPECT_EQ(p.sensor->Number(), NText(QStringLiteral("S1")));
         p.sensor->setNumber(QStringLiteral("S3"));
         EXPECT_EQ(p.stored(QStringLiteral("SELECT Name FROM PlanElements;")), QStringLiteral("S3"));
+    }
+}
+
+// Every kind of edit that is written through leaves on screen what the file holds when the write is refused (the
+// project's folder takes no journal), and the next edit after the folder is writable again is written as usual.
+TEST(ProjectFileDurabilityTest, ARefusedEditOfAnyKindShowsWhatTheFileHolds)
+{
+    // Made while the file takes writes: what the screen shows of the edited object, and the edit.
+    struct Edit
+    {
+        std::function<QString()> shown;
+        std::function<void()> make;
+    };
+    struct Kind
+    {
+        const char* name;
+        std::function<Edit(OpenProjectOnDisk&)> prepare;
+    };
+    const auto system = [](OpenProjectOnDisk& p) {
+        const auto categories = get<IElementTypeRepository>(*p.scope)->ActorCategories().toVector();
+        return runSync(get<ITagRepository>(*p.scope)->CreateSystem(QStringLiteral("BMA"), categories.front()));
+    };
+    const auto comment = [](OpenProjectOnDisk& p) {
+        auto c = std::make_shared<Comment>(QStringLiteral("Melder tiefer setzen"));
+        c->setType(CommentType::Element);
+        c->setElementId(*p.sensor->PlanElementId());
+        return runSync(get<ICommentRepository>(*p.scope)->AddComment(c));
+    };
+    const auto attachment = [](OpenProjectOnDisk& p) {
+        auto a = std::make_shared<Attachment>(AttachmentType::Element, *p.sensor->PlanElementId(),
+                                              systemClock()->utcNow(), QStringLiteral("Foto Eingang"));
+        a->setFileName(QStringLiteral("foto.png"));
+        a->setIsPrimary(true);
+        return runSync(get<IAttachmentRepository>(*p.scope)->AddAttachment(a));
+    };
+    const std::vector<Kind> kinds = {
+        {"project property",
+         [](OpenProjectOnDisk& p) {
+             const auto project = get<IProjectRepository>(*p.scope)->Project();
+             project->setObjectName(QStringLiteral("Halle Nord"));
+             return Edit{[project] { return project->ObjectName().value_or(QString()); },
+                         [project] { project->setObjectName(QStringLiteral("Halle Süd")); }};
+         }},
+        {"system name",
+         [&](OpenProjectOnDisk& p) {
+             const auto s = system(p);
+             return Edit{[s] { return s->Name(); }, [s] { s->setName(QStringLiteral("RWA")); }};
+         }},
+        {"system category",
+         [&](OpenProjectOnDisk& p) {
+             const auto s = system(p);
+             const auto other = get<IElementTypeRepository>(*p.scope)->ActorCategories().toVector().back();
+             return Edit{[s] { return s->Category() ? s->Category()->Name().value_or(QString()) : QString(); },
+                         [s, other] { s->setCategory(other); }};
+         }},
+        {"tag on an element",
+         [&](OpenProjectOnDisk& p) {
+             const auto s = system(p);
+             const auto sensor = p.sensor;
+             return Edit{[s, sensor] {
+                             return QStringLiteral("%1 %2").arg(sensor->Tags().Count()).arg(s->Elements().Count());
+                         },
+                         [s, sensor] { sensor->AddTag(s); }};
+         }},
+        {"plan flag moved",
+         [](OpenProjectOnDisk& p) {
+             const auto flags = get<IPlanFlagRepository>(*p.scope);
+             const auto flag = runSync(flags->AddNewFlag(QVector2D(40, 40), p.floor));
+             return Edit{[flag] {
+                             return QStringLiteral("%1;%2").arg(flag->StoragePosition().x()).arg(flag->StoragePosition().y());
+                         },
+                         [flags, flag] {
+                             // As the plan writes a flag the user let go of.
+                             flag->setStoragePosition(QVector2D(90, 70));
+                             fireAndForget(flags->UpdatePlanFlag(flag));
+                         }};
+         }},
+        {"comment resolved",
+         [&](OpenProjectOnDisk& p) {
+             const auto c = comment(p);
+             return Edit{[c] { return QString::number(c->IsChecked()); }, [c] { c->setIsChecked(true); }};
+         }},
+        {"comment text",
+         [&](OpenProjectOnDisk& p) {
+             const auto c = comment(p);
+             const auto comments = get<ICommentRepository>(*p.scope);
+             return Edit{[c] { return c->Message(); },
+                         [c, comments] {
+                             c->setMessage(QStringLiteral("Melder bleibt"));
+                             fireAndForget(comments->UpdateComment(c));
+                         }};
+         }},
+        {"attachment title",
+         [&](OpenProjectOnDisk& p) {
+             const auto a = attachment(p);
+             return Edit{[a] { return a->Title(); }, [a] { a->setTitle(QStringLiteral("Foto Keller")); }};
+         }},
+        {"attachment primary mark",
+         [&](OpenProjectOnDisk& p) {
+             const auto a = attachment(p);
+             return Edit{[a] { return QString::number(a->IsPrimary()); }, [a] { a->setIsPrimary(false); }};
+         }},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        OpenProjectOnDisk p;
+        CountingFailures unhandled;
+        const Edit edit = kind.prepare(p);
+        runSync(get<ProjectDatabase>(*p.scope)->WhenWritten());
+        p.boxes->boxes.clear();
+        const QString before = edit.shown();
+        if (!refuseNewFiles(p.folder, true))
+            GTEST_SKIP() << "no way to make a folder refuse new files here";
+        edit.make();
+        runSync(get<ProjectDatabase>(*p.scope)->WhenWritten());
+        QCoreApplication::processEvents();
+        refuseNewFiles(p.folder, false);
+        EXPECT_EQ(p.messages(), QStringList{writeErrorWith(Resources::Text(u"Visual_FileWriteError_FolderReadOnly"))});
+        EXPECT_EQ(edit.shown(), before);
+
+        edit.make();
+        runSync(get<ProjectDatabase>(*p.scope)->WhenWritten());
+        QCoreApplication::processEvents();
+        EXPECT_NE(edit.shown(), before);
+        EXPECT_EQ(p.messages().size(), 1);
     }
 }

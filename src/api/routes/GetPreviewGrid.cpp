@@ -3,6 +3,7 @@
 #include "api/ExportTypeParameter.h"
 #include "api/QuilletMatrixDesign.h"
 #include "data/export/CompleteMatrixExporter.h"
+#include "data/repositories/ModelSnapshot.h"
 #include "data/service/MatrixExportPageVMRegistry.h"
 #include "data/viewmodel/MatrixExportPageVM.h"
 #include "opendocument/GridHtmlRenderer.h"
@@ -34,15 +35,24 @@ int queryNumber(const RequestContext& context, const QString& name, int fallback
 std::unique_ptr<MatrixExporter> GetPreviewGrid::ExporterFor(MatrixExportPageVM& viewModel, ExportType type) const
 {
     switch (type) {
-    case ExportType::QuilletMatrix:
-        return std::make_unique<CompleteMatrixExporter>(
+    case ExportType::QuilletMatrix: {
+        ModelSnapshot::Sources sources;
+        sources.elements = &required(m_services.elements, "elements");
+        sources.tags = m_services.tags.get();
+        sources.project = m_services.project.get();
+        sources.types = m_services.types.get();
+        const auto snapshot = ModelSnapshot::Take(sources);
+        auto exporter = std::make_unique<CompleteMatrixExporter>(
             std::nullopt, std::nullopt, std::make_shared<QuilletMatrixDesign>(viewModel.Design()),
-            m_services.tags.get(), &required(m_services.elements, "elements"), false, false,
-            &required(m_services.settings, "settings"), m_services.project.get(), nullptr, ExportSortOrder::Standard);
+            snapshot->Tags().get(), snapshot->Elements().get(), false, false,
+            &required(m_services.settings, "settings"), snapshot->Project().get(), nullptr, ExportSortOrder::Standard);
+        exporter->Snapshot = snapshot;
+        return exporter;
+    }
     case ExportType::MinimalPruefplan:
-        return viewModel.Export(ExportType::MinimalMatrix);
+        return viewModel.ExportOfSnapshot(ExportType::MinimalMatrix);
     default:
-        return viewModel.Export(type);
+        return viewModel.ExportOfSnapshot(type);
     }
 }
 
@@ -107,7 +117,8 @@ QCoro::Task<ApiResponse> GetPreviewGrid::Execute(RequestContext& context)
     const int count = std::clamp(queryNumber(context, QStringLiteral("count"), 1), 1, kMaxSheetsPerRequest);
     if (first < 0)
         co_return ApiResponse::Status(400, context.Uri());
-    // The page's choices are taken here; the sheets of a large building take long to build, so not on this thread.
+    // The page's choices and a copy of the model are taken here; the sheets of a large building take long to build,
+    // so not on this thread.
     std::shared_ptr<MatrixExporter> exporter = ExporterFor(*viewModel, *type);
     QFuture<Outcome> building = StartBuild(std::move(exporter), first, count, viewModel->Design()->FontName());
     const Outcome outcome = co_await std::move(building);

@@ -46,8 +46,9 @@ public:
     }
     QCoro::Task<ApiResponse> Execute(RequestContext& context) override;
 
-    // The exporter of an effective export kind: the Quillet matrix is the complete matrix with fixed choices
-    // under its own title; the minimal inspection plan is the minimal matrix in inspection form.
+    // The exporter of an effective export kind, reading a snapshot of the model taken now: the Quillet matrix is
+    // the complete matrix with fixed choices under its own title; the minimal inspection plan is the minimal
+    // matrix in inspection form.
     std::unique_ptr<MatrixExporter> ExporterFor(MatrixExportPageVM& viewModel, ExportType type) const;
     // Plans the exporter's sheets and builds the `count` of them from `first` (fewer at the end; none past it),
     // on the calling thread.

@@ -58,8 +58,18 @@ PlanFlagRenderer::PlanFlagRenderer(PlanFlagRendererServices services) : m_s(std:
                 }
         }));
         m_connections.emplace_back(m_s.flags->OnFlagChanged.connect([this](const PlanFlagChangedEventArgs& e) {
-            if (e.PropertyName != QLatin1String(PlanFlag::AllCommentsResolvedProperty) || !e.Flag || !m_model
-                || !m_model->SelectedFloor() || !onSelectedFloor(*e.Flag))
+            if (!e.Flag || !m_model || !m_model->SelectedFloor() || !onSelectedFloor(*e.Flag))
+                return;
+            // A refused move sets the flag back to where the file holds it.
+            if (e.PropertyName == QLatin1String(PlanFlag::StoragePositionProperty)) {
+                if (auto* control = GetControlForFlag(e.Flag); control && !m_grabOffset) {
+                    const auto floor = m_model->SelectedFloor();
+                    control->SetPosition(floor->StorageToCanvasMatrix().Transform(e.Flag->GetPosition(floor.get())));
+                    control->UpdatePosition();
+                }
+                return;
+            }
+            if (e.PropertyName != QLatin1String(PlanFlag::AllCommentsResolvedProperty))
                 return;
             const bool painted = GetControlForFlag(e.Flag) != nullptr;
             const bool shown = ShouldShowFlag(*e.Flag);

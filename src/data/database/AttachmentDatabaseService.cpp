@@ -15,6 +15,7 @@ const QString kUpdateData =
     QStringLiteral("UPDATE Attachments SET Data = @param1, MimeType = @mimeType WHERE Id = @param2;");
 const QString kLoadData = QStringLiteral("SELECT length(Data), Data FROM Attachments WHERE Id = @id;");
 const QString kDelete = QStringLiteral("DELETE FROM Attachments WHERE Id = @attachmentId;");
+const QString kSelectState = QStringLiteral("SELECT Title, IsPrimary, IsDeleted FROM Attachments WHERE Id = @id;");
 const QString kSelect = QStringLiteral(
     "SELECT Id, AttachmentType, ElementId, IsPrimary, IsDeleted, Created, FileName, Title, MimeType FROM Attachments");
 const QString kSelectAll = kSelect + QStringLiteral(" ORDER BY Created ASC;");
@@ -86,6 +87,18 @@ QCoro::Task<AttachmentPtr> AttachmentDatabaseService::Update(AttachmentPtr attac
     };
     co_await InTransaction([&](IDatabase& db) { db.ExecuteQuery(kUpdate, parameters); });
     co_return attachment;
+}
+
+void AttachmentDatabaseService::ShowStored(Attachment& attachment)
+{
+    if (isNullOrEmpty(attachment.Id()))
+        return;
+    SQLiteReader r = Database().ExecuteSelectQuery(kSelectState, {{QStringLiteral("@id"), attachment.Id()}});
+    if (!r.Read())
+        return;
+    attachment.setTitle(r.GetString(0).value_or(QString()));
+    attachment.setIsPrimary(r.GetInt64(1) > 0);
+    attachment.setIsDeleted(ReadDateTime(r, 2, DateTimeKind::Utc));
 }
 
 QCoro::Task<void> AttachmentDatabaseService::UpdateData(AttachmentPtr a, QByteArray data, QString mimeType)

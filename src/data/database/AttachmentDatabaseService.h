@@ -17,6 +17,7 @@ public:
 
     QCoro::Task<AttachmentPtr> InsertAttachment(AttachmentPtr attachment) override;
     QCoro::Task<AttachmentPtr> Update(AttachmentPtr attachment) override;
+    void ShowStored(Attachment& attachment) override;
     QCoro::Task<void> UpdateData(AttachmentPtr a, QByteArray data, QString mimeType) override;
     QCoro::Task<std::optional<QByteArray>> LoadData(AttachmentPtr attachment) override;
     QCoro::Task<bool> RemoveAttachment(NText id) override;

@@ -13,6 +13,7 @@ const QString kInsertComment = QStringLiteral(
 const QString kUpdateComment =
     QStringLiteral("UPDATE Comments SET Message = @message, IsChecked = @isChecked, IsDeleted = @isDeleted WHERE id = @id;");
 const QString kDeleteComment = QStringLiteral("DELETE FROM Comments WHERE Id = @commentId;");
+const QString kSelectCommentState = QStringLiteral("SELECT Message, IsChecked, IsDeleted FROM Comments WHERE Id = @id;");
 const QString kSelectComments = QStringLiteral(
     "SELECT Id, CommentType, ElementId, IsChecked, IsDeleted, Created, UserMail, Message, Imported, Tokens "
     "FROM Comments WHERE IsDeleted IS NULL");
@@ -69,6 +70,18 @@ QCoro::Task<CommentPtr> CommentDatabaseService::Update(CommentPtr comment)
     };
     co_await InTransaction([&](IDatabase& db) { db.ExecuteQuery(kUpdateComment, parameters); });
     co_return comment;
+}
+
+void CommentDatabaseService::ShowStored(Comment& comment)
+{
+    if (isNullOrEmpty(comment.Id()))
+        return;
+    SQLiteReader r = Database().ExecuteSelectQuery(kSelectCommentState, {{QStringLiteral("@id"), comment.Id()}});
+    if (!r.Read())
+        return;
+    comment.setMessage(r.GetString(0).value_or(QString()));
+    comment.setIsChecked(r.GetInt64(1) > 0);
+    comment.setIsDeleted(ReadDateTime(r, 2, DateTimeKind::Unspecified));
 }
 
 QCoro::Task<bool> CommentDatabaseService::RemoveComment(QString id)

@@ -17,6 +17,7 @@ public:
 
     QCoro::Task<CommentPtr> InsertComment(CommentPtr comment) override;
     QCoro::Task<CommentPtr> Update(CommentPtr comment) override;
+    void ShowStored(Comment& comment) override;
     QCoro::Task<bool> RemoveComment(QString id) override;
     QCoro::Task<std::vector<CommentPtr>> LoadComments(qint64 elementId, CommentType type) override;
     QCoro::Task<std::vector<FlagCommentAggregate>> LoadFlagCommentAggregates() override;

@@ -23,6 +23,9 @@ public:
     virtual QCoro::Task<AttachmentPtr> InsertAttachment(AttachmentPtr attachment) = 0;
     // Writes title, primary mark and soft-deletion time; nothing for an attachment without id.
     virtual QCoro::Task<AttachmentPtr> Update(AttachmentPtr attachment) = 0;
+    // After a refused write: sets title, primary mark and soft-deletion time back to what the file holds; writes
+    // nothing.
+    virtual void ShowStored(Attachment& attachment) { (void)attachment; }
     // Sets the attachment's media type, then stores bytes and media type.
     virtual QCoro::Task<void> UpdateData(AttachmentPtr a, QByteArray data, QString mimeType) = 0;
     // The stored bytes, or nothing when the row has none.

@@ -23,6 +23,9 @@ public:
     virtual QCoro::Task<CommentPtr> InsertComment(CommentPtr comment) = 0;
     // Writes message, resolved state and soft-deletion time; nothing for a comment without id.
     virtual QCoro::Task<CommentPtr> Update(CommentPtr comment) = 0;
+    // After a refused write: sets message, resolved state and soft-deletion time back to what the file holds;
+    // writes nothing.
+    virtual void ShowStored(Comment& comment) { (void)comment; }
     // Deletes the row (the final delete); true whether or not a row matched.
     virtual QCoro::Task<bool> RemoveComment(QString id) = 0;
     // New comment objects of the live rows of one owner, oldest first; elementId -2 means every owner.

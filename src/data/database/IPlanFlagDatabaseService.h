@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoroTask>
+#include <functional>
 #include <QList>
 #include <memory>
 #include <vector>
@@ -26,6 +27,13 @@ public:
     virtual QCoro::Task<void> UpdatePlanFlag(std::shared_ptr<PlanFlag> flag) = 0;
     // The final delete; a flag without id is left alone.
     virtual QCoro::Task<void> DeletePlanFlag(std::shared_ptr<PlanFlag> flag) = 0;
+    // After a refused write: sets position, deletion time and floor (the one floorWithId gives for the stored id;
+    // the flag's own where it gives none) back to what the file holds; writes nothing.
+    virtual void ShowStored(PlanFlag& flag, const std::function<std::shared_ptr<Floor>(qint64)>& floorWithId)
+    {
+        (void)flag;
+        (void)floorWithId;
+    }
 };
 
 } // namespace vanrik

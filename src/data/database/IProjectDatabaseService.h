@@ -21,6 +21,13 @@ public:
     virtual QCoro::Task<std::shared_ptr<Project>> LoadProject() = 0;
     // Writes the named property's current value as one row, in a transaction of its own.
     virtual QCoro::Task<void> SaveProjectProperty(std::shared_ptr<Project> project, QString propertyName) = 0;
+    // Sets the named property back to what the file holds (its default where the file has no row), after a
+    // refused write; writes nothing.
+    virtual void ShowStored(Project& project, const QString& propertyName)
+    {
+        (void)project;
+        (void)propertyName;
+    }
     // The open project's database (backups are made of it).
     virtual IDatabase& Database() const = 0;
 };

@@ -45,6 +45,21 @@ public:
     virtual QCoro::Task<QList<std::shared_ptr<ElementTag>>> LoadAllTags(IElementTypeRepository* elementTypeRepository) = 0;
     // True when the project file is open read-only: repairs made while loading are not written.
     virtual bool IsReadOnly() const = 0;
+
+    // After a refused write: sets the tag's name and, for a system, its category (one of the type repository's)
+    // and on-site key back to what the file holds; writes nothing.
+    virtual void ShowStored(ElementTag& tag, IElementTypeRepository* elementTypeRepository)
+    {
+        (void)tag;
+        (void)elementTypeRepository;
+    }
+    // Whether the file holds the link; none where that cannot be told.
+    virtual std::optional<bool> HoldsMapping(qint64 tagId, std::optional<qint64> planElementId)
+    {
+        (void)tagId;
+        (void)planElementId;
+        return std::nullopt;
+    }
     // True while an import's unit of the project file is open and the import awaits something: a change made now
     // is somebody else's and is written after the unit (see IDatabase::WritesWaitForUnit).
     virtual bool WritesWaitForUnit() const { return false; }

@@ -19,6 +19,8 @@ const QString kUpdatePlanFlag = QStringLiteral(
     "UPDATE PlanFlags SET FloorId = @floorId, PositionX = @posX, PositionY = @posY, Deleted = @deleted "
     "WHERE Id = @id;");
 const QString kDeletePlanFlag = QStringLiteral("DELETE FROM PlanFlags WHERE Id = @id;");
+const QString kSelectPlanFlag =
+    QStringLiteral("SELECT FloorId, PositionX, PositionY, Deleted FROM PlanFlags WHERE Id = @id;");
 
 void requireFlag(const std::shared_ptr<PlanFlag>& flag)
 {
@@ -105,6 +107,22 @@ QCoro::Task<void> PlanFlagDatabaseService::UpdatePlanFlag(std::shared_ptr<PlanFl
     SQLiteParameters parameters = placement(*flag);
     parameters.emplace_back(QStringLiteral("@id"), *flag->PlanFlagId());
     co_await Database().ExecuteSingle(kUpdatePlanFlag, std::move(parameters));
+}
+
+void PlanFlagDatabaseService::ShowStored(PlanFlag& flag,
+                                         const std::function<std::shared_ptr<Floor>(qint64)>& floorWithId)
+{
+    if (!flag.PlanFlagId())
+        return;
+    SQLiteReader r = Database().ExecuteSelectQuery(kSelectPlanFlag, {{QStringLiteral("@id"), *flag.PlanFlagId()}});
+    if (!r.Read())
+        return;
+    const qint64 floorId = r.GetInt64(0);
+    if (!flag.Floor() || flag.Floor()->Id() != floorId)
+        if (auto floor = floorWithId ? floorWithId(floorId) : nullptr)
+            flag.setFloor(std::move(floor));
+    flag.setStoragePosition(QVector2D(float(r.GetDouble(1)), float(r.GetDouble(2))));
+    flag.setIsDeleted(ReadDateTime(r, 3, DateTimeKind::Utc));
 }
 
 QCoro::Task<void> PlanFlagDatabaseService::DeletePlanFlag(std::shared_ptr<PlanFlag> flag)

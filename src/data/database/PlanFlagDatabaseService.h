@@ -20,6 +20,7 @@ public:
     QCoro::Task<void> InsertPlanFlag(std::shared_ptr<PlanFlag> flag) override;
     QCoro::Task<void> UpdatePlanFlag(std::shared_ptr<PlanFlag> flag) override;
     QCoro::Task<void> DeletePlanFlag(std::shared_ptr<PlanFlag> flag) override;
+    void ShowStored(PlanFlag& flag, const std::function<std::shared_ptr<Floor>(qint64)>& floorWithId) override;
 
 private:
     std::shared_ptr<IClock> m_clock;

@@ -11,6 +11,7 @@ namespace vanrik {
 namespace {
 
 const QString kSelectProperties = QStringLiteral("SELECT property, value FROM Project;");
+const QString kSelectProperty = QStringLiteral("SELECT value FROM Project WHERE property = @prop;");
 const QString kSaveNull = QStringLiteral("INSERT OR REPLACE INTO Project VALUES(@prop, NULL);");
 const QString kSave = QStringLiteral("INSERT OR REPLACE INTO Project VALUES(@prop, @value);");
 
@@ -76,6 +77,24 @@ QCoro::Task<std::shared_ptr<Project>> ProjectDatabaseService::LoadProject()
         }
     }
     co_return project;
+}
+
+void ProjectDatabaseService::ShowStored(Project& project, const QString& propertyName)
+{
+    const ProjectPropertyInfo* info = ProjectPropertyInfo::Find(propertyName);
+    if (!info || info->DatabaseName.isEmpty())
+        return;
+    std::optional<NText> stored;
+    {
+        SQLiteReader r = Database().ExecuteSelectQuery(kSelectProperty, {{QStringLiteral("@prop"), info->DatabaseName}});
+        if (r.Read())
+            stored = r.GetString(0);
+    }
+    if (!stored) {
+        info->Set(project, info->Get(Project()));
+        return;
+    }
+    info->Set(project, *stored ? convert(*info, **stored) : ProjectValue());
 }
 
 QCoro::Task<void> ProjectDatabaseService::SaveProjectProperty(std::shared_ptr<Project> project, QString propertyName)

@@ -16,6 +16,7 @@ public:
 
     QCoro::Task<std::shared_ptr<Project>> LoadProject() override;
     QCoro::Task<void> SaveProjectProperty(std::shared_ptr<Project> project, QString propertyName) override;
+    void ShowStored(Project& project, const QString& propertyName) override;
     IDatabase& Database() const override { return GenericDatabaseService::Database(); }
 
     // The key of the named property's row; "" for a name that is no stored property.

@@ -28,6 +28,22 @@ const QString kSelectSystems = QStringLiteral(
     "FROM Tags JOIN Systems ON Systems.TagID = Tags.tagID WHERE Tags.Type = 'SYSTEM' AND Deleted IS NULL;");
 const QString kSelectTextTags =
     QStringLiteral("SELECT tagId, Name, Type FROM Tags WHERE Type = 'TEXT' AND Deleted IS NULL;");
+const QString kSelectTagName = QStringLiteral("SELECT Name FROM Tags WHERE tagID = @id;");
+const QString kSelectSystem =
+    QStringLiteral("SELECT ActorCategory, OnSiteKey FROM Systems WHERE VanrikSystemId = @systemId;");
+const QString kCountMapping =
+    QStringLiteral("SELECT COUNT(*) FROM Tag_Elements WHERE TagId = @id AND PlanElementId = @elemId;");
+
+// The repository's category with that id; none when it holds none.
+std::shared_ptr<ActorCategory> categoryWithId(IElementTypeRepository* elementTypeRepository, qint64 categoryId)
+{
+    if (!elementTypeRepository)
+        return nullptr;
+    for (const auto& c : elementTypeRepository->ActorCategories().toVector())
+        if (c->ActorCategoryId() == categoryId)
+            return c;
+    return nullptr;
+}
 
 // An empty key is stored as NULL, the form older files hold for a system without one.
 NText storedKey(const VanrikSystem& system)
@@ -84,6 +100,28 @@ QCoro::Task<void> TagDatabaseService::UpdateTag(ElementTag* tag)
         }
         db.ExecuteQuery(kUpdateTag, {{QStringLiteral("@name"), t.Name()}, {QStringLiteral("@id"), t.TagId()}});
     });
+}
+
+void TagDatabaseService::ShowStored(ElementTag& tag, IElementTypeRepository* elementTypeRepository)
+{
+    if (auto* system = dynamic_cast<VanrikSystem*>(&tag)) {
+        SQLiteReader r = Database().ExecuteSelectQuery(kSelectSystem, {{QStringLiteral("@systemId"), system->SystemId()}});
+        if (r.Read()) {
+            system->setCategory(r.IsDBNull(0) ? nullptr : categoryWithId(elementTypeRepository, r.GetInt64(0)));
+            system->setOnSiteKey(r.GetString(1).value_or(QString()));
+        }
+    }
+    SQLiteReader r = Database().ExecuteSelectQuery(kSelectTagName, {{QStringLiteral("@id"), tag.TagId()}});
+    if (r.Read())
+        tag.setName(r.GetString(0).value_or(QString()));
+}
+
+std::optional<bool> TagDatabaseService::HoldsMapping(qint64 tagId, std::optional<qint64> planElementId)
+{
+    if (!planElementId)
+        return false;
+    return Database().ExecuteCountQuery(kCountMapping, {{QStringLiteral("@id"), tagId},
+                                                        {QStringLiteral("@elemId"), planElementId}}) > 0;
 }
 
 QCoro::Task<void> TagDatabaseService::DeleteTag(ElementTag* tag)
@@ -156,15 +194,7 @@ QCoro::Task<QList<std::shared_ptr<ElementTag>>> TagDatabaseService::LoadAllTags(
             system->setSystemId(reader.GetInt64(2));
             if (!reader.IsDBNull(3)) {
                 const qint64 categoryId = reader.GetInt64(3);
-                std::shared_ptr<ActorCategory> category;
-                if (elementTypeRepository) {
-                    for (const auto& c : elementTypeRepository->ActorCategories().toVector()) {
-                        if (c->ActorCategoryId() == categoryId) {
-                            category = c;
-                            break;
-                        }
-                    }
-                }
+                std::shared_ptr<ActorCategory> category = categoryWithId(elementTypeRepository, categoryId);
                 // Loadable without it: one dangling id must not make the project unopenable.
                 if (category)
                     system->setCategory(std::move(category));

@@ -24,6 +24,8 @@ public:
     QCoro::Task<std::vector<qint64>> GetAllMappings(ElementTag* tag) override;
     QCoro::Task<QList<std::shared_ptr<ElementTag>>> LoadAllTags(IElementTypeRepository* elementTypeRepository) override;
     bool IsReadOnly() const override;
+    void ShowStored(ElementTag& tag, IElementTypeRepository* elementTypeRepository) override;
+    std::optional<bool> HoldsMapping(qint64 tagId, std::optional<qint64> planElementId) override;
     bool WritesWaitForUnit() const override { return Database().WritesWaitForUnit(); }
 
 private:

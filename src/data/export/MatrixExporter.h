@@ -37,6 +37,7 @@ class ActorCategory;
 class IAppSettings;
 class IElementRepository;
 class ITagRepository;
+class ModelSnapshot;
 class PlanElement;
 class PlanElementType;
 class Project;
@@ -107,6 +108,9 @@ public:
     // Absent: the time of printing.
     std::optional<DateTime> AsOfDate;
     std::shared_ptr<IClock> Clock;
+    // The copy of the model the repositories and filters belong to, when the exporter reads one instead of the
+    // model itself (as it must to build on a worker while the model may change); kept while the exporter lives.
+    std::shared_ptr<ModelSnapshot> Snapshot;
 
     MatrixExporter(std::optional<std::vector<CategoryPtr>> categoryFilter,
                    std::optional<std::vector<SystemPtr>> systemFilter, std::shared_ptr<IMatrixDesign> design,
@@ -128,7 +132,7 @@ public:
 
     // Builds the document and writes the package into the stream (which stays the caller's). The sheets are built
     // on a worker, as the package is written: the caller's thread stays free meanwhile; nothing else may change
-    // the exporter or its document until the task ends.
+    // the exporter or its document until the task ends, nor what it reads (hence a Snapshot of the model).
     QCoro::Task<void> CreateExportDocument(QIODevice* stream, std::optional<DateTime> asOfDate = std::nullopt);
     std::shared_ptr<opendocument::OpenDocumentSpreadsheet> CreateDocument();
     void GenerateStyles(opendocument::OpenDocument& document) const;

@@ -192,13 +192,14 @@ QCoro::Task<std::vector<PdfRenderer::FloorSnapshot>> PdfRenderer::TakeSnapshots(
 
 QFuture<PdfRenderer::RenderOutcome> PdfRenderer::StartRender(std::shared_ptr<const std::vector<FloorSnapshot>> floors,
                                                               PDFExportOptions options, DateTime date,
-                                                              std::function<void(int)> progress) const
+                                                              std::function<void(int)> progress,
+                                                              PdfDocumentInfo info) const
 {
     // Kept out of the coroutine: the compiler mishandles lambdas with captured containers in coroutine frames.
-    return QtConcurrent::run([this, floors, options, date, progress] {
+    return QtConcurrent::run([this, floors, options, date, progress, info] {
         RenderOutcome outcome;
         try {
-            outcome.Pdf = Render(*floors, options, date, [&progress](int value) { post(progress, value); });
+            outcome.Pdf = Render(*floors, options, date, [&progress](int value) { post(progress, value); }, info);
         } catch (...) {
             outcome.Failure = std::current_exception();
         }
@@ -217,7 +218,8 @@ QCoro::Task<bool> PdfRenderer::RenderExportPDF(std::function<void(int)> progress
     auto snapshots = std::make_shared<const std::vector<FloorSnapshot>>(std::move(taken));
     if (progress)
         progress(5);
-    QFuture<RenderOutcome> running = StartRender(snapshots, options, when, progress);
+    // The project's properties are read here, not on the worker, where the user may be changing them.
+    QFuture<RenderOutcome> running = StartRender(snapshots, options, when, progress, DocumentInfo());
     const RenderOutcome outcome = co_await running;
     if (outcome.Failure)
         std::rethrow_exception(outcome.Failure);
@@ -250,11 +252,12 @@ std::optional<PdfDocumentFinisher::Background> PdfRenderer::PlanBackground(const
 }
 
 QByteArray PdfRenderer::Render(const std::vector<FloorSnapshot>& floors, PDFExportOptions options,
-                               const DateTime& date, const std::function<void(int)>& pageDone) const
+                               const DateTime& date, const std::function<void(int)>& pageDone,
+                               const PdfDocumentInfo& info) const
 {
     if (floors.empty())
         return {};
-    std::unique_ptr<PdfDocument> document = CreateDocument();
+    auto document = std::make_unique<PdfDocument>(info);
     double running = 10.0;
     for (const FloorSnapshot& floor : floors) {
         QPainter& painter = document->AddPage(floor.Dimensions.SizeInPoints());

@@ -102,10 +102,10 @@ public:
 
     QCoro::Task<std::vector<FloorSnapshot>> TakeSnapshots(QList<std::shared_ptr<Floor>> floors,
                                                           PDFExportOptions options);
-    // Worker-safe: draws the snapshots and returns the finished PDF (empty for no floors). The callback gets the
-    // running percentage after each page.
+    // Worker-safe: draws the snapshots into a document of that information and returns the finished PDF (empty
+    // for no floors). The callback gets the running percentage after each page.
     QByteArray Render(const std::vector<FloorSnapshot>& floors, PDFExportOptions options, const DateTime& date,
-                      const std::function<void(int)>& pageDone) const;
+                      const std::function<void(int)>& pageDone, const PdfDocumentInfo& info) const;
 
 private:
     struct RenderOutcome
@@ -114,7 +114,8 @@ private:
         std::exception_ptr Failure;
     };
     QFuture<RenderOutcome> StartRender(std::shared_ptr<const std::vector<FloorSnapshot>> floors,
-                                       PDFExportOptions options, DateTime date, std::function<void(int)> progress) const;
+                                       PDFExportOptions options, DateTime date, std::function<void(int)> progress,
+                                       PdfDocumentInfo info) const;
 
     void RenderPage(QPainter& painter, bool hasBackground, const FloorSnapshot& floor, PDFExportOptions options,
                     const DateTime& date) const;

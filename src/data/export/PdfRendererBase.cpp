@@ -19,9 +19,14 @@ PdfRendererBase::PdfRendererBase(std::shared_ptr<IAppSettings> settings, std::sh
 
 std::unique_ptr<PdfDocument> PdfRendererBase::CreateDocument() const
 {
+    return std::make_unique<PdfDocument>(DocumentInfo());
+}
+
+PdfDocumentInfo PdfRendererBase::DocumentInfo() const
+{
     PdfDocumentInfo info;
     PdfDrawingExtensions::SetVanrikMetadata(info, *m_settings, m_projects.get());
-    return std::make_unique<PdfDocument>(info);
+    return info;
 }
 
 QImage PdfRendererBase::LoadIcon(const PlanElementType& type)

@@ -21,6 +21,8 @@ public:
 
     // A new document whose information comes from the settings and the open project.
     std::unique_ptr<PdfDocument> CreateDocument() const;
+    // That information, read on the thread that owns the project, for a document made on a worker.
+    PdfDocumentInfo DocumentInfo() const;
 
     // The picture of a type: the program's image resource named by its icon path wins over the type's own icon
     // image; a null image when it has neither. FormatError when the chosen picture cannot be decoded.

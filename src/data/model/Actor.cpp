@@ -36,6 +36,15 @@ Actor::Actor(std::shared_ptr<Actortype> type, bool restoring) : PlanElement(std:
 
 Actor::~Actor() = default;
 
+void Actor::CopyValuesFrom(const PlanElement& source)
+{
+    PlanElement::CopyValuesFrom(source);
+    if (const auto* actor = dynamic_cast<const Actor*>(&source)) {
+        m_actorId = actor->m_actorId;
+        m_isAutonomous = actor->m_isAutonomous;
+    }
+}
+
 std::shared_ptr<Actor> Actor::self()
 {
     return std::static_pointer_cast<Actor>(shared_from_this());

@@ -41,6 +41,8 @@ public:
     // The clone is not autonomous.
     std::shared_ptr<Actor> Clone(bool withoutChildren) const;
     Ptr CloneElement(bool withoutChildren) const override { return Clone(withoutChildren); }
+    // Also the actuator's own values.
+    void CopyValuesFrom(const PlanElement& source) override;
 
 protected:
     bool CountsZoneEdges() const override { return true; }

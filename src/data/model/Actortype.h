@@ -31,6 +31,13 @@ public:
         return m_actorCategory ? m_actorCategory->ActorCategoryId() : std::nullopt;
     }
 
+    void CopyValuesFrom(const PlanElementType& source) override
+    {
+        PlanElementType::CopyValuesFrom(source);
+        if (const auto* actorType = dynamic_cast<const Actortype*>(&source))
+            m_actorTypeId = actorType->m_actorTypeId;
+    }
+
 private:
     std::optional<qint64> m_actorTypeId;
     std::shared_ptr<vanrik::ActorCategory> m_actorCategory;

@@ -2,6 +2,13 @@
 
 namespace vanrik {
 
+void ElementTag::CopyValuesFrom(const ElementTag& source)
+{
+    m_name = source.m_name;
+    m_type = source.m_type;
+    m_tagId = source.m_tagId;
+}
+
 void ElementTag::setName(const QString& value)
 {
     // Ordinal, and a null name differs from an empty one.

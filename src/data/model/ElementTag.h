@@ -37,6 +37,10 @@ public:
     qint64 TagId() const noexcept { return m_tagId; }
     void setTagId(qint64 value) noexcept { m_tagId = value; }
 
+    // Takes every value of source, the id included, without announcing anything; the elements, and a system's
+    // category, are links and stay as they are. What copies of the model are made of.
+    virtual void CopyValuesFrom(const ElementTag& source);
+
 protected:
     // Called after Name changed and was announced.
     virtual void onNameChanged() {}

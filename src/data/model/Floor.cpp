@@ -58,6 +58,22 @@ Floor::Floor(const NText& name) : m_name(name)
 
 Floor::~Floor() = default;
 
+void Floor::CopyValuesFrom(const Floor& source)
+{
+    m_id = source.m_id;
+    m_pdfName = source.m_pdfName;
+    m_pdfImportTime = source.m_pdfImportTime;
+    m_floorType = source.m_floorType;
+    m_planHash = source.m_planHash;
+    m_isLoading = source.m_isLoading;
+    m_name = source.m_name;
+    m_sortIndex = source.m_sortIndex;
+    m_paperSizeMM = source.m_paperSizeMM;
+    m_dimensions = source.m_dimensions;
+    m_storageToCanvas = source.m_storageToCanvas;
+    m_canvasToStorage = source.m_canvasToStorage;
+}
+
 void Floor::onOwnPropertyChanged(const QString& name)
 {
     if (name == RawPlanProperty) {

@@ -132,6 +132,9 @@ public:
 
     void UpdatePlanHash();
     void RefreshScale();
+    // Takes every value of source, the id, size and scale included, without announcing anything; the plan's
+    // raster, tiles and PDF are left out. What copies of the model are made of.
+    void CopyValuesFrom(const Floor& source);
     FloorMemoryEstimate EstimateMemoryUsage() const;
 
     // Worker-safe steps: they only read their arguments.

@@ -614,6 +614,28 @@ void PlanElement::InternalClone(PlanElement* toElem, bool withoutChildren) const
     }
 }
 
+void PlanElement::CopyValuesFrom(const PlanElement& source)
+{
+    m_alarmStateAbbreviation = source.m_alarmStateAbbreviation;
+    m_exportId = source.m_exportId;
+    m_connectedByWiringTyp = source.m_connectedByWiringTyp;
+    m_connectedBy = source.m_connectedBy;
+    m_kopplerPositionInRoom = source.m_kopplerPositionInRoom;
+    m_number = source.m_number;
+    m_specialVerificationProperties = source.m_specialVerificationProperties;
+    m_identificationCode = source.m_identificationCode;
+    m_alarmState = source.m_alarmState;
+    m_productName = source.m_productName;
+    m_locationInRoom = source.m_locationInRoom;
+    m_positionInRoom = source.m_positionInRoom;
+    m_isOutside = source.m_isOutside;
+    m_zonesManualOverride = source.m_zonesManualOverride;
+    m_planElementId = source.m_planElementId;
+    m_primaryImage = source.m_primaryImage;
+    m_primaryImageLoaded = source.m_primaryImageLoaded;
+    m_details = source.m_details ? std::make_unique<Details>(*source.m_details) : nullptr;
+}
+
 // --- zones ---
 
 void PlanElement::listenToZone(const std::shared_ptr<Zone>& zone)

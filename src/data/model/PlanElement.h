@@ -307,6 +307,9 @@ public:
     // Copies this element's copyable properties (and, unless withoutChildren, clones of its
     // children) into toElem.
     void InternalClone(PlanElement* toElem, bool withoutChildren) const;
+    // Takes every value of source, ids included, without announcing anything; the links to other objects (type,
+    // parent, children, tags, favourite tag, zones, floors) stay as they are. What copies of the model are made of.
+    virtual void CopyValuesFrom(const PlanElement& source);
 
 protected:
     // restoring: the element comes from the project file or is a clone; it keeps the defaults

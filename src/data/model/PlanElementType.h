@@ -98,6 +98,10 @@ public:
     int ConfigurationVersion() const noexcept { return m_configurationVersion; }
     void setConfigurationVersion(int value) { Set(m_configurationVersion, value, ConfigurationVersionProperty); }
 
+    // Takes every value of source, ids included, without announcing anything; an actuator type's category is a
+    // link and stays as it is. What copies of the model are made of.
+    virtual void CopyValuesFrom(const PlanElementType& source);
+
 protected:
     PlanElementType() : m_identifier(Guid::newGuid()) {}
     explicit PlanElementType(const Guid& identifier) : m_identifier(identifier) {}

@@ -95,6 +95,27 @@ public:
     bool IsQuilletProject() const noexcept { return m_isQuilletProject; }
     void setIsQuilletProject(bool value) { Set(m_isQuilletProject, value, IsQuilletProjectProperty); }
 
+    // Takes every value of source without announcing anything: what copies of the model are made of.
+    void CopyValuesFrom(const Project& source)
+    {
+        m_objectName = source.m_objectName;
+        m_objectAddress = source.m_objectAddress;
+        m_objectUse = source.m_objectUse;
+        m_operatorName = source.m_operatorName;
+        m_operatorAddress = source.m_operatorAddress;
+        m_clientName = source.m_clientName;
+        m_clientAddress = source.m_clientAddress;
+        m_userVersion = source.m_userVersion;
+        m_markedAsFinal = source.m_markedAsFinal;
+        m_systemsRuleEnabled = source.m_systemsRuleEnabled;
+        m_projectWithoutBMZ = source.m_projectWithoutBMZ;
+        m_projectID = source.m_projectID;
+        m_showDescriptionInPlanIndex = source.m_showDescriptionInPlanIndex;
+        m_region = source.m_region;
+        m_showDetectorTypeForSensors = source.m_showDetectorTypeForSensors;
+        m_isQuilletProject = source.m_isQuilletProject;
+    }
+
 private:
     NText m_objectName;
     NText m_objectAddress;

@@ -19,6 +19,16 @@ Sensor::Sensor(std::shared_ptr<Sensortype> type, bool restoring) : PlanElement(t
 
 Sensor::~Sensor() = default;
 
+void Sensor::CopyValuesFrom(const PlanElement& source)
+{
+    PlanElement::CopyValuesFrom(source);
+    if (const auto* sensor = dynamic_cast<const Sensor*>(&source)) {
+        m_alarmStateColor = sensor->m_alarmStateColor;
+        m_detectorType = sensor->m_detectorType;
+        m_sensorId = sensor->m_sensorId;
+    }
+}
+
 void Sensor::setDetectorType(vanrik::DetectorType value)
 {
     if (m_detectorType == value)

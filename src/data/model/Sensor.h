@@ -69,6 +69,8 @@ public:
 
     std::shared_ptr<Sensor> Clone(bool withoutChildren) const;
     Ptr CloneElement(bool withoutChildren) const override { return Clone(withoutChildren); }
+    // Also the sensor's own values; the connections are links and stay as they are.
+    void CopyValuesFrom(const PlanElement& source) override;
 
     bool CanMarkAsTwoSensorRequirement() const;
     void MarkAsTwoSensorRequirement();

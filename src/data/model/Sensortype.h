@@ -27,6 +27,8 @@ public:
     // "Special" sources for global types, "normal" ones otherwise, in the user-interface language.
     QString Category() const;
 
+    void CopyValuesFrom(const PlanElementType& source) override;
+
 private:
     std::optional<qint64> m_sensorTypeId;
     DetectorType m_detectorTyp = DetectorType::AM;

@@ -61,6 +61,20 @@ QCoro::Task<void> VanrikSystem::LoadPrimaryImage(IAttachmentRepository* attachRe
     m_primaryImageLoaded = true;
 }
 
+void VanrikSystem::CopyValuesFrom(const ElementTag& source)
+{
+    ElementTag::CopyValuesFrom(source);
+    if (const auto* system = dynamic_cast<const VanrikSystem*>(&source)) {
+        m_systemId = system->m_systemId;
+        m_onSiteKey = system->m_onSiteKey;
+        m_editedName = system->m_editedName;
+        m_editingParentName = system->m_editingParentName;
+        m_editedTagNameIsValid = system->m_editedTagNameIsValid;
+        m_primaryImage = system->m_primaryImage;
+        m_primaryImageLoaded = system->m_primaryImageLoaded;
+    }
+}
+
 void VanrikSystem::onNameChanged()
 {
     OnPropertyChanged(OrderableNameProperty);

@@ -71,6 +71,8 @@ public:
     // Moves this sub-system under another super system; a system that is no sub-system stays.
     void ChangeSuper(const VanrikSystem& newSuper);
 
+    void CopyValuesFrom(const ElementTag& source) override;
+
     // ISelectable: systems lie on no floor.
     QString Name() const override { return ElementTag::Name(); }
     QString OrderableName() const override { return ElementTag::Name(); }

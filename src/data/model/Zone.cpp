@@ -35,6 +35,19 @@ Zone::Zone(const QVector2D& canvasPoint, const std::shared_ptr<Floor>& f, const 
 
 Zone::~Zone() = default;
 
+void Zone::CopyValuesFrom(const Zone& source)
+{
+    m_id = source.m_id;
+    m_name = source.m_name;
+    m_description = source.m_description;
+    m_additionalDescription = source.m_additionalDescription;
+    m_zoneColor = source.m_zoneColor;
+    m_isSensorless = source.m_isSensorless;
+    m_isDeleted = source.m_isDeleted;
+    m_primaryImage = source.m_primaryImage;
+    m_primaryImageLoaded = source.m_primaryImageLoaded;
+}
+
 void Zone::onOwnPropertyChanged(const QString& name)
 {
     if (name == NameProperty || name == DescriptionProperty || name == AdditionalDescriptionProperty

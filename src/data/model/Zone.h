@@ -89,6 +89,9 @@ public:
     // Same name, colour and descriptions; every area at the same canvas position on the target
     // floor (null: the area's own floor).
     std::shared_ptr<Zone> Clone(const std::shared_ptr<Floor>& targetFloor) const;
+    // Takes every value of source, the id included, without announcing anything; the areas stay as they are.
+    // What copies of the model are made of.
+    void CopyValuesFrom(const Zone& source);
 
     void OnUpdateElements() { UpdateElements.emit(); }
 

@@ -8,6 +8,7 @@
 #include "data/repositories/IPlanFlagRepository.h"
 #include "data/repositories/ITagRepository.h"
 #include "data/repositories/IZoneRepository.h"
+#include "data/repositories/ShowStoredOnRefusal.h"
 #include "utility/Errors.h"
 #include "utility/FireAndForget.h"
 
@@ -16,6 +17,11 @@
 namespace vanrik {
 
 namespace {
+
+QCoro::Task<void> updateAttachmentRow(std::shared_ptr<IAttachmentDatabaseService> service, AttachmentPtr attachment)
+{
+    co_await service->Update(std::move(attachment));
+}
 
 // The properties the table keeps of an attachment beside its bytes.
 bool isStored(const QString& propertyName)
@@ -95,6 +101,9 @@ void AttachmentRepository::takeIn(const AttachmentPtr& attachment)
                 awaited->second.push_back(propertyName);
             return;
         }
+        // What the file holds, read back after a refused write, is not written again.
+        if (*m_showingStored)
+            return;
         fireAndForget(UpdateAttachment(std::move(a), propertyName));
     });
 }
@@ -175,8 +184,16 @@ QCoro::Task<void> AttachmentRepository::UpdateAttachment(AttachmentPtr attachmen
 {
     if (!isStored(propertyName))
         co_return;
-    co_await m_service->Update(attachment);
+    auto write = writeAttachment(attachment);
+    co_await std::move(write);
     AttachmentChanged.emit(AttachmentChangedEventArgs{attachment, propertyName});
+}
+
+QCoro::Task<void> AttachmentRepository::writeAttachment(AttachmentPtr attachment)
+{
+    const auto service = m_service;
+    return showStoredOnRefusal([service, attachment] { return updateAttachmentRow(service, attachment); },
+                               m_showingStored, [service, attachment] { service->ShowStored(*attachment); });
 }
 
 QCoro::Task<void> AttachmentRepository::ChangeAttachment(AttachmentPtr attachment,
@@ -220,10 +237,16 @@ QCoro::Task<void> AttachmentRepository::ChangeAttachment(AttachmentPtr attachmen
         failure = std::current_exception();
     }
     if (failure) {
+        // What the file holds; the values before the change where it cannot be read.
         gather([&] {
             attachment->setTitle(title);
             attachment->setIsPrimary(primary);
             attachment->setIsDeleted(deleted);
+            try {
+                m_service->ShowStored(*attachment);
+            } catch (const std::exception&) {
+                // The refusal itself is what the user is told.
+            }
         });
         std::rethrow_exception(failure);
     }

@@ -49,10 +49,13 @@ private:
     static QString keyOf(const Attachment& attachment) { return attachment.Id().value_or(QString()); }
     void takeIn(const AttachmentPtr& attachment);
     void unsubscribe(const Attachment& attachment);
+    // The write; a refused one leaves the attachment as the file holds it.
+    QCoro::Task<void> writeAttachment(AttachmentPtr attachment);
     // Drops the owner's list and its attachments from memory; the rows stay and are read again on request.
     void forgetOwner(qint64 id, AttachmentType type);
 
     std::shared_ptr<IAttachmentDatabaseService> m_service;
+    std::shared_ptr<bool> m_showingStored = std::make_shared<bool>(false);
 
     std::map<QString, AttachmentPtr> m_attachments;
     std::map<OwnerKey, AttachmentListPtr> m_ownerLists;

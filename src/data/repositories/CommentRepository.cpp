@@ -8,10 +8,20 @@
 #include "data/repositories/IPlanFlagRepository.h"
 #include "data/repositories/ITagRepository.h"
 #include "data/repositories/IZoneRepository.h"
+#include "data/repositories/ShowStoredOnRefusal.h"
 #include "utility/Errors.h"
 #include "utility/FireAndForget.h"
 
 namespace vanrik {
+
+namespace {
+
+QCoro::Task<void> updateCommentRow(std::shared_ptr<ICommentDatabaseService> service, CommentPtr comment)
+{
+    co_await service->Update(std::move(comment));
+}
+
+} // namespace
 
 CommentRepository::CommentRepository(std::shared_ptr<ICommentDatabaseService> commentDatabaseService,
                                      std::shared_ptr<IZoneRepository> zoneRepository,
@@ -105,12 +115,33 @@ void CommentRepository::unsubscribe(const Comment& comment)
 
 QCoro::Task<void> CommentRepository::onCommentPropertyChanged(CommentPtr comment, QString propertyName)
 {
-    // A changed message is written only through UpdateComment.
-    if (propertyName != QLatin1String(Comment::IsCheckedProperty) && propertyName != QLatin1String(Comment::IsDeletedProperty))
+    // A changed message is written only through UpdateComment; what the file holds, read back, is not written again.
+    if (*m_showingStored
+        || (propertyName != QLatin1String(Comment::IsCheckedProperty)
+            && propertyName != QLatin1String(Comment::IsDeletedProperty)))
         co_return;
-    if (comment->Type() == CommentType::Flag)
+    const bool onFlag = comment->Type() == CommentType::Flag;
+    if (onFlag)
         co_await UpdateFlagState(comment->ElementId());
-    co_await UpdateComment(comment);
+    std::exception_ptr failure;
+    try {
+        co_await UpdateComment(comment);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure)
+        co_return;
+    // The flag's marks follow the comment back to what the file holds.
+    if (onFlag)
+        co_await UpdateFlagState(comment->ElementId());
+    std::rethrow_exception(failure);
+}
+
+QCoro::Task<void> CommentRepository::writeComment(CommentPtr comment)
+{
+    const auto service = m_service;
+    return showStoredOnRefusal([service, comment] { return updateCommentRow(service, comment); }, m_showingStored,
+                               [service, comment] { service->ShowStored(*comment); });
 }
 
 QCoro::Task<std::vector<CommentPtr>> CommentRepository::LoadComments(qint64 elementId, CommentType type)
@@ -200,7 +231,8 @@ QCoro::Task<CommentPtr> CommentRepository::AddComment(CommentPtr comment)
 QCoro::Task<void> CommentRepository::UpdateComment(CommentPtr comment)
 {
     m_allRowsStamp.reset();
-    co_await m_service->Update(comment);
+    auto write = writeComment(comment);
+    co_await std::move(write);
     CommentChanged.emit(CommentChangedEventArgs{comment});
 }
 

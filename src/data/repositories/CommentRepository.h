@@ -54,10 +54,13 @@ private:
     void subscribe(const CommentPtr& comment);
     void unsubscribe(const Comment& comment);
     QCoro::Task<void> onCommentPropertyChanged(CommentPtr comment, QString propertyName);
+    // The write; a refused one leaves the comment as the file holds it.
+    QCoro::Task<void> writeComment(CommentPtr comment);
     void restoreOwner(const std::shared_ptr<ISelectable>& owner, qint64 id, CommentType kind);
     void releaseOwner(qint64 id, CommentType kind);
 
     std::shared_ptr<ICommentDatabaseService> m_service;
+    std::shared_ptr<bool> m_showingStored = std::make_shared<bool>(false);
 
     std::map<QString, CommentPtr> m_comments;
     std::map<const Comment*, ScopedConnection> m_subscriptions;

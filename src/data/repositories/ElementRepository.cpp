@@ -155,10 +155,16 @@ std::vector<ElementRepository::ActorPtr> ElementRepository::GetActuatorsAndChild
 
 std::vector<ElementRepository::Ptr> ElementRepository::GetElementsOnFloor(const Floor* floor) const
 {
+    return ElementsOnFloor(GetList(), floor);
+}
+
+std::vector<ElementRepository::Ptr> ElementRepository::ElementsOnFloor(const std::vector<Ptr>& elements,
+                                                                       const Floor* floor)
+{
     std::vector<Ptr> result;
     if (!floor)
         return result;
-    for (const auto& e : GetList()) {
+    for (const auto& e : elements) {
         if (e->IsOnFloor(floor))
             result.push_back(e);
     }
@@ -167,8 +173,13 @@ std::vector<ElementRepository::Ptr> ElementRepository::GetElementsOnFloor(const 
 
 std::vector<ElementRepository::Ptr> ElementRepository::GetElementsInZone(const Zone* zone) const
 {
+    return ElementsInZone(GetList(), zone);
+}
+
+std::vector<ElementRepository::Ptr> ElementRepository::ElementsInZone(const std::vector<Ptr>& elements, const Zone* zone)
+{
     std::vector<Ptr> result;
-    for (const auto& e : GetList()) {
+    for (const auto& e : elements) {
         const auto& zones = e->Zones();
         if (std::any_of(zones.begin(), zones.end(), [zone](const auto& z) { return z.get() == zone; }))
             result.push_back(e);
@@ -185,9 +196,14 @@ bool ElementRepository::Contains(const PlanElement* element) const
 
 ElementRepository::Ptr ElementRepository::GetElementById(std::optional<qint64> id) const
 {
+    return ElementWithId(GetList(), id);
+}
+
+ElementRepository::Ptr ElementRepository::ElementWithId(const std::vector<Ptr>& elements, std::optional<qint64> id)
+{
     if (!id)
         return nullptr;
-    for (const auto& e : GetList()) {
+    for (const auto& e : elements) {
         if (e->PlanElementId() == id)
             return e;
     }
@@ -196,10 +212,16 @@ ElementRepository::Ptr ElementRepository::GetElementById(std::optional<qint64> i
 
 ElementRepository::Ptr ElementRepository::GetElementByIdentificationCode(const NText& code) const
 {
+    return ElementWithIdentificationCode(m_store->items(), code);
+}
+
+ElementRepository::Ptr ElementRepository::ElementWithIdentificationCode(const std::vector<Ptr>& elements,
+                                                                        const NText& code)
+{
     if (isNullOrWhiteSpace(code))
         return nullptr;
     const QString trimmed = code->trimmed();
-    for (const auto& e : m_store->items()) {
+    for (const auto& e : elements) {
         if (e->IdentificationCode() && ordinalEquals(*e->IdentificationCode(), trimmed))
             return e;
     }
@@ -209,12 +231,19 @@ ElementRepository::Ptr ElementRepository::GetElementByIdentificationCode(const N
 std::vector<ElementRepository::ActorPtr> ElementRepository::GetElementsMatchingCategories(
     const std::vector<std::shared_ptr<ActorCategory>>& categories, bool useSystems) const
 {
+    return ActuatorsMatchingCategories(m_actuators->items(), categories, useSystems, m_tagRepository.get());
+}
+
+std::vector<ElementRepository::ActorPtr> ElementRepository::ActuatorsMatchingCategories(
+    const std::vector<ActorPtr>& actuators, const std::vector<std::shared_ptr<ActorCategory>>& categories,
+    bool useSystems, const ITagRepository* tagRepository)
+{
     if (categories.empty())
-        return GetListOfActuators();
-    if (useSystems && !m_tagRepository)
+        return actuators;
+    if (useSystems && !tagRepository)
         throw InvalidOperationError(QStringLiteral("A tagRepository is needed for this functionality. Pass to the constructor."));
     std::vector<ActorPtr> result;
-    for (const auto& actuator : m_actuators->items()) {
+    for (const auto& actuator : actuators) {
         const auto typeCategory = actuator->ActorType()->ActorCategory();
         bool matches = false;
         if (!useSystems) {
@@ -223,7 +252,7 @@ std::vector<ElementRepository::ActorPtr> ElementRepository::GetElementsMatchingC
             if (!system->IsSubSystem()) {
                 matches = !system->Category() || inCategories(system->Category(), categories);
             } else {
-                const auto super = std::dynamic_pointer_cast<VanrikSystem>(m_tagRepository->GetTag(system->NameOfSuperSystem()));
+                const auto super = std::dynamic_pointer_cast<VanrikSystem>(tagRepository->GetTag(system->NameOfSuperSystem()));
                 matches = super && (!super->Category() || inCategories(super->Category(), categories));
             }
         } else {

@@ -84,6 +84,16 @@ public:
     // Canvas distance between the elements' positions on their first floors.
     static double CalculateDistance(const PlanElement& a, const PlanElement& b);
 
+    // The queries over given lists, for stores of elements other than this repository's.
+    static std::vector<Ptr> ElementsOnFloor(const std::vector<Ptr>& elements, const Floor* floor);
+    static std::vector<Ptr> ElementsInZone(const std::vector<Ptr>& elements, const Zone* zone);
+    static Ptr ElementWithId(const std::vector<Ptr>& elements, std::optional<qint64> id);
+    static Ptr ElementWithIdentificationCode(const std::vector<Ptr>& elements, const NText& code);
+    // The tag repository is needed only with useSystems (for the super systems of sub-systems).
+    static std::vector<ActorPtr> ActuatorsMatchingCategories(const std::vector<ActorPtr>& actuators,
+                                                             const std::vector<std::shared_ptr<ActorCategory>>& categories,
+                                                             bool useSystems, const ITagRepository* tagRepository);
+
 private:
     // The top-level actuators a newly placed sensor of this type is connected to.
     std::vector<Ptr> DefaultTargetsOf(const Sensor& sensor) const;

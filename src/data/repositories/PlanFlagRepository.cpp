@@ -3,6 +3,7 @@
 #include "data/model/Floor.h"
 #include "data/model/PlanFlag.h"
 #include "data/repositories/IZoneRepository.h"
+#include "data/repositories/ShowStoredOnRefusal.h"
 #include "utility/Errors.h"
 
 namespace vanrik {
@@ -50,12 +51,37 @@ QCoro::Task<void> PlanFlagRepository::Remove(std::shared_ptr<PlanFlag> flag)
         throw ArgumentNullError(QStringLiteral("flag"));
     m_flags.Remove(flag);
     DetachFlag(flag);
-    co_await m_service->DeletePlanFlag(flag);
+    std::exception_ptr failure;
+    try {
+        co_await m_service->DeletePlanFlag(flag);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure)
+        co_return;
+    // The file still holds the flag: it comes back.
+    m_flags.Add(flag);
+    if (isVisible(*flag))
+        AttachFlag(flag);
+    std::rethrow_exception(failure);
 }
 
 QCoro::Task<void> PlanFlagRepository::UpdatePlanFlag(std::shared_ptr<PlanFlag> flag)
 {
-    co_await m_service->UpdatePlanFlag(std::move(flag));
+    const auto service = m_service;
+    // A flag set back may return to a floor one of the flags lies on.
+    QList<std::shared_ptr<Floor>> floors;
+    for (const auto& held : m_flags.snapshot())
+        if (held->Floor() && !floors.contains(held->Floor()))
+            floors.append(held->Floor());
+    const auto floorWithId = [floors](qint64 id) -> std::shared_ptr<Floor> {
+        for (const auto& floor : floors)
+            if (floor->Id() == id)
+                return floor;
+        return nullptr;
+    };
+    return showStoredOnRefusal([service, flag] { return service->UpdatePlanFlag(flag); }, nullptr,
+                               [service, flag, floorWithId] { service->ShowStored(*flag, floorWithId); });
 }
 
 QCoro::Task<void> PlanFlagRepository::RestorePlanFlags(QList<std::shared_ptr<Floor>> floors)

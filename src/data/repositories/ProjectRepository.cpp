@@ -1,5 +1,6 @@
 #include "data/repositories/ProjectRepository.h"
 
+#include "data/repositories/ShowStoredOnRefusal.h"
 #include "sqlite/IDatabase.h"
 #include "utility/Errors.h"
 #include "utility/FireAndForget.h"
@@ -34,9 +35,15 @@ QCoro::Task<void> ProjectRepository::Initialize(QString region, bool isNewProjec
     setProject(loaded);
 
     // The write does not hold up the code that changed the property; a failure goes to the handler of
-    // unhandled failures, and the file keeps the old value.
+    // unhandled failures, and the file and the screen keep the old value.
     m_projectChanged = loaded->PropertyChanged.connect([this](const QString& propertyName) {
-        fireAndForget(m_service->SaveProjectProperty(m_project, propertyName));
+        if (*m_showingStored)
+            return;
+        // The service and the project stay alive until the write has run.
+        const auto service = m_service;
+        const auto project = m_project;
+        fireAndForget(showStoredOnRefusal([=] { return service->SaveProjectProperty(project, propertyName); },
+                                          m_showingStored, [=] { service->ShowStored(*project, propertyName); }));
     });
 
     if (isNewProject) {

@@ -28,6 +28,7 @@ private:
     std::shared_ptr<IVanrikAnalytics> m_analytics;
     std::shared_ptr<vanrik::Project> m_project;
     ScopedConnection m_projectChanged;
+    std::shared_ptr<bool> m_showingStored = std::make_shared<bool>(false);
 };
 
 } // namespace vanrik

@@ -10,11 +10,13 @@
 #include "data/repositories/IElementRepository.h"
 #include "data/repositories/IElementTypeRepository.h"
 #include "data/repositories/IFloorRepository.h"
+#include "data/repositories/ShowStoredOnRefusal.h"
 #include "data/strings/Resources.h"
 #include "utility/Errors.h"
 #include "utility/FireAndForget.h"
 
 #include <QRandomGenerator>
+#include <QTimer>
 #include <QSet>
 #include <algorithm>
 #include <unordered_map>
@@ -43,7 +45,10 @@ TagRepository::TagRepository(std::shared_ptr<ITagDatabaseService> tagDatabaseSer
         throw ArgumentNullError(QStringLiteral("tagDatabaseService"));
 }
 
-TagRepository::~TagRepository() = default;
+TagRepository::~TagRepository()
+{
+    *m_alive = false;
+}
 
 std::shared_ptr<ElementTag> TagRepository::GetTag(const QString& name) const
 {
@@ -156,10 +161,10 @@ QCoro::Task<void> TagRepository::OnTagPropertyChanged(std::weak_ptr<ElementTag> 
     auto tag = weak.lock();
     if (!tag)
         co_return;
-    if (!m_writesSuspended
+    if (!m_writesSuspended && !*m_showingStored
         && (name == QLatin1String(ElementTag::NameProperty) || name == QLatin1String(VanrikSystem::CategoryProperty)
             || name == QLatin1String(VanrikSystem::OnSiteKeyProperty))) {
-        auto write = m_db->UpdateTag(tag.get());
+        auto write = writeTag(tag);
         co_await std::move(write);
     }
     if (auto system = std::dynamic_pointer_cast<VanrikSystem>(tag);
@@ -187,22 +192,29 @@ QCoro::Task<void> TagRepository::OnTagElementsChanged(std::weak_ptr<ElementTag> 
         PlanElement* element = change.newItems.front();
         if (!element)
             throw InvalidOperationError(QStringLiteral("Add action required NewItems"));
+        if (*m_showingStored)
+            break;
         if (deferMapping()) {
             m_pendingMappings.push_back({true, tag->TagId(), element->PlanElementId()});
+            m_pendingLinks.push_back({tag, element->weak_from_this()});
             break;
         }
-        auto write = m_db->AddMapping(tag.get(), element);
+        auto write = writeMapping(tag, element, true);
         co_await std::move(write);
         break;
     }
     case CollectionChangeAction::Remove: {
         if (change.oldItems.empty() || !change.oldItems.front())
             throw InvalidOperationError(QStringLiteral("Remove action required OldItems"));
+        if (*m_showingStored)
+            break;
+        PlanElement* element = change.oldItems.front();
         if (deferMapping()) {
-            m_pendingMappings.push_back({false, tag->TagId(), change.oldItems.front()->PlanElementId()});
+            m_pendingMappings.push_back({false, tag->TagId(), element->PlanElementId()});
+            m_pendingLinks.push_back({tag, element->weak_from_this()});
             break;
         }
-        auto write = m_db->RemoveMapping(tag.get(), change.oldItems.front());
+        auto write = writeMapping(tag, element, false);
         co_await std::move(write);
         break;
     }
@@ -229,8 +241,71 @@ QCoro::Task<void> TagRepository::EndBulkWrite()
         co_return;
     std::vector<TagMappingChange> changes = std::move(m_pendingMappings);
     m_pendingMappings.clear();
-    auto write = m_db->WriteMappings(std::move(changes));
+    std::vector<ShownLink> links = std::move(m_pendingLinks);
+    m_pendingLinks.clear();
+    auto write = writeMappings(std::move(changes), std::move(links));
     co_await std::move(write);
+}
+
+QCoro::Task<void> TagRepository::writeTag(std::shared_ptr<ElementTag> tag)
+{
+    const auto db = m_db;
+    const auto alive = m_alive;
+    return showStoredOnRefusal([db, tag] { return db->UpdateTag(tag.get()); }, m_showingStored,
+                               [this, db, alive, tag] {
+                                   if (*alive)
+                                       db->ShowStored(*tag, m_elementTypes);
+                               });
+}
+
+QCoro::Task<void> TagRepository::writeMapping(std::shared_ptr<ElementTag> tag, PlanElement* element, bool add)
+{
+    const auto db = m_db;
+    std::vector<ShownLink> links{{tag, element->weak_from_this()}};
+    return showStoredOnRefusal(
+        [db, tag, element, add] { return add ? db->AddMapping(tag.get(), element) : db->RemoveMapping(tag.get(), element); },
+        m_showingStored, [this, links = std::move(links)] { showStoredLinksLater(links); });
+}
+
+QCoro::Task<void> TagRepository::writeMappings(std::vector<TagMappingChange> changes, std::vector<ShownLink> links)
+{
+    const auto db = m_db;
+    return showStoredOnRefusal([db, changes] { return db->WriteMappings(changes); }, m_showingStored,
+                               [this, links = std::move(links)] { showStoredLinksLater(links); });
+}
+
+void TagRepository::showStoredLinksLater(std::vector<ShownLink> links)
+{
+    // A link is written while the element and the tag are still taking it in: it is set back once both have.
+    const auto alive = m_alive;
+    QTimer::singleShot(0, [this, alive, links = std::move(links)] {
+        if (!*alive)
+            return;
+        const bool outer = std::exchange(*m_showingStored, true);
+        try {
+            for (const ShownLink& link : links)
+                showStoredLink(link);
+        } catch (const std::exception&) {
+            // The refusal itself is what the user was told.
+        }
+        *m_showingStored = outer;
+    });
+}
+
+void TagRepository::showStoredLink(const ShownLink& link)
+{
+    const auto tag = link.tag.lock();
+    const auto element = link.element.lock();
+    if (!tag || !element)
+        return;
+    const std::optional<bool> held = m_db->HoldsMapping(tag->TagId(), element->PlanElementId());
+    if (!held)
+        return;
+    const bool shown = std::find(element->Tags().begin(), element->Tags().end(), tag) != element->Tags().end();
+    if (*held && !shown)
+        element->AddTag(tag);
+    else if (!*held && shown)
+        element->RemoveTag(tag);
 }
 
 // --- creating and deleting ---
@@ -439,6 +514,7 @@ QCoro::Task<void> TagRepository::RestoreTags(IElementRepository* elementReposito
 {
     if (!elementRepository)
         throw ArgumentNullError(QStringLiteral("elementRepository"));
+    m_elementTypes = elementTypeRepository;
     // Repairs of a read-only project stay in memory.
     const bool store = !m_db->IsReadOnly();
     QSet<QString> usedKeys;

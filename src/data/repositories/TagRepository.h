@@ -58,12 +58,27 @@ private:
     void Detach(const ElementTag* tag);
     QCoro::Task<void> OnTagPropertyChanged(std::weak_ptr<ElementTag> weak, QString name);
     QCoro::Task<void> OnTagElementsChanged(std::weak_ptr<ElementTag> weak, CollectionChange<PlanElement*> change);
+
+    // A link between a tag and an element as shown, to be set back to what the file holds when its write is refused.
+    struct ShownLink
+    {
+        std::weak_ptr<ElementTag> tag;
+        std::weak_ptr<PlanElement> element;
+    };
+    // The writes; a refused one leaves on screen what the file holds.
+    QCoro::Task<void> writeTag(std::shared_ptr<ElementTag> tag);
+    QCoro::Task<void> writeMapping(std::shared_ptr<ElementTag> tag, PlanElement* element, bool add);
+    QCoro::Task<void> writeMappings(std::vector<TagMappingChange> changes, std::vector<ShownLink> links);
+    void showStoredLinksLater(std::vector<ShownLink> links);
+    void showStoredLink(const ShownLink& link);
     QCoro::Task<void> PromoteOrphanedSubsystemsAsync(IElementTypeRepository* elementTypeRepository, bool store);
     std::shared_ptr<VanrikSystem> SystemNamed(const QString& name) const;
     std::vector<std::shared_ptr<VanrikSystem>> Systems() const;
     std::vector<std::shared_ptr<VanrikSystem>> SubSystemsOf(const QString& superName) const;
 
     std::shared_ptr<ITagDatabaseService> m_db;
+    // The categories a system's stored category is looked up among; given by the restore.
+    IElementTypeRepository* m_elementTypes = nullptr;
     std::vector<std::shared_ptr<ElementTag>> m_tags;
     std::unordered_map<const ElementTag*, std::vector<ScopedConnection>> m_attached;
     // While set, the tag handler announces changes but writes nothing (restore repairs of a
@@ -72,6 +87,10 @@ private:
     // Open BeginBulkWrite calls, and the link changes they keep for the outermost EndBulkWrite.
     int m_bulkDepth = 0;
     std::vector<TagMappingChange> m_pendingMappings;
+    std::vector<ShownLink> m_pendingLinks;
+    std::shared_ptr<bool> m_showingStored = std::make_shared<bool>(false);
+    // A write may end after the repository is gone (when the file closes): it then shows nothing.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace vanrik

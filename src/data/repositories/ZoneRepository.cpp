@@ -2,6 +2,7 @@
 
 #include "data/model/Floor.h"
 #include "data/model/Zone.h"
+#include "data/repositories/ShowStoredOnRefusal.h"
 #include "utility/Errors.h"
 #include "utility/FireAndForget.h"
 
@@ -11,27 +12,12 @@ namespace vanrik {
 
 namespace {
 
-// Keeps the zone alive until its write has run. A refused write leaves the zone as the file holds it; what is read
-// back is not written again.
+// Keeps the zone alive until its write has run. A refused write leaves the zone as the file holds it.
 QCoro::Task<void> writeZone(std::shared_ptr<IZoneDatabaseService> service, std::shared_ptr<Zone> zone,
                             std::shared_ptr<bool> showingStored)
 {
-    std::exception_ptr failure;
-    try {
-        co_await service->UpdateZone(zone.get());
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!failure)
-        co_return;
-    *showingStored = true;
-    try {
-        service->ShowStored(*zone);
-    } catch (const std::exception&) {
-        // The refusal itself is what the user is told.
-    }
-    *showingStored = false;
-    std::rethrow_exception(failure);
+    return showStoredOnRefusal([service, zone] { return service->UpdateZone(zone.get()); }, std::move(showingStored),
+                               [service, zone] { service->ShowStored(*zone); });
 }
 
 } // namespace

@@ -31,6 +31,7 @@
 #include "data/repositories/IProjectRepository.h"
 #include "data/repositories/ITagRepository.h"
 #include "data/repositories/IZoneRepository.h"
+#include "data/repositories/ModelSnapshot.h"
 #include "data/service/IProjectInfo.h"
 #include "data/service/IVanrikSelectionService.h"
 #include "data/service/MatrixExportPageVMRegistry.h"
@@ -547,7 +548,8 @@ QCoro::Task<void> MatrixExportPageVM::DoExport(QIODevice* stream)
     setIsLoading(true);
     std::exception_ptr failure;
     try {
-        std::unique_ptr<MatrixExporter> exporter = Export(m_selectedExportType);
+        // The sheets are built on a worker while the user may go on editing: they read a copy of the model.
+        std::unique_ptr<MatrixExporter> exporter = ExportOfSnapshot(m_selectedExportType);
         co_await exporter->CreateExportDocument(stream);
     } catch (...) {
         failure = std::current_exception();
@@ -560,6 +562,49 @@ QCoro::Task<void> MatrixExportPageVM::DoExport(QIODevice* stream)
 
 std::unique_ptr<MatrixExporter> MatrixExportPageVM::Export(ExportType type)
 {
+    return exportFrom(type, nullptr);
+}
+
+std::unique_ptr<MatrixExporter> MatrixExportPageVM::ExportOfSnapshot(ExportType type)
+{
+    const auto snapshot = TakeSnapshot();
+    auto exporter = exportFrom(type, snapshot);
+    exporter->Snapshot = snapshot;
+    return exporter;
+}
+
+std::shared_ptr<ModelSnapshot> MatrixExportPageVM::TakeSnapshot() const
+{
+    ModelSnapshot::Sources sources;
+    sources.elements = m_services.elements.get();
+    sources.zones = m_services.zones.get();
+    sources.tags = m_services.tags.get();
+    sources.project = m_services.project.get();
+    sources.types = m_services.types.get();
+    return ModelSnapshot::Take(sources);
+}
+
+namespace {
+
+// The copies of the filter's objects; an object the snapshot does not hold drops out, as it is gone from it.
+template <typename T>
+std::optional<std::vector<std::shared_ptr<T>>> copiesInSnapshot(const ModelSnapshot& snapshot,
+                                                                std::optional<std::vector<std::shared_ptr<T>>> items)
+{
+    if (!items)
+        return items;
+    std::vector<std::shared_ptr<T>> copies;
+    for (const auto& item : *items)
+        if (auto copy = snapshot.CopyOf(item))
+            copies.push_back(std::move(copy));
+    return copies;
+}
+
+} // namespace
+
+std::unique_ptr<MatrixExporter> MatrixExportPageVM::exportFrom(ExportType type,
+                                                               const std::shared_ptr<ModelSnapshot>& snapshot)
+{
     auto [categories, systems] = GetSelectedCatAndSystems();
     std::optional<std::vector<std::shared_ptr<ActorCategory>>> categoryFilter;
     if (m_selectingActuatorCategoriesNeeded)
@@ -567,8 +612,8 @@ std::unique_ptr<MatrixExporter> MatrixExportPageVM::Export(ExportType type)
     std::optional<std::vector<std::shared_ptr<VanrikSystem>>> systemFilter;
     if (m_groupBySystem && m_selectingActuatorCategoriesNeeded)
         systemFilter = std::move(systems);
-    const auto zone = m_selectingZoneNeeded ? m_selectedZone : nullptr;
-    const auto sensor = m_selectingSensorNeeded ? m_selectedSensor : nullptr;
+    auto zone = m_selectingZoneNeeded ? m_selectedZone : nullptr;
+    auto sensor = m_selectingSensorNeeded ? m_selectedSensor : nullptr;
     const ExportSortOrder sortOrder = m_selectedSortOrderItem.Value;
 
     ITagRepository* tags = m_services.tags.get();
@@ -577,6 +622,16 @@ std::unique_ptr<MatrixExporter> MatrixExportPageVM::Export(ExportType type)
     IAppSettings* settings = m_services.settings.get();
     IProjectRepository* project = m_services.project.get();
     const auto& clock = m_services.clock;
+    if (snapshot) {
+        categoryFilter = copiesInSnapshot(*snapshot, std::move(categoryFilter));
+        systemFilter = copiesInSnapshot(*snapshot, std::move(systemFilter));
+        zone = snapshot->CopyOf(zone);
+        sensor = snapshot->CopyOf(sensor);
+        tags = snapshot->Tags().get();
+        elements = snapshot->Elements().get();
+        zones = snapshot->Zones().get();
+        project = snapshot->Project().get();
+    }
 
     switch (type) {
     case ExportType::CompleteMatrix:

@@ -46,6 +46,7 @@ class IVanrikSelectionService;
 class IZoneRepository;
 class MatrixExportPageVMRegistry;
 class MatrixExporter;
+class ModelSnapshot;
 class Sensor;
 class VanrikSystem;
 class Zone;
@@ -170,12 +171,18 @@ public:
     // File-name text, a blank and the time ("yyyy-MM-dd HH-mm-ss"; now when none is given); no extension.
     QString SuggestedFileName(std::optional<DateTime> time = std::nullopt) const;
 
-    // Writes the chosen export into the stream. IsLoading is on while it runs and off again however it ends; a
-    // failure passes to the caller.
+    // Writes the chosen export into the stream, built from a snapshot of the model taken at the call. IsLoading is
+    // on while it runs and off again however it ends; a failure passes to the caller.
     QCoro::Task<void> DoExport(QIODevice* stream);
-    // The exporter of the kind with the page's current filters, zone, sensor, design and sort order.
-    // InvalidOperationError "unknown export type" for a kind without exporter.
+    // The exporter of the kind with the page's current filters, zone, sensor, design and sort order, reading the
+    // model itself: for a build on this thread. InvalidOperationError "unknown export type" for a kind without
+    // exporter.
     std::unique_ptr<MatrixExporter> Export(ExportType type);
+    // The same reading a snapshot of the model taken now (the exporter's Snapshot), with the filters, zone and
+    // sensor as their copies: for a build on a worker while the model may change.
+    std::unique_ptr<MatrixExporter> ExportOfSnapshot(ExportType type);
+    // A snapshot of what the exports read: elements, zones, tags, types and the project.
+    std::shared_ptr<ModelSnapshot> TakeSnapshot() const;
 
     // Take over the plan's selected sensor or zone; nothing when none of that kind is selected.
     void SetSelectedSensor();
@@ -227,6 +234,8 @@ public:
 private:
     bool is(ExportType type) const noexcept { return m_selectedExportType == type; }
     bool groupsBySystem() const;
+    // The exporter over the snapshot's copies, or over the model without one.
+    std::unique_ptr<MatrixExporter> exportFrom(ExportType type, const std::shared_ptr<ModelSnapshot>& snapshot);
 
     void onOwnPropertyChanged(const QString& name);
     void onZonesAddedOrRemoved();
