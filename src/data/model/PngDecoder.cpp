@@ -1,8 +1,11 @@
 #include "data/model/PngDecoder.h"
 
+#include "data/model/PngRows.h"
+#include "data/model/PngStructure.h"
 #include "utility/Errors.h"
 #include "utility/LargeBuffer.h"
 
+#include <libdeflate.h>
 #include <png.h>
 
 #include <csetjmp>
@@ -116,20 +119,104 @@ QImage PngDecoder::Decode(const QByteArray& encoded, qint64 maxBytes)
     return image;
 }
 
-struct PngDecoder::RowReader::State
+namespace {
+
+// Above this the whole inflated image would cost more memory than libpng's row by row reading, which then serves.
+constexpr qint64 kWholeInflateLimit = qint64(256) * 1024 * 1024;
+
+// libpng's view of a stream: the zlib header's window must hold every distance zlib would accept, which it does
+// when it is the largest or at least as large as the whole output.
+bool windowCoversStream(const uchar* stream, qsizetype length, qint64 inflated)
+{
+    if (length < 2)
+        return false;
+    const int windowBits = (stream[0] >> 4) + 8;
+    return windowBits == 15 || (windowBits < 15 && inflated <= (qint64(1) << windowBits));
+}
+
+// The image data of a plain PNG inflated in one pass, every row's filter byte checked; nothing when anything is
+// off, so libpng reads the file and reports it as it always has.
+LargeBuffer::Ptr inflateWhole(const QByteArray& encoded, const PngStructure& png, const PngRows& rows)
+{
+    const qint64 inflated = png.InflatedLength();
+    if (inflated > kWholeInflateLimit)
+        return nullptr;
+    const auto* file = reinterpret_cast<const uchar*>(encoded.constData());
+    const uchar* stream = file + png.ImageData.front().first;
+    std::unique_ptr<uchar[]> joined;
+    if (png.ImageData.size() > 1) {
+        joined = std::make_unique_for_overwrite<uchar[]>(size_t(png.ImageDataLength));
+        qsizetype at = 0;
+        for (const auto& [offset, length] : png.ImageData) {
+            std::memcpy(joined.get() + at, file + offset, size_t(length));
+            at += length;
+        }
+        stream = joined.get();
+    }
+    if (!windowCoversStream(stream, png.ImageDataLength, inflated))
+        return nullptr;
+    LargeBuffer::Ptr out = LargeBuffer::Make(size_t(inflated));
+    const std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> decompressor(
+        libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+    if (!decompressor)
+        return nullptr;
+    size_t read = 0;
+    size_t written = 0;
+    const libdeflate_result result = libdeflate_zlib_decompress_ex(
+        decompressor.get(), stream, size_t(png.ImageDataLength), out.get(), size_t(inflated), &read, &written);
+    if (result != LIBDEFLATE_SUCCESS || read != size_t(png.ImageDataLength) || written != size_t(inflated))
+        return nullptr;
+    if (!rows.FiltersValid(reinterpret_cast<const uchar*>(out.get())))
+        return nullptr;
+    return out;
+}
+
+} // namespace
+
+// libpng's reader, for what the own path does not take.
+struct PngDecoder::RowReader::LibpngState
 {
     Source source;
     png_structp png = nullptr;
     png_infop info = nullptr;
     std::vector<png_bytep> rows;
-    ~State() { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); }
+    ~LibpngState() { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); }
 };
 
-PngDecoder::RowReader::RowReader(const QByteArray& encoded, qint64 maxBytes) : m_state(new State)
+// The own path: the whole image data inflated at once, each row unfiltered in place when it is read.
+struct PngDecoder::RowReader::InflatedState
 {
-    std::unique_ptr<State> state(m_state);
+    PngRows rows;
+    LargeBuffer::Ptr inflated;
+    explicit InflatedState(const PngStructure& png) : rows(png) {}
+};
+
+PngDecoder::RowReader::RowReader(const QByteArray& encoded, qint64 maxBytes)
+{
     if (!IsPng(encoded))
         throw decodeError("not a PNG image");
+    if (const std::optional<PngStructure> png = PngStructure::Parse(encoded)) {
+        if (qint64(png->Width) * qint64(png->Height) * 4 > maxBytes)
+            throw decodeError("the image is too large");
+        auto state = std::make_unique<InflatedState>(*png);
+        try {
+            state->inflated = inflateWhole(encoded, *png, state->rows);
+        } catch (const std::bad_alloc&) {
+            // libpng reads it in rows, with far less memory.
+        }
+        if (state->inflated) {
+            m_width = int(png->Width);
+            m_height = int(png->Height);
+            m_inflated = std::move(state);
+            return;
+        }
+    }
+    openWithLibpng(encoded, maxBytes);
+}
+
+void PngDecoder::RowReader::openWithLibpng(const QByteArray& encoded, qint64 maxBytes)
+{
+    auto state = std::make_unique<LibpngState>();
     state->source.data = reinterpret_cast<const png_byte*>(encoded.constData());
     state->source.size = size_t(encoded.size());
     state->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &state->source, onError, onWarning);
@@ -154,30 +241,48 @@ PngDecoder::RowReader::RowReader(const QByteArray& encoded, qint64 maxBytes) : m
     m_width = int(width);
     m_height = int(height);
     m_interlaced = png_get_interlace_type(state->png, state->info) != PNG_INTERLACE_NONE;
-    state.release();
+    m_libpng = std::move(state);
 }
 
-PngDecoder::RowReader::~RowReader()
+PngDecoder::RowReader::~RowReader() = default;
+
+bool PngDecoder::RowReader::ReadsWithLibpng() const noexcept
 {
-    delete m_state;
+    return m_libpng != nullptr;
 }
 
 void PngDecoder::RowReader::Read(uchar* first, qsizetype stride, int rows)
 {
     if (rows < 0 || rows > m_height - m_next)
         throw ArgumentOutOfRangeError(QStringLiteral("rows"));
+    if (m_inflated) {
+        const PngRows& converter = m_inflated->rows;
+        const qsizetype inflatedStride = converter.RowBytes() + 1;
+        auto* base = reinterpret_cast<uchar*>(m_inflated->inflated.get());
+        for (int y = 0; y < rows; ++y) {
+            const qsizetype row = m_next + y;
+            uchar* at = base + row * inflatedStride;
+            converter.Unfilter(at, row == 0 ? nullptr : at - inflatedStride + 1);
+            converter.ToBgra(at + 1, first + qsizetype(y) * stride);
+        }
+        m_next += rows;
+        // The inflated rows are not needed once the last one is read.
+        if (m_next == m_height)
+            m_inflated->inflated.reset();
+        return;
+    }
     // The passes of an interlaced image each go over every row.
     if (m_interlaced && (m_next != 0 || rows != m_height))
         throw InvalidOperationError(QStringLiteral("An interlaced image is read whole."));
-    m_state->rows.resize(size_t(rows));
+    m_libpng->rows.resize(size_t(rows));
     for (int y = 0; y < rows; ++y)
-        m_state->rows[size_t(y)] = first + qsizetype(y) * stride;
+        m_libpng->rows[size_t(y)] = first + qsizetype(y) * stride;
     m_next += rows;
     const bool read = m_interlaced
-        ? readRows(m_state->png, m_state->rows.data())
-        : readSomeRows(m_state->png, m_state->rows.data(), png_uint_32(rows), m_next == m_height);
+        ? readRows(m_libpng->png, m_libpng->rows.data())
+        : readSomeRows(m_libpng->png, m_libpng->rows.data(), png_uint_32(rows), m_next == m_height);
     if (!read)
-        throw decodeError(m_state->source.message);
+        throw decodeError(m_libpng->source.message);
 }
 
 } // namespace vanrik

@@ -3,11 +3,15 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <memory>
+
 namespace vanrik {
 
-// Decodes PNG straight into 32-bit BGRA rows (QImage::Format_ARGB32, alpha not premultiplied) with libpng:
-// the plan rasters are large, and this skips the per-row conversions of the generic image reader while giving
-// the same pixels (palette and grey expanded, transparency to alpha, 16-bit samples rounded to 8 bits).
+// Decodes PNG straight into 32-bit BGRA rows (QImage::Format_ARGB32, alpha not premultiplied): the plan rasters
+// are large, and this skips the per-row conversions of the generic image reader while giving the same pixels as
+// libpng (palette and grey expanded, transparency to alpha, 16-bit samples rounded to 8 bits). A plain file is
+// inflated whole by libdeflate and its rows unfiltered and converted here; an interlaced, damaged or unusual file,
+// or one whose inflated rows would take too much memory, is read by libpng row by row.
 class PngDecoder
 {
 public:
@@ -34,10 +38,16 @@ public:
         // The next `rows` rows into `first`, rows `stride` bytes apart (at least Width() * 4); FormatError when
         // the data is damaged.
         void Read(uchar* first, qsizetype stride, int rows);
+        // Whether libpng reads this file (it is not one the own path takes).
+        bool ReadsWithLibpng() const noexcept;
 
     private:
-        struct State;
-        State* m_state;
+        struct LibpngState;
+        struct InflatedState;
+        void openWithLibpng(const QByteArray& encoded, qint64 maxBytes);
+
+        std::unique_ptr<LibpngState> m_libpng;
+        std::unique_ptr<InflatedState> m_inflated;
         int m_width = 0;
         int m_height = 0;
         int m_next = 0;
