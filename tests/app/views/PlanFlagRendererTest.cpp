@@ -2,8 +2,12 @@
 
 #include "app/controls/WidgetEvidence.h"
 #include "app/views/PlanFlagRenderer.h"
+#include "common/HeldThreadPool.h"
+#include "common/WaitUntil.h"
+#include "data/model/PictureDecoder.h"
 #include "data/model/PlanFlag.h"
 
+#include <QBuffer>
 #include <QMenu>
 #include <gtest/gtest.h>
 
@@ -88,6 +92,38 @@ TEST(PlanFlagRendererTest, ColourAndBadgeFollowTheCommentState)
     ProjectModel::settle();
     EXPECT_EQ(control->NumberOfUnresolvedComments(), 0);
     EXPECT_EQ(control->FlagForeground(), QColor(0x80, 0x80, 0x80));
+}
+
+// The flag's picture is decoded on a worker for its small box, once: the plan is drawn meanwhile, and the flag
+// grows by the picture when it is there.
+TEST(PlanFlagRendererTest, TheFlagsPictureIsDecodedOffTheInterfaceThreadOnce)
+{
+    FlagPlan plan;
+    auto f = plan.flag(QVector2D(100, 100));
+    auto* control = plan.flags->GetControlForFlag(f);
+    ASSERT_NE(control, nullptr);
+    const qreal bare = control->boundingRect().width();
+    QImage photo(3000, 2000, QImage::Format_RGB32);
+    photo.fill(QColor(10, 100, 200));
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    photo.save(&out, "PNG");
+    const qint64 before = PictureDecoder::DecodeCount();
+    {
+        HeldThreadPool held;
+        f->setPrimaryImage(std::make_shared<const VanrikImage>(bytes));
+        ProjectModel::settle();
+        EXPECT_EQ(control->boundingRect().width(), bare);
+        EXPECT_EQ(PictureDecoder::DecodeCount(), before);
+    }
+    ASSERT_TRUE(waitFor([&] { return control->boundingRect().width() > bare; }));
+    EXPECT_EQ(PictureDecoder::DecodeCount(), before + 1);
+    control->update();
+    f->setPrimaryImage(std::make_shared<const VanrikImage>(bytes));
+    ProjectModel::settle();
+    EXPECT_GT(control->boundingRect().width(), bare);
+    EXPECT_EQ(PictureDecoder::DecodeCount(), before + 1);
 }
 
 TEST(PlanFlagRendererTest, AResolvedFlagLeavesAndReturnsWithTheLayerSwitch)
