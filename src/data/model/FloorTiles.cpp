@@ -304,8 +304,8 @@ TileGrids gridsOf(const std::vector<TileCell>& cells, std::vector<QByteArray>& c
     return grids;
 }
 
-// A PNG decoded one row of cells at a time into one band buffer, each band cut by every worker before the next is
-// decoded over it: the whole raster is never in memory, and the buffer's pages are faulted in once, not per band.
+// A PNG decoded one row of cells at a time, each band cut by every worker before the next is decoded: the whole
+// raster is never in memory, and a plain file's bands lie in the memory of its inflated rows.
 TileGrids calculateBanded(PngDecoder::RowReader& reader)
 {
     const int width = reader.Width();
@@ -318,14 +318,12 @@ TileGrids calculateBanded(PngDecoder::RowReader& reader)
     const qsizetype stride = qsizetype(width) * 4;
     std::vector<QByteArray> colour(cells.size());
     std::vector<QByteArray> grey(cells.size());
-    const LargeBuffer::Ptr band = LargeBuffer::Make(size_t(stride) * size_t(bandRows));
-    uchar* buffer = reinterpret_cast<uchar*>(band.get());
     const int workers = QThreadPool::globalInstance()->maxThreadCount();
     for (int top = 0, row = 0; top < height; top += bandRows, ++row) {
         const int rows = std::min(bandRows, height - top);
-        reader.Read(buffer, stride, rows);
+        const uchar* band = reader.ReadBand(rows);
         const size_t begin = size_t(row) * size_t(columns);
-        encodeCells(buffer, stride, top, cells, begin, begin + size_t(columns), workers, colour, grey);
+        encodeCells(band, stride, top, cells, begin, begin + size_t(columns), workers, colour, grey);
     }
     return gridsOf(cells, colour, grey);
 }
@@ -351,7 +349,7 @@ TileGrids FloorTiles::Calculate(const QByteArray& encoded)
     if (encoded.isEmpty())
         return {};
     if (PngDecoder::IsPng(encoded)) {
-        PngDecoder::RowReader reader(encoded, kRasterAllocationLimitBytes);
+        PngDecoder::RowReader reader(encoded, kRasterAllocationLimitBytes, kTileEdge);
         if (!reader.Interlaced())
             return calculateBanded(reader);
     }

@@ -122,7 +122,9 @@ QImage PngDecoder::Decode(const QByteArray& encoded, qint64 maxBytes)
 namespace {
 
 // Above this the whole inflated image would cost more memory than libpng's row by row reading, which then serves.
-constexpr qint64 kWholeInflateLimit = qint64(256) * 1024 * 1024;
+constexpr qint64 kWholeInflateLimit = qint64(512) * 1024 * 1024;
+// Converted bands start on a cache line.
+constexpr qsizetype kBandAlignment = 64;
 
 // libpng's view of a stream: the zlib header's window must hold every distance zlib would accept, which it does
 // when it is the largest or at least as large as the whole output.
@@ -134,9 +136,22 @@ bool windowCoversStream(const uchar* stream, qsizetype length, qint64 inflated)
     return windowBits == 15 || (windowBits < 15 && inflated <= (qint64(1) << windowBits));
 }
 
-// The image data of a plain PNG inflated in one pass, every row's filter byte checked; nothing when anything is
-// off, so libpng reads the file and reports it as it always has.
-LargeBuffer::Ptr inflateWhole(const QByteArray& encoded, const PngStructure& png, const PngRows& rows)
+// The memory before the inflated rows that lets bands of up to bandRows converted rows be written over rows already
+// read: a converted row (4 bytes a pixel) may be longer than an inflated one, so each band starts a little before
+// its own inflated rows, far enough that no row is overwritten before it is read. The band's start is aligned.
+qsizetype bandLead(const PngStructure& png, int bandRows)
+{
+    if (bandRows <= 0)
+        return 0;
+    const qint64 converted = qint64(png.Width) * 4;
+    const qint64 inflated = qint64(png.RowBytes()) + 1;
+    const qint64 lead = converted > inflated ? converted * bandRows - inflated * (bandRows - 1) : converted;
+    return qsizetype(lead + 2 * kBandAlignment);
+}
+
+// The image data of a plain PNG inflated in one pass after `lead` bytes, every row's filter byte checked; nothing
+// when anything is off, so libpng reads the file and reports it as it always has.
+LargeBuffer::Ptr inflateWhole(const QByteArray& encoded, const PngStructure& png, const PngRows& rows, qsizetype lead)
 {
     const qint64 inflated = png.InflatedLength();
     if (inflated > kWholeInflateLimit)
@@ -155,18 +170,19 @@ LargeBuffer::Ptr inflateWhole(const QByteArray& encoded, const PngStructure& png
     }
     if (!windowCoversStream(stream, png.ImageDataLength, inflated))
         return nullptr;
-    LargeBuffer::Ptr out = LargeBuffer::Make(size_t(inflated));
+    LargeBuffer::Ptr out = LargeBuffer::Make(size_t(lead) + size_t(inflated));
     const std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> decompressor(
         libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
     if (!decompressor)
         return nullptr;
     size_t read = 0;
     size_t written = 0;
-    const libdeflate_result result = libdeflate_zlib_decompress_ex(
-        decompressor.get(), stream, size_t(png.ImageDataLength), out.get(), size_t(inflated), &read, &written);
+    const libdeflate_result result = libdeflate_zlib_decompress_ex(decompressor.get(), stream,
+                                                                   size_t(png.ImageDataLength), out.get() + lead,
+                                                                   size_t(inflated), &read, &written);
     if (result != LIBDEFLATE_SUCCESS || read != size_t(png.ImageDataLength) || written != size_t(inflated))
         return nullptr;
-    if (!rows.FiltersValid(reinterpret_cast<const uchar*>(out.get())))
+    if (!rows.FiltersValid(reinterpret_cast<const uchar*>(out.get() + lead)))
         return nullptr;
     return out;
 }
@@ -188,10 +204,13 @@ struct PngDecoder::RowReader::InflatedState
 {
     PngRows rows;
     LargeBuffer::Ptr inflated;
+    // Where the inflated rows start in the buffer: after the room bands are converted into.
+    qsizetype lead = 0;
     explicit InflatedState(const PngStructure& png) : rows(png) {}
 };
 
-PngDecoder::RowReader::RowReader(const QByteArray& encoded, qint64 maxBytes)
+PngDecoder::RowReader::RowReader(const QByteArray& encoded, qint64 maxBytes, int bandRows)
+    : m_bandRows(std::max(0, bandRows))
 {
     if (!IsPng(encoded))
         throw decodeError("not a PNG image");
@@ -199,8 +218,9 @@ PngDecoder::RowReader::RowReader(const QByteArray& encoded, qint64 maxBytes)
         if (qint64(png->Width) * qint64(png->Height) * 4 > maxBytes)
             throw decodeError("the image is too large");
         auto state = std::make_unique<InflatedState>(*png);
+        state->lead = bandLead(*png, int(std::min<qint64>(m_bandRows, png->Height)));
         try {
-            state->inflated = inflateWhole(encoded, *png, state->rows);
+            state->inflated = inflateWhole(encoded, *png, state->rows, state->lead);
         } catch (const std::bad_alloc&) {
             // libpng reads it in rows, with far less memory.
         }
@@ -251,23 +271,50 @@ bool PngDecoder::RowReader::ReadsWithLibpng() const noexcept
     return m_libpng != nullptr;
 }
 
+const uchar* PngDecoder::RowReader::ReadBand(int rows)
+{
+    if (rows < 0 || rows > m_bandRows)
+        throw ArgumentOutOfRangeError(QStringLiteral("rows"));
+    const qsizetype stride = qsizetype(m_width) * 4;
+    if (m_inflated) {
+        // Written over the inflated rows of the bands before; see bandLead.
+        const qsizetype inflatedStride = m_inflated->rows.RowBytes() + 1;
+        const qsizetype offset = (qsizetype(m_next) * inflatedStride + kBandAlignment - 1) / kBandAlignment * kBandAlignment;
+        uchar* band = reinterpret_cast<uchar*>(m_inflated->inflated.get()) + offset;
+        convertRows(band, stride, rows);
+        return band;
+    }
+    if (!m_band)
+        m_band = LargeBuffer::Make(size_t(stride) * size_t(m_bandRows));
+    auto* band = reinterpret_cast<uchar*>(m_band.get());
+    Read(band, stride, rows);
+    return band;
+}
+
+void PngDecoder::RowReader::convertRows(uchar* first, qsizetype stride, int rows)
+{
+    if (rows < 0 || rows > m_height - m_next)
+        throw ArgumentOutOfRangeError(QStringLiteral("rows"));
+    const PngRows& converter = m_inflated->rows;
+    const qsizetype inflatedStride = converter.RowBytes() + 1;
+    auto* base = reinterpret_cast<uchar*>(m_inflated->inflated.get()) + m_inflated->lead;
+    for (int y = 0; y < rows; ++y) {
+        const qsizetype row = m_next + y;
+        uchar* at = base + row * inflatedStride;
+        converter.Unfilter(at, row == 0 ? nullptr : at - inflatedStride + 1);
+        converter.ToBgra(at + 1, first + qsizetype(y) * stride);
+    }
+    m_next += rows;
+}
+
 void PngDecoder::RowReader::Read(uchar* first, qsizetype stride, int rows)
 {
     if (rows < 0 || rows > m_height - m_next)
         throw ArgumentOutOfRangeError(QStringLiteral("rows"));
     if (m_inflated) {
-        const PngRows& converter = m_inflated->rows;
-        const qsizetype inflatedStride = converter.RowBytes() + 1;
-        auto* base = reinterpret_cast<uchar*>(m_inflated->inflated.get());
-        for (int y = 0; y < rows; ++y) {
-            const qsizetype row = m_next + y;
-            uchar* at = base + row * inflatedStride;
-            converter.Unfilter(at, row == 0 ? nullptr : at - inflatedStride + 1);
-            converter.ToBgra(at + 1, first + qsizetype(y) * stride);
-        }
-        m_next += rows;
-        // The inflated rows are not needed once the last one is read.
-        if (m_next == m_height)
+        convertRows(first, stride, rows);
+        // The inflated rows are not needed once the last one is read, unless a band lies in them.
+        if (m_next == m_height && m_bandRows == 0)
             m_inflated->inflated.reset();
         return;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utility/LargeBuffer.h"
+
 #include <QByteArray>
 #include <QImage>
 
@@ -26,8 +28,9 @@ public:
     class RowReader
     {
     public:
-        // Reads the header; throws FormatError as Decode does. The bytes must outlive the reader.
-        RowReader(const QByteArray& encoded, qint64 maxBytes);
+        // Reads the header; throws FormatError as Decode does. The bytes must outlive the reader. bandRows: the most
+        // rows ReadBand is asked for (0: it is not used).
+        RowReader(const QByteArray& encoded, qint64 maxBytes, int bandRows = 0);
         ~RowReader();
         RowReader(const RowReader&) = delete;
         RowReader& operator=(const RowReader&) = delete;
@@ -38,6 +41,10 @@ public:
         // The next `rows` rows into `first`, rows `stride` bytes apart (at least Width() * 4); FormatError when
         // the data is damaged.
         void Read(uchar* first, qsizetype stride, int rows);
+        // The next `rows` rows (at most the constructor's bandRows), Width() * 4 bytes apart, in memory of the
+        // reader's own that is valid until the next read: a plain file's rows are converted over the inflated rows
+        // read before, so a band needs no memory of its own. FormatError as Read.
+        const uchar* ReadBand(int rows);
         // Whether libpng reads this file (it is not one the own path takes).
         bool ReadsWithLibpng() const noexcept;
 
@@ -45,9 +52,12 @@ public:
         struct LibpngState;
         struct InflatedState;
         void openWithLibpng(const QByteArray& encoded, qint64 maxBytes);
+        void convertRows(uchar* first, qsizetype stride, int rows);
 
         std::unique_ptr<LibpngState> m_libpng;
         std::unique_ptr<InflatedState> m_inflated;
+        int m_bandRows = 0;
+        LargeBuffer::Ptr m_band;
         int m_width = 0;
         int m_height = 0;
         int m_next = 0;

@@ -81,6 +81,12 @@ void storePixel(uchar* p, __m128i v)
     std::memcpy(p, &packed, Bpp);
 }
 
+bool hasSsse3()
+{
+    static const bool has = __builtin_cpu_supports("ssse3");
+    return has;
+}
+
 inline __m128i abs16(__m128i x)
 {
     return _mm_max_epi16(x, _mm_sub_epi16(_mm_setzero_si128(), x));
@@ -138,6 +144,96 @@ void unfilterPaethPixels(uchar* row, const uchar* previous, qsizetype n)
     }
 }
 
+// Whole pixels of one vector at once (4 of 4 bytes, or 5 of 3 bytes in its first 15), for the filters whose
+// predictor is the left pixel: byte sums from the left within the vector, plus the pixel carried in from the left
+// (repeated in every pixel's place).
+template <int Bpp>
+__attribute__((target("ssse3"))) __m128i sumPixelsFromTheLeft(__m128i x, __m128i carry)
+{
+    x = _mm_add_epi8(x, _mm_slli_si128(x, Bpp));
+    x = _mm_add_epi8(x, _mm_slli_si128(x, 2 * Bpp));
+    if constexpr (Bpp == 3)
+        x = _mm_add_epi8(x, _mm_slli_si128(x, 12));
+    return _mm_add_epi8(x, carry);
+}
+
+// The pixel at p repeated in every pixel's place of a vector (the 16th byte 0 for 3-byte pixels).
+template <int Bpp>
+__attribute__((target("ssse3"))) __m128i repeatedPixel(const uchar* p)
+{
+    quint32 v = 0;
+    std::memcpy(&v, p, Bpp);
+    if constexpr (Bpp == 4)
+        return _mm_set1_epi32(int(v));
+    return _mm_shuffle_epi8(_mm_cvtsi32_si128(int(v)), _mm_setr_epi8(0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, -1));
+}
+
+// Stores the pixels of a vector; with 3-byte pixels the 16th byte, which belongs to the next pixel, keeps its value.
+template <int Bpp>
+__attribute__((target("ssse3"))) void storePixels(uchar* at, __m128i pixels, __m128i original)
+{
+    if constexpr (Bpp == 3) {
+        const __m128i last = _mm_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1);
+        pixels = _mm_or_si128(_mm_andnot_si128(last, pixels), _mm_and_si128(last, original));
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(at), pixels);
+}
+
+template <int Bpp>
+__attribute__((target("ssse3"))) void unfilterSubRuns(uchar* row, qsizetype n)
+{
+    constexpr qsizetype step = Bpp == 4 ? 16 : 15;
+    qsizetype i = Bpp;
+    // The first pixel has no left neighbour and stays as it is.
+    for (; i + 16 <= n; i += step) {
+        const __m128i original = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+        storePixels<Bpp>(row + i, sumPixelsFromTheLeft<Bpp>(original, repeatedPixel<Bpp>(row + i - Bpp)), original);
+    }
+    for (; i < n; ++i)
+        row[i] = uchar(row[i] + row[i - Bpp]);
+}
+
+// Paeth over a row whose row above is mostly flat (paper): where the row above repeats its left pixel across a whole
+// vector, the predictor is the left pixel throughout, which sums like Sub; elsewhere pixel by pixel.
+template <int Bpp>
+__attribute__((target("ssse3"))) void unfilterPaethRuns(uchar* row, const uchar* previous, qsizetype n)
+{
+    constexpr qsizetype step = Bpp == 4 ? 16 : 15;
+    constexpr int whole = Bpp == 4 ? 0xFFFF : 0x7FFF;
+    const __m128i mask = _mm_set1_epi16(0xFF);
+    // The first pixel's only neighbour is the one above.
+    for (qsizetype k = 0; k < Bpp && k < n; ++k)
+        row[k] = uchar(row[k] + previous[k]);
+    qsizetype i = Bpp;
+    while (i + 16 <= n) {
+        const __m128i above = _mm_loadu_si128(reinterpret_cast<const __m128i*>(previous + i));
+        const __m128i aboveLeft = _mm_loadu_si128(reinterpret_cast<const __m128i*>(previous + i - Bpp));
+        if ((_mm_movemask_epi8(_mm_cmpeq_epi8(above, aboveLeft)) & whole) == whole) {
+            const __m128i original = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+            storePixels<Bpp>(row + i, sumPixelsFromTheLeft<Bpp>(original, repeatedPixel<Bpp>(row + i - Bpp)),
+                             original);
+            i += step;
+            continue;
+        }
+        for (qsizetype end = i + step; i < end; i += Bpp) {
+            const __m128i a = loadPixel<Bpp>(row + i - Bpp);
+            const __m128i b = loadPixel<Bpp>(previous + i);
+            const __m128i c = loadPixel<Bpp>(previous + i - Bpp);
+            const __m128i bc = _mm_sub_epi16(b, c);
+            const __m128i ac = _mm_sub_epi16(a, c);
+            const __m128i pa = abs16(bc);
+            const __m128i pb = abs16(ac);
+            const __m128i pc = abs16(_mm_add_epi16(bc, ac));
+            const __m128i smallest = _mm_min_epi16(pc, _mm_min_epi16(pa, pb));
+            const __m128i notA = select16(_mm_cmpeq_epi16(pb, smallest), b, c);
+            const __m128i predictor = select16(_mm_cmpeq_epi16(pa, smallest), a, notA);
+            storePixel<Bpp>(row + i, _mm_and_si128(_mm_add_epi16(loadPixel<Bpp>(row + i), predictor), mask));
+        }
+    }
+    for (; i < n; ++i)
+        row[i] = uchar(row[i] + paethPredictor(row[i - Bpp], previous[i], previous[i - Bpp]));
+}
+
 void unfilterUpWide(uchar* row, const uchar* previous, qsizetype n)
 {
     qsizetype i = 0;
@@ -151,6 +247,7 @@ void unfilterUpWide(uchar* row, const uchar* previous, qsizetype n)
 #endif
 
 // ---- pixels ----
+
 
 // libpng's rounding of a 16-bit sample to 8 bits (its "scale", not the truncating "strip").
 inline uchar scale16(const uchar* sample)
@@ -190,11 +287,6 @@ __attribute__((target("ssse3"))) void rgbToBgraShuffled(const uchar* in, uchar* 
     rgbToBgra(in, out, width - x);
 }
 
-bool hasSsse3()
-{
-    static const bool has = __builtin_cpu_supports("ssse3");
-    return has;
-}
 #endif
 
 void rgbaToBgra(const uchar* in, uchar* out, quint32 width)
@@ -267,9 +359,9 @@ void PngRows::Unfilter(uchar* row, const uchar* previous) const noexcept
     case 1:
 #ifdef VANRIK_PNG_SSE2
         if (bpp == 3)
-            return unfilterSubPixels<3>(data, n);
+            return hasSsse3() ? unfilterSubRuns<3>(data, n) : unfilterSubPixels<3>(data, n);
         if (bpp == 4)
-            return unfilterSubPixels<4>(data, n);
+            return hasSsse3() ? unfilterSubRuns<4>(data, n) : unfilterSubPixels<4>(data, n);
 #endif
         return unfilterSub(data, n, bpp);
     case 2:
@@ -291,9 +383,9 @@ void PngRows::Unfilter(uchar* row, const uchar* previous) const noexcept
     case 4:
 #ifdef VANRIK_PNG_SSE2
         if (previous && bpp == 3)
-            return unfilterPaethPixels<3>(data, previous, n);
+            return hasSsse3() ? unfilterPaethRuns<3>(data, previous, n) : unfilterPaethPixels<3>(data, previous, n);
         if (previous && bpp == 4)
-            return unfilterPaethPixels<4>(data, previous, n);
+            return hasSsse3() ? unfilterPaethRuns<4>(data, previous, n) : unfilterPaethPixels<4>(data, previous, n);
 #endif
         return unfilterPaeth(data, previous, n, bpp);
     default:

@@ -6,7 +6,6 @@
 #include "data/model/PictureDecoder.h"
 #include "data/model/PngDecoder.h"
 #include "utility/Errors.h"
-#include "utility/LargeBuffer.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -106,6 +105,8 @@ QImage ImageLoader::CreateBitmapFromTile(const DecodedTile& tile)
 
 namespace {
 
+constexpr int kThumbnailBandRows = 256;
+
 // A PNG plan shrunk band by band as it is decoded: the whole raster is never in memory.
 QImage thumbnailOfPngRows(PngDecoder::RowReader& reader)
 {
@@ -113,13 +114,11 @@ QImage thumbnailOfPngRows(PngDecoder::RowReader& reader)
     const int height = reader.Height();
     LanczosResampler::Rows resampler(width, height, ImageLoader::kThumbnailWidth, ImageLoader::kThumbnailHeight,
                                      LanczosResampler::Kernel::Bicubic);
-    const int bandRows = std::min(height, 256);
+    const int bandRows = std::min(height, kThumbnailBandRows);
     const qsizetype stride = qsizetype(width) * 4;
-    const LargeBuffer::Ptr band = LargeBuffer::Make(size_t(stride) * size_t(bandRows));
-    auto* pixels = reinterpret_cast<uchar*>(band.get());
     for (int top = 0; top < height; top += bandRows) {
         const int rows = std::min(bandRows, height - top);
-        reader.Read(pixels, stride, rows);
+        const uchar* pixels = reader.ReadBand(rows);
         // Premultiplied as the whole picture would be before resampling.
         const QImage straight(pixels, width, rows, stride, QImage::Format_ARGB32);
         const QImage premultiplied = straight.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
@@ -154,7 +153,7 @@ VanrikImagePtr ImageLoader::GenerateThumbnailAsPngStream(const QByteArray& data)
         return nullptr;
     QImage resized;
     if (PngDecoder::IsPng(data)) {
-        PngDecoder::RowReader reader(data, FloorTiles::kRasterAllocationLimitBytes);
+        PngDecoder::RowReader reader(data, FloorTiles::kRasterAllocationLimitBytes, kThumbnailBandRows);
         resized = reader.Interlaced()
             ? LanczosResampler::ResizeBicubic(FloorTiles::DecodeRaster(data), kThumbnailWidth, kThumbnailHeight)
             : thumbnailOfPngRows(reader);

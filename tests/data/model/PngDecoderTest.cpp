@@ -346,6 +346,46 @@ TEST(PngDecoder, OwnPathGivesLibpngsPixelsForEveryLayout)
         EXPECT_FALSE(reader.ReadsWithLibpng()) << layout.name;
         expectSamePixelsAsLibpng(png, layout.name);
     }
+    // Plans as the program writes them: paper with thin lines, whose rows above are mostly flat.
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32}) {
+        QImage plan(1201, 301, format);
+        plan.fill(Qt::white);
+        for (int y = 0; y < plan.height(); ++y)
+            for (int x = (y * 13) % 97; x < plan.width(); x += 97 + y % 5)
+                plan.setPixel(x, y, qRgba(x % 256, 30, y % 256, 255 - y % 3));
+        const QByteArray png = encodeImage(plan);
+        PngDecoder::RowReader reader(png, kLimit);
+        EXPECT_FALSE(reader.ReadsWithLibpng()) << format;
+        expectSamePixelsAsLibpng(png, format == QImage::Format_RGB32 ? "plan rgb" : "plan rgba");
+    }
+}
+
+// Bands read into the reader's own memory (over the inflated rows already read) are the rows a whole decode gives,
+// for rows longer and shorter than their inflated form, with bands of uneven length.
+TEST(PngDecoder, BandsInTheReadersMemoryAreTheDecodedRows)
+{
+    const Layout layouts[] = {
+        {"grey 1", 613, 211, PNG_COLOR_TYPE_GRAY, 1, PNG_ALL_FILTERS},
+        {"rgb 8", 131, 71, PNG_COLOR_TYPE_RGB, 8, PNG_ALL_FILTERS},
+        {"rgba 16", 79, 43, PNG_COLOR_TYPE_RGB_ALPHA, 16, PNG_ALL_FILTERS},
+    };
+    for (const Layout& layout : layouts) {
+        const QByteArray png = encodeLayout(layout);
+        const QImage whole = PngDecoder::Decode(png, kLimit);
+        for (const int bandRows : {1, 7, 64}) {
+            PngDecoder::RowReader reader(png, kLimit, bandRows);
+            EXPECT_FALSE(reader.ReadsWithLibpng());
+            for (int top = 0; top < layout.height; top += bandRows) {
+                const int rows = std::min(bandRows, layout.height - top);
+                const uchar* band = reader.ReadBand(rows);
+                for (int y = 0; y < rows; ++y)
+                    ASSERT_EQ(std::memcmp(band + qsizetype(y) * layout.width * 4, whole.constScanLine(top + y),
+                                          size_t(layout.width) * 4),
+                              0)
+                        << layout.name << " bands of " << bandRows << " row " << top + y;
+            }
+        }
+    }
 }
 
 // libpng's rounding of every 16-bit value, on the own path.
