@@ -9,6 +9,7 @@
 #include <png.h>
 
 #include <csetjmp>
+#include <limits>
 #include <memory>
 #include <cstdio>
 #include <cstring>
@@ -103,9 +104,26 @@ bool PngDecoder::IsPng(const QByteArray& encoded)
 
 QImage PngDecoder::Decode(const QByteArray& encoded, qint64 maxBytes)
 {
-    RowReader reader(encoded, maxBytes);
+    // One band of every row: a plain file's pixels are converted over its own inflated rows, in one allocation.
+    RowReader reader(encoded, maxBytes, std::numeric_limits<int>::max());
     const int width = reader.Width();
     const int height = reader.Height();
+    if (!reader.ReadsWithLibpng()) {
+        const uchar* pixels = reader.ReadBand(height);
+        char* buffer = reader.releaseBuffer().release();
+        // The band of the first row starts at the buffer's start.
+        if (pixels != reinterpret_cast<const uchar*>(buffer)) {
+            LargeBuffer::Free(buffer);
+            throw decodeError("unexpected pixel layout");
+        }
+        QImage image(reinterpret_cast<uchar*>(buffer), width, height, qsizetype(width) * 4, QImage::Format_ARGB32,
+                     LargeBuffer::Free, buffer);
+        if (image.isNull()) {
+            LargeBuffer::Free(buffer);
+            throw decodeError("out of memory");
+        }
+        return image;
+    }
     void* pixels = LargeBuffer::Allocate(size_t(width) * size_t(height) * 4);
     if (!pixels)
         throw decodeError("out of memory");
@@ -125,6 +143,7 @@ namespace {
 constexpr qint64 kWholeInflateLimit = qint64(512) * 1024 * 1024;
 // Converted bands start on a cache line.
 constexpr qsizetype kBandAlignment = 64;
+constexpr size_t kRowSlack = 16;
 
 // libpng's view of a stream: the zlib header's window must hold every distance zlib would accept, which it does
 // when it is the largest or at least as large as the whole output.
@@ -170,7 +189,8 @@ LargeBuffer::Ptr inflateWhole(const QByteArray& encoded, const PngStructure& png
     }
     if (!windowCoversStream(stream, png.ImageDataLength, inflated))
         return nullptr;
-    LargeBuffer::Ptr out = LargeBuffer::Make(size_t(lead) + size_t(inflated));
+    // The row filters read a few bytes past a row's end.
+    LargeBuffer::Ptr out = LargeBuffer::Make(size_t(lead) + size_t(inflated) + kRowSlack);
     const std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> decompressor(
         libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
     if (!decompressor)
@@ -289,6 +309,11 @@ const uchar* PngDecoder::RowReader::ReadBand(int rows)
     auto* band = reinterpret_cast<uchar*>(m_band.get());
     Read(band, stride, rows);
     return band;
+}
+
+LargeBuffer::Ptr PngDecoder::RowReader::releaseBuffer()
+{
+    return m_inflated ? std::move(m_inflated->inflated) : LargeBuffer::Ptr();
 }
 
 void PngDecoder::RowReader::convertRows(uchar* first, qsizetype stride, int rows)

@@ -53,6 +53,9 @@ public:
         struct InflatedState;
         void openWithLibpng(const QByteArray& encoded, qint64 maxBytes);
         void convertRows(uchar* first, qsizetype stride, int rows);
+        // The own path's buffer, which holds the bands read last; the reader reads nothing more.
+        LargeBuffer::Ptr releaseBuffer();
+        friend class PngDecoder;
 
         std::unique_ptr<LibpngState> m_libpng;
         std::unique_ptr<InflatedState> m_inflated;

@@ -66,11 +66,15 @@ void unfilterPaeth(uchar* row, const uchar* previous, qsizetype n, int bpp)
 #ifdef VANRIK_PNG_SSE2
 // Pixels of 3 or 4 bytes, one at a time, its channels in 16-bit lanes: the filters that depend on the left
 // neighbour cannot run across pixels, but they can across channels.
+// Always four bytes are read (the rows lie in a buffer with room after its end): a load of three would go through
+// the stack.
 template <int Bpp>
 __m128i loadPixel(const uchar* p)
 {
-    quint32 v = 0;
-    std::memcpy(&v, p, Bpp);
+    quint32 v;
+    std::memcpy(&v, p, 4);
+    if constexpr (Bpp == 3)
+        v &= 0x00FFFFFFu;
     return _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(v)), _mm_setzero_si128());
 }
 
@@ -161,11 +165,30 @@ __attribute__((target("ssse3"))) __m128i sumPixelsFromTheLeft(__m128i x, __m128i
 template <int Bpp>
 __attribute__((target("ssse3"))) __m128i repeatedPixel(const uchar* p)
 {
-    quint32 v = 0;
-    std::memcpy(&v, p, Bpp);
+    quint32 v;
+    std::memcpy(&v, p, 4);
     if constexpr (Bpp == 4)
         return _mm_set1_epi32(int(v));
     return _mm_shuffle_epi8(_mm_cvtsi32_si128(int(v)), _mm_setr_epi8(0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, -1));
+}
+
+// A pixel held in 16-bit lanes, repeated in every pixel's place.
+template <int Bpp>
+__attribute__((target("ssse3"))) __m128i repeatedPixelOf(__m128i lanes)
+{
+    const __m128i packed = _mm_packus_epi16(lanes, lanes);
+    if constexpr (Bpp == 4)
+        return _mm_shuffle_epi32(packed, 0x00);
+    return _mm_shuffle_epi8(packed, _mm_setr_epi8(0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, -1));
+}
+
+// The last whole pixel of a vector repeated in every pixel's place, as repeatedPixel gives it.
+template <int Bpp>
+__attribute__((target("ssse3"))) __m128i lastPixelRepeated(__m128i pixels)
+{
+    if constexpr (Bpp == 4)
+        return _mm_shuffle_epi32(pixels, 0xFF);
+    return _mm_shuffle_epi8(pixels, _mm_setr_epi8(12, 13, 14, 12, 13, 14, 12, 13, 14, 12, 13, 14, 12, 13, 14, -1));
 }
 
 // Stores the pixels of a vector; with 3-byte pixels the 16th byte, which belongs to the next pixel, keeps its value.
@@ -184,10 +207,18 @@ __attribute__((target("ssse3"))) void unfilterSubRuns(uchar* row, qsizetype n)
 {
     constexpr qsizetype step = Bpp == 4 ? 16 : 15;
     qsizetype i = Bpp;
-    // The first pixel has no left neighbour and stays as it is.
+    // The first pixel has no left neighbour and stays as it is; the left pixel is carried in a register.
+    __m128i carry = repeatedPixel<Bpp>(row);
+    // Each vector is loaded before the one before it is stored: that store ends in its first byte, and a load that
+    // overlaps a store in flight waits for it.
+    __m128i original = i + 16 <= n ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i)) : __m128i {};
     for (; i + 16 <= n; i += step) {
-        const __m128i original = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
-        storePixels<Bpp>(row + i, sumPixelsFromTheLeft<Bpp>(original, repeatedPixel<Bpp>(row + i - Bpp)), original);
+        const __m128i next =
+            i + step + 16 <= n ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i + step)) : __m128i {};
+        const __m128i summed = sumPixelsFromTheLeft<Bpp>(original, carry);
+        storePixels<Bpp>(row + i, summed, original);
+        carry = lastPixelRepeated<Bpp>(summed);
+        original = next;
     }
     for (; i < n; ++i)
         row[i] = uchar(row[i] + row[i - Bpp]);
@@ -205,20 +236,32 @@ __attribute__((target("ssse3"))) void unfilterPaethRuns(uchar* row, const uchar*
     for (qsizetype k = 0; k < Bpp && k < n; ++k)
         row[k] = uchar(row[k] + previous[k]);
     qsizetype i = Bpp;
+    // The left pixel repeated, in a register while runs follow each other.
+    __m128i carry = repeatedPixel<Bpp>(row);
+    // The next vector of the row, loaded before a run's store that ends in its first byte (see unfilterSubRuns).
+    __m128i ahead {};
+    bool haveAhead = false;
     while (i + 16 <= n) {
         const __m128i above = _mm_loadu_si128(reinterpret_cast<const __m128i*>(previous + i));
         const __m128i aboveLeft = _mm_loadu_si128(reinterpret_cast<const __m128i*>(previous + i - Bpp));
         if ((_mm_movemask_epi8(_mm_cmpeq_epi8(above, aboveLeft)) & whole) == whole) {
-            const __m128i original = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
-            storePixels<Bpp>(row + i, sumPixelsFromTheLeft<Bpp>(original, repeatedPixel<Bpp>(row + i - Bpp)),
-                             original);
+            const __m128i original =
+                haveAhead ? ahead : _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+            haveAhead = i + step + 16 <= n;
+            if (haveAhead)
+                ahead = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i + step));
+            const __m128i summed = sumPixelsFromTheLeft<Bpp>(original, carry);
+            storePixels<Bpp>(row + i, summed, original);
+            carry = lastPixelRepeated<Bpp>(summed);
             i += step;
             continue;
         }
+        haveAhead = false;
+        // The left pixel and the one above it carried in registers from pixel to pixel.
+        __m128i a = loadPixel<Bpp>(row + i - Bpp);
+        __m128i c = loadPixel<Bpp>(previous + i - Bpp);
         for (qsizetype end = i + step; i < end; i += Bpp) {
-            const __m128i a = loadPixel<Bpp>(row + i - Bpp);
             const __m128i b = loadPixel<Bpp>(previous + i);
-            const __m128i c = loadPixel<Bpp>(previous + i - Bpp);
             const __m128i bc = _mm_sub_epi16(b, c);
             const __m128i ac = _mm_sub_epi16(a, c);
             const __m128i pa = abs16(bc);
@@ -227,8 +270,11 @@ __attribute__((target("ssse3"))) void unfilterPaethRuns(uchar* row, const uchar*
             const __m128i smallest = _mm_min_epi16(pc, _mm_min_epi16(pa, pb));
             const __m128i notA = select16(_mm_cmpeq_epi16(pb, smallest), b, c);
             const __m128i predictor = select16(_mm_cmpeq_epi16(pa, smallest), a, notA);
-            storePixel<Bpp>(row + i, _mm_and_si128(_mm_add_epi16(loadPixel<Bpp>(row + i), predictor), mask));
+            a = _mm_and_si128(_mm_add_epi16(loadPixel<Bpp>(row + i), predictor), mask);
+            storePixel<Bpp>(row + i, a);
+            c = b;
         }
+        carry = repeatedPixelOf<Bpp>(a);
     }
     for (; i < n; ++i)
         row[i] = uchar(row[i] + paethPredictor(row[i - Bpp], previous[i], previous[i - Bpp]));

@@ -20,7 +20,8 @@ public:
     bool FiltersValid(const uchar* inflated) const noexcept;
 
     // Unfilters one row in place: `row` points at its filter byte, `previous` at the previous row's unfiltered
-    // bytes (after its filter byte) or is null for the first row.
+    // bytes (after its filter byte) or is null for the first row. The rows must be followed by 16 bytes that may be
+    // read.
     void Unfilter(uchar* row, const uchar* previous) const noexcept;
 
     // One unfiltered row (after its filter byte) as Width BGRA pixels into `out`.
