@@ -4,6 +4,7 @@
 // picture that claims more pixels than its use allows is refused before it is decoded.
 
 #include "FuzzSupport.h"
+#include "common/PictureBombs.h"
 #include "data/model/FloorTiles.h"
 #include "data/model/PictureDecoder.h"
 #include "data/model/VanrikImage.h"
@@ -54,6 +55,10 @@ void writeSeeds(const QString& folder)
         VanrikImageExtensions::GetResized(std::make_shared<const VanrikImage>(png), 16, 0);
     QFile resized(QDir(folder).filePath(QStringLiteral("icon-resized.png")));
     if (!resized.open(QIODevice::WriteOnly) || resized.write(icon->GetRawData()) <= 0)
+        fault("cannot write a seed");
+    // 31 KB standing for 16000 x 16000 pixels: refused by its header wherever it is no plan.
+    QFile bomb(QDir(folder).filePath(QStringLiteral("bomb-16000-black.png")));
+    if (!bomb.open(QIODevice::WriteOnly) || bomb.write(vanrik::test::picturebombs::blackPng(16000)) <= 0)
         fault("cannot write a seed");
 }
 

@@ -108,23 +108,15 @@ QImage PngDecoder::Decode(const QByteArray& encoded, qint64 maxBytes)
     RowReader reader(encoded, maxBytes, std::numeric_limits<int>::max());
     const int width = reader.Width();
     const int height = reader.Height();
-    if (!reader.ReadsWithLibpng()) {
-        const uchar* pixels = reader.ReadBand(height);
-        char* buffer = reader.releaseBuffer().release();
-        // The band of the first row starts at the buffer's start.
-        if (pixels != reinterpret_cast<const uchar*>(buffer)) {
-            LargeBuffer::Free(buffer);
-            throw decodeError("unexpected pixel layout");
-        }
-        QImage image(reinterpret_cast<uchar*>(buffer), width, height, qsizetype(width) * 4, QImage::Format_ARGB32,
-                     LargeBuffer::Free, buffer);
-        if (image.isNull()) {
-            LargeBuffer::Free(buffer);
-            throw decodeError("out of memory");
-        }
-        return image;
+    const bool own = !reader.ReadsWithLibpng();
+    void* pixels = nullptr;
+    if (own) {
+        // A band from the first row starts at the start of the reader's buffer.
+        reader.ReadBand(height);
+        pixels = reader.releaseBuffer().release();
+    } else {
+        pixels = LargeBuffer::Allocate(size_t(width) * size_t(height) * 4);
     }
-    void* pixels = LargeBuffer::Allocate(size_t(width) * size_t(height) * 4);
     if (!pixels)
         throw decodeError("out of memory");
     QImage image(static_cast<uchar*>(pixels), width, height, qsizetype(width) * 4, QImage::Format_ARGB32,
@@ -133,7 +125,8 @@ QImage PngDecoder::Decode(const QByteArray& encoded, qint64 maxBytes)
         LargeBuffer::Free(pixels);
         throw decodeError("out of memory");
     }
-    reader.Read(image.bits(), image.bytesPerLine(), height);
+    if (!own)
+        reader.Read(image.bits(), image.bytesPerLine(), height);
     return image;
 }
 

@@ -125,6 +125,21 @@ void unfilterAveragePixels(uchar* row, const uchar* previous, qsizetype n)
     }
 }
 
+// One pixel of the Paeth filter in 16-bit lanes: the filtered bytes plus the first of a (left), b (above) and c
+// (above left) nearest to a + b - c.
+inline __m128i paethPixel(__m128i filtered, __m128i a, __m128i b, __m128i c, __m128i mask)
+{
+    const __m128i bc = _mm_sub_epi16(b, c);
+    const __m128i ac = _mm_sub_epi16(a, c);
+    const __m128i pa = abs16(bc);
+    const __m128i pb = abs16(ac);
+    const __m128i pc = abs16(_mm_add_epi16(bc, ac));
+    const __m128i smallest = _mm_min_epi16(pc, _mm_min_epi16(pa, pb));
+    const __m128i notA = select16(_mm_cmpeq_epi16(pb, smallest), b, c);
+    const __m128i predictor = select16(_mm_cmpeq_epi16(pa, smallest), a, notA);
+    return _mm_and_si128(_mm_add_epi16(filtered, predictor), mask);
+}
+
 template <int Bpp>
 void unfilterPaethPixels(uchar* row, const uchar* previous, qsizetype n)
 {
@@ -133,16 +148,7 @@ void unfilterPaethPixels(uchar* row, const uchar* previous, qsizetype n)
     __m128i c = _mm_setzero_si128();
     for (qsizetype i = 0; i < n; i += Bpp) {
         const __m128i b = loadPixel<Bpp>(previous + i);
-        const __m128i bc = _mm_sub_epi16(b, c);
-        const __m128i ac = _mm_sub_epi16(a, c);
-        const __m128i pa = abs16(bc);
-        const __m128i pb = abs16(ac);
-        const __m128i pc = abs16(_mm_add_epi16(bc, ac));
-        const __m128i smallest = _mm_min_epi16(pc, _mm_min_epi16(pa, pb));
-        // The first of a, b, c whose distance is the smallest, in that order.
-        const __m128i notA = select16(_mm_cmpeq_epi16(pb, smallest), b, c);
-        const __m128i predictor = select16(_mm_cmpeq_epi16(pa, smallest), a, notA);
-        a = _mm_and_si128(_mm_add_epi16(loadPixel<Bpp>(row + i), predictor), mask);
+        a = paethPixel(loadPixel<Bpp>(row + i), a, b, c, mask);
         storePixel<Bpp>(row + i, a);
         c = b;
     }
@@ -262,15 +268,7 @@ __attribute__((target("ssse3"))) void unfilterPaethRuns(uchar* row, const uchar*
         __m128i c = loadPixel<Bpp>(previous + i - Bpp);
         for (qsizetype end = i + step; i < end; i += Bpp) {
             const __m128i b = loadPixel<Bpp>(previous + i);
-            const __m128i bc = _mm_sub_epi16(b, c);
-            const __m128i ac = _mm_sub_epi16(a, c);
-            const __m128i pa = abs16(bc);
-            const __m128i pb = abs16(ac);
-            const __m128i pc = abs16(_mm_add_epi16(bc, ac));
-            const __m128i smallest = _mm_min_epi16(pc, _mm_min_epi16(pa, pb));
-            const __m128i notA = select16(_mm_cmpeq_epi16(pb, smallest), b, c);
-            const __m128i predictor = select16(_mm_cmpeq_epi16(pa, smallest), a, notA);
-            a = _mm_and_si128(_mm_add_epi16(loadPixel<Bpp>(row + i), predictor), mask);
+            a = paethPixel(loadPixel<Bpp>(row + i), a, b, c, mask);
             storePixel<Bpp>(row + i, a);
             c = b;
         }

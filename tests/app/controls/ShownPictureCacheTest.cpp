@@ -1,3 +1,4 @@
+#include "app/controls/PickerTestHost.h"
 #include "app/controls/PrimaryPictureLabel.h"
 #include "app/controls/ShownPictureCache.h"
 #include "common/HeldThreadPool.h"
@@ -5,7 +6,6 @@
 #include "common/WaitUntil.h"
 #include "data/model/PictureDecoder.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -14,15 +14,9 @@ using namespace vanrik::test;
 
 namespace {
 
-VanrikImagePtr photo(QSize size, QColor colour = QColor(30, 140, 90))
+VanrikImagePtr photo(QSize size)
 {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer out(&bytes);
-    out.open(QIODevice::WriteOnly);
-    image.save(&out, "PNG");
-    return std::make_shared<const VanrikImage>(bytes);
+    return std::make_shared<const VanrikImage>(PickerTestHost::encoded(size, "PNG", QColor(30, 140, 90)));
 }
 
 } // namespace

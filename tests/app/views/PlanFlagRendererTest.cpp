@@ -1,13 +1,13 @@
 #include "app/views/PlanFixture.h"
 
 #include "app/controls/WidgetEvidence.h"
+#include "app/controls/PickerTestHost.h"
 #include "app/views/PlanFlagRenderer.h"
 #include "common/HeldThreadPool.h"
 #include "common/WaitUntil.h"
 #include "data/model/PictureDecoder.h"
 #include "data/model/PlanFlag.h"
 
-#include <QBuffer>
 #include <QMenu>
 #include <gtest/gtest.h>
 
@@ -103,12 +103,7 @@ TEST(PlanFlagRendererTest, TheFlagsPictureIsDecodedOffTheInterfaceThreadOnce)
     auto* control = plan.flags->GetControlForFlag(f);
     ASSERT_NE(control, nullptr);
     const qreal bare = control->boundingRect().width();
-    QImage photo(3000, 2000, QImage::Format_RGB32);
-    photo.fill(QColor(10, 100, 200));
-    QByteArray bytes;
-    QBuffer out(&bytes);
-    out.open(QIODevice::WriteOnly);
-    photo.save(&out, "PNG");
+    const QByteArray bytes = PickerTestHost::encoded(QSize(3000, 2000), "PNG", QColor(10, 100, 200));
     const qint64 before = PictureDecoder::DecodeCount();
     {
         HeldThreadPool held;

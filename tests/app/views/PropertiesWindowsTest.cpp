@@ -3,6 +3,7 @@
 #include "app/controls/CommentsList.h"
 #include "app/controls/PrimaryPictureLabel.h"
 #include "app/controls/ErrorCheckingList.h"
+#include "app/controls/PickerTestHost.h"
 #include "app/controls/ScannerButton.h"
 #include "app/controls/ViewerTextBox.h"
 #include "app/controls/WidgetEvidence.h"
@@ -356,12 +357,7 @@ TEST(PropertiesWindowsImagesTest, ThePrimaryPictureIsDecodedOffTheInterfaceThrea
     auto sensor = h.place(true);
     auto* w = h.element(sensor);
     ASSERT_TRUE(w);
-    QImage photo(2400, 1200, QImage::Format_RGB32);
-    photo.fill(QColor(200, 180, 40));
-    QByteArray bytes;
-    QBuffer out(&bytes);
-    out.open(QIODevice::WriteOnly);
-    photo.save(&out, "PNG");
+    const QByteArray bytes = PickerTestHost::encoded(QSize(2400, 1200), "PNG", QColor(200, 180, 40));
     auto* picture = w->findChild<PrimaryPictureLabel*>(QStringLiteral("PrimaryImage"));
     ASSERT_TRUE(picture);
     const qint64 before = PictureDecoder::DecodeCount();

@@ -157,13 +157,16 @@ int channelsOf(int colour)
     }
 }
 
-QByteArray encodeLayout(const Layout& layout)
+// Without a sample function: runs of one value with noise between them, as a drawing has, so every filter gets
+// work of both kinds.
+QByteArray encodeLayout(const Layout& layout, const std::function<int(int x, int y, int c)>& sampleOf = {})
 {
     const int channels = channelsOf(layout.colour);
     const int maxSample = (1 << layout.depth) - 1;
     std::mt19937 random(unsigned(layout.width * 131 + layout.colour * 17 + layout.depth));
-    // Runs of one value with noise between them, as a drawing has: every filter gets work of both kinds.
     const auto sample = [&](int x, int y, int c) -> int {
+        if (sampleOf)
+            return sampleOf(x, y, c);
         if ((x / 7 + y / 5) % 3 == 0)
             return int(random() % unsigned(maxSample + 1));
         return ((x / 9) * 37 + (y / 4) * 11 + c * 53) % (maxSample + 1);
@@ -391,24 +394,8 @@ TEST(PngDecoder, BandsInTheReadersMemoryAreTheDecodedRows)
 // libpng's rounding of every 16-bit value, on the own path.
 TEST(PngDecoder, ScalesEverySixteenBitValueAsLibpngDoes)
 {
-    std::vector<std::vector<png_byte>> rows(256, std::vector<png_byte>(512));
-    for (int y = 0; y < 256; ++y)
-        for (int x = 0; x < 256; ++x) {
-            rows[size_t(y)][size_t(x) * 2] = png_byte(y);
-            rows[size_t(y)][size_t(x) * 2 + 1] = png_byte(x);
-        }
-    QByteArray png;
-    png_structp write = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(write);
-    png_set_write_fn(write, &png, appendBytes, nullptr);
-    png_set_IHDR(write, info, 256, 256, 16, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    std::vector<png_bytep> pointers;
-    for (auto& row : rows)
-        pointers.push_back(row.data());
-    png_set_rows(write, info, pointers.data());
-    png_write_png(write, info, PNG_TRANSFORM_IDENTITY, nullptr);
-    png_destroy_write_struct(&write, &info);
+    const Layout layout {"every 16-bit value", 256, 256, PNG_COLOR_TYPE_GRAY, 16, PNG_ALL_FILTERS};
+    const QByteArray png = encodeLayout(layout, [](int x, int y, int) { return y * 256 + x; });
     PngDecoder::RowReader reader(png, kLimit);
     EXPECT_FALSE(reader.ReadsWithLibpng());
     expectSamePixelsAsLibpng(png, "every 16-bit value");
