@@ -114,11 +114,15 @@ TEST(PlanFlagRendererTest, TheFlagsPictureIsDecodedOffTheInterfaceThreadOnce)
     }
     ASSERT_TRUE(waitFor([&] { return control->boundingRect().width() > bare; }));
     EXPECT_EQ(PictureDecoder::DecodeCount(), before + 1);
-    control->update();
     f->setPrimaryImage(std::make_shared<const VanrikImage>(bytes));
     ProjectModel::settle();
     EXPECT_GT(control->boundingRect().width(), bare);
     EXPECT_EQ(PictureDecoder::DecodeCount(), before + 1);
+    plan.view.setBackgroundBrush(Qt::white);
+    plan.view.resize(320, 200);
+    plan.view.centerOn(control);
+    ProjectModel::settle();
+    EXPECT_TRUE(saveEvidence(plan.view, QStringLiteral("plan-flag-with-picture")));
 }
 
 TEST(PlanFlagRendererTest, AResolvedFlagLeavesAndReturnsWithTheLayerSwitch)

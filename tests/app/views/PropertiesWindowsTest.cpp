@@ -400,6 +400,8 @@ TEST(PropertiesWindowsImagesTest, EachWindowsPicturesAreThoseOfItsObject)
         // Stored as primary by an earlier session: the window shows it once loaded.
         runSync(vm->LoadAttachments());
         WindowsHost::ProjectModelSettle();
+        // The tile's picture is decoded on a worker.
+        EXPECT_TRUE(waitFor([&] { return list->TileCount() == 1 && !list->TileAt(0)->ViewButton()->icon().isNull(); }));
     };
     {
         WindowsHost h;
@@ -430,6 +432,7 @@ TEST(PropertiesWindowsImagesTest, EachWindowsPicturesAreThoseOfItsObject)
         EXPECT_EQ(w->Images()->Flag(), flag);
         attach(h, w->Images(), QStringLiteral("Schaden"));
         EXPECT_TRUE(flag->PrimaryImage());
+        EXPECT_TRUE(waitFor([&] { return !w->PrimaryImage()->pixmap().isNull(); }));
         EXPECT_TRUE(saveEvidence(*h.frame, QStringLiteral("flag-window-images")));
     }
 }
