@@ -209,9 +209,19 @@ namespace {
 
 QImage resample(const QImage& source, int width, int height, LanczosResampler::Kernel kernel)
 {
-    const QImage input = source.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
-    LanczosResampler::Rows rows(input.width(), input.height(), width, height, kernel);
-    rows.Add(input.constBits(), input.bytesPerLine(), input.height());
+    LanczosResampler::Rows rows(source.width(), source.height(), width, height, kernel);
+    if (source.format() == QImage::Format_RGBA8888_Premultiplied) {
+        rows.Add(source.constBits(), source.bytesPerLine(), source.height());
+        return rows.Result();
+    }
+    // Converted a band at a time: a large picture is not copied whole.
+    constexpr int kBandRows = 256;
+    for (int top = 0; top < source.height(); top += kBandRows) {
+        const int count = std::min(kBandRows, source.height() - top);
+        const QImage band = source.copy(0, top, source.width(), count)
+                                .convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+        rows.Add(band.constBits(), band.bytesPerLine(), count);
+    }
     return rows.Result();
 }
 
