@@ -8,6 +8,7 @@
 #include <libdeflate.h>
 #include <png.h>
 
+#include <atomic>
 #include <csetjmp>
 #include <limits>
 #include <memory>
@@ -134,6 +135,33 @@ namespace {
 
 // Above this the whole inflated image would cost more memory than libpng's row by row reading, which then serves.
 constexpr qint64 kWholeInflateLimit = qint64(512) * 1024 * 1024;
+// One image at a time is inflated whole: a second decode meanwhile (the preload of another floor beside the one
+// shown) reads with libpng row by row, so the memory of two inflated images is never needed at once. Both paths
+// give the same pixels.
+std::atomic<int> g_wholeInflates {0};
+
+// The right to inflate an image whole, held while its rows are read.
+class WholeInflateSlot
+{
+public:
+    WholeInflateSlot() : m_held(g_wholeInflates.fetch_add(1, std::memory_order_acq_rel) == 0)
+    {
+        if (!m_held)
+            g_wholeInflates.fetch_sub(1, std::memory_order_acq_rel);
+    }
+    ~WholeInflateSlot()
+    {
+        if (m_held)
+            g_wholeInflates.fetch_sub(1, std::memory_order_acq_rel);
+    }
+    WholeInflateSlot(const WholeInflateSlot&) = delete;
+    WholeInflateSlot& operator=(const WholeInflateSlot&) = delete;
+    bool Held() const noexcept { return m_held; }
+
+private:
+    bool m_held;
+};
+
 // Converted bands start on a cache line.
 constexpr qsizetype kBandAlignment = 64;
 constexpr size_t kRowSlack = 16;
@@ -219,6 +247,7 @@ struct PngDecoder::RowReader::InflatedState
     LargeBuffer::Ptr inflated;
     // Where the inflated rows start in the buffer: after the room bands are converted into.
     qsizetype lead = 0;
+    WholeInflateSlot slot;
     explicit InflatedState(const PngStructure& png) : rows(png) {}
 };
 
@@ -231,6 +260,10 @@ PngDecoder::RowReader::RowReader(const QByteArray& encoded, qint64 maxBytes, int
         if (qint64(png->Width) * qint64(png->Height) * 4 > maxBytes)
             throw decodeError("the image is too large");
         auto state = std::make_unique<InflatedState>(*png);
+        if (!state->slot.Held()) {
+            openWithLibpng(encoded, maxBytes);
+            return;
+        }
         state->lead = bandLead(*png, int(std::min<qint64>(m_bandRows, png->Height)));
         try {
             state->inflated = inflateWhole(encoded, *png, state->rows, state->lead);
@@ -298,7 +331,7 @@ const uchar* PngDecoder::RowReader::ReadBand(int rows)
         return band;
     }
     if (!m_band)
-        m_band = LargeBuffer::Make(size_t(stride) * size_t(m_bandRows));
+        m_band = LargeBuffer::Make(size_t(stride) * size_t(std::min(m_bandRows, m_height)));
     auto* band = reinterpret_cast<uchar*>(m_band.get());
     Read(band, stride, rows);
     return band;

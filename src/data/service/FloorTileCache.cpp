@@ -197,16 +197,18 @@ void FloorTileCache::Keep(const QByteArray& raster, const TileGrids& tiles)
     const int columns = cells.empty() ? 0 : cells.back().Column + 1;
     if (tiles.Tiles.size() != rows || tiles.OptimizedTiles.size() != rows)
         return;
-    QByteArray out;
-    out.append(kTileFileMagic, 8);
-    appendU32(out, kTileFileVersion);
-    out.append(digest);
-    appendU64(out, quint64(raster.size()));
-    appendU32(out, quint32(info->Width));
-    appendU32(out, quint32(info->Height));
-    appendU32(out, quint32(rows));
-    appendU32(out, quint32(columns));
-    qint64 total = out.size() + qint64(cells.size()) * 8 + 4;
+    QByteArray head;
+    head.append(kTileFileMagic, 8);
+    appendU32(head, kTileFileVersion);
+    head.append(digest);
+    appendU64(head, quint64(raster.size()));
+    appendU32(head, quint32(info->Width));
+    appendU32(head, quint32(info->Height));
+    appendU32(head, quint32(rows));
+    appendU32(head, quint32(columns));
+    // The blobs that go into the file after the lengths; a grey tile that is its colour tile is written once.
+    std::vector<const QByteArray*> blobs;
+    qint64 total = head.size() + qint64(cells.size()) * 8 + 4;
     for (int r = 0; r < rows; ++r) {
         if (tiles.Tiles[r].size() != columns || tiles.OptimizedTiles[r].size() != columns)
             return;
@@ -214,32 +216,38 @@ void FloorTileCache::Keep(const QByteArray& raster, const TileGrids& tiles)
             const QByteArray& colour = tiles.Tiles[r][c];
             const QByteArray& grey = tiles.OptimizedTiles[r][c];
             const bool same = grey.constData() == colour.constData() || grey == colour;
-            appendU32(out, quint32(colour.size()));
-            appendU32(out, same ? kSameAsColour : quint32(grey.size()));
-            total += colour.size() + (same ? 0 : grey.size());
+            appendU32(head, quint32(colour.size()));
+            appendU32(head, same ? kSameAsColour : quint32(grey.size()));
+            blobs.push_back(&colour);
+            total += colour.size();
+            if (!same) {
+                blobs.push_back(&grey);
+                total += grey.size();
+            }
         }
     }
     // One raster may take at most a quarter of the budget.
     if (total > m_budget / 4)
         return;
-    out.reserve(qsizetype(total));
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < columns; ++c) {
-            const QByteArray& colour = tiles.Tiles[r][c];
-            const QByteArray& grey = tiles.OptimizedTiles[r][c];
-            out.append(colour);
-            if (!(grey.constData() == colour.constData() || grey == colour))
-                out.append(grey);
-        }
-    appendU32(out, crcOf(out.constData(), out.size()));
 
     const std::lock_guard lock(m_writing);
     if (!PrivateFiles::CreateFolder(folder))
         return;
     const QString path = folder + u'/' + QString::fromLatin1(digest.toHex()) + kTileFileSuffix;
+    // Written piece by piece, the checksum summed on the way: the tiles are not copied into one buffer.
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(head) != head.size())
+        return;
+    quint32 crc = crcOf(head.constData(), head.size());
+    for (const QByteArray* blob : blobs) {
+        if (file.write(*blob) != blob->size())
+            return;
+        crc = quint32(libdeflate_crc32(crc, blob->constData(), size_t(blob->size())));
+    }
+    QByteArray tail;
+    appendU32(tail, crc);
+    if (file.write(tail) != tail.size() || !file.commit())
         return;
     trimFolder(folder, path);
 }
