@@ -391,6 +391,26 @@ TEST(PngDecoder, BandsInTheReadersMemoryAreTheDecodedRows)
     }
 }
 
+// While one image is inflated whole, a second decode reads with libpng, so two inflated images never take memory at
+// once; it gives the same pixels.
+TEST(PngDecoder, ASecondDecodeMeanwhileReadsWithLibpng)
+{
+    const QByteArray png = encodeLayout({"rgb 8", 131, 71, PNG_COLOR_TYPE_RGB, 8, PNG_ALL_FILTERS});
+    const QImage alone = PngDecoder::Decode(png, kLimit);
+    {
+        PngDecoder::RowReader first(png, kLimit);
+        ASSERT_FALSE(first.ReadsWithLibpng());
+        PngDecoder::RowReader second(png, kLimit);
+        EXPECT_TRUE(second.ReadsWithLibpng());
+        const QImage meanwhile = PngDecoder::Decode(png, kLimit);
+        ASSERT_EQ(meanwhile.size(), alone.size());
+        for (int y = 0; y < alone.height(); ++y)
+            ASSERT_EQ(std::memcmp(meanwhile.constScanLine(y), alone.constScanLine(y), size_t(alone.width()) * 4), 0);
+    }
+    PngDecoder::RowReader after(png, kLimit);
+    EXPECT_FALSE(after.ReadsWithLibpng());
+}
+
 // libpng's rounding of every 16-bit value, on the own path.
 TEST(PngDecoder, ScalesEverySixteenBitValueAsLibpngDoes)
 {
