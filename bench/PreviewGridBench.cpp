@@ -1,6 +1,8 @@
 // The live preview's grid of a complete matrix of 300 sensors and 300 actuators (10 % of the pairs connected),
 // answered by the local web API as HTML, beside saving the same document as .ods (the peer). Both build the
-// document from the export page's exporter first.
+// document from the export page's exporter first. And the first sheet of the inspection plan of 600 sensors and
+// 600 actuators, a scenario (a sheet) per sensor, beside building every sheet of that plan (the peer: what a
+// preview of all sheets at once costs).
 #include "api/VanrikApi.h"
 #include "common/TestSupport.h"
 #include "data/viewmodel/ExportPageFixture.h"
@@ -16,6 +18,37 @@ namespace {
 
 constexpr int kSensors = 300;
 constexpr int kActuators = 300;
+
+// The local web API over the fixture's project and its latest export page.
+std::unique_ptr<api::VanrikApi> apiOver(ExportPageFixture& fixture)
+{
+    auto& p = fixture.p;
+    api::ApiServices services;
+    services.types = p.model.types;
+    services.elements = p.model.elements;
+    services.zones = p.model.zones;
+    services.tags = p.model.tags;
+    services.project = p.model.project;
+    services.settings = std::shared_ptr<IAppSettings>(&p.settings, [](IAppSettings*) {});
+    services.registry = fixture.registry;
+    return api::VanrikApi::Create(services);
+}
+
+// Asks the preview route for `path` in every iteration; the answer's size goes to `counter`.
+void askPreviewRoute(benchmark::State& state, api::VanrikApi& api, const QString& path, const char* counter)
+{
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        api::RequestContext context(QUrl(QStringLiteral("vanrik-webclient://app") + path), QStringLiteral("GET"));
+        const api::ApiResponse response = runSync(api.HandleApiRequestAsync(context));
+        if (response.StatusCode != 200) {
+            state.SkipWithError("the preview route failed");
+            return;
+        }
+        bytes = std::get<api::StringContent>(*response.Content).Text.toUtf8().size();
+    }
+    state.counters[counter] = double(bytes) / (1024.0 * 1024.0);
+}
 
 struct Generated
 {
@@ -50,15 +83,7 @@ struct Generated
         }
         ProjectModel::settle();
         viewModel = fixture.make();
-        api::ApiServices services;
-        services.types = p.model.types;
-        services.elements = p.model.elements;
-        services.zones = p.model.zones;
-        services.tags = p.model.tags;
-        services.project = p.model.project;
-        services.settings = std::shared_ptr<IAppSettings>(&p.settings, [](IAppSettings*) {});
-        services.registry = fixture.registry;
-        api = api::VanrikApi::Create(services);
+        api = apiOver(fixture);
     }
 };
 
@@ -68,20 +93,68 @@ Generated& generated()
     return g;
 }
 
+constexpr int kPlanSensors = 600;
+constexpr int kPlanActuators = 600;
+
+// Every sensor drives a tenth of the actuators and has an alarm state of its own: 600 scenarios.
+struct GeneratedPlan
+{
+    ExportPageFixture fixture;
+    std::shared_ptr<MatrixExportPageVM> viewModel;
+    std::unique_ptr<api::VanrikApi> api;
+
+    GeneratedPlan()
+    {
+        auto& p = fixture.p;
+        auto smoke = p.sensorKind(QStringLiteral("RM"), QStringLiteral("Rauchmelder"));
+        auto damper = p.actuatorKind(QStringLiteral("BSK"), QStringLiteral("Brandschutzklappe"), QStringLiteral("Lüftung"));
+        std::vector<std::shared_ptr<Actor>> actuators;
+        for (int i = 0; i < kPlanActuators; ++i)
+            actuators.push_back(p.place<Actor>(damper, QString::number(i + 1), float((i * 37) % 1000) + 5, QStringLiteral("zu")));
+        for (int i = 0; i < kPlanSensors; ++i) {
+            auto s = p.place<Sensor>(smoke, QString::number(i + 1), float((i * 13) % 1000) + 5,
+                                     QStringLiteral("Alarm %1").arg(i + 1));
+            std::vector<std::shared_ptr<Actor>> connected;
+            for (int j = 0; j < kPlanActuators; ++j)
+                if ((i * 7 + j * 13) % 10 == 0)
+                    connected.push_back(actuators[std::size_t(j)]);
+            s->AddRelatedActuators(connected);
+        }
+        ProjectModel::settle();
+        viewModel = fixture.make();
+        viewModel->setSelectedExportType(ExportType::Pruefplan);
+        api = apiOver(fixture);
+    }
+};
+
+GeneratedPlan& generatedPlan()
+{
+    static GeneratedPlan g;
+    return g;
+}
+
+void BM_InspectionPlanFirstSheet(benchmark::State& state)
+{
+    askPreviewRoute(state, *generatedPlan().api, QStringLiteral("/api/preview/5"), "answer_MiB");
+    state.SetLabel("peer=BM_InspectionPlanAllSheets; goal: the first sheet within 1 s");
+}
+
+void BM_InspectionPlanAllSheets(benchmark::State& state)
+{
+    auto& g = generatedPlan();
+    std::size_t sheets = 0;
+    for (auto _ : state) {
+        auto exporter = g.viewModel->Export(ExportType::Pruefplan);
+        auto document = exporter->CreateDocument();
+        exporter->CreateDocumentContent(document.get());
+        sheets = document->Tables.size();
+    }
+    state.counters["sheets"] = double(sheets);
+}
+
 void BM_PreviewGrid(benchmark::State& state)
 {
-    auto& g = generated();
-    qint64 bytes = 0;
-    for (auto _ : state) {
-        api::RequestContext context(QUrl(QStringLiteral("vanrik-webclient://app/api/preview/0")), QStringLiteral("GET"));
-        const api::ApiResponse response = runSync(g.api->HandleApiRequestAsync(context));
-        if (response.StatusCode != 200) {
-            state.SkipWithError("the preview route failed");
-            return;
-        }
-        bytes = std::get<api::StringContent>(*response.Content).Text.toUtf8().size();
-    }
-    state.counters["html_MiB"] = double(bytes) / (1024.0 * 1024.0);
+    askPreviewRoute(state, *generated().api, QStringLiteral("/api/preview/0"), "html_MiB");
     state.SetLabel("peer=BM_SaveOds; goal: within 1.5 times the peer");
 }
 
@@ -105,6 +178,8 @@ void BM_SaveOds(benchmark::State& state)
 
 BENCHMARK(BM_PreviewGrid)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(5);
 BENCHMARK(BM_SaveOds)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(5);
+BENCHMARK(BM_InspectionPlanFirstSheet)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(5);
+BENCHMARK(BM_InspectionPlanAllSheets)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(2);
 
 int main(int argc, char** argv)
 {

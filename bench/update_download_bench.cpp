@@ -56,18 +56,21 @@ struct Site
         publicKey.resize(32);
         size_t length = 32;
         EVP_PKEY_get_raw_public_key(key, reinterpret_cast<unsigned char*>(publicKey.data()), &length);
+        const QString hash = QString::fromLatin1(QCryptographicHash::hash(package, QCryptographicHash::Sha256).toHex());
+        // The maker signs the statement of version, file name and digest.
+        const QByteArray statement = "vanrik update\nversion 9.0\nfile setup.deb\nsha256 " + hash.toLatin1() + "\n";
         QByteArray signature(64, '\0');
         length = 64;
         EVP_MD_CTX* md = EVP_MD_CTX_new();
         EVP_DigestSignInit(md, nullptr, nullptr, nullptr, key);
         EVP_DigestSign(md, reinterpret_cast<unsigned char*>(signature.data()), &length,
-                       reinterpret_cast<const unsigned char*>(package.constData()), size_t(package.size()));
+                       reinterpret_cast<const unsigned char*>(statement.constData()), size_t(statement.size()));
         EVP_MD_CTX_free(md);
         EVP_PKEY_free(key);
 
         server.SetReply(QStringLiteral("/setup.deb"), CannedReply::Text(200, "OK", package, "application/octet-stream"));
-        server.SetReply(QStringLiteral("/setup.deb.sig"), CannedReply::Text(200, "OK", signature));
-        const QString hash = QString::fromLatin1(QCryptographicHash::hash(package, QCryptographicHash::Sha256).toHex());
+        server.SetReply(QStringLiteral("/setup.deb.sig"),
+                        CannedReply::Text(200, "OK", statement + "signature " + signature.toBase64() + "\n"));
         server.SetReply(QStringLiteral("/update/unpackaged-update.json"),
                         CannedReply::Text(200, "OK",
                                           "{\"CurrentVersion\":\"9.0\",\"UpdatePath\":\"" + server.Url(QStringLiteral("/setup.deb")).toString().toUtf8()

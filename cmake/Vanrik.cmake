@@ -168,3 +168,13 @@ function(vanrik_copy_onnxruntime target)
               $<TARGET_FILE_DIR:${target}>)
   endif()
 endfunction()
+
+# Copies the code scanner's decoder (and its licence) into the web client folder beside the target's executable.
+function(vanrik_copy_scanner_decoder target)
+  if(VANRIK_SCANNER_DECODER_DIR AND EXISTS ${VANRIK_SCANNER_DECODER_DIR}/zxing.min.js)
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E make_directory $<TARGET_FILE_DIR:${target}>/webclient/vendor
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${VANRIK_SCANNER_DECODER_DIR}/zxing.min.js
+              ${VANRIK_SCANNER_DECODER_DIR}/LICENSE $<TARGET_FILE_DIR:${target}>/webclient/vendor)
+  endif()
+endfunction()

@@ -1977,6 +1977,42 @@ P-nwM = nicht wesentlicher Mangel</translation>
         <source>A change could not be written to the project file. Cause: {0}</source>
         <translation>Eine Änderung konnte nicht in die Projektdatei geschrieben werden. Ursache: {0}</translation>
     </message>
+    <message id="WriteFailureCause_Busy">
+        <source>The project file is locked by another operation.</source>
+        <translation>Die Projektdatei ist gerade durch einen anderen Vorgang gesperrt.</translation>
+    </message>
+    <message id="WriteFailureCause_NoMemory">
+        <source>There is not enough memory.</source>
+        <translation>Es ist nicht genug Arbeitsspeicher frei.</translation>
+    </message>
+    <message id="WriteFailureCause_ReadOnly">
+        <source>The project file is read-only.</source>
+        <translation>Die Projektdatei ist schreibgeschützt.</translation>
+    </message>
+    <message id="WriteFailureCause_DiskError">
+        <source>The disk reported an error while writing.</source>
+        <translation>Der Datenträger hat beim Schreiben einen Fehler gemeldet.</translation>
+    </message>
+    <message id="WriteFailureCause_Damaged">
+        <source>The project file is damaged.</source>
+        <translation>Die Projektdatei ist beschädigt.</translation>
+    </message>
+    <message id="WriteFailureCause_DiskFull">
+        <source>The disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message id="WriteFailureCause_CannotOpen">
+        <source>The project file or its folder cannot be written to.</source>
+        <translation>Die Projektdatei oder ihr Ordner lässt sich nicht beschreiben.</translation>
+    </message>
+    <message id="WriteFailureCause_Constraint">
+        <source>The change does not fit the project's data.</source>
+        <translation>Die Änderung passt nicht zu den Daten des Projekts.</translation>
+    </message>
+    <message id="WriteFailureCause_Other">
+        <source>The database reported error {0}.</source>
+        <translation>Die Datenbank hat den Fehler {0} gemeldet.</translation>
+    </message>
     <message id="Visual_UnsupportedChanges">
         <source>This file was changed by another application. If you continue, data may be lost or shown incorrectly.</source>
         <translation>Diese Datei wurde mit einer anderen Anwendung verändert. Beim Fortfahren können Daten verloren gehen oder fehlerhaft angezeigt werden.</translation>
@@ -2052,6 +2088,18 @@ P-nwM = nicht wesentlicher Mangel</translation>
     <message id="Visual_CorruptFile">
         <source>The project file is damaged and cannot be opened.</source>
         <translation>Die Projektdatei ist beschädigt und kann nicht geöffnet werden.</translation>
+    </message>
+    <message id="Visual_CorruptFileWithBackup">
+        <source>The project file is damaged and cannot be opened. It was left as it is. The newest backup beside it: {0}</source>
+        <translation>Die Projektdatei ist beschädigt und kann nicht geöffnet werden. Sie wurde nicht verändert. Die neueste Sicherheitskopie daneben: {0}</translation>
+    </message>
+    <message id="Visual_FileWriteError_FileGone">
+        <source>the project file was moved or deleted, or its folder was removed</source>
+        <translation>die Projektdatei wurde verschoben oder gelöscht, oder ihr Ordner wurde entfernt</translation>
+    </message>
+    <message id="Visual_FileWriteError_FolderReadOnly">
+        <source>the folder of the project file is write-protected</source>
+        <translation>der Ordner der Projektdatei ist schreibgeschützt</translation>
     </message>
     <message id="Visual_CorruptFileTitle">
         <source>Damaged file</source>
@@ -2298,6 +2346,10 @@ P-nwM = nicht wesentlicher Mangel</translation>
 {0}</source>
         <translation>Die Datei konnte nicht gespeichert werden:
 {0}</translation>
+    </message>
+    <message id="ExportSaveFlow_CompanyLogoUnreadable">
+        <source>The company logo could not be identified. Choose another picture under Settings › Creator › Logo.</source>
+        <translation>Das Firmenlogo konnte nicht erkannt werden. Wählen Sie unter Einstellungen › Ersteller › Logo ein anderes Bild.</translation>
     </message>
     <message id="ProjectJournalEntryViewModel_LastChanged">
         <source>Last modified: {0:g}</source>
@@ -2678,6 +2730,14 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
     <message id="MigrateConfiguration_No">
         <source>No</source>
         <translation>Nein</translation>
+    </message>
+    <message id="WindowConfig_TestDataGeneratorTitle">
+        <source>Test-Data-Generator</source>
+        <translation>Testdaten-Generator</translation>
+    </message>
+    <message id="WindowConfig_DocumentationTitle">
+        <source>Documentation Generation</source>
+        <translation>Dokumentationserstellung</translation>
     </message>
     <message id="WindowConfig_GalleryTitle">
         <source>Gallery</source>
@@ -3203,6 +3263,10 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
         <source>Export comments</source>
         <translation>Kommentare exportieren</translation>
     </message>
+    <message id="MainMenu_CommentsKeyMissing">
+        <source>This installation has no key for the comments exchange, so no comments file can be written. Ask your administrator for the key.</source>
+        <translation>Diese Installation hat keinen Schlüssel für den Austausch von Kommentaren, daher kann keine Kommentar-Datei geschrieben werden. Fragen Sie Ihre Administration nach dem Schlüssel.</translation>
+    </message>
     <message id="MainMenu_ImportLists">
         <source>Import lists</source>
         <translation>Listen importieren</translation>
@@ -3491,6 +3555,10 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
         <source>Properties</source>
         <translation>Eigenschaften</translation>
     </message>
+    <message id="Sidebar_ActuatorSearchToolTip">
+        <source>Search actuators ({0})</source>
+        <translation>Senken durchsuchen ({0})</translation>
+    </message>
     <message id="Sidebar_Actuators">
         <source>Actuators</source>
         <translation>Senken</translation>
@@ -3518,6 +3586,10 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
     <message id="Sidebar_CreateSystem">
         <source>New system</source>
         <translation>Neue Anlage</translation>
+    </message>
+    <message id="Sidebar_CreateSystemToolTip">
+        <source>Create a new system ({0})</source>
+        <translation>Neue Anlage anlegen ({0})</translation>
     </message>
     <message id="Sidebar_Debug">
         <source>Debug</source>
@@ -3767,6 +3839,10 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
         <source>{0} elements in drawer</source>
         <translation>{0} Elemente in der Schublade</translation>
     </message>
+    <message id="ElementsInDrawerRule_MessageOne">
+        <source>{0} element in drawer</source>
+        <translation>{0} Element in der Schublade</translation>
+    </message>
     <message id="SameAlarmStateAbbreviation_Message">
         <source>Alarmstates have the same abbreviation</source>
         <translation>Alarmzustände mit gleicher Abkürzung</translation>
@@ -3818,6 +3894,14 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
     <message id="ErrorCheckingList_Empty">
         <source>No findings: the project is in order.</source>
         <translation>Keine Befunde: das Projekt ist in Ordnung.</translation>
+    </message>
+    <message id="ErrorCheckingList_EmptyZone">
+        <source>No findings for this trigger area.</source>
+        <translation>Keine Befunde zu diesem Auslösebereich.</translation>
+    </message>
+    <message id="ErrorCheckingList_EmptyElement">
+        <source>No findings for this element.</source>
+        <translation>Keine Befunde zu diesem Element.</translation>
     </message>
     <message id="ErrorCheckingList_ZenMode">
         <source>Zen mode</source>
@@ -5418,6 +5502,14 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
     <message id="DataGridRowAutomationPeer_ItemType">
         <source>Row</source>
         <translation>Zeile</translation>
+    </message>
+    <message id="DataGridColumnHeaderAutomationPeer_SortedAscending">
+        <source>sorted ascending</source>
+        <translation>aufsteigend sortiert</translation>
+    </message>
+    <message id="DataGridColumnHeaderAutomationPeer_SortedDescending">
+        <source>sorted descending</source>
+        <translation>absteigend sortiert</translation>
     </message>
     <message id="ImagePicker_Select">
         <source>Choose picture…</source>

@@ -1977,6 +1977,42 @@ P-nwM = Minor Defect</translation>
         <source>A change could not be written to the project file. Cause: {0}</source>
         <translation>A change could not be written to the project file. Cause: {0}</translation>
     </message>
+    <message id="WriteFailureCause_Busy">
+        <source>The project file is locked by another operation.</source>
+        <translation>The project file is locked by another operation.</translation>
+    </message>
+    <message id="WriteFailureCause_NoMemory">
+        <source>There is not enough memory.</source>
+        <translation>There is not enough memory.</translation>
+    </message>
+    <message id="WriteFailureCause_ReadOnly">
+        <source>The project file is read-only.</source>
+        <translation>The project file is read-only.</translation>
+    </message>
+    <message id="WriteFailureCause_DiskError">
+        <source>The disk reported an error while writing.</source>
+        <translation>The disk reported an error while writing.</translation>
+    </message>
+    <message id="WriteFailureCause_Damaged">
+        <source>The project file is damaged.</source>
+        <translation>The project file is damaged.</translation>
+    </message>
+    <message id="WriteFailureCause_DiskFull">
+        <source>The disk is full.</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message id="WriteFailureCause_CannotOpen">
+        <source>The project file or its folder cannot be written to.</source>
+        <translation>The project file or its folder cannot be written to.</translation>
+    </message>
+    <message id="WriteFailureCause_Constraint">
+        <source>The change does not fit the project's data.</source>
+        <translation>The change does not fit the project's data.</translation>
+    </message>
+    <message id="WriteFailureCause_Other">
+        <source>The database reported error {0}.</source>
+        <translation>The database reported error {0}.</translation>
+    </message>
     <message id="Visual_UnsupportedChanges">
         <source>This file was changed by another application. If you continue, data may be lost or shown incorrectly.</source>
         <translation>This file was changed by another application. If you continue, data may be lost or shown incorrectly.</translation>
@@ -2052,6 +2088,18 @@ P-nwM = Minor Defect</translation>
     <message id="Visual_CorruptFile">
         <source>The project file is damaged and cannot be opened.</source>
         <translation>The project file is damaged and cannot be opened.</translation>
+    </message>
+    <message id="Visual_CorruptFileWithBackup">
+        <source>The project file is damaged and cannot be opened. It was left as it is. The newest backup beside it: {0}</source>
+        <translation>The project file is damaged and cannot be opened. It was left as it is. The newest backup beside it: {0}</translation>
+    </message>
+    <message id="Visual_FileWriteError_FileGone">
+        <source>the project file was moved or deleted, or its folder was removed</source>
+        <translation>the project file was moved or deleted, or its folder was removed</translation>
+    </message>
+    <message id="Visual_FileWriteError_FolderReadOnly">
+        <source>the folder of the project file is write-protected</source>
+        <translation>the folder of the project file is write-protected</translation>
     </message>
     <message id="Visual_CorruptFileTitle">
         <source>Damaged file</source>
@@ -2298,6 +2346,10 @@ P-nwM = Minor Defect</translation>
 {0}</source>
         <translation>The file could not be saved:
 {0}</translation>
+    </message>
+    <message id="ExportSaveFlow_CompanyLogoUnreadable">
+        <source>The company logo could not be identified. Choose another picture under Settings › Creator › Logo.</source>
+        <translation>The company logo could not be identified. Choose another picture under Settings › Creator › Logo.</translation>
     </message>
     <message id="ProjectJournalEntryViewModel_LastChanged">
         <source>Last modified: {0:g}</source>
@@ -2678,6 +2730,14 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
     <message id="MigrateConfiguration_No">
         <source>No</source>
         <translation>No</translation>
+    </message>
+    <message id="WindowConfig_TestDataGeneratorTitle">
+        <source>Test-Data-Generator</source>
+        <translation>Test-Data-Generator</translation>
+    </message>
+    <message id="WindowConfig_DocumentationTitle">
+        <source>Documentation Generation</source>
+        <translation>Documentation Generation</translation>
     </message>
     <message id="WindowConfig_GalleryTitle">
         <source>Gallery</source>
@@ -3203,6 +3263,10 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
         <source>Export comments</source>
         <translation>Export comments</translation>
     </message>
+    <message id="MainMenu_CommentsKeyMissing">
+        <source>This installation has no key for the comments exchange, so no comments file can be written. Ask your administrator for the key.</source>
+        <translation>This installation has no key for the comments exchange, so no comments file can be written. Ask your administrator for the key.</translation>
+    </message>
     <message id="MainMenu_ImportLists">
         <source>Import lists</source>
         <translation>Import lists</translation>
@@ -3491,6 +3555,10 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
         <source>Properties</source>
         <translation>Properties</translation>
     </message>
+    <message id="Sidebar_ActuatorSearchToolTip">
+        <source>Search actuators ({0})</source>
+        <translation>Search actuators ({0})</translation>
+    </message>
     <message id="Sidebar_Actuators">
         <source>Actuators</source>
         <translation>Actuators</translation>
@@ -3518,6 +3586,10 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
     <message id="Sidebar_CreateSystem">
         <source>New system</source>
         <translation>New system</translation>
+    </message>
+    <message id="Sidebar_CreateSystemToolTip">
+        <source>Create a new system ({0})</source>
+        <translation>Create a new system ({0})</translation>
     </message>
     <message id="Sidebar_Debug">
         <source>Debug</source>
@@ -3767,6 +3839,10 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
         <source>{0} elements in drawer</source>
         <translation>{0} elements in drawer</translation>
     </message>
+    <message id="ElementsInDrawerRule_MessageOne">
+        <source>{0} element in drawer</source>
+        <translation>{0} element in drawer</translation>
+    </message>
     <message id="SameAlarmStateAbbreviation_Message">
         <source>Alarmstates have the same abbreviation</source>
         <translation>Alarmstates have the same abbreviation</translation>
@@ -3818,6 +3894,14 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
     <message id="ErrorCheckingList_Empty">
         <source>No findings: the project is in order.</source>
         <translation>No findings: the project is in order.</translation>
+    </message>
+    <message id="ErrorCheckingList_EmptyZone">
+        <source>No findings for this trigger area.</source>
+        <translation>No findings for this trigger area.</translation>
+    </message>
+    <message id="ErrorCheckingList_EmptyElement">
+        <source>No findings for this element.</source>
+        <translation>No findings for this element.</translation>
     </message>
     <message id="ErrorCheckingList_ZenMode">
         <source>Zen mode</source>
@@ -5418,6 +5502,14 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
     <message id="DataGridRowAutomationPeer_ItemType">
         <source>Row</source>
         <translation>Row</translation>
+    </message>
+    <message id="DataGridColumnHeaderAutomationPeer_SortedAscending">
+        <source>sorted ascending</source>
+        <translation>sorted ascending</translation>
+    </message>
+    <message id="DataGridColumnHeaderAutomationPeer_SortedDescending">
+        <source>sorted descending</source>
+        <translation>sorted descending</translation>
     </message>
     <message id="ImagePicker_Select">
         <source>Choose picture…</source>

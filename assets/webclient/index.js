@@ -2,8 +2,8 @@
 // messages (flags, zoom, selection, print mode, actions) and reports back title, table size and visible columns.
 (function () {
   'use strict';
-  // The release notes are a page of their own.
-  if (window.vanrikPage === 'release-notes') return;
+  // The release notes and the scanner are pages of their own.
+  if (window.vanrikPage === 'release-notes' || window.vanrikPage === 'scanner') return;
 
   var PAGES = ['MATRIX', 'MINIMALMATRIX', 'OVERVIEWMATRIX', 'ZONEMATRIX', 'INSPECTIONBOOK', 'INSPECTIONPLAN',
     'SENSORLIST', 'ACTUATORLIST', 'FAVORITELIST', 'ZONELIST', 'RESTRICTEDMATRIX', 'AGGREGATEDINSPECTIONBOOK',
@@ -73,10 +73,10 @@
   }
 
   // At the host's zoom 1 a sheet wider than the view is shrunk to its width, so that the whole matrix shows (the
-  // sensor columns of a matrix lie right of a wide block of actuator columns), but never below half its size, where
-  // the text would be too small to read in a narrow view; the host's steps scale from there. Printing and the
-  // reported size stay unscaled.
-  var MIN_FIT = 0.5;
+  // sensor columns of a matrix lie right of a wide block of actuator columns, wider still where the system column
+  // shows), but never so far that its 10-point text is below 5 pixels, where no one could read it; the host's steps
+  // scale from there. Printing and the reported size stay unscaled.
+  var MIN_FIT = 5 / (10 * 96 / 72);
 
   function fitScale() {
     var room = document.getElementById('preview').clientWidth - 24;
@@ -112,7 +112,8 @@
     Array.prototype.forEach.call(grid.querySelectorAll('.vk-selected'), function (c) {
       c.classList.remove('vk-selected');
     });
-    if (state.selection === null || !state.names) return;
+    // A print shows the document, not what the planner has selected on the plan.
+    if (state.printing || state.selection === null || !state.names) return;
     var name = typeof state.selection === 'number' ? state.names.zones[String(state.selection)]
       : state.names.elements[String(state.selection).toLowerCase()];
     if (!name) return;
@@ -137,17 +138,165 @@
     });
   }
 
+  // The document's sheets: the first comes with the page, the others when they scroll into view (or all of them
+  // for a print), a few per request, one request at a time.
+  var sheets = { names: [], loaded: [], queue: [], busy: false, waiters: [], observer: null };
+  var VISIBLE_BATCH = 3;
+  var PRINT_BATCH = 20;
+
+  function previewPath(first, count) {
+    return '/api/preview/' + pageType + extra + '?sheet=' + first + '&count=' + count;
+  }
+
+  function slotOf(index) {
+    return grid.querySelector('.vk-slot[data-index="' + index + '"]');
+  }
+
+  function buildSlots(names) {
+    if (sheets.observer) sheets.observer.disconnect();
+    sheets.names = names;
+    sheets.loaded = names.map(function () { return false; });
+    sheets.queue = [];
+    grid.innerHTML = '';
+    names.forEach(function (name, index) {
+      var slot = document.createElement('div');
+      slot.className = 'vk-slot vk-pending';
+      slot.setAttribute('data-index', String(index));
+      var label = document.createElement('div');
+      label.className = 'vk-slot-name';
+      label.textContent = name;
+      slot.appendChild(label);
+      grid.appendChild(slot);
+    });
+    if ('IntersectionObserver' in window) {
+      sheets.observer = new IntersectionObserver(function (entries) {
+        entries.forEach(function (entry) {
+          if (entry.isIntersecting) want(Number(entry.target.getAttribute('data-index')));
+        });
+      }, { rootMargin: '600px' });
+    }
+  }
+
+  // An answer's sheets in their places; the answer's style goes with the first of them.
+  function placeSheets(answer) {
+    (answer.sheets || []).forEach(function (html, offset) {
+      var index = answer.first + offset;
+      var slot = slotOf(index);
+      if (!slot) return;
+      slot.innerHTML = (offset === 0 ? '<style>' + (answer.style || '') + '</style>' : '') + html;
+      slot.classList.remove('vk-pending');
+      sheets.loaded[index] = true;
+      if (sheets.observer) sheets.observer.unobserve(slot);
+    });
+  }
+
+  function watchPending() {
+    if (!sheets.observer) {
+      sheets.loaded.forEach(function (done, index) { if (!done) want(index); });
+      return;
+    }
+    sheets.loaded.forEach(function (done, index) {
+      var slot = slotOf(index);
+      if (!done && slot) sheets.observer.observe(slot);
+    });
+  }
+
+  function want(index) {
+    if (index < 0 || index >= sheets.loaded.length || sheets.loaded[index]) return;
+    if (sheets.queue.indexOf(index) < 0) sheets.queue.push(index);
+    loadQueued();
+  }
+
+  function loadQueued() {
+    if (sheets.busy || state.loading) return;
+    sheets.queue = sheets.queue.filter(function (i) { return !sheets.loaded[i]; }).sort(function (a, b) { return a - b; });
+    if (!sheets.queue.length) { allLoadedCheck(); return; }
+    var first = sheets.queue[0];
+    var limit = state.printing ? PRINT_BATCH : VISIBLE_BATCH;
+    var count = 1;
+    while (count < limit && first + count < sheets.loaded.length && !sheets.loaded[first + count]) count++;
+    sheets.busy = true;
+    var names = sheets.names;
+    request(previewPath(first, count), function (text) {
+      sheets.busy = false;
+      // A reload meanwhile has other sheets.
+      if (names !== sheets.names) { loadQueued(); return; }
+      var answer = null;
+      try { answer = JSON.parse(text); } catch (e) { answer = null; }
+      if (answer) placeSheets(answer);
+      for (var i = first; i < first + count; i++) sheets.loaded[i] = true;
+      afterSheetsPlaced();
+      loadQueued();
+    }, function () {
+      sheets.busy = false;
+      for (var i = first; i < first + count; i++) {
+        sheets.loaded[i] = true;
+        var slot = slotOf(i);
+        if (slot) slot.classList.add('vk-failed');
+      }
+      loadQueued();
+    });
+  }
+
+  function allSheetsLoaded() {
+    return !state.loading && !sheets.busy && sheets.loaded.every(function (done) { return done; });
+  }
+
+  function allLoadedCheck() {
+    if (!allSheetsLoaded()) return;
+    var waiters = sheets.waiters;
+    sheets.waiters = [];
+    waiters.forEach(function (done) { done(); });
+  }
+
+  // A print holds every sheet: the rest is loaded first.
+  function whenAllSheetsLoaded(done) {
+    sheets.waiters.push(done);
+    sheets.loaded.forEach(function (loaded, index) {
+      if (!loaded && sheets.queue.indexOf(index) < 0) sheets.queue.push(index);
+    });
+    loadQueued();
+    allLoadedCheck();
+  }
+
+  // The size is reported for a print, and once the page has loaded: a report now could arrive after the host has
+  // begun to wait for the size of every sheet.
+  function afterSheetsPlaced() {
+    applyZoom();
+    markSelection();
+  }
+
+  function printReady() {
+    if (!state.printing) return;
+    applyZoom();
+    markSelection();
+    reportSize();
+    postList(['title_received']);
+  }
+
   function loadGrid() {
     if (state.loading) { state.reloadPending = true; return; }
     state.loading = true;
     document.body.classList.add('loading');
-    request('/api/preview/' + pageType + extra, function (html) {
-      grid.innerHTML = html;
+    request(previewPath(0, 1), function (text) {
+      var answer = null;
+      try { answer = JSON.parse(text); } catch (e) { answer = null; }
+      if (!answer) {
+        showLoadError('?');
+      } else {
+        buildSlots(answer.names && answer.names.length ? answer.names : ['']);
+        placeSheets(answer);
+      }
       finishLoad();
     }, function (status) {
-      grid.innerHTML = '<p class="vk-error">Die Vorschau konnte nicht geladen werden (' + status + ').</p>';
+      showLoadError(status);
       finishLoad();
     });
+  }
+
+  function showLoadError(status) {
+    buildSlots([]);
+    grid.innerHTML = '<p class="vk-error">Die Vorschau konnte nicht geladen werden (' + status + ').</p>';
   }
 
   function finishLoad() {
@@ -156,12 +305,19 @@
     document.body.classList.remove('loading');
     applyZoom();
     markSelection();
-    reportSize();
-    loadTitle();
+    // While a print waits, size and title are reported once every sheet is in the page.
+    if (!state.printing) {
+      reportSize();
+      loadTitle();
+    }
     if (state.reloadPending) {
       state.reloadPending = false;
       loadGrid();
+      return;
     }
+    watchPending();
+    if (state.printing) whenAllSheetsLoaded(printReady);
+    loadQueued();
   }
 
   function buildColumnToggles() {
@@ -234,9 +390,11 @@
       case 'print':
         state.printing = content === true;
         document.body.classList.toggle('printing', state.printing);
+        if (state.printing && window.getSelection) window.getSelection().removeAllRanges();
         applyZoom();
         markSelection();
-        reportSize();
+        // The size and the title are reported again once every sheet is in the page.
+        if (state.printing) whenAllSheetsLoaded(printReady); else reportSize();
         break;
       case 'action':
         onAction(content);

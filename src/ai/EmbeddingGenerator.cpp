@@ -100,6 +100,34 @@ void checkContract(Ort::Session& session)
                               .arg(static_cast<int>(tensor.GetElementType()))
                               .arg(describeShape(shape)));
 }
+
+// Runs the model once on the tokenizer's largest id: a model whose vocabulary is smaller refuses it here, once,
+// rather than on every text that happens to hold such a token.
+void checkTokenizerFits(Ort::Session& session, const Tokenizer& tokenizer)
+{
+    const std::optional<std::int64_t> largest = tokenizer.MaxId();
+    if (!largest)
+        return;
+    std::array<int64_t, 1> ids{*largest};
+    std::array<int64_t, 1> mask{1};
+    const std::array<int64_t, 2> shape{1, 1};
+    Ort::MemoryInfo memory = Ort::MemoryInfo::CreateCpu(OrtArenaAllocator, OrtMemTypeDefault);
+    std::array<Ort::Value, 2> inputs{
+        Ort::Value::CreateTensor<int64_t>(memory, ids.data(), ids.size(), shape.data(), shape.size()),
+        Ort::Value::CreateTensor<int64_t>(memory, mask.data(), mask.size(), shape.data(), shape.size())};
+    const char* inputNames[] = {"input_ids", "attention_mask"};
+    const char* outputNames[] = {"sentence_embedding"};
+    try {
+        Ort::RunOptions options;
+        // The refusal is reported as the error below; the runtime's own log line would only repeat it.
+        options.SetRunLogSeverityLevel(ORT_LOGGING_LEVEL_FATAL);
+        session.Run(options, inputNames, inputs.data(), inputs.size(), outputNames, 1);
+    } catch (const Ort::Exception& e) {
+        throw TokenizerMismatchError(QStringLiteral("The embedding model cannot read the tokenizer's largest id %1: %2")
+                                         .arg(*largest)
+                                         .arg(QString::fromUtf8(e.what())));
+    }
+}
 #endif
 
 std::shared_ptr<const Tokenizer> readTokenizer(const QString& path)
@@ -182,6 +210,7 @@ EmbeddingGenerator::EmbeddingGenerator(std::shared_ptr<const Tokenizer> tokenize
         const QByteArray path = QFile::encodeName(modelPath);
         m_session->session = Ort::Session(*m_session->env, path.constData(), m_session->options);
         checkContract(m_session->session);
+        checkTokenizerFits(m_session->session, *m_tokenizer);
     } catch (const Ort::Exception& e) {
         throw toError(e);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ai/IEmbeddingGenerator.h"
+#include "utility/Errors.h"
 #include "utility/ILogger.h"
 
 #include <cstdint>
@@ -11,6 +12,9 @@ struct RunOptions;
 }
 
 namespace vanrik {
+
+// The tokenizer gives ids the model has no row for: every text with such a token would fail.
+VANRIK_DECLARE_ERROR(TokenizerMismatchError, VanrikError)
 
 class OrtRuntime;
 class Tokenizer;
@@ -33,7 +37,8 @@ public:
     static constexpr int kDimensions = 640;
 
     // Reads the tokenizer file, loads the runtime (the library beside the executable unless named) and the model,
-    // on a worker thread. Fails when a file cannot be read or the model does not offer the inputs and output above.
+    // on a worker thread. Fails when a file cannot be read or the model does not offer the inputs and output above;
+    // fails with TokenizerMismatchError when the model cannot read the tokenizer's largest id.
     static QCoro::Task<std::unique_ptr<EmbeddingGenerator>> CreateAsync(QString tokenizerPath, QString modelPath,
                                                                          std::shared_ptr<ILogger> logger,
                                                                          QString runtimePath = {});

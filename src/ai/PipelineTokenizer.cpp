@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace vanrik {
 
 namespace {
@@ -65,6 +67,21 @@ PipelineTokenizer::PipelineTokenizer(const nlohmann::json& document)
             return m_model->TokenToId(token);
         });
     ReadTruncation(document);
+
+    auto note = [this](std::int64_t id) { m_maxId = std::max(m_maxId.value_or(id), id); };
+    // Unigram pieces are numbered by their place in the list; the other models name each token's id.
+    if (const nlohmann::json* vocab = TokenizerJson::Optional(model, "vocab"); vocab && vocab->is_array()) {
+        if (!vocab->empty())
+            note(static_cast<std::int64_t>(vocab->size()) - 1);
+    } else if (vocab && vocab->is_object()) {
+        for (const auto& [token, id] : vocab->items())
+            if (id.is_number_integer())
+                note(id.get<std::int64_t>());
+    }
+    for (const auto& [content, added] : m_added)
+        note(added.id);
+    if (const std::optional<std::int64_t> special = m_postProcessor->MaxId())
+        note(*special);
 }
 
 PipelineTokenizer::~PipelineTokenizer() = default;

@@ -25,6 +25,7 @@ public:
 
     TokenizerEncoding Encode(const QString& text) const override;
     std::optional<std::size_t> MaxLength() const override { return m_maxLength; }
+    std::optional<std::int64_t> MaxId() const override { return m_maxId; }
 
 private:
     struct AddedToken
@@ -50,6 +51,7 @@ private:
     AddedTokenSplitter m_rawSplitter;
     AddedTokenSplitter m_normalizedSplitter;
     std::optional<std::size_t> m_maxLength;
+    std::optional<std::int64_t> m_maxId;
     bool m_truncateLeft = false;
 };
 

@@ -154,6 +154,12 @@ QCoro::Task<bool> SemanticSearchService::EnsureInitializedAsync()
         m_generator = co_await std::move(creating);
         if (!m_generator)
             throw InvalidOperationError(QStringLiteral("No embedding generator was made."));
+    } catch (const TokenizerMismatchError& e) {
+        // Files that do not belong together: the search by meaning stays off for the project, said once.
+        m_logger->LogWarning(QStringLiteral("The semantic search tokenizer does not fit the model. Semantic search disabled."),
+                             {}, &e);
+        m_generator.reset();
+        m_initializationFailed = true;
     } catch (const std::exception& e) {
         m_logger->LogError(QStringLiteral("Failed to initialize semantic search model. Semantic search will be disabled."),
                            {}, &e);

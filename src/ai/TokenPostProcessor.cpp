@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace vanrik {
 
 namespace {
@@ -107,6 +109,16 @@ std::vector<std::int64_t> TokenPostProcessor::Apply(std::vector<std::int64_t> id
         ids = std::move(result);
     }
     return ids;
+}
+
+std::optional<std::int64_t> TokenPostProcessor::MaxId() const
+{
+    std::optional<std::int64_t> largest;
+    for (const Stage& stage : m_stages)
+        for (const Item& item : stage)
+            for (const std::int64_t id : item.ids)
+                largest = std::max(largest.value_or(id), id);
+    return largest;
 }
 
 } // namespace vanrik

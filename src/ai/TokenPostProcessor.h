@@ -21,6 +21,8 @@ public:
     // The number of ids Apply adds, which truncation keeps room for.
     std::size_t AddedCount() const;
     std::vector<std::int64_t> Apply(std::vector<std::int64_t> ids) const;
+    // The largest id Apply adds; none when it adds none.
+    std::optional<std::int64_t> MaxId() const;
 
 private:
     struct Item

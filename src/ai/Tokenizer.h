@@ -28,6 +28,8 @@ public:
     virtual TokenizerEncoding Encode(const QString& text) const = 0;
     // The most ids one encoding has, special tokens included, when the file truncates.
     virtual std::optional<std::size_t> MaxLength() const { return std::nullopt; }
+    // The largest id an encoding can hold (vocabulary, added and special tokens); none when not known.
+    virtual std::optional<std::int64_t> MaxId() const { return std::nullopt; }
 };
 
 } // namespace vanrik

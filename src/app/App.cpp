@@ -93,7 +93,8 @@ App::App(Options options) : m_options(std::move(options))
     g_current = this;
     if (!m_options.exitProcess)
         m_options.exitProcess = [](int code) { QCoreApplication::exit(code); };
-    Resources::InstallTranslator();
+    // Texts and formats in one language: a system culture the program has no texts for reads German.
+    Resources::UseInterfaceLanguage();
 
     ServiceCollection services;
     ShellServices::Register(services);
@@ -120,15 +121,18 @@ App::App(Options options) : m_options(std::move(options))
     m_root->SetLogger(m_logger);
     auto policies = GetRequiredService<IPolicySettingsService>(m_root.get());
 
-    // Crash reporting: the client stays inactive without an endpoint; it has no native handler here.
+    // Crash reporting: the client stays inactive without an endpoint; it has no native handler here, but the
+    // session it kept tells whether the previous run ended.
     auto crashReporting = AppServices::Get<ICrashReportingClient>();
-    m_logger->Log(LogLevel::Information, QStringLiteral("LogCrashReportingState"),
+    if (crashReporting)
+        crashReporting->StartSession();
+    const QString crashedLastRun =
+        crashReporting ? crashReporting->CrashedLastRun() : QStringLiteral("unknown, native crash handler not running");
+    m_logger->Log(crashedLastRun == u"yes" ? LogLevel::Warning : LogLevel::Information, QStringLiteral("LogCrashReportingState"),
                   QStringLiteral("Crash reporting enabled by policy: {PolicyEnabled}, Sentry active: {SentryActive}, "
                                  "previous session crashed: {CrashedLastRun}"),
                   {boolText(policies->IsCrashReportingEnabled()),
-                   boolText(crashReporting && crashReporting->IsEnabled()),
-                   crashReporting ? crashReporting->CrashedLastRun()
-                                  : QStringLiteral("unknown, native crash handler not running")},
+                   boolText(crashReporting && crashReporting->IsEnabled()), crashedLastRun},
                   nullptr);
 
     setUnhandledFailureHandler([this](std::exception_ptr failure) { OnUnhandledException(failure); });
@@ -166,6 +170,8 @@ App::~App()
     m_root->Dispose();
     if (g_current == this)
         g_current = nullptr;
+    QLocale::setDefault(m_culture);
+    Resources::InstallTranslator();
 }
 
 App* App::Current()
@@ -362,6 +368,14 @@ QCoro::Task<void> App::shutdownSequence()
     m_logger->LogWarning(QStringLiteral("Bye."));
     breadcrumb(QStringLiteral("Finished disposing resources."));
     Q_EMIT ShutDown();
+}
+
+void App::ProcessExiting(int exitStatus)
+{
+    if (auto crashReporting = AppServices::Get<ICrashReportingClient>()) {
+        crashReporting->EndSession(exitStatus);
+        crashReporting->Flush(std::chrono::seconds(2));
+    }
 }
 
 } // namespace vanrik

@@ -5,6 +5,7 @@
 #include "data/service/OpenProjectMessage.h"
 
 #include <QCoroTask>
+#include <QLocale>
 #include <QObject>
 #include <QStringList>
 #include <exception>
@@ -57,6 +58,9 @@ public:
     void OnUnhandledException(std::exception_ptr failure);
     // Ends the process with the code (tests record it instead).
     void ExitProcess(int code) { m_options.exitProcess(code); }
+    // The process ends with the status: the crash-reporting session ends with it, and what is still to be reported
+    // gets two seconds to go out.
+    void ProcessExiting(int exitStatus);
 
     MainWindow* GetMainWindow() const { return m_mainWindow.get(); }
     ServiceContainer& Root() const { return *m_root; }
@@ -77,6 +81,8 @@ private:
     void closeProject(const QString& keptKey);
 
     Options m_options;
+    // The default culture before the application made it its interface culture; back in place when it ends.
+    QLocale m_culture;
     std::unique_ptr<ServiceContainer> m_root;
     std::shared_ptr<ServiceScope> m_scope;
     QString m_projectKey;

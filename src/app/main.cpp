@@ -28,5 +28,7 @@ int main(int argc, char* argv[])
     application.setQuitOnLastWindowClosed(false);
     QObject::connect(&app, &vanrik::App::ShutDown, &application, &QCoreApplication::quit, Qt::QueuedConnection);
     QTimer::singleShot(0, &app, [&app] { vanrik::fireAndForget(app.OnLaunched()); });
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    app.ProcessExiting(status);
+    return status;
 }

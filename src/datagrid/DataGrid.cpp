@@ -139,6 +139,14 @@ void DataGrid::ForEachRealisedRow(const std::function<void(DataGridRow&)>& f)
     }
 }
 
+void DataGrid::ForEachRealisedGroupHeader(const std::function<void(DataGridRowGroupHeader&)>& f)
+{
+    for (const auto& child : m_rowsPresenter.Children()) {
+        if (!child->IsRow())
+            f(static_cast<DataGridRowGroupHeader&>(*child));
+    }
+}
+
 std::vector<std::shared_ptr<DataGridRow>> DataGrid::GetAllRows() const
 {
     std::vector<std::shared_ptr<DataGridRow>> rows;
@@ -318,6 +326,10 @@ void DataGrid::SetHeadersVisibility(DataGridHeadersVisibility value)
                 if (rowHeaders)
                     row.ApplyState(false);
             });
+            ForEachRealisedGroupHeader([](DataGridRowGroupHeader& header) {
+                header.EnsureHeaderStyleAndVisibility(nullptr);
+                header.ApplyHeaderState(false);
+            });
             m_lastEstimatedSlot = -1;
             InvalidateRowsMeasure();
         }
@@ -491,6 +503,8 @@ void DataGrid::SetRowHeaderStyle(const StylePtr& value)
 {
     SetProperty(RowHeaderStyleProperty, m_rowHeaderStyle, value, false, [this](const StylePtr& oldValue) {
         ForEachRealisedRow([&oldValue](DataGridRow& row) { row.EnsureHeaderStyleAndVisibility(oldValue); });
+        ForEachRealisedGroupHeader(
+            [&oldValue](DataGridRowGroupHeader& header) { header.EnsureHeaderStyleAndVisibility(oldValue); });
         m_lastEstimatedSlot = -1;
     });
 }
@@ -833,7 +847,7 @@ void DataGrid::ProcessSelectionAndCurrency(int columnIndex, const DataItem& item
     }
     bool ok = SetCurrentCellCore(column, slot, true, slot != SlotFromRowIndex(m_selectedIndex));
     if (ok && scrollIntoView)
-        ok = ScrollSlotIntoView(slot, false);
+        ok = ScrollSlotIntoView(column, slot, true, false);
     m_successfullyUpdatedSelection = ok;
 }
 
@@ -1259,9 +1273,9 @@ Visibility DataGrid::GetRowDetailsVisibility(int rowIndex) const
     return Visibility::Collapsed;
 }
 
-void DataGrid::EnsureRowDetailsVisibility(DataGridRow& row, bool animate)
+void DataGrid::EnsureRowDetailsVisibility(DataGridRow& row, bool raiseNotification)
 {
-    row.SetDetailsVisibilityInternal(GetRowDetailsVisibility(row.Index()), animate);
+    row.SetDetailsVisibilityInternal(GetRowDetailsVisibility(row.Index()), raiseNotification);
 }
 
 int DataGrid::GetDetailsCountInclusive(int lowerSlot, int upperSlot) const
@@ -3146,6 +3160,24 @@ void DataGrid::ScrollSlotsByHeight(double height)
     m_displayData.FullyRecycleElements();
 }
 
+bool DataGrid::ScrollSlotIntoView(int columnIndex, int slot, bool forCurrentCellChange, bool forceHorizontalScroll)
+{
+    // Moving away from the current cell commits its edit first; a refused commit moves nothing.
+    if (m_currentColumnIndex != -1 && (columnIndex != m_currentColumnIndex || slot != m_currentSlot)) {
+        if (!CommitEditForOperation(columnIndex, slot, forCurrentCellChange) || IsColumnOutOfBounds(columnIndex)
+            || IsSlotOutOfBounds(slot))
+            return false;
+    }
+    const double oldHorizontalOffset = m_horizontalOffset;
+    if ((forceHorizontalScroll || (slot != -1 && !m_rowGroupHeadersTable.Contains(slot)))
+        && !ScrollColumnIntoView(columnIndex))
+        return false;
+    if (!ScrollSlotIntoView(slot, oldHorizontalOffset != m_horizontalOffset))
+        return false;
+    m_displayData.FullyRecycleElements();
+    return true;
+}
+
 bool DataGrid::ScrollSlotIntoView(int slot, bool scrolledHorizontally)
 {
     if (slot < 0 || slot >= m_slotCount)
@@ -4975,8 +5007,7 @@ void DataGrid::DataGrid_KeyUp(const DataGridKeyEventArgs& e)
     if (m_currentColumnIndex != -1) {
         if (columnHeadersShown && shift && m_lastHandledKey != Qt::Key_Tab && m_lastHandledKey != Qt::Key_Backtab)
             SetColumnHeaderHasFocus(true);
-        ScrollColumnIntoView(m_currentColumnIndex);
-        ScrollSlotIntoView(m_currentSlot, true);
+        ScrollSlotIntoView(m_currentColumnIndex, m_currentSlot, false, true);
         if (m_currentColumnIndex != -1 && !m_selectedItem)
             SetRowSelection(m_currentSlot, true, true);
     } else if (columnHeadersShown && !m_columnHeaderHasFocus) {
@@ -5038,8 +5069,7 @@ bool DataGrid::ProcessF2Key(const DataGridKeyEventArgs& e)
     if (e.Shift || e.Ctrl || m_editingColumnIndex != -1 || !column || m_currentSlot == -1
         || !m_selectedItems.ContainsSlot(m_currentSlot) || GetColumnEffectiveReadOnlyState(*column))
         return false;
-    ScrollColumnIntoView(m_currentColumnIndex);
-    if (ScrollSlotIntoView(m_currentSlot, true))
+    if (ScrollSlotIntoView(m_currentColumnIndex, m_currentSlot, false, true))
         BeginCellEdit(DataGridEditingTrigger::FromKey(Qt::Key_F2));
     return true;
 }

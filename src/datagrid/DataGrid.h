@@ -200,6 +200,23 @@ public:
         DataGrid& grid;
     };
 
+    // Holds both events back for a scope: a batch of selection and currency changes raises CurrentCellChanged and
+    // SelectionChanged at most once each, when the scope ends.
+    struct SelectionChangeScope
+    {
+        explicit SelectionChangeScope(DataGrid& grid) : grid(grid)
+        {
+            grid.NoSelectionChangeCountIncrement();
+            grid.NoCurrentCellChangeCountIncrement();
+        }
+        ~SelectionChangeScope() noexcept(false)
+        {
+            grid.NoCurrentCellChangeCountDecrement();
+            grid.NoSelectionChangeCountDecrement();
+        }
+        DataGrid& grid;
+    };
+
     // ---- Other public members ----
     DataGridColumnCollection& Columns() { return m_columns; }
     const DataGridColumnCollection& Columns() const { return m_columns; }
@@ -219,6 +236,8 @@ public:
     // A row's details content was made and given its item, or is about to lose it.
     Signal<DataGridRow&> LoadingRowDetails;
     Signal<DataGridRow&> UnloadingRowDetails;
+    // A row's details were shown or hidden by its selection, its own setting or the grid's mode.
+    Signal<DataGridRow&> DetailsVisibilityChangedForRow;
     Signal<DataGridRowEditEndingEventArgs&> RowEditEnding;
     Signal<DataGridRow&, DataGridEditAction> RowEditEnded;
     // A header was clicked: the handler sorts the items and sets the columns' SortDirection; the grid never sorts.
@@ -410,6 +429,9 @@ public:
     // A pan moved by this distance: the locked axes come from the mode (rails keep a pan on one axis).
     void ProcessPan(double deltaX, double deltaY);
     bool ProcessScrollOffsetDelta(double delta, bool isForHorizontalScroll);
+    // Brings a cell into view, sideways too: a column is scrolled to unless the slot is a group header (or
+    // forceHorizontalScroll asks for it anyway). Leaving the current cell commits its edit; false when that fails.
+    bool ScrollSlotIntoView(int columnIndex, int slot, bool forCurrentCellChange, bool forceHorizontalScroll);
     bool ScrollSlotIntoView(int slot, bool scrolledHorizontally);
     void ScrollSlotsByHeight(double height);
     void OnRowsMeasure();
@@ -449,7 +471,7 @@ public:
     bool SlotIsDisplayed(int slot) const;
     bool IsRowRecyclable(const DataGridRow& row) const;
     Visibility GetRowDetailsVisibility(int rowIndex) const;
-    void EnsureRowDetailsVisibility(DataGridRow& row, bool animate);
+    void EnsureRowDetailsVisibility(DataGridRow& row, bool raiseNotification);
     int GetDetailsCountInclusive(int lowerSlot, int upperSlot) const;
     double GetHeightEstimate(int fromSlot, int toSlot) const;
     double GetSlotElementHeight(int slot);
@@ -723,6 +745,7 @@ private:
     void UpdateRowDetailsVisibilityMode(DataGridRowDetailsVisibilityMode mode);
     void RefreshElement(DataGridElement& element, IDataGridHost::ElementAspect aspect);
     void ForEachRealisedRow(const std::function<void(DataGridRow&)>& f);
+    void ForEachRealisedGroupHeader(const std::function<void(DataGridRowGroupHeader&)>& f);
     std::shared_ptr<DataGridRowGroupHeader> GetUsedGroupHeader(int slot,
                                                                const std::shared_ptr<DataGridRowGroupInfo>& info);
     int CountAndPopulateGroupHeaders(const DataItem& entry, const IEnumerable& owner, int rootSlot, int level);

@@ -34,6 +34,8 @@ public:
     void SetIsValidInternal(bool valid) { m_isValid = valid; }
     bool IsPointerOver() const { return m_isPointerOver; }
     void SetIsPointerOver(bool over);
+    // Forgets the pointer without applying a state (the cell's row is put aside for reuse).
+    void ResetPointerOver() { m_isPointerOver = false; }
     Visibility CellVisibility() const { return m_visibility; }
     void SetVisibility(Visibility visibility) { m_visibility = visibility; }
     const std::shared_ptr<void>& Content() const { return m_content; }

@@ -86,6 +86,10 @@ void DataGridRow::DetachFromDataGrid(bool recycle)
     SetSlot(-1);
     if (!recycle)
         return;
+    // A reused row starts without the pointer over it, whichever item it shows next.
+    m_isPointerOver = false;
+    for (const auto& cell : m_cells)
+        cell->ResetPointerOver();
     SetIsRecycled(true);
     if (DataGrid* grid = OwningGrid(); grid && grid->Host())
         grid->Host()->OnRowRecycled(*this);
@@ -113,13 +117,16 @@ void DataGridRow::SetDetailsVisibility(Visibility visibility)
     SetDetailsVisibilityInternal(visibility, true);
 }
 
-void DataGridRow::SetDetailsVisibilityInternal(Visibility visibility, bool animate)
+void DataGridRow::SetDetailsVisibilityInternal(Visibility visibility, bool raiseNotification)
 {
-    Q_UNUSED(animate);
     if (m_detailsVisibility == visibility)
         return;
     m_detailsVisibility = visibility;
     Refresh(int(IDataGridHost::ElementAspect::Details));
+    // Only details that exist are announced: without a template nothing appeared or went.
+    DataGrid* grid = OwningGrid();
+    if (raiseNotification && grid && grid->RowDetailsTemplate())
+        grid->DetailsVisibilityChangedForRow.emit(*this);
 }
 
 void DataGridRow::ApplyState(bool animate)

@@ -61,7 +61,8 @@ public:
 
     // Leaves the grid; with recycle it waits for reuse. The slot becomes -1 either way.
     void DetachFromDataGrid(bool recycle);
-    void SetDetailsVisibilityInternal(Visibility visibility, bool animate);
+    // With raiseNotification the grid announces the change (DetailsVisibilityChangedForRow).
+    void SetDetailsVisibilityInternal(Visibility visibility, bool raiseNotification);
 
     // The looks follow the row's state, the alternating colours its index; the host repaints.
     void ApplyState(bool animate);

@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <cmath>
+#include <utility>
 
 namespace vanrik {
 
@@ -176,11 +177,41 @@ void DataGridRowGroupHeader::ApplyState(bool /*animate*/)
         owner->RefreshElement(*this, IDataGridHost::ElementAspect::State);
 }
 
+void DataGridRowGroupHeader::SetHeaderStyle(std::shared_ptr<const DataGridStyle> style)
+{
+    if (style == m_headerStyle)
+        return;
+    const auto previous = std::exchange(m_headerStyle, std::move(style));
+    m_headerCell.EnsureStyle(previous);
+}
+
+void DataGridRowGroupHeader::EnsureHeaderStyleAndVisibility(const std::shared_ptr<const DataGridStyle>& previousStyle)
+{
+    const DataGrid* grid = OwningGrid();
+    if (!grid)
+        return;
+    if (int(grid->HeadersVisibility()) & int(DataGridHeadersVisibility::Row)) {
+        m_headerCell.EnsureStyle(previousStyle);
+        m_headerCell.SetVisibility(Visibility::Visible);
+    } else {
+        m_headerCell.SetVisibility(Visibility::Collapsed);
+    }
+}
+
+void DataGridRowGroupHeader::ApplyHeaderState(bool animate)
+{
+    const DataGrid* grid = OwningGrid();
+    if (grid && (int(grid->HeadersVisibility()) & int(DataGridHeadersVisibility::Row)))
+        m_headerCell.ApplyOwnerState(animate);
+}
+
 void DataGridRowGroupHeader::LoadVisualsForDisplay()
 {
     EnsureExpanderButtonIsChecked();
     UpdateTitleElements();
+    EnsureHeaderStyleAndVisibility(nullptr);
     ApplyState(false);
+    ApplyHeaderState(false);
 }
 
 void DataGridRowGroupHeader::Recycle()
@@ -189,6 +220,9 @@ void DataGridRowGroupHeader::Recycle()
     m_propertyValue.clear();
     m_propertyNameText.clear();
     m_propertyValueText.clear();
+    m_isPointerOver = false;
+    m_isPressed = false;
+    m_commonStates = {QStringLiteral("Normal")};
     SetIsRecycled(true);
 }
 

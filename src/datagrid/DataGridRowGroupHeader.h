@@ -2,6 +2,7 @@
 
 #include "datagrid/DataGridElement.h"
 #include "datagrid/DataGridRowGroupInfo.h"
+#include "datagrid/DataGridRowHeader.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,7 +19,16 @@ class DataGridRowGroupHeader : public DataGridElement
 public:
     static constexpr double kDefaultSublevelIndent = 20;
 
+    DataGridRowGroupHeader() : m_headerCell(this) {}
     bool IsRow() const override { return false; }
+
+    // The header part at the left end, shown while the grid shows row headers; its style comes from HeaderStyle,
+    // else the grid's RowHeaderStyle.
+    DataGridRowHeader& HeaderCell() { return m_headerCell; }
+    const std::shared_ptr<const DataGridStyle>& HeaderStyle() const { return m_headerStyle; }
+    void SetHeaderStyle(std::shared_ptr<const DataGridStyle> style);
+    void EnsureHeaderStyleAndVisibility(const std::shared_ptr<const DataGridStyle>& previousStyle);
+    void ApplyHeaderState(bool animate);
 
     std::shared_ptr<DataGridRowGroupInfo> RowGroupInfo;
     int Level() const { return RowGroupInfo ? RowGroupInfo->Level : 0; }
@@ -54,6 +64,7 @@ public:
     // A double tap toggles the group and makes its header current; true when it was handled.
     bool OnDoubleTapped(bool alreadyHandled);
     bool OnTapped(bool shift, bool ctrl);
+    bool IsPointerOver() const { return m_isPointerOver; }
     void SetIsPointerOver(bool over);
     void SetIsPressed(bool pressed);
 
@@ -86,6 +97,8 @@ private:
     void SetExpanderChecked(bool checked);
     bool HasItems() const;
 
+    DataGridRowHeader m_headerCell;
+    std::shared_ptr<const DataGridStyle> m_headerStyle;
     QString m_propertyName;
     QString m_propertyValue;
     QString m_propertyNameText;

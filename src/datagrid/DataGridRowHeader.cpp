@@ -1,10 +1,21 @@
 #include "datagrid/DataGridRowHeader.h"
 
 #include "datagrid/DataGrid.h"
+#include "datagrid/DataGridRowGroupHeader.h"
 
 #include <QHash>
 
 namespace vanrik {
+
+DataGridRow* DataGridRowHeader::OwningRow() const
+{
+    return m_owner && m_owner->IsRow() ? static_cast<DataGridRow*>(m_owner) : nullptr;
+}
+
+DataGridRowGroupHeader* DataGridRowHeader::OwningRowGroupHeader() const
+{
+    return m_owner && !m_owner->IsRow() ? static_cast<DataGridRowGroupHeader*>(m_owner) : nullptr;
+}
 
 DataGrid* DataGridRowHeader::OwningGrid() const
 {
@@ -13,15 +24,20 @@ DataGrid* DataGridRowHeader::OwningGrid() const
 
 int DataGridRowHeader::Slot() const
 {
+    if (const DataGridRowGroupHeader* group = OwningRowGroupHeader())
+        return group->RowGroupInfo ? group->RowGroupInfo->Slot : -1;
     return m_owner ? m_owner->Slot() : -1;
 }
 
 void DataGridRowHeader::EnsureStyle(const std::shared_ptr<const DataGridStyle>& previousStyle)
 {
     const DataGrid* grid = OwningGrid();
-    if (m_style && (!grid || m_style != grid->RowHeaderStyle()) && m_style != previousStyle)
+    const DataGridRowGroupHeader* group = OwningRowGroupHeader();
+    const std::shared_ptr<const DataGridStyle> ownerStyle = group ? group->HeaderStyle() : nullptr;
+    // A style of the header's own stays; one that came from the owner, the grid or before is replaced.
+    if (m_style && m_style != ownerStyle && (!grid || m_style != grid->RowHeaderStyle()) && m_style != previousStyle)
         return;
-    m_style = grid ? grid->RowHeaderStyle() : nullptr;
+    m_style = ownerStyle ? ownerStyle : grid ? grid->RowHeaderStyle() : nullptr;
 }
 
 QStringList DataGridRowHeader::StateChain(int stateNumber)
@@ -90,18 +106,24 @@ void DataGridRowHeader::ApplyOwnerState(bool animate)
     DataGrid* grid = OwningGrid();
     if (!m_owner || !grid || m_owner->ElementVisibility() != Visibility::Visible)
         return;
+    DataGridRow* row = OwningRow();
+    if (!row) {
+        // A group header's header only tells whether its group is current.
+        m_currentStates = {grid->GoToVisualState(StateChain(grid->CurrentSlot() == Slot() ? kCurrentRow : 0), animate)};
+        return;
+    }
     QStringList states;
-    states << grid->GoToVisualState(ValidityStateNames(m_owner->IsValid()), animate);
+    states << grid->GoToVisualState(ValidityStateNames(row->IsValid()), animate);
     int number = 0;
-    if (grid->CurrentSlot() == m_owner->Slot())
+    if (grid->CurrentSlot() == row->Slot())
         number += kCurrentRow;
     if (grid->Host() && grid->Host()->HasFocusWithin())
         number += kFocused;
-    if (m_owner->IsSelected() || m_owner->IsEditing())
+    if (row->IsSelected() || row->IsEditing())
         number += kSelected;
-    if (m_owner->IsEditing())
+    if (row->IsEditing())
         number += kEditing;
-    if (m_owner->IsPointerOver())
+    if (row->IsPointerOver())
         number += kPointerOver;
     states << grid->GoToVisualState(StateChain(number), animate);
     m_currentStates = states;

@@ -12,10 +12,12 @@
 namespace vanrik {
 
 class DataGrid;
+class DataGridElement;
 class DataGridRow;
+class DataGridRowGroupHeader;
 
-// The header at the left end of a row: it mirrors the row's condition (current, selected, editing, pointer over,
-// grid focused, valid) in its state; a tap on it selects the row.
+// The header at the left end of a row or of a group header: it mirrors its owner's condition (current, selected,
+// editing, pointer over, grid focused, valid) in its state; a tap on a row's header selects the row.
 class DataGridRowHeader
 {
 public:
@@ -25,11 +27,15 @@ public:
     static constexpr int kPointerOver = 2;
     static constexpr int kFocused = 1;
 
-    explicit DataGridRowHeader(DataGridRow* owner = nullptr) : m_owner(owner) {}
+    explicit DataGridRowHeader(DataGridElement* owner = nullptr) : m_owner(owner) {}
 
-    DataGridRow* Owner() const { return m_owner; }
-    void SetOwner(DataGridRow* owner) { m_owner = owner; }
+    DataGridElement* Owner() const { return m_owner; }
+    void SetOwner(DataGridElement* owner) { m_owner = owner; }
+    // The owner as a row, or none when a group header owns the header.
+    DataGridRow* OwningRow() const;
+    DataGridRowGroupHeader* OwningRowGroupHeader() const;
     DataGrid* OwningGrid() const;
+    // The owning row's slot, or the slot of the owning header's group.
     int Slot() const;
     const QString& Content() const { return m_content; }
     void SetContent(const QString& content) { m_content = content; }
@@ -49,7 +55,7 @@ public:
     const QStringList& CurrentStates() const { return m_currentStates; }
 
 private:
-    DataGridRow* m_owner;
+    DataGridElement* m_owner;
     QString m_content;
     std::optional<QBrush> m_separatorBrush;
     Visibility m_separatorVisibility = Visibility::Visible;

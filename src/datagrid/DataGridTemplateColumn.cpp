@@ -33,6 +33,8 @@ const DataGridDataTemplate& DataGridTemplateColumn::DisplayTemplate() const
 
 std::shared_ptr<void> DataGridTemplateColumn::GenerateElement(DataGridCell&, const DataItem& item)
 {
+    if (m_displaysCellText)
+        return nullptr;
     const DataGridDataTemplate& display = DisplayTemplate();
     auto content = display.LoadContent();
     display.Bind(content, item);
@@ -55,7 +57,7 @@ void DataGridTemplateColumn::SetElementDataContext(const std::shared_ptr<void>& 
     const TemplatePtr& editing = m_cellEditingTemplate ? m_cellEditingTemplate : m_cellTemplate;
     if (element && element == EditingElement() && editing)
         editing->Bind(element, item);
-    else if (m_cellTemplate || m_cellEditingTemplate)
+    else if (element && (m_cellTemplate || m_cellEditingTemplate))
         DisplayTemplate().Bind(element, item);
 }
 

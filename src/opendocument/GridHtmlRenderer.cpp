@@ -1,6 +1,7 @@
 #include "opendocument/GridHtmlRenderer.h"
 
 #include "opendocument/OpenDocumentFrame.h"
+#include "opendocument/OpenDocumentParagraph.h"
 #include "opendocument/OpenDocumentShapes.h"
 #include "opendocument/OpenDocumentStyle.h"
 #include "utility/DotNetFormat.h"
@@ -66,10 +67,13 @@ QString attributeEscaped(const QString& text)
     return text.toHtmlEscaped();
 }
 
+// The horizontal padding of a cell, as the style sheet below gives it.
+constexpr double kCellPaddingMM = 0.6;
+
 } // namespace
 
-GridHtmlRenderer::GridHtmlRenderer(const OpenDocument& document, QString fontName)
-    : m_document(document), m_fontName(std::move(fontName))
+GridHtmlRenderer::GridHtmlRenderer(const OpenDocument& document, QString fontName, QString classPrefix)
+    : m_document(document), m_fontName(std::move(fontName)), m_classPrefix(std::move(classPrefix))
 {
 }
 
@@ -144,6 +148,24 @@ QString GridHtmlRenderer::StyleDeclarations(const OpenDocumentStyle& style)
         if (paragraph->MarginLeft)
             declare(css, "padding-left", millimetres(*paragraph->MarginLeft));
     }
+    if (const auto& graphic = style.GraphicProperties) {
+        if (graphic->Fill == FillValue::Solid && graphic->FillColor)
+            declare(css, "background-color", graphic->FillColor->ToString());
+        if (graphic->Stroke != StrokeValue::None && graphic->StrokeWidth)
+            declare(css, "border",
+                    millimetres(*graphic->StrokeWidth) + QLatin1Char(' ') +
+                        (graphic->Stroke == StrokeValue::Dash ? QStringLiteral("dashed") : QStringLiteral("solid")) +
+                        QLatin1Char(' ') +
+                        (graphic->StrokeColor ? graphic->StrokeColor->ToString() : QStringLiteral("#000000")));
+        if (graphic->PaddingTop)
+            declare(css, "padding-top", millimetres(*graphic->PaddingTop));
+        if (graphic->PaddingRight)
+            declare(css, "padding-right", millimetres(*graphic->PaddingRight));
+        if (graphic->PaddingBottom)
+            declare(css, "padding-bottom", millimetres(*graphic->PaddingBottom));
+        if (graphic->PaddingLeft)
+            declare(css, "padding-left", millimetres(*graphic->PaddingLeft));
+    }
     if (const auto& row = style.TableRowProperties) {
         if (row->RowHeight)
             declare(css, "height", millimetres(*row->RowHeight));
@@ -172,6 +194,26 @@ int GridHtmlRenderer::TurnOf(const OpenDocumentStyle* style, int depth) const
     return 0;
 }
 
+bool GridHtmlRenderer::SpillsRight(const OpenDocumentStyle* style, int depth) const
+{
+    if (!style || depth > 16)
+        return true;
+    if (style->TableCellProperties) {
+        const auto& cell = *style->TableCellProperties;
+        if (cell.WrapOption && *cell.WrapOption == WrapOption::Wrap)
+            return false;
+        if (cell.RotationAngle && TurnOf(style) != 0)
+            return false;
+    }
+    if (style->ParagraphProperties && style->ParagraphProperties->TextAlign) {
+        const TextAlign align = *style->ParagraphProperties->TextAlign;
+        return align == TextAlign::Start || align == TextAlign::Left;
+    }
+    if (style->ParentStyleName && !style->ParentStyleName->isEmpty())
+        return SpillsRight(m_document.FindStyle(*style->ParentStyleName).get(), depth + 1);
+    return true;
+}
+
 const QString& GridHtmlRenderer::ClassesOf(const OpenDocumentStyle* style)
 {
     static const QString kNone;
@@ -185,10 +227,10 @@ const QString& GridHtmlRenderer::ClassesOf(const OpenDocumentStyle* style)
     if (style->ParentStyleName && !style->ParentStyleName->isEmpty())
         if (const auto parent = m_document.FindStyle(*style->ParentStyleName); parent && parent.get() != style)
             classes = ClassesOf(parent.get());
-    const QString name = QStringLiteral("s%1").arg(m_nextClass++);
+    const QString name = m_classPrefix + QStringLiteral("s%1").arg(m_nextClass++);
     const QString declarations = StyleDeclarations(*style);
     if (!declarations.isEmpty()) {
-        m_css += QStringLiteral(".vk-grid .") + name + QLatin1Char('{') + declarations + QStringLiteral("}\n");
+        m_css += QStringLiteral(".vk-sheet .") + name + QLatin1Char('{') + declarations + QStringLiteral("}\n");
         classes = classes.isEmpty() ? name : classes + QLatin1Char(' ') + name;
     }
     return m_classes[style] = classes;
@@ -203,8 +245,39 @@ QString GridHtmlRenderer::PictureAddress(const QString& packagePath) const
     return {};
 }
 
-void GridHtmlRenderer::RenderFrame(const OpenDocumentFrame& frame, bool anchored, QString& out) const
+void GridHtmlRenderer::RenderTextFrame(const OpenDocumentFrame& frame, QString& out)
 {
+    // A text frame lies where the spreadsheet puts it: at its offset from its anchor (the cell it is in, or the
+    // sheet), whatever the cells around it hold.
+    QString style;
+    declare(style, "left", frame.X ? millimetres(*frame.X) : QStringLiteral("0"));
+    declare(style, "top", frame.Y ? millimetres(*frame.Y) : QStringLiteral("0"));
+    if (frame.Width)
+        declare(style, "width", millimetres(*frame.Width));
+    if (frame.Height)
+        declare(style, "min-height", millimetres(*frame.Height));
+    declare(style, "z-index", QString::number(std::max(0, frame.ZIndex.value_or(0)) + 1));
+    QString classes = QStringLiteral("vk-frame");
+    if (frame.StyleName)
+        if (const QString& own = ClassesOf(m_document.FindStyle(*frame.StyleName).get()); !own.isEmpty())
+            classes += QLatin1Char(' ') + own;
+    out += QStringLiteral("<div class=\"") + classes + QStringLiteral("\" style=\"") + style + QStringLiteral("\">");
+    for (const OpenDocumentParagraph& paragraph : frame.TextBox->Paragraphs) {
+        const QString& own =
+            paragraph.StyleName ? ClassesOf(m_document.FindStyle(*paragraph.StyleName).get()) : QString();
+        out += own.isEmpty() ? QStringLiteral("<p>") : QStringLiteral("<p class=\"") + own + QStringLiteral("\">");
+        out += paragraph.Text.toHtmlEscaped();
+        out += QStringLiteral("</p>");
+    }
+    out += QStringLiteral("</div>");
+}
+
+void GridHtmlRenderer::RenderFrame(const OpenDocumentFrame& frame, bool anchored, QString& out)
+{
+    if (frame.TextBox) {
+        RenderTextFrame(frame, out);
+        return;
+    }
     if (!frame.Image || !frame.Image->Href)
         return;
     const QString address = PictureAddress(*frame.Image->Href);
@@ -253,6 +326,8 @@ void GridHtmlRenderer::RenderTable(const OpenDocumentTable& table, QString& out)
     QString columns;
     double totalWidth = 0;
     bool widthsKnown = true;
+    // The width of every shown column, negative where it is not known.
+    std::vector<double> widthsMM;
     int columnIndex = 0;
     for (const Column& column : table.Columns) {
         if (columnIndex >= usedColumns)
@@ -260,15 +335,19 @@ void GridHtmlRenderer::RenderTable(const OpenDocumentTable& table, QString& out)
         const int repeated = std::min(std::max(1, OpenDocumentTable::ParseNumberColumnsRepeated(column)),
                                       usedColumns - columnIndex);
         columnIndex += repeated;
-        if (column.Visibility != Visibility::Visible)
+        if (column.Visibility != Visibility::Visible) {
+            widthsMM.insert(widthsMM.end(), std::size_t(repeated), 0.0);
             continue;
+        }
         QString width;
+        double mmWidth = -1;
         if (column.StyleName)
             if (const auto style = m_document.FindStyle(*column.StyleName);
                 style && style->TableColumnProperties && style->TableColumnProperties->ColumnWidth) {
                 try {
                     const double mm = style->TableColumnProperties->ColumnWidth->ConvertToMM().ToDouble();
                     width = DotNetFormat::formatDouble(mm) + QStringLiteral("mm");
+                    mmWidth = mm;
                     totalWidth += mm * repeated;
                 } catch (const std::exception&) {
                     widthsKnown = false;
@@ -276,6 +355,8 @@ void GridHtmlRenderer::RenderTable(const OpenDocumentTable& table, QString& out)
             }
         if (width.isEmpty())
             widthsKnown = false;
+        for (int i = 0; i < repeated; ++i)
+            widthsMM.push_back(mmWidth);
         for (int i = 0; i < repeated; ++i)
             columns += width.isEmpty() ? QStringLiteral("<col>")
                                        : QStringLiteral("<col style=\"width:") + width + QStringLiteral("\">");
@@ -290,13 +371,41 @@ void GridHtmlRenderer::RenderTable(const OpenDocumentTable& table, QString& out)
         out += rowClasses.isEmpty() ? QStringLiteral("<tr>")
                                     : QStringLiteral("<tr class=\"") + rowClasses + QStringLiteral("\">");
         int x = 0;
-        for (const OpenDocumentCell& cell : row) {
+        const auto isEmpty = [](const OpenDocumentCell& c) { return !c.Covered && !c.Text && !c.FloatValue && !c.Frame; };
+        for (auto it = row.begin(); it != row.end(); ++it) {
+            const OpenDocumentCell& cell = *it;
             const int at = x;
             x += std::max(1, cell.ColumnsRepeated);
             if (cell.Covered || at >= usedColumns)
                 continue;
             QString open = QStringLiteral("<td");
-            const QString& classes = ClassesOf(cell.Style.get());
+            QString classes = ClassesOf(cell.Style.get());
+            // The cell is the anchor of its text frame, which may reach out of it.
+            if (cell.Frame && cell.Frame->TextBox)
+                classes = classes.isEmpty() ? QStringLiteral("vk-anchor") : classes + QStringLiteral(" vk-anchor");
+            // A line longer than its cell runs on over the empty cells after it, as the spreadsheet shows it, and
+            // ends where the next filled cell begins.
+            QString spillWidth;
+            if (cell.Text && !cell.Text->contains(u'\n') && cell.ColumnsRepeated <= 1 && cell.ColumnsSpanned <= 1
+                && SpillsRight(cell.Style.get())) {
+                int free = 0;
+                auto next = std::next(it);
+                for (; next != row.end() && isEmpty(*next); ++next)
+                    free += std::max(1, next->ColumnsRepeated);
+                // A row written short ends in empty columns.
+                if (next == row.end())
+                    free = usedColumns - 1 - at;
+                const int last = std::min(at + free, usedColumns - 1);
+                double mm = 0;
+                for (int c = at; c <= last && mm >= 0; ++c)
+                    mm = c < int(widthsMM.size()) && widthsMM[std::size_t(c)] >= 0 ? mm + widthsMM[std::size_t(c)] : -1;
+                // Less the cell's own padding on both sides.
+                mm -= 2 * kCellPaddingMM;
+                if (last > at && mm > 0)
+                    spillWidth = DotNetFormat::formatDouble(mm) + QStringLiteral("mm");
+            }
+            if (!spillWidth.isEmpty())
+                classes = classes.isEmpty() ? QStringLiteral("vk-spills") : classes + QStringLiteral(" vk-spills");
             if (!classes.isEmpty())
                 open += QStringLiteral(" class=\"") + classes + QLatin1Char('"');
             if (cell.ColumnsSpanned > 1)
@@ -308,7 +417,7 @@ void GridHtmlRenderer::RenderTable(const OpenDocumentTable& table, QString& out)
             QString content;
             if (cell.Text) {
                 const QStringList lines =
-                    cell.Text->contains(u'\n') ? cell.SplitContentLines() : QStringList{*cell.Text};
+                    cell.HasLineBreak() ? cell.SplitContentLines() : QStringList{*cell.Text};
                 for (qsizetype i = 0; i < lines.size(); ++i) {
                     if (i > 0)
                         content += QStringLiteral("<br>");
@@ -317,6 +426,9 @@ void GridHtmlRenderer::RenderTable(const OpenDocumentTable& table, QString& out)
             } else if (cell.FloatValue) {
                 content = DotNetFormat::formatDouble(*cell.FloatValue);
             }
+            if (!spillWidth.isEmpty())
+                content = QStringLiteral("<span class=\"vk-spill\" style=\"max-width:") + spillWidth +
+                          QStringLiteral("\">") + content + QStringLiteral("</span>");
             if (cell.Frame)
                 RenderFrame(*cell.Frame, false, content);
             // Table cells do not turn their writing; a box inside them does.
@@ -341,6 +453,11 @@ QString GridHtmlRenderer::Render(const std::vector<std::shared_ptr<OpenDocumentT
     for (const auto& table : tables)
         if (table)
             RenderTable(*table, body);
+    return QStringLiteral("<style>") + Style() + QStringLiteral("</style>") + body;
+}
+
+QString GridHtmlRenderer::Style() const
+{
     QString font = m_fontName;
     font.remove(QLatin1Char('\''));
     const QString base =
@@ -349,9 +466,14 @@ QString GridHtmlRenderer::Render(const std::vector<std::shared_ptr<OpenDocumentT
         font +
         QStringLiteral("',sans-serif}.vk-grid td{overflow:hidden;padding:0.3mm 0.6mm;white-space:pre;"
                        "vertical-align:bottom}.vk-grid .vk-picture{display:block}"
+                       ".vk-grid td.vk-anchor{position:relative;overflow:visible}"
+                       ".vk-sheet .vk-frame{position:absolute;box-sizing:border-box;white-space:pre-wrap;"
+                       "vertical-align:top;text-align:left}.vk-sheet .vk-frame p{margin:0}"
+                       ".vk-grid td.vk-spills{overflow:visible}.vk-grid .vk-spill{position:relative;display:inline-block;"
+                       "overflow:hidden;vertical-align:bottom}"
                        ".vk-grid .vk-turn90,.vk-grid .vk-turn270{display:inline-block;writing-mode:vertical-rl}"
                        ".vk-grid .vk-turn90{transform:rotate(180deg)}\n");
-    return QStringLiteral("<style>") + base + m_css + QStringLiteral("</style>") + body;
+    return base + m_css;
 }
 
 } // namespace vanrik::opendocument

@@ -42,9 +42,16 @@ QString OpenDocumentCell::LinkText(const QUrl& link)
     return link.toString();
 }
 
+bool OpenDocumentCell::HasLineBreak() const
+{
+    return Text && (Text->contains(u'\n') || Text->contains(u'\r'));
+}
+
 QStringList OpenDocumentCell::SplitContentLines() const
 {
-    const QString text = Text.value_or(QString());
+    QString text = Text.value_or(QString());
+    // Texts from other systems end their lines with CR LF or a lone CR.
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     QStringList lines = text.split(u'\n');
     switch (EmptyLines) {
     case EmptyLineHandling::Collapse:
@@ -147,7 +154,7 @@ void OpenDocumentCell::WriteTo(OpenDocumentXmlWriter& writer) const
         writeNumber(writer, *FloatValue);
     } else if (hasText) {
         x.writeAttribute(QStringLiteral("office:value-type"), QStringLiteral("string"));
-        if (Text->contains(u'\n')) {
+        if (HasLineBreak()) {
             for (const QString& line : SplitContentLines())
                 writeParagraph(writer, line);
         } else {

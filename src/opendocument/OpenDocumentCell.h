@@ -33,8 +33,10 @@ public:
 
     void WriteTo(OpenDocumentXmlWriter& writer) const;
 
-    // The lines of `Text`, split at line feeds by `EmptyLines`.
+    // The lines of `Text`, split at line breaks (CR LF, a lone LF or a lone CR) by `EmptyLines`.
     QStringList SplitContentLines() const;
+    // Whether `Text` holds a line break of any of the three kinds.
+    bool HasLineBreak() const;
     // The text of the cell's link: a "sheet" link with an empty authority is its fragment with the "#".
     static QString LinkText(const QUrl& link);
     // Paragraph text with every run of blanks kept (a first blank and a counted text:s element).

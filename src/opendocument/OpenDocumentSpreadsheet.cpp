@@ -53,18 +53,28 @@ OpenDocumentSpreadsheet::OpenDocumentSpreadsheet(
     MetaData.Creator = creator;
 }
 
+QSet<QString> OpenDocumentSpreadsheet::TableNames() const
+{
+    QSet<QString> names;
+    for (const auto& t : Tables)
+        names.insert(t ? t->Name().value_or(QString()) : QString());
+    return names;
+}
+
 QString OpenDocumentSpreadsheet::GetUniqueTableName(const QString& name) const
 {
-    QSet<QString> taken;
-    for (const auto& t : Tables)
-        taken.insert(t ? t->Name().value_or(QString()) : QString());
+    return UniqueTableName(name, TableNames());
+}
+
+QString OpenDocumentSpreadsheet::UniqueTableName(const QString& name, const QSet<QString>& taken)
+{
     const QString candidate = name.left(31);
-    if (!taken.contains(OpenDocumentTable::EscapeTableName(candidate)))
+    if (!taken.contains(OpenDocumentTable::WrittenName(candidate)))
         return candidate;
     for (int i = 1;; ++i) {
         const QString suffix = u'_' + QString::number(i);
         const QString base = name.size() > 31 - suffix.size() ? name.left(31 - suffix.size()) : name;
-        if (!taken.contains(OpenDocumentTable::EscapeTableName(base + suffix)))
+        if (!taken.contains(OpenDocumentTable::WrittenName(base + suffix)))
             return base + suffix;
     }
 }

@@ -7,6 +7,7 @@
 
 #include <QCoroTask>
 #include <QIODevice>
+#include <QSet>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -32,6 +33,10 @@ public:
 
     // A sheet name no table has yet: the name itself, or the name cut to fit with "_1", "_2", ...
     QString GetUniqueTableName(const QString& name) const;
+    // The same against names as written (a plan of sheets not yet added).
+    static QString UniqueTableName(const QString& name, const QSet<QString>& taken);
+    // The names of the tables as written.
+    QSet<QString> TableNames() const;
 
     // Writes the package into `stream` from its current position, on a worker. The document is checked before
     // the first byte: without tables it gets an empty "Tabelle 1"; tables of equal names fail and nothing is

@@ -2,6 +2,7 @@
 
 #include "opendocument/OpenDocumentTableRow.h"
 #include "opendocument/OpenDocumentXmlWriter.h"
+#include "opendocument/XmlCharacters.h"
 #include "utility/DotNetFormat.h"
 #include "utility/Errors.h"
 
@@ -31,13 +32,24 @@ void OpenDocumentTable::SetName(const NText& value)
         throw ArgumentNullError(QStringLiteral("value"));
     if (value->size() >= 32)
         throw ArgumentError(QStringLiteral("Table name too long (31 char. max)"));
-    m_name = value->isEmpty() ? QStringLiteral("Tabelle 1") : EscapeTableName(*value);
+    m_name = WrittenName(*value);
+}
+
+QString OpenDocumentTable::WrittenName(const QString& name)
+{
+    // A name of nothing but dropped characters is no name either.
+    const QString escaped = name.isEmpty() ? QString() : EscapeTableName(name);
+    return escaped.isEmpty() ? QStringLiteral("Tabelle 1") : escaped;
 }
 
 QString OpenDocumentTable::EscapeTableName(const QString& name)
 {
-    QString out = name;
-    out.replace(u'[', u'(')
+    // The name as the file holds it: what XML cannot carry is dropped here rather than by the writer, so that
+    // names compare as they are written; a line break has no place in a sheet's tab.
+    QString out = XmlCharacters::IsClean(name) ? name : XmlCharacters::Clean(name);
+    out.replace(u'\r', u'_')
+        .replace(u'\n', u'_')
+        .replace(u'[', u'(')
         .replace(u']', u')')
         .replace(u'*', u'"')
         .replace(u'?', u'!')

@@ -38,8 +38,11 @@ public:
     // A column's repeat count; an absent or unreadable text counts 0.
     static int ParseNumberColumnsRepeated(const Column& column);
 
-    // Characters a sheet name cannot hold are replaced; "History" is reserved.
+    // Characters a sheet name cannot hold are replaced (line breaks by "_") or dropped (what XML cannot carry), so
+    // the result is the name as written; "History" is reserved.
     static QString EscapeTableName(const QString& name);
+    // The name a table given `name` (at most 31 characters) is written with: "Tabelle 1" for no name.
+    static QString WrittenName(const QString& name);
 
     // Writes the sheet with its rows, padded to the full sheet size.
     void WriteTable(OpenDocumentXmlWriter& writer) const;

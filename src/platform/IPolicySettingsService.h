@@ -23,6 +23,8 @@ public:
     virtual bool PreferCustomUriSchemeForOAuth() const = 0;
     // The spreadsheet exports take the inspection body's design ("UseTuevDesign"); off unless set.
     virtual bool UseTuevDesign() const = 0;
+    // The market the installation serves ("de-CH" or "de-DE") as the administrator set it; none when unset.
+    virtual NText Region() const { return std::nullopt; }
     virtual bool AnyPolicyEnabled() const = 0;
 };
 

@@ -48,6 +48,7 @@ public:
         return ReadOption(QStringLiteral("PreferCustomUriSchemeForOAuth"), false);
     }
     bool UseTuevDesign() const override { return ReadOption(QStringLiteral("UseTuevDesign"), false); }
+    NText Region() const override { return ReadString(QStringLiteral("Region")); }
     bool AnyPolicyEnabled() const override;
 
     bool ReadOption(const QString& name, bool defaultValue) const;

@@ -8,6 +8,7 @@
 
 #include <QCoroFuture>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <mutex>
 #include "sqlite/SQLiteApi.h"
@@ -152,7 +153,7 @@ QCoro::Task<void> Database::Reopen(QString path, std::function<void()> whileClos
         if (!failure)
             failure = std::current_exception();
     }
-    m_lock->Release();
+    releaseLock();
     if (failure)
         std::rethrow_exception(failure);
 }
@@ -195,9 +196,22 @@ QCoro::Task<void> Database::StartTransaction(bool immediate)
     try {
         ExecuteQueryRaw(immediate ? QStringLiteral("BEGIN IMMEDIATE;") : QStringLiteral("BEGIN;"));
     } catch (...) {
-        m_lock->Release();
+        releaseLock();
         throw;
     }
+    m_changesAtBegin = changesSoFar();
+}
+
+qint64 Database::changesSoFar() const
+{
+    return m_connection ? sqlite3_total_changes64(m_connection) : 0;
+}
+
+void Database::noteCommitted()
+{
+    // Only a unit that changed rows shows that the file takes writes again.
+    if (changesSoFar() != m_changesAtBegin)
+        m_writeFailureTold = false;
 }
 
 void Database::CommitTransaction(bool skipCommit)
@@ -208,11 +222,12 @@ void Database::CommitTransaction(bool skipCommit)
         } catch (...) {
             // A unit that could not be committed is undone, never left half open for the next writer.
             rollbackQuietly();
-            m_lock->Release();
+            releaseLock();
             throw;
         }
+        noteCommitted();
     }
-    m_lock->Release();
+    releaseLock();
 }
 
 void Database::rollbackQuietly() noexcept
@@ -229,7 +244,116 @@ void Database::rollbackQuietly() noexcept
 void Database::RollbackTransaction() noexcept
 {
     rollbackQuietly();
-    m_lock->Release();
+    releaseLock();
+}
+
+std::exception_ptr Database::runUnit(const std::function<void()>& unit, const std::function<void()>& rolledBack) noexcept
+{
+    std::exception_ptr failure;
+    try {
+        ExecuteQueryRaw(QStringLiteral("BEGIN IMMEDIATE;"));
+        m_changesAtBegin = changesSoFar();
+        try {
+            unit();
+            ExecuteQueryRaw(QStringLiteral("COMMIT;"));
+        } catch (...) {
+            rollbackQuietly();
+            throw;
+        }
+        noteCommitted();
+        return nullptr;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (rolledBack) {
+        try {
+            rolledBack();
+        } catch (const std::exception& e) {
+            m_logger->LogWarning(QStringLiteral("Putting back a rolled back write failed: {Message}"),
+                                 {QString::fromUtf8(e.what())});
+        } catch (...) {
+        }
+    }
+    return failure;
+}
+
+void Database::writePending()
+{
+    for (;;) {
+        PendingWrite next;
+        {
+            std::lock_guard guard(m_pendingMutex);
+            if (m_pendingWrites.empty())
+                return;
+            next = std::move(m_pendingWrites.front());
+            m_pendingWrites.pop_front();
+        }
+        next.outcome->failure = runUnit(next.unit, next.rolledBack);
+        next.outcome->done.finish();
+    }
+}
+
+void Database::releaseLock()
+{
+    for (;;) {
+        if (!m_workers->disposed)
+            writePending();
+        m_lock->Release();
+        // A unit asked for between the last look and the release would wait for a release that never comes.
+        {
+            std::lock_guard guard(m_pendingMutex);
+            if (m_pendingWrites.empty())
+                return;
+        }
+        // Whoever holds the lock now writes them when it lets go.
+        if (!m_lock->TryAcquire())
+            return;
+    }
+}
+
+QCoro::Task<void> Database::Write(std::function<void()> unit, std::function<void()> rolledBack)
+{
+    if (m_disposed)
+        throw ObjectDisposedError(QStringLiteral("Cannot access a disposed object. Object name: 'Database'."));
+    std::shared_ptr<WriteOutcome> outcome;
+    {
+        std::lock_guard guard(m_pendingMutex);
+        if (!m_pendingWrites.empty() || !m_lock->TryAcquire()) {
+            outcome = std::make_shared<WriteOutcome>();
+            outcome->done.start();
+            m_pendingWrites.push_back(PendingWrite{std::move(unit), std::move(rolledBack), outcome});
+        }
+    }
+    if (!outcome) {
+        const std::exception_ptr failure = runUnit(unit, rolledBack);
+        releaseLock();
+        if (failure)
+            std::rethrow_exception(failure);
+        co_return;
+    }
+    // Only the outcome is read once written: the Database may be gone by then.
+    QFuture<void> written = outcome->done.future();
+    co_await written;
+    if (outcome->failure)
+        std::rethrow_exception(outcome->failure);
+}
+
+QCoro::Task<void> Database::WhenWritten()
+{
+    QFuture<void> last;
+    {
+        std::lock_guard guard(m_pendingMutex);
+        if (m_pendingWrites.empty())
+            co_return;
+        last = m_pendingWrites.back().outcome->done.future();
+    }
+    co_await last;
+}
+
+int Database::PendingWrites() const
+{
+    std::lock_guard guard(m_pendingMutex);
+    return int(m_pendingWrites.size());
 }
 
 bool Database::InTransaction() const
@@ -246,14 +370,10 @@ void Database::ExecuteQuery(const QString& sql, const SQLiteParameters& paramete
 
 QCoro::Task<void> Database::ExecuteSingle(QString sql, SQLiteParameters parameters)
 {
-    co_await StartTransaction(true);
-    try {
+    QCoro::Task<void> writing = Write([this, sql = std::move(sql), parameters = std::move(parameters)] {
         ExecuteQueryRaw(sql, parameters);
-    } catch (...) {
-        RollbackTransaction();
-        throw;
-    }
-    CommitTransaction(false);
+    });
+    co_await std::move(writing);
 }
 
 void Database::executeNonQuery(const QString& sql, const SQLiteParameters& parameters)
@@ -271,15 +391,19 @@ void Database::reportFailure(const std::exception_ptr& failure)
         // The mark is made on the exception object itself, which passes on from here.
         if (e.Reported())
             return;
-        if (e.SqlLiteErrorCode() == SQLITE_READONLY) {
-            if (m_readOnlyErrorCallback) {
+        // A file that was moved or deleted while open reports itself read-only, but it is not.
+        const bool readOnly = e.SqlLiteErrorCode() == SQLITE_READONLY && e.ExtendedErrorCode() != SQLITE_READONLY_DBMOVED;
+        const bool told = readOnly ? bool(m_readOnlyErrorCallback) : bool(m_queryErrorCallback);
+        if (!told)
+            return;
+        // One episode of failing writes is told once.
+        if (!m_writeFailureTold.exchange(true)) {
+            if (readOnly)
                 m_readOnlyErrorCallback();
-                e.MarkReported();
-            }
-        } else if (m_queryErrorCallback) {
-            m_queryErrorCallback(e);
-            e.MarkReported();
+            else
+                m_queryErrorCallback(e);
         }
+        e.MarkReported();
     } catch (...) {
     }
 }
@@ -552,7 +676,7 @@ QString Database::BuildBackupPath(const QString& path, const DateTime& localTime
         extension = m_defaultExtension;
 
     static const QRegularExpression kTimestampSuffix(
-        QStringLiteral(" \\d{4}-\\d{2}-\\d{2} \\d{2}-\\d{2}-\\d{2}$"),
+        QStringLiteral(" \\d{4}-\\d{2}-\\d{2} \\d{2}-\\d{2}-\\d{2}(?: \\(\\d+\\))?$"),
         QRegularExpression::UseUnicodePropertiesOption);
     name = name.trimmed();
     for (QRegularExpressionMatch m = kTimestampSuffix.match(name); m.hasMatch(); m = kTimestampSuffix.match(name))
@@ -598,7 +722,8 @@ void Database::throwIfDisposed(const WorkerState& state)
 namespace {
 void copyDatabase(sqlite3* source, const QString& destination, const std::function<void(sqlite3*)>& finishCopy)
 {
-    if (QFile::exists(destination))
+    // An empty file there is a name reserved for this copy.
+    if (QFileInfo(destination).size() > 0)
         QFile::remove(destination);
     sqlite3* target = Database::OpenConnection(destination, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     try {
@@ -647,7 +772,10 @@ QCoro::Task<void> Database::BackupTo(QString destination, std::function<void(sql
         failure = std::current_exception();
     }
     state->backupRunning = false;
-    lock->Release();
+    if (state->disposed)
+        lock->Release();
+    else
+        releaseLock();
     if (failure)
         std::rethrow_exception(failure);
 }
@@ -749,6 +877,8 @@ void Database::Dispose()
             m_logger->LogWarning(QStringLiteral("Rollback on dispose failed: {Message}"), {QString::fromUtf8(e.what())});
         }
     }
+    // Edits still waiting for the lock reach the file before it closes.
+    writePending();
     try {
         OnDisposing();
     } catch (const std::exception& e) {

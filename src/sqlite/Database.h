@@ -12,9 +12,11 @@
 
 #include <QFuture>
 #include <QMap>
+#include <QPromise>
 #include <QStringList>
 #include <atomic>
 #include <chrono>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -67,6 +69,10 @@ public:
     bool InTransaction() const override;
     void ExecuteQuery(const QString& sql, const SQLiteParameters& parameters = {}) override;
     QCoro::Task<void> ExecuteSingle(QString sql, SQLiteParameters parameters = {}) override;
+    QCoro::Task<void> Write(std::function<void()> unit, std::function<void()> rolledBack = {}) override;
+    QCoro::Task<void> WhenWritten() override;
+    // Units asked for by Write that wait for the transaction lock.
+    int PendingWrites() const;
     void ExecuteQueryRaw(const QString& sql, const SQLiteParameters& parameters = {}) override;
     qint64 InsertQuery(const QString& sql, const SQLiteParameters& parameters = {}) override;
     std::unique_ptr<IPreparedStatement> Prepare(const QString& sql, const QStringList& parameterNames) override;
@@ -117,6 +123,8 @@ public:
     void setReadOnlyErrorCallback(std::function<void()> callback) { m_readOnlyErrorCallback = std::move(callback); }
     // Called (before the failure passes on) when a statement that writes fails for any other reason (a full disk,
     // an I/O error, a file locked by another process). A failure that a callback was called for is marked reported.
+    // Of the failures of one episode (up to the next write that succeeds) only the first reaches a callback; the
+    // later ones are marked reported as well.
     void setQueryErrorCallback(std::function<void(const SQLiteException&)> callback)
     {
         m_queryErrorCallback = std::move(callback);
@@ -162,10 +170,34 @@ private:
     static QCoro::Task<void> runOnWorker(std::shared_ptr<WorkerState> state, std::function<void()> work);
     static void throwIfDisposed(const WorkerState& state);
     void rollbackQuietly() noexcept;
+    // The outcome of one unit of Write that had to wait.
+    struct WriteOutcome
+    {
+        QPromise<void> done;
+        std::exception_ptr failure;
+    };
+    struct PendingWrite
+    {
+        std::function<void()> unit;
+        std::function<void()> rolledBack;
+        std::shared_ptr<WriteOutcome> outcome;
+    };
+    // Runs a unit of Write in a transaction of its own on the connection (the caller holds the lock or disposes).
+    std::exception_ptr runUnit(const std::function<void()>& unit, const std::function<void()>& rolledBack) noexcept;
+    // Writes the units that waited, then lets go of the transaction lock.
+    void releaseLock();
+    void writePending();
+    qint64 changesSoFar() const;
+    void noteCommitted();
     void closeConnection();
     [[noreturn]] static void throwLockFailure(const WorkerState& state, const QString& timeoutMessage);
 
     std::shared_ptr<TransactionLock> m_lock;
+    mutable std::mutex m_pendingMutex;
+    std::deque<PendingWrite> m_pendingWrites;
+    // A failed write has been told and no write has changed the file since.
+    std::atomic<bool> m_writeFailureTold{false};
+    qint64 m_changesAtBegin = 0;
     sqlite3* m_connection = nullptr;
     // The statements of m_connection, kept for reuse until it closes.
     std::shared_ptr<StatementCache> m_statements;

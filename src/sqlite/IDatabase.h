@@ -7,6 +7,7 @@
 
 #include <QCoroTask>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,7 +28,9 @@ namespace vanrik {
 //     }
 //     db.CommitTransaction();                    // "COMMIT;", releases the lock (rolls back if COMMIT fails)
 //
-// A single write statement: co_await db.ExecuteSingle(sql, parameters). Reads take no lock:
+// A single write statement: co_await db.ExecuteSingle(sql, parameters). A unit of statements that must not wait
+// behind other work (the write-through of an edit): co_await db.Write([&] { db.ExecuteQuery(...); ... }).
+// Reads take no lock:
 //
 //     SQLiteReader r = db.ExecuteSelectQuery(sql, {{"@floor", floorId}});
 //     while (r.Read()) { qint64 id = r.GetInt64(0); NText name = r.GetString(1); }
@@ -50,8 +53,35 @@ public:
 
     // One non-query statement inside the caller's transaction (a statement yielding a row fails).
     virtual void ExecuteQuery(const QString& sql, const SQLiteParameters& parameters = {}) = 0;
-    // One statement in a transaction of its own; on failure it is rolled back and the failure passes on.
+    // One statement in a transaction of its own, written as Write writes; on failure it is rolled back and the
+    // failure passes on.
     virtual QCoro::Task<void> ExecuteSingle(QString sql, SQLiteParameters parameters = {}) = 0;
+    // Runs `unit` (statements through ExecuteQuery and the reads) in a transaction of its own. When no transaction
+    // holds the lock it runs at once, before Write returns; otherwise it runs the moment the holder lets go of the
+    // lock, before anyone who waits for it. Units run in the order they were asked for. The task completes once the
+    // unit is in the file; a unit that fails is rolled back, then `rolledBack` runs (at once, so that what the unit
+    // changed in memory is put back before the next unit runs), and the failure passes on.
+    virtual QCoro::Task<void> Write(std::function<void()> unit, std::function<void()> rolledBack = {})
+    {
+        co_await StartTransaction(true);
+        try {
+            unit();
+        } catch (...) {
+            RollbackTransaction();
+            if (rolledBack)
+                rolledBack();
+            throw;
+        }
+        try {
+            CommitTransaction();
+        } catch (...) {
+            if (rolledBack)
+                rolledBack();
+            throw;
+        }
+    }
+    // Completes once every unit asked for by Write so far has been written or has failed.
+    virtual QCoro::Task<void> WhenWritten() { co_return; }
     // One non-query statement without a transaction; does nothing while the database is not open.
     virtual void ExecuteQueryRaw(const QString& sql, const SQLiteParameters& parameters = {}) = 0;
     // ExecuteQuery, then the row id of the last insert.

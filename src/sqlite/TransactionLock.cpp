@@ -74,6 +74,15 @@ bool TransactionLock::Wait(std::chrono::milliseconds timeout)
     return true;
 }
 
+bool TransactionLock::TryAcquire()
+{
+    std::lock_guard lock(m_mutex);
+    if (m_disposed || m_held || !m_waiters.empty())
+        return false;
+    m_held = true;
+    return true;
+}
+
 void TransactionLock::Release()
 {
     std::shared_ptr<Waiter> next;

@@ -24,6 +24,8 @@ public:
     QCoro::Task<bool> WaitAsync(std::chrono::milliseconds timeout);
     // Blocks the calling thread; only a release from another thread can end the wait early.
     bool Wait(std::chrono::milliseconds timeout);
+    // Takes the slot when it is free and nobody waits for it; never waits.
+    bool TryAcquire();
     // Hands the slot to the longest waiter, or frees it.
     void Release();
     // Ends every wait with false; later waits fail at once.

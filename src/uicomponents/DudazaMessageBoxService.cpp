@@ -15,6 +15,16 @@ const QString kCancel = QStringLiteral("Abbrechen");
 const QString kYes = QStringLiteral("Ja");
 const QString kNo = QStringLiteral("Nein");
 
+ContentDialogButton styleDefaultDialogButton(MessageBoxStyleOptions::Button button)
+{
+    switch (button) {
+    case MessageBoxStyleOptions::Button::Primary: return ContentDialogButton::Primary;
+    case MessageBoxStyleOptions::Button::Secondary: return ContentDialogButton::Secondary;
+    case MessageBoxStyleOptions::Button::Close: return ContentDialogButton::Close;
+    }
+    return ContentDialogButton::None;
+}
+
 QString titleOrDefault(const NText& title)
 {
     return title.value_or(QString::fromLatin1(DudazaMessageBoxService::kDefaultTitle));
@@ -145,7 +155,7 @@ QCoro::Task<MessageBoxResult> DudazaMessageBoxService::ask(QString message, NTex
         dialog->SetIsSecondaryButtonEnabled(true);
     }
     dialog->SetCloseButtonText(closeText);
-    dialog->SetDefaultButton(defaultButton);
+    dialog->SetDefaultButton(style && style->DefaultButton ? styleDefaultDialogButton(*style->DefaultButton) : defaultButton);
     const QString buttonStyle = CreatePrimaryButtonStyle(style);
     if (!buttonStyle.isEmpty())
         dialog->SetPrimaryButtonStyle(buttonStyle);

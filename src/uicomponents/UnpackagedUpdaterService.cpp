@@ -131,9 +131,9 @@ QString sha256Hex(const MappedFile& file)
     return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(digest), int(length)).toHex());
 }
 
-bool verifyEd25519(const MappedFile& file, const QByteArray& signature, const QByteArray& publicKey)
+bool verifyEd25519(const QByteArray& message, const QByteArray& signature, const QByteArray& publicKey)
 {
-    if (publicKey.size() != 32 || signature.size() != UnpackagedUpdaterService::kSignatureSize)
+    if (publicKey.size() != 32 || signature.size() != 64)
         return false;
     std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
         EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, reinterpret_cast<const uchar*>(publicKey.constData()),
@@ -143,7 +143,7 @@ bool verifyEd25519(const MappedFile& file, const QByteArray& signature, const QB
     if (!key || !ctx || EVP_DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, key.get()) != 1)
         return false;
     return EVP_DigestVerify(ctx.get(), reinterpret_cast<const uchar*>(signature.constData()), size_t(signature.size()),
-                            file.data(), size_t(file.size()))
+                            reinterpret_cast<const uchar*>(message.constData()), size_t(message.size()))
         == 1;
 }
 
@@ -244,10 +244,37 @@ QString UnpackagedUpdaterService::CalculateHashForFile(const QString& path)
     return sha256Hex(MappedFile(path));
 }
 
-bool UnpackagedUpdaterService::VerifySignatureOfFile(const QString& path, const QByteArray& signature,
-                                                     const QByteArray& publicKey)
+std::optional<UpdateStatement> UpdateStatement::ReadSigned(const QByteArray& text, const QByteArray& publicKey)
 {
-    return verifyEd25519(MappedFile(path), signature, publicKey);
+    if (text.size() > kMaxSize || !text.endsWith('\n'))
+        return std::nullopt;
+    const QList<QByteArray> lines = text.chopped(1).split('\n');
+    static const QByteArray kKeys[] = {"version ", "file ", "sha256 ", "signature "};
+    if (lines.size() != 5 || lines[0] != "vanrik update")
+        return std::nullopt;
+    QByteArray values[4];
+    for (int i = 0; i < 4; ++i) {
+        const QByteArray& line = lines[i + 1];
+        if (!line.startsWith(kKeys[i]) || line.size() == kKeys[i].size())
+            return std::nullopt;
+        values[i] = line.mid(kKeys[i].size());
+    }
+    const auto decoded = QByteArray::fromBase64Encoding(values[3], QByteArray::AbortOnBase64DecodingErrors);
+    const QByteArray signedPart = text.left(text.size() - lines[4].size() - 1);
+    if (!decoded || !verifyEd25519(signedPart, *decoded, publicKey))
+        return std::nullopt;
+    const std::optional<Version> version = Version::tryParse(QString::fromLatin1(values[0]));
+    if (!version)
+        return std::nullopt;
+    return UpdateStatement{*version, QString::fromUtf8(values[1]), QString::fromLatin1(values[2])};
+}
+
+bool UnpackagedUpdaterService::StatementFitsOffer(const UpdateStatement& statement,
+                                                  const UnpackagedUpdaterResponse& manifest) const
+{
+    return manifest.CurrentVersion && statement.SignedVersion == *manifest.CurrentVersion
+        && m_options.Installed < statement.SignedVersion && statement.FileName == QUrl(manifest.UpdatePath).fileName()
+        && manifest.HashMatches(statement.Sha256);
 }
 
 QCoro::Task<std::tuple<std::optional<UnpackagedUpdaterResponse>, bool, bool>>
@@ -339,11 +366,22 @@ QCoro::Task<bool> UnpackagedUpdaterService::download(const UnpackagedUpdaterResp
     auto client = m_http->CreateHttpClient(QString(), QString());
     const QUrl address(manifest.UpdatePath);
 
-    // The signature first: a package that could not be verified is never downloaded.
+    // The signed statement first: a package that could not be verified is never downloaded.
     auto signatureSent = client->Send(HttpRequest::Get(QUrl(manifest.UpdatePath + QStringLiteral(".sig"))));
     const HttpResponse signature = co_await std::move(signatureSent);
-    if (!signature.IsSuccessStatusCode() || signature.Body.size() != kSignatureSize) {
+    if (!signature.IsSuccessStatusCode()) {
         m_logger->LogError(QStringLiteral("The update's signature could not be fetched: {Status}"), {signature.StatusCode});
+        co_return false;
+    }
+    const std::optional<UpdateStatement> statement = UpdateStatement::ReadSigned(signature.Body, m_options.PublicKey);
+    if (!statement) {
+        m_logger->LogError(QStringLiteral("The update does not carry a valid signature."));
+        co_return false;
+    }
+    if (!StatementFitsOffer(*statement, manifest)) {
+        m_logger->LogError(QStringLiteral("The update's signed statement is not the offer: signed {SignedVersion}, offered {Offered}."),
+                           {statement->SignedVersion.toString(),
+                            manifest.CurrentVersion ? manifest.CurrentVersion->toString() : QStringLiteral("NULL")});
         co_return false;
     }
 
@@ -404,23 +442,14 @@ QCoro::Task<bool> UnpackagedUpdaterService::download(const UnpackagedUpdaterResp
                              {expected, elapsedMs(timer)});
 
     timer.restart();
-    const QByteArray key = m_options.PublicKey;
     const QString path = target;
-    QFuture<std::pair<QString, bool>> checking = QtConcurrent::run([path, key, sig = signature.Body] {
-        const MappedFile file(path);
-        return std::make_pair(sha256Hex(file), verifyEd25519(file, sig, key));
-    });
-    const std::pair<QString, bool> checked = co_await checking;
-    const QString& digest = checked.first;
-    const bool signed_ = checked.second;
+    QFuture<QString> checking = QtConcurrent::run([path] { return sha256Hex(MappedFile(path)); });
+    const QString digest = co_await checking;
     m_logger->LogInformation(QStringLiteral("Update timing: SHA-256 of the installer took {ElapsedMs} ms on thread {ThreadId}"),
                              {elapsedMs(timer), threadId()});
-    if (!manifest.HashMatches(digest)) {
+    // The signed digest equals the published one, so this also checks the signature's.
+    if (!manifest.HashMatches(digest) || digest != statement->Sha256) {
         m_logger->LogError(QStringLiteral("The downloaded update does not have the published digest."));
-        co_return false;
-    }
-    if (!signed_) {
-        m_logger->LogError(QStringLiteral("The downloaded update does not carry a valid signature."));
         co_return false;
     }
     co_return true;

@@ -24,7 +24,7 @@ struct UpdaterOptions
     QUrl ManifestAddress;
     // The maker's website: packages are downloaded only over https from its host.
     QUrl Website;
-    // The raw 32-byte Ed25519 key whose detached signature every package must carry; empty: nothing is installed.
+    // The raw 32-byte Ed25519 key that signs the statement of every package; empty: nothing is installed.
     QByteArray PublicKey;
     // Where old downloads are looked for and this run's private download folder is made.
     QString TempFolder;
@@ -42,13 +42,32 @@ public:
     bool Launch(const QString& packagePath) override;
 };
 
+// What the maker signs for one package, published beside it (its address + ".sig") as UTF-8 lines ended by LF:
+//
+//     vanrik update
+//     version 4.3.1
+//     file vanrik-4.3.1.deb
+//     sha256 <64 lower-case hexadecimal digits>
+//     signature <Base64 of the 64-byte Ed25519 signature of the four lines above, line ends included>
+//
+// Signing version and file name with the digest keeps an older signed package from being offered as a newer one.
+struct UpdateStatement
+{
+    Version SignedVersion;
+    QString FileName;
+    QString Sha256;
+
+    static constexpr qint64 kMaxSize = 4096;
+    // The statement when the text has exactly this form and the key signed it; none otherwise.
+    static std::optional<UpdateStatement> ReadSigned(const QByteArray& text, const QByteArray& publicKey);
+};
+
 class UnpackagedUpdaterService final : public IUpdaterService
 {
 public:
     static constexpr qint64 kCopyBufferSize = 81'920;
     // The size assumed when the server does not say.
     static constexpr qint64 kAssumedPackageSize = 200'000'000;
-    static constexpr qint64 kSignatureSize = 64;
 
     UnpackagedUpdaterService(std::shared_ptr<IHttpService> http, std::shared_ptr<ILogger> logger,
                              UpdaterOptions options = UpdaterOptions::FromBuild());
@@ -65,8 +84,9 @@ public:
         std::shared_ptr<IHttpService> http, std::shared_ptr<ILogger> logger, QUrl address);
     // The lower-case hexadecimal SHA-256 of the file; FileNotFoundError when it cannot be read.
     static QString CalculateHashForFile(const QString& path);
-    // Whether the signature is the key's Ed25519 signature of the file's bytes.
-    static bool VerifySignatureOfFile(const QString& path, const QByteArray& signature, const QByteArray& publicKey);
+    // Whether the signed statement is the one of this offer: the announced version, above the installed one, and the
+    // package's file name and published digest.
+    bool StatementFitsOffer(const UpdateStatement& statement, const UnpackagedUpdaterResponse& manifest) const;
 
     // (manifest, whether one was read, whether it announces a version above the installed one)
     QCoro::Task<std::tuple<std::optional<UnpackagedUpdaterResponse>, bool, bool>> CheckIfNewerVersionAvailable();

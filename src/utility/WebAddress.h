@@ -14,6 +14,9 @@ public:
     // configured.
     static QUrl Join(const QString& endpoint, const QString& path);
     static QUrl Join(const QUrl& endpoint, const QString& path);
+    // A mail address keeps of its query only the fields of the message: "subject", "body", "cc" and "bcc" (any
+    // letter case). Others, such as attachments a mail program may honour, are dropped. Other addresses stay.
+    static QUrl WithMailFieldsOnly(const QUrl& address);
 };
 
 } // namespace vanrik

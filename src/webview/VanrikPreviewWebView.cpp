@@ -434,6 +434,9 @@ QCoro::Task<bool> VanrikPreviewWebView::CreatePreviewExport(QSaveFile& file, std
                 QStringLiteral("The preview did not report a loaded DOM before the export, the PDF may be incomplete."));
         PostWebMessageAsJsonWithType(VanrikPreviewMessageType::Action, QStringLiteral("scrollToTop"));
         co_await RefreshAndSendData(false, true);
+        // The page reports size and title anew once it holds every sheet for the print; what it reported before
+        // belongs to the sheets it showed then.
+        viewModel->ResetDimensionsAndTitleArrivalTasks();
         SetPrintMode(true);
         co_await m_services.delay->delay(kPrintSettleTime);
         co_await firstOf(viewModel->AwaitDimensionsAndTitleArrival(), m_services.delay, kDimensionsTimeout);

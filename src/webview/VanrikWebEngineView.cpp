@@ -5,6 +5,7 @@
 #include "app/controls/VanrikWebViewFactory.h"
 #include "webview/WebChannelBridge.h"
 #include "data/settings/OnlineAddresses.h"
+#include "data/strings/Resources.h"
 #include "webview/VanrikWebProfile.h"
 #include "webview/WebClientRequestInterceptor.h"
 #include "webview/WebClientSchemeHandler.h"
@@ -13,6 +14,7 @@
 #include <QWebChannel>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineSettings>
 #include <QWebEngineUrlScheme>
 #include <QWebEngineView>
 
@@ -37,6 +39,19 @@ WebViewPermissionKind kindOf(QWebEnginePage::Feature feature)
     }
 }
 
+// A page of the web client shows no script dialogs: an alert, a confirmation or a prompt would stop the page and
+// block the window it sits in. Confirmations and prompts answer as cancelled.
+class DialoglessWebEnginePage final : public QWebEnginePage
+{
+public:
+    using QWebEnginePage::QWebEnginePage;
+
+protected:
+    void javaScriptAlert(const QUrl&, const QString&) override {}
+    bool javaScriptConfirm(const QUrl&, const QString&) override { return false; }
+    bool javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) override { return false; }
+};
+
 // The origin as the engine reports it: scheme and authority, no trailing "/".
 QString originText(const QUrl& origin)
 {
@@ -48,8 +63,16 @@ QString originText(const QUrl& origin)
 VanrikWebEngineView::VanrikWebEngineView(WebHostVariant variant)
 {
     m_view = new QWebEngineView;
-    auto* page = new QWebEnginePage(VanrikWebProfile::Shared(), m_view);
+    // The pages speak the interface language (navigator.language follows the accepted languages).
+    VanrikWebProfile::Shared()->setHttpAcceptLanguage(Resources::IsEnglishCulture() ? QStringLiteral("en") : QStringLiteral("de"));
+    auto* page = new DialoglessWebEnginePage(VanrikWebProfile::Shared(), m_view);
     m_view->setPage(page);
+    // The pages are the program's own: no windows of their own, no browser error page (a failed load stays blank
+    // rather than showing the engine's text), and the browser's context menu only with the developer tools.
+    QWebEngineSettings* settings = page->settings();
+    settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    settings->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+    m_view->setContextMenuPolicy(VanrikWebProfile::DeveloperToolsEnabled() ? Qt::DefaultContextMenu : Qt::NoContextMenu);
     page->setUrlRequestInterceptor(new WebClientRequestInterceptor(variant, &VanrikWebProfile::DeveloperToolsEnabled,
                                                                    OnlineAddresses::FromBuild().HelpSite, page));
     if (variant == WebHostVariant::Hosted) {

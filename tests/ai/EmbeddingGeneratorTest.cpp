@@ -38,17 +38,25 @@ protected:
         delete s_folder;
         s_folder = nullptr;
     }
-    void SetUp() override { ASSERT_FALSE(s_model.isEmpty() || s_wideModel.isEmpty()) << s_error.toStdString(); }
+    void SetUp() override
+    {
+        ASSERT_FALSE(s_model.isEmpty() || s_wideModel.isEmpty()) << s_error.toStdString();
+        static const QStringList kWithoutRuntime = {QStringLiteral("NormalizationDividesByTheRootOfTheSumOfSquaresAndLeavesTheInput"),
+                                                    QStringLiteral("AQuarterOfTheCoresRunTheModelOneToFour")};
+        const QString name = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        if (const QString missing = embeddingRuntimeMissing(); !missing.isEmpty() && !kWithoutRuntime.contains(name))
+            GTEST_SKIP() << missing.toStdString();
+    }
 
     std::unique_ptr<EmbeddingGenerator> create(std::shared_ptr<WordTokenizer> tokenizer = std::make_shared<WordTokenizer>(kTestVocabulary))
     {
-        return runSync(EmbeddingGenerator::CreateAsync(std::move(tokenizer), s_model, logger));
+        return runBounded(EmbeddingGenerator::CreateAsync(std::move(tokenizer), s_model, logger));
     }
     std::vector<std::vector<float>> vectors(EmbeddingGenerator& generator, std::vector<QString> texts,
                                             std::stop_token stop = {})
     {
         std::vector<std::vector<float>> result;
-        for (auto& e : runSync(generator.GenerateAsync(std::move(texts), std::nullopt, stop)))
+        for (auto& e : runBounded(generator.GenerateAsync(std::move(texts), std::nullopt, stop)))
             result.push_back(std::move(e.Vector));
         return result;
     }
@@ -123,12 +131,12 @@ TEST_F(EmbeddingGeneratorTest, OnlyItsOwnDimensionCountCanBeAskedFor)
 {
     auto generator = create();
     try {
-        runSync(generator->GenerateAsync({QStringLiteral("3")}, EmbeddingGenerationOptions{1024}, {}));
+        runBounded(generator->GenerateAsync({QStringLiteral("3")}, EmbeddingGenerationOptions{1024}, {}));
         FAIL() << "1024 dimensions were accepted";
     } catch (const ArgumentError& e) {
         EXPECT_EQ(e.message(), QStringLiteral("Only 640 dimensions are supported."));
     }
-    EXPECT_EQ(runSync(generator->GenerateAsync({QStringLiteral("3")}, EmbeddingGenerationOptions{640}, {})).size(), 1u);
+    EXPECT_EQ(runBounded(generator->GenerateAsync({QStringLiteral("3")}, EmbeddingGenerationOptions{640}, {})).size(), 1u);
 }
 
 TEST_F(EmbeddingGeneratorTest, ACancelDuringARunEndsInACancellationAndTheNextRunWorks)
@@ -149,7 +157,7 @@ TEST_F(EmbeddingGeneratorTest, ACancelDuringARunEndsInACancellationAndTheNextRun
 TEST_F(EmbeddingGeneratorTest, AModelWithAnotherOutputIsRefusedWhenItLoads)
 {
     try {
-        runSync(EmbeddingGenerator::CreateAsync(std::make_shared<WordTokenizer>(kTestVocabulary), s_wideModel, logger));
+        runBounded(EmbeddingGenerator::CreateAsync(std::make_shared<WordTokenizer>(kTestVocabulary), s_wideModel, logger));
         FAIL() << "the 1024-wide model was accepted";
     } catch (const FormatError& e) {
         EXPECT_TRUE(e.message().contains(QStringLiteral("\"sentence_embedding\" must be 32-bit floats of shape [?, 640]")))
@@ -158,12 +166,23 @@ TEST_F(EmbeddingGeneratorTest, AModelWithAnotherOutputIsRefusedWhenItLoads)
     }
 }
 
+TEST_F(EmbeddingGeneratorTest, ATokenizerWhoseLargestIdTheModelCannotReadIsRefusedWhenItLoads)
+{
+    EXPECT_NO_THROW(create(std::make_shared<WordTokenizer>(kTestVocabulary)));
+    try {
+        create(std::make_shared<WordTokenizer>(kTestVocabulary + 1));
+        ADD_FAILURE() << "a tokenizer beyond the model was taken";
+    } catch (const TokenizerMismatchError& e) {
+        EXPECT_TRUE(e.message().contains(QString::number(kTestVocabulary))) << e.message().toStdString();
+    }
+}
+
 TEST_F(EmbeddingGeneratorTest, MissingFilesFailTheCreation)
 {
-    EXPECT_THROW(runSync(EmbeddingGenerator::CreateAsync(std::make_shared<WordTokenizer>(kTestVocabulary),
+    EXPECT_THROW(runBounded(EmbeddingGenerator::CreateAsync(std::make_shared<WordTokenizer>(kTestVocabulary),
                                                          s_folder->filePath(QStringLiteral("none.onnx")), logger)),
                  OnnxRuntimeError);
-    EXPECT_THROW(runSync(EmbeddingGenerator::CreateAsync(s_folder->filePath(QStringLiteral("none.json")), s_model, logger)),
+    EXPECT_THROW(runBounded(EmbeddingGenerator::CreateAsync(s_folder->filePath(QStringLiteral("none.json")), s_model, logger)),
                  FileNotFoundError);
 }
 

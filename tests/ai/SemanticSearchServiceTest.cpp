@@ -74,24 +74,35 @@ protected:
         delete s_folder;
         s_folder = nullptr;
     }
-    void SetUp() override { ASSERT_FALSE(s_model.isEmpty() || s_wideModel.isEmpty()) << s_error.toStdString(); }
+    void SetUp() override
+    {
+        ASSERT_FALSE(s_model.isEmpty() || s_wideModel.isEmpty()) << s_error.toStdString();
+        // Only these need no model run; the others would find the search switched off.
+        static const QStringList kWithoutRuntime = {QStringLiteral("WithoutModelFilesOrRuntimeNothingIsFoundAndOneWarningTellsWhy"),
+                                                    QStringLiteral("ABlankQueryNeverTouchesTheModel"),
+                                                    QStringLiteral("CosineSimilarityOfUnitVectors")};
+        const QString name = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        if (const QString missing = embeddingRuntimeMissing(); !missing.isEmpty() && !kWithoutRuntime.contains(name))
+            GTEST_SKIP() << missing.toStdString();
+    }
 
     SemanticSearchAssets assets() const
     {
         return {s_folder->filePath(QStringLiteral("Data/Vanrik.AI")), OrtRuntime::DefaultLibraryPath()};
     }
 
-    std::shared_ptr<SemanticSearchService> service(SemanticSearchAssets where, QString modelPath = s_model)
+    std::shared_ptr<SemanticSearchService> service(SemanticSearchAssets where, QString modelPath = s_model,
+                                                   int tokenizerVocabulary = kTestVocabulary)
     {
         SemanticSearchService::Dependencies d;
         d.logger = logger;
         d.delay = delay;
         d.assets = std::move(where);
         d.pacing = WarmUpPacing{};
-        d.generatorFactory = [this, modelPath](const SemanticSearchAssets&, std::shared_ptr<ILogger> log)
+        d.generatorFactory = [this, modelPath, tokenizerVocabulary](const SemanticSearchAssets&, std::shared_ptr<ILogger> log)
             -> QCoro::Task<std::unique_ptr<IEmbeddingGenerator>> {
             ++factoryCalls;
-            auto creating = EmbeddingGenerator::CreateAsync(std::make_shared<WordTokenizer>(kTestVocabulary), modelPath, log);
+            auto creating = EmbeddingGenerator::CreateAsync(std::make_shared<WordTokenizer>(tokenizerVocabulary), modelPath, log);
             auto made = std::make_unique<RecordingGenerator>(co_await std::move(creating));
             made->batches = batches;
             made->beforeBatch = beforeBatch;
@@ -107,7 +118,7 @@ protected:
                                                              std::vector<std::shared_ptr<ISelectable>> exclude = {},
                                                              std::stop_token stop = {})
     {
-        return runSync(s.SearchAsync(items, std::move(query), maxResults, std::move(exclude), stop));
+        return runBounded(s.SearchAsync(items, std::move(query), maxResults, std::move(exclude), stop));
     }
 
     int count(LogLevel level, const QString& part) const
@@ -150,7 +161,7 @@ TEST_F(SemanticSearchServiceTest, WithoutModelFilesOrRuntimeNothingIsFoundAndOne
         const std::vector<std::shared_ptr<ISelectable>> items{floor(QStringLiteral("EG"))};
         EXPECT_TRUE(search(*s, items, QStringLiteral("Keller")).empty());
         EXPECT_TRUE(search(*s, items, QStringLiteral("Keller")).empty());
-        runSync(s->WarmUpAsync({floor(QStringLiteral("OG"))}, {}));
+        runBounded(s->WarmUpAsync({floor(QStringLiteral("OG"))}, {}));
         EXPECT_EQ(count(LogLevel::Warning, QStringLiteral("Semantic search assets not found in ") + where.AssetDirectory
                                                + QStringLiteral(". Semantic search disabled.")),
                   1);
@@ -236,8 +247,8 @@ TEST_F(SemanticSearchServiceTest, ASearchDuringTheWarmUpWaitsAndThenFindsEveryth
     };
     auto search = searching();
     ASSERT_TRUE(processUntil([&] { return !s->IsWarmingUp(); }));
-    runSync(std::move(warmUp));
-    runSync(std::move(search));
+    runBounded(std::move(warmUp));
+    runBounded(std::move(search));
     ASSERT_TRUE(found.has_value());
     EXPECT_EQ(found->size(), 3u);
     ASSERT_EQ(batches->size(), 2u);
@@ -263,7 +274,7 @@ TEST_F(SemanticSearchServiceTest, TheWarmUpPausesBetweenItsBatches)
     delay->advance(std::chrono::milliseconds(250));
     ASSERT_TRUE(processUntil([&] { return batches->size() == 2 && delay->pendingCount() == 1; }));
     delay->advance(std::chrono::milliseconds(250));
-    runSync(std::move(warmUp));
+    runBounded(std::move(warmUp));
     ASSERT_EQ(batches->size(), 3u);
     EXPECT_EQ((*batches)[0].size(), 8u);
     EXPECT_EQ((*batches)[2].size(), 1u);
@@ -294,15 +305,22 @@ TEST_F(SemanticSearchServiceTest, CallerCancelIsPassedOnDisposalEndsInNothingAnd
     EXPECT_THROW(search(*s, items, QStringLiteral("Keller"), 5, {}, caller.get_token()), OperationCanceledError);
     EXPECT_EQ(count(LogLevel::Information, QStringLiteral("Semantic search cancelled.")), 1);
 
-    *beforeBatch = [&] { s->Dispose(); };
+    bool disposeRequested = false;
+    *beforeBatch = [&] {
+        s->Dispose();
+        disposeRequested = true;
+    };
     EXPECT_TRUE(search(*s, items, QStringLiteral("Keller")).empty());
-    runSync(QCoro::Task<void>([](QFuture<void> released) -> QCoro::Task<void> { co_await released; }(s->Released())));
+    // Only a requested release ever ends.
+    ASSERT_TRUE(disposeRequested);
+    runBounded(QCoro::Task<void>([](QFuture<void> released) -> QCoro::Task<void> { co_await released; }(s->Released())),
+               "the model's release");
     EXPECT_EQ(*disposals, 1);
     s->Dispose();
     EXPECT_EQ(*disposals, 1);
     // Disposed: nothing more is searched.
     EXPECT_TRUE(search(*s, items, QStringLiteral("Keller")).empty());
-    runSync(s->WarmUpAsync({floor(QStringLiteral("OG"))}, {}));
+    runBounded(s->WarmUpAsync({floor(QStringLiteral("OG"))}, {}));
     EXPECT_EQ(count(LogLevel::Error, QString()), 0);
 }
 
@@ -323,6 +341,21 @@ TEST_F(SemanticSearchServiceTest, AModelOfAnotherWidthDisablesTheServiceWithOneE
     }
     EXPECT_EQ(errors, 1);
     EXPECT_EQ(factoryCalls, 1);
+}
+
+TEST_F(SemanticSearchServiceTest, ATokenizerWithIdsBeyondTheModelTurnsTheSearchOffWithOneWarning)
+{
+    auto s = service(assets(), s_model, 2 * kTestVocabulary);
+    const std::vector<std::shared_ptr<ISelectable>> items{floor(QStringLiteral("EG")), floor(QStringLiteral("OG"))};
+    // Keystroke after keystroke: the mismatch is found once, when the model loads.
+    for (const char* query : {"K", "Ke", "Kel", "Keller"})
+        EXPECT_TRUE(search(*s, items, QString::fromLatin1(query)).empty()) << query;
+    runBounded(s->WarmUpAsync({floor(QStringLiteral("UG"))}, {}));
+    EXPECT_EQ(factoryCalls, 1);
+    EXPECT_TRUE(batches->empty());
+    EXPECT_EQ(count(LogLevel::Warning, QStringLiteral("The semantic search tokenizer does not fit the model. Semantic search disabled.")), 1);
+    EXPECT_EQ(count(LogLevel::Warning, QString()), 1);
+    EXPECT_EQ(count(LogLevel::Error, QString()), 0);
 }
 
 TEST_F(SemanticSearchServiceTest, CosineSimilarityOfUnitVectors)

@@ -99,6 +99,22 @@ QByteArray WithStage(const char* key, const nlohmann::json& stage)
     return QByteArray::fromStdString(document.dump());
 }
 
+// What the model must be able to read: the largest of the vocabulary's, the added tokens' and the special ids.
+TEST(TokenizerTest, TheLargestIdCoversVocabularyAddedAndSpecialTokens)
+{
+    for (const auto& [file, largest] : {std::pair{"unigram-bytes.json", 261}, std::pair{"wordpiece-bert.json", 124},
+                                        std::pair{"bpe-bytelevel.json", 318}})
+        EXPECT_EQ(Tokenizer::FromJson(ReadTestData(QString::fromLatin1(file)))->MaxId(), std::optional<std::int64_t>(largest))
+            << file;
+    const nlohmann::json added = nlohmann::json::array({{{"id", 40}, {"content", "[X]"}, {"special", true}}});
+    EXPECT_EQ(Tokenizer::FromJson(WithStage("added_tokens", added))->MaxId(), std::optional<std::int64_t>(40));
+    const nlohmann::json specials = {
+        {"type", "TemplateProcessing"},
+        {"single", {{{"SpecialToken", {{"id", "[S]"}, {"type_id", 0}}}}, {{"Sequence", {{"id", "A"}, {"type_id", 0}}}}}},
+        {"special_tokens", {{"[S]", {{"id", "[S]"}, {"ids", {7, 90}}, {"tokens", {"[S]", "[S]"}}}}}}};
+    EXPECT_EQ(Tokenizer::FromJson(WithStage("post_processor", specials))->MaxId(), std::optional<std::int64_t>(90));
+}
+
 TEST(TokenizerTest, AKindItDoesNotKnowFailsNamingIt)
 {
     const struct

@@ -14,7 +14,12 @@
 #include "data/export/DefaultMatrixDesign.h"
 #include "utility/Errors.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QThread>
 #include <gtest/gtest.h>
+#include <mutex>
 
 using namespace vanrik;
 using namespace vanrik::api;
@@ -139,7 +144,8 @@ TEST(VanrikApi, RoutesAnswerTheOpenProject)
         {"/api/release-notes", 404, "", "application/json"},
         {"/api/open-link/" + QUrl::toPercentEncoding("https://example.org/a?b=c"), 200, R"({"success": true})",
          "application/json"},
-        {"/api/open-link/" + QUrl::toPercentEncoding("mailto:info@example.org"), 200, "*", "application/json"},
+        {"/api/open-link/" + QUrl::toPercentEncoding("mailto:info@example.org?attach=/etc/passwd&subject=Hallo"), 200, "*",
+         "application/json"},
         {"/api/open-link/" + QUrl::toPercentEncoding("http://example.org/"), 400, "<none>"},
         {"/api/open-link/" + QUrl::toPercentEncoding("file:///etc/passwd"), 400, "<none>"},
         {"/api/project", 200, "*", "text/plain"},
@@ -158,6 +164,8 @@ TEST(VanrikApi, RoutesAnswerTheOpenProject)
     EXPECT_EQ(f.focus->focused[2], std::static_pointer_cast<ISelectable>(sensor));
     ASSERT_EQ(f.launcher->opened.size(), 2u);
     EXPECT_EQ(f.launcher->opened[0], QUrl(QStringLiteral("https://example.org/a?b=c")));
+    // A mail reaches the launcher with the fields of its message only.
+    EXPECT_EQ(f.launcher->opened[1].toString(QUrl::FullyEncoded), QStringLiteral("mailto:info@example.org?subject=Hallo"));
 
     auto project = ApiFixture::request(QStringLiteral("/api/project/"));
     const QString json = ApiFixture::text(runSync(api->HandleApiRequestAsync(project)));
@@ -216,8 +224,13 @@ TEST(GetPreviewGrid, TheLatestExportPagesSheetsAsHtml)
 
     const ApiResponse response = runSync(api->HandleApiRequestAsync(matrix));
     EXPECT_EQ(response.StatusCode, 200);
-    EXPECT_EQ(response.ContentType.value_or(QString()), u"text/html"_qs);
-    const QString html = ApiFixture::text(response);
+    EXPECT_EQ(response.ContentType.value_or(QString()), u"application/json"_qs);
+    const QJsonObject answer = QJsonDocument::fromJson(ApiFixture::text(response).toUtf8()).object();
+    EXPECT_EQ(answer.value(u"names"_qs).toArray().size(), 1);
+    EXPECT_EQ(answer.value(u"first"_qs).toInt(-1), 0);
+    ASSERT_EQ(answer.value(u"sheets"_qs).toArray().size(), 1);
+    EXPECT_TRUE(answer.value(u"style"_qs).toString().contains(u".vk-grid{"_qs));
+    const QString html = answer.value(u"sheets"_qs).toArray().at(0).toString();
     const QString title = DefaultMatrixDesign::DefaultExportTitle(ExportType::CompleteMatrix, false, std::nullopt,
                                                                   QStringLiteral("de-DE"));
     EXPECT_TRUE(html.contains(title.toHtmlEscaped())) << title.toStdString();
@@ -226,7 +239,7 @@ TEST(GetPreviewGrid, TheLatestExportPagesSheetsAsHtml)
 
     // The Quillet matrix: the complete matrix under its own title.
     auto quillet = ApiFixture::request(QStringLiteral("/api/preview/QuilletMatrix"));
-    const QString quilletHtml = ApiFixture::text(runSync(api->HandleApiRequestAsync(quillet)));
+    const QString quilletHtml = ApiFixture::text(runSync(api->HandleApiRequestAsync(quillet))).replace(u"\\\""_qs, u"\""_qs);
     const QString quilletTitle = DefaultMatrixDesign::DefaultExportTitle(ExportType::QuilletMatrix, false,
                                                                          std::nullopt, QStringLiteral("de-DE"));
     EXPECT_TRUE(quilletHtml.contains(quilletTitle.toHtmlEscaped())) << quilletTitle.toStdString();
@@ -241,4 +254,97 @@ TEST(GetPreviewGrid, TheLatestExportPagesSheetsAsHtml)
         auto context = ApiFixture::request(QString::fromLatin1(path));
         EXPECT_EQ(runSync(api->HandleApiRequestAsync(context)).StatusCode, 400) << path;
     }
+}
+
+namespace {
+
+// The sheets one preview request brings, and the count of sheet headers read meanwhile.
+struct PreviewAnswer
+{
+    QStringList names;
+    int first = -1;
+    QStringList sheets;
+    int headers = 0;
+    bool offTheUiThread = true;
+};
+
+PreviewAnswer askPreview(VanrikApi& api, ApiFixture& f, const QString& path)
+{
+    PreviewAnswer out;
+    std::mutex lock;
+    // Every sheet's header names the creating company once.
+    f.p.settings.onRead = [&](const QString& key) {
+        std::lock_guard guard(lock);
+        if (key != u"CreatorCompanyName")
+            return;
+        ++out.headers;
+        if (QThread::currentThread() == QCoreApplication::instance()->thread())
+            out.offTheUiThread = false;
+    };
+    auto context = ApiFixture::request(path);
+    const ApiResponse response = runSync(api.HandleApiRequestAsync(context));
+    f.p.settings.onRead = nullptr;
+    EXPECT_EQ(response.StatusCode, 200) << path.toStdString();
+    const QJsonObject answer = QJsonDocument::fromJson(ApiFixture::text(response).toUtf8()).object();
+    for (const auto& name : answer.value(u"names"_qs).toArray())
+        out.names << name.toString();
+    out.first = answer.value(u"first"_qs).toInt(-1);
+    for (const auto& sheet : answer.value(u"sheets"_qs).toArray())
+        out.sheets << sheet.toString();
+    return out;
+}
+
+} // namespace
+
+// An inspection book of many zones: the first request brings the first sheet alone and the names of all; others
+// come when asked for, a few at a time. They are built off the UI thread, and only they.
+TEST(GetPreviewGrid, SheetsAreBuiltOffTheUiThreadOnlyWhenAskedFor)
+{
+    ApiFixture f;
+    fillProjectA(f.p);
+    const auto smoke = f.p.sensorKind(QStringLiteral("OM"), QStringLiteral("Optischer Melder"));
+    for (int i = 0; i < 4; ++i) {
+        f.p.zone(QStringLiteral("Halle %1").arg(i + 1), float(400 + i * 110), VanrikColor(0x11, 0x22, 0x33, 0xFF));
+        f.p.place<Sensor>(smoke, QString::number(i + 1), float(450 + i * 110), QStringLiteral("Alarm"));
+    }
+    f.p.settings.values.insert(QStringLiteral("CreatorCompanyName"), NText(QStringLiteral("Planungsbüro")));
+    const auto api = VanrikApi::Create(f.services());
+    const auto viewModel = f.make();
+    viewModel->setSelectedExportType(ExportType::Pruefbuch);
+
+    // The whole book, as the spreadsheet builds it: the header reads per sheet.
+    int wholeBook = 0;
+    f.p.settings.onRead = [&](const QString& key) { wholeBook += key == u"CreatorCompanyName"; };
+    const auto document = MatrixProject::build(*viewModel->Export(ExportType::Pruefbuch));
+    f.p.settings.onRead = nullptr;
+    const int sheets = int(document->Tables.size());
+    ASSERT_GE(sheets, 6);
+    ASSERT_EQ(wholeBook % sheets, 0);
+    const int perSheet = wholeBook / sheets;
+    ASSERT_GT(perSheet, 0);
+
+    const PreviewAnswer first = askPreview(*api, f, QStringLiteral("/api/preview/4"));
+    EXPECT_EQ(first.names.size(), sheets);
+    EXPECT_EQ(first.names.at(0), document->Tables.at(0)->Name().value_or(QString()));
+    EXPECT_EQ(first.first, 0);
+    ASSERT_EQ(first.sheets.size(), 1);
+    EXPECT_TRUE(first.sheets[0].contains(u"data-name=\""_qs + first.names[0]));
+    EXPECT_EQ(first.headers, perSheet);
+    EXPECT_TRUE(first.offTheUiThread);
+
+    const PreviewAnswer more = askPreview(*api, f, QStringLiteral("/api/preview/4?sheet=2&count=3"));
+    EXPECT_EQ(more.first, 2);
+    ASSERT_EQ(more.sheets.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(more.sheets[i].contains(u"data-name=\""_qs + first.names[2 + i])) << i;
+    EXPECT_EQ(more.headers, 3 * perSheet);
+    EXPECT_TRUE(more.offTheUiThread);
+
+    // Past the end: nothing to build.
+    const PreviewAnswer past = askPreview(*api, f, QStringLiteral("/api/preview/4?sheet=99"));
+    EXPECT_EQ(past.first, sheets);
+    EXPECT_TRUE(past.sheets.isEmpty());
+    EXPECT_EQ(past.headers, 0);
+    auto negative = ApiFixture::request(QStringLiteral("/api/preview/4?sheet=-1"));
+    EXPECT_EQ(runSync(api->HandleApiRequestAsync(negative)).StatusCode, 400);
 }

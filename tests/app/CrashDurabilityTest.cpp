@@ -1,10 +1,7 @@
 #include "app/PeerProcess.h"
 #include "app/ProjectScopeSupport.h"
+#include "common/PythonCsv.h"
 #include "data/database/ProjectFileTestSupport.h"
-#include "data/model/Actor.h"
-#include "data/model/Sensor.h"
-#include "data/model/Zone.h"
-#include "data/model/ZoneArea.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,24 +13,44 @@
 using namespace vanrik;
 using namespace vanrik::test;
 
-// A peer process edits, migrates or backs up a project file and is killed with SIGKILL at a point chosen by a fixed
-// seed. The file must then open through the normal path without any prompt but the stale lock's, pass the
-// integrity check, and hold every edit the peer acknowledged.
+// A peer process edits, migrates or backs up a project file on a disk folder and is killed with SIGKILL at a moment
+// chosen by a fixed seed: right after an acknowledgement, in the middle of an edit, or while a backup holds the
+// file. The file must then pass the integrity check, open through the normal path without any prompt but the stale
+// lock's, and hold every edit the peer acknowledged.
 
 namespace {
 
+// The statements' rows of a connection, each row's columns as text (NULL as a null text).
+std::vector<QStringList> rowsOf(sqlite3* db, const char* sql)
+{
+    std::vector<QStringList> rows;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
+        ADD_FAILURE() << sql << ": " << sqlite3_errmsg(db);
+        return rows;
+    }
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        QStringList row;
+        for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
+            row << (text ? QString::fromUtf8(text) : QString());
+        }
+        rows.push_back(row);
+    }
+    sqlite3_finalize(statement);
+    return rows;
+}
+
+// "ok" and no dangling row, or what the checks say.
 QString integrityCheck(const QString& path)
 {
     sqlite3* db = nullptr;
     QString answer = QStringLiteral("cannot open");
     if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check;", -1, &statement, nullptr) == SQLITE_OK
-            && sqlite3_step(statement) == SQLITE_ROW)
-            answer = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-        else
-            answer = QString::fromUtf8(sqlite3_errmsg(db));
-        sqlite3_finalize(statement);
+        const auto integrity = rowsOf(db, "PRAGMA integrity_check;");
+        answer = integrity.empty() ? QString::fromUtf8(sqlite3_errmsg(db)) : integrity.front().value(0);
+        if (answer == QStringLiteral("ok") && !rowsOf(db, "PRAGMA foreign_key_check;").empty())
+            answer = QStringLiteral("foreign key violations");
     }
     sqlite3_close_v2(db);
     return answer;
@@ -63,6 +80,73 @@ std::shared_ptr<ServiceScope> reopen(ProjectHost& host, const QString& path)
     return nullptr;
 }
 
+// What the file holds, read as another program (or the next open) reads it.
+struct StoredProject
+{
+    qint64 workFloor = 0;
+    std::map<qint64, QStringList> elements; // id -> name, x, y on the work floor
+    std::map<qint64, bool> manualZones;     // id -> its zones are set by hand
+    std::set<QString> elementNames;
+    std::map<qint64, QString> zones;         // id -> name; null when soft-deleted
+    std::map<qint64, QPoint> zoneOrigins;    // id -> origin of its area on the work floor
+    std::set<std::pair<qint64, qint64>> connections;
+    std::set<std::pair<qint64, qint64>> zoneLinks;
+    std::map<qint64, QString> floors;        // id -> name
+    std::map<qint64, QString> planHashes;    // id -> hash of its plan, when it has one
+    QString floorOrder;
+
+    explicit StoredProject(const QString& path)
+    {
+        sqlite3* db = nullptr;
+        // Read-write: the hot journal a kill leaves is rolled back as by any opener.
+        if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+            ADD_FAILURE() << "cannot open " << path.toStdString();
+            sqlite3_close_v2(db);
+            return;
+        }
+        const auto point = [](const QString& text) {
+            const QStringList xy = QString(text).remove(u'(').remove(u')').split(u';');
+            return QPoint(qRound(xy.value(0).toDouble()), qRound(xy.value(1).toDouble()));
+        };
+        QStringList order;
+        for (const auto& r : rowsOf(db, "SELECT Id, ShortName, PlanHash, length(Background) FROM Floors "
+                                        "WHERE ShortName IS NOT '##vanrik-internal:Drawer' ORDER BY SortIndex, Id;")) {
+            const qint64 id = r[0].toLongLong();
+            floors[id] = r[1];
+            if (!r[3].isNull())
+                planHashes[id] = r[2];
+            order << r[0];
+            if (workFloor == 0 || id < workFloor)
+                workFloor = id;
+        }
+        floorOrder = order.join(u',');
+        for (const auto& r : rowsOf(db, "SELECT Id, Name, ZonesManualOverride FROM PlanElements;")) {
+            elements[r[0].toLongLong()] = {r[1]};
+            manualZones[r[0].toLongLong()] = r[2].toInt() > 0;
+            elementNames.insert(r[1]);
+        }
+        const QByteArray locations =
+            QStringLiteral("SELECT PlanElementId, Point FROM PlanElementLocation WHERE FloorId = %1;").arg(workFloor).toUtf8();
+        for (const auto& r : rowsOf(db, locations.constData())) {
+            const QPoint p = point(r[1]);
+            elements[r[0].toLongLong()] << QString::number(p.x()) << QString::number(p.y());
+        }
+        for (const auto& r : rowsOf(db, "SELECT Id, Name, Deleted FROM Zones;"))
+            zones[r[0].toLongLong()] = r[2].isNull() ? r[1] : QString();
+        const QByteArray areas = QStringLiteral("SELECT Zone, Origin FROM Zones_Floors WHERE Floor = %1 AND Deleted IS NULL;")
+                                     .arg(workFloor)
+                                     .toUtf8();
+        for (const auto& r : rowsOf(db, areas.constData()))
+            zoneOrigins[r[0].toLongLong()] = point(r[1]);
+        for (const auto& r : rowsOf(db, "SELECT s.PlanElementId, a.PlanElementId FROM Sensor_Actor_Connections c "
+                                        "JOIN Sensors s ON s.Id = c.Sensor JOIN Actors a ON a.Id = c.Actor;"))
+            connections.insert({r[0].toLongLong(), r[1].toLongLong()});
+        for (const auto& r : rowsOf(db, "SELECT PlanElement, Zone FROM PlanElements_Zones_Connections;"))
+            zoneLinks.insert({r[0].toLongLong(), r[1].toLongLong()});
+        sqlite3_close_v2(db);
+    }
+};
+
 // What the peer's acknowledgements promise about the file. The one edit in flight when the kill came may or may not
 // have reached the file; whatever it touched is left unchecked.
 struct Promises
@@ -72,10 +156,18 @@ struct Promises
     std::map<qint64, QPoint> zoneOrigins;   // id -> origin of its area on the floor, once moved
     std::set<std::pair<qint64, qint64>> connections;
     std::set<std::pair<qint64, qint64>> zoneLinks; // element id, zone id: put into the zone by hand
+    std::map<qint64, QString> floors;              // id -> name; null when deleted
+    std::map<qint64, QString> plans;               // floor id -> hash of the plan imported last
+    std::optional<QString> floorOrder;
+    std::set<QString> imported;                    // numbers of elements a list import brought
+    std::map<QString, int> exports;                // file -> records of the export written last
     std::set<qint64> uncertainElements;
     std::set<qint64> uncertainZones;
     std::set<qint64> uncertainZoneLinks; // elements whose zones were being set by hand
+    std::set<qint64> uncertainFloors;
     std::optional<std::pair<qint64, qint64>> uncertainConnection;
+    QString uncertainExport;
+    bool orderUncertain = false;
     int acknowledged = 0;
     std::map<QString, int> kinds; // acknowledged edits by kind: the fact's tag, "+" when it created the thing
 
@@ -94,15 +186,22 @@ struct Promises
             }
         }
         const QStringList p = pending.split(u' ');
-        if (p.value(0) == QStringLiteral("E") || p.value(0) == QStringLiteral("D"))
-            uncertainElements.insert(p.value(1).toLongLong());
-        else if (p.value(0) == QStringLiteral("Z") || p.value(0) == QStringLiteral("ZD")
-                 || p.value(0) == QStringLiteral("ZM"))
-            uncertainZones.insert(p.value(1).toLongLong());
-        else if (p.value(0) == QStringLiteral("ZC"))
-            uncertainZoneLinks.insert(p.value(1).toLongLong());
-        else if (p.value(0) == QStringLiteral("C"))
-            uncertainConnection = std::pair(p.value(1).toLongLong(), p.value(2).toLongLong());
+        const QString tag = p.value(0);
+        const qint64 id = p.value(1).toLongLong();
+        if (tag == QStringLiteral("E") || tag == QStringLiteral("D"))
+            uncertainElements.insert(id);
+        else if (tag == QStringLiteral("Z") || tag == QStringLiteral("ZD") || tag == QStringLiteral("ZM"))
+            uncertainZones.insert(id);
+        else if (tag == QStringLiteral("ZC"))
+            uncertainZoneLinks.insert(id);
+        else if (tag == QStringLiteral("C"))
+            uncertainConnection = std::pair(id, p.value(2).toLongLong());
+        else if (tag == QStringLiteral("F") || tag == QStringLiteral("FD") || tag == QStringLiteral("P"))
+            uncertainFloors.insert(id);
+        else if (tag == QStringLiteral("X"))
+            uncertainExport = p.value(1);
+        // A floor made or deleted, or a move, changes the order of all floors.
+        orderUncertain = tag == QStringLiteral("N") || tag == QStringLiteral("FD") || tag == QStringLiteral("FO");
     }
 
     void apply(const QStringList& f)
@@ -122,6 +221,22 @@ struct Promises
             zoneOrigins[id] = QPoint(f.value(2).toInt(), f.value(3).toInt());
         else if (f[0] == QStringLiteral("ZC"))
             zoneLinks.insert({id, f.value(2).toLongLong()});
+        else if (f[0] == QStringLiteral("F")) {
+            floors[id] = f.value(2);
+            if (f.size() > 3)
+                floorOrder = f.value(3);
+        } else if (f[0] == QStringLiteral("FD")) {
+            floors[id] = QString();
+            floorOrder = f.value(2);
+        } else if (f[0] == QStringLiteral("FO"))
+            floorOrder = f.value(1);
+        else if (f[0] == QStringLiteral("P"))
+            plans[id] = f.value(2);
+        else if (f[0] == QStringLiteral("L"))
+            for (const QString& number : f.mid(1))
+                imported.insert(number);
+        else if (f[0] == QStringLiteral("X"))
+            exports[f.value(1)] = f.value(2).toInt();
     }
 
     bool zoneAlive(qint64 id) const
@@ -136,62 +251,87 @@ struct Promises
         return it != elements.end() && !it->second.isEmpty() && !uncertainElements.contains(id);
     }
 
-    void checkAgainst(ServiceScope& scope) const
+    // The promises the file breaks, one line each.
+    QStringList brokenIn(const StoredProject& file) const
     {
-        auto elementRepository = get<IElementRepository>(scope);
-        auto zoneRepository = get<IZoneRepository>(scope);
-        const auto floor = get<IFloorRepository>(scope)->AllFloors().last();
+        QStringList broken;
+        const auto fail = [&broken](const QString& what) { broken << what; };
         for (const auto& [id, state] : elements) {
             if (uncertainElements.contains(id))
                 continue;
-            const auto element = elementRepository->GetElementById(id);
+            const auto stored = file.elements.find(id);
             if (state.isEmpty()) {
-                EXPECT_EQ(element, nullptr) << "deleted element " << id << " is back";
-                continue;
+                if (stored != file.elements.end())
+                    fail(QStringLiteral("deleted element %1 is back").arg(id));
+            } else if (stored == file.elements.end()) {
+                fail(QStringLiteral("element %1 is lost").arg(id));
+            } else if (stored->second != state) {
+                fail(QStringLiteral("element %1 is %2, not %3").arg(id).arg(stored->second.join(u' '), state.join(u' ')));
             }
-            ASSERT_NE(element, nullptr) << "element " << id << " is lost";
-            const QVector2D p = element->GetPosition(floor.get());
-            EXPECT_EQ(QStringList({element->Number().value_or(QString()), QString::number(qRound(p.x())),
-                                   QString::number(qRound(p.y()))}),
-                      state)
-                << "element " << id;
         }
         for (const auto& [id, name] : zones) {
             if (uncertainZones.contains(id))
                 continue;
-            const auto zone = zoneRepository->GetById(id);
+            const auto stored = file.zones.find(id);
             if (name.isNull()) {
-                EXPECT_EQ(zone, nullptr) << "deleted zone " << id << " is back";
+                if (stored != file.zones.end() && !stored->second.isNull())
+                    fail(QStringLiteral("deleted zone %1 is back").arg(id));
                 continue;
             }
-            ASSERT_NE(zone, nullptr) << "zone " << id << " is lost";
-            EXPECT_EQ(zone->Name(), name);
+            if (stored == file.zones.end() || stored->second != name) {
+                fail(QStringLiteral("zone %1 is not %2").arg(id).arg(name));
+                continue;
+            }
             if (const auto moved = zoneOrigins.find(id); moved != zoneOrigins.end()) {
-                const auto area = zone->GetFirstZoneArea(floor.get());
-                ASSERT_NE(area, nullptr) << "zone " << id << " lost its area";
-                EXPECT_EQ(QPoint(qRound(area->OriginStorage().x()), qRound(area->OriginStorage().y())), moved->second)
-                    << "zone " << id << " is not where it was moved to";
+                const auto origin = file.zoneOrigins.find(id);
+                if (origin == file.zoneOrigins.end() || origin->second != moved->second)
+                    fail(QStringLiteral("zone %1 is not where it was moved to").arg(id));
             }
         }
         for (const auto& [elementId, zoneId] : zoneLinks) {
             if (!alive(elementId) || !zoneAlive(zoneId) || uncertainZoneLinks.contains(elementId))
                 continue;
-            const auto element = elementRepository->GetElementById(elementId);
-            ASSERT_NE(element, nullptr);
-            EXPECT_TRUE(element->ZonesManualOverride()) << "element " << elementId << " lost its zones set by hand";
-            EXPECT_TRUE(std::ranges::any_of(element->Zones().items(),
-                                            [&](const auto& z) { return z->Id() == zoneId; }))
-                << "element " << elementId << " left zone " << zoneId;
+            if (!file.zoneLinks.contains({elementId, zoneId}) || !file.manualZones.at(elementId))
+                fail(QStringLiteral("element %1 left zone %2 it was put in by hand").arg(elementId).arg(zoneId));
         }
         for (const auto& [sensorId, actuatorId] : connections) {
             if (!alive(sensorId) || !alive(actuatorId) || uncertainConnection == std::pair(sensorId, actuatorId))
                 continue;
-            auto sensor = std::dynamic_pointer_cast<Sensor>(elementRepository->GetElementById(sensorId));
-            ASSERT_NE(sensor, nullptr);
-            const auto related = sensor->RelatedElements().toVector();
-            EXPECT_TRUE(std::ranges::any_of(related, [&](const auto& a) { return a->PlanElementId() == actuatorId; }))
-                << "connection " << sensorId << " -> " << actuatorId << " is lost";
+            if (!file.connections.contains({sensorId, actuatorId}))
+                fail(QStringLiteral("connection %1 -> %2 is lost").arg(sensorId).arg(actuatorId));
         }
+        for (const auto& [id, name] : floors) {
+            if (uncertainFloors.contains(id))
+                continue;
+            const auto stored = file.floors.find(id);
+            if (name.isNull()) {
+                if (stored != file.floors.end())
+                    fail(QStringLiteral("deleted floor %1 is back").arg(id));
+            } else if (stored == file.floors.end() || stored->second != name) {
+                fail(QStringLiteral("floor %1 is not %2").arg(id).arg(name));
+            }
+        }
+        if (floorOrder && !orderUncertain && file.floorOrder != *floorOrder)
+            fail(QStringLiteral("the floors are in the order %1, not %2").arg(file.floorOrder, *floorOrder));
+        for (const auto& [id, hash] : plans) {
+            const auto floor = floors.find(id);
+            if (uncertainFloors.contains(id) || (floor != floors.end() && floor->second.isNull()))
+                continue;
+            const auto stored = file.planHashes.find(id);
+            if (stored == file.planHashes.end() || stored->second != hash)
+                fail(QStringLiteral("floor %1 lost its plan %2").arg(id).arg(hash));
+        }
+        for (const QString& number : imported)
+            if (!file.elementNames.contains(number))
+                fail(QStringLiteral("imported element %1 is lost").arg(number));
+        for (const auto& [path, records] : exports) {
+            if (path == uncertainExport)
+                continue;
+            const auto rows = readCsvFileWithPython(path, QStringLiteral("utf-8-sig"), u';');
+            if (int(rows.size()) != records)
+                fail(QStringLiteral("export %1 has %2 records, not %3").arg(path).arg(rows.size()).arg(records));
+        }
+        return broken;
     }
 };
 
@@ -211,55 +351,100 @@ int countRows(const QString& path, const QString& sql)
     return sqliteCli(path, sql).toInt();
 }
 
+// Kills in CI; VANRIK_CRASH_KILLS asks for another number.
+int killsToMake()
+{
+    bool ok = false;
+    const int asked = qEnvironmentVariableIntValue("VANRIK_CRASH_KILLS", &ok);
+    return ok && asked > 0 ? asked : 200;
+}
+
 } // namespace
 
-TEST(CrashDurabilityTest, KilledWhileEditingLosesNoAcknowledgedEdit)
+TEST(CrashDurabilityTest, KilledAtRandomMomentsLosesNoAcknowledgedEdit)
 {
-    TempXdg xdg;
-    const QString path = xdg.file(QStringLiteral("Werk.vanrik"));
+    TempXdg xdg(diskTempFolder());
     ProjectHost host(LogLevel::Warning);
-    std::vector<int> acknowledged;
+    const int kills = killsToMake();
+    // A new project every so many kills, so the file stays of a size that opens quickly.
+    constexpr int kKillsPerProject = 25;
     std::map<QString, int> kinds;
-    for (unsigned seed = 1; seed <= 12; ++seed) {
+    int acknowledged = 0;
+    int killedMidEdit = 0;
+    int killedDuringBackup = 0;
+    int integrityFailures = 0;
+    QStringList lost;
+    QString path;
+    for (int kill = 0; kill < kills; ++kill) {
+        const unsigned seed = unsigned(kill) + 1;
+        if (kill % kKillsPerProject == 0)
+            path = xdg.file(QStringLiteral("Werk %1.vanrik").arg(kill / kKillsPerProject));
         std::mt19937 rng(seed);
-        const int killAfter = 2 + int(rng() % 40);
-        PeerProcess peer({QStringLiteral("edits"), path, QString::number(seed), seed == 1 ? QStringLiteral("1")
-                                                                                         : QStringLiteral("0")});
-        int acks = 0;
+        // Any line of the peer's after it opened: an acknowledgement, the start of an edit, a backup's.
+        const int killAfter = 1 + int(rng() % 70);
+        PeerProcess peer({QStringLiteral("edits"), path, QString::number(seed),
+                          kill % kKillsPerProject == 0 ? QStringLiteral("1") : QStringLiteral("0")});
+        bool opened = false;
+        int lines = 0;
         const bool reached = peer.readUntil([&](const QString& line) {
-            return line.startsWith(QStringLiteral("! ")) && ++acks == killAfter;
+            if (line.startsWith(QStringLiteral("failed")))
+                return true;
+            if (!opened) {
+                opened = line == QStringLiteral("opened");
+                return false;
+            }
+            return ++lines == killAfter;
         });
-        ASSERT_TRUE(reached) << peer.lines.join(u'\n').toStdString() << peer.errors().toStdString();
+        ASSERT_TRUE(reached && opened) << "kill " << kill << "\n" << peer.lines.join(u'\n').toStdString()
+                                       << peer.errors().toStdString();
         peer.kill();
+        ASSERT_TRUE(peer.lines.filter(QStringLiteral("failed")).isEmpty()) << peer.lines.join(u'\n').toStdString();
 
         const Promises promises(peer.lines);
-        acknowledged.push_back(promises.acknowledged);
+        acknowledged += promises.acknowledged;
         for (const auto& [kind, n] : promises.kinds)
             kinds[kind] += n;
-        auto scope = reopen(host, path);
-        ASSERT_NE(scope, nullptr) << "seed " << seed;
-        promises.checkAgainst(*scope);
-        ProjectServices::CloseProject(*scope);
-        ASSERT_EQ(integrityCheck(path), QStringLiteral("ok")) << "seed " << seed;
+        if (!peer.lines.isEmpty() && peer.lines.last().startsWith(QStringLiteral("? ")))
+            ++killedMidEdit;
+        const qsizetype backupsStarted = peer.lines.filter(QStringLiteral("backup started")).size();
+        if (backupsStarted > peer.lines.filter(QStringLiteral("backup ")).size() - backupsStarted)
+            ++killedDuringBackup;
+        const QString integrity = integrityCheck(path);
+        if (integrity != QStringLiteral("ok")) {
+            ++integrityFailures;
+            ADD_FAILURE() << "kill " << kill << ": " << integrity.toStdString();
+            continue;
+        }
+        for (const QString& broken : promises.brokenIn(StoredProject(path)))
+            lost << QStringLiteral("kill %1: %2").arg(kill).arg(broken);
     }
-    std::cout << "acknowledged edits per kill:";
-    for (int n : acknowledged)
-        std::cout << ' ' << n;
-    std::cout << std::endl << "by kind:";
+    // The last file opens through the open service as it is, and closes again.
+    {
+        auto scope = reopen(host, path);
+        ASSERT_NE(scope, nullptr);
+        ProjectServices::CloseProject(*scope);
+    }
+    std::cout << kills << " kills (" << killedMidEdit << " in the middle of an edit, " << killedDuringBackup
+              << " while a backup ran), " << acknowledged << " acknowledged edits, " << lost.size() << " lost, "
+              << integrityFailures << " files failing the integrity check" << std::endl
+              << "by kind:";
     for (const auto& [kind, n] : kinds)
         std::cout << ' ' << kind.toStdString() << '=' << n;
     std::cout << std::endl;
-    // The kills must come after every kind of edit on elements and zones, or the checks above prove nothing for it:
-    // created, moved or renamed, connected, deleted.
-    for (const char* kind : {"E+", "E", "C", "D", "Z+", "Z", "ZM", "ZC", "ZD"})
+    EXPECT_TRUE(lost.isEmpty()) << lost.join(u'\n').toStdString();
+    EXPECT_EQ(integrityFailures, 0);
+    // The kills must come after every kind of edit, or the checks above prove nothing for it.
+    for (const char* kind : {"E+", "E", "C", "D", "Z+", "Z", "ZM", "ZC", "ZD", "F+", "F", "FD", "FO", "P", "L+", "X"})
         EXPECT_GT(kinds[QString::fromLatin1(kind)], 0) << "no acknowledged edit of kind " << kind;
+    EXPECT_GT(killedMidEdit, 0);
 }
 
-TEST(CrashDurabilityTest, KilledWhileMigratingLeavesAFileThatMigratesAgain)
+TEST(CrashDurabilityTest, KilledWhileMigratingLeavesTheFileAsItWas)
 {
-    TempXdg xdg;
+    TempXdg xdg(diskTempFolder());
     const QString original = xdg.file(QStringLiteral("original.vanrik"));
     makeOldProject(original);
+    const QByteArray before = fileHash(original);
     ProjectHost host(LogLevel::Warning);
     QStringList killedIn;
     for (unsigned seed = 1; seed <= 5; ++seed) {
@@ -278,10 +463,17 @@ TEST(CrashDurabilityTest, KilledWhileMigratingLeavesAFileThatMigratesAgain)
         peer.kill();
         const auto begunLines = peer.lines.filter(QStringLiteral("migration "));
         killedIn << (begunLines.isEmpty() ? QStringLiteral("backup") : begunLines.last().mid(10));
+        // A migration either took the file's place whole or did not touch it.
+        const QString version = sqliteCli(path, QStringLiteral("PRAGMA user_version;"));
+        if (version != QStringLiteral("305"))
+            EXPECT_EQ(fileHash(path), before) << "seed " << seed << " left version " << version.toStdString();
 
-        auto scope = reopen(host, path);
-        ASSERT_NE(scope, nullptr) << "seed " << seed;
-        ProjectServices::CloseProject(*scope);
+        // Twice, at once: the second open's backup must not replace the first's.
+        for (int open = 0; open < 2; ++open) {
+            auto scope = reopen(host, path);
+            ASSERT_NE(scope, nullptr) << "seed " << seed;
+            ProjectServices::CloseProject(*scope);
+        }
         EXPECT_EQ(integrityCheck(path), QStringLiteral("ok"));
         EXPECT_EQ(sqliteCli(path, QStringLiteral("PRAGMA user_version;")), QStringLiteral("305"));
         EXPECT_EQ(countRows(path, QStringLiteral("SELECT count(*) FROM PlanElements WHERE Name LIKE 'Filler%' "
@@ -289,22 +481,27 @@ TEST(CrashDurabilityTest, KilledWhileMigratingLeavesAFileThatMigratesAgain)
                   4000);
         EXPECT_EQ(sqliteCli(path, QStringLiteral("SELECT Value FROM Project WHERE Property = 'ProjectName';")),
                   QStringLiteral("Altbau"));
-        // Backups that were finished hold the file as it was before migrating.
+        // Every finished backup holds the file as it was before migrating.
+        int complete = 0;
         for (const QString& name : QDir(xdg.path()).entryList({QStringLiteral("Altbau %1 *.vanrik").arg(seed)})) {
             const QString backup = xdg.file(name);
-            if (integrityCheck(backup) != QStringLiteral("ok"))
-                continue;
-            if (sqliteCli(backup, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'project';")) == "0")
-                continue; // an empty start that the kill cut short
+            if (QFileInfo(backup).size() == 0)
+                continue; // the name a kill reserved before the copy began
+            if (integrityCheck(backup) != QStringLiteral("ok")
+                || sqliteCli(backup, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'project';")) == "0")
+                continue; // a copy the kill cut short
             EXPECT_EQ(sqliteCli(backup, QStringLiteral("PRAGMA user_version;")), QStringLiteral("111")) << name.toStdString();
+            ++complete;
         }
+        EXPECT_GE(complete, 1) << "seed " << seed;
+        EXPECT_FALSE(QFileInfo::exists(ProjectDatabase::WorkingCopyPathFor(path)));
     }
     std::cout << "killed after the beginning of: " << killedIn.join(u' ').toStdString() << std::endl;
 }
 
 TEST(CrashDurabilityTest, KilledWhileBackingUpLeavesTheProjectUntouched)
 {
-    TempXdg xdg;
+    TempXdg xdg(diskTempFolder());
     const QString path = xdg.file(QStringLiteral("Lager.vanrik"));
     {
         PeerProcess writer({QStringLiteral("edits"), path, QStringLiteral("77"), QStringLiteral("1")});
@@ -342,7 +539,9 @@ TEST(CrashDurabilityTest, KilledWhileBackingUpLeavesTheProjectUntouched)
     ASSERT_NE(scope, nullptr);
     ProjectServices::CloseProject(*scope);
     EXPECT_EQ(integrityCheck(path), QStringLiteral("ok"));
-    // Every backup the peer reported is a complete copy.
-    for (const QString& name : QDir(xdg.path()).entryList({QStringLiteral("Lager *.vanrik")}))
-        EXPECT_EQ(integrityCheck(xdg.file(name)), QStringLiteral("ok")) << name.toStdString();
+    // Every backup the peer reported is a complete copy, each under a name of its own.
+    for (const QString& name : QDir(xdg.path()).entryList({QStringLiteral("Lager *.vanrik")})) {
+        if (QFileInfo(xdg.file(name)).size() > 0)
+            EXPECT_EQ(integrityCheck(xdg.file(name)), QStringLiteral("ok")) << name.toStdString();
+    }
 }

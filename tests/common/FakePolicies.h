@@ -18,6 +18,7 @@ struct FakePolicies final : IPolicySettingsService
     bool userNotifications = true;
     bool preferUriScheme = false;
     bool webAutoLogin = true;
+    NText region;
     bool IsTelemetryEnabled() const override { return telemetry; }
     bool IsCrashReportingEnabled() const override { return crashReporting; }
     bool IsUserNotificationChannelEnabled() const override { return userNotifications; }
@@ -30,6 +31,7 @@ struct FakePolicies final : IPolicySettingsService
     NText SupportMessage() const override { return std::nullopt; }
     bool PreferCustomUriSchemeForOAuth() const override { return preferUriScheme; }
     bool UseTuevDesign() const override { return tuevDesign; }
+    NText Region() const override { return region; }
     bool AnyPolicyEnabled() const override { return !telemetry || !crashReporting; }
 };
 

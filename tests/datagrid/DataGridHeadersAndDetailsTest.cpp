@@ -217,3 +217,64 @@ TEST_F(GroupedGridFixture, TheModeReachesEveryRealisedRowAndLoadsTheirDetailsOnc
     grid.layoutNow();
     EXPECT_TRUE(events.contains(QStringLiteral("unload a1")));
 }
+
+TEST_F(GroupedGridFixture, DetailsThatAppearOrGoAreAnnouncedOnceForTheRowWhoseSelectionMovedThem)
+{
+    QStringList changed;
+    ScopedConnection announced = grid.DetailsVisibilityChangedForRow.connect([&](DataGridRow& r) {
+        changed << nameOf(r.DataContext()) + (r.DetailsVisibility() == Visibility::Visible ? "+" : "-");
+    });
+    // Without a template there are no details to announce.
+    show({group("A", things("a", 4))});
+    ASSERT_TRUE(grid.UpdateSelectionAndCurrency(1, 1, DataGridSelectionAction::SelectOnlyCurrent, false));
+    grid.layoutNow();
+    EXPECT_TRUE(changed.isEmpty());
+
+    host.detailsHeight = 30;
+    grid.SetRowDetailsTemplate(std::make_shared<DataGridDataTemplate>([] { return std::make_shared<int>(0); }));
+    grid.layoutNow();
+    changed.clear();
+    ASSERT_TRUE(grid.UpdateSelectionAndCurrency(1, 2, DataGridSelectionAction::SelectOnlyCurrent, false));
+    grid.layoutNow();
+    EXPECT_EQ(changed, (QStringList{"a0-", "a1+"}));
+    // A row of its own choice tells it too; setting what it already shows tells nothing.
+    changed.clear();
+    rowAt(3)->SetDetailsVisibility(Visibility::Visible);
+    rowAt(3)->SetDetailsVisibility(Visibility::Visible);
+    EXPECT_EQ(changed, QStringList{"a2+"});
+}
+
+TEST_F(GroupedGridFixture, AGroupHeaderHasARowHeaderThatFollowsItsStyleAndTellsOnlyCurrency)
+{
+    show({group("A", things("a", 2)), group("B", things("b", 2))});
+    auto header = headerAt(0);
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->HeaderCell().OwningRowGroupHeader(), header.get());
+    EXPECT_EQ(header->HeaderCell().OwningRow(), nullptr);
+    EXPECT_EQ(header->HeaderCell().Slot(), 0);
+    // Hidden while the grid shows no row headers.
+    EXPECT_EQ(header->HeaderCell().HeaderVisibility(), Visibility::Collapsed);
+    grid.SetHeadersVisibility(DataGridHeadersVisibility::All);
+    EXPECT_EQ(header->HeaderCell().HeaderVisibility(), Visibility::Visible);
+
+    // The grid's row header style, unless the group header names one of its own.
+    auto gridStyle = std::make_shared<DataGridStyle>(QStringLiteral("DataGridRowHeader"));
+    auto ownStyle = std::make_shared<DataGridStyle>(QStringLiteral("DataGridRowHeader"));
+    grid.SetRowHeaderStyle(gridStyle);
+    EXPECT_EQ(header->HeaderCell().Style(), gridStyle);
+    header->SetHeaderStyle(ownStyle);
+    EXPECT_EQ(header->HeaderCell().Style(), ownStyle);
+    header->SetHeaderStyle(nullptr);
+    EXPECT_EQ(header->HeaderCell().Style(), gridStyle);
+
+    // Pointer and focus do not count: the header is current or it is not.
+    auto second = headerAt(3);
+    ASSERT_TRUE(second);
+    ASSERT_NE(grid.CurrentSlot(), 3);
+    second->SetIsPointerOver(true);
+    second->ApplyHeaderState(false);
+    EXPECT_EQ(second->HeaderCell().CurrentStates(), QStringList{QStringLiteral("Normal")});
+    ASSERT_TRUE(grid.UpdateSelectionAndCurrency(-1, 3, DataGridSelectionAction::SelectOnlyCurrent, false));
+    second->ApplyHeaderState(false);
+    EXPECT_EQ(second->HeaderCell().CurrentStates(), QStringList{QStringLiteral("NormalCurrentRow")});
+}

@@ -1,4 +1,6 @@
 #include "datagrid/CollectionViewsError.h"
+#include "datagrid/DataGridClipboardCellContent.h"
+#include "datagrid/DataGridColumn.h"
 #include "datagrid/DataGridError.h"
 #include "datagrid/DataGridLength.h"
 #include "datagrid/DoubleUtil.h"
@@ -10,6 +12,7 @@
 #include <QLocale>
 #include <cmath>
 #include <limits>
+#include <unordered_set>
 
 using namespace vanrik;
 
@@ -140,4 +143,40 @@ TEST(DataGridLengthTest, EqualityConstructionAndChecks)
     EXPECT_THROW(DataGridLength(1, DataGridLengthUnitType::Pixel, kInf, 1), ArgumentError);
     EXPECT_THROW(DataGridLength(1, DataGridLengthUnitType(5), 1, 1), ArgumentError);
     EXPECT_EQ(DataGridLength(3, DataGridLengthUnitType::Pixel).GetHashCode(), 1 + 3 + 3 + 3);
+}
+
+TEST(DataGridClipboardCellContentTest, RecordsAreTheSameOnlyForTheVeryColumnItemAndContent)
+{
+    DataGridColumn a;
+    DataGridColumn b;
+    const DataItem item = std::make_shared<int>(1);
+    const DataItem other = std::make_shared<int>(1);
+    const QString text = QStringLiteral("Melder");
+    QString equalText = QStringLiteral("Mel");
+    equalText += QStringLiteral("der"); // the same letters in a buffer of its own
+    const DataGridClipboardCellContent record{&a, text, item};
+    const struct
+    {
+        const char* what;
+        DataGridClipboardCellContent other;
+        bool same;
+    } cases[] = {
+        {"a copy shares the text", {&a, QVariant(text), item}, true},
+        {"an equal text of its own", {&a, QVariant(equalText), item}, false},
+        {"another column", {&b, QVariant(text), item}, false},
+        {"another item", {&a, QVariant(text), other}, false},
+        {"no item", {&a, QVariant(text), nullptr}, false},
+        {"a number", {&a, QVariant(7), item}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(record == c.other, c.same) << c.what;
+        if (c.same)
+            EXPECT_EQ(record.Hash(), c.other.Hash()) << c.what;
+    }
+    // Numbers have no identity: equal ones are the same; the header row's record has no item.
+    EXPECT_EQ((DataGridClipboardCellContent{&a, 7, item}), (DataGridClipboardCellContent{&a, 7, item}));
+    const DataGridClipboardCellContent header{&a, text, nullptr};
+    EXPECT_EQ(header.Hash(), (DataGridClipboardCellContent{&a, text, nullptr}).Hash());
+    std::unordered_set<DataGridClipboardCellContent> set{record, header, {&a, QVariant(text), item}};
+    EXPECT_EQ(set.size(), 2u);
 }

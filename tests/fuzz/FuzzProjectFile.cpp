@@ -1,6 +1,7 @@
 // Opening a damaged or foreign project file: the bytes become a file that the open service opens read-only, as a
-// planner's double click would. The open may refuse the file with a message; it must not crash, and it must not
-// write to the file.
+// planner's double click would, and then a copy of it that the service opens for writing, with the repairs and
+// migrations of such an open. Each open may refuse the file with a message; it must not crash, no failure may
+// escape it, and the read-only open must not write to the file.
 
 #include "FuzzSupport.h"
 #include "app/ProjectScopeSupport.h"
@@ -63,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         file.write(bytes);
     }
     auto scope = env.host->root->CreateScope();
-    expectOwnErrorsOnly([&] {
+    expectNoEscape([&] {
         runSync(get<ProjectOpenService>(*scope)->DirectlyOpenProject(path, true, false, PreferredIcons::None, false,
                                                                       false));
     });
@@ -71,5 +72,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (readAll(path) != bytes)
         fault("a read-only open wrote to the project file");
     QFile::remove(ProjectDatabase::LockFilePathFor(path));
+
+    // A folder of its own: the writable open may leave a backup beside the copy.
+    QTemporaryDir copyFolder(QDir(env.folder.path()).filePath(QStringLiteral("copy-XXXXXX")));
+    const QString copy = QDir(copyFolder.path()).filePath(QStringLiteral("Fuzz.vanrik"));
+    writeFile(copy, bytes);
+    auto writable = env.host->root->CreateScope();
+    expectNoEscape([&] {
+        runSync(get<ProjectOpenService>(*writable)->DirectlyOpenProject(copy, false, false, PreferredIcons::None, false,
+                                                                         false));
+    });
+    expectOwnErrorsOnly([&] { ProjectServices::CloseProject(*writable); });
     return 0;
 }

@@ -1,15 +1,14 @@
 // The writable open of a project file of an old version: the bytes (mostly a version-16 file, mutated) become a
-// temporary copy that is opened for writing the way the open service opens a project, so the backup and every
-// migration run over them. The open may refuse the file with one of its errors; it must not crash.
+// temporary copy that the open service opens for writing, as a planner opens a project, so the backup, every
+// migration and the model's restore run over them. The open may refuse the file with a message; it must not crash,
+// and no failure may escape it: one that does is a kind of failure the open does not answer.
 
 #include "FuzzSupport.h"
-#include "common/TestSupport.h"
+#include "app/ProjectScopeSupport.h"
 #include "data/database/DatabaseSchema.h"
-#include "data/database/ProjectDatabase.h"
 #include "sqlite/Database.h"
-#include "utility/MemoryLogger.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -62,11 +61,29 @@ void writeSeeds(const QString& folder)
     db.Dispose();
 }
 
+struct MigrationEnvironment
+{
+    std::unique_ptr<TempXdg> xdg;
+    std::unique_ptr<ProjectHost> host;
+};
+
+MigrationEnvironment& migrationEnvironment()
+{
+    static MigrationEnvironment* e = [] {
+        auto* made = new MigrationEnvironment;
+        made->xdg = std::make_unique<TempXdg>();
+        made->host = std::make_unique<ProjectHost>(LogLevel::None);
+        return made;
+    }();
+    return *e;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    static QCoreApplication app(*argc, *argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(*argc, *argv);
     // VANRIK_FUZZ_WRITE_SEEDS=<folder> writes the seed corpus and ends.
     if (const QByteArray seeds = qgetenv("VANRIK_FUZZ_WRITE_SEEDS"); !seeds.isEmpty()) {
         writeSeeds(QString::fromLocal8Bit(seeds));
@@ -86,12 +103,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytesOf(data, size)) != qint64(size))
             fault("cannot write the temporary file");
     }
-    ProjectDatabase db(std::make_shared<DatabaseSchema>(), std::make_shared<MemoryLogger>());
-    expectOwnErrorsOnly([&] {
-        db.Configure(path, true, -1, false, false, false, {}, QStringLiteral(".vanrik"),
-                     {QStringLiteral(".vanrik"), QStringLiteral(".vanrik-quillet")});
-        runSync(db.Initialize(false, false));
+    auto scope = migrationEnvironment().host->root->CreateScope();
+    expectNoEscape([&] {
+        runSync(get<ProjectOpenService>(*scope)->DirectlyOpenProject(path, false, false, PreferredIcons::None, false,
+                                                                      false));
     });
-    expectOwnErrorsOnly([&] { db.Dispose(); });
+    expectOwnErrorsOnly([&] { ProjectServices::CloseProject(*scope); });
     return 0;
 }

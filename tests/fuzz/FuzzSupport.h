@@ -35,6 +35,20 @@ void expectOwnErrorsOnly(F&& work)
     }
 }
 
+// Work that answers every failure of its input itself (the project open tells the user and returns a result): any
+// failure that escapes is a fault.
+template <typename F>
+void expectNoEscape(F&& work)
+{
+    try {
+        work();
+    } catch (const std::exception& e) {
+        fault(e.what());
+    } catch (...) {
+        fault("an exception of no known kind");
+    }
+}
+
 inline QByteArray bytesOf(const uint8_t* data, size_t size)
 {
     return QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));

@@ -1,6 +1,7 @@
 #include "opendocument/AutoGrid.h"
 #include "opendocument/GridHtmlRenderer.h"
 #include "opendocument/OpenDocumentFrame.h"
+#include "opendocument/OpenDocumentParagraph.h"
 #include "opendocument/OpenDocumentStyle.h"
 
 #include <QRegularExpression>
@@ -22,7 +23,7 @@ QString ruleOf(const QString& html, const QString& text)
         return {};
     QString rules;
     for (const QString& name : match.captured(1).split(QLatin1Char(' '))) {
-        const QRegularExpression rule(QStringLiteral("\\.vk-grid \\.") + name + QStringLiteral("\\{([^}]*)\\}"));
+        const QRegularExpression rule(QStringLiteral("\\.vk-sheet \\.") + name + QStringLiteral("\\{([^}]*)\\}"));
         rules += rule.match(html).captured(1);
     }
     return rules;
@@ -92,9 +93,113 @@ TEST(GridHtmlRenderer, SheetsWithSpansStylesAndPictures)
     const QRegularExpression row(u"<tr class=\"([^\"]+)\"><td class=\"[^\"]+\"><span class=\"vk-turn90\">Rauchmelder 1"_qs);
     const QString rowClass = row.match(html).captured(1);
     ASSERT_FALSE(rowClass.isEmpty()) << html.toStdString();
-    EXPECT_TRUE(html.contains(u".vk-grid ."_qs + rowClass + u"{height:15mm;}"_qs)) << html.toStdString();
+    EXPECT_TRUE(html.contains(u".vk-sheet ."_qs + rowClass + u"{height:15mm;}"_qs)) << html.toStdString();
 
     EXPECT_TRUE(html.contains(u"<img class=\"vk-picture\" alt=\"\" style=\"width:10mm;height:5mm;\" src=\"data:image/png;base64,"_qs +
                               QString::fromLatin1(kPixel.toBase64()) + u"\">"_qs))
         << html.toStdString();
+}
+
+// Text frames show where the spreadsheet puts them, with their text and styles: one anchored to a cell reaches
+// out of it to the left (the signature block), one anchored to the sheet lies at its offset.
+TEST(GridHtmlRenderer, TextFramesAtTheirAnchorsWithTheirStyles)
+{
+    OpenDocumentSpreadsheet document(QStringLiteral("vanrik"));
+    auto box = std::make_shared<OpenDocumentStyle>(QStringLiteral("signatureBlock"), StyleFamily::Graphic);
+    auto& graphic = box->GraphicProperties.emplace();
+    graphic.Fill = FillValue::Solid;
+    graphic.FillColor = Color(255, 255, 255);
+    graphic.PaddingLeft = Measurement::Parse(u"0.1", Unit::Inch);
+    document.AddStyle(QStringLiteral("signatureBlock"), box);
+    auto text = std::make_shared<OpenDocumentStyle>(QStringLiteral("signatureBlockContent"), StyleFamily::Paragraph);
+    text->TextProperties.emplace().FontFamily = QStringLiteral("Arial Narrow");
+    document.AddStyle(QStringLiteral("signatureBlockContent"), text);
+    auto header = std::make_shared<OpenDocumentStyle>(QStringLiteral("tuevHeaderLeft"), StyleFamily::Graphic);
+    header->TextProperties.emplace().FontWeight = FontWeight::Bold;
+    document.AddStyle(QStringLiteral("tuevHeaderLeft"), header);
+
+    auto grid = std::make_shared<AutoGrid>(QStringLiteral("Matrix"), document, 3, 2, QStringLiteral("20mm"));
+    document.Tables.push_back(grid);
+    grid->WriteCell(0, 0, QStringLiteral("Matrix"));
+    auto signature = std::make_shared<OpenDocumentFrame>();
+    signature->StyleName = QStringLiteral("signatureBlock");
+    signature->ZIndex = 0;
+    signature->X = Measurement::Parse(u"-9.89", Unit::CM);
+    signature->Y = Measurement::Parse(u"0", Unit::CM);
+    signature->Width = Measurement::Parse(u"9.89", Unit::CM);
+    signature->Height = Measurement::Parse(u"2.628", Unit::CM);
+    auto& lines = signature->TextBox.emplace();
+    for (const char* line : {"Ersteller: E. Beispiel", "Datum: 05.03.2024", "Version: <2>"}) {
+        OpenDocumentParagraph p;
+        p.StyleName = QStringLiteral("signatureBlockContent");
+        p.Text = QString::fromUtf8(line);
+        lines.Paragraphs.push_back(p);
+    }
+    grid->WriteCell(2, 1, signature);
+    OpenDocumentFrame left;
+    left.StyleName = QStringLiteral("tuevHeaderLeft");
+    left.X = Measurement::Parse(u"6.175", Unit::CM);
+    left.Y = Measurement::Parse(u"14", Unit::PT);
+    OpenDocumentParagraph object;
+    object.Text = QStringLiteral("Objekt: Halle");
+    left.TextBox.emplace().Paragraphs.push_back(object);
+    grid->Shapes.emplace().Frames.push_back(left);
+
+    const QString html = GridHtmlRenderer::Render(document, QStringLiteral("Arial"));
+    const QRegularExpression cell(
+        u"<td class=\"([^\"]*vk-anchor[^\"]*)\"><div class=\"vk-frame ([^\"]+)\" style=\"left:-98.9mm;top:0mm;"
+        "width:98.9mm;min-height:26.28mm;z-index:1;\"><p class=\"([^\"]+)\">Ersteller: E. Beispiel</p>"
+        "<p class=\"[^\"]+\">Datum: 05.03.2024</p><p class=\"[^\"]+\">Version: &lt;2&gt;</p></div></td>"_qs);
+    const auto match = cell.match(html);
+    ASSERT_TRUE(match.hasMatch()) << html.toStdString();
+    const auto rule = [&](const QString& name) {
+        return QRegularExpression(u"\\.vk-sheet \\."_qs + name + u"\\{([^}]*)\\}"_qs).match(html).captured(1);
+    };
+    EXPECT_EQ(rule(match.captured(2)), u"background-color:#FFFFFF;padding-left:2.54mm;"_qs);
+    EXPECT_EQ(rule(match.captured(3)), u"font-family:'Arial Narrow',sans-serif;"_qs);
+    const QRegularExpression shape(
+        u"<section class=\"vk-sheet\" data-name=\"Matrix\"><div class=\"vk-frame ([^\"]+)\" "
+        "style=\"left:61.75mm;top:[0-9.]+mm;z-index:1;\"><p>Objekt: Halle</p></div><table"_qs);
+    const auto shapeMatch = shape.match(html);
+    ASSERT_TRUE(shapeMatch.hasMatch()) << html.toStdString();
+    EXPECT_EQ(rule(shapeMatch.captured(1)), u"font-weight:bold;"_qs);
+}
+
+// A legend line longer than its column runs on over the empty cells after it, as in the spreadsheet, and stops
+// where the next filled cell begins; a centred, wrapped or hemmed-in text stays in its cell.
+TEST(GridHtmlRenderer, LongLinesRunOnOverEmptyCellsToTheirRight)
+{
+    OpenDocumentSpreadsheet document(QStringLiteral("vanrik"));
+    auto centred = std::make_shared<OpenDocumentStyle>(QStringLiteral("ce1"), StyleFamily::TableCell);
+    centred->ParagraphProperties.emplace().TextAlign = TextAlign::Center;
+    document.AddStyle(QStringLiteral("ce1"), centred);
+    auto wrapped = std::make_shared<OpenDocumentStyle>(QStringLiteral("ce2"), StyleFamily::TableCell);
+    wrapped->TableCellProperties.emplace().WrapOption = WrapOption::Wrap;
+    document.AddStyle(QStringLiteral("ce2"), wrapped);
+    auto grid = std::make_shared<AutoGrid>(QStringLiteral("Matrix"), document, 4, 5, QStringLiteral("20mm"));
+    document.Tables.push_back(grid);
+    grid->SetColumnsWidth(0, {QStringLiteral("20mm"), QStringLiteral("30mm"), QStringLiteral("40mm"), QStringLiteral("50mm")});
+    const QString legend = QStringLiteral("BMZ - Brandmelderzentrale mit Feuerwehrperipherie");
+    grid->WriteCell(0, 0, legend);
+    grid->WriteCell(3, 0, QStringLiteral("X"));
+    grid->WriteCell(0, 1, QStringLiteral("RM - Rauchmelder optisch"));
+    grid->WriteCell(1, 1, QStringLiteral("Y"));
+    grid->WriteCell(0, 2, QStringLiteral("mittig"), centred);
+    grid->WriteCell(0, 3, QStringLiteral("umbrochen"), wrapped);
+    grid->WriteCell(2, 4, QStringLiteral("bis zum Rand"));
+
+    const QString html = GridHtmlRenderer::Render(document, QStringLiteral("Arial"));
+    const auto spill = [&html](const QString& text) {
+        const QRegularExpression span(QStringLiteral("<td class=\"[^\"]*vk-spills[^\"]*\"><span class=\"vk-spill\" "
+                                                     "style=\"max-width:([0-9.]+mm)\">") +
+                                      QRegularExpression::escape(text) + QStringLiteral("</span>"));
+        return span.match(html).captured(1);
+    };
+    // Over the two empty cells up to "X": 20 + 30 + 40 mm less the cell's padding.
+    EXPECT_EQ(spill(legend), QStringLiteral("88.8mm")) << html.toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral(".vk-grid td.vk-spills{overflow:visible}")));
+    for (const char* kept : {"RM - Rauchmelder optisch", "mittig", "umbrochen"})
+        EXPECT_TRUE(spill(QString::fromUtf8(kept)).isEmpty()) << kept;
+    // The columns after it are empty to the table's end: 40 + 50 mm less the padding.
+    EXPECT_EQ(spill(QStringLiteral("bis zum Rand")), QStringLiteral("88.8mm"));
 }

@@ -299,6 +299,13 @@ TEST_F(GridTest, LineFeedsByEmptyLineHandling)
     EXPECT_EQ(paragraphs(QStringLiteral("\n x \n"), EmptyLineHandling::TrimEnds), (QStringList{QStringLiteral(" x ")}));
     EXPECT_EQ(paragraphs(QStringLiteral(" \na\n\nb\n  "), EmptyLineHandling::TrimEnds),
               (QStringList{QStringLiteral("a"), QStringLiteral(""), QStringLiteral("b")}));
+    // Lines ended the way other systems end them.
+    EXPECT_EQ(paragraphs(QStringLiteral("line1\rline2"), EmptyLineHandling::Preserve),
+              (QStringList{QStringLiteral("line1"), QStringLiteral("line2")}));
+    EXPECT_EQ(paragraphs(QStringLiteral("a\r\nb\r\n\r\nc"), EmptyLineHandling::Preserve),
+              (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral(""), QStringLiteral("c")}));
+    EXPECT_EQ(paragraphs(QStringLiteral("a\r\rb"), EmptyLineHandling::Collapse),
+              (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
 }
 
 TEST_F(GridTest, RowsWithoutStyleWriteRo1)

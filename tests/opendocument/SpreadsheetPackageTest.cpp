@@ -253,7 +253,10 @@ TEST(OpenDocumentTableTest, EscapingAndNames)
         const char16_t* in;
         const char16_t* out;
     } cases[] = {{u"a:b/c.d e", u"a;b|c;d_e"}, {u"History", u"Tabelle 1"}, {u"History.", u"History;"},
-                 {u"[x]*?\\'", u"(x)\"!||"}};
+                 {u"[x]*?\\'", u"(x)\"!||"},
+                 // What XML cannot carry is gone from the name, and a line break is no part of it.
+                 {u"Halle\u0001", u"Halle"}, {u"Nord\nS\u00FCd", u"Nord_S\u00FCd"}, {u"a\r\nb\rc", u"a__b_c"},
+                 {u"\uFFFE", u""}};
     for (const auto& c : cases)
         EXPECT_EQ(OpenDocumentTable::EscapeTableName(QString::fromUtf16(c.in)), QString::fromUtf16(c.out));
     EXPECT_THROW(OpenDocumentTable{QString()}, ArgumentNullError);
@@ -304,6 +307,16 @@ TEST(OpenDocumentSpreadsheetTest, UniqueTableNames)
     EXPECT_EQ(document.GetUniqueTableName(long31), QString(29, u'a') + QStringLiteral("_1"));
     document.Tables.push_back(std::make_shared<OpenDocumentTable>(QStringLiteral("Zone A")));
     EXPECT_EQ(document.GetUniqueTableName(QStringLiteral("Zone A")), u"Zone A_1");
+    // Names are unique as they are written: a name that differs only in what the file cannot hold is taken.
+    document.Tables.push_back(std::make_shared<OpenDocumentTable>(QStringLiteral("Halle")));
+    const QString halle = document.GetUniqueTableName(QStringLiteral("Halle\u0002"));
+    EXPECT_EQ(OpenDocumentTable::WrittenName(halle), u"Halle_1");
+    document.Tables.push_back(std::make_shared<OpenDocumentTable>(halle));
+    EXPECT_EQ(document.Tables.back()->Name(), u"Halle_1");
+    // A name of nothing the file can hold is written as the default name.
+    EXPECT_EQ(OpenDocumentTable(QStringLiteral("\u0001")).Name(), u"Tabelle 1");
+    document.Tables.push_back(std::make_shared<OpenDocumentTable>(QStringLiteral("")));
+    EXPECT_EQ(OpenDocumentTable::WrittenName(document.GetUniqueTableName(QStringLiteral("\u0001"))), u"_1");
 }
 
 TEST(OpenDocumentSpreadsheetTest, StylesByNameAndColumnStyleReuse)

@@ -2,7 +2,8 @@
 // application does and reports on standard output what it has done, so that a test can kill it at any moment or
 // race it against itself.
 //
-//   vanrik_test_peer edits <project> <seed> <create 0|1>   edits in a loop; "? fact" before, "! fact" after each
+//   vanrik_test_peer edits <project> <seed> <create 0|1>   edits in a loop; "? fact" before each, "! fact" once the
+//                                                          file holds it
 //   vanrik_test_peer migrate <project>                      opens an old file, "migration N" before each step
 //   vanrik_test_peer backup <project>                       backs the open project up in a loop
 //   vanrik_test_peer hold <project>                         opens, says "opened", closes when stdin ends
@@ -15,8 +16,12 @@
 #include "data/model/ZoneArea.h"
 
 #include "data/database/DatabaseSchema.h"
+#include "data/export/GenerateCSV.h"
+#include "data/import/Importer.h"
 #include "data/model/FloorTiles.h"
+#include "data/service/ICreateElementService.h"
 #include "sqlite/Database.h"
+#include "utility/FireAndForget.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -24,6 +29,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QSaveFile>
 #include <cstdio>
 #include <iostream>
 #include <random>
@@ -72,23 +78,127 @@ std::shared_ptr<T> pick(const std::vector<std::shared_ptr<T>>& items, std::mt199
     return items[std::uniform_int_distribution<std::size_t>(0, items.size() - 1)(rng)];
 }
 
-QCoro::Task<void> editForever(ServiceScope& scope, unsigned seed)
+template <typename T>
+std::shared_ptr<T> pick(const QList<std::shared_ptr<T>>& items, std::mt19937& rng)
+{
+    return pick(std::vector<std::shared_ptr<T>>(items.begin(), items.end()), rng);
+}
+
+// The ids of the regular floors in their order.
+QString floorOrder(IFloorRepository& floors)
+{
+    QStringList ids;
+    for (const auto& floor : floors.AllFloors())
+        ids << QString::number(floor->Id().value_or(0));
+    return ids.join(u',');
+}
+
+QByteArray planImage(int serial)
+{
+    QImage image(900, 600, QImage::Format_RGB32);
+    image.fill(QColor::fromHsv(serial * 37 % 360, 40, 250));
+    QPainter painter(&image);
+    for (int i = 0; i < 60; ++i) {
+        painter.setPen(QPen(QColor::fromHsv((serial + i) * 13 % 360, 200, 120), 1 + i % 4));
+        painter.drawLine((i * 97 + serial) % 900, 0, (i * 53) % 900, 599);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// A list of three sensors as a planner imports it: they arrive in the drawer.
+QCoro::Task<QStringList> importList(ServiceScope& scope, const QString& folder, int serial)
+{
+    auto types = get<IElementTypeRepository>(scope);
+    Importer importer(get<ICreateElementService>(scope), get<IElementRepository>(scope), get<IFloorRepository>(scope),
+                      types, get<ITagRepository>(scope));
+    const QString type = types->Sensortypes().toVector().front()->Abbreviation().value_or(QString());
+    QStringList numbers;
+    QString text = QStringLiteral("Name;Typ\n");
+    for (int i = 1; i <= 3; ++i) {
+        numbers << QStringLiteral("L%1-%2").arg(serial).arg(i);
+        text += numbers.last() + u';' + type + u'\n';
+    }
+    const QString path = QDir(folder).filePath(QStringLiteral("list-%1.csv").arg(serial));
+    {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(text.toUtf8());
+    }
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    std::vector<ImportCandidate> rows;
+    const QStringList headers = importer.ImportFromStream(file, rows, false);
+    std::vector<std::shared_ptr<ImportMapping>> mapping{
+        std::make_shared<ImportMapping>(QString(), PlanElementProperty::Number, QStringList(), false, headers.value(0)),
+        std::make_shared<ImportMapping>(QString(), PlanElementProperty::ElementTyp, QStringList(), false, headers.value(1)),
+    };
+    QCoro::Task<void> importing = importer.ImportSensors(std::move(rows), mapping, {}, std::nullopt, std::nullopt);
+    co_await std::move(importing);
+    QFile::remove(path);
+    co_return numbers;
+}
+
+// The element list written as the CSV export writes it, through a file that replaces the old one only when whole.
+int exportList(IElementRepository& elements, const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return -1;
+    GenerateCSV::ExportSensorList(&elements, file);
+    if (!file.commit())
+        return -1;
+    return int(elements.GetListOfSensors().size()) + 1;
+}
+
+// An edit counts as made once the file holds it.
+QCoro::Task<void> awaitWritten(ProjectDatabase& database)
+{
+    QCoro::Task<void> written = database.WhenWritten();
+    co_await std::move(written);
+}
+
+QCoro::Task<void> backUpInBackground(std::shared_ptr<IProjectRepository> project)
+{
+    try {
+        const QString path = co_await project->BackupDatabase();
+        say(QStringLiteral("backup done"));
+    } catch (const std::exception& e) {
+        say(QStringLiteral("backup failed ") + QString::fromUtf8(e.what()));
+    }
+}
+
+QCoro::Task<void> editForever(ServiceScope& scope, unsigned seed, QString folder)
 {
     std::mt19937 rng(seed);
+    auto database = get<ProjectDatabase>(scope);
     auto floors = get<IFloorRepository>(scope);
     auto types = get<IElementTypeRepository>(scope);
     auto zones = get<IZoneRepository>(scope);
     auto elements = get<IElementRepository>(scope);
-    const auto floor = floors->AllFloors().last();
+    auto project = get<IProjectRepository>(scope);
+    // Elements and zones live on the project's first floor (the oldest, whatever the order); floors the peer makes
+    // stay empty, so that deleting one deletes nothing else.
+    auto floor = floors->AllFloors().first();
+    for (const auto& f : floors->AllFloors())
+        if (f->Id() < floor->Id())
+            floor = f;
     const auto sensorTypes = types->Sensortypes().toVector();
     const auto actorTypes = types->Actortypes().toVector();
     auto coordinate = [&] { return float(std::uniform_int_distribution<int>(0, 4000)(rng)); };
 
     for (int serial = 1;; ++serial) {
-        const int kind = std::uniform_int_distribution<int>(0, 11)(rng);
-        const auto element = pick(elements->GetList(), rng);
-        const auto zoneList = zones->GetList(nullptr);
-        const auto zone = zoneList.isEmpty() ? nullptr : zoneList[qsizetype(rng() % std::size_t(zoneList.size()))];
+        const int kind = std::uniform_int_distribution<int>(0, 19)(rng);
+        const auto element = pick(elements->GetElementsOnFloor(floor.get()), rng);
+        const auto zone = pick(zones->GetList(floor.get()), rng);
+        QList<std::shared_ptr<Floor>> ownFloors;
+        for (const auto& f : floors->AllFloors())
+            if (f != floor)
+                ownFloors.append(f);
+        const auto ownFloor = pick(ownFloors, rng);
         if (kind <= 2 || !element) {
             say(QStringLiteral("? N"));
             std::shared_ptr<PlanElement> created;
@@ -96,31 +206,36 @@ QCoro::Task<void> editForever(ServiceScope& scope, unsigned seed)
                 created = std::make_shared<Sensor>(sensorTypes[std::size_t(serial) % sensorTypes.size()]);
             else
                 created = std::make_shared<Actor>(actorTypes[std::size_t(serial) % actorTypes.size()]);
-            created->setNumber(QStringLiteral("%1%2").arg(kind % 2 == 0 ? u'S' : u'A').arg(serial));
+            created->setNumber(QStringLiteral("%1%2").arg(QChar(kind % 2 == 0 ? u'S' : u'A')).arg(serial));
             created->SetPosition(floor, QVector2D(coordinate(), coordinate()), zones.get());
             co_await elements->AddElement(created, true, true);
+            co_await awaitWritten(*database);
             say(QStringLiteral("! ") + elementFact(created, floor));
         } else if (kind == 3) {
             say(QStringLiteral("? E %1").arg(*element->PlanElementId()));
             element->SetPosition(floor, QVector2D(coordinate(), coordinate()), zones.get());
+            co_await awaitWritten(*database);
             say(QStringLiteral("! ") + elementFact(element, floor));
         } else if (kind == 4) {
             say(QStringLiteral("? E %1").arg(*element->PlanElementId()));
             element->setNumber(QStringLiteral("R%1").arg(serial));
+            co_await awaitWritten(*database);
             say(QStringLiteral("! ") + elementFact(element, floor));
         } else if (kind == 5) {
             auto sensor = pick(elements->GetListOfSensors(), rng);
             auto actuator = pick(elements->GetListOfActuators(), rng);
-            if (!sensor || !actuator)
+            if (!sensor || !actuator || !sensor->IsOnFloor(floor.get()) || !actuator->IsOnFloor(floor.get()))
                 continue;
             const QString fact = QStringLiteral("C %1 %2").arg(*sensor->PlanElementId()).arg(*actuator->PlanElementId());
             say(QStringLiteral("? ") + fact);
             sensor->AddRelatedActuators({actuator});
+            co_await awaitWritten(*database);
             say(QStringLiteral("! ") + fact);
         } else if (kind == 6) {
             const QString fact = QStringLiteral("D %1").arg(*element->PlanElementId());
             say(QStringLiteral("? ") + fact);
             co_await elements->DeleteElement(element);
+            co_await awaitWritten(*database);
             say(QStringLiteral("! ") + fact);
         } else if (kind == 7 || !zone) {
             say(QStringLiteral("? N"));
@@ -128,12 +243,14 @@ QCoro::Task<void> editForever(ServiceScope& scope, unsigned seed)
             auto area = created->AddNewZoneArea(floor, QVector2D(coordinate(), coordinate()));
             area->SetPoints({QVector2D(0, 0), QVector2D(300, 0), QVector2D(300, 300), QVector2D(0, 300)});
             co_await zones->AddZone(created);
+            co_await awaitWritten(*database);
             say(QStringLiteral("! Z %1 %2").arg(*created->Id()).arg(created->Name()));
         } else if (kind == 8) {
             say(QStringLiteral("? Z %1").arg(*zone->Id()));
             zone->SetName(QStringLiteral("ZR%1").arg(serial));
+            co_await awaitWritten(*database);
             say(QStringLiteral("! Z %1 %2").arg(*zone->Id()).arg(zone->Name()));
-        } else if (kind == 10) {
+        } else if (kind == 9) {
             // The zone's area dragged to a new place: moved in memory, written when the mouse is released.
             const auto area = zone->GetFirstZoneArea(floor.get());
             if (!area)
@@ -142,23 +259,83 @@ QCoro::Task<void> editForever(ServiceScope& scope, unsigned seed)
             area->SetOriginStorage(QVector2D(coordinate(), coordinate()));
             zone->NeedsSaving.emit();
             zone->OnUpdateElements();
+            co_await awaitWritten(*database);
             say(QStringLiteral("! ZM %1 %2 %3")
                     .arg(*zone->Id())
                     .arg(qRound(area->OriginStorage().x()))
                     .arg(qRound(area->OriginStorage().y())));
-        } else if (kind == 11) {
+        } else if (kind == 10) {
             // The element put into the zone by hand, whatever its position says.
             const QString fact = QStringLiteral("ZC %1 %2").arg(*element->PlanElementId()).arg(*zone->Id());
             say(QStringLiteral("? ") + fact);
             element->setZonesManualOverride(true);
             if (!element->Zones().Contains(zone))
                 element->Zones().Add(zone);
+            co_await awaitWritten(*database);
             say(QStringLiteral("! ") + fact);
-        } else {
+        } else if (kind == 11) {
             const QString fact = QStringLiteral("ZD %1").arg(*zone->Id());
             say(QStringLiteral("? ") + fact);
             co_await zones->SoftDeleteZone(zone);
+            co_await awaitWritten(*database);
             say(QStringLiteral("! ") + fact);
+        } else if (kind == 12 || (kind >= 13 && kind <= 15 && !ownFloor)) {
+            say(QStringLiteral("? N"));
+            const bool below = serial % 2 == 0;
+            const QString name = QStringLiteral("G%1").arg(serial);
+            std::shared_ptr<Floor> created;
+            if (below) {
+                auto creating = floors->CreateFloorBelow(name);
+                created = co_await std::move(creating);
+            } else {
+                auto creating = floors->CreateFloor(name);
+                created = co_await std::move(creating);
+            }
+            co_await awaitWritten(*database);
+            say(QStringLiteral("! F %1 %2 %3").arg(*created->Id()).arg(name, floorOrder(*floors)));
+        } else if (kind == 13) {
+            say(QStringLiteral("? F %1").arg(*ownFloor->Id()));
+            ownFloor->SetInternalName(QStringLiteral("GR%1").arg(serial));
+            co_await awaitWritten(*database);
+            say(QStringLiteral("! F %1 %2").arg(*ownFloor->Id()).arg(ownFloor->InternalName().value_or(QString())));
+        } else if (kind == 14) {
+            say(QStringLiteral("? FD %1").arg(*ownFloor->Id()));
+            const qint64 id = *ownFloor->Id();
+            co_await floors->DeleteFloor(ownFloor);
+            co_await awaitWritten(*database);
+            say(QStringLiteral("! FD %1 %2").arg(id).arg(floorOrder(*floors)));
+        } else if (kind == 15) {
+            // Dragged in the floor list; the list renumbers every floor after the move.
+            const int count = int(floors->AllFloors().size());
+            say(QStringLiteral("? FO"));
+            floors->MoveFloor(int(rng() % std::size_t(count)), int(rng() % std::size_t(count)));
+            const auto ordered = floors->AllFloors();
+            for (qsizetype i = 0; i < ordered.size(); ++i)
+                ordered[i]->SetSortIndex(int(i + 1));
+            co_await awaitWritten(*database);
+            say(QStringLiteral("! FO ") + floorOrder(*floors));
+        } else if (kind == 16) {
+            if (!ownFloor)
+                continue;
+            say(QStringLiteral("? P %1").arg(*ownFloor->Id()));
+            const QByteArray plan = planImage(serial);
+            co_await ownFloor->SetBackgroundImage(plan);
+            co_await awaitWritten(*database);
+            say(QStringLiteral("! P %1 %2").arg(*ownFloor->Id()).arg(ownFloor->PlanHash().value_or(QString())));
+        } else if (kind == 17) {
+            say(QStringLiteral("? N"));
+            const QStringList numbers = co_await importList(scope, folder, serial);
+            co_await awaitWritten(*database);
+            say(QStringLiteral("! L ") + numbers.join(u' '));
+        } else if (kind == 18) {
+            const QString path = QDir(folder).filePath(QStringLiteral("Sensoren-%1.csv").arg(serial % 3));
+            say(QStringLiteral("? X ") + path);
+            const int records = exportList(*elements, path);
+            say(QStringLiteral("! X %1 %2").arg(path).arg(records));
+        } else {
+            // A backup holds the file while the edits after it go on.
+            say(QStringLiteral("backup started"));
+            fireAndForget(backUpInBackground(project));
         }
     }
 }
@@ -193,7 +370,7 @@ int runProject(const QString& mode, const QStringList& args)
     say(QStringLiteral("opened"));
     try {
         if (mode == QStringLiteral("edits")) {
-            runSync(editForever(*scope, args.value(1).toUInt()));
+            runSync(editForever(*scope, args.value(1).toUInt(), QFileInfo(path).absolutePath()));
         } else if (mode == QStringLiteral("backup")) {
             auto project = get<IProjectRepository>(*scope);
             for (;;)

@@ -251,3 +251,33 @@ TEST(Database, OpeningAMissingFileWithoutCreateFails)
     EXPECT_FALSE(db.IsOpen());
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("missing.db"))));
 }
+
+// A full disk refuses every write until room is made: the user is told once per such episode, and every refusal is
+// marked as told, so nobody tells it again.
+TEST(Database, OneEpisodeOfRefusedWritesIsToldOnce)
+{
+    TempDatabase t;
+    Database& db = *t.db;
+    db.ExecuteQueryRaw(QStringLiteral("CREATE TABLE t (x)"));
+    int told = 0;
+    db.setQueryErrorCallback([&](const SQLiteException&) { ++told; });
+    const auto fill = [&db] {
+        try {
+            runSync(db.ExecuteSingle(QStringLiteral("INSERT INTO t VALUES (randomblob(20000))")));
+            return QStringLiteral("written");
+        } catch (const SQLiteException& e) {
+            return e.Reported() ? QStringLiteral("refused, told") : QStringLiteral("refused, not told");
+        }
+    };
+    const int pages = db.ExecuteCountQuery(QStringLiteral("PRAGMA page_count;"));
+    db.ExecuteCountQuery(QStringLiteral("PRAGMA max_page_count = %1;").arg(pages));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(fill(), QStringLiteral("refused, told"));
+    EXPECT_EQ(told, 1);
+
+    db.ExecuteCountQuery(QStringLiteral("PRAGMA max_page_count = 1073741823;"));
+    EXPECT_EQ(fill(), QStringLiteral("written"));
+    db.ExecuteCountQuery(QStringLiteral("PRAGMA max_page_count = %1;").arg(db.ExecuteCountQuery(QStringLiteral("PRAGMA page_count;"))));
+    EXPECT_EQ(fill(), QStringLiteral("refused, told"));
+    EXPECT_EQ(told, 2);
+}

@@ -170,3 +170,79 @@ TEST(Migration, AppliesInOneTransactionAndUndoesAFailure)
     EXPECT_EQ(db.ExecuteCountQuery(QStringLiteral("PRAGMA foreign_keys")), 1);
     EXPECT_FALSE(db.InTransaction());
 }
+
+namespace {
+// What another program reading the file sees.
+int rowsInFile(const QString& path)
+{
+    Database reader(nullptr, nullptr);
+    reader.Open(path, SQLiteOpenMode::ReadOnly);
+    return reader.ExecuteCountQuery(QStringLiteral("SELECT count(*) FROM t"));
+}
+
+QCoro::Task<void> writeThen(Database& db, QStringList& log, QString name, QString sql)
+{
+    try {
+        co_await db.Write([&db, sql] { db.ExecuteQuery(sql); });
+        log << name;
+    } catch (const SQLiteException&) {
+        log << name + QStringLiteral(" failed");
+    }
+}
+} // namespace
+
+// A unit asked for while another holds the lock is written the moment that one lets go, before the transactions
+// that waited for the lock, in the order asked; one that fails is undone alone. A free lock writes it at once.
+TEST(Write, UnitsWaitingForTheLockAreWrittenWhenItIsReleasedBeforeAnyWaiter)
+{
+    TempDatabase t(std::make_shared<ManualDelay>());
+    Database& db = *t.db;
+    db.ExecuteQueryRaw(QStringLiteral("CREATE TABLE t (x UNIQUE)"));
+
+    runSync(db.Write([&db] { db.ExecuteQuery(QStringLiteral("INSERT INTO t VALUES (1)")); }));
+    EXPECT_EQ(rowsInFile(t.path()), 1);
+
+    QStringList log;
+    runSync(db.StartTransaction(true));
+    db.ExecuteQuery(QStringLiteral("INSERT INTO t VALUES (2)"));
+    auto waiter = startThen(db, log, QStringLiteral("waiter"));
+    bool putBack = false;
+    auto first = writeThen(db, log, QStringLiteral("first"), QStringLiteral("INSERT INTO t VALUES (3)"));
+    auto refused = db.Write([&db] { db.ExecuteQuery(QStringLiteral("INSERT INTO t VALUES (1)")); }, [&] { putBack = true; });
+    auto second = writeThen(db, log, QStringLiteral("second"), QStringLiteral("INSERT INTO t VALUES (4)"));
+    pumpEvents();
+    EXPECT_EQ(db.PendingWrites(), 3);
+    EXPECT_EQ(rowsInFile(t.path()), 1);
+
+    db.CommitTransaction();
+    // In the file before anything else ran, the refused one undone at once.
+    EXPECT_EQ(rowsInFile(t.path()), 4);
+    EXPECT_EQ(db.PendingWrites(), 0);
+    EXPECT_TRUE(putBack);
+    EXPECT_TRUE(log.isEmpty());
+    pumpEvents();
+    EXPECT_EQ(log, (QStringList{QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("waiter")}));
+    EXPECT_THROW(runSync(std::move(refused)), SQLiteException);
+    db.CommitTransaction();
+    runSync(db.WhenWritten());
+}
+
+// Closing the file writes what still waits for the lock; the transaction that held it is undone.
+TEST(Write, DisposeWritesTheUnitsThatWait)
+{
+    TempDatabase t(std::make_shared<ManualDelay>());
+    Database& db = *t.db;
+    db.ExecuteQueryRaw(QStringLiteral("CREATE TABLE t (x)"));
+    runSync(db.StartTransaction(true));
+    db.ExecuteQuery(QStringLiteral("INSERT INTO t VALUES (1)"));
+    QStringList log;
+    auto waiting = writeThen(db, log, QStringLiteral("written"), QStringLiteral("INSERT INTO t VALUES (2)"));
+    auto allWritten = db.WhenWritten();
+    db.Dispose();
+    runSync(std::move(allWritten));
+    runSync(std::move(waiting));
+    EXPECT_EQ(log, QStringList{QStringLiteral("written")});
+    Database again(nullptr, nullptr);
+    again.Open(t.path(), SQLiteOpenMode::ReadOnly);
+    EXPECT_EQ(again.ExecuteLongArrayQuery(QStringLiteral("SELECT x FROM t")), std::vector<qint64>{2});
+}

@@ -195,6 +195,17 @@ TEST_F(MessageBoxTest, DefaultTextsAndDefaultButtons)
     EXPECT_EQ(open()->DefaultButton(), ContentDialogButton::None);
     press(open()->CloseButton());
 
+    // A question may name the button Enter presses; Enter then answers with it.
+    MessageBoxStyleOptions secondary;
+    secondary.DefaultButton = MessageBoxStyleOptions::Button::Secondary;
+    auto chosen = start(api.ShowYesNoCancel(QStringLiteral("?"), std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                                            QVariant(), std::nullopt, secondary));
+    EXPECT_EQ(open()->DefaultButton(), ContentDialogButton::Secondary);
+    QTest::keyClick(open(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(chosen->done && chosen->value);
+    EXPECT_EQ(*chosen->value, MessageBoxResult::No);
+
     auto plain = startVoid(api.Show(QStringLiteral("!"), std::nullopt));
     EXPECT_EQ(open()->CloseButton()->text(), u"OK");
     EXPECT_FALSE(open()->PrimaryButton()->isVisible());

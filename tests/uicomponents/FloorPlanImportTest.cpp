@@ -119,11 +119,12 @@ TEST(FloorPlanImportTest, PdfPageBecomesTheFloorsPlan)
     ImportFixture f;
     f.import(QStringLiteral(" Grundriss EG .pdf"), writeA4());
     ASSERT_TRUE(f.selector);
-    // The first floor of a new project is named after the file.
-    EXPECT_EQ(f.editor->eg->ShortName(), QStringLiteral("Grundriss EG"));
+    // The first floor of a new project is named after the file, once the page is confirmed.
+    EXPECT_EQ(f.editor->eg->ShortName(), QStringLiteral("EG"));
     EXPECT_FALSE(f.editor->eg->PlanHash());
 
     f.confirm(0, 90);
+    EXPECT_EQ(f.editor->eg->ShortName(), QStringLiteral("Grundriss EG"));
     EXPECT_EQ(f.editor->eg->PaperSizeMM(), QVector2D(297, 210));
     EXPECT_EQ(QImage::fromData(f.editor->eg->RawPlan()->RawData()).width(), 2245);
     EXPECT_FALSE(f.editor->eg->IsLoading());
@@ -198,6 +199,28 @@ TEST(FloorPlanImportTest, ReplacedPlanKeepsItsResolution)
     // The name came from the first plan and stays.
     EXPECT_EQ(f.editor->eg->ShortName(), QStringLiteral("alt"));
     EXPECT_TRUE(f.messages->shown.empty());
+}
+
+// Until a page is confirmed nothing about the floor changes: neither a cancelled choice nor a confirmed page that
+// does not render names the first floor after the file.
+TEST(FloorPlanImportTest, TheFloorKeepsItsNameUntilAPageIsImported)
+{
+    ImportFixture f;
+    const FloorRow before = f.row(0);
+    ASSERT_EQ(before.name, QStringLiteral("EG"));
+    f.import(QStringLiteral("CAD.pdf"), writeA4());
+    ASSERT_TRUE(f.selector);
+    EXPECT_EQ(f.selector->TargetFloor->ShortName(), QStringLiteral("EG"));
+    f.selector->OnCancel();
+    ProjectModel::settle();
+    EXPECT_EQ(f.editor->eg->ShortName(), QStringLiteral("EG"));
+    EXPECT_EQ(f.row(0), before);
+
+    f.selector.reset();
+    f.import(QStringLiteral("CAD.pdf"), writeA4());
+    f.confirm(3, 0);
+    EXPECT_EQ(f.messages_(), QStringList {kPlanNotLoaded});
+    EXPECT_EQ(f.row(0), before);
 }
 
 TEST(FloorPlanImportTest, ReplacingAPlanWithoutPaperSizeAsksFirst)

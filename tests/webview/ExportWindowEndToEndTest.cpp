@@ -253,8 +253,8 @@ TEST(ExportWindowEndToEndTest, APartialMatrixSavedAsSpreadsheetAndPdfThenTheQuil
         evaluate(preview->View()->page(), QStringLiteral("document.getElementById('grid').innerText")).toString();
     EXPECT_TRUE(shownText.contains(QStringLiteral("Teil-"))) << shownText.left(300).toStdString();
     // The matrix is wider than the window: shrunk to its width, its sensor columns show beside the actuators.
-    EXPECT_LE(evaluate(preview->View()->page(),
-                       QStringLiteral("document.documentElement.scrollWidth - document.documentElement.clientWidth"))
+    EXPECT_LE(evaluate(preview->View()->page(), QStringLiteral("(function (p) { return p.scrollWidth - p.clientWidth; })"
+                                                               "(document.getElementById('preview'))"))
                   .toDouble(),
               0.0);
     // The engine has painted the drawn grid before the picture is taken.
@@ -309,6 +309,12 @@ TEST(ExportWindowEndToEndTest, APartialMatrixSavedAsSpreadsheetAndPdfThenTheQuil
     auto* quilletPreview = previews.last.data();
     ASSERT_TRUE(QTest::qWaitFor([&] { return matrixShown(quilletPreview, *quilletPage->ViewModel()); }, 60000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return inkShare(quilletPreview->grab().toImage()) > 0.02; }, 20000));
+    // Fitted to the view like the matrix: no scroll bar hides its sensor columns.
+    EXPECT_LE(evaluate(quilletPreview->View()->page(),
+                       QStringLiteral("(function (p) { return p.scrollWidth - p.clientWidth; })"
+                                      "(document.getElementById('preview'))"))
+                  .toDouble(),
+              0.0);
     evidence(window, QStringLiteral("export-quillet.png"));
     window->close();
     settle();

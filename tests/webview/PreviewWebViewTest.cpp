@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTest>
@@ -57,13 +58,13 @@ struct PreviewFixture : ApiFixture
         api = std::shared_ptr<api::VanrikApi>(api::VanrikApi::Create(services()));
     }
 
-    std::unique_ptr<VanrikPreviewWebView> view()
+    std::unique_ptr<VanrikPreviewWebView> view(std::shared_ptr<IDelay> delay = std::make_shared<QuickDelay>())
     {
         VanrikPreviewWebView::Services s;
         s.selection = selection;
         s.api = api;
         s.logger = logger;
-        s.delay = std::make_shared<QuickDelay>();
+        s.delay = std::move(delay);
         s.analytics = std::make_shared<NullVanrikAnalytics>();
         s.settings = std::shared_ptr<IAppSettings>(&p.settings, [](IAppSettings*) {});
         s.project = p.model.project;
@@ -171,6 +172,9 @@ TEST(VanrikPreviewWebView, ShippedClientInTheRealBrowser)
     const QString text = runProgram(u"pdftotext"_qs, {pdf, u"-"_qs});
     EXPECT_TRUE(text.contains(u"Brandfallsteuermatrix nach VDI 6010 Blatt 1"_qs)) << text.left(500).toStdString();
     EXPECT_TRUE(text.contains(u"RM 1"_qs) || text.contains(u"Rauchmelder"_qs)) << text.left(500).toStdString();
+    // The signature block, a text frame of the sheet, is printed with it.
+    EXPECT_TRUE(text.contains(u"Ersteller: E. Beispiel"_qs)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Datum: "_qs)) << text.toStdString();
     QDir().mkpath(u"evidence"_qs);
     runProgram(u"pdftoppm"_qs, {u"-png"_qs, u"-r"_qs, u"60"_qs, u"-singlefile"_qs, pdf, u"evidence/preview-matrix"_qs});
     EXPECT_TRUE(QFile::exists(u"evidence/preview-matrix.png"_qs));
@@ -216,4 +220,85 @@ TEST(VanrikPreviewWebView, WithoutReportedSizeThePageIsA2)
         warned = warned || entry.message == u"The preview did not report a loaded DOM before the export, the PDF may be incomplete."_qs;
     if (!preview->DomLoaded())
         EXPECT_TRUE(warned);
+}
+
+// A print shows the document, not what is selected on the plan: the PDF printed with an element selected is, pixel
+// for pixel, the PDF printed with nothing selected, while the preview itself marks the element.
+TEST(VanrikPreviewWebView, APrintShowsNoSelection)
+{
+    PreviewFixture f;
+    auto viewModel = f.make();
+    auto preview = f.view();
+    runSync(preview->InitializeWebView(viewModel));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview->DomLoaded() && viewModel->PreviewTableDimensionsKnown(); }, 30000));
+    QWebEnginePage* page = preview->View()->page();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return evaluate(page, QStringLiteral("document.querySelectorAll('#grid td').length")).toInt() > 10; }, 20000));
+    const auto print = [&](const QString& name) {
+        const QString pdf = QDir(f.folder).filePath(name + u".pdf"_qs);
+        QSaveFile file(pdf);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        EXPECT_TRUE(runSync(preview->CreatePreviewExport(file)));
+        const QString picture = QDir(f.folder).filePath(name);
+        runProgram(u"pdftoppm"_qs, {u"-png"_qs, u"-r"_qs, u"72"_qs, u"-singlefile"_qs, pdf, picture});
+        return QImage(picture + u".png"_qs);
+    };
+    const QImage plain = print(u"nothing-selected"_qs);
+    ASSERT_FALSE(plain.isNull());
+
+    // The damper "BSK 2", whose row the preview marks.
+    f.selection->SetSelectedElement(f.p.model.elements->GetListOfActuators().at(1));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return evaluate(page, QStringLiteral("document.querySelectorAll('#grid .vk-selected').length")).toInt() > 0; },
+        20000));
+    const QImage selected = print(u"element-selected"_qs);
+    ASSERT_EQ(selected.size(), plain.size());
+    int differing = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x)
+            differing += plain.pixel(x, y) != selected.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+    QDir().mkpath(u"evidence"_qs);
+    selected.save(u"evidence/preview-print-with-selection.png"_qs);
+}
+
+// An inspection book of many zones: the preview shows its first sheets and leaves the others for later; its PDF
+// holds every sheet.
+TEST(VanrikPreviewWebView, ABookShowsItsFirstSheetsAndPrintsThemAll)
+{
+    PreviewFixture f;
+    const auto smoke = f.p.sensorKind(QStringLiteral("OM"), QStringLiteral("Optischer Melder"));
+    QStringList zones;
+    for (int i = 0; i < 16; ++i) {
+        zones << QStringLiteral("Halle %1").arg(i + 1);
+        f.p.zone(zones.back(), float(400 + i * 110), VanrikColor(0x33, 0x66, 0x99, 0xFF));
+        f.p.place<Sensor>(smoke, QString::number(i + 1), float(450 + i * 110), QStringLiteral("Alarm"));
+    }
+    auto viewModel = f.make();
+    viewModel->setSelectedExportType(ExportType::Pruefbuch);
+    // The print waits for the page to report that it holds every sheet.
+    auto preview = f.view(std::make_shared<PatientDelay>());
+    runSync(preview->InitializeWebView(viewModel));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview->DomLoaded() && viewModel->PreviewTableDimensionsKnown(); }, 30000));
+    QWebEnginePage* page = preview->View()->page();
+    const auto count = [&](const char* selector) {
+        return evaluate(page, QStringLiteral("document.querySelectorAll('%1').length").arg(QLatin1String(selector))).toInt();
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count("#grid .vk-slot") >= 18; }, 20000));
+    // What lies far below the view is not asked for.
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_GT(count("#grid .vk-slot.vk-pending"), 0);
+    EXPECT_GE(count("#grid .vk-slot .vk-sheet"), 1);
+    QDir().mkpath(u"evidence"_qs);
+    preview->grab().save(u"evidence/preview-book-first-sheets.png"_qs);
+
+    const QString pdf = QDir(f.folder).filePath(u"book.pdf"_qs);
+    QSaveFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(runSync(preview->CreatePreviewExport(file)));
+    EXPECT_EQ(count("#grid .vk-slot.vk-pending"), 0);
+    const QString text = runProgram(u"pdftotext"_qs, {pdf, u"-"_qs});
+    for (const QString& zone : zones)
+        EXPECT_TRUE(text.contains(zone)) << zone.toStdString();
 }

@@ -6,9 +6,30 @@
 #include "data/service/MatrixExportPageVMRegistry.h"
 #include "data/viewmodel/MatrixExportPageVM.h"
 #include "opendocument/GridHtmlRenderer.h"
+#include "utility/DotNetFormat.h"
 #include "utility/Errors.h"
 
+#include <QCoroFuture>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtConcurrent>
+#include <algorithm>
+
 namespace vanrik::api {
+
+namespace {
+
+// A count of the query, or the fallback where it is absent or no whole number.
+int queryNumber(const RequestContext& context, const QString& name, int fallback)
+{
+    const QString text = context.Query(name);
+    if (text.isEmpty())
+        return fallback;
+    return DotNetFormat::tryParseInt32(text).value_or(fallback);
+}
+
+} // namespace
 
 std::unique_ptr<MatrixExporter> GetPreviewGrid::ExporterFor(MatrixExportPageVM& viewModel, ExportType type) const
 {
@@ -25,12 +46,53 @@ std::unique_ptr<MatrixExporter> GetPreviewGrid::ExporterFor(MatrixExportPageVM& 
     }
 }
 
-QString GetPreviewGrid::Render(MatrixExportPageVM& viewModel, ExportType type) const
+GetPreviewGrid::Sheets GetPreviewGrid::Build(MatrixExporter& exporter, int first, int count, const QString& fontName)
 {
-    const auto exporter = ExporterFor(viewModel, type);
-    const auto document = exporter->CreateDocument();
-    exporter->CreateDocumentContent(document.get());
-    return opendocument::GridHtmlRenderer::Render(*document, viewModel.Design()->FontName());
+    const auto document = exporter.CreateDocument();
+    const auto plans = exporter.PlanSheets(*document);
+    Sheets sheets;
+    for (const auto& plan : plans)
+        sheets.Names << plan.Name;
+    sheets.First = std::clamp(first, 0, int(plans.size()));
+    const int end = int(std::min<qint64>(qint64(sheets.First) + std::max(count, 0), qint64(plans.size())));
+    // The classes of one answer must not meet those of another on the same page.
+    opendocument::GridHtmlRenderer renderer(*document, fontName, QStringLiteral("p%1-").arg(sheets.First));
+    // Only the sheets asked for are built; a whole content may be more than one table.
+    for (int i = sheets.First; i < end; ++i) {
+        const std::size_t before = document->Tables.size();
+        plans[std::size_t(i)].Build(*document);
+        QString html;
+        for (std::size_t t = before; t < document->Tables.size(); ++t)
+            if (const auto& table = document->Tables[t])
+                renderer.RenderTable(*table, html);
+        sheets.Html << html;
+    }
+    sheets.Style = renderer.Style();
+    return sheets;
+}
+
+QString GetPreviewGrid::ToJson(const Sheets& sheets)
+{
+    QJsonObject answer;
+    answer.insert(QStringLiteral("names"), QJsonArray::fromStringList(sheets.Names));
+    answer.insert(QStringLiteral("first"), sheets.First);
+    answer.insert(QStringLiteral("style"), sheets.Style);
+    answer.insert(QStringLiteral("sheets"), QJsonArray::fromStringList(sheets.Html));
+    return QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact));
+}
+
+QFuture<GetPreviewGrid::Outcome> GetPreviewGrid::StartBuild(std::shared_ptr<MatrixExporter> exporter, int first,
+                                                           int count, QString fontName)
+{
+    return QtConcurrent::run([exporter, first, count, fontName] {
+        Outcome outcome;
+        try {
+            outcome.Built = Build(*exporter, first, count, fontName);
+        } catch (...) {
+            outcome.Failure = std::current_exception();
+        }
+        return outcome;
+    });
 }
 
 QCoro::Task<ApiResponse> GetPreviewGrid::Execute(RequestContext& context)
@@ -41,7 +103,17 @@ QCoro::Task<ApiResponse> GetPreviewGrid::Execute(RequestContext& context)
     const auto viewModel = m_services.registry ? m_services.registry->TryGetLatestInstance() : nullptr;
     if (!viewModel)
         throw InvalidOperationError(QStringLiteral("ViewModel not found."));
-    co_return ApiResponse::Text(200, QStringLiteral("text/html"), Render(*viewModel, *type), context.Uri());
+    const int first = queryNumber(context, QStringLiteral("sheet"), 0);
+    const int count = std::clamp(queryNumber(context, QStringLiteral("count"), 1), 1, kMaxSheetsPerRequest);
+    if (first < 0)
+        co_return ApiResponse::Status(400, context.Uri());
+    // The page's choices are taken here; the sheets of a large building take long to build, so not on this thread.
+    std::shared_ptr<MatrixExporter> exporter = ExporterFor(*viewModel, *type);
+    QFuture<Outcome> building = StartBuild(std::move(exporter), first, count, viewModel->Design()->FontName());
+    const Outcome outcome = co_await std::move(building);
+    if (outcome.Failure)
+        std::rethrow_exception(outcome.Failure);
+    co_return ApiResponse::Text(200, QStringLiteral("application/json"), ToJson(outcome.Built), context.Uri());
 }
 
 } // namespace vanrik::api

@@ -4,6 +4,10 @@
 #include "api/Route.h"
 #include "data/export/ExportType.h"
 
+#include <QFuture>
+#include <QString>
+#include <QStringList>
+#include <exception>
 #include <memory>
 
 namespace vanrik {
@@ -13,12 +17,27 @@ class MatrixExporter;
 
 namespace vanrik::api {
 
-// The preview of an export as HTML: the sheets the latest export page's exporter builds for the kind (built, not
-// saved). The optional second segment (zone number or sensor id of the page address) is the page's own; the
-// export page's choices decide.
+// The preview of an export: sheets of the document the latest export page's exporter builds for the kind (built,
+// not saved), as HTML, a few at a time. The query's "sheet" (default 0) names the first sheet wanted and "count"
+// (default 1) how many follow; the answer is JSON with the names of all sheets, the index of the first sheet
+// given, the style that goes with them and their HTML. The sheets are built on a worker, and only those asked
+// for. The optional second segment (zone number or sensor id of the page address) is the page's own; the export
+// page's choices decide.
 class GetPreviewGrid final : public Route
 {
 public:
+    // A print asks for every sheet: in pieces of at most this many.
+    static constexpr int kMaxSheetsPerRequest = 50;
+
+    // What one request builds.
+    struct Sheets
+    {
+        QStringList Names;
+        int First = 0;
+        QString Style;
+        QStringList Html;
+    };
+
     explicit GetPreviewGrid(ApiServices services) : m_services(std::move(services)) {}
 
     QString RequestRegex() const override
@@ -30,10 +49,22 @@ public:
     // The exporter of an effective export kind: the Quillet matrix is the complete matrix with fixed choices
     // under its own title; the minimal inspection plan is the minimal matrix in inspection form.
     std::unique_ptr<MatrixExporter> ExporterFor(MatrixExportPageVM& viewModel, ExportType type) const;
-    // The HTML of the sheets.
-    QString Render(MatrixExportPageVM& viewModel, ExportType type) const;
+    // Plans the exporter's sheets and builds the `count` of them from `first` (fewer at the end; none past it),
+    // on the calling thread.
+    static Sheets Build(MatrixExporter& exporter, int first, int count, const QString& fontName);
+    // The answer's text.
+    static QString ToJson(const Sheets& sheets);
 
 private:
+    struct Outcome
+    {
+        Sheets Built;
+        std::exception_ptr Failure;
+    };
+    // Kept out of the coroutine: the compiler mishandles lambdas with captured values in coroutine frames.
+    static QFuture<Outcome> StartBuild(std::shared_ptr<MatrixExporter> exporter, int first, int count,
+                                       QString fontName);
+
     ApiServices m_services;
 };
 

@@ -2,6 +2,7 @@
 
 #include "data/service/IVanrikWebLauncher.h"
 #include "utility/Errors.h"
+#include "utility/WebAddress.h"
 
 namespace vanrik::api {
 
@@ -15,7 +16,7 @@ QCoro::Task<ApiResponse> OpenExternalLink::Execute(RequestContext& context)
     const QString scheme = uri.scheme().toLower();
     if (scheme != u"https" && scheme != u"mailto")
         co_return ApiResponse::Status(400, context.Uri());
-    co_await required(m_services.launcher, "launcher").OpenWebsiteStatic(uri);
+    co_await required(m_services.launcher, "launcher").OpenWebsiteStatic(WebAddress::WithMailFieldsOnly(uri));
     co_return ApiResponse::Text(200, QStringLiteral("application/json"), QStringLiteral("{\"success\": true}"),
                                 context.Uri());
 }

@@ -58,7 +58,7 @@ ErrorCheckingList::ErrorCheckingList(std::shared_ptr<ErrorCheckingListVM> viewMo
     m_listArea = new QWidget(this);
     auto* listLayout = new QVBoxLayout(m_listArea);
     listLayout->setContentsMargins(0, 0, 0, 0);
-    m_empty = new QLabel(qtTrId("ErrorCheckingList_Empty"), m_listArea);
+    m_empty = new QLabel(m_listArea);
     m_empty->setWordWrap(true);
     m_empty->setContentsMargins(4, 4, 4, 4);
     listLayout->addWidget(m_empty);
@@ -88,7 +88,8 @@ ErrorCheckingList::ErrorCheckingList(std::shared_ptr<ErrorCheckingListVM> viewMo
 
     m_connections.emplace_back(m_vm->FindingsChanged.connect([this] { refreshState(); }));
     m_connections.emplace_back(m_vm->PropertyChanged.connect([this](const QString& name) {
-        if (name == QLatin1String(IErrorCheckingListVM::ZenModeProperty))
+        if (name == QLatin1String(IErrorCheckingListVM::ZenModeProperty)
+            || name == QLatin1String(ErrorCheckingListVM::EmptyTextProperty))
             refreshState();
     }));
     m_connections.emplace_back(m_vm->ScrollToTop.connect([this] { m_list->verticalScrollBar()->setValue(0); }));
@@ -193,7 +194,8 @@ void ErrorCheckingList::refreshState()
     }
     m_compact->setVisible(zen);
     m_listArea->setVisible(!zen);
-    m_compactText->setText(count == 0 ? qtTrId("ErrorCheckingList_Empty") : qtTrId("ErrorCheckingList_ZenSummary"));
+    m_empty->setText(m_vm->EmptyText());
+    m_compactText->setText(count == 0 ? m_vm->EmptyText() : qtTrId("ErrorCheckingList_ZenSummary"));
     m_empty->setVisible(count == 0);
     m_list->setVisible(count > 0);
     // Up to a few rows at once; longer lists scroll.

@@ -1,24 +1,15 @@
 #include "app/controls/FloorSizeComparator.h"
 
 #include "app/AppServices.h"
+#include "app/controls/FloorSizeCard.h"
+#include "app/controls/FlowLayout.h"
 #include "data/repositories/IFloorRepository.h"
 #include "data/viewmodel/FloorSizeComparatorViewModel.h"
 
-#include <QEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <cmath>
 
 namespace vanrik {
-
-namespace {
-
-constexpr int kGap = 16;
-constexpr int kTextHeight = 36;
-
-} // namespace
 
 FloorSizeComparator::FloorSizeComparator(QWidget* parent) : QWidget(parent)
 {
@@ -38,7 +29,9 @@ FloorSizeComparator::FloorSizeComparator(QWidget* parent) : QWidget(parent)
     m_warning->setStyleSheet(QStringLiteral("color: #B35C00; font-weight: bold;"));
     m_boxes = new QWidget(this);
     m_boxes->setObjectName(QStringLiteral("ComparisonPanel"));
-    m_boxes->installEventFilter(this);
+    // The cards wrap to further rows where the column is narrower than all of them.
+    m_cards = new FlowLayout(m_boxes, 12);
+    m_cards->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(heading);
     layout->addWidget(m_hint);
     layout->addWidget(m_warning);
@@ -66,64 +59,21 @@ void FloorSizeComparator::refresh()
     m_hint->setVisible(m_vm->NoComparisonDataAvailable());
     m_warning->setVisible(m_vm->SizeWarningVisible());
     m_boxes->setVisible(!m_vm->NoComparisonDataAvailable());
-    int width = 0;
-    int height = 0;
-    for (const auto& item : m_vm->Items()) {
-        width += int(std::ceil(std::max(item->MaxScaledWidth(), 90.0))) + kGap;
-        height = std::max(height, int(std::ceil(item->MaxScaledHeight())) + kTextHeight);
+    while (QLayoutItem* item = m_cards->takeAt(0)) {
+        delete item->widget();
+        delete item;
     }
-    m_boxes->setMinimumSize(width, height);
-    m_boxes->update();
+    for (const auto& item : m_vm->Items())
+        m_cards->addWidget(new FloorSizeCard(item, m_boxes));
 }
 
-bool FloorSizeComparator::eventFilter(QObject* watched, QEvent* event)
+std::vector<FloorSizeCard*> FloorSizeComparator::Cards() const
 {
-    if (watched == m_boxes && event->type() == QEvent::Paint) {
-        paintBoxes();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void FloorSizeComparator::paintBoxes()
-{
-    QPainter p(m_boxes);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QPalette pal = palette();
-    const QColor accent = pal.color(QPalette::Highlight);
-    int x = 1;
-    for (const auto& item : m_vm->Items()) {
-        const QRectF outer(x, 1, item->MaxScaledWidth(), item->MaxScaledHeight());
-        if (item->IsSelected()) {
-            const QRectF chosen(outer.topLeft(), QSizeF(item->SelectedProportionalWidth(), item->SelectedProportionalHeight()));
-            p.setPen(QPen(accent, 2));
-            p.setBrush(QColor(accent.red(), accent.green(), accent.blue(), 50));
-            p.drawRect(chosen);
-        } else {
-            p.setPen(QPen(pal.color(QPalette::WindowText), 1));
-            p.setBrush(pal.color(QPalette::Base));
-            p.drawRect(outer);
-        }
-        if (item->HasPreviousSize()) {
-            const QRectF previous(outer.topLeft(), QSizeF(item->PreviousProportionalWidth(), item->PreviousProportionalHeight()));
-            p.setPen(QPen(pal.color(QPalette::WindowText), 1, Qt::DashLine));
-            p.setBrush(Qt::NoBrush);
-            p.drawRect(previous);
-        }
-        const QString sizeText = item->HasPreviousSize()
-                                     ? *item->PreviousSizeText() + QStringLiteral(" \u2192 ") + item->SizeText()
-                                     : item->SizeText();
-        p.setPen(pal.color(QPalette::WindowText));
-        const int textWidth = int(std::max(item->MaxScaledWidth(), 90.0)) + kGap / 2;
-        const QRectF nameRect(x, outer.bottom() + 2, textWidth, 16);
-        QFont bold = font();
-        bold.setBold(item->IsSelected());
-        p.setFont(bold);
-        p.drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter, item->Name());
-        p.setFont(font());
-        p.drawText(nameRect.translated(0, 16), Qt::AlignLeft | Qt::AlignVCenter, sizeText);
-        x += int(std::ceil(std::max(item->MaxScaledWidth(), 90.0))) + kGap;
-    }
+    std::vector<FloorSizeCard*> cards;
+    for (int i = 0; i < m_cards->count(); ++i)
+        if (auto* card = qobject_cast<FloorSizeCard*>(m_cards->itemAt(i)->widget()))
+            cards.push_back(card);
+    return cards;
 }
 
 } // namespace vanrik

@@ -5,15 +5,18 @@
 #include <QVector2D>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 class QLabel;
 
 namespace vanrik {
 
 class Floor;
+class FloorSizeCard;
 class FloorSizeComparatorViewModel;
+class FlowLayout;
 
-// The paper size about to be chosen beside the other floors' plan sizes: one box per floor, all to one scale,
+// The paper size about to be chosen beside the other floors' plan sizes: one card per floor, all to one scale,
 // the target's previous size dashed inside its box, and a warning when the sizes differ too much.
 class FloorSizeComparator : public QWidget
 {
@@ -30,17 +33,17 @@ public:
     QLabel* Warning() const { return m_warning; }
     QWidget* Boxes() const { return m_boxes; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // One card per floor, in the comparison's order.
+    std::vector<FloorSizeCard*> Cards() const;
 
 private:
     void refresh();
-    void paintBoxes();
 
     std::shared_ptr<FloorSizeComparatorViewModel> m_vm;
     QLabel* m_hint;
     QLabel* m_warning;
     QWidget* m_boxes;
+    FlowLayout* m_cards;
     std::vector<ScopedConnection> m_connections;
 };
 

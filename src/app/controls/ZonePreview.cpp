@@ -80,13 +80,30 @@ void ZonePreview::onOwnPropertyChanged(const QString& name)
     update();
 }
 
+void ZonePreview::paintSwatch(QPainter& painter, const QRectF& rect, const std::optional<VanrikColor>& fill,
+                              const std::optional<VanrikColor>& stroke)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(fill ? QBrush(QColor::fromRgba(fill->ToQRgb())) : QBrush(Qt::NoBrush));
+    painter.setPen(stroke ? QPen(QColor::fromRgba(stroke->ToQRgb()), 2) : QPen(Qt::NoPen));
+    painter.drawRoundedRect(rect.adjusted(1, 1, -1, -1), 3, 3);
+}
+
 void ZonePreview::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(m_shownFill ? QBrush(QColor::fromRgba(m_shownFill->ToQRgb())) : QBrush(Qt::NoBrush));
-    p.setPen(m_shownStroke ? QPen(QColor::fromRgba(m_shownStroke->ToQRgb()), 2) : QPen(Qt::NoPen));
-    p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 3, 3);
+    paintSwatch(p, QRectF(rect()), m_shownFill, m_shownStroke);
+}
+
+QPixmap ZonePreview::Swatch(const vanrik::Zone& zone, int side)
+{
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    VanrikColor stroke = zone.ZoneColor();
+    stroke.A = kStrokeAlpha;
+    paintSwatch(painter, QRectF(0, 0, side, side), zone.ZoneColor(), stroke);
+    return pixmap;
 }
 
 } // namespace vanrik

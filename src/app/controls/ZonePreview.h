@@ -4,10 +4,13 @@
 #include "utility/ObservableObject.h"
 #include "utility/WeakEventListener.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 #include <memory>
 #include <optional>
+
+class QPainter;
 
 namespace vanrik {
 
@@ -37,6 +40,9 @@ public:
     std::optional<VanrikColor> ShownFill() const { return m_shownFill; }
     std::optional<VanrikColor> ShownStroke() const { return m_shownStroke; }
 
+    // The same swatch as a picture of the given side, for lists that paint their rows themselves.
+    static QPixmap Swatch(const vanrik::Zone& zone, int side);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -47,6 +53,8 @@ private:
     };
     using Listener = WeakEventListener<Sink, vanrik::Zone, QString>;
 
+    static void paintSwatch(QPainter& painter, const QRectF& rect, const std::optional<VanrikColor>& fill,
+                            const std::optional<VanrikColor>& stroke);
     void zonePropertyChanged(const QString& name);
     void onOwnPropertyChanged(const QString& name);
 

@@ -3,9 +3,10 @@
 #include "app/controls/ProfileButton.h"
 #include "app/services/AvatarService.h"
 #include "app/services/CategoryLogger.h"
+#include "app/services/InstallationRegion.h"
+#include "app/services/LocalSecretManager.h"
 #include "app/views/LoginView.h"
 #include "app/views/PageRegistry.h"
-#include "data/service/FixedUserRegion.h"
 #include "data/service/ILinkAttributionService.h"
 #include "data/service/IVanrikWebLauncher.h"
 #include "data/service/WebsiteAutoLoginService.h"
@@ -59,8 +60,9 @@ void AccountServices::Register(ServiceCollection& s)
                                                          r.Require<CategoryLogger<WebsiteAutoLoginService>>());
     });
 
-    // The installation does not tell the Swiss market apart yet.
-    s.Add<IUserRegion>(ServiceLifetime::Singleton, [](ServiceResolver&) { return std::make_shared<FixedUserRegion>(); });
+    s.Add<IUserRegion>(ServiceLifetime::Singleton, [](ServiceResolver& r) {
+        return std::make_shared<InstallationRegion>(LocalSecretManager().Fetch().Region, r.Get<IPolicySettingsService>());
+    });
     s.AddLogger<AvatarService>(QStringLiteral("Vanrik.Dudaza.Services.AvatarService"));
     s.Add<IAvatarService>(ServiceLifetime::Singleton, [](ServiceResolver& r) {
         AvatarService::Services d;

@@ -2,6 +2,7 @@
 
 #include "utility/Errors.h"
 #include "utility/ILogger.h"
+#include "utility/WebAddress.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -37,6 +38,8 @@ QCoro::Task<void> BrandLauncher::OpenWebsiteStatic(QUrl uri)
         m_logger->LogWarning(QStringLiteral("Refused to open an address of the scheme '{Scheme}'."), {uri.scheme()});
         co_return;
     }
+    // A page or a received text may name the address: a mail keeps only the fields of the message.
+    uri = WebAddress::WithMailFieldsOnly(uri);
     if (!m_open(uri))
         m_logger->LogTrace(QStringLiteral("Open website not successful: {Uri}"), {TraceForm(uri)});
 }

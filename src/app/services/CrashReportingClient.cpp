@@ -4,10 +4,15 @@
 #include "app/services/InactiveCrashReportingClient.h"
 #include "app/services/SentryDiagnosticLogger.h"
 #include "data/service/IHttpService.h"
+#include "platform/FileLock.h"
 #include "utility/Errors.h"
 #include "utility/FireAndForget.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QEventLoop>
+#include <QTimeZone>
+#include <QTimer>
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QRegularExpression>
@@ -27,6 +32,30 @@ const QString kEnvelopeSuffix = QStringLiteral(".envelope");
 double unixSeconds(const DateTime& utc)
 {
     return double(utc.ticks() - DateTime::UnixEpochTicks) / double(DateTime::TicksPerSecond);
+}
+
+// RFC 3339 in UTC, as session times are given.
+std::string isoTime(const DateTime& utc)
+{
+    return QDateTime::fromMSecsSinceEpoch((utc.ticks() - DateTime::UnixEpochTicks) / DateTime::TicksPerMillisecond,
+                                          QTimeZone::utc())
+        .toString(Qt::ISODateWithMs)
+        .toStdString();
+}
+
+std::optional<DateTime> fromIsoTime(const std::string& text)
+{
+    const QDateTime parsed = QDateTime::fromString(QString::fromStdString(text), Qt::ISODateWithMs);
+    if (!parsed.isValid())
+        return std::nullopt;
+    return DateTime::fromUnixMilliseconds(parsed.toMSecsSinceEpoch());
+}
+
+// One item of an envelope: its header line and its payload line.
+std::string envelopeItem(const char* type, const std::string& payload)
+{
+    const nlohmann::json item = {{"type", type}, {"length", payload.size()}};
+    return item.dump() + "\n" + payload + "\n";
 }
 
 std::string utf8(const QString& text)
@@ -74,6 +103,7 @@ std::optional<CrashReportingClient::Endpoint> CrashReportingClient::Endpoint::Pa
 std::shared_ptr<CrashReportingClient> CrashReportingClient::Create(Options options)
 {
     std::shared_ptr<CrashReportingClient> client(new CrashReportingClient(std::move(options)));
+    client->readPreviousSessions();
     client->scheduleSend();
     return client;
 }
@@ -102,7 +132,8 @@ void CrashReportingClient::AddBreadcrumb(const QString& message, const QMap<QStr
     m_breadcrumbs.Add(message, data);
 }
 
-QByteArray CrashReportingClient::BuildEnvelope(const Guid& id, const std::exception_ptr& failure, bool handled) const
+QByteArray CrashReportingClient::BuildEnvelope(const Guid& id, const std::exception_ptr& failure, bool handled,
+                                               const std::string& session) const
 {
     const auto [type, message] = describe(failure);
     nlohmann::json crumbs = nlohmann::json::array();
@@ -137,7 +168,161 @@ QByteArray CrashReportingClient::BuildEnvelope(const Guid& id, const std::except
     const std::string payload = event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     const nlohmann::json header = {{"event_id", utf8(id.toStringN())}};
     const nlohmann::json item = {{"type", "event"}, {"length", payload.size()}, {"content_type", "application/json"}};
-    return QByteArray::fromStdString(header.dump() + "\n" + item.dump() + "\n" + payload + "\n");
+    std::string envelope = header.dump() + "\n" + item.dump() + "\n" + payload + "\n";
+    if (!session.empty())
+        envelope += envelopeItem("session", session);
+    return QByteArray::fromStdString(envelope);
+}
+
+QString CrashReportingClient::sessionPath(const Guid& id, const char* suffix) const
+{
+    return QDir(m_options.cacheFolder).filePath(QStringLiteral("session-") + id.toStringN() + QLatin1String(suffix));
+}
+
+void CrashReportingClient::readPreviousSessions()
+{
+    const QDir folder(m_options.cacheFolder);
+    for (const QString& name : folder.entryList({QStringLiteral("session-*.json")}, QDir::Files)) {
+        const std::optional<Guid> id = Guid::tryParse(name.mid(8, 32));
+        if (!id || name.size() != 8 + 32 + 5)
+            continue;
+        // A lock another process holds is the session of an instance that still runs.
+        std::unique_ptr<FileLock> lock;
+        try {
+            lock = FileLock::TryLock(sessionPath(*id, ".lock"));
+        } catch (const std::exception&) {
+        }
+        if (!lock)
+            continue;
+        QFile file(sessionPath(*id, ".json"));
+        // The cache folder is the user's own; what it holds is still read with care.
+        const nlohmann::json record =
+            file.open(QIODevice::ReadOnly) ? nlohmann::json::parse(file.read(64 * 1024).toStdString(), nullptr, false)
+                                           : nlohmann::json();
+        file.close();
+        const auto text = [&record](const char* key) {
+            return record.is_object() && record.contains(key) && record[key].is_string() ? record[key].get<std::string>()
+                                                                                          : std::string();
+        };
+        const std::string status = text("status");
+        if (status != "exited" && status != "abnormal")
+            m_crashedLastRun = QStringLiteral("yes");
+        const std::optional<DateTime> started = fromIsoTime(text("started"));
+        const std::optional<DateTime> updated = fromIsoTime(text("timestamp"));
+        if (status == "ok" && started && updated) {
+            // The run ended without ending its session: it is closed as abnormal, at the time it was last heard of.
+            Session previous{*id, *started, *updated, 0, QStringLiteral("abnormal"), false};
+            if (record.contains("errors") && record["errors"].is_number_integer())
+                previous.Errors = record["errors"].get<int>();
+            const std::string item = sessionItem(previous);
+            writeEnvelope(Guid::newGuid(), QByteArray::fromStdString("{}\n" + envelopeItem("session", item)));
+        }
+        QFile::remove(sessionPath(*id, ".json"));
+        QFile::remove(sessionPath(*id, ".lock"));
+    }
+}
+
+std::string CrashReportingClient::sessionItem(Session& session)
+{
+    const double duration = double(session.Updated.ticks() - session.Started.ticks()) / double(DateTime::TicksPerSecond);
+    const nlohmann::json item = {
+        {"sid", utf8(session.Id.toString())},
+        {"init", session.Init},
+        {"started", isoTime(session.Started)},
+        {"timestamp", isoTime(session.Updated)},
+        {"status", utf8(session.Status)},
+        {"errors", session.Errors},
+        {"duration", duration},
+        {"attrs", {{"release", utf8(m_options.release.toString(4))}, {"environment", "production"}}},
+    };
+    session.Init = false;
+    if (m_session && session.Id == m_session->Id)
+        saveSession(session);
+    return item.dump();
+}
+
+void CrashReportingClient::saveSession(const Session& session) const
+{
+    const nlohmann::json record = {{"sid", utf8(session.Id.toString())},
+                                   {"started", isoTime(session.Started)},
+                                   {"timestamp", isoTime(session.Updated)},
+                                   {"status", utf8(session.Status)},
+                                   {"errors", session.Errors}};
+    QDir().mkpath(m_options.cacheFolder);
+    QSaveFile file(sessionPath(session.Id, ".json"));
+    const QByteArray bytes = QByteArray::fromStdString(record.dump());
+    if ((!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) && m_options.diagnostics)
+        m_options.diagnostics->Log(CrashReportingLevel::Warning, QStringLiteral("The session could not be kept: {0}"), nullptr,
+                                   {file.errorString()});
+}
+
+bool CrashReportingClient::writeEnvelope(const Guid& id, const QByteArray& envelope)
+{
+    QDir().mkpath(m_options.cacheFolder);
+    QSaveFile file(QDir(m_options.cacheFolder).filePath(id.toStringN() + kEnvelopeSuffix));
+    if (!file.open(QIODevice::WriteOnly) || file.write(envelope) != envelope.size() || !file.commit()) {
+        if (m_options.diagnostics)
+            m_options.diagnostics->Log(CrashReportingLevel::Error, QStringLiteral("Envelope {0} could not be cached: {1}"),
+                                       nullptr, {id.toStringN(), file.errorString()});
+        return false;
+    }
+    return true;
+}
+
+void CrashReportingClient::StartSession()
+{
+    std::string item;
+    {
+        std::lock_guard lock(m_sessionMutex);
+        if (m_session)
+            return;
+        const DateTime now = m_options.clock->utcNow();
+        m_session = Session{Guid::newGuid(), now, now};
+        QDir().mkpath(m_options.cacheFolder);
+        try {
+            m_sessionLock = FileLock::TryLock(sessionPath(m_session->Id, ".lock"));
+        } catch (const std::exception& e) {
+            if (m_options.diagnostics)
+                m_options.diagnostics->Log(CrashReportingLevel::Warning, QStringLiteral("The session cannot be locked."), &e);
+        }
+        item = sessionItem(*m_session);
+    }
+    if (writeEnvelope(Guid::newGuid(), QByteArray::fromStdString("{}\n" + envelopeItem("session", item))))
+        scheduleSend();
+}
+
+void CrashReportingClient::EndSession(int exitStatus)
+{
+    std::string item;
+    {
+        std::lock_guard lock(m_sessionMutex);
+        if (!m_session || m_session->Status != u"ok")
+            return;
+        m_session->Status = exitStatus == 0 ? QStringLiteral("exited") : QStringLiteral("abnormal");
+        m_session->Updated = m_options.clock->utcNow();
+        item = sessionItem(*m_session);
+    }
+    if (writeEnvelope(Guid::newGuid(), QByteArray::fromStdString("{}\n" + envelopeItem("session", item))))
+        scheduleSend();
+}
+
+void CrashReportingClient::Flush(std::chrono::milliseconds bound)
+{
+    // The process is ending and its event loop is over: a loop of its own sends, for a bounded time. What does not
+    // go out stays in the cache folder for the next start.
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [this, &loop] {
+        if (!m_sending && QDir(m_options.cacheFolder).entryList({QStringLiteral("*") + kEnvelopeSuffix}, QDir::Files).isEmpty())
+            loop.quit();
+    });
+    deadline.start(bound);
+    poll.start(20);
+    fireAndForget(SendPending());
+    loop.exec();
 }
 
 Guid CrashReportingClient::CaptureException(const std::exception_ptr& failure, bool handled)
@@ -146,16 +331,22 @@ Guid CrashReportingClient::CaptureException(const std::exception_ptr& failure, b
         return Guid::empty();
     const Guid id = Guid::newGuid();
     try {
-        const QByteArray envelope = BuildEnvelope(id, failure, handled);
-        // On disk before anything goes out: a process that ends now still reports at the next start.
-        QDir().mkpath(m_options.cacheFolder);
-        QSaveFile file(QDir(m_options.cacheFolder).filePath(id.toStringN() + kEnvelopeSuffix));
-        if (!file.open(QIODevice::WriteOnly) || file.write(envelope) != envelope.size() || !file.commit()) {
-            if (m_options.diagnostics)
-                m_options.diagnostics->Log(CrashReportingLevel::Error, QStringLiteral("Envelope {0} could not be cached: {1}"),
-                                           nullptr, {id.toStringN(), file.errorString()});
-            return Guid::empty();
+        // The session learns of the failure in the same envelope; an unhandled one ends the run.
+        std::string session;
+        {
+            std::lock_guard lock(m_sessionMutex);
+            if (m_session && m_session->Status == u"ok") {
+                ++m_session->Errors;
+                if (!handled)
+                    m_session->Status = QStringLiteral("crashed");
+                m_session->Updated = m_options.clock->utcNow();
+                session = sessionItem(*m_session);
+            }
         }
+        const QByteArray envelope = BuildEnvelope(id, failure, handled, session);
+        // On disk before anything goes out: a process that ends now still reports at the next start.
+        if (!writeEnvelope(id, envelope))
+            return Guid::empty();
     } catch (const std::exception& e) {
         if (m_options.diagnostics)
             m_options.diagnostics->Log(CrashReportingLevel::Error, QStringLiteral("Capturing a failure failed."), &e);

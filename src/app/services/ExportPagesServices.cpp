@@ -1,6 +1,7 @@
 #include "app/services/ExportPagesServices.h"
 
 #include "app/services/CategoryLogger.h"
+#include "app/services/SaveFolders.h"
 #include "app/views/ExportCSV.h"
 #include "app/views/ExportNavigation.h"
 #include "app/views/ExportPage.h"
@@ -27,6 +28,7 @@
 #include "data/viewmodel/ExportCSVVM.h"
 #include "data/viewmodel/ExportPDFVM.h"
 #include "platform/IStateSaverFactory.h"
+#include "sqlite/IDatabase.h"
 #include "utility/IClock.h"
 
 namespace vanrik {
@@ -40,6 +42,11 @@ void ExportPagesServices::Register(ServiceCollection& s)
     s.AddLogger<ExportPage>(QStringLiteral("Vanrik.Dudaza.View.ExportPage"));
     s.AddLogger<ExportQuilletPage>(QStringLiteral("Vanrik.Dudaza.View.ExportQuilletPage"));
     s.AddLogger<PdfRenderer>(QStringLiteral("Vanrik.Data.Export.PdfRenderer"));
+    // The folders the exports were saved to are remembered while the project is open.
+    s.Add<SaveFolders>(ServiceLifetime::Scoped, [](ServiceResolver& r) {
+        const auto database = r.Get<IDatabase>();
+        return std::make_shared<SaveFolders>(database ? database->Path() : QString());
+    });
     s.Add<ExportCSVVM>(Transient, [](ServiceResolver& r) {
         return std::make_shared<ExportCSVVM>(r.Require<IElementRepository>(), r.Get<IProjectInfo>(),
                                              r.Get<IStateSaverFactory>(), r.Get<IClock>());

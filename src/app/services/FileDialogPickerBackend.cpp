@@ -1,6 +1,8 @@
 #include "app/services/FileDialogPickerBackend.h"
 
 #include <QCoroSignal>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 
 namespace vanrik {
@@ -15,8 +17,14 @@ QCoro::Task<std::optional<QString>> FileDialogPickerBackend::Pick(FilePickerRequ
     auto* dialog = new QFileDialog(request.window);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setWindowModality(request.window ? Qt::WindowModal : Qt::ApplicationModal);
-    if (!request.startFolder.isEmpty())
-        dialog->setDirectory(request.startFolder);
+    // A folder that is gone would leave the dialog in the process's working folder: its nearest existing parent
+    // serves instead.
+    if (!request.startFolder.isEmpty()) {
+        QString folder = QDir::cleanPath(QDir(request.startFolder).absolutePath());
+        while (!QFileInfo(folder).isDir() && !QDir(folder).isRoot())
+            folder = QFileInfo(folder).absolutePath();
+        dialog->setDirectory(QFileInfo(folder).isDir() ? folder : QDir::homePath());
+    }
     if (request.listView)
         dialog->setViewMode(QFileDialog::List);
     if (request.mode == FilePickerRequest::Mode::Open) {

@@ -4,6 +4,7 @@
 #include "utility/Guid.h"
 
 #include <QString>
+#include <chrono>
 #include <exception>
 
 namespace vanrik {
@@ -19,6 +20,11 @@ public:
     virtual Guid CaptureException(const std::exception_ptr& failure, bool handled = true) = 0;
     // Whether the previous run crashed: "yes", "no", or "unknown, native crash handler not running".
     virtual QString CrashedLastRun() const { return QStringLiteral("unknown, native crash handler not running"); }
+    // The session of this run, reported with the failures: started with the process, ended with its exit status.
+    virtual void StartSession() {}
+    virtual void EndSession(int exitStatus) { (void)exitStatus; }
+    // Sends what is still to go, for at most the time given (the process is ending).
+    virtual void Flush(std::chrono::milliseconds bound) { (void)bound; }
 };
 
 } // namespace vanrik

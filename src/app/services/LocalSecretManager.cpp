@@ -36,6 +36,7 @@ bool LocalSecretManager::Configure()
     values.CommentsFileKey = text("CommentsFileKey");
     values.WebServiceAddress = text("WebServiceAddress").value_or(QString());
     values.QuilletContactMail = text("QuilletContactMail").value_or(QString());
+    values.Region = text("Region");
     m_values = values;
     return true;
 }
@@ -44,7 +45,7 @@ LocalSecrets LocalSecretManager::Fetch()
 {
     if (Configure())
         return *m_values;
-    return LocalSecrets{QStringLiteral("internal"), QString(), std::nullopt, QString(), QString()};
+    return LocalSecrets{QStringLiteral("internal"), QString(), std::nullopt, QString(), QString(), std::nullopt};
 }
 
 } // namespace vanrik

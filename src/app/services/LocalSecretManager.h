@@ -10,7 +10,7 @@ namespace vanrik {
 // Reads the installation's configuration file, a JSON object beside the program
 // ("installation.json"):
 //   {"Channel": "public", "CrashReportEndpoint": "https://...", "CommentsFileKey": "<32>#<16>",
-//    "WebServiceAddress": "https://...", "QuilletContactMail": "..."}
+//    "WebServiceAddress": "https://...", "QuilletContactMail": "...", "Region": "de-CH"}
 // A missing or unreadable file means an internal build: channel "internal", no crash reporting,
 // no comments-file key.
 class LocalSecretManager

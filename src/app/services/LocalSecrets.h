@@ -20,6 +20,8 @@ struct LocalSecrets
     QString WebServiceAddress;
     // Where Quillet planners' call-back requests are mailed; empty for none.
     QString QuilletContactMail;
+    // The market the installation serves, "de-CH" or "de-DE"; none when the file does not say.
+    NText Region;
 };
 
 } // namespace vanrik

@@ -1,5 +1,7 @@
 #include "app/services/ProjectOpenService.h"
 
+#include "app/services/WriteFailureCause.h"
+#include "app/views/IWindowIdAware.h"
 #include "data/config/MissingFileError.h"
 #include "data/config/UnauthorizedAccessError.h"
 #include "data/database/ProjectDatabase.h"
@@ -15,12 +17,15 @@
 #include "data/settings/IAppSettings.h"
 #include "data/strings/Resources.h"
 #include "sqlite/DatabaseErrors.h"
+#include "sqlite/SQLiteApi.h"
 #include "sqlite/SQLiteException.h"
 #include "utility/DotNetFormat.h"
 #include "utility/Errors.h"
 #include "utility/FireAndForget.h"
 #include "utility/HardDriveHelper.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <limits>
 
@@ -65,8 +70,16 @@ enum class DatabaseFailure {
     FileNotFound,
     UnsupportedFeatures,
     Corrupt,
+    // Another failure the file's content or its surroundings caused: told like an SQLite failure.
+    OtherFileFailure,
     Unexpected,
 };
+
+// SQLite read a page that is not what it wrote (a file cut short, overwritten in part).
+bool isCorruption(const SQLiteException& e)
+{
+    return e.SubType() == SQLiteExceptionSubType::SQLITE_CORRUPT || (e.SqlLiteErrorCode() & 0xff) == kSQLiteCorruptCode;
+}
 
 DatabaseFailure classifyDatabaseFailure(const std::exception_ptr& failure)
 {
@@ -78,10 +91,16 @@ DatabaseFailure classifyDatabaseFailure(const std::exception_ptr& failure)
         return DatabaseFailure::Locked;
     } catch (const DatabaseModifiedByNewerVersionException&) {
         return DatabaseFailure::NewerVersion;
+    } catch (const NotAProjectFileException&) {
+        return DatabaseFailure::NotADatabase;
     } catch (const SQLiteException& e) {
         if (e.SubType() == SQLiteExceptionSubType::SQLITE_GENERAL && e.SqlLiteErrorCode() == kNotADatabase)
             return DatabaseFailure::NotADatabase;
+        if (isCorruption(e))
+            return DatabaseFailure::Corrupt;
         return DatabaseFailure::OtherSQLite;
+    } catch (const ProjectFileDamagedException&) {
+        return DatabaseFailure::Corrupt;
     } catch (const MigrationsNotPossibleBecauseReadOnlyException&) {
         return DatabaseFailure::MigrationNotPossible;
     } catch (const FileNotFoundError&) {
@@ -90,6 +109,8 @@ DatabaseFailure classifyDatabaseFailure(const std::exception_ptr& failure)
         return DatabaseFailure::UnsupportedFeatures;
     } catch (const CorruptDatabaseFileException&) {
         return DatabaseFailure::Corrupt;
+    } catch (const VanrikError&) {
+        return DatabaseFailure::OtherFileFailure;
     } catch (...) {
         return DatabaseFailure::Unexpected;
     }
@@ -115,7 +136,7 @@ ConfigurationFailure classifyConfigurationFailure(const std::exception_ptr& fail
     }
 }
 
-enum class RestoreFailure { Cancelled, SQLite, Unexpected };
+enum class RestoreFailure { Cancelled, Corrupt, SQLite, OtherFileFailure, Unexpected };
 
 RestoreFailure classifyRestoreFailure(const std::exception_ptr& failure)
 {
@@ -123,8 +144,11 @@ RestoreFailure classifyRestoreFailure(const std::exception_ptr& failure)
         std::rethrow_exception(failure);
     } catch (const OperationCanceledError&) {
         return RestoreFailure::Cancelled;
-    } catch (const SQLiteException&) {
-        return RestoreFailure::SQLite;
+    } catch (const SQLiteException& e) {
+        return isCorruption(e) ? RestoreFailure::Corrupt : RestoreFailure::SQLite;
+    } catch (const VanrikError&) {
+        // Content the restore could not make sense of: the open says so rather than ending the program.
+        return RestoreFailure::OtherFileFailure;
     } catch (...) {
         return RestoreFailure::Unexpected;
     }
@@ -211,8 +235,10 @@ std::function<void()> ProjectOpenService::ReadOnlyErrorCallback() const
             return;
         QString message = text(u"Visual_FileReadOnly_Message");
         message.replace(QStringLiteral("{0}"), QStringLiteral("vanrik"));
-        // Each refused write asks again: the newest message replaces the one still open.
-        fireAndForget(boxes->Show(message, text(u"Visual_FileReadOnly_Title"), {}, std::nullopt, true));
+        // Each refused write asks again: the newest message replaces the one still open, over the window the
+        // user works in.
+        fireAndForget(boxes->Show(message, text(u"Visual_FileReadOnly_Title"), {},
+                                  NearestWindowId(QApplication::focusWidget()), true));
     };
 }
 
@@ -220,15 +246,32 @@ std::function<void(const SQLiteException&)> ProjectOpenService::QueryErrorCallba
 {
     std::weak_ptr<IMessageBoxService> weakBoxes = m_deps.messageBox;
     std::weak_ptr<ILogger> weakLogger = m_logger;
-    return [weakBoxes, weakLogger](const SQLiteException& failure) {
+    std::weak_ptr<ProjectDatabase> weakDatabase = m_deps.database;
+    return [weakBoxes, weakLogger, weakDatabase](const SQLiteException& failure) {
         if (const auto logger = weakLogger.lock())
             logger->LogError(QStringLiteral("Writing to the project file failed: {Message}"), {failure.toString()});
         const auto boxes = weakBoxes.lock();
         if (!boxes)
             return;
+        // SQLite names what it met ("disk I/O error", "readonly database"); the file system knows why.
+        QString cause = WriteFailureCause::Text(failure);
+        if (const auto database = weakDatabase.lock()) {
+            switch (database->DiagnoseWriteFailure()) {
+            case ProjectDatabase::WriteFailureCause::FileGone:
+                cause = text(u"Visual_FileWriteError_FileGone");
+                break;
+            case ProjectDatabase::WriteFailureCause::FolderReadOnly:
+                cause = text(u"Visual_FileWriteError_FolderReadOnly");
+                break;
+            case ProjectDatabase::WriteFailureCause::Other:
+                break;
+            }
+        }
         QString message = text(u"Visual_FileWriteError_Message");
-        message.replace(QStringLiteral("{0}"), failure.Cause());
-        fireAndForget(boxes->Show(message, text(u"Visual_FileWriteError_Title"), QVariant(), std::nullopt, true));
+        message.replace(QStringLiteral("{0}"), cause);
+        // Over the window where the change was made, which holds the focus while it is written.
+        fireAndForget(boxes->Show(message, text(u"Visual_FileWriteError_Title"), QVariant(),
+                                  NearestWindowId(QApplication::focusWidget()), true));
     };
 }
 
@@ -300,6 +343,7 @@ QCoro::Task<DirectlyOpenProjectResult> ProjectOpenService::RunOpen(QString path,
     }
 
     ProjectDatabase& database = *m_deps.database;
+    m_openedPath = path;
     std::weak_ptr<IVanrikAnalytics> analytics = m_deps.analytics;
     database.Configure(path, true, -1, m_fileIsReadOnly, false, createNew,
                        [analytics](const QString& name, const QMap<QString, QString>& data) {
@@ -503,12 +547,35 @@ QCoro::Task<DirectlyOpenProjectResult> ProjectOpenService::HandleDatabaseFailure
                                           errorTitle());
         break;
     case DatabaseFailure::Corrupt:
-        co_await FatalErrorLoadingProject(failure, text(u"Visual_CorruptFile"), text(u"Visual_CorruptFileTitle"));
+        co_await FatalErrorLoadingProject(failure, DamagedFileMessage(failure), text(u"Visual_CorruptFileTitle"));
+        break;
+    case DatabaseFailure::OtherFileFailure:
+        if (m_deps.telemetry)
+            m_deps.telemetry->TrackException(failure);
+        co_await FatalErrorLoadingProject(failure, text(u"Visual_OpenError"), text(u"Visual_OpenErrorTitle"));
         break;
     case DatabaseFailure::Unexpected:
         std::rethrow_exception(failure);
     }
     co_return DirectlyOpenProjectResult::Failed();
+}
+
+QString ProjectOpenService::DamagedFileMessage(const std::exception_ptr& failure) const
+{
+    QString backup;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const ProjectFileDamagedException& e) {
+        backup = e.BackupPath();
+    } catch (...) {
+    }
+    if (backup.isEmpty() && !m_openedPath.isEmpty())
+        backup = m_deps.database->NewestBackupOf(m_openedPath);
+    if (backup.isEmpty())
+        return text(u"Visual_CorruptFile");
+    QString message = text(u"Visual_CorruptFileWithBackup");
+    message.replace(QStringLiteral("{0}"), QDir::toNativeSeparators(backup));
+    return message;
 }
 
 QCoro::Task<DirectlyOpenProjectResult> ProjectOpenService::HandleConfigurationFailure(std::exception_ptr failure)
@@ -535,7 +602,11 @@ QCoro::Task<DirectlyOpenProjectResult> ProjectOpenService::HandleRestoreFailure(
     switch (classifyRestoreFailure(failure)) {
     case RestoreFailure::Cancelled:
         break;
+    case RestoreFailure::Corrupt:
+        co_await FatalErrorLoadingProject(failure, DamagedFileMessage(failure), text(u"Visual_CorruptFileTitle"));
+        break;
     case RestoreFailure::SQLite:
+    case RestoreFailure::OtherFileFailure:
         if (m_deps.telemetry)
             m_deps.telemetry->TrackException(failure);
         co_await FatalErrorLoadingProject(failure, text(u"Visual_OpenError"), text(u"Visual_OpenErrorTitle"));

@@ -110,6 +110,8 @@ private:
     QCoro::Task<DirectlyOpenProjectResult> HandleDatabaseFailure(std::exception_ptr failure);
     QCoro::Task<DirectlyOpenProjectResult> HandleConfigurationFailure(std::exception_ptr failure);
     QCoro::Task<DirectlyOpenProjectResult> HandleRestoreFailure(std::exception_ptr failure);
+    // The damaged-file message, naming the backup the failure names or else the newest one beside the file.
+    QString DamagedFileMessage(const std::exception_ptr& failure) const;
     IMessageBoxService& RequireMessageBox() const;
     QCoro::Task<void> ShowMessage(QString message, QString title);
     // Tells the user that the file refused a write ("file is read-only").
@@ -131,6 +133,8 @@ private:
     qint64 m_previousLapMs = 0;
     bool m_inViewerMode = true;
     bool m_fileIsReadOnly = true;
+    // The path the open was asked for.
+    QString m_openedPath;
     ScopedConnection m_loadedConnection;
 };
 

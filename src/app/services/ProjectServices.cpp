@@ -41,6 +41,7 @@
 #include "data/service/IMessageBoxService.h"
 #include "data/service/IProjectInfo.h"
 #include "data/service/IVanrikAnalytics.h"
+#include "data/service/IUserRegion.h"
 #include "data/service/IVanrikTelemetry.h"
 #include "data/service/ModelInitializationService.h"
 #include "ai/SemanticSearchService.h"
@@ -131,6 +132,13 @@ std::shared_ptr<IVanrikAnalytics> analytics(ServiceResolver& r)
 {
     auto a = r.Get<IVanrikAnalytics>();
     return a ? a : std::make_shared<NullVanrikAnalytics>();
+}
+
+// New projects take the installation's region; without one registered, "de-DE".
+bool servesSwissMarket(ServiceResolver& r)
+{
+    const auto region = r.Get<IUserRegion>();
+    return region && region->Region() == QLatin1String("de-CH");
 }
 
 // For classes that hold their collaborators by reference: the instance keeps them alive.
@@ -239,7 +247,7 @@ void ProjectServices::Register(ServiceCollection& s)
             r.Require<IFloorRepository>(), r.Require<IElementTypeRepository>(), r.Require<IElementRepository>(),
             r.Require<IZoneRepository>(), r.Require<ITagRepository>(), r.Require<IPlanFlagRepository>(),
             r.Require<ICommentRepository>(), r.Require<IProjectRepository>(), r.Require<ISemanticSearchService>(),
-            logger<ModelInitializationService>(r));
+            logger<ModelInitializationService>(r), servesSwissMarket(r));
     });
 
     // The page's model and its open. The page itself supplies the pop-up panel, the explorer and the

@@ -33,6 +33,7 @@
 #include "data/settings/IBlobCache.h"
 #include "data/viewmodel/NewsFeedVM.h"
 #include "data/service/IMessageBoxService.h"
+#include "data/service/IUserRegion.h"
 #include "data/service/IVanrikAnalytics.h"
 #include "data/service/IVanrikTelemetry.h"
 #include "data/settings/IAppSettings.h"
@@ -142,6 +143,7 @@ void StartPageServices::Register(ServiceCollection& s)
         d.clock = r.Get<IClock>();
         d.login = r.Get<ILoginService>();
         d.avatar = r.Get<IAvatarService>();
+        d.region = r.Get<IUserRegion>();
         d.heldElsewhere = [](const QString& path) {
             // Another process has the file open when the server of its key answers.
             const QString key = AppInstanceHelper::PathToKeyNormalization(path);

@@ -25,6 +25,12 @@ bool accessDenied(const QString& path)
     return ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
 }
 
+// Whether a temporary file can be made in the folder, for the user the process acts as.
+bool mayMakeFilesIn(const QString& folder)
+{
+    return ::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
 // The failure of a save file, by the kind the caller's handling tells apart.
 [[noreturn]] void throwFileError(const QSaveFile& file, const QString& path)
 {
@@ -86,14 +92,39 @@ void VanrikFileSavePicker::AddFileTypeVanrikQuillet()
     addChoice(QStringLiteral("vanrik Quillet") + QStringLiteral(" Projekt"), QStringLiteral(".vanrik-quillet"));
 }
 
-void VanrikFileSavePicker::OpenSaveFile(QSaveFile& file)
+std::optional<QByteArray> VanrikFileSavePicker::OpenSaveFile(QSaveFile& file)
 {
     // A folder that allows no new file has no room for the temporary file; a file that is there already and may
-    // be written is then written in place (Qt does so only when making the temporary file is refused). A new file
-    // in such a folder, or a failure of any other kind, stays a failure.
-    file.setDirectWriteFallback(QFileInfo(file.fileName()).isFile());
+    // be written is then written in place, once its old bytes are held to be put back. A new file in such a
+    // folder, or a failure of any other kind, stays a failure.
+    const QFileInfo target(file.fileName());
+    std::optional<QByteArray> oldBytes;
+    if (target.isFile() && !mayMakeFilesIn(target.absolutePath()) && !accessDenied(target.absoluteFilePath())) {
+        QFile old(target.absoluteFilePath());
+        if (!old.open(QIODevice::ReadOnly))
+            throw UnauthorizedAccessError(old.errorString());
+        oldBytes = old.readAll();
+        if (old.error() != QFileDevice::NoError)
+            throw IOError(old.errorString());
+    }
+    file.setDirectWriteFallback(oldBytes.has_value());
     if (!file.open(QIODevice::WriteOnly))
         throwFileError(file, file.fileName());
+    return oldBytes;
+}
+
+void VanrikFileSavePicker::RestoreInPlace(QSaveFile& file, const QByteArray& oldBytes)
+{
+    // What the save wrote is closed first, so none of it follows the old bytes in.
+    if (file.isOpen()) {
+        file.cancelWriting();
+        file.commit();
+    }
+    QFile target(file.fileName());
+    if (!target.open(QIODevice::ReadWrite) || target.write(oldBytes) != oldBytes.size() ||
+        !target.resize(oldBytes.size()) || !target.flush())
+        throw IOError(QStringLiteral("The old content of %1 could not be put back: %2")
+                          .arg(file.fileName(), target.errorString()));
 }
 
 QString VanrikFileSavePicker::FailureLogText(std::exception_ptr failure)
@@ -114,14 +145,24 @@ QString VanrikFileSavePicker::FailureLogText(std::exception_ptr failure)
 QCoro::Task<void> VanrikFileSavePicker::handleFailure(std::exception_ptr failure, const std::shared_ptr<ILogger>& logger,
                                                       const ErrorHandler& onError)
 {
-    const QString text = FailureLogText(failure);
-    if (text.isEmpty())
+    // A save its own page called off (the page left) has nobody to tell.
+    try {
         std::rethrow_exception(failure);
+    } catch (const OperationCanceledError&) {
+        co_return;
+    } catch (...) {
+    }
+    // Failures of other kinds than the file's own reach the user all the same: no save ends the program.
+    QString text = FailureLogText(failure);
+    if (text.isEmpty())
+        text = QStringLiteral("Saving the file failed");
     if (logger) {
         try {
             std::rethrow_exception(failure);
         } catch (const std::exception& e) {
             logger->LogCritical(text, {}, &e);
+        } catch (...) {
+            logger->LogCritical(text);
         }
     }
     if (onError) {
@@ -144,11 +185,22 @@ QCoro::Task<void> VanrikFileSavePicker::PickAndSaveFromAction(SaveAction saveAct
     auto run = PickAndRunWithPath(
         [saveAction](const QString& path) -> QCoro::Task<void> {
             QSaveFile file(path);
-            OpenSaveFile(file);
-            co_await saveAction(file);
-            // An action may commit the file itself once its content is complete.
-            if (file.isOpen() && !file.commit())
-                throwFileError(file, path);
+            const std::optional<QByteArray> oldBytes = OpenSaveFile(file);
+            std::exception_ptr failure;
+            try {
+                co_await saveAction(file);
+                // An action may commit the file itself once its content is complete.
+                if (file.isOpen() && !file.commit())
+                    throwFileError(file, path);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            if (!failure)
+                co_return;
+            // A file written in place gets its old bytes back: no failure leaves half a file.
+            if (oldBytes)
+                RestoreInPlace(file, *oldBytes);
+            std::rethrow_exception(failure);
         },
         std::move(logger), std::move(onError), std::move(onCancel));
     co_await std::move(run);

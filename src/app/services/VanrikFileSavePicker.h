@@ -7,6 +7,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace vanrik {
 
@@ -38,9 +39,10 @@ public:
     void AddFileTypeVanrik();
     void AddFileTypeVanrikQuillet();
 
-    // Picks, then runs the action on the open save file and commits it. Access denied, a missing folder and other
-    // input/output failures are logged at Critical and handed to onError (shown as a message without one); the
-    // task then completes normally. Any other failure fails the task; the old file stays in every failure.
+    // Picks, then runs the action on the open save file and commits it. Every failure is logged at Critical and
+    // handed to onError (shown as a message without one), access denied, a missing folder and other input/output
+    // failures under their own log texts; the task then completes normally. A cancelled operation ends it
+    // silently. The old file stays in every failure.
     QCoro::Task<void> PickAndSaveFromAction(SaveAction saveAction, std::shared_ptr<ILogger> logger = nullptr,
                                             ErrorHandler onError = nullptr, CancelHandler onCancel = nullptr);
     // As PickAndSaveFromAction, for actions that make the file themselves from its path: nothing is created or
@@ -50,10 +52,13 @@ public:
 
     // Opens the chosen file for writing through its temporary file; raises UnauthorizedAccessError,
     // FileNotFoundError or IOError. Only a file that exists in a folder that allows no new file is written in
-    // place: a failure midway then leaves it incomplete, where otherwise it could not be saved at all.
-    static void OpenSaveFile(QSaveFile& file);
+    // place, where otherwise it could not be saved at all: its old bytes are returned then, for RestoreInPlace
+    // when the save does not complete.
+    [[nodiscard]] static std::optional<QByteArray> OpenSaveFile(QSaveFile& file);
+    // Closes the save file unfinished and writes the old bytes back into the file; IOError when that fails.
+    static void RestoreInPlace(QSaveFile& file, const QByteArray& oldBytes);
 
-    // "Could not create save-file: IOException" and its siblings; empty for failures that are not handled.
+    // "Could not create save-file: IOException" and its siblings; empty for failures of other kinds.
     static QString FailureLogText(std::exception_ptr failure);
 
 private:

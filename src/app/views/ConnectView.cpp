@@ -12,6 +12,9 @@
 #include "utility/ManualRelayCommand.h"
 
 #include <QComboBox>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -95,7 +98,11 @@ ConnectView::ConnectView(std::shared_ptr<ConnectListVM> viewModel, QWidget* pare
     m_tree->setUniformRowHeights(true);
     m_tree->header()->setStretchLastSection(false);
     m_tree->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    m_tree->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    // The location takes what it needs up to a part of the list; beyond, the view elides it. The list never
+    // scrolls sideways, which would hide the ends of the names.
+    m_tree->header()->setSectionResizeMode(1, QHeaderView::Fixed);
+    m_tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_tree->viewport()->installEventFilter(this);
     layout->addWidget(m_tree, 1);
 
     auto* commands = new QGridLayout;
@@ -258,15 +265,17 @@ void ConnectView::rebuild()
                 // A child alarm state sits under its parent when the parent is shown.
                 item = new QTreeWidgetItem(lastParentElement == partner->Parent() ? lastParent : groupItem);
                 item->setText(0, partner->AlarmState().value_or(QString()));
-                item->setToolTip(0, partner->FullName());
+                item->setToolTip(0, partner->FullName() + QStringLiteral(" · ") + partner->AlarmState().value_or(QString()));
             } else {
                 item = new QTreeWidgetItem(groupItem);
                 QString text = partner->FullName();
                 if (const auto state = partner->AlarmState(); state && !state->isEmpty())
                     text += QStringLiteral(" · ") + *state;
                 item->setText(0, text);
-                item->setToolTip(0, partner->FullName());
+                // The column elides long names; the tool tip has them whole.
+                item->setToolTip(0, text);
                 item->setText(1, partner->PrintLocation());
+                item->setToolTip(1, partner->PrintLocation());
                 item->setForeground(1, palette().brush(QPalette::PlaceholderText));
                 lastParent = item;
                 lastParentElement = partner;
@@ -287,6 +296,7 @@ void ConnectView::rebuild()
         }
     }
     m_tree->expandAll();
+    fitLocationColumn();
     m_filling = false;
 }
 
@@ -314,6 +324,25 @@ void ConnectView::onItemChanged(QTreeWidgetItem* item, int column)
     row->SetConnected(checked);
     const QSignalBlocker quiet(m_tree);
     showRow(item, *row);
+}
+
+void ConnectView::fitLocationColumn()
+{
+    int wanted = 0;
+    const QFontMetrics metrics(m_tree->font());
+    for (const auto& [item, row] : m_rowItems)
+        wanted = std::max(wanted, metrics.horizontalAdvance(item->text(1)));
+    // The item's text margins on either side.
+    wanted += 2 * (m_tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_tree) + 1) + 4;
+    const int room = m_tree->viewport()->width() * 2 / 5;
+    m_tree->header()->resizeSection(1, std::min(wanted, room));
+}
+
+bool ConnectView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_tree->viewport() && event->type() == QEvent::Resize)
+        fitLocationColumn();
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace vanrik

@@ -48,7 +48,11 @@ public:
     QTreeWidgetItem* GroupItem(int group) const;
     QTreeWidgetItem* RowItem(const std::shared_ptr<ConnectionVM>& row) const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void fitLocationColumn();
     void rebuild();
     void refreshAlarmStates();
     void showRow(QTreeWidgetItem* item, const ConnectionVM& row);

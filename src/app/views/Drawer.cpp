@@ -38,12 +38,17 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSimpleTextItem>
+#include <QFontMetricsF>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
-#include <QVBoxLayout>
+#include <QResizeEvent>
+#include <QVariantAnimation>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace vanrik {
 
@@ -60,7 +65,7 @@ QColor toColor(const VanrikColor& c) { return QColor(c.R, c.G, c.B, c.A); }
 
 Drawer::Drawer(IServiceProvider* services, std::shared_ptr<VisualModel> model, QWidget* parent)
     : QWidget(parent), m_model(std::move(model)), m_scene(new QGraphicsScene(this)), m_view(new QGraphicsView(m_scene, this)),
-      m_emptyHint(new QLabel(qtTrId("Drawer_Empty"), this))
+      m_emptyHint(new QLabel(qtTrId("Drawer_Empty"), this)), m_slide(new QVariantAnimation(this))
 {
     setObjectName(QStringLiteral("Drawer"));
     DrawerVMServices s;
@@ -93,12 +98,11 @@ Drawer::Drawer(IServiceProvider* services, std::shared_ptr<VisualModel> model, Q
     m_vm = std::make_shared<DrawerVM>(std::move(s));
 
     setAcceptDrops(true);
+    setFocusPolicy(Qt::ClickFocus);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(58, 58, 58));
     setPalette(palette);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
     m_view->setObjectName(QStringLiteral("DrawerTiles"));
     m_view->setFrameShape(QFrame::NoFrame);
     m_view->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -107,9 +111,9 @@ Drawer::Drawer(IServiceProvider* services, std::shared_ptr<VisualModel> model, Q
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->viewport()->installEventFilter(this);
     m_emptyHint->setAlignment(Qt::AlignCenter);
+    // Below a narrow plan the hint takes two lines.
+    m_emptyHint->setWordWrap(true);
     m_emptyHint->setStyleSheet(QStringLiteral("color: #d0d0d0;"));
-    layout->addWidget(m_view);
-    layout->addWidget(m_emptyHint);
 
     // The whole panel takes the program's own drops; the tiles are its children.
     VanrikDragger::SetVanrikCanDrop(this, true);
@@ -123,8 +127,8 @@ Drawer::Drawer(IServiceProvider* services, std::shared_ptr<VisualModel> model, Q
         [this](const CollectionChange<std::shared_ptr<DrawerElementVW>>& change) { onEntriesChanged(change); }));
     m_connections.emplace_back(m_vm->FocusOnElementNeeded.connect([this](const std::shared_ptr<DrawerElementVW>& e) { scrollTo(e); }));
     m_connections.emplace_back(m_model->PropertyChanged.connect([this](const QString& name) {
-        if (name == QLatin1String(VisualModel::ShowDrawerProperty) && m_model->ShowDrawer())
-            m_view->setFocus(Qt::OtherFocusReason);
+        if (name == QLatin1String(VisualModel::ShowDrawerProperty))
+            goToState(m_model->ShowDrawer(), true);
     }));
     m_connections.emplace_back(m_model->InputStateChanged.connect([this](const void*, ViewInputState, ViewInputState) {
         if (m_services.selection && (m_services.selection->IsSensorSelected() || m_services.selection->IsActorSelected()))
@@ -155,8 +159,64 @@ Drawer::Drawer(IServiceProvider* services, std::shared_ptr<VisualModel> model, Q
         auto model = weakModel.lock();
         return model ? double(model->ScaleFactor()) : 1.0;
     });
-    setFixedHeight(kDrawerHeight);
+    // The slide changes the drawer's height only; what it shows keeps the open drawer's size and is cut off at the
+    // bottom, so the tiles do not squeeze while it moves.
+    m_slide->setEasingCurve(QEasingCurve::OutCubic);
+    connect(m_slide, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) { setFixedHeight(value.toInt()); });
+    connect(m_slide, &QVariantAnimation::finished, this, [this] {
+        if (!m_showing)
+            QWidget::setVisible(false);
+    });
+    goToState(m_model->ShowDrawer(), false);
     rebuildTiles();
+}
+
+QString Drawer::VisualState() const
+{
+    return QString::fromLatin1(m_showing ? ShowingState : HiddenState);
+}
+
+bool Drawer::IsSliding() const
+{
+    return m_slide->state() == QAbstractAnimation::Running;
+}
+
+void Drawer::setVisible(bool visible)
+{
+    QWidget::setVisible(visible && (m_showing || IsSliding()));
+}
+
+void Drawer::goToState(bool showing, bool useTransitions)
+{
+    m_showing = showing;
+    m_slide->stop();
+    const int target = showing ? kDrawerHeight : 0;
+    // A slide already under way turns round where it is.
+    const int from = isHidden() ? 0 : height();
+    if (!useTransitions || from == target) {
+        setFixedHeight(target);
+        // An open drawer not placed yet is shown by whoever places it, not as a window of its own.
+        if (!showing || parentWidget())
+            QWidget::setVisible(showing);
+    } else {
+        setFixedHeight(from);
+        QWidget::setVisible(true);
+        m_slide->setStartValue(from);
+        m_slide->setEndValue(target);
+        m_slide->setDuration(std::max(1, kSlideMs * std::abs(target - from) / kDrawerHeight));
+        m_slide->start();
+    }
+    // Opening takes the keyboard focus to the tiles, or to the empty drawer itself.
+    if (showing && useTransitions)
+        (m_view->isHidden() ? static_cast<QWidget*>(this) : m_view)->setFocus(Qt::OtherFocusReason);
+}
+
+void Drawer::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const QRect content(4, 4, std::max(0, width() - 8), kDrawerHeight - 8);
+    m_view->setGeometry(content);
+    m_emptyHint->setGeometry(content);
 }
 
 Drawer::~Drawer()
@@ -264,13 +324,16 @@ void Drawer::paintTile(Tile& tile)
     tile.control->SetIsHidden(entry.IsHidden());
     tile.control->SetIsSelected(entry.IsSelected());
     const auto element = entry.Element();
+    tile.background->setToolTip(element->FullName());
     for (QGraphicsItem* child : tile.background->childItems()) {
         auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(child);
         if (!text)
             continue;
         const bool isNumber = text->data(0).toString() == QLatin1String("number");
-        text->setText(isNumber ? element->Number().value_or(QString())
-                               : (element->ElementType() ? element->ElementType()->Abbreviation().value_or(QString()) : QString()));
+        const QString full = isNumber ? element->Number().value_or(QString())
+                                      : (element->ElementType() ? element->ElementType()->Abbreviation().value_or(QString()) : QString());
+        // Imported numbers are often longer than a tile: cut with "…" within it, the tile's tool tip has them whole.
+        text->setText(QFontMetricsF(text->font()).elidedText(full, Qt::ElideRight, kTileWidth - 4));
         text->setBrush(toColor(isNumber ? entry.ForegroundColorSmallForDrawerSelected() : entry.ForegroundColorLabelForDrawerSelected()));
         const qreal y = isNumber ? kTileHeight - 14 : kTileHeight - 27;
         text->setPos((kTileWidth - text->boundingRect().width()) / 2, y);

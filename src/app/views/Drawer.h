@@ -16,6 +16,7 @@ class QGraphicsView;
 class QGraphicsSceneMouseEvent;
 class QLabel;
 class QMenu;
+class QVariantAnimation;
 
 namespace vanrik {
 
@@ -39,6 +40,16 @@ public:
 
     const std::shared_ptr<DrawerVM>& ViewModel() const noexcept { return m_vm; }
 
+    // The drawer follows the window's ShowDrawer: "Showing" slides it open below the plan and takes the keyboard
+    // focus into it, "Hidden" slides it shut and then hides it. It starts in the state of the window, unanimated.
+    static constexpr const char* HiddenState = "Hidden";
+    static constexpr const char* ShowingState = "Showing";
+    static constexpr int kSlideMs = 200;
+    QString VisualState() const;
+    bool IsSliding() const;
+    // Only the drawer's state shows or hides it: whoever shows a hidden drawer leaves it hidden.
+    void setVisible(bool visible) override;
+
     // Where the widget under a screen point is found when a tile is released; tests put their own.
     std::function<QWidget*(const QPoint& globalPos)> DropTargetAt;
 
@@ -54,6 +65,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     struct Tile
@@ -64,6 +76,7 @@ private:
         std::vector<ScopedConnection> connections;
     };
 
+    void goToState(bool showing, bool useTransitions);
     void rebuildTiles();
     void onEntriesChanged(const CollectionChange<std::shared_ptr<DrawerElementVW>>& change);
     void addTile(const std::shared_ptr<DrawerElementVW>& entry);
@@ -92,6 +105,8 @@ private:
     QGraphicsScene* m_scene;
     QGraphicsView* m_view;
     QLabel* m_emptyHint;
+    bool m_showing = false;
+    QVariantAnimation* m_slide;
     std::vector<std::unique_ptr<Tile>> m_tiles;
     int m_rebuilds = 0;
     QPointer<QMenu> m_menu;

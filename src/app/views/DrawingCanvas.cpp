@@ -571,6 +571,14 @@ void DrawingCanvas::resizeEvent(QResizeEvent* event)
     ApplyTransform();
 }
 
+void DrawingCanvas::SetCoveredLeft(int width)
+{
+    if (width == m_coveredLeft)
+        return;
+    m_coveredLeft = width;
+    layoutOverlays();
+}
+
 void DrawingCanvas::layoutOverlays()
 {
     // The legend is as large as its entries, up to a third of the canvas (it scrolls beyond), so that it hides
@@ -595,7 +603,8 @@ void DrawingCanvas::layoutOverlays()
     const int legendHeight = content.height() + chrome;
     m_legend->setGeometry(width() - legendWidth - 12, 12, legendWidth, legendHeight);
     m_insertPlan->adjustSize();
-    m_insertPlan->move((width() - m_insertPlan->width()) / 2, (height() - m_insertPlan->height()) / 2);
+    const int shown = std::max(0, width() - m_coveredLeft);
+    m_insertPlan->move(m_coveredLeft + (shown - m_insertPlan->width()) / 2, (height() - m_insertPlan->height()) / 2);
     m_legend->raise();
     m_insertPlan->raise();
 }

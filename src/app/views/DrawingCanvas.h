@@ -121,6 +121,8 @@ public:
     QWidget* Legend() const { return m_legend; }
     QListWidget* LegendList() const { return m_legendList; }
     QPushButton* InsertPlanButton() const { return m_insertPlan; }
+    // The width at the canvas's left that a panel of the page lies over; what floats over the plan keeps out of it.
+    void SetCoveredLeft(int width);
     QMenu* ContextMenu() const { return m_contextMenu; }
     const QString& DragCaption() const { return m_dragCaption; }
     bool IsLoaded() const { return m_isLoaded; }
@@ -210,6 +212,7 @@ private:
     QListWidget* m_legendList;
     QLabel* m_legendHint;
     QPushButton* m_insertPlan;
+    int m_coveredLeft = 0;
     QPointer<QMenu> m_contextMenu;
 
     bool m_isLoaded = false;

@@ -1,16 +1,18 @@
 #include "app/views/ExportSaveFlow.h"
 
+#include "app/AppServices.h"
 #include "app/controls/InfoBar.h"
 #include "app/controls/InfoBarExtensions.h"
 #include "app/controls/IVanrikPreviewWebView.h"
 #include "app/services/IFilePickerBackend.h"
+#include "app/services/SaveFolders.h"
 #include "app/views/IWindowIdAware.h"
 #include "app/views/Page.h"
+#include "data/export/CompanyLogoError.h"
 #include "utility/Errors.h"
 #include "utility/ILogger.h"
 
 #include <QSaveFile>
-#include <QStandardPaths>
 
 namespace vanrik {
 
@@ -30,14 +32,26 @@ public:
     PreviewNotPrintedError() : InvalidOperationError(QStringLiteral("The preview produced no PDF.")) {}
 };
 
+// Failures whose cause the user can mend get their own text; the others the general one.
+QString knownCauseText(std::exception_ptr failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const CompanyLogoError&) {
+        return qtTrId("ExportSaveFlow_CompanyLogoUnreadable");
+    } catch (...) {
+        return QString();
+    }
+}
+
 } // namespace
 
 ExportSaveFlow::ExportSaveFlow(Page* page, InfoBar* bar, std::shared_ptr<IFilePickerBackend> pickers,
                                std::shared_ptr<ILogger> logger)
     : m_page(page), m_bar(bar), m_logger(logger ? std::move(logger) : nullLogger()),
-      m_picker(requirePickers(std::move(pickers)), page ? page->window() : nullptr)
+      m_picker(requirePickers(std::move(pickers)), page ? page->window() : nullptr),
+      m_folders(AppServices::Get<SaveFolders>())
 {
-    m_picker.Request().startFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
 void ExportSaveFlow::showError(std::exception_ptr failure)
@@ -45,6 +59,8 @@ void ExportSaveFlow::showError(std::exception_ptr failure)
     if (!m_bar)
         return;
     QString text = m_failureText && failure ? m_failureText(failure) : QString();
+    if (text.isEmpty() && failure)
+        text = knownCauseText(failure);
     if (text.isEmpty())
         text = QStringLiteral("Es ist ein Fehler aufgetreten.");
     InfoBarExtensions::ShowError(m_bar, text);
@@ -61,6 +77,10 @@ QCoro::Task<void> ExportSaveFlow::Run(Writer write)
 
 QCoro::Task<void> ExportSaveFlow::RunAsync(AsyncWriter write)
 {
+    // The dialog starts where this kind of file went last, else beside the project.
+    const auto& choices = m_picker.Request().saveChoices;
+    const QString kind = choices.empty() ? QString() : choices.front().extension;
+    m_picker.Request().startFolder = m_folders ? m_folders->ForExport(kind) : SaveFolders::Documents();
     bool failed = false;
     std::optional<QString> saved;
     auto save = m_picker.PickAndSaveFromAction(
@@ -85,6 +105,8 @@ QCoro::Task<void> ExportSaveFlow::RunAsync(AsyncWriter write)
         m_logger->LogError(QStringLiteral("Saving the export failed"));
         showError(std::current_exception());
     }
+    if (!failed && saved && m_folders)
+        m_folders->Saved(*saved);
     // Shown once the file is complete, and only while the page still has its frame.
     if (!failed && saved && m_page && m_page->Frame() && m_bar)
         InfoBarExtensions::ShowSuccessWithFile(m_bar, *saved, QStringLiteral("Ihr Dokument wurde erfolgreich gespeichert."));

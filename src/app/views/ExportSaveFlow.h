@@ -20,8 +20,9 @@ class ILogger;
 class InfoBar;
 class IVanrikPreviewWebView;
 class Page;
+class SaveFolders;
 
-// The save of an export page: the dialog (in the user's documents), the writing through a save file that
+// The save of an export page: the dialog (beside the project, or where the kind was saved last), the writing through a save file that
 // replaces the old file only when complete, and the page's info bar: success with the file, or "Es ist ein
 // Fehler aufgetreten." for any failure (logged). A cancelled dialog shows nothing. The page may close meanwhile.
 class ExportSaveFlow
@@ -51,6 +52,7 @@ private:
     QPointer<InfoBar> m_bar;
     std::shared_ptr<ILogger> m_logger;
     VanrikFileSavePicker m_picker;
+    std::shared_ptr<SaveFolders> m_folders;
     FailureText m_failureText;
 };
 

@@ -26,6 +26,7 @@ namespace vanrik {
 FloorSelector::FloorSelector(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FloorSelector"));
+    setMaximumWidth(kMaxWidth);
     m_vm = AppServices::Require<FloorSelectorViewModel>();
     m_projectInfo = AppServices::Get<IProjectInfo>();
     m_windows = AppServices::Get<IOpenDudazaWindowService>();

@@ -27,6 +27,8 @@ class FloorSelector : public QWidget
     Q_OBJECT
 public:
     static constexpr int kCompactBelow = 850;
+    // Long floor names are cut in their tiles rather than widening the strip and narrowing the plan.
+    static constexpr int kMaxWidth = 240;
 
     explicit FloorSelector(QWidget* parent = nullptr);
     ~FloorSelector() override;

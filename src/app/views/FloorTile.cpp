@@ -1,6 +1,7 @@
 #include "app/views/FloorTile.h"
 
 #include "app/controls/ConnectionNumber.h"
+#include "app/controls/ElidedLabel.h"
 #include "app/controls/SystemsNumber.h"
 #include "app/controls/VanrikFontIcon.h"
 #include "data/model/Floor.h"
@@ -39,7 +40,8 @@ FloorTile::FloorTile(FloorViewModelPtr entry, QWidget* parent) : QFrame(parent),
     m_progress->setFixedHeight(6);
     auto* icon = new QLabel(this);
     icon->setPixmap(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::Floor, 16).pixmap(16, 16));
-    m_name = new QLabel(this);
+    // A long floor name is cut with "…" before the counts beside it, never run under them.
+    m_name = new ElidedLabel(this);
     m_name->setObjectName(QStringLiteral("NameText"));
     m_edit = new QToolButton(this);
     m_edit->setObjectName(QStringLiteral("EditButton"));

@@ -13,6 +13,8 @@ class QToolButton;
 
 namespace vanrik {
 
+class ElidedLabel;
+
 class ConnectionNumber;
 class SystemsNumber;
 
@@ -29,7 +31,7 @@ public:
     void SetCompact(bool compact);
 
     QLabel* Thumbnail() const { return m_thumbnail; }
-    QLabel* NameText() const { return m_name; }
+    ElidedLabel* NameText() const { return m_name; }
     QProgressBar* Progress() const { return m_progress; }
     QToolButton* EditButton() const { return m_edit; }
     int BorderThickness() const { return m_entry->PreviewBorderThickness(); }
@@ -47,7 +49,7 @@ private:
 
     FloorViewModelPtr m_entry;
     QLabel* m_thumbnail;
-    QLabel* m_name;
+    ElidedLabel* m_name;
     QProgressBar* m_progress;
     QToolButton* m_edit;
     ConnectionNumber* m_connections;

@@ -5,6 +5,7 @@
 #include "app/documentation/DocumentationService.h"
 #include "app/services/CategoryLogger.h"
 #include "app/services/IFilePickerBackend.h"
+#include "app/services/SaveFolders.h"
 #include "app/services/VanrikFileSavePicker.h"
 #include "app/windows/AuxWindowInstanceManager.h"
 #include "data/model/PlanElement.h"
@@ -21,7 +22,6 @@
 
 #include <QSaveFile>
 #include <QShortcut>
-#include <QStandardPaths>
 
 namespace vanrik {
 
@@ -446,18 +446,28 @@ QCoro::Task<void> MainMenu::ExportComments()
 {
     if (!m_pickers)
         co_return;
-    QPointer<MainMenu> self(this);
     auto vm = m_vm;
-    VanrikFileSavePicker picker(m_pickers, window(), AppServices::Get<IMessageBoxService>());
-    picker.Request().startFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    picker.Request().saveChoices.push_back({qtTrId("MainMenu_CommentFileTypeLabel"), QStringLiteral(".vanrik-comments")});
+    const auto messages = AppServices::Get<IMessageBoxService>();
+    // Without the exchange key no file can be written: said before a name is chosen in vain.
+    if (!vm->CommentsKeyIsSet()) {
+        if (messages) {
+            auto shown = messages->Show(qtTrId("MainMenu_CommentsKeyMissing"), qtTrId("MainMenu_ExportComments"));
+            co_await std::move(shown);
+        }
+        co_return;
+    }
+    VanrikFileSavePicker picker(m_pickers, window(), messages);
+    const QString extension = QStringLiteral(".vanrik-comments");
+    const auto folders = AppServices::Get<SaveFolders>();
+    picker.Request().startFolder = folders ? folders->ForExport(extension) : SaveFolders::Documents();
+    picker.Request().saveChoices.push_back({qtTrId("MainMenu_CommentFileTypeLabel"), extension});
     picker.Request().suggestedFileName = vm->SuggestedCommentsFileName();
-    const auto save = [vm](const QString& path) -> QCoro::Task<void> {
-        QSaveFile file(path);
-        VanrikFileSavePicker::OpenSaveFile(file);
-        co_await vm->WriteCommentsFile(file, path);
+    const VanrikFileSavePicker::SaveAction save = [vm, folders](QSaveFile& file) -> QCoro::Task<void> {
+        co_await vm->WriteCommentsFile(file, file.fileName());
+        if (folders)
+            folders->Saved(file.fileName());
     };
-    auto task = picker.PickAndRunWithPath(save, m_logger, nullptr, nullptr);
+    auto task = picker.PickAndSaveFromAction(save, m_logger, nullptr, nullptr);
     co_await std::move(task);
 }
 

@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTimer>
@@ -130,8 +131,15 @@ PdfPageSelector::PdfPageSelector(QWidget* parent) : Page(parent)
     target->addWidget(m_unnamed);
     target->addStretch(1);
     right->addLayout(target);
-    m_comparator = new FloorSizeComparator(this);
-    right->addWidget(m_comparator, 1);
+    // A project with many floors has more cards than the column is high: they scroll.
+    auto* comparison = new QScrollArea(this);
+    comparison->setObjectName(QStringLiteral("ComparisonScroll"));
+    comparison->setWidgetResizable(true);
+    comparison->setFrameShape(QFrame::NoFrame);
+    comparison->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_comparator = new FloorSizeComparator(comparison);
+    comparison->setWidget(m_comparator);
+    right->addWidget(comparison, 1);
     auto* actions = new QHBoxLayout();
     m_back = new QPushButton(qtTrId("PdfPageSelector_Back"), this);
     m_back->setObjectName(QStringLiteral("BackButton"));

@@ -43,6 +43,9 @@ PlanFlagPropertiesWindow::PlanFlagPropertiesWindow(QWidget* parent) : Page(paren
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("Tabs"));
     m_comments = new CommentsList(m_tabs);
+    // The heading above names the flag; the list's own title would only say "for the flag:" again, and a flag
+    // has no name of its own to follow the colon.
+    m_comments->SetOverrideShowTitleBar(false);
     m_images = new ImagesList(m_tabs);
     m_tabs->addTab(m_comments, qtTrId("PlanFlagPropertiesWindow_TabComments"));
     m_tabs->addTab(m_images, qtTrId("PlanFlagPropertiesWindow_TabImages"));

@@ -1,5 +1,6 @@
 #include "app/views/ProjectJournalEntryWidget.h"
 
+#include "app/controls/ElidedLabel.h"
 
 #include <QContextMenuEvent>
 #include <QDir>
@@ -13,9 +14,6 @@
 
 namespace vanrik {
 
-namespace {
-} // namespace
-
 ProjectJournalEntryWidget::ProjectJournalEntryWidget(Entry entry, QWidget* parent)
     : QFrame(parent), m_entry(std::move(entry))
 {
@@ -28,14 +26,17 @@ ProjectJournalEntryWidget::ProjectJournalEntryWidget(Entry entry, QWidget* paren
     const auto standard = m_entry->IsQuilletProject() ? QStyle::SP_FileDialogDetailedView : QStyle::SP_FileIcon;
     icon->setPixmap(style()->standardIcon(standard).pixmap(32, 32));
 
-    auto* name = new QLabel(m_entry->ProjectName(), this);
+    // Names and folders of any length: cut with "…" and a tool tip rather than widening the list.
+    auto* name = new ElidedLabel(m_entry->ProjectName(), this);
+    name->setObjectName(QStringLiteral("EntryName"));
     QFont bold = name->font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.15);
     name->setFont(bold);
-    auto* folder = new QLabel(QDir::toNativeSeparators(m_entry->FolderPath()), this);
+    auto* folder = new ElidedLabel(QDir::toNativeSeparators(m_entry->FolderPath()), this);
+    folder->setObjectName(QStringLiteral("EntryFolder"));
     folder->setForegroundRole(QPalette::PlaceholderText);
-    m_date = new QLabel(this);
+    m_date = new ElidedLabel(this);
     m_date->setForegroundRole(QPalette::PlaceholderText);
 
     auto* texts = new QVBoxLayout;
@@ -53,10 +54,13 @@ ProjectJournalEntryWidget::ProjectJournalEntryWidget(Entry entry, QWidget* paren
     selectionLayout->addWidget(open);
     connect(open, &QPushButton::clicked, this, &ProjectJournalEntryWidget::OpenRequested);
 
+    // The offer takes a line of its own below the texts: beside them it pushed the entry's buttons out of the list.
     m_reopenOffer = new QWidget(this);
     auto* offerLayout = new QHBoxLayout(m_reopenOffer);
-    offerLayout->setContentsMargins(0, 0, 0, 0);
-    offerLayout->addWidget(new QLabel(qtTrId("ProjectView_ReopenOffer"), m_reopenOffer));
+    offerLayout->setContentsMargins(44, 0, 0, 0);
+    auto* offer = new QLabel(qtTrId("ProjectView_ReopenOffer"), m_reopenOffer);
+    offer->setWordWrap(true);
+    offerLayout->addWidget(offer, 1);
     m_offerOpen = new QPushButton(qtTrId("ProjectView_EntryOpen"), m_reopenOffer);
     m_offerDecline = new QPushButton(qtTrId("ProjectView_ReopenDecline"), m_reopenOffer);
     m_offerDecline->setFlat(true);
@@ -65,12 +69,14 @@ ProjectJournalEntryWidget::ProjectJournalEntryWidget(Entry entry, QWidget* paren
     connect(m_offerOpen, &QPushButton::clicked, this, &ProjectJournalEntryWidget::OpenRequested);
     connect(m_offerDecline, &QPushButton::clicked, this, &ProjectJournalEntryWidget::DeclineOfferRequested);
 
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 8, 12, 8);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(12, 8, 12, 8);
+    auto* row = new QHBoxLayout;
     row->addWidget(icon, 0, Qt::AlignTop);
     row->addLayout(texts, 1);
-    row->addWidget(m_reopenOffer);
     row->addWidget(m_selectionPanel);
+    column->addLayout(row);
+    column->addWidget(m_reopenOffer);
 
     m_changed = m_entry->PropertyChanged.connect([this](const QString&) { refresh(); });
     refresh();
@@ -79,7 +85,7 @@ ProjectJournalEntryWidget::ProjectJournalEntryWidget(Entry entry, QWidget* paren
 void ProjectJournalEntryWidget::refresh()
 {
     m_date->setText(m_entry->LastChangedGermanString());
-    m_date->setVisible(!m_date->text().isEmpty());
+    m_date->setVisible(!m_date->FullText().isEmpty());
     m_selectionPanel->setVisible(m_entry->IsSelected());
     m_reopenOffer->setVisible(m_entry->SuggestOpenAsLastProject());
     setBackgroundRole(m_entry->IsSelected() ? QPalette::AlternateBase : QPalette::Base);

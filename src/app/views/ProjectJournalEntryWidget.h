@@ -6,10 +6,11 @@
 #include <QFrame>
 #include <memory>
 
-class QLabel;
 class QPushButton;
 
 namespace vanrik {
+
+class ElidedLabel;
 
 // One recent project of the start page: name, folder and date, the selection panel, the reopen offer and the
 // context menu. It reports what the user asked for; the page acts.
@@ -44,7 +45,7 @@ private:
     void refresh();
 
     Entry m_entry;
-    QLabel* m_date;
+    ElidedLabel* m_date;
     QWidget* m_selectionPanel;
     QWidget* m_reopenOffer;
     QPushButton* m_offerOpen;

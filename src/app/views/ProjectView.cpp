@@ -1,5 +1,6 @@
 #include "app/views/ProjectView.h"
 
+#include "app/controls/FlowLayout.h"
 #include "app/controls/NewsFeed.h"
 #include "app/controls/ProfileButton.h"
 #include "app/views/LoginView.h"
@@ -13,6 +14,7 @@
 #include "app/services/CategoryLogger.h"
 #include "app/services/IFilePickerBackend.h"
 #include "app/services/VanrikFileOpenPicker.h"
+#include "app/services/SaveFolders.h"
 #include "app/services/VanrikFileSavePicker.h"
 #include "app/views/DisclaimerView.h"
 #include "app/views/Frame.h"
@@ -174,6 +176,8 @@ ProjectView::ProjectView(QWidget* parent) : Page(parent)
     scroll->setObjectName(QStringLiteral("RecentProjects"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // The entries fit the column's width; a sideways scroll bar would hide their buttons.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* listHost = new QWidget(scroll);
     m_list = new QVBoxLayout(listHost);
     m_list->setContentsMargins(0, 0, 0, 0);
@@ -216,8 +220,16 @@ QWidget* ProjectView::buildHeader()
     titleFont.setPointSizeF(titleFont.pointSizeF() * 2);
     titleFont.setBold(true);
     title->setFont(titleFont);
-    row->addWidget(title);
+    row->addWidget(title, 0, Qt::AlignTop);
     row->addStretch(1);
+    // The commands wrap to a second line in a narrow window instead of squeezing their captions.
+    auto* commandsHost = new QWidget(header);
+    auto* commands = new FlowLayout(commandsHost);
+    commands->setContentsMargins(0, 0, 0, 0);
+    QSizePolicy flowing(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    flowing.setHeightForWidth(true);
+    commandsHost->setSizePolicy(flowing);
+    row->addWidget(commandsHost);
 
     auto* open = new QToolButton(header);
     open->setObjectName(QStringLiteral("OpenButton"));
@@ -229,17 +241,17 @@ QWidget* ProjectView::buildHeader()
     openMenu->addAction(qtTrId("ProjectView_OpenReadOnly"), this, [this] { fireAndForget(OpenFromFile(true)); });
     open->setMenu(openMenu);
     connect(open, &QToolButton::clicked, this, [this] { fireAndForget(OpenFromFile(false)); });
-    row->addWidget(open);
+    commands->addWidget(open);
 
     auto* create = new QPushButton(qtTrId("ProjectView_NewProject"), header);
     create->setObjectName(QStringLiteral("NewProjectButton"));
     connect(create, &QPushButton::clicked, this, [this] { fireAndForget(CreateProject(false)); });
-    row->addWidget(create);
+    commands->addWidget(create);
 
     auto* createQuillet = new QPushButton(qtTrId("ProjectView_NewQuilletProject"), header);
     createQuillet->setObjectName(QStringLiteral("NewQuilletProjectButton"));
     connect(createQuillet, &QPushButton::clicked, this, [this] { fireAndForget(CreateProject(true)); });
-    row->addWidget(createQuillet);
+    commands->addWidget(createQuillet);
 
     auto* settings = new QToolButton(header);
     settings->setObjectName(QStringLiteral("SettingsButton"));
@@ -256,14 +268,14 @@ QWidget* ProjectView::buildHeader()
     }
     settings->setMenu(settingsMenu);
     connect(settings, &QToolButton::clicked, this, [this] { OpenSettingsWindow({}); });
-    row->addWidget(settings);
+    commands->addWidget(settings);
 
     auto* help = new QPushButton(qtTrId("ProjectView_Help"), header);
     help->setObjectName(QStringLiteral("HelpButton"));
     help->setFlat(true);
     connect(help, &QPushButton::clicked, this, [this] { OpenHelp(); });
     UnconfiguredLink::Apply(help, !HelpAddress().isEmpty());
-    row->addWidget(help);
+    commands->addWidget(help);
 
     if (AppServices::Get<ILoginService>()) {
         m_profile = new ProfileButton(header);
@@ -272,7 +284,7 @@ QWidget* ProjectView::buildHeader()
             NavigateToLogin();
         });
         connect(m_profile, &ProfileButton::LogoutRequested, this, [this] { fireAndForget(m_vm->Logout()); });
-        row->addWidget(m_profile);
+        commands->addWidget(m_profile);
     }
     return header;
 }
@@ -543,7 +555,7 @@ QCoro::Task<void> ProjectView::OpenFromFile(bool readOnly)
 QCoro::Task<void> ProjectView::CreateProject(bool quillet)
 {
     VanrikFileSavePicker picker(m_pickers, window(), m_messages);
-    picker.Request().startFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    picker.Request().startFolder = SaveFolders::Documents();
     picker.Request().commitButtonText = qtTrId("ProjectView_CreateButtonText");
     picker.Request().suggestedFileName = quillet ? qtTrId("ProjectView_NewQuilletSuggestedFileName")
                                                  : QStringLiteral("vanrik") + qtTrId("ProjectView_NewProjectFileNameSuffix");

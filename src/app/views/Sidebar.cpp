@@ -57,6 +57,7 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace vanrik {
@@ -161,6 +162,7 @@ Sidebar::Sidebar(IServiceProvider* services, std::shared_ptr<VisualModel> model,
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
     auto* scroll = new QScrollArea(this);
+    m_scroll = scroll;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -225,6 +227,7 @@ Sidebar::Sidebar(IServiceProvider* services, std::shared_ptr<VisualModel> model,
     SetSensorCollection();
     SetActuatorCollection();
     rebuildSystems();
+    buildAccelerators();
     refreshForm();
     refreshAccordion();
     refreshVisibility();
@@ -353,16 +356,16 @@ QWidget* Sidebar::buildTypeSection(bool sensors)
     });
     m_galleryButtons.push_back(gallery);
     if (!sensors) {
+        // The search takes a row of its own: beside the chooser it would have no room in a sidebar of least width.
         m_search = new FilterSearchbar(section);
         m_search->SetPlaceholderText(m_vm->SearchBarPlaceholder());
         m_connections.emplace_back(m_search->PropertyChanged.connect([this](const QString& name) {
             if (name == FilterSearchbar::FilterStringProperty)
                 m_vm->setActuatorSearchTerm(m_search->FilterString());
         }));
-        tools->addWidget(m_search, 1);
-    } else {
-        tools->addStretch(1);
+        layout->addWidget(m_search);
     }
+    tools->addStretch(1);
     tools->addWidget(chooser);
     tools->addWidget(gallery);
     layout->addLayout(tools);
@@ -876,6 +879,66 @@ void Sidebar::openFloorEditing()
     if (!m_windows || (m_projectInfo && m_projectInfo->InViewerMode()))
         return;
     fireAndForget(m_windows->OpenFloorEditing(QStringLiteral("floor")));
+}
+
+// --- accelerators ---
+
+// Neither key is taken elsewhere on the project page or in its menu (the plan keeps Ctrl with plus, minus and the
+// page keys, the arrows and the clipboard keys; the window keeps Ctrl+F for the find bar and Ctrl+Shift+A for a
+// new actuator), nor by the text boxes the keys are pressed in.
+QKeySequence Sidebar::NewSystemKeys()
+{
+    return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N);
+}
+
+QKeySequence Sidebar::ActuatorSearchKeys()
+{
+    return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F);
+}
+
+void Sidebar::buildAccelerators()
+{
+    m_newSystemKeys = new QShortcut(NewSystemKeys(), this, nullptr, nullptr, Qt::WindowShortcut);
+    m_newSystemKeys->setObjectName(QStringLiteral("NewSystemAccelerator"));
+    connect(m_newSystemKeys, &QShortcut::activated, this, [this] { openNewSystemFormByKey(); });
+    m_searchKeys = new QShortcut(ActuatorSearchKeys(), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    m_searchKeys->setObjectName(QStringLiteral("ActuatorSearchAccelerator"));
+    connect(m_searchKeys, &QShortcut::activated, this, [this] { focusActuatorSearchByKey(); });
+
+    const auto withKeys = [](const char* id, const QKeySequence& keys) {
+        QString tip = qtTrId(id);
+        return tip.replace(QStringLiteral("{0}"), keys.toString(QKeySequence::NativeText));
+    };
+    m_createSystem->setToolTip(withKeys("Sidebar_CreateSystemToolTip", NewSystemKeys()));
+    m_search->setToolTip(withKeys("Sidebar_ActuatorSearchToolTip", ActuatorSearchKeys()));
+}
+
+void Sidebar::openNewSystemFormByKey()
+{
+    // The key does what the section's button does, where the button could be pressed.
+    if (m_sections[TabState::Systems].frame->isHidden())
+        return;
+    if (!m_vm->ShowNewSystemForm() && !m_vm->ShowCreateNewSystemButton())
+        return;
+    if (!m_vm->SystemsExpanded())
+        m_vm->SetTab(TabState::Systems, true);
+    refreshAccordion();
+    m_vm->setShowNewSystemForm(true);
+    refreshForm();
+    m_scroll->ensureWidgetVisible(m_formName);
+    m_formName->setFocus(Qt::ShortcutFocusReason);
+}
+
+void Sidebar::focusActuatorSearchByKey()
+{
+    if (m_sections[TabState::InsertActor].frame->isHidden())
+        return;
+    if (!m_vm->ActuatorExpanded())
+        m_vm->SetTab(TabState::InsertActor, true);
+    refreshAccordion();
+    m_scroll->ensureWidgetVisible(m_search);
+    m_search->TextBox()->setFocus(Qt::ShortcutFocusReason);
+    m_search->TextBox()->selectAll();
 }
 
 // --- state ---

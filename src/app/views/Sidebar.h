@@ -4,6 +4,7 @@
 #include "utility/Signal.h"
 
 #include <QCursor>
+#include <QKeySequence>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -17,6 +18,8 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QScrollArea;
+class QShortcut;
 class QToolButton;
 class QVBoxLayout;
 
@@ -50,6 +53,12 @@ public:
 
     const std::shared_ptr<SidebarVM>& ViewModel() const noexcept { return m_vm; }
 
+    // The keys of the two accelerators, as their tool tips name them: the systems section's opens the new-system
+    // form with its name box focused, anywhere in the project window; the sidebar's own takes the focus to the
+    // actuator search while the focus lies in the sidebar.
+    static QKeySequence NewSystemKeys();
+    static QKeySequence ActuatorSearchKeys();
+
     // Where the widget under a screen point is found when a drag ends; tests put their own.
     std::function<QWidget*(const QPoint& globalPos)> DropTargetAt;
 
@@ -64,6 +73,10 @@ public:
     QWidget* Section(TabState tab) const;
     QWidget* SectionContent(TabState tab) const;
     FilterSearchbar* ActuatorSearch() const { return m_search; }
+    QShortcut* NewSystemAccelerator() const { return m_newSystemKeys; }
+    QShortcut* ActuatorSearchAccelerator() const { return m_searchKeys; }
+    QToolButton* CreateSystemButton() const { return m_createSystem; }
+    QLineEdit* NewSystemNameBox() const { return m_formName; }
     QMenu* TypeMenu() const { return m_typeMenu; }
     QMenu* SystemMenu() const { return m_systemMenu; }
     bool IsDragging() const noexcept { return m_dragging; }
@@ -107,6 +120,9 @@ private:
     void refreshVisibility();
     void onViewModelChanged(const QString& name);
     void flash(UISection section);
+    void buildAccelerators();
+    void openNewSystemFormByKey();
+    void focusActuatorSearchByKey();
 
     void startDrag(QWidget* source, std::int32_t kind, std::optional<Guid> typeId, const QPoint& globalPos);
     void moveDrag(const QPoint& globalPos);
@@ -136,6 +152,9 @@ private:
     std::vector<QWidget*> m_galleryButtons;
     FilterSearchbar* m_search = nullptr;
     QWidget* m_accordionHost = nullptr;
+    QScrollArea* m_scroll = nullptr;
+    QShortcut* m_newSystemKeys = nullptr;
+    QShortcut* m_searchKeys = nullptr;
     std::map<QWidget*, std::shared_ptr<PlanElementType>> m_itemTypes;
     int m_sensorRebuilds = 0;
     int m_actuatorRebuilds = 0;

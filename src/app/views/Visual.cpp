@@ -4,6 +4,7 @@
 #include "app/AppServices.h"
 #include "app/controls/InfoBar.h"
 #include "app/controls/InfoBarExtensions.h"
+#include "app/controls/MoveableFlyIn.h"
 #include "app/controls/VanrikFontIcon.h"
 #include "app/services/CategoryLogger.h"
 #include "app/services/ProjectOpenService.h"
@@ -295,11 +296,13 @@ void Visual::addCommands()
         return;
     auto* row = static_cast<QHBoxLayout*>(m_commandRow->layout());
     auto* project = new QToolButton(m_commandRow);
+    m_backstageButton = project;
     project->setObjectName(QStringLiteral("BackstageButton"));
     project->setText(qtTrId("Visual_Project"));
     project->setIcon(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::Glyph::Settings));
-    project->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    project->setToolTip(qtTrId("Visual_Project"));
     project->setAutoRaise(true);
+    applyCompactLayout();
     connect(project, &QToolButton::clicked, this, [this] { ShowBackstage(); });
     m_menu = new vanrik::MainMenu(nullptr, m_commandRow);
     row->insertWidget(0, project);
@@ -454,8 +457,8 @@ void Visual::SetModel(std::shared_ptr<VisualModel> model)
     m_modelConnections.emplace_back(m_model->PropertyChanged.connect([this](const QString& name) {
         if (name == QLatin1String(VisualModel::SidebarHiddenProperty))
             updateCanvasMargin();
-        else if (name == QLatin1String(VisualModel::ShowDrawerProperty))
-            updateDrawerSlot();
+        else if (name == QLatin1String(VisualModel::CompactModeProperty))
+            applyCompactLayout();
         else if (name == QLatin1String(VisualModel::FlyInRightMarginProperty))
             applyFlyInMargin();
     }));
@@ -608,14 +611,8 @@ void Visual::SetDrawer(QWidget* drawer)
         m_drawerSlot->layout()->addWidget(drawer);
         drawer->show();
     }
-    m_hasDrawer = drawer != nullptr;
-    updateDrawerSlot();
-}
-
-void Visual::updateDrawerSlot()
-{
-    // The drawer's slot takes room only while the window shows the drawer.
-    m_drawerSlot->setVisible(m_hasDrawer && (!m_model || m_model->ShowDrawer()));
+    // The drawer follows the window's ShowDrawer itself, sliding open and shut; the slot is as high as it is.
+    m_drawerSlot->setVisible(drawer != nullptr);
 }
 
 void Visual::SetFindBar(QWidget* findBar)
@@ -629,17 +626,55 @@ void Visual::SetFindBar(QWidget* findBar)
 
 void Visual::applySidebarWidth(double width)
 {
-    const double clamped = std::clamp(width, kMinSidebarWidth, kMaxSidebarWidth);
+    // A narrow window keeps the plan in view: the sidebar takes its least width there, the user's own width
+    // stays stored for a wider window.
+    const double clamped = compact() ? kMinSidebarWidth : std::clamp(width, kMinSidebarWidth, kMaxSidebarWidth);
     m_sidebarColumn->setFixedWidth(int(clamped));
     if (m_model)
         m_model->SetSidebarWidth(clamped);
+}
+
+bool Visual::compact() const
+{
+    return m_model && m_model->CompactMode();
+}
+
+void Visual::applyCompactLayout()
+{
+    // The project button gives its caption's room to the menu; its tool tip keeps the caption.
+    if (m_backstageButton)
+        m_backstageButton->setToolButtonStyle(compact() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+    if (!m_model)
+        return;
+    applySidebarWidth(m_model->SidebarUserWidth());
+    updateCanvasMargin();
 }
 
 void Visual::applyFlyInMargin()
 {
     if (m_model)
         m_flyInArea->setContentsMargins(0, 0, int(m_model->FlyInRightMargin()), 0);
+    fitConnectingPanels();
     maskFlyInArea();
+}
+
+// While connecting, the list and the fly-in share the plan's width: the fly-in keeps to the right of the list, and
+// in a narrow window the list gives up width down to its least. The plan's insert button keeps out from under it.
+void Visual::fitConnectingPanels()
+{
+    if (!m_connectView || !m_model)
+        return;
+    const int flyIn = MoveableFlyIn::kPropertiesWidth;
+    const int wanted = std::max(m_sidebarColumn->width(), kConnectViewWidth);
+    const int room = m_planArea->width() - flyIn - kBannerGap;
+    m_connectView->setFixedWidth(std::clamp(room, kMinConnectViewWidth, wanted));
+    const bool listed = !m_connectView->isHidden();
+    int margin = int(m_model->FlyInRightMargin());
+    if (listed)
+        margin = std::clamp(m_planArea->width() - m_connectView->width() - kBannerGap - flyIn, 0, margin);
+    m_flyInArea->setContentsMargins(0, 0, margin, 0);
+    if (m_canvas)
+        m_canvas->SetCoveredLeft(listed ? m_connectView->width() : 0);
 }
 
 void Visual::maskFlyInArea()
@@ -662,10 +697,12 @@ void Visual::updateCanvasMargin()
     // border takes the place of the one-pixel overlap.
     const bool hidden = m_model && m_model->SidebarHidden();
     m_sidebarColumn->setVisible(!hidden);
-    m_resizeHandle->setVisible(!hidden);
+    // There is no room to widen the sidebar in a narrow window.
+    m_resizeHandle->setVisible(!hidden && !compact());
     if (m_connectView) {
-        m_connectView->setFixedWidth(std::max(m_sidebarColumn->width(), 300));
         m_connectView->setVisible(hidden);
+        fitConnectingPanels();
+        maskFlyInArea();
     }
     m_planArea->layout()->setContentsMargins(0, CanvasMargin().top(), 0, 0);
 }
@@ -682,6 +719,10 @@ bool Visual::eventFilter(QObject* watched, QEvent* event)
         case QEvent::Resize:
             if (watched == m_flyInArea)
                 maskFlyInArea();
+            if (watched == m_planArea && event->type() == QEvent::Resize) {
+                fitConnectingPanels();
+                maskFlyInArea();
+            }
             // What lies over the top of the plan has moved: the banner moves beside it.
             placeBanner();
             break;

@@ -60,6 +60,9 @@ public:
     // the minimum beside a fly-in.
     static constexpr int kBannerGap = 8;
     static constexpr int kMinBannerWidth = 280;
+    // The connection list's width beside the plan, and the least it takes in a narrow window.
+    static constexpr int kConnectViewWidth = 300;
+    static constexpr int kMinConnectViewWidth = 240;
 
     explicit Visual(QWidget* parent = nullptr);
     ~Visual() override;
@@ -100,6 +103,7 @@ public:
     vanrik::DrawingCanvas* Canvas() const { return m_canvas; }
     QWidget* SidebarColumn() const { return m_sidebarColumn; }
     QWidget* SidebarResizeHandle() const { return m_resizeHandle; }
+    QToolButton* BackstageButton() const { return m_backstageButton; }
     vanrik::InfoBar* PageInfoBar() const { return m_infoBar; }
     QWidget* Banner() const { return m_banner; }
     QLabel* BannerText() const { return m_bannerText; }
@@ -140,10 +144,13 @@ private:
     void placeBanner();
     void listenToZoneArea(const std::shared_ptr<ISelectable>& selection);
     void updateCanvasMargin();
-    void updateDrawerSlot();
     void applyFlyInMargin();
+    void fitConnectingPanels();
     void maskFlyInArea();
     void applySidebarWidth(double width);
+    // The window is narrower than the floor strip's compact width (the editor's CompactMode).
+    bool compact() const;
+    void applyCompactLayout();
     void showZoneDeleted(const std::shared_ptr<Zone>& zone);
     void dismissInfoBars();
     bool keyCounts(QKeyEvent* event) const;
@@ -179,6 +186,7 @@ private:
     ElementPropertiesFlyin* m_elementFlyIn = nullptr;
     ZonePropertiesFlyin* m_zoneFlyIn = nullptr;
     vanrik::MainMenu* m_menu = nullptr;
+    QToolButton* m_backstageButton = nullptr;
     BackstageContainer* m_backstage = nullptr;
     std::vector<QShortcut*> m_shortcuts;
 
@@ -204,7 +212,6 @@ private:
     // Keys act on release only when their press reached the page (a pop-up or a text box had not taken it).
     int m_pressedKey = 0;
     bool m_resizing = false;
-    bool m_hasDrawer = false;
     int m_resizeStartX = 0;
     double m_resizeStartWidth = 0;
     bool m_left = false;

@@ -21,11 +21,11 @@ WindowConfig WindowConfigurations::GetConfig(const QString& name)
         return {withApp(qtTrId("AuxWindow_ConfigMigration_Title")), QStringLiteral("AuxMigrationConfiguration"), 860, 490,
                 860, 490};
     if (name == u"TestDataGenerator")
-        return {withApp(QStringLiteral("Test-Data-Generator")), QStringLiteral("AuxTestDataGenerator"), 1400, 700};
+        return {withApp(qtTrId("WindowConfig_TestDataGeneratorTitle")), QStringLiteral("AuxTestDataGenerator"), 1400, 700};
     if (name == u"ImportPage")
         return {QStringLiteral("Import"), QStringLiteral("AuxImportWindow"), 700, 620};
     if (name == u"DudazaDocumentationViewer")
-        return {QStringLiteral("Documentation Generation"), QStringLiteral("AuxDocumentationWindow"), 1400, 700};
+        return {qtTrId("WindowConfig_DocumentationTitle"), QStringLiteral("AuxDocumentationWindow"), 1400, 700};
     if (name == u"Gallery" || name == u"CreatePlanElement")
         return {qtTrId("WindowConfig_GalleryTitle"), QStringLiteral("AuxGalleryWindow"), 750, 620, 600, 400};
     if (name == u"ZonePropertiesWindow")

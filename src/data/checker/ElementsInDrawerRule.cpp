@@ -23,6 +23,9 @@ ElementsInDrawerRule::ElementsInDrawerRule(std::shared_ptr<IFloorRepository> flo
 void ElementsInDrawerRule::Prepare()
 {
     m_message = Resources::Text(u"ElementsInDrawerRule_Message");
+    m_messageOne = Resources::Text(u"ElementsInDrawerRule_MessageOne");
+    // Taken here: the rule runs on a worker, the interface culture is the user-interface thread's.
+    m_culture = QLocale();
 }
 
 std::vector<ProjectCheckFinding> ElementsInDrawerRule::Execute(const ProjectCheckSnapshot& s) const
@@ -30,7 +33,8 @@ std::vector<ProjectCheckFinding> ElementsInDrawerRule::Execute(const ProjectChec
     std::vector<ProjectCheckFinding> findings;
     if (!s.drawer || s.elementsInDrawer <= 0)
         return findings;
-    auto finding = ProjectCheckFinding::ForFloor(s.drawer, CheckerTargets::Fill(m_message, QString::number(s.elementsInDrawer)));
+    const QString& message = s.elementsInDrawer == 1 ? m_messageOne : m_message;
+    auto finding = ProjectCheckFinding::ForFloor(s.drawer, CheckerTargets::Fill(message, m_culture.toString(s.elementsInDrawer)));
     finding.level = IssueLevel::Information;
     findings.push_back(std::move(finding));
     return findings;

@@ -2,6 +2,7 @@
 
 #include "data/checker/IProjectCheckerRules.h"
 
+#include <QLocale>
 #include <memory>
 
 namespace vanrik {
@@ -26,6 +27,8 @@ private:
     std::shared_ptr<IFloorRepository> m_floorRepo;
     std::shared_ptr<IElementRepository> m_elemRepo;
     QString m_message;
+    QString m_messageOne;
+    QLocale m_culture;
 };
 
 } // namespace vanrik

@@ -99,6 +99,14 @@ const QString kLoadActors = QStringLiteral(
     "IdentificationCode "
     "FROM Actors INNER JOIN PlanElements ON Actors.PlanElementId = PlanElements.Id WHERE Deleted IS NULL;");
 
+// One element's row, as the loads read it.
+const QString kLoadOneSensor = QString(kLoadSensors).replace(QStringLiteral("WHERE Deleted IS NULL;"),
+                                                             QStringLiteral("WHERE PlanElements.Id = @id;"));
+const QString kLoadOneActor = QString(kLoadActors).replace(QStringLiteral("WHERE Deleted IS NULL;"),
+                                                           QStringLiteral("WHERE PlanElements.Id = @id;"));
+const QString kSelectLocationPoint = QStringLiteral(
+    "SELECT Point FROM PlanElementLocation WHERE PlanElementId = @planElemId AND FloorId = @floorId;");
+
 const QString kLoadLocations = QStringLiteral("SELECT PlanElementId, FloorId, Point FROM PlanElementLocation;");
 const QString kLoadConnections = QStringLiteral("SELECT Sensor, Actor FROM Sensor_Actor_Connections;");
 const QString kLoadZoneLinks = QStringLiteral("SELECT PlanElement, Zone FROM PlanElements_Zones_Connections;");
@@ -148,6 +156,48 @@ E readEnum(const SQLiteReader& r, int column, int last, ILogger& logger, qint64 
 std::optional<DateTime> readDateTime(const SQLiteReader& r, int column)
 {
     return GenericDatabaseService::ReadDateTime(r, column, DateTimeKind::Unspecified);
+}
+
+// Sets the values of the element's row that the statements read; the row's parent id, when it names one. A load
+// sets the manual zone flag quietly (the zones are not computed yet).
+std::optional<qint64> readElementRow(PlanElement& e, const SQLiteReader& r, const ElementColumns& c, qint64 elementId,
+                                     ILogger& logger, bool loading)
+{
+    e.setPlanElementId(elementId);
+    e.setNumber(r.GetString(c.name));
+    e.setSpecialVerificationProperties(r.GetString(c.specialVerification));
+    e.setAlarmState(r.GetString(c.alarmState));
+    e.setConnectedByWiringTyp(readEnum<WiringType>(r, c.connectionWiring, 3, logger, elementId, "wiring type"));
+    e.setProductName(r.GetString(c.productName));
+    e.setLocationInRoom(r.GetString(c.locationInRoom));
+    e.setPositionInRoom(readEnum<PositionInRoom>(r, c.positionInRoom, 6, logger, elementId, "position in room"));
+    if (loading)
+        e.initZonesManualOverride(GenericDatabaseService::ReadFlag(r, c.zonesManualOverride));
+    else
+        e.setZonesManualOverride(GenericDatabaseService::ReadFlag(r, c.zonesManualOverride));
+    e.setIsOutside(GenericDatabaseService::ReadFlag(r, c.isOutside));
+    e.setKoppelpunkt(r.GetString(c.koppelpunkt));
+    e.setKopplerISP(r.GetString(c.kopplerIsp));
+    e.setKopplerSteuergruppe(r.GetString(c.kopplerSteuergruppe));
+    // A blank identifier is left empty; the repository gives the element a new one and stores it.
+    const NText exportId = r.GetString(c.exportId);
+    if (isNullOrWhiteSpace(exportId))
+        e.setExportId(Guid::empty());
+    else
+        e.setExportId(Guid::parse(exportId->trimmed()));
+    e.setAlarmStateAbbreviation(r.GetString(c.alarmStateAbbreviation));
+    e.setConnectedBy(readEnum<ConnectionType>(r, c.connectedBy, 2, logger, elementId, "connection type"));
+    e.setConnectedByWiringTypUpdated(readDateTime(r, c.wiringUpdated));
+    e.setConnectionDetailsUpdated(readDateTime(r, c.detailsUpdated));
+    e.setConnectedByWiringTypAuthor(r.GetString(c.wiringAuthor));
+    e.setConnectionDetailsAuthor(r.GetString(c.detailsAuthor));
+    e.setLocationKoppler(r.GetString(c.locationKoppler));
+    e.setKopplerPositionInRoom(
+        readEnum<PositionInRoom>(r, c.kopplerPositionInRoom, 6, logger, elementId, "coupler position in room"));
+    e.setIdentificationCode(r.GetString(c.identificationCode));
+    if (r.IsDBNull(c.parent))
+        return std::nullopt;
+    return r.GetInt64(c.parent);
 }
 
 // The values of an element's row, named as the statements name them (in their order in the insert's text), handed
@@ -213,7 +263,10 @@ ElementDatabaseService::ElementDatabaseService(std::shared_ptr<IDatabase> db, st
 {
 }
 
-ElementDatabaseService::~ElementDatabaseService() = default;
+ElementDatabaseService::~ElementDatabaseService()
+{
+    *m_alive = false;
+}
 
 const QStringList& ElementDatabaseService::RowPropertyNames()
 {
@@ -397,36 +450,8 @@ QCoro::Task<std::vector<ElementDatabaseService::Ptr>> ElementDatabaseService::Lo
     std::vector<std::pair<qint64, qint64>> childToParent;
 
     const auto readCommon = [&](PlanElement& e, const SQLiteReader& r, const ElementColumns& c, qint64 elementId) {
-        e.setPlanElementId(elementId);
-        e.setNumber(r.GetString(c.name));
-        e.setSpecialVerificationProperties(r.GetString(c.specialVerification));
-        e.setAlarmState(r.GetString(c.alarmState));
-        e.setConnectedByWiringTyp(readEnum<WiringType>(r, c.connectionWiring, 3, *m_logger, elementId, "wiring type"));
-        e.setProductName(r.GetString(c.productName));
-        e.setLocationInRoom(r.GetString(c.locationInRoom));
-        e.setPositionInRoom(readEnum<PositionInRoom>(r, c.positionInRoom, 6, *m_logger, elementId, "position in room"));
-        e.initZonesManualOverride(ReadFlag(r, c.zonesManualOverride));
-        e.setIsOutside(ReadFlag(r, c.isOutside));
-        e.setKoppelpunkt(r.GetString(c.koppelpunkt));
-        e.setKopplerISP(r.GetString(c.kopplerIsp));
-        e.setKopplerSteuergruppe(r.GetString(c.kopplerSteuergruppe));
-        // A blank identifier is left empty; the repository gives the element a new one and stores it.
-        const NText exportId = r.GetString(c.exportId);
-        if (isNullOrWhiteSpace(exportId))
-            e.setExportId(Guid::empty());
-        else
-            e.setExportId(Guid::parse(exportId->trimmed()));
-        e.setAlarmStateAbbreviation(r.GetString(c.alarmStateAbbreviation));
-        e.setConnectedBy(readEnum<ConnectionType>(r, c.connectedBy, 2, *m_logger, elementId, "connection type"));
-        e.setConnectedByWiringTypUpdated(readDateTime(r, c.wiringUpdated));
-        e.setConnectionDetailsUpdated(readDateTime(r, c.detailsUpdated));
-        e.setConnectedByWiringTypAuthor(r.GetString(c.wiringAuthor));
-        e.setConnectionDetailsAuthor(r.GetString(c.detailsAuthor));
-        e.setLocationKoppler(r.GetString(c.locationKoppler));
-        e.setKopplerPositionInRoom(readEnum<PositionInRoom>(r, c.kopplerPositionInRoom, 6, *m_logger, elementId, "coupler position in room"));
-        e.setIdentificationCode(r.GetString(c.identificationCode));
-        if (!r.IsDBNull(c.parent))
-            childToParent.emplace_back(elementId, r.GetInt64(c.parent));
+        if (const auto parent = readElementRow(e, r, c, elementId, *m_logger, true))
+            childToParent.emplace_back(elementId, *parent);
     };
 
     // The loaded type a row names; null when it names none of them. A project uses a handful of types
@@ -515,6 +540,17 @@ QCoro::Task<std::vector<ElementDatabaseService::Ptr>> ElementDatabaseService::Lo
             // The parent was deleted or its type is missing: the alarm state stays usable on its own.
             m_logger->LogWarning(QStringLiteral("Plan element {ElementId} refers to parent {ParentId}, which is not "
                                                 "loaded; it is loaded without parent."),
+                                 {childId, parentId});
+            continue;
+        }
+        // A parent chain that comes back to the child would leave every element of the ring without a top-level
+        // ancestor, so that none of them showed: the link that closes the ring is left out.
+        bool ring = false;
+        for (PlanElement* above = parent->second.get(); above && !ring; above = above->Parent().get())
+            ring = above == child->second.get();
+        if (ring) {
+            m_logger->LogWarning(QStringLiteral("Plan element {ElementId} refers to parent {ParentId}, which descends "
+                                                "from it; it is loaded without parent."),
                                  {childId, parentId});
             continue;
         }
@@ -982,43 +1018,105 @@ void ElementDatabaseService::deferChange(const Ptr& element, const QString& name
         pending.connections = true;
 }
 
+QCoro::Task<void> ElementDatabaseService::writeThrough(Ptr element, std::function<void()> unit)
+{
+    std::weak_ptr<PlanElement> weak = element;
+    // The unit may run when the file closes, after this service is gone: it then writes nothing of it.
+    std::shared_ptr<std::atomic<bool>> alive = m_alive;
+    std::function<void()> guardedUnit = [alive, unit = std::move(unit)] {
+        if (*alive)
+            unit();
+    };
+    std::function<void()> putBack = [this, alive, weak] {
+        if (const Ptr refused = weak.lock(); refused && *alive)
+            showStored(*refused);
+    };
+    QCoro::Task<void> writing = db().Write(std::move(guardedUnit), std::move(putBack));
+    co_await std::move(writing);
+}
+
+void ElementDatabaseService::showStored(PlanElement& element) noexcept
+{
+    if (!isStored(element.PlanElementId()))
+        return;
+    const qint64 id = *element.PlanElementId();
+    // What is read back is what the file holds already: it writes nothing.
+    const bool suspended = std::exchange(m_writeThroughSuspended, true);
+    try {
+        auto* sensor = dynamic_cast<Sensor*>(&element);
+        auto* actor = dynamic_cast<Actor*>(&element);
+        {
+            SQLiteReader r = db().ExecuteSelectQuery(sensor ? kLoadOneSensor : kLoadOneActor, {{QStringLiteral("@id"), id}});
+            if (r.Read()) {
+                readElementRow(element, r, sensor ? kSensorColumns : kActorColumns, id, *m_logger, false);
+                if (sensor) {
+                    sensor->setDetectorType(
+                        readEnum<DetectorType>(r, kSensorDetectorTypeColumn, 5, *m_logger, id, "detector type"));
+                    if (!r.IsDBNull(kSensorColorColumn))
+                        sensor->setAlarmStateColor(SerializationHelper::DeserializeColor(r.GetString(kSensorColorColumn)));
+                } else if (actor) {
+                    actor->setIsAutonomous(ReadFlag(r, kActorAutonomousColumn));
+                }
+            }
+        }
+        for (const auto& floor : element.GetFloors()) {
+            if (!floor->Id())
+                continue;
+            const NText point = db().ExecuteStringQuery(
+                kSelectLocationPoint, {{QStringLiteral("@planElemId"), id}, {QStringLiteral("@floorId"), *floor->Id()}});
+            if (point)
+                element.SetPosition(floor, SerializationHelper::DeserializePoint(point), nullptr);
+        }
+    } catch (const std::exception& e) {
+        m_logger->LogWarning(QStringLiteral("Element {ElementId} could not be read back after a failed write"), {id}, &e);
+    }
+    m_writeThroughSuspended = suspended;
+}
+
 QCoro::Task<void> ElementDatabaseService::WriteRow(Ptr element, QString name)
 {
     stampChange(*element, name);
-    co_await db().ExecuteSingle(kUpdateElement, rowParameters(*element, true));
+    std::function<void()> unit = [this, parameters = rowParameters(*element, true)] {
+        db().ExecuteQuery(kUpdateElement, parameters);
+    };
+    QCoro::Task<void> writing = writeThrough(element, std::move(unit));
+    co_await std::move(writing);
 }
 
 QCoro::Task<void> ElementDatabaseService::WriteSensorColumns(Ptr element)
 {
     const auto& sensor = static_cast<const Sensor&>(*element);
     SQLiteParameters parameters{{QStringLiteral("@elemDetectorType"), qint32(sensor.DetectorType())},
-                                                {QStringLiteral("@AlarmColor"), sensor.AlarmStateColor().ToString()},
-                                                {QStringLiteral("@sensorId"), sensor.SensorId()}};
-        co_await db().ExecuteSingle(kUpdateSensor, std::move(parameters));
+                                {QStringLiteral("@AlarmColor"), sensor.AlarmStateColor().ToString()},
+                                {QStringLiteral("@sensorId"), sensor.SensorId()}};
+    std::function<void()> unit = [this, parameters = std::move(parameters)] { db().ExecuteQuery(kUpdateSensor, parameters); };
+    QCoro::Task<void> writing = writeThrough(element, std::move(unit));
+    co_await std::move(writing);
 }
 
 QCoro::Task<void> ElementDatabaseService::WriteActorColumn(Ptr element)
 {
     const auto& actor = static_cast<const Actor&>(*element);
     SQLiteParameters parameters{{QStringLiteral("@isAutonomous"), actor.IsAutonomous()},
-                                               {QStringLiteral("@actorId"), actor.ActorId()}};
-        co_await db().ExecuteSingle(kUpdateActor, std::move(parameters));
+                                {QStringLiteral("@actorId"), actor.ActorId()}};
+    std::function<void()> unit = [this, parameters = std::move(parameters)] { db().ExecuteQuery(kUpdateActor, parameters); };
+    QCoro::Task<void> writing = writeThrough(element, std::move(unit));
+    co_await std::move(writing);
 }
 
 QCoro::Task<void> ElementDatabaseService::WritePositions(Ptr element)
 {
-    bool started = false;
     try {
-        co_await db().StartTransaction(true);
-        started = true;
-        RemoveUnusedFloors(*element);
-        for (const auto& floor : element->GetFloors())
-            SaveLocation(*element, *floor);
-        db().CommitTransaction();
+        // The positions the element has when the unit runs.
+        std::function<void()> unit = [this, element] {
+            RemoveUnusedFloors(*element);
+            for (const auto& floor : element->GetFloors())
+                SaveLocation(*element, *floor);
+        };
+        QCoro::Task<void> writing = writeThrough(element, std::move(unit));
+        co_await std::move(writing);
     } catch (const std::exception&) {
-        if (started)
-            abandon(db());
-        // A failed position write is reported, not raised: the element stays where the user put it.
+        // A failed position write is reported, not raised; the element shows again where the file has it.
         if (m_telemetry)
             m_telemetry->TrackException(std::current_exception());
     }
@@ -1031,14 +1129,9 @@ QCoro::Task<void> ElementDatabaseService::WriteConnections(Ptr element)
         UpdateRelatedElements(sensor);
         co_return;
     }
-    co_await db().StartTransaction(true);
-    try {
-        UpdateRelatedElements(sensor);
-    } catch (...) {
-        abandon(db());
-        throw;
-    }
-    db().CommitTransaction();
+    std::function<void()> unit = [this, element] { UpdateRelatedElements(static_cast<const Sensor&>(*element)); };
+    QCoro::Task<void> writing = writeThrough(element, std::move(unit));
+    co_await std::move(writing);
 }
 
 void ElementDatabaseService::onZonesChanged(const std::weak_ptr<PlanElement>& weak,
@@ -1075,7 +1168,9 @@ QCoro::Task<void> ElementDatabaseService::WriteZoneLink(Ptr element, CollectionC
     default:
         throw InvalidOperationError(QStringLiteral("Zones can only be added and deleted from PlanElements"));
     }
-    co_await db().ExecuteSingle(sql, std::move(parameters));
+    std::function<void()> unit = [this, sql, parameters = std::move(parameters)] { db().ExecuteQuery(sql, parameters); };
+    QCoro::Task<void> writing = writeThrough(element, std::move(unit));
+    co_await std::move(writing);
 }
 
 // --- group transaction and lookups ---

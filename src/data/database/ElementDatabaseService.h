@@ -10,6 +10,8 @@
 #include "utility/collections/CollectionChange.h"
 
 #include <QStringList>
+#include <atomic>
+#include <functional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -24,9 +26,11 @@ class Zone;
 // The element database service of one open project.
 //
 // Write-through: from the end of an element's insert (or its load) until its delete, every change
-// of a stored property starts a write at once on the thread that made the change; nobody waits for
-// it, and a failure goes to the handler of unhandled failures (a failed position write only to
-// crash reporting). Connection changes join an open group transaction.
+// of a stored property is written on the thread that made the change: at once, or, while another unit
+// holds the file, the moment it lets go, before anything later (IDatabase::Write). Nobody waits for it;
+// a refused write puts the element back to what the file holds, and the failure goes to the handler of
+// unhandled failures (a failed position write only to crash reporting). Connection changes join an open
+// group transaction.
 class ElementDatabaseService : public IElementDatabaseService, public GenericDatabaseService
 {
 public:
@@ -112,6 +116,10 @@ private:
     void deferChange(const Ptr& element, const QString& name, bool sensor, bool actor);
     void onElementPropertyChanged(const std::weak_ptr<PlanElement>& weak, const QString& name);
     void onZonesChanged(const std::weak_ptr<PlanElement>& weak, const CollectionChange<std::shared_ptr<Zone>>& change);
+    // Writes one unit of the element's write-through; when the file refuses it, the element shows again what the
+    // file holds, and the failure passes on.
+    QCoro::Task<void> writeThrough(Ptr element, std::function<void()> unit);
+    void showStored(PlanElement& element) noexcept;
     QCoro::Task<void> WriteRow(Ptr element, QString name);
     QCoro::Task<void> WriteSensorColumns(Ptr element);
     QCoro::Task<void> WriteActorColumn(Ptr element);
@@ -119,6 +127,8 @@ private:
     QCoro::Task<void> WriteConnections(Ptr element);
     QCoro::Task<void> WriteZoneLink(Ptr element, CollectionChange<std::shared_ptr<Zone>> change);
 
+    // False once the service is gone; write units that outlive it look here.
+    std::shared_ptr<std::atomic<bool>> m_alive = std::make_shared<std::atomic<bool>>(true);
     std::shared_ptr<ILoginService> m_loginService;
     std::shared_ptr<IVanrikTelemetry> m_telemetry;
     std::shared_ptr<IClock> m_clock;

@@ -34,6 +34,9 @@ const QString kCountFloors = QStringLiteral("SELECT COUNT(*) FROM Floors WHERE D
 const QString kSelectFloors = QStringLiteral(
     "SELECT Id, ShortName, SortIndex, PlanHash, PaperSizeMM, FloorType, PdfName, PdfImportTime FROM Floors "
     "WHERE Deleted IS NULL ORDER BY SortIndex ASC;");
+const QString kSelectFloor = QStringLiteral(
+    "SELECT Id, ShortName, SortIndex, PlanHash, PaperSizeMM, FloorType, PdfName, PdfImportTime FROM Floors "
+    "WHERE Id = @id;");
 
 void checkKind(FloorDataKind kind)
 {
@@ -179,6 +182,35 @@ QCoro::Task<void> FloorDatabaseService::DeleteFloor(Floor* f)
     co_await Database().ExecuteSingle(kDeleteFloor, std::move(parameters));
 }
 
+void FloorDatabaseService::readPlainColumns(Floor& floor, const SQLiteReader& reader) const
+{
+    const qint64 id = floor.Id().value_or(0);
+    if (!reader.IsDBNull(2))
+        floor.SetSortIndex(int(reader.GetInt64(2)));
+    if (!reader.IsDBNull(4)) {
+        try {
+            floor.SetPaperSizeMM(SerializationHelper::DeserializePoint(reader.GetString(4)));
+        } catch (const VanrikError& e) {
+            m_logger->LogWarning(QStringLiteral("Floor {FloorId} has an unreadable paper size; it is ignored"), {id}, &e);
+        }
+    }
+    if (!reader.IsDBNull(5)) {
+        const qint64 type = reader.GetInt64(5);
+        if (type == qint64(FloorType::NormalFloor) || type == qint64(FloorType::Schema))
+            floor.SetFloorType(FloorType(type));
+        else
+            m_logger->LogWarning(QStringLiteral("Floor {FloorId} has the unknown floor type {FloorType}"), {id, type});
+    }
+    if (!reader.IsDBNull(6))
+        floor.SetPdfName(reader.GetString(6));
+    try {
+        floor.SetPdfImportTime(ReadDateTime(reader, 7, DateTimeKind::Unspecified));
+    } catch (const VanrikError& e) {
+        m_logger->LogWarning(QStringLiteral("Floors row {FloorId} has an unreadable PDF import time; it is ignored"),
+                             {id}, &e);
+    }
+}
+
 QList<std::shared_ptr<Floor>> FloorDatabaseService::readFloorRows()
 {
     QList<std::shared_ptr<Floor>> floors;
@@ -188,35 +220,21 @@ QList<std::shared_ptr<Floor>> FloorDatabaseService::readFloorRows()
         floor->SetId(reader.GetInt64(0));
         if (!reader.IsDBNull(3))
             floor->SetPlanHash(reader.GetString(3));
-        if (!reader.IsDBNull(2))
-            floor->SetSortIndex(int(reader.GetInt64(2)));
-        if (!reader.IsDBNull(4)) {
-            try {
-                floor->SetPaperSizeMM(SerializationHelper::DeserializePoint(reader.GetString(4)));
-            } catch (const VanrikError& e) {
-                m_logger->LogWarning(QStringLiteral("Floor {FloorId} has an unreadable paper size; it is ignored"),
-                                     {*floor->Id()}, &e);
-            }
-        }
-        if (!reader.IsDBNull(5)) {
-            const qint64 type = reader.GetInt64(5);
-            if (type == qint64(FloorType::NormalFloor) || type == qint64(FloorType::Schema))
-                floor->SetFloorType(FloorType(type));
-            else
-                m_logger->LogWarning(QStringLiteral("Floor {FloorId} has the unknown floor type {FloorType}"),
-                                     {*floor->Id(), type});
-        }
-        if (!reader.IsDBNull(6))
-            floor->SetPdfName(reader.GetString(6));
-        try {
-            floor->SetPdfImportTime(ReadDateTime(reader, 7, DateTimeKind::Unspecified));
-        } catch (const VanrikError& e) {
-            m_logger->LogWarning(QStringLiteral("Floors row {FloorId} has an unreadable PDF import time; it is ignored"),
-                                 {*floor->Id()}, &e);
-        }
+        readPlainColumns(*floor, reader);
         floors.append(std::move(floor));
     }
     return floors;
+}
+
+void FloorDatabaseService::ShowStored(Floor& floor)
+{
+    if (!floor.Id())
+        return;
+    SQLiteReader reader = Database().ExecuteSelectQuery(kSelectFloor, {{QStringLiteral("@id"), floor.Id()}});
+    if (!reader.Read())
+        return;
+    floor.SetInternalName(reader.GetString(1));
+    readPlainColumns(floor, reader);
 }
 
 // An undecodable plan must not make the project unopenable: the floor is kept, without its plan. A failed read

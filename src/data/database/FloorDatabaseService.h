@@ -21,8 +21,11 @@ public:
     QCoro::Task<std::optional<QByteArray>> LoadPDF(Floor* floor) override;
     QCoro::Task<void> DeleteFloor(Floor* f) override;
     bool IsReadOnly() const override;
+    void ShowStored(Floor& floor) override;
 
 private:
+    // Sets what the columns 2 and 4 to 7 of the floor query hold (order, paper size, kind, PDF name and time).
+    void readPlainColumns(Floor& floor, const SQLiteReader& reader) const;
     std::optional<QByteArray> LoadBinaryData(Floor* floor, FloorDataKind kind);
     QList<std::shared_ptr<Floor>> readFloorRows();
     void dropUnreadablePlan(Floor& floor, const std::exception_ptr& failure) const;

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QVariant>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -35,28 +36,21 @@ public:
     // Runs work(Database()) as one unit: committed when it returns, rolled back and rethrown when it throws
     // (or its COMMIT fails). work may take a UnitRollback as second argument: what it keeps there is put
     // back in memory when the unit is rolled back.
+    // The unit is written as IDatabase::Write writes: at once when no other unit holds the lock, else right after it.
     template <typename Work>
-    QCoro::Task<void> InTransaction(Work work, bool immediate = true)
+    QCoro::Task<void> InTransaction(Work work)
     {
         IDatabase& db = Database();
         UnitRollback rollback;
-        co_await db.StartTransaction(immediate);
-        try {
+        // The unit may run after this coroutine suspended; it only uses what lives in this frame until it resumes.
+        std::function<void()> unit = [&db, &work, &rollback] {
             if constexpr (std::is_invocable_v<Work&, IDatabase&, UnitRollback&>)
                 work(db, rollback);
             else
                 work(db);
-        } catch (...) {
-            db.RollbackTransaction();
-            rollback.Restore();
-            throw;
-        }
-        try {
-            db.CommitTransaction();
-        } catch (...) {
-            rollback.Restore();
-            throw;
-        }
+        };
+        QCoro::Task<void> writing = db.Write(std::move(unit), [&rollback] { rollback.Restore(); });
+        co_await std::move(writing);
     }
 
     // NULL and 0 are no time; otherwise the ticks with the given kind (ArgumentOutOfRangeError beyond the

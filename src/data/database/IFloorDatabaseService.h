@@ -34,6 +34,9 @@ public:
     virtual QCoro::Task<void> DeleteFloor(Floor* f) = 0;
     // True when the project file is open read-only: nothing is written back while loading.
     virtual bool IsReadOnly() const = 0;
+    // Sets the floor's plain columns (name, order, paper size, kind, PDF name and time) to what the file holds,
+    // after a write of them was refused.
+    virtual void ShowStored(Floor&) {}
 };
 
 } // namespace vanrik

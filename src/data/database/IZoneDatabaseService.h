@@ -26,6 +26,9 @@ public:
     virtual QCoro::Task<void> UpdateZone(Zone* zone) = 0;
     // Removes the zone row and its area rows for good.
     virtual QCoro::Task<void> DeleteZone(Zone* zone) = 0;
+    // Sets the zone's values and the places of its stored areas to what the file holds, after a write of them was
+    // refused.
+    virtual void ShowStored(Zone&) {}
     // In one transaction: the merged zones' area rows, comments, attachments and hand-assigned element links go
     // to the target, then the merged zone rows are deleted.
     virtual QCoro::Task<void> CombineZones(Zone* target, QList<Zone*> merged)

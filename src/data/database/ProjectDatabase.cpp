@@ -3,23 +3,34 @@
 #include "data/database/DatabaseFileAnalyzer.h"
 #include "data/database/DatabaseSchema.h"
 #include "data/database/ProjectFileErrors.h"
+#include "sqlite/DatabaseErrors.h"
+#include "sqlite/SQLiteException.h"
 #include "platform/XdgPaths.h"
 #include "sqlite/SQLiteApi.h"
 #include "sqlite/SQLiteCommand.h"
 #include "utility/Errors.h"
 #include "utility/InvariantCase.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSysInfo>
+
+#include <map>
+#include <mutex>
+#include <set>
+#include <typeindex>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vanrik {
@@ -42,6 +53,118 @@ bool connectionHasTable(sqlite3* connection, const QString& name)
 [[noreturn]] void throwFileNotFound(const QString& path)
 {
     throw FileNotFoundError(QStringLiteral("Could not find file '%1'.").arg(path));
+}
+
+// The tables of a project file of one version, as the schema's own migrations build them, and every table name any
+// version of the schema has had.
+struct ProjectTableReference
+{
+    std::map<QString, QStringList> columnsByTable; // names lower-cased
+    std::set<QString> everyTableName;
+};
+
+QStringList lowerNamesOf(sqlite3* connection, const QString& sql, const SQLiteParameters& parameters = {})
+{
+    QStringList names;
+    SQLiteReader r = SQLiteCommand(connection, sql, parameters).ExecuteReader();
+    while (r.Read())
+        names.append(r.GetString(0).value_or(QString()).toLower());
+    return names;
+}
+
+const QString kProjectTablesSql = QStringLiteral(
+    "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' ORDER BY name;");
+const QString kProjectColumnsSql = QStringLiteral("SELECT name FROM pragma_table_info(@table);");
+
+// Built once per schema and version on a database in memory. A migration that cannot run there ends the names
+// collected (a schema under test may end in a broken one).
+const ProjectTableReference& projectTableReference(const IDatabaseSchema& schema, int version)
+{
+    static std::mutex mutex;
+    static std::map<std::pair<std::type_index, int>, ProjectTableReference> built;
+    std::lock_guard guard(mutex);
+    const auto key = std::pair(std::type_index(typeid(schema)), version);
+    if (const auto it = built.find(key); it != built.end())
+        return it->second;
+    ProjectTableReference reference;
+    sqlite3* memory = Database::OpenConnection(QStringLiteral(":memory:"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    bool taken = false;
+    const auto takeColumns = [&] {
+        for (const QString& table : lowerNamesOf(memory, kProjectTablesSql))
+            reference.columnsByTable[table] = lowerNamesOf(memory, kProjectColumnsSql, {{"@table", table}});
+        taken = true;
+    };
+    try {
+        for (const DBMigration& migration : schema.GetMigrations()) {
+            if (migration.VersionNumber > version && !taken)
+                takeColumns();
+            ProjectDatabase::ApplyMigrationManually(memory, migration);
+            for (const QString& table : lowerNamesOf(memory, kProjectTablesSql))
+                reference.everyTableName.insert(table);
+        }
+    } catch (const VanrikError&) {
+    }
+    try {
+        if (!taken)
+            takeColumns();
+    } catch (...) {
+        sqlite3_close_v2(memory);
+        throw;
+    }
+    sqlite3_close_v2(memory);
+    return built.emplace(key, std::move(reference)).first->second;
+}
+
+// Failures of the surroundings rather than of the file's content: a full disk, a folder that refuses the copy.
+bool failedAroundTheFile(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const SQLiteException& e) {
+        switch (e.SqlLiteErrorCode() & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_READONLY:
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_CANTOPEN:
+        case SQLITE_INTERRUPT:
+            return true;
+        default:
+            return false;
+        }
+    } catch (const ProjectFileDamagedException&) {
+        return false;
+    } catch (const ForeignKeyConstraintViolationException&) {
+        return false;
+    } catch (const VanrikError&) {
+        // Time-outs, a closed database, file errors of the copy.
+        return true;
+    } catch (...) {
+        return true;
+    }
+}
+
+QString failureText(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const ForeignKeyConstraintViolationException&) {
+        return QStringLiteral("rows refer to rows that are not there");
+    } catch (const VanrikError& e) {
+        return e.message();
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown failure");
+    }
+}
+
+void removeWithJournal(const QString& path)
+{
+    for (const QString& suffix : {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        ::unlink(QFile::encodeName(path + suffix).constData());
 }
 
 // An empty file of a new, unique name beside `path`, where SQLite then builds the new project.
@@ -140,6 +263,13 @@ void ProjectDatabase::takeLockFile(const QString& projectPath)
     // identity it records meets the same file under another name (a hard link).
     m_lockFilePath = LockFilePathFor(CanonicalProjectPath(projectPath));
     m_lockFile.Take(m_lockFilePath, lockFileContent(projectPath), ProjectLockFile::IdentityLine(projectPath));
+    // The same file under a name in another folder (a hard link) has a lock file of its own there.
+    try {
+        m_held.Take(projectPath);
+    } catch (...) {
+        m_lockFile.Release();
+        throw;
+    }
 }
 
 bool ProjectDatabase::DeleteLockFile()
@@ -151,7 +281,8 @@ bool ProjectDatabase::DeleteLockFile()
         return true;
     }
     // Open elsewhere under another name: there is nothing here to unlock.
-    if (ProjectLockFile::HeldUnderAnotherName(m_lockFilePath, ProjectLockFile::IdentityLine(Path())))
+    if (ProjectLockFile::HeldUnderAnotherName(m_lockFilePath, ProjectLockFile::IdentityLine(Path()))
+        || HeldProjectEntry::HeldByAnyone(Path()))
         return false;
     return ProjectLockFile::DeleteStale(m_lockFilePath);
 }
@@ -169,6 +300,7 @@ void ProjectDatabase::discardUnfinishedCreation() noexcept
 void ProjectDatabase::OnDisposing()
 {
     discardUnfinishedCreation();
+    m_held.Release();
     m_lockFile.Release();
 }
 
@@ -186,7 +318,223 @@ QCoro::Task<void> ProjectDatabase::CompleteCreation()
     });
     co_await std::move(reopening);
     m_replacedPath.clear();
+    setForeignKeysPragma();
+    // The file at the path is the new one now.
+    m_held.Move(Path());
+    m_openedIdentity = FileIdentity::Of(Path());
+}
+
+ProjectDatabase::WriteFailureCause ProjectDatabase::DiagnoseWriteFailure() const
+{
+    if (Path().isEmpty() || Path() == QStringLiteral(":memory:"))
+        return WriteFailureCause::Other;
+    if (m_openedIdentity.exists && !(FileIdentity::Of(Path()) == m_openedIdentity))
+        return WriteFailureCause::FileGone;
+    const QFileInfo info(Path());
+    const QString probe = info.absolutePath() + QStringLiteral("/~$") + info.fileName() + QStringLiteral(".probe-")
+        + QString::number(QCoreApplication::applicationPid());
+    const QByteArray name = QFile::encodeName(probe);
+    const int handle = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (handle < 0) {
+        if (errno == ENOENT)
+            return WriteFailureCause::FileGone;
+        if (errno == EACCES || errno == EPERM || errno == EROFS)
+            return WriteFailureCause::FolderReadOnly;
+        return WriteFailureCause::Other;
+    }
+    ::close(handle);
+    ::unlink(name.constData());
+    return WriteFailureCause::Other;
+}
+
+void ProjectDatabase::setForeignKeysPragma()
+{
     ExecuteQueryRaw(QStringLiteral("PRAGMA foreign_keys = %1;").arg(ForeignKeys() ? QStringLiteral("ON") : QStringLiteral("OFF")));
+}
+
+QString ProjectDatabase::WorkingCopyPathFor(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.absoluteDir().filePath(QStringLiteral("~$") + info.fileName() + QStringLiteral(".migrating"));
+}
+
+QString ProjectDatabase::ReserveBackupPath(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString folder = info.absolutePath();
+    const QString stem = info.completeBaseName();
+    const QString extension = info.fileName().mid(stem.size());
+    for (int n = 1; n < 1000; ++n) {
+        const QString candidate = n == 1 ? path : QDir(folder).filePath(stem + QStringLiteral(" (%1)").arg(n) + extension);
+        if (QFileInfo::exists(LockFilePathFor(candidate)))
+            continue;
+        // Made empty and exclusively: another backup in the same second, in this or another process, takes the next.
+        const int handle =
+            ::open(QFile::encodeName(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (handle >= 0) {
+            ::close(handle);
+            return candidate;
+        }
+        if (errno != EEXIST)
+            throw IOError(QStringLiteral("Could not create the backup '%1': %2")
+                              .arg(candidate, QString::fromLocal8Bit(std::strerror(errno))));
+    }
+    throw IOError(QStringLiteral("Could not find a free name for the backup of '%1'.").arg(path));
+}
+
+QString ProjectDatabase::NewestBackupOf(const QString& path) const
+{
+    const QFileInfo project(path);
+    // The name the backups of this file carry before their time stamps.
+    const QString sample = QFileInfo(BuildBackupPath(project.absoluteFilePath(), DateTime(2000, 1, 1, 0, 0, 0))).fileName();
+    const QString stamp = QStringLiteral(" 2000-01-01 00-00-00");
+    const qsizetype at = sample.lastIndexOf(stamp);
+    if (at < 0)
+        return {};
+    const QString stem = sample.left(at);
+    const QString extension = sample.mid(at + stamp.size());
+    static const QRegularExpression kBackupName(QStringLiteral("^ (\\d{4}-\\d{2}-\\d{2} \\d{2}-\\d{2}-\\d{2})(?: \\((\\d+)\\))?$"));
+    QString newest;
+    std::pair<QString, int> newestKey;
+    const QFileInfoList candidates = project.absoluteDir().entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QFileInfo& candidate : candidates) {
+        const QString name = candidate.fileName();
+        if (!name.startsWith(stem) || !name.endsWith(extension) || candidate.size() == 0
+            || candidate.absoluteFilePath() == project.absoluteFilePath())
+            continue;
+        const QRegularExpressionMatch m =
+            kBackupName.match(name.mid(stem.size(), name.size() - stem.size() - extension.size()));
+        if (!m.hasMatch())
+            continue;
+        const std::pair<QString, int> key(m.captured(1), m.captured(2).isEmpty() ? 1 : m.captured(2).toInt());
+        if (newest.isEmpty() || key > newestKey) {
+            newest = candidate.absoluteFilePath();
+            newestKey = key;
+        }
+    }
+    return newest;
+}
+
+bool ProjectDatabase::holdsProjectTables(sqlite3* connection) const
+{
+    const ProjectTableReference& reference = projectTableReference(*Schema(), CurrentDatabaseVersion());
+    for (const QString& table : lowerNamesOf(connection, kProjectTablesSql))
+        if (reference.everyTableName.contains(table))
+            return true;
+    return false;
+}
+
+void ProjectDatabase::verifyTables(int version, const QString& backupPath)
+{
+    const ProjectTableReference& reference = projectTableReference(*Schema(), version);
+    QStringList missing;
+    for (const auto& [table, columns] : reference.columnsByTable) {
+        const QStringList present = lowerNamesOf(connectionHandle(), kProjectColumnsSql, {{"@table", table}});
+        if (present.isEmpty()) {
+            missing.append(table);
+            continue;
+        }
+        for (const QString& column : columns)
+            if (!present.contains(column))
+                missing.append(table + u'.' + column);
+    }
+    if (!missing.isEmpty())
+        throw ProjectFileDamagedException(QStringLiteral("missing in version %1: %2").arg(version).arg(missing.join(QStringLiteral(", "))),
+                                          backupPath);
+}
+
+QCoro::Task<int> ProjectDatabase::applyMigrations(std::vector<DBMigration> migrations, int running)
+{
+    for (const DBMigration& migration : migrations) {
+        if (migration.VersionNumber <= running)
+            continue;
+        if (Telemetry())
+            Telemetry()(QStringLiteral("ApplyMigration"),
+                        {{QStringLiteral("DBVersion"), QString::number(running)},
+                         {QStringLiteral("MigrationVersion"), QString::number(migration.VersionNumber)}});
+        QCoro::Task<void> applying = ApplyMigration(migration);
+        co_await std::move(applying);
+        running = migration.VersionNumber;
+        if (running == m_targetVersion)
+            break;
+    }
+    co_return running;
+}
+
+QCoro::Task<int> ProjectDatabase::migrateCopy(std::vector<DBMigration> migrations, int running, QString backupPath)
+{
+    // The file itself is replaced only by a copy that took every migration and holds every table of its version: a
+    // failure, or a kill, leaves it as it was.
+    const QString original = Path();
+    const QString working = WorkingCopyPathFor(original);
+    removeWithJournal(working); // left by a process killed while migrating
+    std::exception_ptr failure;
+    try {
+        QCoro::Task<void> copying = BackupTo(working);
+        co_await std::move(copying);
+        struct stat originalMode {};
+        if (::stat(QFile::encodeName(original).constData(), &originalMode) == 0)
+            ::chmod(QFile::encodeName(working).constData(), originalMode.st_mode & 07777);
+        QCoro::Task<void> reopening = Reopen(working, {});
+        co_await std::move(reopening);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        // A full disk or a folder that takes no file: the file was not touched.
+        removeWithJournal(working);
+        std::rethrow_exception(failure);
+    }
+    setForeignKeysPragma();
+    try {
+        QCoro::Task<int> applying = applyMigrations(migrations, running);
+        running = co_await std::move(applying);
+        verifyTables(running, backupPath);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    bool replaced = false;
+    if (!failure) {
+        try {
+            QCoro::Task<void> replacing = Reopen(original, [&working, &original] {
+                if (std::rename(QFile::encodeName(working).constData(), QFile::encodeName(original).constData()) != 0)
+                    throw IOError(QStringLiteral("Could not replace '%1': %2")
+                                      .arg(original, QString::fromLocal8Bit(std::strerror(errno))));
+            });
+            co_await std::move(replacing);
+            replaced = true;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    if (!replaced) {
+        // Back to the file as it was; the copy goes.
+        if (Path() != original) {
+            QCoro::Task<void> back = Reopen(original, [&working] { removeWithJournal(working); });
+            co_await std::move(back);
+        } else {
+            removeWithJournal(working);
+        }
+        setForeignKeysPragma();
+        if (failedAroundTheFile(failure))
+            std::rethrow_exception(failure);
+        try {
+            std::rethrow_exception(failure);
+        } catch (const ProjectFileDamagedException&) {
+            throw;
+        } catch (...) {
+        }
+        throw ProjectFileDamagedException(QStringLiteral("migrating it to version %1 failed: %2")
+                                              .arg(CurrentDatabaseVersion())
+                                              .arg(failureText(failure)),
+                                          backupPath);
+    }
+    setForeignKeysPragma();
+    // A new file holds the project now: the lock file and the registry name it.
+    m_lockFile.Rewrite(lockFileContent(original));
+    m_held.Move(original);
+    m_openedIdentity = FileIdentity::Of(original);
+    co_return running;
 }
 
 std::pair<bool, int> ProjectDatabase::CheckFileCompatibility(const QString& path) const
@@ -262,10 +610,13 @@ bool ProjectDatabase::tableExists(const QString& name)
 
 bool ProjectDatabase::DoesDatabaseContainUnsupportedFeatures()
 {
-    // Older files may not have these tables yet; they cannot hold such data either.
-    if (tableExists(QStringLiteral("PlanElementLocation"))) {
+    // Older files may not have these tables yet; they cannot hold such data either. A position whose element or
+    // floor is not there is a dangling row the load skips, not a second place of the element.
+    if (tableExists(QStringLiteral("PlanElementLocation")) && tableExists(QStringLiteral("Floors"))
+        && tableExists(QStringLiteral("PlanElements"))) {
         SQLiteReader multiFloor = ExecuteSelectQuery(QStringLiteral(
-            "SELECT count(*) FROM PlanElementLocation GROUP BY PlanElementId HAVING count(FloorId) > 1 LIMIT 1;"));
+            "SELECT count(*) FROM PlanElementLocation WHERE FloorId IN (SELECT Id FROM Floors) AND PlanElementId IN "
+            "(SELECT Id FROM PlanElements) GROUP BY PlanElementId HAVING count(DISTINCT FloorId) > 1 LIMIT 1;"));
         if (multiFloor.Read())
             return true;
     }
@@ -282,10 +633,8 @@ QCoro::Task<QString> ProjectDatabase::Backup()
     if (Path().isEmpty())
         throw InvalidOperationError(QStringLiteral("dbPath not set"));
     const DateTime now = clock()->now();
-    const QString destination = BuildBackupPath(Path(), now);
-    // A file of that name that is open somewhere is never replaced.
-    if (QFileInfo::exists(LockFilePathFor(destination)))
-        throw DatabaseFileLockedException();
+    // A backup is never overwritten, nor a file of that name that is open somewhere.
+    const QString destination = ReserveBackupPath(BuildBackupPath(Path(), now));
     std::function<void(sqlite3*)> markAsFinal = [ticks = now.ticks()](sqlite3* copy) {
         // Files before the project table (versions 2 and 3) have nowhere to hold the mark.
         if (!connectionHasTable(copy, QStringLiteral("project")))
@@ -293,8 +642,19 @@ QCoro::Task<QString> ProjectDatabase::Backup()
         InternalExecuteQuery(copy, QStringLiteral("INSERT OR REPLACE INTO project VALUES('MarkedAsFinal', @value);"),
                              {{"@value", qint64(ticks)}});
     };
-    QCoro::Task<void> copying = BackupTo(destination, std::move(markAsFinal));
-    co_await std::move(copying);
+    std::exception_ptr failure;
+    try {
+        QCoro::Task<void> copying = BackupTo(destination, std::move(markAsFinal));
+        co_await std::move(copying);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        // A name reserved for a copy that never began is given back.
+        if (QFileInfo(destination).size() == 0)
+            QFile::remove(destination);
+        std::rethrow_exception(failure);
+    }
     co_return destination;
 }
 
@@ -307,11 +667,28 @@ QCoro::Task<int> ProjectDatabase::Initialize(bool skipChecks, bool ignoreApplica
     const bool inMemory = Path() == QStringLiteral(":memory:");
     const bool usesLockFile = !inMemory && !m_readOnly;
 
+    const QString requestedPath = Path();
     SQLiteOpenMode mode = SQLiteOpenMode::ReadOnly;
     if (m_readOnly) {
         if (!inMemory && !QFileInfo::exists(Path()))
             throwFileNotFound(Path());
         const auto [current, headerVersion] = CheckFileCompatibility(Path());
+        // An empty file, or a database no version of the program wrote, is not migrated into a project.
+        if (!inMemory && (QFileInfo(Path()).size() == 0 || headerVersion == 0))
+            throw NotAProjectFileException();
+        if (!inMemory && !current) {
+            sqlite3* source = OpenConnection(Path(), SQLITE_OPEN_READONLY);
+            bool project = false;
+            try {
+                project = holdsProjectTables(source);
+            } catch (...) {
+                sqlite3_close_v2(source);
+                throw;
+            }
+            sqlite3_close_v2(source);
+            if (!project)
+                throw NotAProjectFileException();
+        }
         if (!current) {
             const QString folder = m_viewerProjectsFolder.isEmpty() ? DefaultViewerProjectsFolder() : m_viewerProjectsFolder;
             const QString copy = GeneratePathForViewerProject(folder, Path());
@@ -340,21 +717,34 @@ QCoro::Task<int> ProjectDatabase::Initialize(bool skipChecks, bool ignoreApplica
     }
 
     Open(Path(), mode);
+    m_openedIdentity = FileIdentity::Of(Path());
     if (usesLockFile && !m_createNew)
         takeLockFile(Path());
     // The new file is there now (also when it is built beside the old one: the move keeps it the same file).
-    if (usesLockFile && m_createNew)
+    if (usesLockFile && m_createNew) {
         m_lockFile.Rewrite(lockFileContent(Path()));
+        if (!m_held.Held())
+            m_held.Take(Path());
+    }
 
-    ExecuteQueryRaw(QStringLiteral("PRAGMA foreign_keys = %1;").arg(ForeignKeys() ? QStringLiteral("ON") : QStringLiteral("OFF")));
+    setForeignKeysPragma();
     ExecuteQueryRaw(QStringLiteral("PRAGMA encoding = \"UTF-8\";"));
     const int version = ExecuteCountQuery(QStringLiteral("PRAGMA user_version;"));
     int running = version;
     const int applicationId = ExecuteCountQuery(QStringLiteral("PRAGMA application_id;"));
+    // Nothing of the schema goes into an empty file or into a database no version of the program wrote (the pragmas
+    // above write nothing).
+    if (!m_createNew && !inMemory && (version == 0 || QFileInfo(Path()).size() == 0))
+        throw NotAProjectFileException();
     // Files at versions 1 to 5 predate the stamp of migration 6.
     const bool unstampedOldFile = version >= 1 && version <= 5 && applicationId == 0;
-    if (!m_createNew && !ignoreApplicationId && applicationId != DatabaseSchema::kApplicationId && !unstampedOldFile)
-        throw DatabaseModifiedWithUnsupportedException();
+    if (!m_createNew && applicationId != DatabaseSchema::kApplicationId && !unstampedOldFile) {
+        // Another application's database, whatever its version says, is not offered to be continued with.
+        if (!holdsProjectTables(connectionHandle()))
+            throw NotAProjectFileException();
+        if (!ignoreApplicationId)
+            throw DatabaseModifiedWithUnsupportedException();
+    }
 
     const std::vector<DBMigration> migrations = Schema()->GetMigrations();
     const int currentVersion = migrations.empty() ? 0 : migrations.back().VersionNumber;
@@ -366,27 +756,29 @@ QCoro::Task<int> ProjectDatabase::Initialize(bool skipChecks, bool ignoreApplica
     if (!skipChecks && DoesDatabaseContainUnsupportedFeatures())
         throw DatabaseContainsUnsupportedFeaturesException();
 
-    if (!m_readOnly) {
-        if (!inMemory && running < currentVersion && !m_skipBackup && running > 1) {
+    bool migrated = false;
+    if (!m_readOnly && running < currentVersion) {
+        // Every file with content is backed up before anything of it changes.
+        QString backupPath;
+        if (!inMemory && !m_skipBackup && QFileInfo(Path()).size() > 0) {
             QCoro::Task<QString> backup = Backup();
-            co_await std::move(backup);
+            backupPath = co_await std::move(backup);
         }
-        for (const DBMigration& migration : migrations) {
-            if (migration.VersionNumber <= running)
-                continue;
-            if (Telemetry())
-                Telemetry()(QStringLiteral("ApplyMigration"),
-                            {{QStringLiteral("DBVersion"), QString::number(running)},
-                             {QStringLiteral("MigrationVersion"), QString::number(migration.VersionNumber)}});
-            QCoro::Task<void> applying = ApplyMigration(migration);
-            co_await std::move(applying);
-            running = migration.VersionNumber;
-            if (running == m_targetVersion)
-                break;
+        if (!inMemory && !m_createNew) {
+            QCoro::Task<int> migrating = migrateCopy(migrations, running, backupPath);
+            running = co_await std::move(migrating);
+            migrated = true;
+        } else {
+            // A new project, which replaces nothing until it is complete.
+            QCoro::Task<int> applying = applyMigrations(migrations, running);
+            running = co_await std::move(applying);
         }
     }
     if (!CanOpenDatabaseVersion(running, currentVersion))
         throw DatabaseModifiedByNewerVersionException();
+    // A file that lacks tables or columns of its version cannot be used; a migrated copy was checked already.
+    if (!migrated && !inMemory && !m_createNew && running <= currentVersion)
+        verifyTables(running, NewestBackupOf(requestedPath));
     if (!m_readOnly) {
         QCoro::Task<void> optimizing = Optimize();
         co_await std::move(optimizing);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "data/database/HeldProjectEntry.h"
 #include "data/database/ProjectLockFile.h"
+#include "platform/FileIdentity.h"
 #include "sqlite/Database.h"
 
 #include <QString>
@@ -24,6 +26,9 @@ namespace vanrik {
 class ProjectDatabase final : public Database
 {
 public:
+    // What the file system says about a write the file refused.
+    enum class WriteFailureCause { Other, FileGone, FolderReadOnly };
+
     ProjectDatabase(std::shared_ptr<IDatabaseSchema> schema, std::shared_ptr<ILogger> logger,
                     std::shared_ptr<IDelay> delay = nullptr);
     ~ProjectDatabase() override;
@@ -43,12 +48,23 @@ public:
     // Whether a new project waits for CompleteCreation to take its place.
     bool CreationPending() const { return !m_replacedPath.isEmpty(); }
 
-    // The backup beside the file, holding the row ('MarkedAsFinal', ticks of local now).
+    // The backup beside the file, holding the row ('MarkedAsFinal', ticks of local now). Its name is new: a second
+    // backup in the same second gets " (2)" after the time stamp, and so on.
     QCoro::Task<QString> Backup() override;
+    // The backup beside the file at `path` with the latest time stamp in its name; empty when there is none.
+    QString NewestBackupOf(const QString& path) const;
+    // Creates an empty file at `path`, or at the first of "<name> (2)<ext>", "<name> (3)<ext>"... that does not exist
+    // and is not open anywhere; returns its path.
+    static QString ReserveBackupPath(const QString& path);
+    // Where a file is migrated before it takes the place of the file at `path`.
+    static QString WorkingCopyPathFor(const QString& path);
     // Deletes the lock file: the own one, or one that a process ended without closing left behind (when the user
     // chose to unlock). False when no lock file applies, when a live process holds it, or when it cannot be deleted.
     bool DeleteLockFile();
     bool DoesDatabaseContainUnsupportedFeatures();
+    // FileGone when the open file is no longer at its path (moved, deleted, its folder removed); FolderReadOnly when
+    // no file can be made in its folder (where SQLite keeps the journal of a write); else Other.
+    WriteFailureCause DiagnoseWriteFailure() const;
 
     static bool CanOpenDatabaseVersion(int fileVersion, int currentVersion);
     // Whether the header's version equals the current version, and the header's version.
@@ -84,6 +100,15 @@ private:
     QByteArray lockFileContent(const QString& projectPath) const;
     void discardUnfinishedCreation() noexcept;
     bool tableExists(const QString& name);
+    void setForeignKeysPragma();
+    // Whether the file holds any table that a version of the project schema has.
+    bool holdsProjectTables(sqlite3* connection) const;
+    // ProjectFileDamagedException naming the backup when a table or column of the version is missing.
+    void verifyTables(int version, const QString& backupPath);
+    // Runs the migrations after `running` on the open connection, up to the target version; the version reached.
+    QCoro::Task<int> applyMigrations(std::vector<DBMigration> migrations, int running);
+    // Migrates a copy of the file and puts it in the file's place; the version reached.
+    QCoro::Task<int> migrateCopy(std::vector<DBMigration> migrations, int running, QString backupPath);
 
     QString m_lockFilePath;
     // The lock file's lines before the project file's identity.
@@ -97,6 +122,9 @@ private:
     bool m_createNew = false;
     bool m_configured = false;
     ProjectLockFile m_lockFile;
+    HeldProjectEntry m_held;
+    // The file the connection has open, as it was when opened.
+    FileIdentity m_openedIdentity;
 };
 
 } // namespace vanrik

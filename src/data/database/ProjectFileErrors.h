@@ -54,4 +54,27 @@ public:
     }
 };
 
+// The file is no project file: empty, or an SQLite database without the project's tables (another application's).
+// Nothing is written to it.
+class NotAProjectFileException : public VanrikError
+{
+public:
+    NotAProjectFileException() : VanrikError(QStringLiteral("The file is not a project file.")) {}
+};
+
+// The file is a project file but cannot be used as it is: a migration failed on it, or tables or columns of its
+// version are missing. It was left as it was; the backup beside it (empty when there is none) holds the same state.
+class ProjectFileDamagedException : public VanrikError
+{
+public:
+    ProjectFileDamagedException(const QString& reason, const QString& backupPath)
+        : VanrikError(QStringLiteral("The project file is damaged: ") + reason), m_backupPath(backupPath)
+    {
+    }
+    const QString& BackupPath() const noexcept { return m_backupPath; }
+
+private:
+    QString m_backupPath;
+};
+
 } // namespace vanrik

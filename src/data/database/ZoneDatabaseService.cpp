@@ -41,6 +41,10 @@ const QString kMoveElementLinks = QStringLiteral(
 const QString kDeleteElementLinks = QStringLiteral("DELETE FROM PlanElements_Zones_Connections WHERE Zone = @merged;");
 const QString kSelectZones =
     QStringLiteral("SELECT Id, Name, Color, Description, IsSensorless, Deleted, AdditionalDescription FROM Zones;");
+const QString kSelectZone = QStringLiteral(
+    "SELECT Id, Name, Color, Description, IsSensorless, Deleted, AdditionalDescription FROM Zones WHERE Id = @zoneId;");
+const QString kSelectArea = QStringLiteral(
+    "SELECT Id, Zone, Floor, Origin, Points FROM Zones_Floors WHERE Id = @zoneAreaId;");
 const QString kSelectAreas = QStringLiteral(
     "SELECT Id, Zone, Floor, Origin, Points, ManualZonePosition, LabelAlwaysHidden FROM Zones_Floors "
     "WHERE Deleted IS NULL;");
@@ -249,6 +253,33 @@ QList<std::shared_ptr<Zone>> ZoneDatabaseService::readZones(const QList<std::sha
         }
     }
     return zones;
+}
+
+void ZoneDatabaseService::ShowStored(Zone& zone)
+{
+    if (!zone.Id())
+        return;
+    {
+        SQLiteReader reader = Database().ExecuteSelectQuery(kSelectZone, {{QStringLiteral("@zoneId"), zone.Id()}});
+        if (!reader.Read())
+            return;
+        if (!reader.IsDBNull(1))
+            zone.SetName(*reader.GetString(1));
+        if (!reader.IsDBNull(2))
+            zone.SetZoneColor(SerializationHelper::DeserializeColor(reader.GetString(2)));
+        zone.SetDescription(reader.GetString(3));
+        zone.SetIsSensorless(ReadFlag(reader, 4));
+        zone.SetAdditionalDescription(reader.GetString(6));
+    }
+    for (const AreaRow& row : enumerateAreas(zone)) {
+        if (!row.area->Id())
+            continue;
+        SQLiteReader reader = Database().ExecuteSelectQuery(kSelectArea, {{QStringLiteral("@zoneAreaId"), row.area->Id()}});
+        if (!reader.Read())
+            continue;
+        row.area->SetOriginStorage(SerializationHelper::DeserializePoint(reader.GetString(3)));
+        row.area->SetPoints(SerializationHelper::DeserializePoints(reader.GetString(4).value_or(QString())));
+    }
 }
 
 QCoro::Task<QList<std::shared_ptr<Zone>>> ZoneDatabaseService::RestoreZones(const QList<std::shared_ptr<Floor>>& floors)

@@ -23,6 +23,8 @@ public:
     QCoro::Task<void> DeleteZone(Zone* zone) override;
     QCoro::Task<void> CombineZones(Zone* target, QList<Zone*> merged) override;
 
+    void ShowStored(Zone& zone) override;
+
 private:
     struct AreaRow
     {

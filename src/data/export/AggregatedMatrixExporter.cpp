@@ -199,51 +199,74 @@ void AggregatedMatrixExporter::CreateDocumentContent(OpenDocumentSpreadsheet* c)
 {
     if (!c)
         throw ArgumentNullError(QStringLiteral("c"));
+    BuildSheets(*c, PlanSheets(*c));
+}
+
+std::vector<MatrixExporter::SheetPlan> AggregatedMatrixExporter::PlanSheets(OpenDocumentSpreadsheet& c)
+{
     const auto sensors = ElementRepository->GetListOfSensors();
     const std::size_t all = ElementRepository->GetListOfActuators().size();
     const auto actuators = GetFilteredActuators(*ElementRepository, false);
     const bool partial = all != actuators.size();
-    const Grouping grouping = GroupElements(sensors, actuators);
-    const auto categoryGroups = GroupByCategory(grouping.Actuators);
+    // The grouping serves every sheet: made once, shared by the sheets whenever they are built.
+    const auto grouping = std::make_shared<const Grouping>(GroupElements(sensors, actuators));
+    const auto categoryGroups = std::make_shared<const std::vector<CategoryGroup>>(GroupByCategory(grouping->Actuators));
     const auto project = ProjectRepository ? ProjectRepository->Project() : nullptr;
     if (!project)
         throw InvalidOperationError(QStringLiteral("Project in ProjectRepository not loaded."));
 
-    const int columns = CalculateTotalColumns(grouping.Sensors) + 10;
-    const auto addTable = [&](const QString& name, const std::vector<SensorGroup>& groups, int rows) {
-        auto table = std::make_shared<AutoGrid>(name, *c, columns, rows, QStringLiteral("50mm"));
-        if (!sensors.empty())
-            GenerateOverviewTable(c, groups, table.get(), categoryGroups, project.get(), partial, SortOrder);
-        else
-            WriteEmptyTable(*table);
-        c->Tables.push_back(table);
+    const int columns = CalculateTotalColumns(grouping->Sensors) + 10;
+    const bool anySensor = !sensors.empty();
+    std::vector<SheetPlan> sheets;
+    const auto addTable = [&](const QString& name, std::function<std::vector<SensorGroup>()> groupsOfSheet, int rows) {
+        sheets.push_back({OpenDocumentTable::WrittenName(name.left(31)), [=, this](OpenDocumentSpreadsheet& c) {
+                              auto table = std::make_shared<AutoGrid>(name, c, columns, rows, QStringLiteral("50mm"));
+                              if (anySensor)
+                                  GenerateOverviewTable(&c, groupsOfSheet(), table.get(), *categoryGroups, project.get(),
+                                                        partial, SortOrder);
+                              else
+                                  WriteEmptyTable(*table);
+                              c.Tables.push_back(table);
+                          }});
     };
 
     if (!SeparateSheetPerZone()) {
-        addTable(QStringLiteral("Matrix"), grouping.Sensors,
-                 int(categoryGroups.size() + grouping.Actuators.size()) + 99);
-        return;
+        addTable(QStringLiteral("Matrix"), [grouping] { return grouping->Sensors; },
+                 int(categoryGroups->size() + grouping->Actuators.size()) + 99);
+        return sheets;
     }
     const int rows = int(actuators.size()) + 99;
-    std::vector<SensorGroup> outside;
-    for (const auto& g : grouping.Sensors)
-        if (g.Sensors.front()->Zones().Count() == 0)
-            outside.push_back(g);
-    if (!outside.empty())
-        addTable(Resources::Text(u"AggregatedMatrixExporter_AdditionalSources"), outside, rows);
+    QSet<QString> taken = c.TableNames();
+    if (std::any_of(grouping->Sensors.begin(), grouping->Sensors.end(),
+                    [](const SensorGroup& g) { return g.Sensors.front()->Zones().Count() == 0; })) {
+        const QString name = Resources::Text(u"AggregatedMatrixExporter_AdditionalSources");
+        taken.insert(OpenDocumentTable::WrittenName(name.left(31)));
+        addTable(name, [grouping] {
+            std::vector<SensorGroup> outside;
+            for (const auto& g : grouping->Sensors)
+                if (g.Sensors.front()->Zones().Count() == 0)
+                    outside.push_back(g);
+            return outside;
+        }, rows);
+    }
     QList<std::shared_ptr<Zone>> zones;
     if (const auto selected = SelectedZone())
         zones = {selected};
     else
         zones = ZoneRepository->GetList(nullptr);
     for (const auto& zone : zones) {
-        std::vector<SensorGroup> inZone;
-        for (const auto& g : grouping.Sensors)
-            if (g.Sensors.front()->Zones().Contains(zone))
-                inZone.push_back(g);
-        addTable(c->GetUniqueTableName(Resources::Text(u"AggregatedMatrixExporter_AreaPrefix") + zone->Name()), inZone,
-                 rows);
+        const QString name = OpenDocumentSpreadsheet::UniqueTableName(
+            Resources::Text(u"AggregatedMatrixExporter_AreaPrefix") + zone->Name(), taken);
+        taken.insert(OpenDocumentTable::WrittenName(name));
+        addTable(name, [grouping, zone] {
+            std::vector<SensorGroup> inZone;
+            for (const auto& g : grouping->Sensors)
+                if (g.Sensors.front()->Zones().Contains(zone))
+                    inZone.push_back(g);
+            return inZone;
+        }, rows);
     }
+    return sheets;
 }
 
 OpenDocumentCell AggregatedMatrixExporter::GroupCell(OpenDocument& c, const SensorGroup& group,

@@ -52,6 +52,7 @@ public:
                              std::shared_ptr<IClock> clock);
 
     void CreateDocumentContent(opendocument::OpenDocumentSpreadsheet* c) override;
+    std::vector<SheetPlan> PlanSheets(opendocument::OpenDocumentSpreadsheet& c) override;
 
     virtual vanrik::ExportType ExportType() const = 0;
     virtual bool ShowZones() const { return false; }

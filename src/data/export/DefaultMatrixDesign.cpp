@@ -1,5 +1,6 @@
 #include "data/export/DefaultMatrixDesign.h"
 
+#include "data/export/CompanyLogoError.h"
 #include "data/export/ExportCell.h"
 #include "data/export/MatrixExporter.h"
 #include "data/model/ColorSchema.h"
@@ -163,7 +164,7 @@ std::vector<Row> DefaultMatrixDesign::PrintHeader(OpenDocument& document, IAppSe
         if (logo) {
             const auto info = ImageHeaderReader::Identify(logo->GetRawData());
             if (!info || info->Width <= 0 || info->Height <= 0)
-                throw FormatError(QStringLiteral("The company logo could not be identified."));
+                throw CompanyLogoError();
             const Decimal ratioTimesHeight = Decimal::Parse(u"2.7").MultiplyDivide(info->Width, info->Height);
             const bool wide = Decimal::Parse(u"5.0") < ratioTimesHeight;
             auto [cell, computed] = MatrixExporter::AddImage(

@@ -27,6 +27,8 @@
 #include "utility/NText.h"
 
 #include <QCollator>
+#include <QCoroFuture>
+#include <QtConcurrent>
 #include <QFile>
 #include <QFontDatabase>
 #include <QLocale>
@@ -116,9 +118,32 @@ DateTime MatrixExporter::AsOfOrNow(const std::optional<DateTime>& asOfDate) cons
 QCoro::Task<void> MatrixExporter::CreateExportDocument(QIODevice* stream, std::optional<DateTime> asOfDate)
 {
     AsOfDate = asOfDate;
-    auto document = CreateDocument();
-    CreateDocumentContent(document.get());
+    // A book or plan of a large building takes seconds to build: on a worker, like the writing of the package.
+    QFuture<std::pair<std::shared_ptr<OpenDocumentSpreadsheet>, std::exception_ptr>> building =
+        QtConcurrent::run([this]() -> std::pair<std::shared_ptr<OpenDocumentSpreadsheet>, std::exception_ptr> {
+            try {
+                auto document = CreateDocument();
+                CreateDocumentContent(document.get());
+                return {document, nullptr};
+            } catch (...) {
+                return {nullptr, std::current_exception()};
+            }
+        });
+    const auto [document, failure] = co_await std::move(building);
+    if (failure)
+        std::rethrow_exception(failure);
     co_await SaveDocument(*document, stream);
+}
+
+std::vector<MatrixExporter::SheetPlan> MatrixExporter::PlanSheets(OpenDocumentSpreadsheet&)
+{
+    return {{QString(), [this](OpenDocumentSpreadsheet& c) { CreateDocumentContent(&c); }}};
+}
+
+void MatrixExporter::BuildSheets(OpenDocumentSpreadsheet& c, const std::vector<SheetPlan>& sheets)
+{
+    for (const SheetPlan& sheet : sheets)
+        sheet.Build(c);
 }
 
 std::shared_ptr<OpenDocumentSpreadsheet> MatrixExporter::CreateDocument()

@@ -18,6 +18,7 @@
 #include <QList>
 #include <QRawFont>
 #include <QSizeF>
+#include <functional>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -117,12 +118,27 @@ public:
     // The actuator block of the current document; none before CreateDocument.
     vanrik::GeneratorActuatorDetails* GeneratorActuatorDetails() const noexcept { return m_actuatorDetails.get(); }
 
-    // Builds the document and writes the package into the stream (which stays the caller's).
+    // One sheet of the document: its name as planned (empty where only the building names it) and the work that
+    // builds it and adds it to the document.
+    struct SheetPlan
+    {
+        QString Name;
+        std::function<void(opendocument::OpenDocumentSpreadsheet& c)> Build;
+    };
+
+    // Builds the document and writes the package into the stream (which stays the caller's). The sheets are built
+    // on a worker, as the package is written: the caller's thread stays free meanwhile; nothing else may change
+    // the exporter or its document until the task ends.
     QCoro::Task<void> CreateExportDocument(QIODevice* stream, std::optional<DateTime> asOfDate = std::nullopt);
     std::shared_ptr<opendocument::OpenDocumentSpreadsheet> CreateDocument();
     void GenerateStyles(opendocument::OpenDocument& document) const;
     // Adds the exporter's sheets.
     virtual void CreateDocumentContent(opendocument::OpenDocumentSpreadsheet* c) = 0;
+    // The sheets of the document in their order, none built yet, so that a few can be built alone: one sheet
+    // that is the whole content, unless the exporter writes a sheet per zone or scenario.
+    virtual std::vector<SheetPlan> PlanSheets(opendocument::OpenDocumentSpreadsheet& c);
+    // Builds the planned sheets in their order.
+    static void BuildSheets(opendocument::OpenDocumentSpreadsheet& c, const std::vector<SheetPlan>& sheets);
     QCoro::Task<void> SaveDocument(opendocument::OpenDocumentSpreadsheet& document, QIODevice* stream) const;
 
     // Rows and cells.

@@ -9,6 +9,8 @@
 #include "opendocument/AutoGrid.h"
 #include "utility/Errors.h"
 
+#include <algorithm>
+
 namespace vanrik {
 
 using namespace opendocument;
@@ -31,40 +33,57 @@ void PruefbuchExporter::CreateDocumentContent(OpenDocumentSpreadsheet* c)
 {
     if (!c)
         throw ArgumentNullError(QStringLiteral("c"));
+    BuildSheets(*c, PlanSheets(*c));
+}
+
+std::vector<MatrixExporter::SheetPlan> PruefbuchExporter::PlanSheets(OpenDocumentSpreadsheet& c)
+{
     const auto project = ProjectRepository ? ProjectRepository->Project() : nullptr;
     if (!project)
         throw InvalidOperationError(QStringLiteral("Project on model is null"));
     QList<std::shared_ptr<Zone>> zones = ZoneRepository->GetList(nullptr);
-    const auto actuators = GetFilteredActuators(*ElementRepository, RowsBySystem);
-    const bool partial = ElementRepository->GetListOfActuators().size() != actuators.size();
-    const auto allSensors = ElementRepository->GetListOfSensors();
+    // Read once, shared by the sheets whenever they are built.
+    const auto actuators = std::make_shared<const std::vector<ActorPtr>>(GetFilteredActuators(*ElementRepository, RowsBySystem));
+    const bool partial = ElementRepository->GetListOfActuators().size() != actuators->size();
+    const auto allSensors = std::make_shared<const std::vector<SensorPtr>>(ElementRepository->GetListOfSensors());
 
-    const auto addSheet = [&](const QString& name, const std::vector<SensorPtr>& sensors) {
-        const auto groups = GroupSensors(sensors);
-        auto table = CreateMatrixTable(*c, c->GetUniqueTableName(name), groups, true, actuators.size());
-        if (!sensors.empty())
-            GenerateTable(c, &groups, table.get(), project.get(), true, partial);
-        else
-            WriteEmptyTable(*table);
-        c->Tables.push_back(table);
+    std::vector<SheetPlan> sheets;
+    QSet<QString> taken = c.TableNames();
+    const auto addSheet = [&](const QString& name, std::function<std::vector<SensorPtr>()> sensorsOfSheet) {
+        const QString unique = OpenDocumentSpreadsheet::UniqueTableName(name, taken);
+        taken.insert(OpenDocumentTable::WrittenName(unique));
+        sheets.push_back({OpenDocumentTable::WrittenName(unique), [this, unique, sensorsOfSheet, actuators, project, partial](OpenDocumentSpreadsheet& c) {
+                              const auto sensors = sensorsOfSheet();
+                              const auto groups = GroupSensors(sensors);
+                              auto table = CreateMatrixTable(c, unique, groups, true, actuators->size());
+                              if (!sensors.empty())
+                                  GenerateTable(&c, &groups, table.get(), project.get(), true, partial);
+                              else
+                                  WriteEmptyTable(*table);
+                              c.Tables.push_back(table);
+                          }});
     };
 
-    std::vector<SensorPtr> outside;
-    for (const auto& s : allSensors)
-        if (s->Zones().Count() == 0)
-            outside.push_back(s);
-    if (!outside.empty())
-        addSheet(QStringLiteral("Weitere Quellen (Sensoren)"), outside);
+    if (std::any_of(allSensors->begin(), allSensors->end(), [](const SensorPtr& s) { return s->Zones().Count() == 0; }))
+        addSheet(QStringLiteral("Weitere Quellen (Sensoren)"), [allSensors] {
+            std::vector<SensorPtr> outside;
+            for (const auto& s : *allSensors)
+                if (s->Zones().Count() == 0)
+                    outside.push_back(s);
+            return outside;
+        });
 
     if (SelectedZoneSheet)
         zones = {SelectedZoneSheet};
-    for (const auto& zone : zones) {
-        std::vector<SensorPtr> inZone;
-        for (const auto& s : allSensors)
-            if (s->Zones().Contains(zone))
-                inZone.push_back(s);
-        addSheet(QStringLiteral("Bereich ") + zone->Name(), inZone);
-    }
+    for (const auto& zone : zones)
+        addSheet(QStringLiteral("Bereich ") + zone->Name(), [allSensors, zone] {
+            std::vector<SensorPtr> inZone;
+            for (const auto& s : *allSensors)
+                if (s->Zones().Contains(zone))
+                    inZone.push_back(s);
+            return inZone;
+        });
+    return sheets;
 }
 
 } // namespace vanrik

@@ -23,6 +23,7 @@ public:
                       ExportSortOrder sortOrder, std::shared_ptr<IClock> clock = systemClock());
 
     void CreateDocumentContent(opendocument::OpenDocumentSpreadsheet* c) override;
+    std::vector<SheetPlan> PlanSheets(opendocument::OpenDocumentSpreadsheet& c) override;
 };
 
 } // namespace vanrik

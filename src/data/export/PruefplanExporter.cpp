@@ -99,41 +99,63 @@ void PruefplanExporter::CreateDocumentContent(OpenDocumentSpreadsheet* c)
 {
     if (!c)
         throw ArgumentNullError(QStringLiteral("c"));
+    BuildSheets(*c, PlanSheets(*c));
+}
+
+std::vector<MatrixExporter::SheetPlan> PruefplanExporter::PlanSheets(OpenDocumentSpreadsheet& c)
+{
     if (!GeneratorActuatorDetails())
         throw InvalidOperationError(QStringLiteral("GeneratorActuatorDetails is null"));
-    std::vector<SensorPtr> sensors;
+    std::vector<SensorPtr> ordered;
     if (SelectedSensor)
-        sensors.push_back(SelectedSensor);
+        ordered.push_back(SelectedSensor);
     else
-        sensors = ElementRepository->GetListOfSensors();
-    sortBy(sensors, [](const Sensor& s) { return s.OrderableFullName(); });
-    const auto scenarios = GroupScenarios(sensors);
-    auto names = ScenarioSheetNames(scenarios);
+        ordered = ElementRepository->GetListOfSensors();
+    sortBy(ordered, [](const Sensor& s) { return s.OrderableFullName(); });
+    // Made once, shared by the sheets whenever they are built.
+    const auto sensors = std::make_shared<const std::vector<SensorPtr>>(std::move(ordered));
+    const auto scenarios = std::make_shared<const std::vector<Scenario>>(GroupScenarios(*sensors));
+    auto names = ScenarioSheetNames(*scenarios);
 
-    // The index comes first but is filled last: a scenario named like the index gets another name, and the
-    // links must point at the names the sheets end with.
-    std::shared_ptr<AutoGrid> index;
-    if (scenarios.size() > 3) {
-        index = std::make_shared<AutoGrid>(Resources::Text(u"PruefplanExporter_ScenarioIndex"), *c, 3, 9,
-                                           QStringLiteral("50mm"));
-        c->Tables.push_back(index);
+    // The index comes first; a scenario named like it gets another name, and its links point at the names the
+    // sheets are written with.
+    std::vector<SheetPlan> sheets;
+    QSet<QString> taken = c.TableNames();
+    const bool withIndex = scenarios->size() > 3;
+    const QString indexName = Resources::Text(u"PruefplanExporter_ScenarioIndex");
+    if (withIndex)
+        taken.insert(OpenDocumentTable::WrittenName(indexName.left(31)));
+    std::vector<QString> written;
+    for (QString& name : names) {
+        name = OpenDocumentSpreadsheet::UniqueTableName(name, taken);
+        written.push_back(OpenDocumentTable::WrittenName(name));
+        taken.insert(written.back());
     }
-    for (std::size_t i = 0; i < scenarios.size(); ++i) {
-        const auto actuators = GetFilteredActuators(*ElementRepository, true);
-        const bool partial = ElementRepository->GetListOfActuators().size() != actuators.size();
-        names[i] = c->GetUniqueTableName(names[i]);
-        const int e = int(scenarios[i].front()->GetChildrenAndSelf().size());
-        auto table = std::make_shared<AutoGrid>(names[i], *c,
-                                                GeneratorActuatorDetails()->ActuatorBlockWidth() + 4 * e + 5 + 10,
-                                                int(actuators.size()) + 99, QStringLiteral("50mm"));
-        const auto project = ProjectRepository ? ProjectRepository->Project() : nullptr;
-        if (!project)
-            throw InvalidOperationError(QStringLiteral("Project is null"));
-        GenerateTable(c, scenarios[i], table.get(), actuators, threeDigits(int(i + 1)), project.get(), partial);
-        c->Tables.push_back(table);
-    }
-    if (index)
-        CreateScenarioIndex(c, *index, sensors, scenarios, names);
+    const auto sheetNames = std::make_shared<const std::vector<QString>>(written);
+    if (withIndex)
+        sheets.push_back({OpenDocumentTable::WrittenName(indexName.left(31)),
+                          [this, indexName, sensors, scenarios, sheetNames](OpenDocumentSpreadsheet& c) {
+                              auto index = std::make_shared<AutoGrid>(indexName, c, 3, 9, QStringLiteral("50mm"));
+                              CreateScenarioIndex(&c, *index, *sensors, *scenarios, *sheetNames);
+                              c.Tables.push_back(index);
+                          }});
+    for (std::size_t i = 0; i < scenarios->size(); ++i)
+        sheets.push_back({written[i], [this, i, name = names[i], scenarios](OpenDocumentSpreadsheet& c) {
+                              const Scenario& scenario = (*scenarios)[i];
+                              const auto actuators = GetFilteredActuators(*ElementRepository, true);
+                              const bool partial = ElementRepository->GetListOfActuators().size() != actuators.size();
+                              const int e = int(scenario.front()->GetChildrenAndSelf().size());
+                              auto table = std::make_shared<AutoGrid>(
+                                  name, c, GeneratorActuatorDetails()->ActuatorBlockWidth() + 4 * e + 5 + 10,
+                                  int(actuators.size()) + 99, QStringLiteral("50mm"));
+                              const auto project = ProjectRepository ? ProjectRepository->Project() : nullptr;
+                              if (!project)
+                                  throw InvalidOperationError(QStringLiteral("Project is null"));
+                              GenerateTable(&c, scenario, table.get(), actuators, threeDigits(int(i + 1)),
+                                            project.get(), partial);
+                              c.Tables.push_back(table);
+                          }});
+    return sheets;
 }
 
 void PruefplanExporter::CreateScenarioIndex(OpenDocumentSpreadsheet* c, AutoGrid& table,

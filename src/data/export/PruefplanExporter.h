@@ -33,6 +33,7 @@ public:
                       std::shared_ptr<IClock> clock = systemClock());
 
     void CreateDocumentContent(opendocument::OpenDocumentSpreadsheet* c) override;
+    std::vector<SheetPlan> PlanSheets(opendocument::OpenDocumentSpreadsheet& c) override;
     // The sensors grouped by their scenario key, each scenario in the order of the given sensors.
     static std::vector<Scenario> GroupScenarios(const std::vector<SensorPtr>& sensors);
     // Sheet names of the scenarios, unique among them: a single sensor's full name, else "Sc 001"; escaped, at most

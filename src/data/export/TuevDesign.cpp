@@ -1,5 +1,6 @@
 #include "data/export/TuevDesign.h"
 
+#include "data/export/CompanyLogoError.h"
 #include "data/export/DefaultMatrixDesign.h"
 #include "data/export/DefaultStyles.h"
 #include "data/export/ExportCell.h"
@@ -9,6 +10,7 @@
 #include "data/strings/Resources.h"
 #include "opendocument/AutoGrid.h"
 #include "opendocument/OpenDocument.h"
+#include "utility/ImageHeaderReader.h"
 #include "utility/NotImplementedError.h"
 
 namespace vanrik {
@@ -98,7 +100,10 @@ QString TuevDesign::GetExportTitle(ExportType type, bool partial, const NText& e
 
 void TuevDesign::AddMultilineParagraphs(const QString& text, OpenDocumentTextBox& textBox)
 {
-    for (const QString& piece : text.split(u'\r')) {
+    // An address typed on any system: CR LF, a lone CR and a lone LF each end a line.
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    for (const QString& piece : lines.split(u'\n')) {
         OpenDocumentParagraph p;
         p.Text = piece;
         textBox.Paragraphs.push_back(p);
@@ -111,6 +116,10 @@ OpenDocumentCell TuevDesign::CreateCompanyLogo(OpenDocument& document, const Van
     const auto ce1 = document.GetStyleByName(QStringLiteral("ce1"));
     if (!logo)
         return ExportCell::Text(QString(), ce1);
+    // Its height follows from its pixels: a logo that is no picture is the settings' fault, not the export's.
+    const auto info = ImageHeaderReader::Identify(logo->GetRawData());
+    if (!info || info->Width <= 0 || info->Height <= 0)
+        throw CompanyLogoError();
     const bool list = type == ExportType::SensorList || type == ExportType::ActuatorList
         || type == ExportType::FavoriteList || type == ExportType::ZoneList;
     auto [cell, computed] = MatrixExporter::AddImage(

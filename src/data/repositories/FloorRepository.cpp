@@ -93,16 +93,41 @@ QCoro::Task<void> FloorRepository::OnFloorPropertyChanged(std::weak_ptr<Floor> w
     if (!floor)
         throw InvalidOperationError(QStringLiteral("Sender is not Floor"));
     const bool rawPlan = name == Floor::RawPlanProperty;
-    if (!rawPlan && name != Floor::HasBackgroundPlanProperty) {
-        auto write = m_db->UpdateFloor(floor.get());
-        co_await std::move(write);
-    }
-    if (rawPlan && floor->RawPlan()) {
-        auto write = m_db->UpdateFloorData(floor.get(), floor->RawPlan()->RawData(), FloorDataKind::Background);
-        co_await std::move(write);
+    // Values read back from the file after a refused write are not written again.
+    if (!m_showingStored) {
+        std::exception_ptr failure;
+        try {
+            if (!rawPlan && name != Floor::HasBackgroundPlanProperty) {
+                auto write = m_db->UpdateFloor(floor.get());
+                co_await std::move(write);
+            }
+            if (rawPlan && floor->RawPlan()) {
+                auto write = m_db->UpdateFloorData(floor.get(), floor->RawPlan()->RawData(), FloorDataKind::Background);
+                co_await std::move(write);
+            }
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (failure) {
+            if (!rawPlan)
+                showStored(*floor);
+            std::rethrow_exception(failure);
+        }
     }
     if (rawPlan || name == Floor::FloorTypeProperty || name == Floor::PaperSizeMMProperty)
         m_floorsChanged.emit(FloorsChangedEventArgs{});
+}
+
+void FloorRepository::showStored(Floor& floor) noexcept
+{
+    m_showingStored = true;
+    try {
+        m_db->ShowStored(floor);
+    } catch (const std::exception& e) {
+        m_logger->LogWarning(QStringLiteral("Floor {FloorId} could not be read back after a failed write"),
+                             {floor.Id().value_or(0)}, &e);
+    }
+    m_showingStored = false;
 }
 
 QCoro::Task<std::shared_ptr<Floor>> FloorRepository::RestoreFloors(std::function<void(double)> progress,

@@ -73,6 +73,8 @@ private:
     void Subscribe(const std::shared_ptr<Floor>& floor);
     QCoro::Task<void> AfterAddFloor(std::shared_ptr<Floor> floor);
     QCoro::Task<void> OnFloorPropertyChanged(std::weak_ptr<Floor> weak, QString name);
+    // After a refused write the floor shows what the file holds.
+    void showStored(Floor& floor) noexcept;
     std::pair<float, float> FindFloorDimensions(const Floor& floor) const;
     void logUndrawablePlan(const Floor& floor, const std::exception_ptr& failure) const;
     void CancelPreload();
@@ -100,6 +102,7 @@ private:
     };
     std::optional<PendingRestore> m_pendingRestore;
     std::unordered_map<const Floor*, ScopedConnection> m_subscriptions;
+    bool m_showingStored = false;
     Signal<const FloorsChangedEventArgs&> m_floorsChanged;
     Signal<const FloorDeletedEventArgs&> m_floorDeleted;
 };

@@ -11,10 +11,27 @@ namespace vanrik {
 
 namespace {
 
-// Keeps the zone alive until its write has run.
-QCoro::Task<void> writeZone(std::shared_ptr<IZoneDatabaseService> service, std::shared_ptr<Zone> zone)
+// Keeps the zone alive until its write has run. A refused write leaves the zone as the file holds it; what is read
+// back is not written again.
+QCoro::Task<void> writeZone(std::shared_ptr<IZoneDatabaseService> service, std::shared_ptr<Zone> zone,
+                            std::shared_ptr<bool> showingStored)
 {
-    co_await service->UpdateZone(zone.get());
+    std::exception_ptr failure;
+    try {
+        co_await service->UpdateZone(zone.get());
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure)
+        co_return;
+    *showingStored = true;
+    try {
+        service->ShowStored(*zone);
+    } catch (const std::exception&) {
+        // The refusal itself is what the user is told.
+    }
+    *showingStored = false;
+    std::rethrow_exception(failure);
 }
 
 } // namespace
@@ -73,7 +90,9 @@ void ZoneRepository::ZoneNeedsSaving(const std::weak_ptr<Zone>& sender)
     std::shared_ptr<Zone> zone = sender.lock();
     if (!zone)
         throw InvalidOperationError(QStringLiteral("Sender must be a Zone"));
-    fireAndForget(writeZone(m_service, std::move(zone)));
+    if (*m_showingStored)
+        return;
+    fireAndForget(writeZone(m_service, std::move(zone), m_showingStored));
 }
 
 // Both run once per element while a project loads: they look through the store without copying it.

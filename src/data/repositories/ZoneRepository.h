@@ -41,6 +41,8 @@ private:
     std::shared_ptr<IClock> m_clock;
     ConcurrentHashSet<std::shared_ptr<Zone>> m_store;
     std::unordered_map<const Zone*, std::vector<ScopedConnection>> m_attached;
+    // Set while a zone is put back to what the file holds.
+    std::shared_ptr<bool> m_showingStored = std::make_shared<bool>(false);
 };
 
 } // namespace vanrik

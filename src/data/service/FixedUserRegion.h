@@ -4,7 +4,7 @@
 
 namespace vanrik {
 
-// A region set once. The installation does not yet tell the Swiss market apart, so the program runs with "de-DE".
+// A region given once, where the caller already knows it.
 class FixedUserRegion final : public IUserRegion
 {
 public:

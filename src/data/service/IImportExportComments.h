@@ -33,6 +33,8 @@ public:
     // Reads a file from the start of the device; with preview nothing changes and the counts say what would.
     // Never fails: a refused or unreadable file is a result with ErrorOccurred.
     virtual QCoro::Task<ImportResult> LoadFile(QIODevice& file, bool preview) = 0;
+    // Whether the installation holds a key the files can be written with.
+    virtual bool KeyIsSet() const { return true; }
 };
 
 } // namespace vanrik

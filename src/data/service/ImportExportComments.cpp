@@ -127,6 +127,16 @@ ImportExportComments::Aes ImportExportComments::CreateAES() const
     return aes;
 }
 
+bool ImportExportComments::KeyIsSet() const
+{
+    try {
+        CreateAES();
+        return true;
+    } catch (const InvalidOperationError&) {
+        return false;
+    }
+}
+
 void ImportExportComments::track(const QString& name) const
 {
     if (m_analytics && (!m_policies || m_policies->IsTelemetryEnabled()))

@@ -62,6 +62,7 @@ public:
 
     QCoro::Task<void> SaveFile(QIODevice& device) override;
     QCoro::Task<ImportResult> LoadFile(QIODevice& file, bool preview) override;
+    bool KeyIsSet() const override;
 
     // Writes the header and the encrypted body; builds the cipher first, so a bad key writes nothing.
     QCoro::Task<void> EncryptAndSaveToFileAsync(QIODevice& device, QByteArray body);

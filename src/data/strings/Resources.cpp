@@ -62,6 +62,19 @@ bool Resources::IsEnglishCulture()
     return QLocale().language() == QLocale::English;
 }
 
+QLocale Resources::InterfaceCulture(const QLocale& system)
+{
+    if (system.language() == QLocale::English || system.language() == QLocale::German)
+        return system;
+    return QLocale(QLocale::German, QLocale::Germany);
+}
+
+void Resources::UseInterfaceLanguage()
+{
+    QLocale::setDefault(InterfaceCulture(QLocale()));
+    InstallTranslator();
+}
+
 NText Resources::Get(QStringView key)
 {
     return IsEnglishCulture() ? English(key) : German(key);

@@ -2,6 +2,7 @@
 
 #include "utility/NText.h"
 
+#include <QLocale>
 #include <QString>
 #include <QStringView>
 
@@ -22,6 +23,11 @@ public:
     static NText German(QStringView key);
     static NText English(QStringView key);
     static bool IsEnglishCulture();
+    // The culture of the user interface for a system culture: English and German ones as they are, any other
+    // German (Germany), so that the formats of numbers and dates speak the language of the texts.
+    static QLocale InterfaceCulture(const QLocale& system);
+    // Makes the interface culture of the current default locale the default, then installs its translator.
+    static void UseInterfaceLanguage();
     // Makes qtTrId answer in the current user-interface language, and Qt's own dialogs and buttons speak it too;
     // again after the language changed.
     static void InstallTranslator();

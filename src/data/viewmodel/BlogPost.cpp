@@ -11,9 +11,7 @@ QString BlogPost::PublishedFormatted() const
     if (!Published)
         return QString();
     // The weekday in the language the program speaks: German unless the interface is English.
-    QLocale locale;
-    if (!Resources::IsEnglishCulture() && locale.language() != QLocale::German)
-        locale = QLocale(QLocale::German, QLocale::Germany);
+    const QLocale locale = Resources::InterfaceCulture(QLocale());
     return locale.toString(Published->toQDateTime().date(), QStringLiteral("dddd, dd.MM.yy"));
 }
 

@@ -5,11 +5,13 @@
 #include "data/checker/ProjectErrorFloorVM.h"
 #include "data/checker/ProjectInformationRule.h"
 #include "data/model/ISelectable.h"
+#include "data/model/Zone.h"
 #include "data/service/IFocusService.h"
 #include "data/service/IModelInitializationService.h"
 #include "data/service/IOpenDudazaWindowService.h"
 #include "data/service/IProjectInfo.h"
 #include "data/service/IVanrikSelectionService.h"
+#include "data/strings/Resources.h"
 #include "data/viewmodel/IErrorCheckingListViewState.h"
 #include "data/viewmodel/VisualModel.h"
 #include "utility/FireAndForget.h"
@@ -202,6 +204,16 @@ void ErrorCheckingListVM::SetElementFilter(std::shared_ptr<ISelectable> element)
     m_filter = std::move(element);
     if (!m_disposed)
         ResetBindableCollection();
+    OnPropertyChanged(EmptyTextProperty);
+}
+
+QString ErrorCheckingListVM::EmptyText() const
+{
+    if (!m_filter)
+        return Resources::Text(u"ErrorCheckingList_Empty");
+    if (std::dynamic_pointer_cast<Zone>(m_filter))
+        return Resources::Text(u"ErrorCheckingList_EmptyZone");
+    return Resources::Text(u"ErrorCheckingList_EmptyElement");
 }
 
 QCoro::Task<void> ErrorCheckingListVM::SelectElement(std::shared_ptr<IProjectError> error)

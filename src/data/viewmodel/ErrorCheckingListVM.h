@@ -29,6 +29,7 @@ class ErrorCheckingListVM final : public IErrorCheckingListVM
 {
 public:
     static constexpr const char* IsNotReadOnlyProperty = "IsNotReadOnly";
+    static constexpr const char* EmptyTextProperty = "EmptyText";
 
     struct Services
     {
@@ -59,6 +60,8 @@ public:
     // None shows every finding.
     void SetElementFilter(std::shared_ptr<ISelectable> element);
     const std::shared_ptr<ISelectable>& ElementFilter() const noexcept { return m_filter; }
+    // What an empty list says: about the whole project without a filter, else about the object it shows.
+    QString EmptyText() const;
     // Jumps to the target of a finding without re-sorting the list.
     QCoro::Task<void> SelectElement(std::shared_ptr<IProjectError> error);
     // Saves the view state and lets go of everything; a second call does nothing.

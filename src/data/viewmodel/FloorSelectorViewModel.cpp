@@ -651,12 +651,17 @@ QCoro::Task<void> FloorSelectorViewModel::ImportBackgroundCore(QByteArray bytes,
     co_await std::move(import);
 }
 
-void FloorSelectorViewModel::nameAfterFile(Floor& floor, const NText& path)
+bool FloorSelectorViewModel::takesFileName(const Floor& floor, const NText& path)
 {
     if (!path || path->isEmpty())
-        return;
+        return false;
     const QString shortName = floor.ShortName();
-    if (shortName.isEmpty() || (!floor.PlanHash() && shortName == kDefaultFloorName))
+    return shortName.isEmpty() || (!floor.PlanHash() && shortName == kDefaultFloorName);
+}
+
+void FloorSelectorViewModel::nameAfterFile(Floor& floor, const NText& path)
+{
+    if (takesFileName(floor, path))
         floor.SetShortName(QFileInfo(*path).completeBaseName().trimmed());
 }
 
@@ -698,7 +703,7 @@ QCoro::Task<void> FloorSelectorViewModel::importPdf(std::shared_ptr<Floor> floor
     co_await std::move(show);
     if (!firstPage)
         co_return;
-    nameAfterFile(*floor, path);
+    // The floor keeps its name until a page is confirmed: a cancelled choice changes nothing.
     LoadingGuard loading(floor);
     auto backup = BackupIfReplacementIsRisky(floor);
     const bool goOn = co_await std::move(backup);
@@ -728,12 +733,18 @@ QCoro::Task<void> FloorSelectorViewModel::confirmPdfPage(std::shared_ptr<bool> a
     QVector2D size;
     if (!*alive)
         co_return;
+    // Asked before the import: afterwards the floor has a plan, and a first floor "EG" would keep its name.
+    const bool rename = takesFileName(*floor, path);
     floor->SetIsLoading(true);
     LoadingGuard loading(floor);
     auto load = LoadPDF(floor, bytes, path, pageIndex, rotation);
     size = co_await std::move(load);
-    // A failed import leaves the stored PDF, and with it the size on offer, as they were.
-    if (*alive && size != QVector2D(0, 0))
+    // A failed import leaves the stored PDF, and with it the size on offer, and the name as they were.
+    if (size == QVector2D(0, 0))
+        co_return;
+    if (rename)
+        floor->SetShortName(QFileInfo(*path).completeBaseName().trimmed());
+    if (*alive)
         SetSelectedPdfSizeMM(size);
 }
 

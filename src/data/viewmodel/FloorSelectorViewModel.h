@@ -225,6 +225,8 @@ private:
                                                                   std::shared_ptr<IPDFImportService> pdfImport);
     static QCoro::Task<void> measureInto(std::shared_ptr<Floor> floor, std::shared_ptr<IFloorDatabaseService> floorData,
                                          std::shared_ptr<IPDFImportService> pdfImport, std::optional<QVector2D>& size);
+    // Whether an import from this path names the floor after the file.
+    static bool takesFileName(const Floor& floor, const NText& path);
     static void nameAfterFile(Floor& floor, const NText& path);
     QCoro::Task<void> importImage(std::shared_ptr<Floor> floor, QByteArray bytes, NText path);
     QCoro::Task<void> importPdf(std::shared_ptr<Floor> floor, QByteArray bytes, NText path);

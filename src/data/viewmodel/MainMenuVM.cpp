@@ -321,6 +321,11 @@ QCoro::Task<void> MainMenuVM::WriteCommentsFile(QIODevice& device, QString path)
         co_await m_s.explorer->OpenFolder(path);
 }
 
+bool MainMenuVM::CommentsKeyIsSet() const
+{
+    return m_s.comments && m_s.comments->KeyIsSet();
+}
+
 QString MainMenuVM::SuggestedCommentsFileName() const
 {
     const QDateTime now = m_s.clock ? m_s.clock->now().toQDateTime() : QDateTime::currentDateTime();

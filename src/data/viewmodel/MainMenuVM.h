@@ -70,6 +70,8 @@ public:
     bool AreDevToolsEnabled() const noexcept { return true; }
     // The comments export is offered outside Quillet projects once the exchange file can be written.
     bool CanExportComments() const;
+    // Whether the installation can write the exchange file at all (it holds the exchange key).
+    bool CommentsKeyIsSet() const;
 
     const std::shared_ptr<ManualRelayCommand>& OpenSensorWindow();
     const std::shared_ptr<ManualRelayCommand>& OpenActuatorWindow();

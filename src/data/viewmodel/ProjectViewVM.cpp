@@ -7,6 +7,7 @@
 #include "data/service/ILoginService.h"
 #include "data/service/IMessageBoxService.h"
 #include "data/service/ISystemRequirementsChecker.h"
+#include "data/service/IUserRegion.h"
 #include "data/service/IVanrikAnalytics.h"
 #include "data/service/IVanrikTelemetry.h"
 #include "data/settings/IAppSettings.h"
@@ -193,6 +194,9 @@ QCoro::Task<void> ProjectViewVM::OpenProjectInternal(QString path, bool createNe
         MessageBoxStyleOptions red;
         red.PrimaryButtonBackgroundColor = VanrikColor(255, 0, 0, 255);
         red.PrimaryButtonForegroundColor = VanrikColor(255, 255, 255, 255);
+        // Enter takes the symbols of the installation's market.
+        const bool swiss = m_services.region && m_services.region->Region() == QLatin1String("de-CH");
+        red.DefaultButton = swiss ? MessageBoxStyleOptions::Button::Primary : MessageBoxStyleOptions::Button::Secondary;
         const auto answer = co_await m_services.messages->ShowYesNoCancel(
             Resources::Text(u"ProjectViewVM_IconChoiceMessage"), Resources::Get(u"ProjectViewVM_IconChoiceTitle"),
             Resources::Get(u"ProjectViewVM_IconChoiceSwiss"), Resources::Get(u"ProjectViewVM_IconChoiceISO"),

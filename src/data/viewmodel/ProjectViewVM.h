@@ -22,11 +22,12 @@ class IMessageBoxService;
 class IStateSaver;
 class IStateSaverFactory;
 class ISystemRequirementsChecker;
+class IUserRegion;
 class IVanrikAnalytics;
 class IVanrikTelemetry;
 
 // What the start page's logic works with. Telemetry and analytics may be none (no usage events then), so may the
-// login and avatar services (no sign-in upkeep then);
+// login and avatar services (no sign-in upkeep then), and the region (taken as "de-DE" then);
 // `heldElsewhere` answers whether another process holds a project file open (its instance key).
 struct ProjectViewVMServices
 {
@@ -41,6 +42,7 @@ struct ProjectViewVMServices
     std::shared_ptr<IClock> clock;
     std::shared_ptr<ILoginService> login;
     std::shared_ptr<IAvatarService> avatar;
+    std::shared_ptr<IUserRegion> region;
     std::function<bool(const QString& path)> heldElsewhere;
 };
 

@@ -84,8 +84,13 @@ std::vector<PropertiesTableVM::Row> makeRows(const std::vector<const std::shared
 PropertiesTableVM::PropertiesTableVM(std::shared_ptr<IElementRepository> elements, std::shared_ptr<ITagRepository> tags)
     : m_repository(std::move(elements)), m_tags(std::move(tags))
 {
-    if (m_repository)
+    if (m_repository) {
         setTheList(&m_repository->Elements());
+        m_elementChanged = m_repository->OnElementChanged().connect([this](const ElementChangedEventArgs& e) {
+            if (e.Element && PassesKindFilter(*e.Element))
+                ElementChanged.emit(e.Element);
+        });
+    }
     if (m_tags)
         m_tagsChanged = m_tags->TagsChanged.connect([this](const ITagRepository::TagChange&) { refillSystems(); });
     refillSystems();

@@ -63,6 +63,9 @@ public:
     // Whether the element is of the kind the table shows (sensors for the sensor mode, actuators otherwise).
     bool PassesKindFilter(const PlanElement& element) const;
 
+    // A property of an element of the shown kind changed (the table repaints what it shows of it).
+    Signal<const std::shared_ptr<PlanElement>&> ElementChanged;
+
 private:
     void rebuild();
     void onTheListChanged(const CollectionChange<std::shared_ptr<PlanElement>>& change);
@@ -84,6 +87,7 @@ private:
     std::vector<std::shared_ptr<PlanElement>> m_actors;
     ScopedConnection m_theListChanged;
     ScopedConnection m_tagsChanged;
+    ScopedConnection m_elementChanged;
 };
 
 } // namespace vanrik

@@ -4,6 +4,9 @@
 #include "uicomponents/datagrid/DataGridColumnHeaderAutomationPeer.h"
 #include "uicomponents/datagrid/DataGridGroupItemAutomationPeer.h"
 #include "uicomponents/datagrid/DataGridItemAutomationPeer.h"
+#include "uicomponents/datagrid/DataGridRowAutomationPeer.h"
+#include "uicomponents/datagrid/DataGridRowGroupHeaderAutomationPeer.h"
+#include "uicomponents/datagrid/DataGridRowHeaderAutomationPeer.h"
 #include "uicomponents/datagrid/DataGridView.h"
 
 #include <QAccessibleWidget>
@@ -16,16 +19,23 @@ namespace {
 
 class DataGridAccessible;
 
+// The table's children lie in blocks, each found by arithmetic: the column headers (while shown), the cells row
+// by row, one row object per item, the row headers (while shown), then the groups of the source's view.
+enum class GridChildKind : quint8 { ColumnHeader, Cell, Row, RowHeader, Group };
+
+DataGridAccessible* tableOf(DataGridView* view);
+
 // A child that is no widget of its own: it knows its view and finds its grid element afresh each time.
-class ChildAccessible : public QAccessibleInterface
+class GridChildAccessible : public QAccessibleInterface
 {
 public:
-    explicit ChildAccessible(DataGridView* view) : m_view(view) {}
+    GridChildAccessible(DataGridView* view, GridChildKind kind) : m_view(view), m_kind(kind) {}
+    GridChildKind kind() const { return m_kind; }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return m_view ? m_view->window()->windowHandle() : nullptr; }
     QAccessibleInterface* focusChild() const override { return nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return m_view ? QAccessible::queryAccessibleInterface(m_view) : nullptr; }
+    QAccessibleInterface* parent() const override;
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
@@ -33,14 +43,32 @@ public:
     QRect rect() const override { return {}; }
 
 protected:
+    QRect toGlobal(const QRectF& rect) const
+    {
+        return QRect(m_view->viewport()->mapToGlobal(rect.topLeft().toPoint()), rect.size().toSize());
+    }
+    const DataGridRow* displayedRow(int rowIndex) const
+    {
+        const DataGrid& grid = m_view->grid();
+        const int slot = grid.SlotFromRowIndex(rowIndex);
+        if (slot < 0 || slot >= grid.SlotCount() || !grid.IsSlotVisible(slot))
+            return nullptr;
+        const auto element = grid.DisplayData().GetDisplayedElement(slot);
+        return element && element->IsRow() ? static_cast<const DataGridRow*>(element.get()) : nullptr;
+    }
+
     QPointer<DataGridView> m_view;
+    GridChildKind m_kind;
 };
 
-// A cell at a row index and a client column.
-class CellAccessible : public ChildAccessible, public QAccessibleTableCellInterface, public QAccessibleActionInterface
+// A cell at a row index and a client column. Its text comes from the row's item, shown or not.
+class CellAccessible : public GridChildAccessible, public QAccessibleTableCellInterface, public QAccessibleActionInterface
 {
 public:
-    CellAccessible(DataGridView* view, int row, int column) : ChildAccessible(view), m_row(row), m_column(column) {}
+    CellAccessible(DataGridView* view, int row, int column) : GridChildAccessible(view, GridChildKind::Cell), m_row(row),
+                                                              m_column(column) {}
+    int row() const { return m_row; }
+    int column() const { return m_column; }
 
     std::optional<DataGridCellAutomationPeer> peer() const
     {
@@ -67,7 +95,7 @@ public:
         if (!row || !column)
             return {};
         const auto r = m_view->cellRect(*row, *column);
-        return r ? QRect(m_view->viewport()->mapToGlobal(r->topLeft().toPoint()), r->size().toSize()) : QRect();
+        return r ? toGlobal(*r) : QRect();
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override
@@ -76,11 +104,11 @@ public:
         const auto p = peer();
         s.focusable = true;
         s.selectable = true;
-        if (!p || !p->Row()) {
-            s.invisible = true;
+        if (!p)
             return s;
-        }
-        s.selected = p->IsSelected();
+        // A row scrolled out of sight is still there, only not on screen.
+        s.offscreen = !p->Row();
+        s.selected = m_view->grid().SelectedItems().ContainsSlot(p->Slot());
         s.focused = m_view->grid().CurrentSlot() == p->Slot() && m_view->grid().CurrentColumnIndex() == p->GridColumn();
         return s;
     }
@@ -94,8 +122,8 @@ public:
     }
     // Table cell.
     bool isSelected() const override { return state().selected; }
-    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override;
+    QList<QAccessibleInterface*> rowHeaderCells() const override;
     int columnIndex() const override
     {
         const auto p = peer();
@@ -119,11 +147,13 @@ private:
     int m_column;
 };
 
-// A column header at a client column.
-class HeaderAccessible : public ChildAccessible, public QAccessibleActionInterface
+// A column header at a client column; its description tells the sort direction in the interface language.
+class ColumnHeaderAccessible : public GridChildAccessible, public QAccessibleActionInterface
 {
 public:
-    HeaderAccessible(DataGridView* view, int column) : ChildAccessible(view), m_column(column) {}
+    ColumnHeaderAccessible(DataGridView* view, int column) : GridChildAccessible(view, GridChildKind::ColumnHeader),
+                                                             m_column(column) {}
+    int column() const { return m_column; }
     DataGridColumnHeader* header() const
     {
         if (!m_view)
@@ -138,19 +168,23 @@ public:
         if (!h)
             return {};
         const DataGridColumnHeaderAutomationPeer peer(*h);
-        if (t == QAccessible::Name)
+        switch (t) {
+        case QAccessible::Name:
             return peer.Name();
-        if (t == QAccessible::Help)
+        case QAccessible::Help:
             return peer.HelpText();
-        return {};
+        case QAccessible::Description:
+            return peer.SortDescription();
+        default:
+            return {};
+        }
     }
     QRect rect() const override
     {
         DataGridColumnHeader* h = header();
         if (!h || !h->OwningColumn())
             return {};
-        const QRectF r = m_view->headerRect(*h->OwningColumn());
-        return QRect(m_view->viewport()->mapToGlobal(r.topLeft().toPoint()), r.size().toSize());
+        return toGlobal(m_view->headerRect(*h->OwningColumn()));
     }
     QAccessible::Role role() const override { return QAccessible::ColumnHeader; }
     QAccessible::State state() const override { return {}; }
@@ -174,12 +208,114 @@ private:
     int m_column;
 };
 
+// One item's row: named like the row, selected with it, and selectable through its action.
+class RowAccessible : public GridChildAccessible, public QAccessibleActionInterface
+{
+public:
+    RowAccessible(DataGridView* view, int row) : GridChildAccessible(view, GridChildKind::Row), m_row(row) {}
+    int row() const { return m_row; }
+    DataItem item() const
+    {
+        return m_view && m_row >= 0 && m_row < m_view->grid().DataConnection().Count()
+            ? m_view->grid().DataConnection().GetDataItem(m_row)
+            : nullptr;
+    }
+    bool isValid() const override { return item() != nullptr; }
+    QString text(QAccessible::Text t) const override
+    {
+        const DataItem i = item();
+        if (!i)
+            return {};
+        if (t == QAccessible::Name) {
+            const QString name = DataGridRowAutomationPeer::NameOf(m_view->grid(), i);
+            return name.isEmpty() ? DataGridRowAutomationPeer::ItemType() : name;
+        }
+        return {};
+    }
+    QRect rect() const override
+    {
+        const DataGridRow* row = m_view ? displayedRow(m_row) : nullptr;
+        const std::optional<QRectF> r = row ? m_view->rowRect(*row) : std::nullopt;
+        return r ? toGlobal(*r) : QRect();
+    }
+    QAccessible::Role role() const override { return QAccessible::Row; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        if (!isValid())
+            return s;
+        DataGrid& grid = m_view->grid();
+        const int slot = grid.SlotFromRowIndex(m_row);
+        s.selectable = true;
+        s.multiSelectable = grid.SelectionMode() == DataGridSelectionMode::Extended;
+        s.selected = grid.SelectedItems().ContainsSlot(slot);
+        s.active = grid.CurrentSlot() == slot;
+        s.offscreen = !displayedRow(m_row);
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override
+    {
+        if (const DataItem i = item(); i && name == pressAction())
+            m_view->automationPeer().GetOrCreateItemPeer(i).Select();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    int m_row;
+};
+
+// The header at the left end of a row, while the grid shows row headers.
+class RowHeaderAccessible : public GridChildAccessible
+{
+public:
+    RowHeaderAccessible(DataGridView* view, int row) : GridChildAccessible(view, GridChildKind::RowHeader), m_row(row) {}
+    int row() const { return m_row; }
+    bool isValid() const override { return m_view && m_row >= 0 && m_row < m_view->grid().DataConnection().Count(); }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name || !isValid())
+            return {};
+        if (const DataGridRow* row = displayedRow(m_row)) {
+            const QString content = DataGridRowHeaderAutomationPeer(const_cast<DataGridRow*>(row)->HeaderCell()).Name();
+            if (!content.isEmpty())
+                return content;
+        }
+        // A header without content of its own names its row.
+        return DataGridRowAutomationPeer::NameOf(m_view->grid(), m_view->grid().DataConnection().GetDataItem(m_row));
+    }
+    QRect rect() const override
+    {
+        const DataGridRow* row = m_view ? displayedRow(m_row) : nullptr;
+        std::optional<QRectF> r = row ? m_view->rowRect(*row) : std::nullopt;
+        if (!r)
+            return {};
+        r->setWidth(m_view->grid().ActualRowHeaderWidth());
+        return toGlobal(*r);
+    }
+    QAccessible::Role role() const override { return QAccessible::RowHeader; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.offscreen = isValid() && !displayedRow(m_row);
+        return s;
+    }
+
+private:
+    int m_row;
+};
+
 // A group of the source's view: expandable, and toggled by its action.
-class GroupAccessible : public ChildAccessible, public QAccessibleActionInterface
+class GroupAccessible : public GridChildAccessible, public QAccessibleActionInterface
 {
 public:
     GroupAccessible(DataGridView* view, std::weak_ptr<ICollectionViewGroup> group)
-        : ChildAccessible(view), m_group(std::move(group)) {}
+        : GridChildAccessible(view, GridChildKind::Group), m_group(std::move(group)) {}
+    std::shared_ptr<ICollectionViewGroup> group() const { return m_group.lock(); }
     DataGridGroupItemAutomationPeer* peer() const
     {
         const auto group = m_group.lock();
@@ -193,10 +329,10 @@ public:
             return {};
         const auto info = m_view->grid().RowGroupInfoFromCollectionViewGroup(group.get());
         const auto element = info ? m_view->grid().DisplayData().GetDisplayedElement(info->Slot) : nullptr;
-        if (element && !element->IsRow()) {
-            const auto& header = static_cast<const DataGridRowGroupHeader&>(*element);
-            return QStringList{header.PropertyValueText(), header.ItemCountText()}.join(QLatin1Char(' ')).trimmed();
-        }
+        if (element && !element->IsRow())
+            return DataGridRowGroupHeaderAutomationPeer(m_view->automationPeer(),
+                                                        static_cast<DataGridRowGroupHeader&>(*element))
+                .Name();
         return {};
     }
     QAccessible::Role role() const override { return QAccessible::Grouping; }
@@ -232,7 +368,7 @@ private:
     std::weak_ptr<ICollectionViewGroup> m_group;
 };
 
-// The view as a table: its headers, then its cells row by row, then its groups.
+// The view as a table of its items.
 class DataGridAccessible : public QAccessibleWidget, public QAccessibleTableInterface
 {
 public:
@@ -245,11 +381,12 @@ public:
 
     DataGridView* view() const { return static_cast<DataGridView*>(object()); }
     DataGridAutomationPeer& peer() const { return view()->automationPeer(); }
-    bool showsColumnHeaders() const
-    {
-        return (int(view()->grid().HeadersVisibility()) & int(DataGridHeadersVisibility::Column)) != 0;
-    }
-    int headerCount() const { return showsColumnHeaders() ? columnCount() : 0; }
+    int headerCount() const { return peer().ShowsColumnHeaders() ? columnCount() : 0; }
+    int rowHeaderCount() const { return peer().ShowsRowHeaders() ? rowCount() : 0; }
+    int cellsStart() const { return headerCount(); }
+    int rowsStart() const { return cellsStart() + rowCount() * columnCount(); }
+    int rowHeadersStart() const { return rowsStart() + rowCount(); }
+    int groupsStart() const { return rowHeadersStart() + rowHeaderCount(); }
     std::vector<std::shared_ptr<ICollectionViewGroup>> groups() const
     {
         std::vector<std::shared_ptr<ICollectionViewGroup>> result;
@@ -261,40 +398,91 @@ public:
         return result;
     }
 
-    QAccessibleInterface* cached(const QString& key, const std::function<QAccessibleInterface*()>& make) const
+    // Children are made when first asked for and kept; the key packs the kind with a row and a column (or a
+    // group's address, which fits below the kind's bits).
+    QAccessibleInterface* cached(GridChildKind kind, quint64 a, quint64 b,
+                                 const std::function<QAccessibleInterface*()>& make) const
     {
+        const quint64 key = (quint64(kind) << 60) | (a << 30) | b;
         if (const auto it = m_children.constFind(key); it != m_children.constEnd())
             return QAccessible::accessibleInterface(*it);
         QAccessibleInterface* made = make();
         m_children.insert(key, QAccessible::registerAccessibleInterface(made));
         return made;
     }
+    QAccessibleInterface* columnHeaderAt(int column) const
+    {
+        if (column < 0 || column >= headerCount())
+            return nullptr;
+        return cached(GridChildKind::ColumnHeader, 0, quint64(column),
+                      [&] { return new ColumnHeaderAccessible(view(), column); });
+    }
+    QAccessibleInterface* rowAt(int row) const
+    {
+        if (row < 0 || row >= rowCount())
+            return nullptr;
+        return cached(GridChildKind::Row, quint64(row), 0, [&] { return new RowAccessible(view(), row); });
+    }
+    QAccessibleInterface* rowHeaderAt(int row) const
+    {
+        if (row < 0 || row >= rowHeaderCount())
+            return nullptr;
+        return cached(GridChildKind::RowHeader, quint64(row), 0, [&] { return new RowHeaderAccessible(view(), row); });
+    }
 
     // The accessible.
-    int childCount() const override { return headerCount() + rowCount() * columnCount() + int(groups().size()); }
+    int childCount() const override { return groupsStart() + int(groups().size()); }
     QAccessibleInterface* child(int index) const override
     {
         if (index < 0)
             return nullptr;
-        if (index < headerCount())
-            return cached(QStringLiteral("h%1").arg(index), [&] { return new HeaderAccessible(view(), index); });
-        index -= headerCount();
-        const int cells = rowCount() * columnCount();
-        if (index < cells)
-            return cellAt(index / columnCount(), index % columnCount());
-        index -= cells;
+        if (index < cellsStart())
+            return columnHeaderAt(index);
+        if (index < rowsStart()) {
+            const int cell = index - cellsStart();
+            return cellAt(cell / columnCount(), cell % columnCount());
+        }
+        if (index < rowHeadersStart())
+            return rowAt(index - rowsStart());
+        if (index < groupsStart())
+            return rowHeaderAt(index - rowHeadersStart());
         const auto all = groups();
-        if (index >= int(all.size()))
+        const std::size_t group = std::size_t(index - groupsStart());
+        if (group >= all.size())
             return nullptr;
-        const auto group = all[std::size_t(index)];
-        return cached(QStringLiteral("g%1").arg(quintptr(group.get())),
-                      [&] { return new GroupAccessible(view(), group); });
+        const auto item = all[group];
+        return cached(GridChildKind::Group, 0, quint64(quintptr(item.get())),
+                      [&] { return new GroupAccessible(view(), item); });
     }
+    // Arithmetic from the child's own place: a table of 15,000 rows has too many children to search.
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        for (int i = 0; i < childCount(); ++i) {
-            if (this->child(i) == child)
-                return i;
+        const auto* c = dynamic_cast<const GridChildAccessible*>(child);
+        if (!c || c->parent() != this || !c->isValid())
+            return -1;
+        switch (c->kind()) {
+        case GridChildKind::ColumnHeader: {
+            const int column = static_cast<const ColumnHeaderAccessible*>(c)->column();
+            return column < headerCount() ? column : -1;
+        }
+        case GridChildKind::Cell: {
+            const auto* cell = static_cast<const CellAccessible*>(c);
+            if (cell->column() >= columnCount())
+                return -1;
+            return cellsStart() + cell->row() * columnCount() + cell->column();
+        }
+        case GridChildKind::Row:
+            return rowsStart() + static_cast<const RowAccessible*>(c)->row();
+        case GridChildKind::RowHeader: {
+            const int row = static_cast<const RowHeaderAccessible*>(c)->row();
+            return row < rowHeaderCount() ? rowHeadersStart() + row : -1;
+        }
+        case GridChildKind::Group: {
+            const auto group = static_cast<const GroupAccessible*>(c)->group();
+            const auto all = groups();
+            const auto it = std::find(all.begin(), all.end(), group);
+            return it == all.end() ? -1 : groupsStart() + int(it - all.begin());
+        }
         }
         return -1;
     }
@@ -302,9 +490,18 @@ public:
     {
         if (t == QAccessible::Name) {
             const QString name = QAccessibleWidget::text(t);
-            return name.isEmpty() ? QStringLiteral("DataGrid") : name;
+            return name.isEmpty() ? DataGridAutomationPeer::ClassName() : name;
         }
         return QAccessibleWidget::text(t);
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        const DataGrid& grid = view()->grid();
+        if (!view()->hasFocus() || grid.CurrentSlot() < 0 || grid.CurrentColumnIndex() < 0)
+            return QAccessibleWidget::focusChild();
+        const int row = grid.RowIndexFromSlot(grid.CurrentSlot());
+        QAccessibleInterface* cell = cellAt(row, grid.CurrentColumnIndex() - peer().SpacerOffset());
+        return cell ? cell : QAccessibleWidget::focusChild();
     }
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -320,7 +517,7 @@ public:
     {
         if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
             return nullptr;
-        return cached(QStringLiteral("c%1/%2").arg(row).arg(column),
+        return cached(GridChildKind::Cell, quint64(row), quint64(column),
                       [&] { return new CellAccessible(view(), row, column); });
     }
     int selectedCellCount() const override { return selectedRowCount() * columnCount(); }
@@ -338,9 +535,13 @@ public:
         DataGridColumn* c = view()->grid().Columns().at(column + peer().SpacerOffset());
         return c && c->HeaderCell() ? c->HeaderCell()->Content() : QString();
     }
-    QString rowDescription(int) const override { return {}; }
+    QString rowDescription(int row) const override
+    {
+        QAccessibleInterface* header = rowAt(row);
+        return header ? header->text(QAccessible::Name) : QString();
+    }
     int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return int(selectedRows().size()); }
+    int selectedRowCount() const override { return view()->grid().SelectedItems().Count(); }
     int columnCount() const override { return peer().ColumnCount(); }
     int rowCount() const override { return peer().RowCount(); }
     QList<int> selectedColumns() const override { return {}; }
@@ -353,7 +554,11 @@ public:
         return rows;
     }
     bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int row) const override { return selectedRows().contains(row); }
+    bool isRowSelected(int row) const override
+    {
+        return row >= 0 && row < rowCount()
+            && view()->grid().SelectedItems().ContainsSlot(view()->grid().SlotFromRowIndex(row));
+    }
     bool selectRow(int row) override
     {
         const DataItem item = view()->grid().DataConnection().GetDataItem(row);
@@ -375,8 +580,47 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
 private:
-    mutable QHash<QString, QAccessible::Id> m_children;
+    mutable QHash<quint64, QAccessible::Id> m_children;
 };
+
+DataGridAccessible* tableOf(DataGridView* view)
+{
+    return view ? dynamic_cast<DataGridAccessible*>(QAccessible::queryAccessibleInterface(view)) : nullptr;
+}
+
+QAccessibleInterface* GridChildAccessible::parent() const
+{
+    return m_view ? QAccessible::queryAccessibleInterface(m_view) : nullptr;
+}
+
+QList<QAccessibleInterface*> CellAccessible::columnHeaderCells() const
+{
+    const auto p = peer();
+    DataGridAccessible* table = tableOf(m_view);
+    QAccessibleInterface* header = p && table && p->GetColumnHeaderItems() ? table->columnHeaderAt(m_column) : nullptr;
+    return header ? QList<QAccessibleInterface*>{header} : QList<QAccessibleInterface*>{};
+}
+
+QList<QAccessibleInterface*> CellAccessible::rowHeaderCells() const
+{
+    DataGridAccessible* table = tableOf(m_view);
+    QAccessibleInterface* header = table ? table->rowHeaderAt(m_row) : nullptr;
+    return header ? QList<QAccessibleInterface*>{header} : QList<QAccessibleInterface*>{};
+}
+
+AccessibilityEventSink& eventSink()
+{
+    static AccessibilityEventSink sink;
+    return sink;
+}
+
+void send(QAccessibleEvent& event)
+{
+    if (eventSink())
+        eventSink()(event);
+    else
+        QAccessible::updateAccessibility(&event);
+}
 
 QAccessibleInterface* createDataGridAccessible(const QString&, QObject* object)
 {
@@ -396,13 +640,16 @@ void installDataGridAccessibleFactory()
     Q_UNUSED(installed);
 }
 
+void setAccessibilityEventSink(AccessibilityEventSink sink)
+{
+    eventSink() = std::move(sink);
+}
+
 void announceAutomationEvent(DataGridView& view, const AutomationEventRecord& record)
 {
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(&view);
-    QAccessibleTableInterface* table = grid ? grid->tableInterface() : nullptr;
-    if (!table)
+    // The peer raises its events only while a client listens.
+    DataGridAccessible* grid = tableOf(&view);
+    if (!grid)
         return;
     int row = -1;
     int column = 0;
@@ -412,12 +659,15 @@ void announceAutomationEvent(DataGridView& view, const AutomationEventRecord& re
         row = view.grid().RowIndexFromSlot(record.Slot);
         column = std::max(0, record.Column - view.automationPeer().SpacerOffset());
     }
-    QAccessibleInterface* target = row >= 0 ? table->cellAt(row, column) : nullptr;
+    QAccessibleInterface* target = row >= 0 ? grid->cellAt(row, column) : nullptr;
+    // Item events concern the row as a whole.
+    if (record.Item && row >= 0)
+        target = grid->rowAt(row);
     switch (record.Event) {
     case AutomationEvent::ElementSelected:
         if (target) {
             QAccessibleEvent event(target, QAccessible::Selection);
-            QAccessible::updateAccessibility(&event);
+            send(event);
         }
         break;
     case AutomationEvent::ElementAddedToSelection:
@@ -426,26 +676,30 @@ void announceAutomationEvent(DataGridView& view, const AutomationEventRecord& re
             QAccessibleEvent event(target, record.Event == AutomationEvent::ElementAddedToSelection
                                                ? QAccessible::SelectionAdd
                                                : QAccessible::SelectionRemove);
-            QAccessible::updateAccessibility(&event);
+            send(event);
         }
         break;
     case AutomationEvent::FocusChanged:
         if (target) {
-            QAccessibleEvent event(target, QAccessible::Focus);
-            QAccessible::updateAccessibility(&event);
+            // Readers follow the focus; the table also names its new current cell as its active descendant.
+            QAccessibleEvent focus(target, QAccessible::Focus);
+            send(focus);
+            QAccessibleEvent current(&view, QAccessible::ActiveDescendantChanged);
+            current.setChild(grid->indexOfChild(target));
+            send(current);
         }
         break;
     case AutomationEvent::Invoked:
         if (target) {
             QAccessibleEvent event(target, QAccessible::ActionChanged);
-            QAccessible::updateAccessibility(&event);
+            send(event);
         }
         break;
     case AutomationEvent::ScrollPropertyChanged:
         // Scrolling has no event of its own on this platform; the table's contents changed.
         {
             QAccessibleEvent event(grid, QAccessible::VisibleDataChanged);
-            QAccessible::updateAccessibility(&event);
+            send(event);
         }
         break;
     }

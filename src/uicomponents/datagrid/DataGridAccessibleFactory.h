@@ -2,6 +2,9 @@
 
 #include "uicomponents/datagrid/DataGridAutomationPeer.h"
 
+#include <functional>
+
+class QAccessibleEvent;
 class QAccessibleInterface;
 
 namespace vanrik {
@@ -14,5 +17,10 @@ void installDataGridAccessibleFactory();
 
 // Tells the accessibility clients about an event a peer raised.
 void announceAutomationEvent(DataGridView& view, const AutomationEventRecord& record);
+
+// Where the grid's accessibility events go: the platform's accessibility, or the listener a test puts in its place
+// (the platform passes events on only while a client is connected). None restores the platform.
+using AccessibilityEventSink = std::function<void(QAccessibleEvent& event)>;
+void setAccessibilityEventSink(AccessibilityEventSink sink);
 
 } // namespace vanrik

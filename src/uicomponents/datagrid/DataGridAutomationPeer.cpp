@@ -57,6 +57,45 @@ int DataGridAutomationPeer::RowCount() const
     return m_grid.DataConnection().Count();
 }
 
+bool DataGridAutomationPeer::ShowsColumnHeaders() const
+{
+    return (int(m_grid.HeadersVisibility()) & int(DataGridHeadersVisibility::Column)) != 0;
+}
+
+bool DataGridAutomationPeer::ShowsRowHeaders() const
+{
+    return (int(m_grid.HeadersVisibility()) & int(DataGridHeadersVisibility::Row)) != 0;
+}
+
+std::optional<std::vector<DataGridColumnHeader*>> DataGridAutomationPeer::GetColumnHeaders() const
+{
+    if (!ShowsColumnHeaders())
+        return std::nullopt;
+    std::vector<DataGridColumnHeader*> headers;
+    const DataGridColumnCollection& columns = m_grid.Columns();
+    for (int i = 0; i < columns.Count(); ++i) {
+        if (DataGridColumn* column = columns.Item(i); column->HasHeaderCell())
+            headers.push_back(column->HeaderCell());
+    }
+    if (headers.empty())
+        return std::nullopt;
+    return headers;
+}
+
+std::optional<std::vector<DataGridRowHeader*>> DataGridAutomationPeer::GetRowHeaders() const
+{
+    if (!ShowsRowHeaders())
+        return std::nullopt;
+    std::vector<DataGridRowHeader*> headers;
+    for (const auto& element : m_grid.DisplayData().GetScrollingElements()) {
+        if (element->IsRow())
+            headers.push_back(&static_cast<DataGridRow&>(*element).HeaderCell());
+    }
+    if (headers.empty())
+        return std::nullopt;
+    return headers;
+}
+
 std::optional<std::pair<int, int>> DataGridAutomationPeer::GetItem(int row, int column)
 {
     // Rows are bounded by the items, not the slots: header slots are no rows a client can ask for.
@@ -202,6 +241,18 @@ DataGridGroupItemAutomationPeer& DataGridAutomationPeer::GetOrCreateGroupPeer(
     if (!peer)
         peer = std::make_unique<DataGridGroupItemAutomationPeer>(group, this);
     return *peer;
+}
+
+DataGridItemAutomationPeer* DataGridAutomationPeer::FindItemPeer(const DataItem& item) const
+{
+    const auto it = m_itemPeers.find(item.get());
+    return it == m_itemPeers.end() ? nullptr : it->second.get();
+}
+
+DataGridGroupItemAutomationPeer* DataGridAutomationPeer::FindGroupPeer(const ICollectionViewGroup* group) const
+{
+    const auto it = m_groupPeers.find(group);
+    return it == m_groupPeers.end() ? nullptr : it->second.get();
 }
 
 std::vector<DataItem> DataGridAutomationPeer::ChildItems() const

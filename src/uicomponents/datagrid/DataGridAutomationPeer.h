@@ -14,11 +14,17 @@ namespace vanrik {
 
 class DataGridItemAutomationPeer;
 class DataGridGroupItemAutomationPeer;
+class DataGridColumnHeader;
+class DataGridRowHeader;
 
 // What a screen reader or test tool is told about a grid. The peers answer questions and carry out requests
 // on the grid; the events they raise are announced through the platform's accessibility by whoever listens.
 enum class AutomationEvent { ElementSelected, ElementAddedToSelection, ElementRemovedFromSelection, FocusChanged,
                              Invoked, ScrollPropertyChanged };
+// The kinds of element a client is told, by the platform's numbers.
+enum class AutomationControlType { Text = 20, Custom = 25, Group = 26, DataGrid = 28, DataItem = 29, Header = 34,
+                                   HeaderItem = 35 };
+enum class RowOrColumnMajor { RowMajor = 0, ColumnMajor = 1, Indeterminate = 2 };
 enum class ScrollAmount { LargeDecrement = 0, SmallDecrement = 1, NoAmount = 2, LargeIncrement = 3,
                           SmallIncrement = 4 };
 
@@ -48,13 +54,24 @@ public:
 
     // Whether a client listens for an event; the platform's answer unless a test switches it.
     std::function<bool(AutomationEvent)> IsListening;
+    bool Listens(AutomationEvent event) const { return !IsListening || IsListening(event); }
     bool IsEnabled = true;
     Signal<const AutomationEventRecord&> EventRaised;
+
+    static AutomationControlType ControlType() { return AutomationControlType::DataGrid; }
+    static QString ClassName() { return QStringLiteral("DataGrid"); }
 
     // Client columns leave out the spacer column that indents grouped rows.
     int SpacerOffset() const;
     int ColumnCount() const;
     int RowCount() const;
+    // Table: rows of cells; the header cells of every column, and those of the displayed rows in display
+    // order. None (not an empty list) while the grid shows no such headers.
+    static RowOrColumnMajor RowOrColumnMajorOrder() { return RowOrColumnMajor::RowMajor; }
+    std::optional<std::vector<DataGridColumnHeader*>> GetColumnHeaders() const;
+    std::optional<std::vector<DataGridRowHeader*>> GetRowHeaders() const;
+    bool ShowsColumnHeaders() const;
+    bool ShowsRowHeaders() const;
     // The cell at a client row and column (slot and grid column), scrolled into view when hidden; none without.
     std::optional<std::pair<int, int>> GetItem(int row, int column);
     bool CanSelectMultiple() const;
@@ -71,6 +88,9 @@ public:
 
     DataGridItemAutomationPeer& GetOrCreateItemPeer(const DataItem& item);
     DataGridGroupItemAutomationPeer& GetOrCreateGroupPeer(const std::shared_ptr<ICollectionViewGroup>& group);
+    // The peers made so far, or none.
+    DataGridItemAutomationPeer* FindItemPeer(const DataItem& item) const;
+    DataGridGroupItemAutomationPeer* FindGroupPeer(const ICollectionViewGroup* group) const;
     // The peers a client sees below the rows: the top-level groups when grouped, else the items in order.
     std::vector<DataItem> ChildItems() const;
 
@@ -81,7 +101,6 @@ public:
 
 private:
     void CheckEnabled() const;
-    bool Listens(AutomationEvent event) const { return !IsListening || IsListening(event); }
     struct ScrollValues
     {
         bool horizontallyScrollable;

@@ -44,11 +44,40 @@ bool DataGridCellAutomationPeer::IsTextCell() const
     return dynamic_cast<const DataGridTextColumn*>(m_gridPeer.Grid().Columns().at(m_column)) != nullptr;
 }
 
+DataItem DataGridCellAutomationPeer::Item() const
+{
+    const DataGrid& grid = m_gridPeer.Grid();
+    if (m_slot < 0 || m_slot >= grid.SlotCount() || grid.RowGroupHeadersTable().Contains(m_slot))
+        return nullptr;
+    const int rowIndex = grid.RowIndexFromSlot(m_slot);
+    return rowIndex >= 0 && rowIndex < grid.DataConnection().Count() ? grid.DataConnection().GetDataItem(rowIndex)
+                                                                       : nullptr;
+}
+
 QString DataGridCellAutomationPeer::Name() const
 {
-    const DataGridRow* row = Row();
     const DataGridColumn* column = m_gridPeer.Grid().Columns().at(m_column);
-    return row && column ? column->GetCellText(row->DataContext()) : QString();
+    if (!column)
+        return {};
+    // A displayed row already holds its item; any other is read from the source.
+    if (const DataGridRow* row = Row())
+        return column->GetCellText(row->DataContext());
+    const DataItem item = Item();
+    return item ? column->GetCellText(item) : QString();
+}
+
+DataGridColumnHeader* DataGridCellAutomationPeer::GetColumnHeaderItems() const
+{
+    DataGridColumn* column = m_gridPeer.Grid().Columns().at(m_column);
+    if (!m_gridPeer.ShowsColumnHeaders() || !column || column->IsFillerColumn() || !column->HasHeaderCell())
+        return nullptr;
+    return column->HeaderCell();
+}
+
+DataGridRowHeader* DataGridCellAutomationPeer::GetRowHeaderItems() const
+{
+    DataGridRow* row = Row();
+    return row && m_gridPeer.ShowsRowHeaders() ? &row->HeaderCell() : nullptr;
 }
 
 bool DataGridCellAutomationPeer::IsCurrent() const

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "datagrid/IEnumerator.h"
+#include "uicomponents/datagrid/DataGridAutomationPeer.h"
+
 #include <QString>
 
 namespace vanrik {
 
-class DataGridAutomationPeer;
 class DataGridCell;
 class DataGridColumn;
+class DataGridColumnHeader;
 class DataGridRow;
+class DataGridRowHeader;
 
 // One displayed cell, found by its slot and grid column each time it is asked, so a reused row never answers
 // for another item's cell.
@@ -23,8 +27,21 @@ public:
     // Grid item: the row index and the client column (the spacer column is not counted).
     int RowIndex() const;
     int ColumnIndex() const;
+    // The text of the cell's value, read from its item whether or not a row shows it now.
     QString Name() const;
+    // The item of the cell's row index; none beyond the items.
+    DataItem Item() const;
     bool IsTextCell() const;
+    AutomationControlType ControlType() const
+    {
+        return IsTextCell() ? AutomationControlType::Text : AutomationControlType::Custom;
+    }
+    static QString ClassName() { return QStringLiteral("DataGridCell"); }
+
+    // Table item: the header of the cell's column and of its row, while the grid shows them.
+    DataGridColumnHeader* GetColumnHeaderItems() const;
+    DataGridRowHeader* GetRowHeaderItems() const;
+    DataGridAutomationPeer& ContainingGrid() const { return m_gridPeer; }
 
     bool IsSelected() const;
     void Select();

@@ -19,6 +19,16 @@ QString DataGridColumnHeaderAutomationPeer::HelpText() const
                                                                         : QStringLiteral("Descending");
 }
 
+QString DataGridColumnHeaderAutomationPeer::SortDescription() const
+{
+    const DataGridColumn* column = m_header.OwningColumn();
+    if (!column || !column->SortDirection())
+        return {};
+    return *column->SortDirection() == DataGridSortDirection::Ascending
+        ? qtTrId("DataGridColumnHeaderAutomationPeer_SortedAscending")
+        : qtTrId("DataGridColumnHeaderAutomationPeer_SortedDescending");
+}
+
 bool DataGridColumnHeaderAutomationPeer::CanInvoke() const
 {
     const DataGrid* grid = m_header.OwningGrid();

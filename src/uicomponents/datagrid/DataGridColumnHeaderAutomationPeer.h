@@ -1,5 +1,7 @@
 #pragma once
 
+#include "uicomponents/datagrid/DataGridAutomationPeer.h"
+
 #include <QString>
 
 namespace vanrik {
@@ -15,6 +17,10 @@ public:
     QString Name() const;
     // "Ascending" or "Descending" after a sort, else empty.
     QString HelpText() const;
+    // The same in the interface language, as a reader says it; empty while the column is not sorted.
+    QString SortDescription() const;
+    static AutomationControlType ControlType() { return AutomationControlType::HeaderItem; }
+    static QString ClassName() { return QStringLiteral("DataGridColumnHeader"); }
     bool CanInvoke() const;
     void Invoke();
     void ScrollIntoView();

@@ -3,6 +3,7 @@
 #include "datagrid/DataGrid.h"
 #include "datagrid/DataGridError.h"
 #include "uicomponents/datagrid/DataGridAutomationPeer.h"
+#include "uicomponents/datagrid/DataGridRowAutomationPeer.h"
 
 namespace vanrik {
 
@@ -43,18 +44,12 @@ DataGridRow* DataGridItemAutomationPeer::OwningRow() const
 
 QString DataGridItemAutomationPeer::Name() const
 {
-    if (const DataGridRow* row = OwningRow()) {
-        // A row is named by its first cell's text.
-        for (DataGridColumn* column : Grid().Columns().GetVisibleColumns()) {
-            if (column->IsFillerColumn())
-                continue;
-            const QString text = column->GetCellText(row->DataContext());
-            if (!text.isEmpty())
-                return text;
-            break;
-        }
+    if (DataGridRow* row = OwningRow()) {
+        const QString name = DataGridRowAutomationPeer(*m_gridPeer, *row).Name();
+        if (!name.isEmpty())
+            return name;
     }
-    return qtTrId("DataGridRowAutomationPeer_ItemType");
+    return DataGridRowAutomationPeer::ItemType();
 }
 
 bool DataGridItemAutomationPeer::IsSelected() const

@@ -10,11 +10,13 @@
 #include "datagrid/DataGridTextColumn.h"
 #include "uicomponents/VanrikColorExtensions.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
@@ -24,6 +26,7 @@
 #include <QScroller>
 #include <QStyle>
 #include <QTimer>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <QWidget>
 #include <cmath>
@@ -101,6 +104,47 @@ bool hasOwnFont(const DataGridColumn& column)
 {
     const auto* text = dynamic_cast<const DataGridTextColumn*>(&column);
     return text && (!text->FontFamily().isEmpty() || text->FontSize() || text->FontStyle() || text->HasFontWeight());
+}
+
+// A cell the view paints itself: any column but a template column, and template columns that only show a text.
+bool paintsCellText(const DataGridColumn& column)
+{
+    const auto* templated = dynamic_cast<const DataGridTemplateColumn*>(&column);
+    return !templated || templated->DisplaysCellText();
+}
+
+constexpr int kDecorationSide = 20;
+constexpr double kDecorationGap = 6;
+
+// Where a painted cell puts its symbol and its text, and the text as it fits.
+struct PaintedCell
+{
+    QRectF Decoration;
+    QRectF Text;
+    QString FullText;
+    QFont Font;
+    QPixmap Symbol;
+    bool Elided = false;
+};
+
+PaintedCell layOutPaintedCell(const QFont& gridFont, const DataGridColumn& column, const DataItem& item,
+                              const QRectF& cellRect)
+{
+    PaintedCell cell;
+    cell.Font = columnFont(gridFont, column);
+    cell.FullText = column.GetCellText(item);
+    QRectF text = cellRect.adjusted(kTextMargin, 0, -kTextMargin, 0);
+    const auto* templated = dynamic_cast<const DataGridTemplateColumn*>(&column);
+    if (templated && templated->CellDecoration() && item) {
+        cell.Symbol = templated->CellDecoration()(item, kDecorationSide);
+        cell.Decoration = QRectF(cellRect.left() + kDecorationGap,
+                                 cellRect.top() + (cellRect.height() - kDecorationSide) / 2, kDecorationSide,
+                                 kDecorationSide);
+        text.setLeft(cell.Decoration.right() + kDecorationGap);
+    }
+    cell.Text = text;
+    cell.Elided = QFontMetricsF(cell.Font).horizontalAdvance(cell.FullText) > text.width();
+    return cell;
 }
 
 QWidget* cellWidget(const DataGridCell& cell)
@@ -183,6 +227,14 @@ DataGridView::DataGridView(QWidget* parent) : QAbstractScrollArea(parent), m_gri
     connect(m_textEditor, &QLineEdit::selectionChanged, this, [this] { onTextEdited(); });
     connect(m_textEditor, &QLineEdit::cursorPositionChanged, this, [this] { onTextEdited(); });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) { onFocusChanged(old, now); });
+    // A reader follows the focus: each new current cell is focused while the grid itself holds the focus (an
+    // editor that takes it is announced by its own widget). The peer is made for it when nobody asked yet.
+    m_currentCellFocus = m_grid->CurrentCellChanged.connect([this] {
+        const bool listening = m_automationPeer ? m_automationPeer->Listens(AutomationEvent::FocusChanged)
+                                                : QAccessible::isActive();
+        if (listening && hasFocus())
+            automationPeer().RaiseAutomationFocusChangedEvent(m_grid->CurrentSlot(), m_grid->CurrentColumnIndex());
+    });
     m_grid->SetRightToLeft(layoutDirection() == Qt::RightToLeft);
 }
 
@@ -203,6 +255,7 @@ DataGridView::~DataGridView()
     // Rows hold the cell widgets of template columns: they go while the viewport still lives.
     m_rowDetails.clear();
     m_automationEvents.disconnect();
+    m_currentCellFocus.disconnect();
     m_automationPeer.reset();
     m_grid.reset();
 }
@@ -310,6 +363,9 @@ void DataGridView::OnLayoutChanged()
 {
     if (m_grid)
         syncScrollBars();
+    // Rows that scrolled under a resting pointer take its state from it.
+    if (m_pointer)
+        updatePointerOver(m_pointer);
     if (m_automationPeer)
         m_automationPeer->RaiseAutomationScrollEvents();
     viewport()->update();
@@ -609,6 +665,9 @@ void DataGridView::paintRows(QPainter& painter)
         || g.GridLinesVisibility() == DataGridGridLinesVisibility::All;
     const DataGridColumn* lastVisible = g.Columns().LastVisibleColumn();
     const double fillerWidth = g.Columns().FillerColumn().FillerWidth();
+    const QColor rowHover(highlight.red(), highlight.green(), highlight.blue(), 28);
+    const QColor cellHover(highlight.red(), highlight.green(), highlight.blue(), 30);
+    const QColor selectedUnfocusedHover = blend(QColor(highlight.red(), highlight.green(), highlight.blue(), 120), base);
 
     double y = top - g.FirstElementHiddenHeight();
     bool layoutMade = false;
@@ -630,9 +689,13 @@ void DataGridView::paintRows(QPainter& painter)
         }
         const bool selected = row.IsSelected();
         const bool odd = row.Index() % 2 == 1;
+        // The pointer over a row tints it, selected or not; its header too.
+        const bool pointerOver = row.IsPointerOver();
         QColor background = g.RowBackground() ? g.RowBackground()->color() : base;
         if (odd && g.AlternatingRowBackground())
             background = alternate;
+        if (pointerOver && !selected)
+            background = blend(rowHover, background);
         // The row's text: alternating rows may have their own brush, then the grid's, then the palette's.
         QColor foreground = palette().text().color();
         if (odd && g.AlternatingRowForeground())
@@ -641,6 +704,8 @@ void DataGridView::paintRows(QPainter& painter)
             foreground = g.RowForeground()->color();
         if (selected) {
             background = focused ? highlight : selectedUnfocused;
+            if (pointerOver)
+                background = focused ? highlight.lighter(112) : selectedUnfocusedHover;
             if (focused)
                 foreground = palette().highlightedText().color();
         }
@@ -660,16 +725,21 @@ void DataGridView::paintRows(QPainter& painter)
             painter.setClipRect(visible.intersected(QRectF(left, top, width - left, viewport()->height() - top)));
             if (cell.Column->IsFrozen() && !selected)
                 painter.fillRect(cellRect, background);
-            if (!dynamic_cast<const DataGridTemplateColumn*>(cell.Column)) {
-                const QString text = cell.Column->GetCellText(row.DataContext());
-                const QRectF textRect = cellRect.adjusted(kTextMargin, 0, -kTextMargin, 0);
+            const DataGridCell* gridCell = row.Cells().at(cell.Column->Index());
+            if (!selected && gridCell && gridCell->IsPointerOver())
+                painter.fillRect(cellRect, cellHover);
+            if (paintsCellText(*cell.Column)) {
+                const PaintedCell shown = layOutPaintedCell(painter.font(), *cell.Column, row.DataContext(), cellRect);
                 const auto* textColumn = dynamic_cast<const DataGridTextColumn*>(cell.Column);
                 if (textColumn && textColumn->Foreground() && !(selected && focused))
                     painter.setPen(textColumn->Foreground()->color());
                 if (hasOwnFont(*cell.Column))
-                    painter.setFont(columnFont(painter.font(), *cell.Column));
-                painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,
-                                 painter.fontMetrics().elidedText(text, Qt::ElideRight, int(textRect.width())));
+                    painter.setFont(shown.Font);
+                if (!shown.Symbol.isNull())
+                    painter.drawPixmap(shown.Decoration.toRect(), shown.Symbol);
+                painter.drawText(shown.Text, Qt::AlignVCenter | Qt::AlignLeft,
+                                 painter.fontMetrics().elidedText(shown.FullText, Qt::ElideRight,
+                                                                  int(shown.Text.width())));
             }
             if (DataGridCell::RightGridLineVisible(g.GridLinesVisibility(), false, fillerWidth,
                                                    cell.Column == lastVisible)) {
@@ -695,7 +765,8 @@ void DataGridView::paintRows(QPainter& painter)
         if (left > 0) {
             // The row header: a strip in the button colour, marked while its row is current.
             const QRectF headerRect(0, y, left, cellsHeight);
-            painter.fillRect(headerRect, palette().button());
+            painter.fillRect(headerRect, pointerOver ? blend(rowHover, palette().button().color())
+                                                     : palette().button().color());
             if (g.CurrentSlot() == row.Slot()) {
                 painter.setBrush(palette().buttonText());
                 painter.setPen(Qt::NoPen);
@@ -714,7 +785,14 @@ void DataGridView::paintGroupHeader(QPainter& painter, const DataGridRowGroupHea
     // A band in the window colour: an expander that points down while the group is open, then the group's
     // name and its item count, indented by the level.
     painter.save();
-    painter.fillRect(rect, palette().window());
+    const QString common = header.CommonStates().value(0);
+    const QColor highlight = palette().highlight().color();
+    QColor band = palette().window().color();
+    if (common == QLatin1String("Pressed"))
+        band = palette().mid().color();
+    else if (common == QLatin1String("PointerOver"))
+        band = blend(QColor(highlight.red(), highlight.green(), highlight.blue(), 40), band);
+    painter.fillRect(rect, band);
     painter.setPen(palette().mid().color());
     painter.drawLine(QPointF(rect.left(), rect.bottom() - 0.5), QPointF(rect.right(), rect.bottom() - 0.5));
     const double indent = m_grid->ActualRowHeaderWidth() + header.TotalIndent;
@@ -828,6 +906,7 @@ void DataGridView::wheelEvent(QWheelEvent* event)
     const bool horizontalWheel = angle.y() == 0 && angle.x() != 0;
     const bool handled = m_grid->OnPointerWheelChanged(horizontalWheel ? angle.x() : angle.y(), horizontalWheel);
     event->setAccepted(handled);
+    m_pointer = event->position();
 }
 
 DataGridColumnHeader::Pointer DataGridView::headerPointer(const DataGridColumnHeader& header, const QPointF& point,
@@ -858,6 +937,13 @@ void DataGridView::mousePressEvent(QMouseEvent* event)
     m_pressPosition = point;
     m_pressInRows = event->button() == Qt::LeftButton;
     m_moved = false;
+    // A group header shows that it is pressed until the button comes up.
+    const HitTest hit = hitTest(point);
+    if (DataGridRowGroupHeader* group = hit.Slot >= 0 && m_pressInRows ? groupHeaderAt(hit.Slot) : nullptr) {
+        group->SetIsPressed(true);
+        m_pressedGroupHeader = m_grid->DisplayData().GetDisplayedElement(hit.Slot);
+        viewport()->update();
+    }
 }
 
 void DataGridView::mouseMoveEvent(QMouseEvent* event)
@@ -886,6 +972,7 @@ void DataGridView::mouseMoveEvent(QMouseEvent* event)
     } else {
         viewport()->setCursor(Qt::ArrowCursor);
     }
+    updatePointerOver(m_capturedHeader ? std::nullopt : std::optional<QPointF>(point));
     // A mouse drag over the rows selects nothing and scrolls nothing: only touch pans.
     if (m_pressInRows && (event->position() - m_pressPosition).manhattanLength() > QApplication::startDragDistance())
         m_moved = true;
@@ -903,9 +990,55 @@ void DataGridView::mouseReleaseEvent(QMouseEvent* event)
         viewport()->update();
         return;
     }
+    if (const auto pressed = m_pressedGroupHeader.lock()) {
+        static_cast<DataGridRowGroupHeader&>(*pressed).SetIsPressed(false);
+        m_pressedGroupHeader.reset();
+        viewport()->update();
+    }
     if (m_pressInRows && !m_moved && event->button() == Qt::LeftButton)
         onTap(point, event->modifiers());
     m_pressInRows = false;
+}
+
+void DataGridView::updatePointerOver(std::optional<QPointF> point)
+{
+    m_pointer = point;
+    std::shared_ptr<DataGridElement> element;
+    int column = -1;
+    if (point) {
+        const HitTest hit = hitTest(*point);
+        if (!hit.InColumnHeaders && hit.Slot >= 0)
+            element = m_grid->DisplayData().GetDisplayedElement(hit.Slot);
+        if (element && element->IsRow() && !hit.InRowHeader)
+            column = hit.ColumnIndex;
+    }
+    const auto previous = m_hoveredElement.lock();
+    // A row or header put aside for reuse forgot the pointer: shown again under it, it takes it again.
+    const bool knowsPointer = !element
+        || (element->IsRow() ? static_cast<DataGridRow&>(*element).IsPointerOver()
+                             : static_cast<DataGridRowGroupHeader&>(*element).IsPointerOver());
+    if (previous == element && column == m_hoveredColumn && knowsPointer)
+        return;
+    if (previous && previous->IsRow()) {
+        auto& row = static_cast<DataGridRow&>(*previous);
+        if (DataGridCell* cell = row.Cells().at(m_hoveredColumn))
+            cell->SetIsPointerOver(false);
+        if (previous != element)
+            row.SetIsPointerOver(false);
+    } else if (previous && previous != element) {
+        static_cast<DataGridRowGroupHeader&>(*previous).SetIsPointerOver(false);
+    }
+    if (element && element->IsRow()) {
+        auto& row = static_cast<DataGridRow&>(*element);
+        row.SetIsPointerOver(true);
+        if (DataGridCell* cell = row.Cells().at(column))
+            cell->SetIsPointerOver(true);
+    } else if (element) {
+        static_cast<DataGridRowGroupHeader&>(*element).SetIsPointerOver(true);
+    }
+    m_hoveredElement = element;
+    m_hoveredColumn = column;
+    viewport()->update();
 }
 
 void DataGridView::onTap(const QPointF& point, Qt::KeyboardModifiers modifiers)
@@ -934,6 +1067,9 @@ void DataGridView::onTap(const QPointF& point, Qt::KeyboardModifiers modifiers)
     if (!m_grid->SkipNextRowTap())
         m_grid->UpdateStateOnTapped(-1, hit.Slot, false, shift, ctrl);
     m_grid->SetSkipNextRowTap(false);
+    // A cell tapped where the window cuts it comes into sight whole, with its editor when the tap opened one.
+    if (hit.ColumnIndex >= 0 && m_grid->CurrentSlot() == hit.Slot && m_grid->CurrentColumnIndex() == hit.ColumnIndex)
+        m_grid->ScrollSlotIntoView(hit.ColumnIndex, hit.Slot, false, true);
     viewport()->update();
 }
 
@@ -968,6 +1104,7 @@ void DataGridView::enterEvent(QEnterEvent* event)
 void DataGridView::leaveEvent(QEvent* event)
 {
     QAbstractScrollArea::leaveEvent(event);
+    updatePointerOver(std::nullopt);
     if (m_hoveredHeader) {
         m_hoveredHeader->OnPointerExited(headerPointer(*m_hoveredHeader, QPointF(-1, -1), false, false, false));
         m_hoveredHeader = nullptr;
@@ -1017,6 +1154,14 @@ bool DataGridView::viewportEvent(QEvent* event)
         prepare->accept();
         return true;
     }
+    case QEvent::ToolTip: {
+        auto* help = static_cast<QHelpEvent*>(event);
+        if (!showCellToolTip(help->pos(), help->globalPos())) {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
+    }
     case QEvent::Scroll: {
         auto* scroll = static_cast<QScrollEvent*>(event);
         const QPointF delta = scroll->contentPos() - QPointF(m_grid->HorizontalOffset(), m_grid->VerticalOffset());
@@ -1026,6 +1171,27 @@ bool DataGridView::viewportEvent(QEvent* event)
     default:
         return QAbstractScrollArea::viewportEvent(event);
     }
+}
+
+bool DataGridView::showCellToolTip(const QPoint& viewportPoint, const QPoint& globalPoint)
+{
+    const HitTest hit = hitTest(viewportPoint);
+    const auto element = hit.Slot >= 0 && !hit.InColumnHeaders ? m_grid->DisplayData().GetDisplayedElement(hit.Slot)
+                                                                : nullptr;
+    const auto* row = element && element->IsRow() ? static_cast<const DataGridRow*>(element.get()) : nullptr;
+    DataGridColumn* column = hit.ColumnIndex >= 0 ? m_grid->Columns().at(hit.ColumnIndex) : nullptr;
+    const DataGridCell* cell = row && column ? row->Cells().at(column->Index()) : nullptr;
+    // An edited cell shows its editor, not the painted text.
+    if (!cell || !paintsCellText(*column) || cell->Content())
+        return false;
+    const auto rect = cellRect(*row, *column);
+    if (!rect)
+        return false;
+    const PaintedCell shown = layOutPaintedCell(font(), *column, row->DataContext(), *rect);
+    if (!shown.Elided)
+        return false;
+    QToolTip::showText(globalPoint, shown.FullText, viewport(), rect->toRect());
+    return true;
 }
 
 // ---- Editing ----
@@ -1050,6 +1216,19 @@ std::optional<QRectF> DataGridView::cellRect(const DataGridRow& row, const DataG
         if (cell.Clip)
             rect = cell.Clip->translated(rect.topLeft());
         return rect;
+    }
+    return std::nullopt;
+}
+
+std::optional<QRectF> DataGridView::rowRect(const DataGridRow& row) const
+{
+    if (!m_grid->IsSlotVisible(row.Slot()) || m_grid->DisplayData().GetDisplayedElement(row.Slot()).get() != &row)
+        return std::nullopt;
+    double y = m_grid->ColumnHeadersHeight() - m_grid->FirstElementHiddenHeight();
+    for (const auto& element : m_grid->DisplayData().GetScrollingElements()) {
+        if (element.get() == &row)
+            return QRectF(0, y, viewport()->width(), row.DesiredHeight());
+        y += element->DesiredHeight();
     }
     return std::nullopt;
 }
@@ -1097,8 +1276,13 @@ void DataGridView::OnCellContentChanged(DataGridCell& cell, const std::shared_pt
     } else if (previous && !textColumn && cell.OwningColumn()) {
         static_cast<QWidget*>(previous.get())->hide();
     }
-    if (isEditing && !textColumn && cell.Content())
-        static_cast<QWidget*>(cell.Content().get())->installEventFilter(this);
+    if (isEditing && !textColumn && cell.Content()) {
+        // Tab, Enter and Escape reach the grid from whichever part of the editor holds the focus.
+        auto* editor = static_cast<QWidget*>(cell.Content().get());
+        editor->installEventFilter(this);
+        for (QWidget* part : editor->findChildren<QWidget*>())
+            part->installEventFilter(this);
+    }
     if (isEditing && textColumn && cell.Content()) {
         m_editorTextBox = std::static_pointer_cast<DataGridTextBox>(cell.Content());
         m_editorTextBoxChanged = m_editorTextBox->Changed.connect([this] { syncTextEditor(); });

@@ -53,6 +53,8 @@ public:
     QRectF headerRect(const DataGridColumn& column) const;
     // The viewport rectangle of a displayed cell; none when it is out of sight.
     std::optional<QRectF> cellRect(const DataGridRow& row, const DataGridColumn& column) const;
+    // The viewport rectangle of a displayed row, its header included; none when it is not displayed.
+    std::optional<QRectF> rowRect(const DataGridRow& row) const;
     // The grid's automation peer, made when first asked for (by the accessibility factory or a test).
     DataGridAutomationPeer& automationPeer();
     bool hasAutomationPeer() const { return bool(m_automationPeer); }
@@ -75,6 +77,8 @@ protected:
     void leaveEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    // A cell whose text is cut shows the whole text as its tooltip.
+    bool showCellToolTip(const QPoint& viewportPoint, const QPoint& globalPoint);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
@@ -102,6 +106,8 @@ private:
     void SetClipboardText(const QString& text) override;
     std::function<void()> StartTimer(int milliseconds, std::function<void()> callback) override;
 
+    // The row (or group header) and cell under the pointer take the pointer-over state; none when outside.
+    void updatePointerOver(std::optional<QPointF> point);
     void syncScrollBars();
     void applyIndicatorState();
     DataGridColumnHeader* headerAt(const QPointF& point) const;
@@ -125,11 +131,16 @@ private:
     std::unique_ptr<DataGrid> m_grid;
     std::unique_ptr<DataGridAutomationPeer> m_automationPeer;
     ScopedConnection m_automationEvents;
+    ScopedConnection m_currentCellFocus;
     TimerFactory m_timerFactory;
     bool m_layoutPosted = false;
     bool m_syncing = false;
     DataGridColumnHeader* m_capturedHeader = nullptr;
     DataGridColumnHeader* m_hoveredHeader = nullptr;
+    std::weak_ptr<DataGridElement> m_hoveredElement;
+    int m_hoveredColumn = -1;
+    std::optional<QPointF> m_pointer;
+    std::weak_ptr<DataGridElement> m_pressedGroupHeader;
     QPointF m_pressPosition;
     bool m_pressInRows = false;
     bool m_moved = false;

@@ -1,24 +1,38 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRect>
+#include <QScrollBar>
 #include <QStringList>
+#include <QTextDocument>
 #include <QToolButton>
+#include <QTreeView>
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 
 namespace vanrik::test {
 
 // Finds every text a user cannot read whole in the shown widget tree: a label or button smaller than its text
 // asks for (its size hint, or the height its wrapped text needs at its width), a text that lies partly outside
-// a parent or outside the visible width of a scroll area, and a text that another widget covers. Each problem
-// is one line naming the widget and its text.
+// a parent or outside the visible width of a scroll area, and a text that another widget covers. The rows of
+// item views and the texts on graphics views count too: a row narrower than its text must show a tool tip with
+// the whole text (the view elides it), and texts on a graphics view neither overlap nor leave the item they
+// belong to. A text cut with "…" whose tool tip holds the whole text is read whole. Each problem is one line
+// naming the widget and its text.
 class TextFit
 {
 public:
@@ -31,6 +45,10 @@ public:
             if (w->isVisibleTo(&root) && !w->isWindow())
                 shown.append(w);
         for (const QWidget* w : shown) {
+            if (const auto* view = qobject_cast<const QAbstractItemView*>(w))
+                itemProblems(*view, problems);
+            if (const auto* view = qobject_cast<const QGraphicsView*>(w))
+                sceneProblems(*view, problems);
             const QString text = shownText(*w);
             if (text.isEmpty())
                 continue;
@@ -46,7 +64,109 @@ public:
         return problems;
     }
 
+    // A text shortened with "…" whose tool tip gives the whole of it.
+    static bool ElidedWithToolTip(const QString& shown, const QString& toolTip)
+    {
+        if (!shown.endsWith(QChar(0x2026)) || toolTip.isEmpty())
+            return false;
+        return toolTip.contains(shown.left(shown.size() - 1));
+    }
+
 private:
+    // Rows of item views: each text in sight is whole, or elided by the view with a tool tip that holds it.
+    static void itemProblems(const QAbstractItemView& view, QStringList& problems)
+    {
+        const QAbstractItemModel* model = view.model();
+        if (!model)
+            return;
+        const auto* tree = qobject_cast<const QTreeView*>(&view);
+        const QRect sight = view.viewport()->rect();
+        const QString name = describe(view, QString());
+        std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
+            for (int row = 0; row < model->rowCount(parent); ++row) {
+                for (int column = 0; column < model->columnCount(parent); ++column) {
+                    const QModelIndex index = model->index(row, column, parent);
+                    if (column == 0 && tree && tree->isExpanded(index))
+                        walk(index);
+                    const QRect rect = view.visualRect(index);
+                    if (!rect.isValid() || !rect.intersects(sight) || view.indexWidget(index))
+                        continue;
+                    const QString text = index.data(Qt::DisplayRole).toString();
+                    if (text.isEmpty())
+                        continue;
+                    const QSize needs = view.sizeHintForIndex(index);
+                    // Scrolled out of sight sideways counts as cut, as for the texts of a scroll area.
+                    const int has = rect.intersected(sight).width();
+                    const QString item = QStringLiteral("%1 row %2 \"%3\"").arg(name).arg(row).arg(text);
+                    if (needs.width() > has && view.textElideMode() != Qt::ElideNone
+                        && !index.data(Qt::ToolTipRole).toString().contains(text))
+                        problems << item + QStringLiteral(": needs width %1, has %2, and no tool tip with the text")
+                                               .arg(needs.width())
+                                               .arg(has);
+                    if (needs.height() > rect.height())
+                        problems << item + QStringLiteral(": needs height %1, has %2").arg(needs.height()).arg(rect.height());
+                }
+            }
+        };
+        walk(view.rootIndex());
+    }
+
+    static QString itemText(const QGraphicsItem& item)
+    {
+        if (const auto* simple = dynamic_cast<const QGraphicsSimpleTextItem*>(&item))
+            return simple->text();
+        if (const auto* rich = dynamic_cast<const QGraphicsTextItem*>(&item))
+            return rich->toPlainText();
+        return QString();
+    }
+
+    static QString itemToolTip(const QGraphicsItem& item)
+    {
+        for (const QGraphicsItem* i = &item; i; i = i->parentItem())
+            if (!i->toolTip().isEmpty())
+                return i->toolTip();
+        return QString();
+    }
+
+    // Texts on a graphics view: in sight, none overlaps another, and none reaches out of the item it lies on.
+    static void sceneProblems(const QGraphicsView& view, QStringList& problems)
+    {
+        if (!view.scene())
+            return;
+        const QRect sight = view.viewport()->rect();
+        struct Shown
+        {
+            const QGraphicsItem* item;
+            QString text;
+            QRect rect;
+        };
+        std::vector<Shown> texts;
+        for (const QGraphicsItem* item : view.scene()->items()) {
+            const QString text = itemText(*item);
+            if (text.isEmpty() || !item->isVisible() || item->effectiveOpacity() <= 0)
+                continue;
+            const QRect rect = view.mapFromScene(item->sceneBoundingRect()).boundingRect();
+            if (!rect.intersects(sight))
+                continue;
+            texts.push_back({item, text, rect});
+        }
+        const QString name = describe(view, QString());
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const Shown& a = texts[i];
+            const QString item = QStringLiteral("%1 text \"%2\"").arg(name, a.text);
+            if (const QGraphicsItem* owner = a.item->parentItem()) {
+                const QRectF room = owner->sceneBoundingRect();
+                const QRectF used = a.item->sceneBoundingRect();
+                if (!room.adjusted(-0.5, -0.5, 0.5, 0.5).contains(used) && !ElidedWithToolTip(a.text, itemToolTip(*a.item)))
+                    problems << item + QStringLiteral(": reaches out of the item it lies on");
+            }
+            for (std::size_t j = i + 1; j < texts.size(); ++j)
+                if (a.rect.intersects(texts[j].rect) && !a.item->isAncestorOf(texts[j].item)
+                    && !texts[j].item->isAncestorOf(a.item))
+                    problems << item + QStringLiteral(": overlaps text \"%1\"").arg(texts[j].text);
+        }
+    }
+
     // The text a widget shows in full, or empty for a widget that shows none (or shows it elided by design).
     static QString shownText(const QWidget& w)
     {
@@ -83,6 +203,8 @@ private:
             return QString();
         }
         const QSize wants = w.sizeHint();
+        if (wants.height() <= has.height() && ElidedWithToolTip(shownText(w), w.toolTip()))
+            return QString();
         if (wants.width() > has.width() || wants.height() > has.height())
             return QStringLiteral("needs %1, has %2").arg(size(wants), size(has));
         return QString();

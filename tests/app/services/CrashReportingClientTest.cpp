@@ -70,6 +70,56 @@ QString readEnvelope(const QByteArray& envelope)
     return QString::fromUtf8(python.readAllStandardOutput() + python.readAllStandardError());
 }
 
+// The endpoint as a TLS stand-in on 127.0.0.1 that takes every envelope.
+std::unique_ptr<StandInHttpServer> acceptingEndpoint()
+{
+    const TestCertificates& certificates = TestCertificates::Get();
+    auto server = std::make_unique<StandInHttpServer>(certificates.Server, certificates.ServerKey);
+    server->SetReply(QStringLiteral("/api/7/envelope/"), CannedReply::Text(200, "OK", "{}"));
+    return server;
+}
+
+QList<QByteArray> envelopesReceived(const StandInHttpServer& server)
+{
+    QList<QByteArray> bodies;
+    for (const auto& request : server.RequestsTo(QStringLiteral("/api/7/envelope/")))
+        bodies.append(request.Body);
+    return bodies;
+}
+
+// The session items python3 finds in the envelopes, in order: "status init errors", and how many sessions they name.
+QString readSessions(const QList<QByteArray>& envelopes)
+{
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral(
+                      "import json,sys\n"
+                      "sids=set()\n"
+                      "for envelope in sys.stdin.buffer.read().split(b'\\0'):\n"
+                      "  lines=envelope.split(b'\\n')\n"
+                      "  json.loads(lines[0])\n"
+                      "  i=1\n"
+                      "  while i+1<len(lines):\n"
+                      "    item=json.loads(lines[i]); body=lines[i+1]; i+=2\n"
+                      "    assert item['length']==len(body)\n"
+                      "    if item['type']!='session': continue\n"
+                      "    s=json.loads(body); sids.add(s['sid'])\n"
+                      "    assert s['attrs']['release']=='4.2.1.7' and s['duration']>=0 and s['started']<=s['timestamp']\n"
+                      "    print(s['status'], s['init'], s['errors'])\n"
+                      "print(len(sids), 'session(s)')\n")});
+    if (!python.waitForStarted())
+        return QStringLiteral("python3 did not start");
+    for (const QByteArray& envelope : envelopes) {
+        python.write(envelope);
+        if (&envelope != &envelopes.back())
+            python.write(QByteArray(1, '\0'));
+    }
+    python.closeWriteChannel();
+    python.waitForFinished();
+    return QString::fromUtf8(python.readAllStandardOutput() + python.readAllStandardError());
+}
+
 } // namespace
 
 TEST(CrashReportingClientTest, EndpointsGiveTheIngestionAddressAndTheKey)
@@ -103,12 +153,12 @@ TEST(CrashReportingClientTest, EndpointsGiveTheIngestionAddressAndTheKey)
 TEST(CrashReportingClientTest, ACapturedFailureArrivesWithItsLastBreadcrumbsAndNoSecrets)
 {
     CrashHost h;
-    const TestCertificates& certificates = TestCertificates::Get();
-    StandInHttpServer server(certificates.Server, certificates.ServerKey);
-    server.SetReply(QStringLiteral("/api/7/envelope/"), CannedReply::Text(200, "OK", "{}"));
+    const auto endpoint = acceptingEndpoint();
+    StandInHttpServer& server = *endpoint;
     auto client = h.make(endpointOf(server));
     ASSERT_TRUE(client->IsEnabled());
-    EXPECT_EQ(client->CrashedLastRun(), u"unknown, native crash handler not running");
+    // No earlier run left a session.
+    EXPECT_EQ(client->CrashedLastRun(), u"no");
     for (int i = 0; i < 120; ++i)
         client->AddBreadcrumb(QStringLiteral("step %1").arg(i),
                               {{QStringLiteral("Theme"), QStringLiteral("Dark")},
@@ -166,6 +216,83 @@ TEST(CrashReportingClientTest, AnEnvelopeThatCouldNotBeSentGoesAtTheNextStart)
     EXPECT_TRUE(server.RequestsTo(QStringLiteral("/api/7/envelope/"))[0].Body.contains("disk full"));
 }
 
+TEST(CrashReportingClientTest, ASessionStartsWithTheRunCountsItsFailuresAndEndsWithTheExitStatus)
+{
+    enum class End { Exited, Failed, Unhandled, Killed };
+    struct Case
+    {
+        const char* name;
+        End end;
+        const char* sessions; // as the endpoint received them over both runs
+        const char* crashedLastRun; // as the next run reports the run
+    };
+    const Case cases[] = {
+        {"exit status 0", End::Exited, "ok True 0\nok False 1\nexited False 1\n", "no"},
+        {"exit status 3", End::Failed, "ok True 0\nok False 1\nabnormal False 1\n", "no"},
+        {"unhandled failure", End::Unhandled, "ok True 0\nok False 1\ncrashed False 2\n", "yes"},
+        // The run never ended its session (killed): the next run closes it.
+        {"killed", End::Killed, "ok True 0\nok False 1\nabnormal False 1\n", "yes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CrashHost h;
+        const auto endpoint = acceptingEndpoint();
+        StandInHttpServer& server = *endpoint;
+        auto send = [](const std::shared_ptr<ICrashReportingClient>& client) {
+            runSync(static_cast<CrashReportingClient&>(*client).SendPending());
+        };
+        {
+            auto run = h.make(endpointOf(server));
+            EXPECT_EQ(run->CrashedLastRun(), u"no"); // the first run
+            run->StartSession();
+            send(run);
+            run->CaptureException(std::make_exception_ptr(std::runtime_error("handled")), true);
+            send(run);
+            switch (c.end) {
+            case End::Exited: run->EndSession(0); break;
+            case End::Failed: run->EndSession(3); break;
+            case End::Unhandled:
+                run->CaptureException(std::make_exception_ptr(std::runtime_error("unhandled")), false);
+                run->EndSession(1); // the process then ends with its status: the session stays crashed
+                break;
+            case End::Killed: break;
+            }
+            run->Flush(std::chrono::seconds(10));
+        }
+        auto next = h.make(endpointOf(server));
+        EXPECT_EQ(next->CrashedLastRun(), QString::fromLatin1(c.crashedLastRun));
+        next->Flush(std::chrono::seconds(10));
+        EXPECT_TRUE(h.envelopes().isEmpty());
+        EXPECT_EQ(readSessions(envelopesReceived(server)), QString::fromLatin1(c.sessions) + QStringLiteral("1 session(s)\n"));
+    }
+}
+
+TEST(CrashReportingClientTest, ASecondInstanceLeavesTheSessionOfTheRunningOneAlone)
+{
+    CrashHost h;
+    const auto endpoint = acceptingEndpoint();
+    StandInHttpServer& server = *endpoint;
+    auto first = h.make(endpointOf(server));
+    first->StartSession();
+    {
+        // Started to open a project the first one has open, it hands over and ends.
+        auto second = h.make(endpointOf(server));
+        EXPECT_EQ(second->CrashedLastRun(), u"no");
+        second->StartSession();
+        second->EndSession(0);
+        second->Flush(std::chrono::seconds(10));
+    }
+    first->EndSession(0);
+    first->Flush(std::chrono::seconds(10));
+    first.reset();
+    EXPECT_EQ(h.make(endpointOf(server))->CrashedLastRun(), u"no");
+    const QString sessions = readSessions(envelopesReceived(server));
+    // Both instances send what lies in the folder they share: an envelope may arrive twice, never a wrong state.
+    EXPECT_GE(sessions.count(QStringLiteral("exited False 0")), 2) << sessions.toStdString();
+    EXPECT_FALSE(sessions.contains(QStringLiteral("abnormal"))) << sessions.toStdString();
+    EXPECT_TRUE(sessions.endsWith(QStringLiteral("2 session(s)\n"))) << sessions.toStdString();
+}
+
 TEST(CrashReportingClientTest, WithoutEndpointOrUnderThePolicyNothingIsWrittenOrSent)
 {
     CrashHost h;
@@ -176,7 +303,10 @@ TEST(CrashReportingClientTest, WithoutEndpointOrUnderThePolicyNothingIsWrittenOr
         EXPECT_FALSE(client->IsEnabled());
         ASSERT_TRUE(std::dynamic_pointer_cast<InactiveCrashReportingClient>(client));
         client->AddBreadcrumb(QStringLiteral("AddElement"), {{QStringLiteral("RefreshToken"), QStringLiteral("x")}});
+        client->StartSession();
         EXPECT_EQ(client->CaptureException(std::make_exception_ptr(std::runtime_error("x"))), Guid::empty());
+        client->EndSession(0);
+        client->Flush(std::chrono::milliseconds(100));
         // The inactive client still keeps the breadcrumbs, without secrets.
         const auto crumbs = std::dynamic_pointer_cast<InactiveCrashReportingClient>(client)->Breadcrumbs();
         ASSERT_EQ(crumbs.size(), 1u);

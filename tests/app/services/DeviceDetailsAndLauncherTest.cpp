@@ -179,6 +179,13 @@ TEST(BrandLauncherTest, OnlyWebAndMailAddressesAreOpened)
             << e.message.toStdString();
 }
 
+TEST(BrandLauncherTest, AMailAddressReachesTheDesktopWithTheFieldsOfItsMessageOnly)
+{
+    LauncherHost h;
+    runSync(h.launcher.OpenWebsiteStatic(QUrl(QStringLiteral("mailto:a@b.c?attach=/etc/passwd&body=Hallo&cc=d@e.f"))));
+    EXPECT_EQ(h.opened, QStringList{QStringLiteral("mailto:a@b.c?body=Hallo&cc=d@e.f")});
+}
+
 TEST(BrandLauncherTest, ARefusedLaunchIsTracedWithoutQueryOrFragment)
 {
     LauncherHost h;

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,6 +63,22 @@ TEST(FileDialogPickerBackendTest, ATypedNameGetsTheChosenTypesExtension)
         ASSERT_TRUE(picked.path) << c.typed.toStdString();
         EXPECT_EQ(*picked.path, dir.filePath(c.expected));
     }
+}
+
+// A start folder that is not there leaves the dialog in its nearest existing folder, not in the working folder.
+TEST(FileDialogPickerBackendTest, AMissingStartFolderStartsInItsNearestParent)
+{
+    QTemporaryDir dir;
+    FileDialogPickerBackend backend;
+    FilePickerRequest request;
+    request.mode = FilePickerRequest::Mode::Save;
+    request.startFolder = dir.filePath(QStringLiteral("gone/deeper"));
+    Picked picked;
+    auto task = pick(backend, request, picked);
+    ASSERT_NE(backend.currentDialog(), nullptr);
+    EXPECT_EQ(backend.currentDialog()->directory().absolutePath(), QDir(dir.path()).absolutePath());
+    backend.currentDialog()->reject();
+    QCoro::waitFor(std::move(task));
 }
 
 TEST(FileDialogPickerBackendTest, CancelAnswersNone)

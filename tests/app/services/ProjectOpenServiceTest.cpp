@@ -279,7 +279,7 @@ TEST(ProjectOpenService, FailuresOfTheProjectFile)
     // The program's own title in its language ("Fehler" here), not an English word in a German program.
     const QString error = T("ProjectOpenService_ErrorTitle");
     ASSERT_EQ(error, QStringLiteral("Fehler"));
-    enum class Setup { Locked, Foreign, Newer, NotADatabase, BrokenMigration, Missing, Corrupt };
+    enum class Setup { Locked, Foreign, Newer, NotADatabase, Empty, ForeignDatabase, Missing };
     const struct
     {
         const char* name;
@@ -301,10 +301,11 @@ TEST(ProjectOpenService, FailuresOfTheProjectFile)
          {T("Visual_UnsupportedChangesTitle")}, 0},
         {"newer version", Setup::Newer, {}, kFailed, {T("Visual_DatabaseNewerVersion")}, {error}, 0},
         {"not a database", Setup::NotADatabase, {}, kFailed, {T("Visual_DatabaseGeneralError")}, {error}, 0},
-        {"other SQLite failure", Setup::BrokenMigration, {}, kFailed, {T("Visual_OpenError")},
-         {T("Visual_OpenErrorTitle")}, 1},
+        // Not offered to be continued with (which would make a new project of it).
+        {"empty file", Setup::Empty, {}, kFailed, {T("Visual_DatabaseGeneralError")}, {error}, 0},
+        {"another application's database", Setup::ForeignDatabase, {}, kFailed, {T("Visual_DatabaseGeneralError")},
+         {error}, 0},
         {"missing file", Setup::Missing, {}, kFailed, {T("Visual_DatabaseFileNotFound")}, {error}, 0},
-        {"corrupt file", Setup::Corrupt, {}, kFailed, {T("Visual_CorruptFile")}, {T("Visual_CorruptFileTitle")}, 0},
     };
     for (const auto& c : cases) {
         OpenFixture f;
@@ -325,23 +326,16 @@ TEST(ProjectOpenService, FailuresOfTheProjectFile)
         case Setup::NotADatabase:
             writeFile(f.path, QByteArray(4096, 'x'));
             break;
-        case Setup::BrokenMigration:
-            makeProjectFile(f.path, 305);
-            f.schema = std::make_shared<SchemaWithBrokenMigration>();
-            f.renew();
+        case Setup::Empty:
+            writeFile(f.path, QByteArray());
+            break;
+        case Setup::ForeignDatabase:
+            sqliteCli(f.path, QStringLiteral("CREATE TABLE Kunden (Name TEXT); INSERT INTO Kunden VALUES ('Meier');"));
             break;
         case Setup::Missing:
             break;
-        case Setup::Corrupt:
-            makeProjectFile(f.path, 305);
-            sqliteCli(f.path, QStringLiteral(
-                "CREATE TABLE t(a, b); CREATE INDEX ia ON t(a); CREATE INDEX ib ON t(b); "
-                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50) "
-                "INSERT INTO t SELECT i, 100 - i FROM n; PRAGMA writable_schema = ON; "
-                "UPDATE sqlite_master SET sql = CASE name WHEN 'ia' THEN 'CREATE INDEX ia ON t(b)' "
-                "ELSE 'CREATE INDEX ib ON t(a)' END WHERE name IN ('ia', 'ib');"));
-            break;
         }
+        const QByteArray before = QFileInfo::exists(f.path) ? fileHash(f.path) : QByteArray();
         f.boxes->answers.assign(c.answers.begin(), c.answers.end());
 
         EXPECT_EQ(f.open(), c.result) << c.name;
@@ -353,6 +347,8 @@ TEST(ProjectOpenService, FailuresOfTheProjectFile)
         if (c.setup == Setup::Locked) {
             EXPECT_EQ(QFileInfo::exists(lockFile), c.result != kRetry) << c.name;
         }
+        if (c.setup == Setup::Empty || c.setup == Setup::ForeignDatabase || c.setup == Setup::NotADatabase)
+            EXPECT_EQ(fileHash(f.path), before) << c.name;
         if (c.setup == Setup::Locked && c.answers[0] == MessageBoxResult::OK) {
             EXPECT_EQ(f.boxes->boxes[0].primary, T("Visual_UnlockButton"));
             EXPECT_EQ(f.boxes->boxes[0].close, T("Visual_BackButton"));
@@ -485,24 +481,70 @@ TEST(ProjectOpenService, AFileWithoutWriteAccessOpensInViewerMode)
     EXPECT_EQ(fileHash(f.path), before);
 }
 
-TEST(ProjectOpenService, ADamagedFileGetsTheOpenErrorBox)
+// A damaged file is told as damaged, with the newest backup beside it when there is one: a file that lacks a table
+// of its version, one whose integrity check fails, one cut short, and one whose migration fails (the backup the open
+// made before is named, and the file is left as it was). No failure escapes the open.
+TEST(ProjectOpenService, ADamagedFileIsToldWithItsNewestBackup)
 {
+    enum class Damage { DroppedTable, Inconsistent, CutShort, BrokenMigration };
     const struct
     {
         const char* name;
-        QString damage;
+        Damage damage;
+        bool backupBeside;
     } cases[] = {
-        {"no sensor types table", QStringLiteral("DROP TABLE SensorTypes;")},
-        {"no actuator types table", QStringLiteral("DROP TABLE Actortypes;")},
+        {"no sensor types table", Damage::DroppedTable, false},
+        {"no actuator types table, with a backup", Damage::DroppedTable, true},
+        {"inconsistent indexes", Damage::Inconsistent, false},
+        {"cut to 600000 bytes", Damage::CutShort, true},
+        {"a migration fails", Damage::BrokenMigration, false},
     };
     for (const auto& c : cases) {
         OpenFixture f;
-        makeProjectFile(f.path, 305);
-        sqliteCli(f.path, QStringLiteral("PRAGMA foreign_keys = OFF; ") + c.damage);
+        const QString backup = f.dir.filePath(QStringLiteral("Plant 2025-03-01 10-00-00.vanrik"));
+        switch (c.damage) {
+        case Damage::DroppedTable:
+            makeProjectFile(f.path, 305);
+            if (c.backupBeside)
+                QFile::copy(f.path, backup);
+            sqliteCli(f.path, QStringLiteral("PRAGMA foreign_keys = OFF; DROP TABLE ")
+                                  + (c.backupBeside ? QStringLiteral("Actortypes;") : QStringLiteral("SensorTypes;")));
+            break;
+        case Damage::Inconsistent:
+            makeProjectFile(f.path, 305);
+            sqliteCli(f.path, QStringLiteral(
+                "CREATE TABLE t(a, b); CREATE INDEX ia ON t(a); CREATE INDEX ib ON t(b); "
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50) "
+                "INSERT INTO t SELECT i, 100 - i FROM n; PRAGMA writable_schema = ON; "
+                "UPDATE sqlite_master SET sql = CASE name WHEN 'ia' THEN 'CREATE INDEX ia ON t(b)' "
+                "ELSE 'CREATE INDEX ib ON t(a)' END WHERE name IN ('ia', 'ib');"));
+            break;
+        case Damage::CutShort: {
+            makeProjectFile(f.path, 305, {QStringLiteral("INSERT INTO Floors (ShortName, Background) VALUES ('EG', "
+                                                         "randomblob(400000)), ('OG', randomblob(400000));")});
+            QFile::copy(f.path, backup);
+            QFile file(f.path);
+            ASSERT_TRUE(file.resize(600000));
+            break;
+        }
+        case Damage::BrokenMigration:
+            makeProjectFile(f.path, 305);
+            f.schema = std::make_shared<SchemaWithBrokenMigration>();
+            f.renew();
+            break;
+        }
+        const QByteArray before = fileHash(f.path);
         EXPECT_EQ(f.open(), kFailed) << c.name;
-        EXPECT_EQ(f.messages(), QStringList{T("Visual_OpenError")}) << c.name;
-        EXPECT_EQ(f.titles(), QStringList{T("Visual_OpenErrorTitle")}) << c.name;
+        const QString named = c.damage == Damage::BrokenMigration ? f.db->NewestBackupOf(f.path)
+                                                                  : (c.backupBeside ? backup : QString());
+        if (c.damage == Damage::BrokenMigration)
+            EXPECT_FALSE(named.isEmpty()) << c.name;
+        QString expected = T(named.isEmpty() ? "Visual_CorruptFile" : "Visual_CorruptFileWithBackup");
+        expected.replace(QStringLiteral("{0}"), named);
+        EXPECT_EQ(f.messages(), QStringList{expected}) << c.name;
+        EXPECT_EQ(f.titles(), QStringList{T("Visual_CorruptFileTitle")}) << c.name;
         EXPECT_TRUE(f.bound.empty()) << c.name;
+        EXPECT_EQ(fileHash(f.path), before) << c.name;
     }
 }
 
@@ -581,13 +623,22 @@ TEST(ProjectOpenService, RestoreFailures)
     EXPECT_EQ(f.titles(), QStringList{T("Visual_OpenErrorTitle")});
     EXPECT_EQ(f.telemetry->tracked, 1);
 
+    // Any other failure of the program's own kinds, which the file's content can cause, is told the same way.
     OpenFixture g;
     makeProjectFile(g.path, 305);
     g.restore->onRestore = [](std::function<void(double)>&, std::stop_token) {
         throw InvalidOperationError(QStringLiteral("Drawer not initialized"));
     };
-    EXPECT_THROW(g.open(), InvalidOperationError);
-    EXPECT_TRUE(g.boxes->boxes.empty());
+    EXPECT_EQ(g.open(), kFailed);
+    EXPECT_EQ(g.messages(), QStringList{T("Visual_OpenError")});
+    EXPECT_EQ(g.telemetry->tracked, 1);
+
+    // A fault of the program itself is not hidden behind a message.
+    OpenFixture h;
+    makeProjectFile(h.path, 305);
+    h.restore->onRestore = [](std::function<void(double)>&, std::stop_token) { throw std::logic_error("fault"); };
+    EXPECT_THROW(h.open(), std::logic_error);
+    EXPECT_TRUE(h.boxes->boxes.empty());
 }
 
 TEST(ProjectOpenService, ThePageFinishesASuccessfulOpen)

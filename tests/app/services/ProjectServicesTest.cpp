@@ -29,6 +29,7 @@
 #include "data/repositories/ITagRepository.h"
 #include "data/repositories/IZoneRepository.h"
 #include "data/service/DatabaseCleanupRunner.h"
+#include "data/service/FixedUserRegion.h"
 #include "data/service/IDatabaseCleanupService.h"
 #include "data/service/IElementConfigurationService.h"
 #include "data/service/IExplorerService.h"
@@ -174,4 +175,21 @@ TEST(ProjectServicesTest, DisposingTheScopeClosesTheProjectFile)
     EXPECT_FALSE(db->IsOpen());
     EXPECT_FALSE(QFile::exists(db->LockFilePath()));
     root.Dispose();
+}
+
+// A new project takes the region of the installation the program runs in.
+TEST(ProjectServicesTest, NewProjectsTakeTheInstallationsRegion)
+{
+    test::TempXdg xdg;
+    for (const char* region : {"de-CH", "de-DE"}) {
+        auto services = projectCollection();
+        services.Add<IUserRegion>(ServiceLifetime::Singleton, [region](ServiceResolver&) {
+            return std::make_shared<FixedUserRegion>(QString::fromLatin1(region));
+        });
+        ServiceContainer root(services);
+        auto scope = root.CreateScope();
+        EXPECT_EQ(GetRequiredService<IModelInitializationService>(scope.get())->DetermineRegion(), QString::fromLatin1(region));
+        scope->Dispose();
+        root.Dispose();
+    }
 }

@@ -92,8 +92,13 @@ TEST(UnpackagedUpdaterServiceTest, OnlyAVerifiedPackageFromTheWebsiteIsHandedOve
         {"wrong signature",
          [&](UpdaterSite& s) {
              const SigningKey other;
-             s.server.SetReply(QStringLiteral("/setup.deb.sig"), CannedReply::Text(200, "OK", other.Sign(package)));
+             s.server.SetReply(QStringLiteral("/setup.deb.sig"),
+                               CannedReply::Text(200, "OK", UpdaterSite::SignedStatement(other, QStringLiteral("4.3"),
+                                                                                         QStringLiteral("setup.deb"),
+                                                                                         UpdaterSite::Sha256(package))));
          }},
+        {"signature of the bare package",
+         [&](UpdaterSite& s) { s.server.SetReply(QStringLiteral("/setup.deb.sig"), CannedReply::Text(200, "OK", s.key.Sign(package))); }},
         {"missing signature",
          [](UpdaterSite& s) { s.server.SetReply(QStringLiteral("/setup.deb.sig"), CannedReply::Text(404, "Not Found")); }},
         {"http address",
@@ -191,4 +196,66 @@ TEST(UnpackagedUpdaterServiceTest, TheDigestIsLowerCaseHex)
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+\\.\\d+$"))
                     .match(UnpackagedUpdaterService::StaticGetInstalledVersion().toString())
                     .hasMatch());
+}
+
+TEST(UnpackagedUpdaterServiceTest, TheSignedStatementMustBeTheOfferAndNewerThanTheInstalledVersion)
+{
+    // An old package the maker once signed for 4.2.0, offered in a manifest as 9.9.
+    const QByteArray package = QByteArray(200'000, 'o') + "4.2.0";
+    const QString hash = UpdaterSite::Sha256(package);
+    struct Case
+    {
+        const char* name;
+        QString signedVersion;
+        QString offeredVersion;
+        QString signedFile;
+        QString signedHash;
+        Version installed;
+        bool handedOver;
+    };
+    const QString file = QStringLiteral("setup.deb");
+    const QList<Case> cases = {
+        {"as signed", QStringLiteral("4.3"), QStringLiteral("4.3"), file, hash, Version(4, 2, 1, 0), true},
+        {"old package offered as 9.9", QStringLiteral("4.2.0"), QStringLiteral("9.9"), file, hash, Version(4, 2, 1, 0), false},
+        {"signed version not above the installed one", QStringLiteral("4.2.0"), QStringLiteral("4.2.0"), file, hash,
+         Version(4, 2, 1, 0), false},
+        {"same version installed", QStringLiteral("4.3"), QStringLiteral("4.3"), file, hash, Version(4, 3), false},
+        {"another file name", QStringLiteral("4.3"), QStringLiteral("4.3"), QStringLiteral("other.deb"), hash,
+         Version(4, 2, 1, 0), false},
+        {"another digest", QStringLiteral("4.3"), QStringLiteral("4.3"), file, UpdaterSite::Sha256("other"),
+         Version(4, 2, 1, 0), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UpdaterSite site;
+        site.Publish(QStringLiteral("/setup.deb"), package, c.offeredVersion);
+        site.server.SetReply(QStringLiteral("/setup.deb.sig"),
+                             CannedReply::Text(200, "OK", UpdaterSite::SignedStatement(site.key, c.signedVersion,
+                                                                                       c.signedFile, c.signedHash)));
+        EXPECT_EQ(runSync(site.Service(c.installed)->DoReinstall(nullptr)), c.handedOver);
+        EXPECT_EQ(site.launcher->launches.size(), c.handedOver ? 1 : 0);
+        // A statement that does not fit is refused before the package is fetched.
+        if (!c.handedOver)
+            EXPECT_TRUE(site.server.RequestsTo(QStringLiteral("/setup.deb")).isEmpty());
+    }
+}
+
+TEST(UnpackagedUpdaterServiceTest, OnlyAStatementOfExactlyItsFormReads)
+{
+    const SigningKey key;
+    const QByteArray good = UpdaterSite::SignedStatement(key, QStringLiteral("4.3.1"), QStringLiteral("a.deb"),
+                                                         UpdaterSite::Sha256("a"));
+    const auto read = UpdateStatement::ReadSigned(good, key.PublicKey());
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->SignedVersion, Version(4, 3, 1));
+    EXPECT_EQ(read->FileName, QStringLiteral("a.deb"));
+    EXPECT_EQ(read->Sha256, UpdaterSite::Sha256("a"));
+    QByteArray crlf = good;
+    crlf.replace("\n", "\r\n");
+    QByteArray changed = good;
+    changed.replace("4.3.1", "9.3.1");
+    for (const QByteArray& bad : {crlf, changed, good.chopped(1), good + "extra\n", QByteArray("vanrik update\n"),
+                                  good + QByteArray(UpdateStatement::kMaxSize, ' ')})
+        EXPECT_FALSE(UpdateStatement::ReadSigned(bad, key.PublicKey()).has_value()) << bad.left(60).toStdString();
+    EXPECT_FALSE(UpdateStatement::ReadSigned(good, SigningKey().PublicKey()).has_value());
 }

@@ -119,11 +119,20 @@ struct UpdaterSite
         server.SetReply(QStringLiteral("/update/unpackaged-update.json"),
                         CannedReply::Text(200, "OK", json, "application/json"));
     }
-    // Publishes the package at the path, signed and with its digest in a manifest of the version.
+    // The statement the maker publishes beside a package, signed with the key.
+    static QByteArray SignedStatement(const SigningKey& key, const QString& version, const QString& file,
+                                      const QString& sha256)
+    {
+        const QByteArray statement = "vanrik update\nversion " + version.toUtf8() + "\nfile " + file.toUtf8()
+            + "\nsha256 " + sha256.toUtf8() + "\n";
+        return statement + "signature " + key.Sign(statement).toBase64() + "\n";
+    }
+    // Publishes the package at the path, with its signed statement and its digest in a manifest of the version.
     void Publish(const QString& path, const QByteArray& package, const QString& version = QStringLiteral("4.3"))
     {
         server.SetReply(path, CannedReply::Text(200, "OK", package, "application/octet-stream"));
-        server.SetReply(path + QStringLiteral(".sig"), CannedReply::Text(200, "OK", key.Sign(package), "application/octet-stream"));
+        server.SetReply(path + QStringLiteral(".sig"),
+                        CannedReply::Text(200, "OK", SignedStatement(key, version, QUrl(path).fileName(), Sha256(package))));
         SetManifest(Manifest(version, server.Url(path).toString(), Sha256(package)));
     }
     UpdaterOptions Options(const Version& installed = Version(4, 2, 1, 0)) const

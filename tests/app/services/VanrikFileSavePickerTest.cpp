@@ -1,4 +1,5 @@
 #include "app/services/ActingAsAnotherUser.h"
+#include "app/services/FileSizeLimit.h"
 #include "app/services/VanrikFileOpenPicker.h"
 #include "app/services/VanrikFileSavePicker.h"
 #include "app/services/FakeFilePickerBackend.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <functional>
 #include <sys/fsuid.h>
 #include <unistd.h>
 
@@ -18,6 +20,7 @@ namespace vanrik {
 namespace {
 
 using test::ActingAsAnotherUser;
+using test::FileSizeLimit;
 
 QByteArray readAll(const QString& path)
 {
@@ -94,15 +97,29 @@ TEST_F(SavePickerFixture, AMissingFolderIsShownWhenNobodyHandlesIt)
     ASSERT_EQ(messages->boxes.size(), 1u);
 }
 
-TEST_F(SavePickerFixture, FailuresOfOtherKindsFailTheTask)
+// No failure of a save ends the program: whatever its kind, it is logged and shown; a cancelled one is silent.
+TEST_F(SavePickerFixture, FailuresOfOtherKindsReachTheUserToo)
 {
     backend->answers.push_back(file(QStringLiteral("a.csv")));
-    EXPECT_THROW(test::runSync(picker.PickAndSaveFromAction([](QSaveFile&) -> QCoro::Task<void> {
-                     throw InvalidOperationError(QStringLiteral("bug"));
-                     co_return;
-                 })),
-                 InvalidOperationError);
+    EXPECT_NO_THROW(test::runSync(picker.PickAndSaveFromAction(
+        [](QSaveFile&) -> QCoro::Task<void> {
+            throw InvalidOperationError(QStringLiteral("Comments-Import/Export-Key is not set correctly."));
+            co_return;
+        },
+        log)));
     EXPECT_FALSE(QFile::exists(file(QStringLiteral("a.csv"))));
+    ASSERT_EQ(messages->boxes.size(), 1u);
+    EXPECT_TRUE(messages->boxes[0].message.contains(QStringLiteral("Comments-Import/Export-Key is not set correctly.")))
+        << messages->boxes[0].message.toStdString();
+    ASSERT_EQ(log->entries().size(), 1u);
+    EXPECT_EQ(log->entries()[0].level, LogLevel::Critical);
+
+    backend->answers.push_back(file(QStringLiteral("b.csv")));
+    test::runSync(picker.PickAndSaveFromAction([](QSaveFile&) -> QCoro::Task<void> {
+        throw OperationCanceledError(QStringLiteral("The page is gone"));
+        co_return;
+    }));
+    EXPECT_EQ(messages->boxes.size(), 1u);
 }
 
 TEST_F(SavePickerFixture, APathActionGetsNoEmptyFile)
@@ -167,6 +184,65 @@ TEST_F(SavePickerFixture, AFolderThatAllowsNoNewFileTakesWritesOfItsWritableFile
     }
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
               (QStringList{QStringLiteral("mine.csv"), QStringLiteral("theirs.csv")}));
+    QFile::setPermissions(folder, readAndEnter | QFile::WriteOwner);
+}
+
+// A file written in place keeps its old bytes through every failure: one midway (the size limit stands in for a
+// full disk) and one before the first byte; a save that completes replaces them.
+TEST_F(SavePickerFixture, AFileWrittenInPlaceGetsItsOldBytesBackOnEveryFailure)
+{
+    QTemporaryDir passable(QStringLiteral("/var/tmp/vanrik-save-XXXXXX"));
+    ASSERT_TRUE(passable.isValid());
+    const QString folder = passable.filePath(QStringLiteral("shared"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString target = folder + QStringLiteral("/matrix.ods");
+    const QByteArray old(3000, 'o');
+    {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    ASSERT_TRUE(ActingAsAnotherUser::own(target));
+    ASSERT_TRUE(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+    const auto readAndEnter = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(passable.path(), readAndEnter | QFile::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(folder, readAndEnter));
+
+    struct Case
+    {
+        const char* name;
+        std::function<void(QSaveFile&)> write;
+        QByteArray after;
+    };
+    const Case cases[] = {
+        {"midway", [](QSaveFile& f) {
+             const QByteArray chunk(4096, 'n');
+             for (int i = 0; i < 5; ++i)
+                 if (f.write(chunk) != chunk.size() || !f.flush())
+                     throw IOError(f.errorString());
+         }, old},
+        {"before the first byte", [](QSaveFile&) { throw IOError(QStringLiteral("nothing to write")); }, old},
+        {"complete", [](QSaveFile& f) { f.write("new"); }, QByteArray("new")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        backend->answers.push_back(target);
+        std::exception_ptr seen;
+        {
+            FileSizeLimit limit(10000);
+            ASSERT_TRUE(limit.active());
+            ActingAsAnotherUser acting;
+            test::runSync(picker.PickAndSaveFromAction(
+                [&c](QSaveFile& f) -> QCoro::Task<void> {
+                    c.write(f);
+                    co_return;
+                },
+                log, [&](std::exception_ptr e) { seen = e; }));
+        }
+        EXPECT_EQ(bool(seen), c.after == old);
+        EXPECT_EQ(readAll(target), c.after);
+    }
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("matrix.ods")});
     QFile::setPermissions(folder, readAndEnter | QFile::WriteOwner);
 }
 

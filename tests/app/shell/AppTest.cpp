@@ -6,7 +6,11 @@
 #include "app/views/WelcomeView.h"
 #include "app/services/InstalledVersion.h"
 #include "utility/FireAndForget.h"
+#include "app/services/CategoryLogger.h"
+#include "app/services/CrashReportingClient.h"
 #include "app/services/OnlineServiceFakes.h"
+#include "app/services/SentryDiagnosticLogger.h"
+#include "common/TestCertificates.h"
 #include "data/settings/OnlineAddresses.h"
 
 #include <QDir>
@@ -332,4 +336,61 @@ TEST(AppTest, UsageStatisticsStartWithTheAppAndTheLastOnesGoWhenTheMainWindowClo
                 order.append(e.message);
         EXPECT_EQ(order, (QStringList{"Flushed", "Disposing Mutex now"}));
     }
+}
+
+TEST(AppTest, TheLogTellsWhetherThePreviousRunEndedAndTheSessionGoesToTheEndpoint)
+{
+    OnlineHost host;
+    StandInHttpServer server(TestCertificates::Get().Server, TestCertificates::Get().ServerKey);
+    server.SetReply(QStringLiteral("/api/7/envelope/"), CannedReply::Text(200, "OK", "{}"));
+    QTemporaryDir cache;
+    auto start = [&](ShellFixture& f) {
+        f.configureMore = [&](ServiceCollection& s) {
+            s.Add<ICrashReportingClient>(ServiceLifetime::Singleton, [&](ServiceResolver& r) {
+                CrashReportingClient::Options o;
+                o.http = host.service;
+                o.cacheFolder = cache.path();
+                o.diagnostics = std::make_shared<SentryDiagnosticLogger>(r.Require<CategoryLogger<SentryDiagnosticLogger>>());
+                o.release = Version(4, 2, 1, 7);
+                return CrashReportingClient::ForInstallation(
+                    QStringLiteral("https://0123456789abcdef0123456789abcdef@127.0.0.1:%1/7").arg(server.Port()), true,
+                    std::move(o));
+            });
+        };
+        f.create();
+    };
+    auto stateLine = [](ShellFixture& f) -> std::pair<LogLevel, QString> {
+        for (const auto& e : f.loggers->log->entries())
+            if (e.message.startsWith(QStringLiteral("Crash reporting enabled by policy: ")))
+                return {e.level, e.message};
+        return {LogLevel::None, QString()};
+    };
+    const QString prefix = QStringLiteral("Crash reporting enabled by policy: True, Sentry active: True, previous session crashed: ");
+    {
+        ShellFixture f;
+        start(f);
+        EXPECT_EQ(stateLine(f), std::make_pair(LogLevel::Information, prefix + QStringLiteral("no")));
+        f.skipFirstRun();
+        f.launch();
+        QTimer::singleShot(0, f.window(), [] { throw InvalidOperationError(QStringLiteral("handler broke")); });
+        QCoreApplication::processEvents();
+        ASSERT_EQ(f.exits, std::vector<int>{1});
+        f.app->ProcessExiting(1);
+    }
+    for (const char* previous : {"yes", "no"}) {
+        ShellFixture f;
+        start(f);
+        EXPECT_EQ(stateLine(f), std::make_pair(QLatin1String(previous) == QLatin1String("yes") ? LogLevel::Warning : LogLevel::Information,
+                                               prefix + QString::fromLatin1(previous)));
+        f.app->ProcessExiting(0);
+    }
+    // Three sessions started; the first crashed with the failure, the others exited.
+    QStringList statuses;
+    for (const auto& request : server.RequestsTo(QStringLiteral("/api/7/envelope/")))
+        for (const char* status : {"\"status\":\"ok\"", "\"status\":\"crashed\"", "\"status\":\"exited\""})
+            if (request.Body.contains(status))
+                statuses.append(QString::fromLatin1(status).section(QLatin1Char('"'), 3, 3));
+    EXPECT_EQ(statuses.count(QStringLiteral("ok")), 3);
+    EXPECT_EQ(statuses.count(QStringLiteral("crashed")), 1);
+    EXPECT_EQ(statuses.count(QStringLiteral("exited")), 2);
 }

@@ -2,6 +2,7 @@
 #include "app/controls/CommentControl.h"
 #include "app/controls/CommentsList.h"
 #include "app/controls/WidgetEvidence.h"
+#include "app/services/FakeFilePickerBackend.h"
 #include "app/shell/ProjectPageSupport.h"
 #include "app/shell/ShellFixture.h"
 #include "app/views/AllCommentsPage.h"
@@ -25,6 +26,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsView>
 #include <QLabel>
@@ -170,4 +172,30 @@ TEST(CommentsEndToEndTest, TheMainMenuOpensTheCommentsImportOverTheProject)
     QPointer<ImportCommentsPage> open(importPage);
     QTest::mouseClick(importPage->CancelButton(), Qt::LeftButton);
     EXPECT_TRUE(waitFor([&] { return !open || !open->isVisible(); }));
+}
+
+// An installation without the exchange key cannot write the comments file: the command says so before a file is
+// chosen, and the program goes on.
+TEST(CommentsEndToEndTest, ExportingWithoutTheExchangeKeySaysSoBeforeTheDialog)
+{
+    ShellFixture f;
+    auto pickers = std::make_shared<FakeFilePickerBackend>();
+    f.configureMore = [pickers](ServiceCollection& s) {
+        s.Add<IFilePickerBackend>(ServiceLifetime::Singleton, [pickers](ServiceResolver&) { return pickers; });
+    };
+    f.create();
+    f.skipFirstRun();
+    f.settings()->Set(QStringLiteral("NewProjectGuideDisabled"), true);
+    f.launch();
+    ASSERT_TRUE(openThroughTheStartPage(f, f.xdg.file(QStringLiteral("Ohne Schlüssel.vanrik")), true));
+    QAction* exportEntry = f.window()->findChild<QAction*>(QStringLiteral("ExportComments"));
+    ASSERT_NE(exportEntry, nullptr);
+    pickers->answers.push_back(f.xdg.file(QStringLiteral("kommentare.vanrik-comments")));
+    const std::size_t before = f.boxes->boxes.size();
+    exportEntry->trigger();
+    ASSERT_TRUE(waitFor([&] { return f.boxes->boxes.size() > before; }));
+    EXPECT_EQ(f.boxes->boxes.back().message, qtTrId("MainMenu_CommentsKeyMissing"));
+    EXPECT_TRUE(pickers->requests.empty());
+    EXPECT_FALSE(QFile::exists(f.xdg.file(QStringLiteral("kommentare.vanrik-comments"))));
+    EXPECT_TRUE(f.exits.empty());
 }

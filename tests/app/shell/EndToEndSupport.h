@@ -5,8 +5,11 @@
 
 #include "app/controls/TextFit.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QWidget>
@@ -29,6 +32,24 @@ inline void doubleClick(QWidget* viewport, QPoint at)
     send(QEvent::MouseButtonDblClick, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, Qt::NoButton);
     QCoreApplication::processEvents();
+}
+
+// A plan as PNG bytes: outer walls and one inner wall.
+inline QByteArray wallsPlan()
+{
+    QImage image(1600, 1000, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setPen(QPen(QColor(40, 40, 40), 12));
+    p.drawRect(60, 60, 1480, 880);
+    p.setPen(QPen(QColor(40, 40, 40), 6));
+    p.drawLine(760, 60, 760, 940);
+    p.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
 }
 
 // Every text of the window readable at its size; its picture as evidence/<name>.png.

@@ -1,3 +1,4 @@
+#include "app/services/WriteFailureCause.h"
 #include "app/shell/ProjectPageSupport.h"
 #include "data/database/ProjectDatabase.h"
 #include "data/model/Sensor.h"
@@ -33,15 +34,18 @@ int storedElements(const QString& path)
 } // namespace
 
 // A write the project file refuses for a reason other than read-only (a full disk, a file another program holds)
-// is told with SQLite's cause, logged, and the program goes on with the model as the file holds it.
+// is told with its cause in the interface language, SQLite's own text is logged, and the program goes on with the
+// model as the file holds it.
 TEST(FailedWriteTest, TheCauseIsShownAndTheProgramGoesOn)
 {
     struct Case
     {
         const char* name;
-        const char* cause;
+        int code;
+        const char* sqliteText;
     };
-    for (const Case& c : {Case{"disk full", "database or disk is full"}, Case{"locked", "database is locked"}}) {
+    for (const Case& c : {Case{"disk full", SQLITE_FULL, "database or disk is full"},
+                          Case{"locked", SQLITE_BUSY, "database is locked"}}) {
         SCOPED_TRACE(c.name);
         // A real project on a disk folder.
         QTemporaryDir disk(QDir::current().filePath(QStringLiteral("disk-XXXXXX")));
@@ -81,8 +85,11 @@ TEST(FailedWriteTest, TheCauseIsShownAndTheProgramGoesOn)
             if (entry.message.startsWith(QStringLiteral("Unhandled exception")))
                 EXPECT_FALSE(entry.message.contains(QStringLiteral("SQLite"))) << entry.message.toStdString();
         EXPECT_EQ(f.boxes->boxes[0].title, Resources::Text(u"Visual_FileWriteError_Title"));
-        EXPECT_TRUE(f.boxes->boxes[0].message.contains(QString::fromLatin1(c.cause)));
+        EXPECT_TRUE(f.boxes->boxes[0].message.contains(WriteFailureCause::Text(c.code)))
+            << f.boxes->boxes[0].message.toStdString();
+        EXPECT_FALSE(f.boxes->boxes[0].message.contains(QString::fromLatin1(c.sqliteText)));
         EXPECT_TRUE(f.logged(QStringLiteral("Writing to the project file failed")));
+        EXPECT_TRUE(f.logged(QString::fromLatin1(c.sqliteText)));
         EXPECT_TRUE(f.window()->isVisible());
         EXPECT_TRUE(f.app->HasProject());
         // Memory keeps what the file holds.

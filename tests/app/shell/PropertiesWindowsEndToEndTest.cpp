@@ -61,23 +61,6 @@ using namespace vanrik::test;
 
 namespace {
 
-QByteArray plan()
-{
-    QImage image(1600, 1000, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    p.setPen(QPen(QColor(40, 40, 40), 12));
-    p.drawRect(60, 60, 1480, 880);
-    p.setPen(QPen(QColor(40, 40, 40), 6));
-    p.drawLine(760, 60, 760, 940);
-    p.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 template <typename T>
 T* pageOf(AuxWindow* window)
 {
@@ -99,7 +82,7 @@ TEST_P(PropertiesWindowsEndToEndTest, APlannerEditsAnElementAZoneAndASystem)
     ASSERT_NO_FATAL_FAILURE(onProjectFile(path, true, [&](ServiceScope& scope) {
         auto floor = get<IFloorRepository>(scope)->AllFloors().first();
         floor->SetInternalName(QStringLiteral("EG"));
-        runSync(floor->SetBackgroundImage(plan()));
+        runSync(floor->SetBackgroundImage(wallsPlan()));
         auto types = get<IElementTypeRepository>(scope);
         auto sensor = runSync(get<ICreateElementService>(scope)->AddElement(QVector2D(400, 300),
                                                                             types->Sensortypes().toVector().front(), floor));
@@ -222,6 +205,10 @@ TEST_P(PropertiesWindowsEndToEndTest, APlannerEditsAnElementAZoneAndASystem)
     EXPECT_EQ(flagPage->Title(), qtTrId("PlanFlagPropertiesWindow_Title") + QStringLiteral(" - ") + flag->Name());
     if (GetParam() == QLocale::English)
         EXPECT_TRUE(flagPage->Title().endsWith(QStringLiteral(" - Flag")));
+    // No heading that promises a name after its colon: the window's own title names the flag.
+    for (const QLabel* label : flagPage->findChildren<QLabel*>())
+        if (label->isVisibleTo(flagPage))
+            EXPECT_FALSE(label->text().endsWith(u':')) << label->text().toStdString();
     evidence(*flagWindow, name("flag-window"));
     flagWindow->close();
 

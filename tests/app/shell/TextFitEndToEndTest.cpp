@@ -1,22 +1,49 @@
 #include "app/AppServices.h"
 #include "common/LanguageScope.h"
+#include "common/WaitUntil.h"
 #include "app/controls/TextFit.h"
+#include "app/shell/EndToEndSupport.h"
 #include "app/shell/ProjectPageSupport.h"
 #include "app/shell/ShellFixture.h"
+#include "app/views/ConnectView.h"
+#include "app/views/ElementPropertiesFlyin.h"
 #include "app/views/FloorEditing.h"
 #include "app/views/FloorEditingNavigation.h"
 #include "app/views/Frame.h"
 #include "app/views/PdfPageSelector.h"
+#include "app/views/ProjectJournalEntryWidget.h"
+#include "app/views/ProjectView.h"
 #include "app/views/Sidebar.h"
 #include "app/views/Visual.h"
+#include "app/views/ZonePropertiesWindow.h"
+#include "app/controls/ErrorCheckingList.h"
+#include "data/checker/ProjectChecker.h"
+#include "data/viewmodel/ErrorCheckingListVM.h"
 #include "app/windows/AuxWindow.h"
 #include "app/windows/AuxWindowInstanceManager.h"
+#include "data/model/Actor.h"
+#include "data/model/Floor.h"
+#include "data/model/PlanFlag.h"
+#include "data/model/Sensor.h"
+#include "data/model/VanrikSystem.h"
+#include "data/model/Zone.h"
+#include "data/model/ZoneArea.h"
+#include "data/repositories/IElementRepository.h"
+#include "data/repositories/IElementTypeRepository.h"
+#include "data/repositories/IFloorRepository.h"
+#include "data/repositories/IPlanFlagRepository.h"
+#include "data/repositories/ITagRepository.h"
+#include "data/repositories/IZoneRepository.h"
+#include "data/service/CreateZoneService.h"
+#include "data/service/ICreateElementService.h"
 #include "data/service/IOpenDudazaWindowService.h"
+#include "data/service/IVanrikSelectionService.h"
 #include "data/strings/Resources.h"
 #include "data/viewmodel/PdfPageSelectorViewModel.h"
 #include "data/viewmodel/SidebarVM.h"
 #include "data/viewmodel/VisualModel.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -39,8 +66,11 @@ namespace {
 // Checks that every text of the window can be read whole and keeps its picture as evidence/<name>.png.
 void expectTextsFit(QWidget& window, const QString& name)
 {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
+    // Nested layouts settle one level per pass of the event loop.
+    for (int pass = 0; pass < 4; ++pass) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
     const QStringList problems = TextFit::Problems(window);
     EXPECT_TRUE(problems.isEmpty()) << name.toStdString() << " at " << window.width() << "x" << window.height()
                                     << ":\n" << problems.join(QLatin1Char('\n')).toStdString();
@@ -72,6 +102,97 @@ bool dropOn(QWidget* target, QMimeData* data)
     QDropEvent drop(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &drop);
     return drop.isAccepted();
+}
+
+// The window at the size it opens with and at 800 pixels wide: every text readable, a picture of each.
+void expectTextsFitAtBothWidths(QWidget& window, const QString& name)
+{
+    const QSize opened = window.size();
+    expectTextsFit(window, name);
+    window.resize(800, opened.height());
+    expectTextsFit(window, name + QStringLiteral("-800"));
+    window.resize(opened);
+    QCoreApplication::processEvents();
+}
+
+// The floors window of the selected floor, opened through the window service.
+FloorEditingNavigation* openFloors(QPointer<AuxWindow>& floors)
+{
+    runSync(AppServices::Require<IOpenDudazaWindowService>()->OpenFloorEditing(QStringLiteral("floor")));
+    floors = AppServices::Require<AuxWindowInstanceManager>()->WindowOfKind(WindowKind::FloorEditing);
+    auto* navigation = floors ? qobject_cast<FloorEditingNavigation*>(floors->ContentFrame()->Content()) : nullptr;
+    QTest::qWait(50);
+    return navigation;
+}
+
+// A three-page PDF dropped on the floors window's plan button: its page chooser once every preview is in.
+PdfPageSelector* choosePageOf(ShellFixture& f, AuxWindow& floors, FloorEditingNavigation& navigation)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(writePdf(f.xdg.file(QStringLiteral("Grundriss.pdf"))))});
+    if (!dropOn(navigation.Editing()->InsertPlanButton(), &data))
+        return nullptr;
+    PdfPageSelector* selector = nullptr;
+    const bool ready = QTest::qWaitFor([&] {
+        selector = qobject_cast<PdfPageSelector*>(floors.ContentFrame()->Content());
+        return selector && selector->ViewModel()->PageCount() == 3 && !selector->ViewModel()->IsLoadingPages() &&
+               !selector->ViewModel()->IsLoadingPreview();
+    }, 10000);
+    QTest::qWait(50);
+    return ready ? selector : nullptr;
+}
+
+// What a planner's project holds after a list import: long floor, system, element and zone names, elements parked
+// in the drawer, connections, a second floor with a plan and paper size, a flag.
+struct LongNames
+{
+    qint64 sensor = 0;
+    qint64 zone = 0;
+    qint64 flag = 0;
+    qint64 system = 0;
+};
+
+LongNames fillWithLongNames(ServiceScope& scope)
+{
+    LongNames ids;
+    auto floors = get<IFloorRepository>(scope);
+    auto ground = floors->AllFloors().first();
+    ground->SetShortName(QStringLiteral("EG Erdgeschoss"));
+    auto upper = runSync(floors->CreateFloorBelow(QStringLiteral("OG Obergeschoss Nordflügel mit Technikzentrale")));
+    runSync(upper->SetBackgroundImage(wallsPlan()));
+    upper->SetPaperSizeMM(QVector2D(420, 297));
+    auto types = get<IElementTypeRepository>(scope);
+    auto create = get<ICreateElementService>(scope);
+    auto system = runSync(get<ITagRepository>(scope)->CreateSystem(QStringLiteral("RLT-01 Zuluft Nordflügel Treppenhaus Ost"), nullptr));
+    ids.system = system->SystemId();
+    auto sensor = std::dynamic_pointer_cast<Sensor>(
+        runSync(create->AddElement(QVector2D(300, 300), types->Sensortypes().toVector().front(), ground)));
+    sensor->setNumber(QStringLiteral("RM-EG-Treppenhaus-Ost-01"));
+    sensor->AddTag(system);
+    ids.sensor = *sensor->PlanElementId();
+    const auto actorType = types->Actortypes().toVector().front();
+    for (int i = 1; i <= 4; ++i) {
+        auto actor = runSync(create->AddElement(QVector2D(500 + 120 * i, 300), actorType, ground));
+        actor->setNumber(QStringLiteral("BSK-RLT-01-Zuluft-Nordflügel-Treppenhaus-%1").arg(i));
+        actor->AddTag(system);
+        if (i % 2 == 1)
+            sensor->AddRelatedElement(actor);
+    }
+    auto above = runSync(create->AddElement(QVector2D(400, 400), actorType, upper));
+    above->setNumber(QStringLiteral("BSK-RLT-01-Zuluft-Technikzentrale"));
+    above->AddTag(system);
+    // The import parks what has no place yet.
+    for (int i = 1; i <= 6; ++i) {
+        auto parked = runSync(create->AddElement(QVector2D(100, 100), actorType, ground));
+        parked->setNumber(QStringLiteral("Brandschutzklappe Zuluft Nordflügel %1").arg(i));
+        floors->MoveElementToDrawer(parked, get<IZoneRepository>(scope).get());
+    }
+    auto zone = runSync(get<CreateZoneService>(scope)->CreateZone(QVector2D(200, 200), ground));
+    zone->GetFirstZoneArea(nullptr)->UpdatePoints({QVector2D(0, 0), QVector2D(300, 0), QVector2D(300, 300), QVector2D(0, 300)});
+    zone->SetName(QStringLiteral("Treppenhaus Ost vom Untergeschoss bis zum Dachgeschoss"));
+    ids.zone = *zone->Id();
+    ids.flag = *runSync(get<IPlanFlagRepository>(scope)->AddNewFlag(QVector2D(900, 700), ground))->PlanFlagId();
+    return ids;
 }
 
 class TextFitEndToEndTest : public ::testing::TestWithParam<QLocale::Language>
@@ -131,26 +252,107 @@ TEST_P(TextFitEndToEndTest, TextsFitTheWindowsAtTheirDefaultSizes)
     properties->close();
 
     // The floors window, then the page selector of a PDF dropped on it.
-    runSync(windows->OpenFloorEditing(QStringLiteral("floor")));
-    QPointer<AuxWindow> floors = instances->WindowOfKind(WindowKind::FloorEditing);
-    ASSERT_TRUE(floors);
-    auto* navigation = qobject_cast<FloorEditingNavigation*>(floors->ContentFrame()->Content());
-    ASSERT_TRUE(navigation);
-    QTest::qWait(50);
+    QPointer<AuxWindow> floors;
+    FloorEditingNavigation* navigation = openFloors(floors);
+    ASSERT_TRUE(floors && navigation);
     expectTextsFit(*floors, QStringLiteral("text-fit-floors-") + suffix());
-
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(writePdf(f.xdg.file(QStringLiteral("Grundriss.pdf"))))});
-    ASSERT_TRUE(dropOn(navigation->Editing()->InsertPlanButton(), &data));
-    PdfPageSelector* selector = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        selector = qobject_cast<PdfPageSelector*>(floors->ContentFrame()->Content());
-        return selector && selector->ViewModel()->PageCount() == 3 && !selector->ViewModel()->IsLoadingPages() &&
-               !selector->ViewModel()->IsLoadingPreview();
-    }, 10000));
-    QTest::qWait(50);
+    ASSERT_TRUE(choosePageOf(f, *floors, *navigation));
     expectTextsFit(*floors, QStringLiteral("text-fit-pdf-page-selector-") + suffix());
     floors->close();
+}
+
+// The windows a planner reads most, filled with long names, at their default sizes and at 800 pixels wide: no name
+// is cut without "…" and a tool tip, and none lies over another.
+TEST_P(TextFitEndToEndTest, LongNamesFitTheNamedWindowsAtTheirDefaultSizesAndAt800Pixels)
+{
+    InterfaceLanguage language(GetParam());
+    ShellFixture f;
+    const QString path = f.xdg.file(QStringLiteral("Nordflügel.vanrik"));
+    LongNames ids;
+    ASSERT_NO_FATAL_FAILURE(onProjectFile(path, true, [&](ServiceScope& scope) { ids = fillWithLongNames(scope); }));
+    Visual* page = startAndOpen(f, path, OpenSteps().withoutGuide());
+    ASSERT_TRUE(page && page->IsProjectOpen());
+    auto model = page->Model();
+    auto selection = AppServices::Require<IVanrikSelectionService>();
+    auto elements = AppServices::Require<IElementRepository>();
+    auto windows = AppServices::Require<IOpenDudazaWindowService>();
+    auto instances = AppServices::Require<AuxWindowInstanceManager>();
+    auto sensor = elements->GetElementById(ids.sensor);
+    ASSERT_TRUE(sensor);
+
+    // The system selected in the sidebar: its counts beside its name and beside the floors' names; the drawer open.
+    model->SetTabState(TabState::Systems);
+    model->SetShowDrawer(true);
+    std::shared_ptr<VanrikSystem> system;
+    for (const auto& tag : AppServices::Require<ITagRepository>()->GetTags())
+        if (auto s = std::dynamic_pointer_cast<VanrikSystem>(tag); s && s->SystemId() == ids.system)
+            system = s;
+    ASSERT_TRUE(system);
+    selection->SetSelectedElement(system);
+    QTest::qWait(100);
+    expectTextsFitAtBothWidths(*f.window(), QStringLiteral("text-fit-names-systems-") + suffix());
+
+    // The sensor in connecting mode: the list of its partners, the connection counts beside the floors.
+    selection->SetSelectedElement(sensor);
+    ASSERT_TRUE(waitFor([&] { return page->ElementFlyIn()->isVisible(); }));
+    page->ElementFlyIn()->SetConnectingElement(true);
+    ASSERT_TRUE(waitFor([&] { return page->ConnectList()->isVisible(); }));
+    QTest::qWait(100);
+    expectTextsFitAtBothWidths(*f.window(), QStringLiteral("text-fit-names-connecting-") + suffix());
+    page->ElementFlyIn()->SetConnectingElement(false);
+    selection->SetSelectedElement(nullptr);
+
+    // The zone's and the flag's windows.
+    auto zone = AppServices::Require<IZoneRepository>()->GetList(nullptr).front();
+    runSync(windows->OpenZonePropertiesPage(zone, std::nullopt, nullptr));
+    QPointer<AuxWindow> zoneWindow = instances->ZoneWindow(ids.zone);
+    ASSERT_TRUE(zoneWindow);
+    // The zone holds its sensor and has no findings, the project has: the list speaks of the zone.
+    auto* zonePage = qobject_cast<ZonePropertiesWindow*>(zoneWindow->ContentFrame()->Content());
+    ASSERT_TRUE(zonePage);
+    ASSERT_TRUE(waitFor([&] { return AppServices::Require<ProjectChecker>()->ProjectErrors().Count() > 0; }));
+    QTest::qWait(100);
+    EXPECT_EQ(zonePage->ErrorList()->ViewModel()->BindableProjectErrorsCount(), 0);
+    EXPECT_TRUE(zonePage->ErrorList()->EmptyText()->isVisibleTo(zonePage));
+    EXPECT_EQ(zonePage->ErrorList()->EmptyText()->text(), qtTrId("ErrorCheckingList_EmptyZone"));
+    expectTextsFitAtBothWidths(*zoneWindow, QStringLiteral("text-fit-names-zone-") + suffix());
+    zoneWindow->close();
+    auto flag = AppServices::Require<IPlanFlagRepository>()->GetFlagById(ids.flag);
+    runSync(windows->OpenFlagPropertiesPage(flag, nullptr));
+    QPointer<AuxWindow> flagWindow = instances->FlagWindow(ids.flag);
+    ASSERT_TRUE(flagWindow);
+    QTest::qWait(100);
+    expectTextsFitAtBothWidths(*flagWindow, QStringLiteral("text-fit-names-flag-") + suffix());
+    flagWindow->close();
+
+    // The page chooser of a PDF for the ground floor, compared with the upper floor's plan.
+    model->SetSelectedFloor(AppServices::Require<IFloorRepository>()->AllFloors().first());
+    QPointer<AuxWindow> floors;
+    FloorEditingNavigation* navigation = openFloors(floors);
+    ASSERT_TRUE(floors && navigation);
+    expectTextsFitAtBothWidths(*floors, QStringLiteral("text-fit-names-floors-") + suffix());
+    ASSERT_TRUE(choosePageOf(f, *floors, *navigation));
+    expectTextsFitAtBothWidths(*floors, QStringLiteral("text-fit-names-page-chooser-") + suffix());
+    floors->close();
+
+    // After a restart the start page offers the project again.
+    f.window()->close();
+    ASSERT_TRUE(f.window()->IsClosed());
+    f.app.reset();
+    f.create();
+    f.launch();
+    if (f.shownPage() == QStringLiteral("WelcomeView"))
+        QTest::mouseClick(f.window()->ContentFrame()->Content()->findChild<QPushButton*>(QStringLiteral("ContinueButton")),
+                          Qt::LeftButton);
+    ProjectView* start = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        start = qobject_cast<ProjectView*>(f.window()->ContentFrame()->Content());
+        return start && start->IsReady() && start->EntryWidget(0);
+    })) << f.shownPage().toStdString();
+    start->EntryWidget(0)->Model()->SetIsSelected(true);
+    QTest::qWait(50);
+    ASSERT_FALSE(start->EntryWidget(0)->ReopenOffer()->isHidden());
+    expectTextsFitAtBothWidths(*f.window(), QStringLiteral("text-fit-names-start-page-") + suffix());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextFitEndToEndTest, ::testing::Values(QLocale::German, QLocale::English),

@@ -8,7 +8,6 @@
 #include "app/views/LoginView.h"
 #include "common/LanguageScope.h"
 #include "common/WaitUntil.h"
-#include "data/service/FixedUserRegion.h"
 #include "data/service/ILoginService.h"
 #include "data/service/IVanrikWebLauncher.h"
 #include "data/viewmodel/ProfileButtonVM.h"
@@ -80,13 +79,13 @@ struct AccountShell : ShellFixture
             s.Add<IDelay>(ServiceLifetime::Singleton, [d = delay](ServiceResolver&) { return d; });
             s.Add<IIntervalTimer>(ServiceLifetime::Singleton, [t = timer](ServiceResolver&) { return t; });
             s.Add<IVanrikWebLauncher>(ServiceLifetime::Singleton, [b = browser](ServiceResolver&) { return b; });
-            s.Add<IUserRegion>(ServiceLifetime::Singleton,
-                               [](ServiceResolver&) { return std::make_shared<FixedUserRegion>(QStringLiteral("de-CH")); });
             s.Add<DefaultBrowserInfo>(ServiceLifetime::Singleton, [](ServiceResolver&) {
                 return std::make_shared<DefaultBrowserInfo>(nullLogger(), [] { return NText(QStringLiteral("firefox.desktop")); },
                                                             QStringList());
             });
         };
+        // A Swiss installation, as its administrator set it.
+        policies->region = QStringLiteral("de-CH");
         api.SetReply(QStringLiteral("/avatar"), CannedReply::Text(200, "OK", portrait(), "image/png"));
         api.SetReply(QStringLiteral("/api/renewApiClient"), CannedReply::Text(403, "Forbidden"));
         oauth->picture = api.Url(QStringLiteral("/avatar")).toString();

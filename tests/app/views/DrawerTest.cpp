@@ -12,9 +12,11 @@
 #include "data/service/IVanrikSelectionService.h"
 #include "data/viewmodel/VisualModel.h"
 
+#include <QApplication>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 using namespace vanrik;
@@ -133,4 +135,54 @@ TEST(DrawerTest, ASensorTypeDraggedFromTheSidebarOntoTheDrawerIsParkedSelectedAn
     const auto parked = d.f.svc<IElementRepository>()->GetElementsOnFloor(drawerFloor.get());
     ASSERT_EQ(parked.size(), 1u);
     EXPECT_EQ(parked.front()->ElementType()->Name(), QStringLiteral("Wärmemelder Test"));
+}
+
+// The drawer slides open and shut with the window's ShowDrawer and ends in its state: open at its full height with
+// the keyboard focus inside, shut hidden. Whoever shows a shut drawer leaves it shut, and a slide turned round
+// midway ends in the state asked for last.
+TEST(DrawerTest, TheDrawerSlidesToTheStateOfTheWindowAndEndsThere)
+{
+    CanvasFixture f;
+    QWidget host;
+    auto* column = new QVBoxLayout(&host);
+    auto* plan = new QWidget(&host);
+    column->addWidget(plan, 1);
+    auto* drawer = new Drawer(f.scope.get(), f.model, &host);
+    column->addWidget(drawer);
+    host.resize(600, 400);
+    host.show();
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    plan->setFocusPolicy(Qt::StrongFocus);
+    plan->setFocus();
+    EXPECT_EQ(drawer->VisualState(), QStringLiteral("Hidden"));
+    EXPECT_FALSE(drawer->isVisible());
+    drawer->show();
+    EXPECT_FALSE(drawer->isVisible());
+
+    f.model->SetShowDrawer(true);
+    EXPECT_EQ(drawer->VisualState(), QStringLiteral("Showing"));
+    EXPECT_TRUE(drawer->IsSliding());
+    EXPECT_TRUE(drawer->isVisible());
+    EXPECT_LT(drawer->height(), 96);
+    ASSERT_TRUE(waitUntil([&] { return !drawer->IsSliding(); }));
+    EXPECT_EQ(drawer->height(), 96);
+    EXPECT_TRUE(drawer->isAncestorOf(QApplication::focusWidget()));
+
+    f.model->SetShowDrawer(false);
+    EXPECT_EQ(drawer->VisualState(), QStringLiteral("Hidden"));
+    EXPECT_TRUE(drawer->IsSliding());
+    EXPECT_TRUE(drawer->isVisible());
+    ASSERT_TRUE(waitUntil([&] { return !drawer->IsSliding(); }));
+    EXPECT_FALSE(drawer->isVisible());
+    EXPECT_EQ(drawer->height(), 0);
+
+    f.model->SetShowDrawer(true);
+    f.model->SetShowDrawer(false);
+    f.model->SetShowDrawer(true);
+    ASSERT_TRUE(waitUntil([&] { return !drawer->IsSliding(); }));
+    EXPECT_EQ(drawer->VisualState(), QStringLiteral("Showing"));
+    EXPECT_TRUE(drawer->isVisible());
+    EXPECT_EQ(drawer->height(), 96);
+    EXPECT_LT(plan->geometry().bottom(), drawer->geometry().top());
 }

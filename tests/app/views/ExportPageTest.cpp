@@ -4,6 +4,7 @@
 #include "app/controls/InfoBar.h"
 #include "app/controls/TextFit.h"
 #include "app/services/ActingAsAnotherUser.h"
+#include "app/services/FileSizeLimit.h"
 #include "app/views/ExportNavigation.h"
 #include "app/views/ExportPage.h"
 #include "app/views/ExportPageFakes.h"
@@ -11,6 +12,8 @@
 #include "app/views/ExportQuilletPage.h"
 #include "app/views/ModalPopupWindow.h"
 #include "data/model/Zone.h"
+#include "data/model/VanrikImage.h"
+#include "data/settings/IAppSettings.h"
 #include "data/service/ExportPageParameter.h"
 #include "data/strings/Resources.h"
 #include "data/viewmodel/MatrixExportPageVM.h"
@@ -18,6 +21,8 @@
 #include "utility/Errors.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -411,6 +416,116 @@ TEST(ExportPageTest, AReadOnlyTargetKeepsItsBytesAndShowsTheError)
     EXPECT_EQ(readAll(target), QByteArray("old"));
     EXPECT_FALSE(page->ViewModel()->IsLoading());
     EXPECT_EQ(QDir(passable.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Matrix.ods")});
+}
+
+// In a folder that allows no new file the old file is written in place; when the disk fills midway (the size limit
+// stands in for it) the error shows and the old file is there as it was, byte for byte.
+TEST(ExportPageTest, AnExportThatFailsMidwayInPlaceKeepsTheOldFile)
+{
+    PageHost p;
+    p.h.fill();
+    ExportPage* page = p.openPage();
+    ASSERT_TRUE(page);
+    // The spreadsheet of this project is larger than the limit.
+    const QString unlimited = p.h.file(QStringLiteral("unlimited.ods"));
+    p.h.pickers->answers.push_back(unlimited);
+    QTest::mouseClick(page->ExportButton(), Qt::LeftButton);
+    ASSERT_TRUE(p.h.waitFor([&] { return page->Bar()->IsOpen(); }));
+    ASSERT_GT(QFileInfo(unlimited).size(), 10000);
+
+    QTemporaryDir passable(QStringLiteral("/var/tmp/vanrik-export-XXXXXX"));
+    ASSERT_TRUE(passable.isValid());
+    const QString folder = passable.filePath(QStringLiteral("shared"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString target = folder + QStringLiteral("/Matrix.ods");
+    QFile::copy(unlimited, target);
+    {
+        // An older, smaller spreadsheet.
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(6000));
+    }
+    const QByteArray old = readAll(target);
+    ASSERT_TRUE(ActingAsAnotherUser::own(target));
+    ASSERT_TRUE(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+    const auto readAndEnter = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(passable.path(), readAndEnter | QFile::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(folder, readAndEnter));
+
+    p.h.pickers->answers.push_back(target);
+    {
+        FileSizeLimit limit(10000);
+        ASSERT_TRUE(limit.active());
+        ActingAsAnotherUser acting;
+        QTest::mouseClick(page->ExportButton(), Qt::LeftButton);
+        EXPECT_TRUE(p.h.waitFor([&] { return page->Bar()->IsOpen() && !page->ViewModel()->IsLoading(); }));
+    }
+    QFile::setPermissions(folder, readAndEnter | QFile::WriteOwner);
+    EXPECT_EQ(page->Bar()->GetSeverity(), InfoBar::Severity::Error);
+    EXPECT_EQ(page->Bar()->Message(), QStringLiteral("Es ist ein Fehler aufgetreten."));
+    EXPECT_EQ(readAll(target), old);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Matrix.ods")});
+}
+
+// A company logo that is no picture stops every spreadsheet with its cause and where to change it, in the
+// interface language.
+TEST(ExportPageTest, ALogoThatIsNoPictureNamesTheCauseAndWhereToChangeIt)
+{
+    PageHost p;
+    p.h.fill();
+    p.h.settings->SetCompanyLogo(std::make_shared<VanrikImage>(QByteArray("no picture at all")));
+    struct Case
+    {
+        QLocale::Language language;
+        ExportType type;
+        QString message;
+    };
+    const Case cases[] = {
+        {QLocale::German, ExportType::CompleteMatrix,
+         QStringLiteral("Das Firmenlogo konnte nicht erkannt werden. Wählen Sie unter Einstellungen › Ersteller › Logo "
+                        "ein anderes Bild.")},
+        {QLocale::English, ExportType::Pruefbuch,
+         QStringLiteral("The company logo could not be identified. Choose another picture under Settings › Creator › "
+                        "Logo.")},
+    };
+    for (const Case& c : cases) {
+        InterfaceLanguage language(c.language);
+        ExportPage* page = p.openPage();
+        ASSERT_TRUE(page);
+        page->ViewModel()->setSelectedExportType(c.type);
+        const QString target = p.h.file(QStringLiteral("logo.ods"));
+        p.h.pickers->answers.push_back(target);
+        page->Bar()->SetIsOpen(false);
+        QTest::mouseClick(page->ExportButton(), Qt::LeftButton);
+        ASSERT_TRUE(p.h.waitFor([&] { return page->Bar()->IsOpen() && !page->ViewModel()->IsLoading(); }));
+        EXPECT_EQ(page->Bar()->GetSeverity(), InfoBar::Severity::Error);
+        EXPECT_EQ(page->Bar()->Message(), c.message);
+        EXPECT_FALSE(QFile::exists(target));
+        saveEvidence(p.h.window.get(), c.language == QLocale::English ? QStringLiteral("export-logo-no-picture-en.png")
+                                                                       : QStringLiteral("export-logo-no-picture-de.png"));
+    }
+}
+
+// The save dialog starts beside the project, and for a kind of file saved elsewhere, where it went last.
+TEST(ExportPageTest, TheSaveDialogStartsBesideTheProjectThenWhereTheKindWentLast)
+{
+    PageHost p;
+    p.h.fill();
+    ExportPage* page = p.openPage();
+    ASSERT_TRUE(page);
+    const QString projectFolder = QFileInfo(p.h.file(QStringLiteral("p.vanrik"))).absolutePath();
+    QTemporaryDir elsewhere;
+    const auto save = [&](QPushButton* button, const QString& path) {
+        p.h.pickers->answers.push_back(path);
+        page->Bar()->SetIsOpen(false);
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_TRUE(p.h.waitFor([&] { return page->Bar()->IsOpen() && !page->ViewModel()->IsLoading(); }));
+        return p.h.pickers->requests.back().startFolder;
+    };
+    EXPECT_EQ(save(page->ExportButton(), elsewhere.filePath(QStringLiteral("a.ods"))), projectFolder);
+    EXPECT_EQ(save(page->ExportButton(), elsewhere.filePath(QStringLiteral("b.ods"))), elsewhere.path());
+    // Another kind has not been saved elsewhere yet.
+    EXPECT_EQ(save(page->PdfButton(), p.h.file(QStringLiteral("c.pdf"))), projectFolder);
 }
 
 TEST(ExportPageTest, ControlsFollowTheModel)

@@ -15,6 +15,7 @@
 #include "app/views/WindowEvidence.h"
 #include "app/windows/AuxWindow.h"
 #include "app/windows/WindowTestSupport.h"
+#include "common/MemoryAppSettings.h"
 #include "common/TestFiles.h"
 #include "data/model/Actor.h"
 #include "data/model/Sensor.h"
@@ -54,6 +55,8 @@ struct ExportHost
     std::shared_ptr<FakeFilePickerBackend> pickers = std::make_shared<FakeFilePickerBackend>();
     std::shared_ptr<FakeAnalytics> analytics = std::make_shared<FakeAnalytics>();
     std::shared_ptr<FakeCrashReporting> crashes = std::make_shared<FakeCrashReporting>();
+    // What a test sets is read back (the company logo, the creator).
+    std::shared_ptr<MemoryAppSettings> settings = std::make_shared<MemoryAppSettings>();
     // 14:07:09 local time on 5 March 2024.
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(DateTime(2024, 3, 5, 13, 7, 9, 0, DateTimeKind::Utc), 60);
     ProjectHost host{LogLevel::Debug, [this](ServiceCollection& s) {
@@ -63,6 +66,7 @@ struct ExportHost
                          s.Add<IVanrikAnalytics>(ServiceLifetime::Singleton, [a = analytics](ServiceResolver&) { return a; });
                          s.Add<IClock>(ServiceLifetime::Singleton, [c = clock](ServiceResolver&) { return c; });
                          s.Add<ICrashReportingClient>(ServiceLifetime::Singleton, [c = crashes](ServiceResolver&) { return c; });
+                         s.Add<IAppSettings>(ServiceLifetime::Singleton, [m = settings](ServiceResolver&) { return m; });
                          s.AddLogger<NavigationFailureReport>(QStringLiteral("Vanrik.Dudaza.NavigationFailureReport"));
                      }};
     std::shared_ptr<ServiceScope> scope = host.root->CreateScope();

@@ -2,6 +2,8 @@
 #include "app/ProjectScopeSupport.h"
 #include "app/controls/CloseButton.h"
 #include "app/controls/WidgetEvidence.h"
+#include "app/services/ActingAsAnotherUser.h"
+#include "app/services/OpenProjectFakes.h"
 #include "app/services/ExportPagesServices.h"
 #include "app/services/ListWindowServices.h"
 #include "app/views/ElementList/PropertiesTableWindow.h"
@@ -14,6 +16,7 @@
 #include "app/views/FrameExtensions.h"
 #include "app/views/ModalPopupWindow.h"
 #include "app/views/OverlayHelper.h"
+#include "app/windows/WindowConfigurations.h"
 #include "data/model/Actor.h"
 #include "data/model/Sensor.h"
 #include "data/model/VanrikSystem.h"
@@ -28,11 +31,17 @@
 #include "data/service/IVanrikSelectionService.h"
 #include "data/viewmodel/MatrixExportPageVM.h"
 #include "data/viewmodel/PropertiesTableVM.h"
+#include "data/viewmodel/TestDataGeneratorVM.h"
 #include "data/viewmodel/ZoneTableViewModel.h"
+#include "common/LanguageScope.h"
 #include "datagrid/DataGridTemplateColumn.h"
 #include "uicomponents/datagrid/DataGridView.h"
+#include "utility/QtContext.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -41,7 +50,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace vanrik;
 using namespace vanrik::test;
@@ -142,6 +154,24 @@ struct ListHost
         element->setNumber(number);
         settleGrid();
         return element;
+    }
+    // The list window as the main menu opens it, at the window's default size, showing the list of the mode.
+    PropertiesTableWindowNavigation* listWindow(std::optional<qint32> mode)
+    {
+        const WindowConfig config = WindowConfigurations::GetConfig(QStringLiteral("PropertiesTableWindowNavigation"));
+        frame->resize(config.Width, config.Height);
+        EXPECT_TRUE(FrameExtensions::NavigateWithParameter(frame.get(), PageType::Of<PropertiesTableWindowNavigation>(),
+                                                           ElementListPageParameter{false, mode}));
+        frame->show();
+        settleGrid();
+        return qobject_cast<PropertiesTableWindowNavigation*>(frame->Content());
+    }
+    template <typename T>
+    T* shownList(PropertiesTableWindowNavigation* window)
+    {
+        T* page = window ? qobject_cast<T*>(window->ContentFrame()->Content()) : nullptr;
+        settleGrid(page ? page->MainDataGrid() : nullptr);
+        return page;
     }
     PropertiesTableWindow* table(std::optional<qint32> mode, bool readOnly = false)
     {
@@ -545,4 +575,365 @@ TEST(PropertiesTableWindowNavigationTest, TheModeSelectsTheMenuItem)
     ASSERT_TRUE(table);
     EXPECT_TRUE(table->IsSensorList());
     EXPECT_TRUE(table->MainDataGrid()->grid().IsReadOnly());
+}
+
+namespace {
+
+std::shared_ptr<TablePlanElementVM> rowOf(const DataItem& item)
+{
+    return std::static_pointer_cast<TablePlanElementVM>(item);
+}
+
+// The current cell lies in the viewport: shown whole, or from its left edge when it is wider than the area
+// beside the frozen columns.
+::testing::AssertionResult currentCellInSight(DataGridView* view)
+{
+    DataGrid& grid = view->grid();
+    const auto element = grid.DisplayData().GetDisplayedElement(grid.CurrentSlot());
+    DataGridColumn* column = grid.Columns().at(grid.CurrentColumnIndex());
+    if (!element || !element->IsRow() || !column)
+        return ::testing::AssertionFailure() << "no displayed current cell";
+    const auto rect = view->cellRect(static_cast<DataGridRow&>(*element), *column);
+    if (!rect)
+        return ::testing::AssertionFailure() << "column " << column->Index() << " is out of sight";
+    const double frozen = grid.Columns().GetVisibleFrozenEdgedColumnsWidth();
+    const double right = view->viewport()->width();
+    const bool wider = !column->IsFrozen() && column->ActualWidth() > grid.CellsWidth() - frozen;
+    const bool whole = rect->left() >= -0.5 && rect->right() <= right + 0.5 && rect->width() >= column->ActualWidth() - 1;
+    const bool fromItsLeftEdge = wider && std::abs(rect->left() - frozen) < 1 && rect->right() > right;
+    if (!whole && !fromItsLeftEdge)
+        return ::testing::AssertionFailure() << "column " << column->Index() << " shows " << rect->left() << ".."
+                                             << rect->right() << " of " << right;
+    return ::testing::AssertionSuccess();
+}
+
+void pressIn(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    // A combo box editor opened its list; the planner closes it before moving on.
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    QTest::keyClick(target, key, modifiers);
+}
+
+} // namespace
+
+TEST(PropertiesTableWindowTest, AtTheDefaultSizeKeysAndTabsThroughAnEditKeepTheCurrentCellInSight)
+{
+    for (const int frozen : {2, 0}) {
+        ListHost h;
+        for (const char* number : {"1", "2", "3"})
+            h.place(true, QLatin1String(number));
+        auto* w = h.shownList<PropertiesTableWindow>(h.listWindow(qint32(TableMode::Sensor)));
+        ASSERT_TRUE(w);
+        DataGridView* view = w->MainDataGrid();
+        DataGrid& grid = view->grid();
+        grid.SetFrozenColumnCount(frozen);
+        ASSERT_GT(grid.Columns().VisibleEdgedColumnsWidth(), 2 * grid.CellsWidth()) << "the table is wider than the window";
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cellPoint(view, 0, grid.Columns().Item(0)));
+        settleGrid(view);
+        ASSERT_EQ(grid.CurrentColumnIndex(), 0);
+
+        // A click on the cell the window cuts at its right edge brings that cell into sight.
+        const auto first = grid.DisplayData().GetDisplayedRow(0);
+        DataGridColumn* cut = nullptr;
+        for (DataGridColumn* column : grid.Columns().GetVisibleColumns()) {
+            const auto rect = column->IsFillerColumn() ? std::nullopt : view->cellRect(*first, *column);
+            if (rect && rect->right() > view->viewport()->width() + 1 && rect->left() < view->viewport()->width() - 20)
+                cut = column;
+        }
+        ASSERT_TRUE(cut) << "a column is cut at the right edge";
+        const double before = grid.HorizontalOffset();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(view->viewport()->width() - 10, int(view->cellRect(*first, *cut)->center().y())));
+        settleGrid(view);
+        EXPECT_EQ(grid.CurrentColumn(), cut);
+        EXPECT_TRUE(currentCellInSight(view)) << "click, frozen " << frozen;
+        EXPECT_GT(grid.HorizontalOffset(), before);
+        grid.SetCurrentColumn(grid.Columns().Item(0));
+        grid.SetHorizontalOffset(0);
+        settleGrid(view);
+
+        double furthest = 0;
+        for (int i = 0; i < 8; ++i) {
+            pressIn(view, Qt::Key_Right);
+            settleGrid(view);
+            EXPECT_TRUE(currentCellInSight(view)) << "Right " << i + 1 << ", frozen " << frozen;
+            furthest = std::max(furthest, grid.HorizontalOffset());
+        }
+        EXPECT_EQ(grid.CurrentColumnIndex(), 8);
+        EXPECT_GT(furthest, 0);
+        pressIn(view, Qt::Key_End);
+        settleGrid(view);
+        EXPECT_TRUE(currentCellInSight(view)) << "End, frozen " << frozen;
+        EXPECT_EQ(grid.CurrentColumn(), grid.Columns().LastVisibleColumn());
+        EXPECT_GT(grid.HorizontalOffset(), furthest);
+        pressIn(view, Qt::Key_Home);
+        settleGrid(view);
+        EXPECT_TRUE(currentCellInSight(view)) << "Home, frozen " << frozen;
+        // A frozen first column is in sight wherever the others are scrolled.
+        if (frozen == 0)
+            EXPECT_EQ(grid.HorizontalOffset(), 0);
+
+        // An edit of the number, then Tab from cell to cell: each editor shows in its cell and holds the focus.
+        grid.SetCurrentColumn(w->ColumnByTag(QStringLiteral("Number")));
+        pressIn(view, Qt::Key_F2);
+        settleGrid(view);
+        ASSERT_EQ(grid.EditingColumnIndex(), grid.CurrentColumnIndex());
+        DataGridColumn* last = w->ColumnByTag(QStringLiteral("ConnectionType"));
+        for (int i = 0; i < 12 && grid.CurrentColumn() != last; ++i) {
+            pressIn(QApplication::focusWidget(), Qt::Key_Tab);
+            settleGrid(view);
+            EXPECT_TRUE(currentCellInSight(view)) << "Tab " << i + 1 << ", frozen " << frozen;
+            EXPECT_EQ(grid.EditingColumnIndex(), grid.CurrentColumnIndex()) << "Tab " << i + 1;
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+            QWidget* focus = QApplication::focusWidget();
+            EXPECT_TRUE(focus && focus != view && view->isAncestorOf(focus) && focus->isVisible())
+                << "Tab " << i + 1 << ": the editor holds the focus";
+        }
+        EXPECT_EQ(grid.CurrentColumn(), last);
+        EXPECT_GT(grid.HorizontalOffset(), 0);
+    }
+}
+
+TEST(PropertiesTableWindowTest, TheElementAndZoneTablesSelectManyRowsAndCopyEveryOne)
+{
+    ListHost h;
+    for (const char* number : {"1", "2", "3", "4"})
+        h.place(false, QLatin1String(number));
+    auto create = get<CreateZoneService>(*h.scope);
+    for (const char* name : {"Flur", "Halle", "Keller"}) {
+        auto zone = runSync(create->CreateZone(QVector2D(10, 10), h.floor()));
+        zone->SetName(QLatin1String(name));
+    }
+    settleGrid();
+    auto* w = h.table(qint32(TableMode::Actuator));
+    ASSERT_TRUE(w);
+    DataGridView* view = w->MainDataGrid();
+    DataGrid& grid = view->grid();
+    EXPECT_EQ(grid.SelectionMode(), DataGridSelectionMode::Extended);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      cellPoint(view, 0, w->ColumnByTag(QStringLiteral("Number"))));
+    settleGrid(view);
+    QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
+    settleGrid(view);
+    EXPECT_EQ(grid.SelectedItems().Count(), 3);
+    EXPECT_TRUE(w->ShowOnPlanButton()->isEnabled());
+    QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+    settleGrid(view);
+    EXPECT_EQ(grid.SelectedItems().Count(), 4);
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    const QStringList copied = QGuiApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(copied.size(), 4) << QGuiApplication::clipboard()->text().toStdString();
+    for (const char* number : {"1", "2", "3", "4"})
+        EXPECT_EQ(std::count_if(copied.begin(), copied.end(), [&](const QString& line) {
+                      return line.split(u'\t').contains(QLatin1String(number));
+                  }), 1) << number;
+    // The toolbar acts on the current row.
+    w->ShowOnPlanButton()->click();
+    settleGrid();
+    ASSERT_EQ(h.focus->focused.size(), 1u);
+    EXPECT_EQ(h.focus->focused[0], rowOf(grid.CurrentItem())->Element());
+
+    ASSERT_TRUE(FrameExtensions::NavigateWithParameter(h.frame.get(), PageType::Of<ZoneTableWindow>(),
+                                                       ElementListPageParameter{false, qint32(TableMode::Zones)}));
+    auto* zones = qobject_cast<ZoneTableWindow*>(h.frame->Content());
+    ASSERT_TRUE(zones);
+    DataGridView* zoneView = zones->MainDataGrid();
+    settleGrid(zoneView);
+    QTest::mouseClick(zoneView->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      cellPoint(zoneView, 0, zones->ColumnByTag(QStringLiteral("Name"))));
+    QTest::keyClick(zoneView, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(zoneView, Qt::Key_C, Qt::ControlModifier);
+    settleGrid(zoneView);
+    EXPECT_EQ(zoneView->grid().SelectedItems().Count(), 3);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts).size(), 3);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("Keller")));
+}
+
+TEST(PropertiesTableWindowTest, ASortSelectsTheSameElementsAgainWithTheCurrentOneInSight)
+{
+    ListHost h;
+    std::vector<std::shared_ptr<PlanElement>> placed;
+    for (int i = 0; i < 60; ++i)
+        placed.push_back(h.place(false, QStringLiteral("%1").arg(60 - i, 2, 10, QLatin1Char('0'))));
+    auto* w = h.table(qint32(TableMode::Actuator));
+    ASSERT_TRUE(w);
+    DataGridView* view = w->MainDataGrid();
+    DataGrid& grid = view->grid();
+    DataGridColumn* number = w->ColumnByTag(QStringLiteral("Number"));
+    // Numbers 60 and 58 (rows 0 and 2 in store order), the second one current.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cellPoint(view, 0, number));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, cellPoint(view, 2, number));
+    settleGrid(view);
+    ASSERT_EQ(grid.SelectedItems().Count(), 2);
+    ASSERT_EQ(rowOf(grid.CurrentItem())->Element(), placed[2]);
+
+    clickHeader(view, number);
+    ASSERT_EQ(numbers(w).front(), QStringLiteral("01"));
+    std::set<std::shared_ptr<PlanElement>> selected;
+    for (const DataItem& item : grid.SelectedItems().SelectedItemsCache())
+        selected.insert(rowOf(item)->Element());
+    EXPECT_EQ(selected, (std::set<std::shared_ptr<PlanElement>>{placed[0], placed[2]}));
+    ASSERT_TRUE(grid.CurrentItem());
+    EXPECT_EQ(rowOf(grid.CurrentItem())->Element(), placed[2]);
+    EXPECT_EQ(grid.CurrentColumn(), number);
+    EXPECT_TRUE(w->ShowOnPlanButton()->isEnabled());
+    EXPECT_TRUE(w->PropertiesButton()->isEnabled());
+    // Number 58 is row 57 now, far below the first page: it was scrolled to.
+    EXPECT_EQ(grid.CurrentSlot(), 57);
+    EXPECT_TRUE(currentCellInSight(view));
+}
+
+TEST(PropertiesTableWindowTest, LabelCellsArePaintedCutWithAnEllipsisAndTellTheWholeTextAsTooltip)
+{
+    ListHost h;
+    auto sensor = h.place(true, QStringLiteral("1"));
+    sensor->setLocationInRoom(QStringLiteral("Flur Süd neben dem Treppenhaus"));
+    h.floor()->SetShortName(QStringLiteral("Erdgeschoss Westflügel mit langer Bezeichnung"));
+    settleGrid();
+    auto* w = h.table(qint32(TableMode::Sensor));
+    ASSERT_TRUE(w);
+    DataGridView* view = w->MainDataGrid();
+    DataGridColumn* element = w->ColumnByTag(QStringLiteral("Type"));
+    const QString whole = element->GetCellText(w->ViewModel()->Elements()[0]);
+    ASSERT_GT(QFontMetrics(view->font()).horizontalAdvance(whole), element->ActualWidth()) << whole.toStdString();
+    // No widget stands for a cell; the viewport holds only the one text editor.
+    EXPECT_TRUE(view->viewport()->findChildren<QLabel*>().isEmpty());
+    const QPoint at = cellPoint(view, 0, element);
+    QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view->viewport(), &help);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), whole);
+    // A text that fits has no tooltip.
+    const QPoint number = cellPoint(view, 0, w->ColumnByTag(QStringLiteral("Number")));
+    QHelpEvent short_(QEvent::ToolTip, number, view->viewport()->mapToGlobal(number));
+    QApplication::sendEvent(view->viewport(), &short_);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 3000));
+    // A painted label follows its element.
+    cellPoint(view, 0, w->ColumnByTag(QStringLiteral("PositionInRoom")));
+    const QImage before = view->viewport()->grab().toImage();
+    sensor->setPositionInRoom(PositionInRoom::InWall);
+    settleGrid(view);
+    EXPECT_NE(view->viewport()->grab().toImage(), before);
+}
+
+TEST(PropertiesTableWindowTest, FifteenThousandSensorsOpenOnTheirFirstPageWithoutAWidgetPerCell)
+{
+    ListHost h;
+    {
+        TestDataGeneratorVM generator(get<ICreateElementService>(*h.scope), get<IElementRepository>(*h.scope),
+                                      get<IFloorRepository>(*h.scope), get<IElementTypeRepository>(*h.scope),
+                                      get<ITagRepository>(*h.scope), nullptr, nullptr,
+                                      std::make_shared<QtContext>(qApp), get<CreateZoneService>(*h.scope),
+                                      std::make_shared<QRandomGenerator>(15));
+        generator.SetSensorRandomPlacement(true);
+        runSync(generator.UpdateElementsAsync({}, 15000, 0, 0.05));
+    }
+    settleGrid();
+    // What a realised row may cost: the rows in sight and a few more, and no widget for any cell.
+    const auto checkRealised = [](DataGridView* view, const char* when) {
+        const int fitting = int(view->viewport()->height() / view->grid().RowHeightEstimate()) + 1;
+        EXPECT_LE(int(view->grid().RowsPresenter().Children().size()), fitting + 4) << when;
+        EXPECT_LE(int(view->viewport()->findChildren<QWidget*>().size()), 1) << when << ": only the text editor";
+    };
+    for (const QLocale::Language language : {QLocale::German, QLocale::English}) {
+        InterfaceLanguage shown(language);
+        h.frame = std::make_unique<Frame>();
+        auto* w = h.shownList<PropertiesTableWindow>(h.listWindow(qint32(TableMode::Sensor)));
+        ASSERT_TRUE(w);
+        DataGridView* view = w->MainDataGrid();
+        ASSERT_EQ(w->ViewModel()->Elements().Count(), 15000);
+        ASSERT_EQ(view->grid().SlotCount(), 15000);
+        checkRealised(view, "opened");
+        EXPECT_TRUE(saveEvidence(*h.frame, language == QLocale::German ? QStringLiteral("list-window-15000-sensors-de")
+                                                                       : QStringLiteral("list-window-15000-sensors-en")));
+        view->grid().ScrollIntoView(w->ViewModel()->Elements()[14990], nullptr);
+        settleGrid(view);
+        checkRealised(view, "scrolled to the end");
+        clickHeader(view, w->ColumnByTag(QStringLiteral("Number")));
+        checkRealised(view, "sorted");
+    }
+
+    // The planner selects a few rows and points at another one.
+    auto* w = h.shownList<PropertiesTableWindow>(h.listWindow(qint32(TableMode::Sensor)));
+    ASSERT_TRUE(w);
+    DataGridView* view = w->MainDataGrid();
+    DataGridColumn* number = w->ColumnByTag(QStringLiteral("Number"));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cellPoint(view, 1, number));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ShiftModifier, cellPoint(view, 3, number));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, cellPoint(view, 6, number));
+    settleGrid(view);
+    EXPECT_EQ(view->grid().SelectedItems().Count(), 4);
+    EXPECT_TRUE(saveEvidence(*h.frame, QStringLiteral("sensor-table-selected-rows")));
+    QTest::mouseMove(view->viewport(), cellPoint(view, 9, w->ColumnByTag(QStringLiteral("ProductName"))));
+    settleGrid(view);
+    EXPECT_TRUE(view->grid().DisplayData().GetDisplayedRow(9)->IsPointerOver());
+    EXPECT_TRUE(saveEvidence(*h.frame, QStringLiteral("sensor-table-hover")));
+}
+
+TEST(PropertiesTableWindowTest, AnEditTheFileRefusesIsToldOverTheListWindowInTheInterfaceLanguage)
+{
+    for (const QLocale::Language language : {QLocale::German, QLocale::English}) {
+        InterfaceLanguage texts(language);
+        ListHost h;
+        auto actuator = h.place(false, QStringLiteral("1"));
+        actuator->setProductName(QStringLiteral("Klappe K-1"));
+        h.place(false, QStringLiteral("2"));
+        settleGrid();
+        auto* w = h.shownList<PropertiesTableWindow>(h.listWindow(qint32(TableMode::Actuator)));
+        ASSERT_TRUE(w);
+        DataGridView* view = w->MainDataGrid();
+        DataGridColumn* product = w->ColumnByTag(QStringLiteral("ProductName"));
+        auto boxes = std::dynamic_pointer_cast<FakeMessageBox>(get<IMessageBoxService>(*h.scope));
+        ASSERT_TRUE(boxes);
+        h.frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(h.frame.get()));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cellPoint(view, 0, product));
+        settleGrid(view);
+
+        // The folder of the project file takes no new file while the edit is written (as another user: root may
+        // write anywhere).
+        const QString folder = h.dir.path();
+        ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                                      | QFileDevice::ExeOther | QFileDevice::ReadGroup
+                                                      | QFileDevice::ExeGroup));
+        {
+            ActingAsAnotherUser other;
+            QTest::keyClicks(view, QStringLiteral("Klappe K-2"));
+            ASSERT_TRUE(view->textEditor()->isVisible());
+            QTest::keyClick(view->textEditor(), Qt::Key_Return);
+            settleGrid(view);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !boxes->boxes.empty(); }, 5000));
+        }
+        ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+
+        ASSERT_EQ(boxes->boxes.size(), 1u);
+        const FakeMessageBox::Box& box = boxes->boxes.back();
+        EXPECT_EQ(box.windowId, PropertiesTableWindowNavigation::kWindowId) << "over the list window";
+        // SQLite calls a folder that takes no journal a read-only database; either box tells it in the interface
+        // language, and SQLite's own text is for the log.
+        EXPECT_TRUE(box.title == qtTrId("Visual_FileReadOnly_Title") || box.title == qtTrId("Visual_FileWriteError_Title"))
+            << box.title.toStdString();
+        for (const char* sqlite : {"readonly database", "unable to open", "ResultCode"})
+            EXPECT_FALSE(box.message.contains(QLatin1String(sqlite))) << box.message.toStdString();
+        // The cell shows what the element holds.
+        EXPECT_EQ(product->GetCellText(w->ViewModel()->Elements()[0]), actuator->ProductName().value_or(QString()));
+
+        // The file holds the value it had.
+        h.frame.reset();
+        ProjectServices::CloseProject(*h.scope);
+        auto reopened = h.host.root->CreateScope();
+        openProject(*reopened, h.path, false);
+        const auto elements = get<IElementRepository>(*reopened)->GetList();
+        const auto first = std::find_if(elements.begin(), elements.end(), [](const auto& e) {
+            return e->Number() == QStringLiteral("1");
+        });
+        ASSERT_NE(first, elements.end());
+        EXPECT_EQ((*first)->ProductName(), QStringLiteral("Klappe K-1"));
+        ProjectServices::CloseProject(*reopened);
+        h.scope = h.host.root->CreateScope();
+        openProject(*h.scope, h.dir.filePath(QStringLiteral("other.vanrik")), true);
+    }
 }

@@ -39,6 +39,8 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QFileInfo>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -332,12 +334,23 @@ TEST(StartPageEndToEndTest, FirstStartCreatesAProjectThroughThePickerAndOffersIt
     QDir().mkpath(QStringLiteral("evidence"));
     ASSERT_TRUE(f.window()->grab().save(QStringLiteral("evidence/start-page.png")));
 
+    // A fresh account: its documents folder is named but not made yet.
+    const QString documents = f.xdg.file(QStringLiteral("Dokumente"));
+    {
+        QFile dirs(f.xdg.file(QStringLiteral("config/user-dirs.dirs")));
+        ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+        dirs.write("XDG_DOCUMENTS_DIR=\"" + documents.toUtf8() + "\"\n");
+    }
+    ASSERT_EQ(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), documents);
     f.pickers->answers.push_back(f.xdg.file(QStringLiteral("plan")));
     QTest::mouseClick(f.page()->findChild<QPushButton*>(QStringLiteral("NewProjectButton")), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return f.shownPage() == QStringLiteral("DisclaimerView"); }));
     ASSERT_EQ(f.boxes->boxes.size(), 1u); // the symbol question
     EXPECT_EQ(f.boxes->boxes[0].title, qtTrId("ProjectViewVM_IconChoiceTitle"));
     EXPECT_EQ(f.pickers->requests.back().saveChoices.front().extension, QStringLiteral(".vanrik"));
+    // The dialog starts there all the same.
+    EXPECT_EQ(f.pickers->requests.back().startFolder, documents);
+    EXPECT_TRUE(QFileInfo(documents).isDir()) << documents.toStdString();
     QTest::mouseClick(qobject_cast<DisclaimerView*>(f.frame()->Content())->AcceptButton(), Qt::LeftButton);
     ASSERT_TRUE(f.waitForProject());
     const QString path = f.xdg.file(QStringLiteral("plan.vanrik"));

@@ -1,5 +1,6 @@
 #include "app/AppServices.h"
 #include "app/OpenProjectHelper.h"
+#include "app/controls/FilterSearchbar.h"
 #include "app/controls/InfoBar.h"
 #include "app/controls/TextFit.h"
 #include "app/controls/WidgetEvidence.h"
@@ -32,13 +33,17 @@
 #include "data/viewmodel/VisualModel.h"
 #include "common/WaitUntil.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <map>
 #include <thread>
 
 using namespace vanrik;
@@ -370,9 +375,135 @@ TEST(VisualTest, TheBannerLiesBesideOrBelowTheFlyInNeverUnderIt)
         EXPECT_TRUE(banner->parentWidget()->rect().contains(banner->geometry())) << c.windowWidth;
         const QStringList problems = TextFit::Problems(*banner);
         EXPECT_TRUE(problems.isEmpty()) << c.windowWidth << ": " << problems.join(QLatin1Char('\n')).toStdString();
+        // The list and the fly-in never lie over each other; in a narrow window the fly-in moves up to the edge.
+        EXPECT_FALSE(inPage(flyIn).intersects(inPage(p.page->ConnectList()))) << c.windowWidth << " " << c.flyInMargin;
         // The plan beside the fly-in takes the pointer: the fly-ins' area holds no more than the fly-in.
         const QPoint besideFlyIn(inPage(flyIn).right() + 20, inPage(flyIn).bottom() - 4);
-        QWidget* under = p.page->childAt(besideFlyIn);
-        EXPECT_TRUE(under && p.page->Canvas()->isAncestorOf(under)) << c.windowWidth << " " << c.flyInMargin;
+        if (besideFlyIn.x() < inPage(p.page->Canvas()).right()) {
+            QWidget* under = p.page->childAt(besideFlyIn);
+            EXPECT_TRUE(under && p.page->Canvas()->isAncestorOf(under)) << c.windowWidth << " " << c.flyInMargin;
+        }
+    }
+}
+
+namespace {
+
+// Every accelerator of the window (the page's, the sidebar's, the menu's) by its key.
+std::map<QString, QStringList> acceleratorsByKey(QWidget& window)
+{
+    std::map<QString, QStringList> keys;
+    for (QShortcut* shortcut : window.findChildren<QShortcut*>())
+        for (const QKeySequence& key : shortcut->keys())
+            keys[key.toString(QKeySequence::PortableText)] << shortcut->parent()->objectName() + QStringLiteral("/") + shortcut->objectName();
+    for (QAction* action : window.findChildren<QAction*>())
+        for (const QKeySequence& key : action->shortcuts())
+            keys[key.toString(QKeySequence::PortableText)] << action->objectName();
+    return keys;
+}
+
+} // namespace
+
+// The systems section's key opens the new-system form with its name box focused from anywhere in the window, the
+// sidebar's own key reaches the actuator search only from inside the sidebar; no other key of the window is the
+// same, and the tool tips name both.
+TEST(VisualTest, TheSidebarsKeysOpenTheNewSystemFormAndReachTheActuatorSearch)
+{
+    PageFixture p;
+    ASSERT_TRUE(p.page && p.model);
+    auto* sidebar = qobject_cast<Sidebar*>(p.page->Sidebar());
+    ASSERT_TRUE(sidebar);
+    QWidget* window = p.f.window();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QWidget* canvas = p.view();
+    canvas->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+
+    // The page's own keys on release (Enter, Delete, Escape, plus, minus) and the plan's page keys carry no Ctrl
+    // with Shift; every other key of the window is an accelerator and named once.
+    const auto keys = acceleratorsByKey(*window);
+    for (const auto& [key, owners] : keys)
+        EXPECT_EQ(owners.size(), 1) << key.toStdString() << ": " << owners.join(QStringLiteral(", ")).toStdString();
+    for (const QKeySequence& own : {Sidebar::NewSystemKeys(), Sidebar::ActuatorSearchKeys()})
+        EXPECT_EQ(keys.count(own.toString(QKeySequence::PortableText)), 1u) << own.toString().toStdString();
+    EXPECT_TRUE(sidebar->CreateSystemButton()->toolTip().contains(Sidebar::NewSystemKeys().toString(QKeySequence::NativeText)));
+    EXPECT_TRUE(sidebar->ActuatorSearch()->toolTip().contains(Sidebar::ActuatorSearchKeys().toString(QKeySequence::NativeText)));
+
+    // From the plan, with the systems section collapsed.
+    p.model->SetTabState(TabState::InsertSensor);
+    ASSERT_FALSE(sidebar->ViewModel()->SystemsExpanded());
+    QTest::keyClick(canvas, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(sidebar->ViewModel()->SystemsExpanded());
+    EXPECT_TRUE(sidebar->ViewModel()->ShowNewSystemForm());
+    EXPECT_TRUE(sidebar->NewSystemNameBox()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), sidebar->NewSystemNameBox());
+    EXPECT_TRUE(saveEvidence(*window, QStringLiteral("project-page-new-system-by-key")));
+
+    // The search key does nothing from the plan; from the sidebar it focuses the search and opens its section.
+    canvas->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(canvas, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    EXPECT_NE(QApplication::focusWidget(), sidebar->ActuatorSearch()->TextBox());
+    EXPECT_FALSE(sidebar->ViewModel()->ActuatorExpanded());
+    sidebar->NewSystemNameBox()->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(sidebar->NewSystemNameBox(), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(sidebar->ViewModel()->ActuatorExpanded());
+    EXPECT_EQ(QApplication::focusWidget(), sidebar->ActuatorSearch()->TextBox());
+
+    // In the viewer there is no form to open.
+    sidebar->ViewModel()->setShowNewSystemForm(false);
+    std::dynamic_pointer_cast<ProjectInfo>(p.svc<IProjectInfo>())->SetInViewerMode(true);
+    QCoreApplication::processEvents();
+    QTest::keyClick(canvas, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(sidebar->ViewModel()->ShowNewSystemForm());
+}
+
+// Below the floor strip's compact width the page keeps the plan in view: the sidebar at its least width and
+// without its resize handle, the project button without its caption; wider again, the user's sidebar width is
+// back. Every text stays whole, in German and in English, with the drawer open below the plan.
+TEST(VisualTest, ANarrowWindowKeepsThePlanInViewInBothLanguages)
+{
+    for (const QLocale::Language language : {QLocale::German, QLocale::English}) {
+        InterfaceLanguage shown(language);
+        const QString tag = language == QLocale::German ? QStringLiteral("de") : QStringLiteral("en");
+        PageFixture p([](IAppSettings& s) { s.Set(QStringLiteral("SidebarUserWidth"), 400.0); });
+        ASSERT_TRUE(p.page && p.model);
+        auto* drawer = p.page->findChild<Drawer*>();
+        ASSERT_TRUE(drawer);
+        auto types = p.svc<IElementTypeRepository>();
+        runSync(p.svc<ICreateElementService>()->CreateElementInDrawer(types->Sensortypes().toVector().front()->Identifier()));
+        p.model->SetTabState(TabState::InsertActor);
+        p.model->SetShowDrawer(true);
+        ASSERT_TRUE(waitFor([&] { return !drawer->IsSliding() && drawer->ViewModel()->VMElementsInDrawer().Count() == 1; }));
+        struct Case
+        {
+            int width;
+            bool compact;
+        };
+        // The main window's least width, just below and at the compact width, and its default width.
+        const Case cases[] = {{640, true}, {849, true}, {850, false}, {1280, false}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(tag.toStdString() + " " + std::to_string(c.width));
+            p.f.window()->resize(c.width, 800);
+            for (int i = 0; i < 3; ++i)
+                QCoreApplication::processEvents();
+            EXPECT_EQ(p.model->CompactMode(), c.compact);
+            EXPECT_EQ(p.page->SidebarColumn()->width(), c.compact ? 223 : 400);
+            EXPECT_EQ(p.page->SidebarResizeHandle()->isVisible(), !c.compact);
+            EXPECT_EQ(p.model->SidebarUserWidth(), 400);
+            EXPECT_EQ(p.page->BackstageButton()->toolButtonStyle(),
+                      c.compact ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+            // A narrow window leaves the plan at least a third of its width.
+            if (c.compact) {
+                EXPECT_GE(p.page->Canvas()->width() * 3, c.width);
+            }
+            EXPECT_EQ(drawer->height(), 96);
+            const QStringList problems = TextFit::Problems(*p.page);
+            EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(saveEvidence(*p.f.window(), QStringLiteral("project-page-%1-%2").arg(c.width).arg(tag)));
+        }
     }
 }

@@ -329,8 +329,26 @@ TEST(ProjectRulesTest, ElementsInDrawerRule)
          },
          {"3 Elemente in der Schublade @ Schublade"},
          {"3 elements in drawer @ Drawer"}},
+        {"one element in the drawer",
+         [](CheckerFixture& f) { f.model.floors->MoveElementToDrawer(f.actuator(QStringLiteral("1")), f.model.zones.get()); },
+         {"1 Element in der Schublade @ Schublade"},
+         {"1 element in drawer @ Drawer"}},
         {"empty drawer", [](CheckerFixture& f) { f.actuator(QStringLiteral("4")); }, {}, {}},
     });
+    {
+        // Emptied, the drawer has nothing to say any more.
+        CheckerFixture f;
+        auto parked = f.actuator(QStringLiteral("1"));
+        f.model.floors->MoveElementToDrawer(parked, f.model.zones.get());
+        auto checker = f.checker({f.rule<ElementsInDrawerRule>()});
+        runSync(checker->Refresh());
+        ASSERT_EQ(checker->ProjectErrors().Count(), 1);
+        f.model.floors->MoveElementFromDrawerToFloor(f.model.zones.get(), f.model.elements.get(), parked, f.floor,
+                                                     QVector2D(100, 100));
+        runSync(checker->Refresh());
+        EXPECT_EQ(checker->ProjectErrors().Count(), 0);
+        checker->Dispose();
+    }
     CheckerFixture f;
     f.model.floors->MoveElementToDrawer(f.actuator(QStringLiteral("1")), f.model.zones.get());
     auto checker = f.checker({f.rule<ElementsInDrawerRule>(), f.rule<ElementPropertiesAlarmStateRule>()});

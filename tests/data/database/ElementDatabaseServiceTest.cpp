@@ -337,3 +337,23 @@ TEST(ElementDatabaseServiceTest, FailedPositionWriteIsReportedAndFreesTheLock)
     EXPECT_EQ(file.db->transactions, before);
     EXPECT_EQ(file.rows(QStringLiteral("SELECT COUNT(*) FROM PlanElements")), QStringList{"1"});
 }
+
+// Parents that form a ring would leave its elements without a top-level element to show them by: the link that
+// closes the ring is left out, every element is loaded, and the log says which.
+TEST(ElementDatabaseServiceTest, AParentRingIsBrokenAndEveryElementLoaded)
+{
+    ElementFile file;
+    std::vector<std::shared_ptr<Sensor>> ring;
+    for (int i = 0; i < 3; ++i) {
+        ring.push_back(std::make_shared<Sensor>(file.smoke));
+        runSync(file.repository->AddElement(ring.back(), true, true));
+    }
+    for (int i = 0; i < 3; ++i)
+        file.database->ExecuteQueryRaw(QStringLiteral("UPDATE PlanElements SET Parent = %1 WHERE Id = %2;")
+                                           .arg(id(*ring[std::size_t((i + 1) % 3)]), id(*ring[std::size_t(i)])));
+
+    // One of them heads the chain of the other two.
+    EXPECT_EQ(file.load().size(), 1u);
+    EXPECT_EQ(file.repository->GetSensorsAndChildSensors().size(), 3u);
+    EXPECT_TRUE(file.logger->contains(QStringLiteral("which descends from it; it is loaded without parent")));
+}

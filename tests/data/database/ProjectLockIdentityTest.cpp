@@ -82,3 +82,37 @@ TEST(ProjectLockIdentity, EveryNameOfAnOpenProjectMeetsItsLock)
     ProjectFile throughTheHardLink(folder.filePath(QStringLiteral("Copy.vanrik")));
     EXPECT_EQ(throughTheHardLink.initialize(), 305);
 }
+
+// A hard link in another folder has a lock file of its own there; the registry of open projects by device and inode
+// meets it anyway: the second open is refused in either order, changes nothing and cannot unlock, and the project
+// opens under either name once the first has let go.
+TEST(ProjectLockIdentity, AHardLinkInAnotherFolderMeetsTheOpenProject)
+{
+    QTemporaryDir disk(QDir::current().filePath(QStringLiteral("disk-XXXXXX")));
+    ASSERT_TRUE(disk.isValid());
+    const QDir root(disk.path());
+    ASSERT_TRUE(root.mkpath(QStringLiteral("p")) && root.mkpath(QStringLiteral("q")));
+    const QString real = root.filePath(QStringLiteral("p/Werk.vanrik"));
+    const QString hard = root.filePath(QStringLiteral("q/Hard.vanrik"));
+    makeProjectFile(real, 305, {QStringLiteral("INSERT INTO Floors (ShortName) VALUES ('EG');")});
+    ASSERT_EQ(::link(QFile::encodeName(real).constData(), QFile::encodeName(hard).constData()), 0);
+
+    for (bool realFirst : {true, false}) {
+        SCOPED_TRACE(realFirst ? "real name first" : "hard link first");
+        const QString first = realFirst ? real : hard;
+        const QString second = realFirst ? hard : real;
+        {
+            ProjectFile holder(first);
+            ASSERT_EQ(holder.initialize(), 305);
+            const QByteArray held = fileHash(real);
+            ProjectFile intruder(second);
+            EXPECT_THROW(intruder.initialize(), DatabaseFileLockedException);
+            EXPECT_FALSE(intruder.db->DeleteLockFile());
+            intruder.db->Dispose();
+            EXPECT_EQ(fileHash(real), held);
+            EXPECT_TRUE(lockFilesIn(QFileInfo(second).absolutePath()).isEmpty());
+        }
+        ProjectFile after(second);
+        EXPECT_EQ(after.initialize(), 305);
+    }
+}

@@ -226,6 +226,12 @@ TEST(ProjectOpening, UnsupportedFeaturesAreRefusedBeforeAnythingIsWritten)
          {QStringLiteral("INSERT INTO Floors (Id) VALUES (1), (2);"), QStringLiteral("INSERT INTO PlanElements (Id) VALUES (1);"),
           QStringLiteral("INSERT INTO PlanElementLocation (PlanElementId, FloorId) VALUES (1, 1), (1, 2);")},
          true},
+        // A position on a floor that is not there is a dangling row the load skips, not a second floor.
+        {305,
+         {QStringLiteral("PRAGMA foreign_keys = OFF;"), QStringLiteral("INSERT INTO Floors (Id) VALUES (1);"),
+          QStringLiteral("INSERT INTO PlanElements (Id) VALUES (1);"),
+          QStringLiteral("INSERT INTO PlanElementLocation (PlanElementId, FloorId) VALUES (1, 1), (1, 77);")},
+         false},
     };
     for (const auto& c : cases) {
         QTemporaryDir dir;
@@ -252,7 +258,7 @@ TEST(ProjectOpening, AFailedMigrationLeavesTheFileAtItsVersion)
     const QString path = makeCurrentFile(dir);
     auto db = std::make_unique<ProjectDatabase>(std::make_shared<SchemaWithBrokenMigration>(), nullptr);
     db->Configure(path, true, -1, false, true, false, {}, QStringLiteral(".vanrik"), kProjectExtensions);
-    EXPECT_THROW(runSync(db->Initialize()), SQLiteException);
+    EXPECT_THROW(runSync(db->Initialize()), ProjectFileDamagedException);
     EXPECT_FALSE(db->InTransaction());
     EXPECT_EQ(db->ExecuteCountQuery(QStringLiteral("PRAGMA foreign_keys;")), 1);
     db.reset();
@@ -347,4 +353,151 @@ TEST(ProjectOpening, ANewProjectReplacesAFileOnlyWhenComplete)
         else
             EXPECT_EQ(fileHash(path), before);
     }
+}
+
+namespace {
+// A database of another application: its own tables, written by the SQLite shell.
+void makeForeignDatabase(const QString& path, const QString& extra = QString())
+{
+    sqliteCli(path, QStringLiteral("CREATE TABLE Kunden (Id INTEGER PRIMARY KEY, Name TEXT); "
+                                   "INSERT INTO Kunden (Name) VALUES ('Meier'); ") + extra);
+}
+} // namespace
+
+// Nothing of the project schema goes into a file that holds no project: an empty file, an SQLite database without
+// tables, another application's database (also one whose version and id say something else). It is refused as
+// not a project file, also when the user chose to continue with a foreign file, and stays as it was, no backup made.
+TEST(ProjectOpening, FilesThatHoldNoProjectAreRefusedAndLeftAlone)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(const QString&)> make;
+    } cases[] = {
+        {"empty file", [](const QString& path) { writeFile(path, QByteArray()); }},
+        {"database without tables", [](const QString& path) { sqliteCli(path, QStringLiteral("CREATE TABLE x (a); DROP TABLE x;")); }},
+        {"another application's database", [](const QString& path) { makeForeignDatabase(path); }},
+        {"another application's database with a version",
+         [](const QString& path) { makeForeignDatabase(path, QStringLiteral("PRAGMA user_version = 7; PRAGMA application_id = 99;")); }},
+    };
+    for (const auto& c : cases) {
+        for (const bool continued : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (continued ? ", continued" : ""));
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("Fremd.vanrik"));
+            c.make(path);
+            const QByteArray before = fileHash(path);
+            {
+                ProjectFile project(path);
+                EXPECT_THROW(project.initialize(continued), NotAProjectFileException);
+            }
+            {
+                ProjectFile viewer(path, true);
+                EXPECT_THROW(viewer.initialize(continued), NotAProjectFileException);
+            }
+            EXPECT_EQ(fileHash(path), before);
+            EXPECT_EQ(filesIn(dir), QStringList{QStringLiteral("Fremd.vanrik")});
+        }
+    }
+}
+
+// A project file touched by another tool (its application id changed) still opens once the user continues.
+TEST(ProjectOpening, AProjectWithAForeignIdOpensWhenContinued)
+{
+    QTemporaryDir dir;
+    const QString path = makeCurrentFile(dir);
+    sqliteCli(path, QStringLiteral("PRAGMA application_id = 42; CREATE TABLE Notizen (x);"));
+    {
+        ProjectFile project(path);
+        EXPECT_THROW(project.initialize(), DatabaseModifiedWithUnsupportedException);
+    }
+    ProjectFile project(path);
+    EXPECT_EQ(project.initialize(true), 305);
+}
+
+// A backup never replaces another: a second one in the same second, or one whose name a kill left reserved, gets a
+// name of its own; the newest one beside a file is the one with the latest time stamp and number.
+TEST(ProjectOpening, BackupsGetNamesOfTheirOwn)
+{
+    QTemporaryDir dir;
+    const QString path = makeCurrentFile(dir);
+    ProjectFile project(path);
+    project.clock->setUtc(DateTime(2025, 3, 1, 9, 0, 0, 0, DateTimeKind::Utc));
+    ASSERT_EQ(project.initialize(), 305);
+    const QString first = runSync(project.db->Backup());
+    EXPECT_EQ(first, dir.filePath(QStringLiteral("Plant 2025-03-01 10-00-00.vanrik")));
+    const QByteArray firstContent = fileHash(first);
+    project.db->ExecuteQueryRaw(QStringLiteral("INSERT INTO Floors (ShortName) VALUES ('OG');"));
+    const QString second = runSync(project.db->Backup());
+    EXPECT_EQ(second, dir.filePath(QStringLiteral("Plant 2025-03-01 10-00-00 (2).vanrik")));
+    EXPECT_EQ(fileHash(first), firstContent);
+    EXPECT_EQ(sqliteCli(second, QStringLiteral("SELECT count(*) FROM Floors;")), QStringLiteral("2"));
+    EXPECT_EQ(project.db->NewestBackupOf(path), second);
+    // An older stamp with a higher number, and an empty file, are not the newest.
+    writeFile(dir.filePath(QStringLiteral("Plant 2025-02-01 10-00-00 (5).vanrik")), "SQLite");
+    writeFile(dir.filePath(QStringLiteral("Plant 2026-01-01 10-00-00.vanrik")), QByteArray());
+    EXPECT_EQ(project.db->NewestBackupOf(path), second);
+}
+
+// A migration either reaches the current version whole or leaves the file exactly as it was; the failure says the
+// file is damaged and names the backup made before. A failing step, a step that leaves rows pointing nowhere, and a
+// file that lacks a table its steps never touch all end so, and no copy is left behind.
+TEST(ProjectOpening, AMigrationCompletesOrLeavesTheFileAsItWas)
+{
+    const struct
+    {
+        const char* name;
+        int version;
+        QStringList damage;
+    } cases[] = {
+        {"a sensor of no element", 111,
+         {QStringLiteral("PRAGMA foreign_keys = OFF;"),
+          QStringLiteral("INSERT INTO Sensors (Id, PlanElementId) VALUES (4242, 99999);")}},
+        {"no sensor table", 111, {QStringLiteral("PRAGMA foreign_keys = OFF;"), QStringLiteral("DROP TABLE Sensors;")}},
+        {"a column a step removes is gone", 16, {QStringLiteral("ALTER TABLE Actors DROP COLUMN TriggerDelay;")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir disk(QDir::current().filePath(QStringLiteral("disk-XXXXXX")));
+        const QString path = disk.filePath(QStringLiteral("Alt.vanrik"));
+        makeProjectFile(path, c.version, QStringList{QStringLiteral("INSERT INTO Floors (ShortName) VALUES ('EG');")} + c.damage);
+        const QByteArray before = fileHash(path);
+        QString backup;
+        {
+            ProjectFile project(path);
+            try {
+                project.initialize();
+                ADD_FAILURE() << "opened";
+            } catch (const ProjectFileDamagedException& e) {
+                backup = e.BackupPath();
+            }
+            EXPECT_FALSE(project.db->InTransaction());
+        }
+        EXPECT_EQ(fileHash(path), before);
+        ASSERT_FALSE(backup.isEmpty());
+        EXPECT_EQ(sqliteCli(backup, QStringLiteral("PRAGMA user_version;")), QString::number(c.version));
+        EXPECT_EQ(filesIn(disk), (QStringList{QStringLiteral("Alt 2025-01-01 13-00-00.vanrik"), QStringLiteral("Alt.vanrik")}));
+    }
+}
+
+// A current file that lacks a table or column of its version is damaged, and the newest backup beside it is named.
+TEST(ProjectOpening, AFileMissingPartsOfItsVersionIsDamaged)
+{
+    QTemporaryDir dir;
+    const QString path = makeCurrentFile(dir);
+    ASSERT_TRUE(QFile::copy(path, dir.filePath(QStringLiteral("Plant 2025-03-01 10-00-00.vanrik"))));
+    sqliteCli(path, QStringLiteral("PRAGMA foreign_keys = OFF; ALTER TABLE Zones DROP COLUMN AdditionalDescription; "
+                                   "DROP TABLE Comments;"));
+    const QByteArray before = fileHash(path);
+    ProjectFile project(path);
+    try {
+        project.initialize();
+        ADD_FAILURE() << "opened";
+    } catch (const ProjectFileDamagedException& e) {
+        EXPECT_EQ(e.BackupPath(), dir.filePath(QStringLiteral("Plant 2025-03-01 10-00-00.vanrik")));
+        EXPECT_TRUE(e.message().contains(QStringLiteral("comments"))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("zones.additionaldescription"))) << e.message().toStdString();
+    }
+    project.db->Dispose();
+    EXPECT_EQ(fileHash(path), before);
 }

@@ -7,6 +7,7 @@
 #include "opendocument/OpenDocument.h"
 
 #include <QHash>
+#include <functional>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -25,9 +26,13 @@ class MapSettings : public FakeAppSettings
 {
 public:
     QHash<QString, std::any> values;
+    // Called on every read, on the reading thread (to see where and how often the exporters read).
+    std::function<void(const QString& key)> onRead;
 
     std::any GetValue(const QString& key, const SettingType&, std::any fallback) override
     {
+        if (onRead)
+            onRead(key);
         const auto it = values.constFind(key);
         return it == values.constEnd() ? fallback : *it;
     }

@@ -53,10 +53,19 @@ TEST(CsvWriterTest, QuotesOnlyWhereAFieldWouldOtherwiseBreak)
         // Single line feeds and carriage returns are quoted too: a multi-line text never splits a record.
         {QStringLiteral("a\nb"), QStringLiteral("\"a\nb\"")},
         {QStringLiteral("a\rb"), QStringLiteral("\"a\rb\"")},
-        // Values the list import reads back stay as they are.
-        {QStringLiteral("=1+2"), QStringLiteral("=1+2")},
+        // A field a spreadsheet program would run as a formula is shown as text; plain numbers stay numbers.
+        {QStringLiteral("=1+2"), QStringLiteral("\"'=1+2\"")},
+        {QStringLiteral("+49 30 1234"), QStringLiteral("\"'+49 30 1234\"")},
+        {QStringLiteral("-A1"), QStringLiteral("\"'-A1\"")},
+        {QStringLiteral("@x"), QStringLiteral("\"'@x\"")},
+        {QStringLiteral("\tx"), QStringLiteral("\"'\tx\"")},
+        {QStringLiteral("\rx"), QStringLiteral("\"'\rx\"")},
+        {QStringLiteral("=\"a\";b"), QStringLiteral("\"'=\"\"a\"\";b\"")},
+        {QStringLiteral("-"), QStringLiteral("\"'-\"")},
         {QStringLiteral("-2"), QStringLiteral("-2")},
-        {QStringLiteral("@x"), QStringLiteral("@x")},
+        {QStringLiteral("+3"), QStringLiteral("+3")},
+        {QStringLiteral("-3,5"), QStringLiteral("-3,5")},
+        {QStringLiteral("-0.25"), QStringLiteral("-0.25")},
         {QStringLiteral("in der Mitte"), QStringLiteral("in der Mitte")},
     };
     for (const auto& c : cases)
@@ -83,7 +92,10 @@ TEST(CsvWriterTest, EveryFieldComesBackWholeThroughPythonsReader)
     EXPECT_TRUE(bytes.endsWith("\r\n"));
     const CsvRows rows = readCsvWithPython(bytes);
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0], fields);
+    // The formula comes back as the text the spreadsheet program shows for it.
+    std::vector<QString> expected = fields;
+    expected[8] = QStringLiteral("'=SUM(A1)");
+    EXPECT_EQ(rows[0], expected);
     EXPECT_EQ(rows[1], (std::vector<QString>{QString(), QStringLiteral("last")}));
 }
 
@@ -185,4 +197,21 @@ TEST(GenerateCSVTest, EveryEntryPointNeedsTheRepository)
             EXPECT_EQ(e.paramName(), QStringLiteral("repo"));
         }
     }
+}
+
+// A sensor numbered "=1+2" opened in a spreadsheet program is the text, not 3; a number stays a number.
+TEST(GenerateCSVTest, FieldsThatWouldRunAsFormulasAreWrittenAsText)
+{
+    MatrixProject p;
+    auto smoke = p.sensorKind(QStringLiteral("RM"), QStringLiteral("Rauchmelder"));
+    p.place<Sensor>(smoke, QStringLiteral("=1+2"), 10, QStringLiteral("@Alarm"));
+    p.place<Sensor>(smoke, QStringLiteral("-3"), 20, QStringLiteral("Alarm"));
+    const QByteArray bytes = written([&](QIODevice& d) { GenerateCSV::ExportSensorList(p.model.elements.get(), d); });
+    EXPECT_TRUE(bytes.contains("\r\n\"'=1+2\";")) << bytes.toStdString();
+    const CsvRows rows = readCsvWithPython(bytes);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1][0], QStringLiteral("'=1+2"));
+    EXPECT_EQ(rows[1][7], QStringLiteral("'@Alarm"));
+    EXPECT_EQ(rows[2][0], QStringLiteral("-3"));
+    EXPECT_EQ(rows[2][7], QStringLiteral("Alarm"));
 }

@@ -4,6 +4,11 @@
 
 #include "data/export/PruefplanExporter.h"
 
+#include <QSemaphore>
+#include <QThread>
+#include <QTimer>
+#include <mutex>
+
 using namespace vanrik;
 using namespace vanrik::opendocument;
 using namespace vanrik::test;
@@ -92,6 +97,8 @@ TEST(PruefplanExporterTest, SheetNamesOfScenarios)
     const std::vector<Case> cases{
         {{{{"RM", "1"}}, {{"RM", "1"}}, {{"RM", "1"}}}, {"RM_1", "2_RM_1", "3_RM_1"}},
         {{{{"A", "1"}, {"B", "1"}}, {{"RM:", "1"}}}, {"Sc_001", "RM;_1"}},
+        // Names that differ only in what the file cannot hold are the same name as written.
+        {{{{"RM", "1"}}, {{"RM", "1\u0002"}}, {{"RM", "1\n"}}}, {"RM_1", "2_RM_1", "3_RM_1"}},
         {{{{longType, "1"}}, {{longType, "1"}}}, {QString(31, u'x'), QStringLiteral("2_") + QString(29, u'x')}},
     };
     for (const auto& c : cases) {
@@ -193,6 +200,55 @@ TEST(PruefplanExporterTest, ChildAlarmStatesAreColoured)
     EXPECT_EQ(styleName(sheet->CellAt(early->first, early->second).Style), QStringLiteral("ce1_red"));
     EXPECT_EQ(styleName(sheet->CellAt(late->first, late->second).Style), QStringLiteral("ce1_123456FF"));
     EXPECT_TRUE(document->ContainsStyle(QStringLiteral("ce1_123456FF")));
+}
+
+// A book or plan of a large building takes seconds to build: its sheets are built on a worker, and the UI thread
+// runs its events meanwhile (here the first sheet waits until it has).
+TEST(PruefplanExporterTest, BooksAndPlansAreBuiltOnAWorkerWhileTheUiThreadRuns)
+{
+    LanguageScope german(QLocale::German);
+    PlanProject p;
+    p.zone(QStringLiteral("Halle"), 0, VanrikColor(0x33, 0x66, 0x99, 0xFF));
+    p.threeScenarios();
+    p.settings.values.insert(QStringLiteral("CreatorCompanyName"), NText(QStringLiteral("Planungsbüro")));
+    std::vector<std::pair<const char*, std::unique_ptr<MatrixExporter>>> exporters;
+    exporters.emplace_back("book", p.book());
+    exporters.emplace_back("plan", p.plan());
+    for (auto& [name, exporter] : exporters) {
+        SCOPED_TRACE(name);
+        std::mutex lock;
+        QStringList order;
+        bool readOnTheUiThread = false;
+        QSemaphore uiRan;
+        p.settings.onRead = [&](const QString& key) {
+            if (key != u"CreatorCompanyName")
+                return;
+            if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
+                readOnTheUiThread = true;
+                return;
+            }
+            // A bounded wait: were this the UI thread, its event could never come.
+            if (uiRan.tryAcquire(1, 10000))
+                uiRan.release();
+            std::lock_guard guard(lock);
+            order << QStringLiteral("sheet");
+        };
+        QTimer::singleShot(0, [&] {
+            {
+                std::lock_guard guard(lock);
+                order << QStringLiteral("ui");
+            }
+            uiRan.release();
+        });
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        runSync(exporter->CreateExportDocument(&buffer));
+        p.settings.onRead = nullptr;
+        EXPECT_FALSE(readOnTheUiThread);
+        ASSERT_GE(order.size(), 2);
+        EXPECT_EQ(order.front(), QStringLiteral("ui")) << order.join(u' ').toStdString();
+        EXPECT_TRUE(buffer.data().startsWith("PK"));
+    }
 }
 
 class PruefplanLibreOfficeTest : public SpreadsheetProgramTest

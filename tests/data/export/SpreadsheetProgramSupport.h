@@ -4,6 +4,7 @@
 #include "common/PythonCsv.h"
 #include "common/SourcePaths.h"
 #include "MatrixFixtures.h"
+#include "opendocument/XmlCharacters.h"
 
 #include <QDir>
 #include <QFile>
@@ -139,8 +140,9 @@ protected:
                     const QString back = std::size_t(y) < csv.size() && std::size_t(x) < csv[std::size_t(y)].size()
                         ? csv[std::size_t(y)][std::size_t(x)]
                         : QString();
-                    // The lines as written: empty lines are dropped or trimmed as the cell asks.
-                    EXPECT_EQ(back, c.SplitContentLines().join(u'\n'))
+                    // The lines as written: empty lines are dropped or trimmed as the cell asks, and what XML
+                    // cannot hold is gone.
+                    EXPECT_EQ(back, opendocument::XmlCharacters::Clean(c.SplitContentLines().join(u'\n')))
                         << name.toStdString() << " (" << x << ", " << y << ")";
                     ++checked;
                 }

@@ -10,6 +10,7 @@
 #include "data/service/EditorFixture.h"
 #include "data/viewmodel/ErrorCheckingListVM.h"
 #include "data/viewmodel/ErrorCheckingListViewState.h"
+#include "common/LanguageScope.h"
 #include "platform/UnpackagedStateSaverFactory.h"
 #include "utility/ManualContext.h"
 #include "utility/ManualIntervalTimer.h"
@@ -172,6 +173,30 @@ TEST(ErrorCheckingListVMTest, AnElementFilterShowsOnlyThatObjectsFindingsAlsoAbo
     EXPECT_EQ(names(*vm), (QStringList{"A 1", "state 1"}));
     vm->SetElementFilter(nullptr);
     EXPECT_EQ(vm->BindableProjectErrorsCount(), 3);
+}
+
+// An empty list tells what it is about: the project has findings elsewhere while this zone has none.
+TEST(ErrorCheckingListVMTest, AnEmptyFilteredListSpeaksOfItsObjectNotOfTheProject)
+{
+    LanguageScope german(QLocale::German);
+    ListFixture f;
+    auto other = f.element(QStringLiteral("1"));
+    auto quiet = f.element(QStringLiteral("2"));
+    auto zone = runSync(f.editor.createZone->CreateZone(QVector2D(500, 500), f.editor.model->floors->AllFloors().first()));
+    f.rule->findings = {about(other, QStringLiteral("A"))};
+    f.refresh();
+    struct Case { std::shared_ptr<ISelectable> filter; const char* text; };
+    const Case cases[] = {{nullptr, "Keine Befunde: das Projekt ist in Ordnung."},
+                          {zone, "Keine Befunde zu diesem Auslösebereich."},
+                          {quiet, "Keine Befunde zu diesem Element."}};
+    auto vm = f.list();
+    QStringList changes;
+    ScopedConnection watch = vm->PropertyChanged.connect([&](const QString& name) { changes << name; });
+    for (const Case& c : cases) {
+        vm->SetElementFilter(c.filter);
+        EXPECT_EQ(vm->EmptyText(), QString::fromUtf8(c.text));
+    }
+    EXPECT_EQ(changes.count(QLatin1String(ErrorCheckingListVM::EmptyTextProperty)), 3);
 }
 
 TEST(ErrorCheckingListVMTest, ChangesReachTheListOnlyThroughTheContextAndGoneFindingsLeave)

@@ -4,6 +4,7 @@
 #include "data/database/ProjectDatabase.h"
 #include "data/database/ProjectFileErrors.h"
 #include "data/history/History.h"
+#include "data/service/FixedUserRegion.h"
 #include "data/service/IMessageBoxService.h"
 #include "data/service/ISystemRequirementsChecker.h"
 #include "data/service/IVanrikAnalytics.h"
@@ -125,6 +126,7 @@ protected:
     std::function<void(const OpenProjectMessage&)> onRequest;
     std::shared_ptr<test::StubLogin> login;
     std::shared_ptr<test::StubAvatar> avatar;
+    std::shared_ptr<IUserRegion> region;
 
     void SetUp() override { settings->InitializationTask().get(); }
 
@@ -143,6 +145,7 @@ protected:
         s.heldElsewhere = [this](const QString& path) { return held.contains(path); };
         s.login = login;
         s.avatar = avatar;
+        s.region = region;
         auto vm = std::make_unique<ProjectViewVM>(s);
         vm->OpenProjectNow.connect([this](const OpenProjectMessage& m, bool due) {
             requests.push_back({m, due});
@@ -335,8 +338,34 @@ TEST_F(ProjectViewVMTest, EveryCreationAsksForTheSymbols)
     EXPECT_TRUE(requests[1].message.Quillet);
     ASSERT_EQ(boxes->shown.size(), 4u);
     EXPECT_EQ(boxes->shown[0].title, Resources::Text(u"ProjectViewVM_IconChoiceTitle"));
-    const MessageBoxStyleOptions red{VanrikColor(255, 0, 0, 255), VanrikColor(255, 255, 255, 255)};
+    const MessageBoxStyleOptions red{VanrikColor(255, 0, 0, 255), VanrikColor(255, 255, 255, 255),
+                                     MessageBoxStyleOptions::Button::Secondary};
     EXPECT_EQ(boxes->shown[0].style, red);
+}
+
+// Enter answers with the symbols of the market the installation serves; the question is asked either way.
+TEST_F(ProjectViewVMTest, TheSymbolQuestionDefaultsToTheInstallationsMarket)
+{
+    struct Case
+    {
+        std::shared_ptr<IUserRegion> region;
+        MessageBoxStyleOptions::Button enter;
+    };
+    const Case cases[] = {
+        {std::make_shared<FixedUserRegion>(QStringLiteral("de-CH")), MessageBoxStyleOptions::Button::Primary},
+        {std::make_shared<FixedUserRegion>(QStringLiteral("de-DE")), MessageBoxStyleOptions::Button::Secondary},
+        {nullptr, MessageBoxStyleOptions::Button::Secondary},
+    };
+    for (const Case& c : cases) {
+        region = c.region;
+        boxes->shown.clear();
+        boxes->answers = {MessageBoxResult::No};
+        auto vm = make();
+        runSync(vm->CreateAndOpenProject(project(QStringLiteral("a.vanrik"), false), false));
+        ASSERT_EQ(boxes->shown.size(), 1u);
+        ASSERT_TRUE(boxes->shown[0].style);
+        EXPECT_EQ(boxes->shown[0].style->DefaultButton, c.enter) << (c.region ? c.region->Region().toStdString() : "none");
+    }
 }
 
 TEST_F(ProjectViewVMTest, UsageEventsOnlyWhenAllowed)

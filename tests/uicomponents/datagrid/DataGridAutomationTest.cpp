@@ -1,9 +1,16 @@
 #include "uicomponents/datagrid/DataGridViewFixture.h"
 
+#include "common/LanguageScope.h"
 #include "datagrid/GroupedSource.h"
+#include "uicomponents/datagrid/DataGridAccessibleFactory.h"
 #include "uicomponents/datagrid/DataGridCellAutomationPeer.h"
+#include "uicomponents/datagrid/DataGridColumnHeaderAutomationPeer.h"
+#include "uicomponents/datagrid/DataGridDetailsPresenterAutomationPeer.h"
 #include "uicomponents/datagrid/DataGridGroupItemAutomationPeer.h"
 #include "uicomponents/datagrid/DataGridItemAutomationPeer.h"
+#include "uicomponents/datagrid/DataGridRowAutomationPeer.h"
+#include "uicomponents/datagrid/DataGridRowGroupHeaderAutomationPeer.h"
+#include "uicomponents/datagrid/DataGridRowHeaderAutomationPeer.h"
 #include "uicomponents/datagrid/DataGridView.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +28,53 @@ class DataGridAutomationTest : public DataGridViewFixture
 {
 protected:
     QAccessibleInterface* table() { return QAccessible::queryAccessibleInterface(&view); }
+};
+
+// What the platform's accessibility would have sent, while a test listens like a screen reader.
+struct RecordedEvent
+{
+    QAccessible::Event type;
+    QAccessible::Role role;
+    int row;
+    int column;
+};
+std::vector<RecordedEvent> g_recordedEvents;
+
+class ListeningReader
+{
+public:
+    ListeningReader()
+    {
+        g_recordedEvents.clear();
+        setAccessibilityEventSink([](QAccessibleEvent& event) {
+            QAccessibleInterface* target = event.accessibleInterface();
+            QAccessibleTableCellInterface* cell = target ? target->tableCellInterface() : nullptr;
+            g_recordedEvents.push_back({event.type(), target ? target->role() : QAccessible::NoRole,
+                                        cell ? cell->rowIndex() : -1, cell ? cell->columnIndex() : -1});
+        });
+    }
+    ~ListeningReader() { setAccessibilityEventSink({}); }
+    std::vector<std::pair<int, int>> focusedCells() const
+    {
+        std::vector<std::pair<int, int>> cells;
+        for (const RecordedEvent& e : g_recordedEvents)
+            if (e.type == QAccessible::Focus && e.role == QAccessible::Cell)
+                cells.emplace_back(e.row, e.column);
+        return cells;
+    }
+};
+
+// Records that count how often the grid asks how many there are.
+class CountingRecordList : public RecordList
+{
+public:
+    using RecordList::RecordList;
+    int Count() const override
+    {
+        ++counted;
+        return RecordList::Count();
+    }
+    mutable int counted = 0;
 };
 
 } // namespace
@@ -128,7 +182,7 @@ TEST_F(DataGridAutomationTest, SelectionThroughItemPeersAndItsAnnouncements)
     peer.IsListening = [](AutomationEvent) { return true; };
     std::vector<AutomationEventRecord> events;
     ScopedConnection recording = peer.EventRaised.connect([&](const AutomationEventRecord& r) {
-        if (r.Event != AutomationEvent::ScrollPropertyChanged)
+        if (r.Event != AutomationEvent::ScrollPropertyChanged && r.Event != AutomationEvent::FocusChanged)
             events.push_back(r);
     });
     DataGridItemAutomationPeer& first = peer.GetOrCreateItemPeer(list->GetAt(0));
@@ -178,4 +232,176 @@ TEST_F(DataGridAutomationTest, InvokingACellEditsItAndInvokingItAgainCommits)
     EXPECT_EQ(view.grid().EditingColumnIndex(), -1);
     EXPECT_EQ(invoked, 2);
     EXPECT_EQ(messageOf([&] { cell.RemoveFromSelection(); }), QStringLiteral("Cannot perform the operation."));
+}
+
+TEST_F(DataGridAutomationTest, EveryMoveOfTheCurrentCellFocusesTheNewCellForAReader)
+{
+    fill(20, 3);
+    view.setFocus();
+    QApplication::setActiveWindow(&view);
+    settle();
+    ASSERT_TRUE(view.hasFocus());
+    ASSERT_TRUE(table());
+    view.automationPeer().IsListening = [](AutomationEvent) { return true; };
+    ListeningReader reader;
+    const std::vector<std::pair<int, int>> expected{{1, 0}, {1, 1}, {2, 1}, {2, 2}};
+    for (const int key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Right})
+        QTest::keyClick(&view, Qt::Key(key));
+    settle();
+    EXPECT_EQ(reader.focusedCells(), expected);
+    // The table names its current cell as the one in focus.
+    QAccessibleInterface* focus = table()->focusChild();
+    ASSERT_TRUE(focus && focus->tableCellInterface());
+    EXPECT_EQ(focus->tableCellInterface()->rowIndex(), 2);
+    EXPECT_EQ(focus->tableCellInterface()->columnIndex(), 2);
+    const auto current = std::count_if(g_recordedEvents.begin(), g_recordedEvents.end(), [](const RecordedEvent& e) {
+        return e.type == QAccessible::ActiveDescendantChanged;
+    });
+    EXPECT_EQ(current, 4);
+}
+
+TEST_F(DataGridAutomationTest, CellsNameTheirColumnHeaderAndTheirRowHeaderWhileTheyAreShown)
+{
+    fill(10, 3);
+    QAccessibleTableCellInterface* cell = table()->tableInterface()->cellAt(4, 1)->tableCellInterface();
+    ASSERT_TRUE(cell);
+    const QList<QAccessibleInterface*> columnHeaders = cell->columnHeaderCells();
+    ASSERT_EQ(columnHeaders.size(), 1);
+    EXPECT_EQ(columnHeaders[0]->role(), QAccessible::ColumnHeader);
+    EXPECT_EQ(columnHeaders[0]->text(QAccessible::Name), QStringLiteral("Spalte 2"));
+    EXPECT_EQ(table()->indexOfChild(columnHeaders[0]), 1);
+    EXPECT_TRUE(cell->rowHeaderCells().isEmpty());
+
+    DataGridAutomationPeer& peer = view.automationPeer();
+    EXPECT_EQ(DataGridAutomationPeer::RowOrColumnMajorOrder(), RowOrColumnMajor::RowMajor);
+    ASSERT_TRUE(peer.GetColumnHeaders());
+    EXPECT_EQ(peer.GetColumnHeaders()->size(), 3u);
+    EXPECT_FALSE(peer.GetRowHeaders()) << "none, not an empty list, while row headers are hidden";
+    const DataGridCellAutomationPeer cellPeer(peer, 4, 1);
+    EXPECT_EQ(cellPeer.GetColumnHeaderItems(), view.grid().Columns().Item(1)->HeaderCell());
+    EXPECT_EQ(cellPeer.GetRowHeaderItems(), nullptr);
+    EXPECT_EQ(&cellPeer.ContainingGrid(), &peer);
+
+    view.grid().SetHeadersVisibility(DataGridHeadersVisibility::All);
+    settle();
+    const QList<QAccessibleInterface*> rowHeaders = cell->rowHeaderCells();
+    ASSERT_EQ(rowHeaders.size(), 1);
+    EXPECT_EQ(rowHeaders[0]->role(), QAccessible::RowHeader);
+    EXPECT_EQ(rowHeaders[0]->text(QAccessible::Name), recordOf(list->GetAt(4)).Cells[0]);
+    ASSERT_TRUE(peer.GetRowHeaders());
+    EXPECT_EQ(peer.GetRowHeaders()->front(), &view.grid().DisplayData().GetDisplayedRow(0)->HeaderCell());
+    ASSERT_TRUE(cellPeer.GetRowHeaderItems());
+    view.grid().SetHeadersVisibility(DataGridHeadersVisibility::Row);
+    EXPECT_FALSE(peer.GetColumnHeaders());
+    EXPECT_TRUE(cell->columnHeaderCells().isEmpty());
+}
+
+TEST_F(DataGridAutomationTest, ARowFarOutOfSightReadsItsTextsAndIsFoundByArithmetic)
+{
+    view.grid().Columns().Add(recordColumn(0, DataGridLength(100)));
+    view.grid().Columns().Add(recordColumn(1, DataGridLength(100)));
+    auto records = std::make_shared<CountingRecordList>(makeRecords(15000));
+    list = records;
+    view.grid().SetItemsSource(list);
+    show();
+    QAccessibleTableInterface* t = table()->tableInterface();
+    ASSERT_EQ(t->rowCount(), 15000);
+    ASSERT_FALSE(view.grid().DisplayData().GetDisplayedRow(14000)) << "the row is not realised";
+    QAccessibleInterface* cell = t->cellAt(14000, 1);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->text(QAccessible::Name), recordOf(list->GetAt(14000)).Cells[1]);
+    EXPECT_TRUE(cell->state().offscreen);
+
+    // The child index of the last cell, and the child at that index, without walking the children.
+    QAccessibleInterface* last = t->cellAt(14999, 1);
+    records->counted = 0;
+    const int index = table()->indexOfChild(last);
+    EXPECT_EQ(index, 2 + 14999 * 2 + 1);
+    EXPECT_EQ(table()->child(index), last);
+    EXPECT_LT(records->counted, 40) << "each lookup asks the source a few times, not once per child";
+    EXPECT_EQ(table()->childCount(), 2 + 15000 * 2 + 15000);
+    QAccessibleInterface* row = table()->child(2 + 15000 * 2 + 14000);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->role(), QAccessible::Row);
+    EXPECT_EQ(row->text(QAccessible::Name), recordOf(list->GetAt(14000)).Cells[0]);
+    EXPECT_EQ(table()->indexOfChild(row), 2 + 15000 * 2 + 14000);
+}
+
+TEST_F(DataGridAutomationTest, TheHeaderDescribesItsSortInTheInterfaceLanguage)
+{
+    fill(5, 2);
+    QAccessibleInterface* header = table()->child(0);
+    ASSERT_TRUE(header);
+    EXPECT_TRUE(header->text(QAccessible::Description).isEmpty());
+    const struct
+    {
+        QLocale::Language language;
+        DataGridSortDirection direction;
+        const char* text;
+    } cases[] = {{QLocale::German, DataGridSortDirection::Ascending, "aufsteigend sortiert"},
+                 {QLocale::German, DataGridSortDirection::Descending, "absteigend sortiert"},
+                 {QLocale::English, DataGridSortDirection::Ascending, "sorted ascending"},
+                 {QLocale::English, DataGridSortDirection::Descending, "sorted descending"}};
+    for (const auto& c : cases) {
+        InterfaceLanguage language(c.language);
+        view.grid().Columns().Item(0)->SetSortDirection(c.direction);
+        EXPECT_EQ(header->text(QAccessible::Description), QString::fromUtf8(c.text)) << c.text;
+    }
+}
+
+TEST_F(DataGridAutomationTest, RowsHeadersGroupHeadersAndDetailsHaveTheirOwnPeers)
+{
+    fill(5, 2);
+    DataGridAutomationPeer& peer = view.automationPeer();
+    auto row = view.grid().DisplayData().GetDisplayedRow(2);
+    ASSERT_TRUE(row);
+    const DataGridRowAutomationPeer rowPeer(peer, *row);
+    EXPECT_EQ(rowPeer.ControlType(), AutomationControlType::DataItem);
+    EXPECT_EQ(rowPeer.ClassName(), QStringLiteral("DataGridRow"));
+    EXPECT_EQ(rowPeer.Name(), recordOf(list->GetAt(2)).Cells[0]);
+    EXPECT_EQ(rowPeer.GetChildren().size(), 2u);
+    EXPECT_EQ(rowPeer.GetChildren()[1].Name(), recordOf(list->GetAt(2)).Cells[1]);
+    // A row's events are its item's once the item has a peer.
+    EXPECT_EQ(rowPeer.EventsSource(), nullptr);
+    DataGridItemAutomationPeer& item = peer.GetOrCreateItemPeer(list->GetAt(2));
+    EXPECT_EQ(rowPeer.EventsSource(), &item);
+
+    row->HeaderCell().SetContent(QStringLiteral("3"));
+    const DataGridRowHeaderAutomationPeer headerPeer(row->HeaderCell());
+    EXPECT_EQ(headerPeer.ControlType(), AutomationControlType::HeaderItem);
+    EXPECT_EQ(headerPeer.ClassName(), QStringLiteral("DataGridRowHeader"));
+    EXPECT_EQ(headerPeer.Name(), QStringLiteral("3"));
+    EXPECT_FALSE(headerPeer.IsContentElement());
+
+    const DataGridDetailsPresenterAutomationPeer details(row->DetailsPresenter());
+    EXPECT_EQ(details.ControlType(), AutomationControlType::Custom);
+    EXPECT_EQ(details.ClassName(), QStringLiteral("DataGridDetailsPresenter"));
+    EXPECT_TRUE(details.IsControlElement());
+    EXPECT_FALSE(details.IsContentElement());
+
+    EXPECT_EQ(DataGridCellAutomationPeer(peer, 2, 0).ControlType(), AutomationControlType::Text);
+    EXPECT_EQ(DataGridColumnHeaderAutomationPeer::ControlType(), AutomationControlType::HeaderItem);
+    EXPECT_EQ(DataGridAutomationPeer::ControlType(), AutomationControlType::DataGrid);
+}
+
+TEST_F(DataGridAutomationTest, AGroupHeadersPeerNamesItsGroupAndRaisesThroughTheGroupsPeer)
+{
+    auto column = std::make_shared<DataGridTextColumn>();
+    column->SetHeader(QStringLiteral("Name"));
+    column->SetBinding(DataGridBinding(QStringLiteral("name"), [](const DataItem& item) { return QVariant(nameOf(item)); }));
+    view.grid().Columns().Add(column);
+    auto a = group("A", things("a", 2));
+    view.grid().SetItemsSource(std::make_shared<GroupedView>(std::initializer_list<std::shared_ptr<TestGroup>>{a}));
+    view.setGroupHeaderText([](const DataItem& key) { return nameOf(key); });
+    show();
+    auto element = view.grid().DisplayData().GetDisplayedElement(0);
+    ASSERT_TRUE(element && !element->IsRow());
+    DataGridAutomationPeer& peer = view.automationPeer();
+    const DataGridRowGroupHeaderAutomationPeer headerPeer(peer, static_cast<DataGridRowGroupHeader&>(*element));
+    EXPECT_EQ(headerPeer.ControlType(), AutomationControlType::Group);
+    EXPECT_EQ(headerPeer.ClassName(), QStringLiteral("DataGridRowGroupHeader"));
+    EXPECT_TRUE(headerPeer.Name().startsWith(QStringLiteral("A"))) << headerPeer.Name().toStdString();
+    EXPECT_EQ(headerPeer.EventsSource(), nullptr);
+    DataGridGroupItemAutomationPeer& groupPeer = peer.GetOrCreateGroupPeer(a);
+    EXPECT_EQ(headerPeer.EventsSource(), &groupPeer);
 }

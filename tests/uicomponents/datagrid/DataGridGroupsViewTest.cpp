@@ -150,3 +150,34 @@ TEST_F(DataGridGroupsViewTest, GroupsOpenAndCloseAndASelectedRowShowsItsDetails)
     QDir().mkpath(QStringLiteral("evidence"));
     ASSERT_TRUE(view.grab().save(QStringLiteral("evidence/datagrid-groups.png")));
 }
+
+TEST_F(DataGridGroupsViewTest, AGroupHeaderShowsThePointerOverItAndItsPress)
+{
+    view.resize(600, 400);
+    view.grid().Columns().Add(nameColumn(QStringLiteral("Element"), [](const QString& n) { return n; }));
+    view.setGroupHeaderText([](const DataItem& key) { return nameOf(key); });
+    view.grid().SetItemsSource(std::make_shared<GroupedView>(std::initializer_list<std::shared_ptr<TestGroup>>{
+        group("Erdgeschoss", things("Melder EG-", 2)), group("Keller", things("Melder KG-", 2))}));
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    settle();
+    DataGridRowGroupHeader* header = headerAt(3);
+    ASSERT_TRUE(header);
+    const QPoint at = pointOf(3);
+    const QColor normal = view.viewport()->grab().toImage().pixelColor(at.x() + 200, at.y());
+    QTest::mouseMove(view.viewport(), at);
+    settle();
+    EXPECT_EQ(header->CommonStates().value(0), QStringLiteral("PointerOver"));
+    const QColor over = view.viewport()->grab().toImage().pixelColor(at.x() + 200, at.y());
+    EXPECT_NE(over, normal);
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, at);
+    settle();
+    EXPECT_EQ(header->CommonStates().value(0), QStringLiteral("Pressed"));
+    EXPECT_NE(view.viewport()->grab().toImage().pixelColor(at.x() + 200, at.y()), over);
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, at);
+    settle();
+    EXPECT_EQ(header->CommonStates().value(0), QStringLiteral("PointerOver"));
+    QTest::mouseMove(view.viewport(), pointOf(1));
+    settle();
+    EXPECT_EQ(header->CommonStates().value(0), QStringLiteral("Normal"));
+}

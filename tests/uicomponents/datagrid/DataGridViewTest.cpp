@@ -419,3 +419,48 @@ TEST_F(DataGridViewTest, HundredThousandRowsScrolledToTheMiddle)
 }
 
 } // namespace
+
+TEST_F(DataGridViewTest, TheRowAndCellUnderThePointerShowItAndForgetItWhenThePointerLeaves)
+{
+    fill(40, 3, 120);
+    const auto row = view.grid().DisplayData().GetDisplayedRow(3);
+    ASSERT_TRUE(row);
+    const QRectF cell = *view.cellRect(*row, *view.grid().Columns().Item(1));
+    const QImage before = view.viewport()->grab().toImage();
+    QTest::mouseMove(view.viewport(), cell.center().toPoint());
+    settle();
+    EXPECT_TRUE(row->IsPointerOver());
+    EXPECT_EQ(row->CurrentStates().value(0), QStringLiteral("PointerOver"));
+    ASSERT_TRUE(row->Cells().at(1));
+    EXPECT_TRUE(row->Cells().at(1)->IsPointerOver());
+    EXPECT_EQ(row->Cells().at(1)->CurrentStates().value(0), QStringLiteral("PointerOver"));
+    EXPECT_FALSE(row->Cells().at(0)->IsPointerOver());
+    // The row is tinted, its cell under the pointer a little more; the other rows keep their look.
+    const QImage over = view.viewport()->grab().toImage();
+    const QPoint inRow(int(cell.left()) - 20, int(cell.center().y()));
+    EXPECT_NE(over.pixel(inRow), before.pixel(inRow));
+    EXPECT_NE(over.pixel(cell.center().toPoint() + QPoint(40, 0)), over.pixel(inRow));
+    const QPoint otherRow(inRow.x(), inRow.y() + 3 * int(row->DesiredHeight()));
+    EXPECT_EQ(over.pixel(otherRow), before.pixel(otherRow));
+
+    // Moving to the next row hands the state over; a wheel turn brings other rows under the resting pointer.
+    QTest::mouseMove(view.viewport(), (cell.center() + QPointF(0, row->DesiredHeight())).toPoint());
+    settle();
+    EXPECT_FALSE(row->IsPointerOver());
+    EXPECT_FALSE(row->Cells().at(1)->IsPointerOver());
+    EXPECT_TRUE(view.grid().DisplayData().GetDisplayedRow(4)->IsPointerOver());
+    wheel(QPoint(0, -240)); // turned with the pointer at (200, 200)
+    const DataGridView::HitTest hit = view.hitTest(QPointF(200, 200));
+    const auto shown = view.grid().DisplayData().GetDisplayedRow(hit.Slot);
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->IsPointerOver());
+    int overCount = 0;
+    for (const auto& r : view.grid().DisplayData().GetScrollingRows())
+        overCount += r->IsPointerOver() ? 1 : 0;
+    EXPECT_EQ(overCount, 1);
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&view, &leave);
+    for (const auto& r : view.grid().DisplayData().GetScrollingRows())
+        EXPECT_FALSE(r->IsPointerOver()) << r->Slot();
+}

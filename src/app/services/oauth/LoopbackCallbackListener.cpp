@@ -4,6 +4,7 @@
 #include "utility/Errors.h"
 
 #include <QHostAddress>
+#include <QUrlQuery>
 
 namespace vanrik {
 
@@ -95,8 +96,23 @@ void LoopbackCallbackListener::onReadable(QTcpSocket* socket)
         SendNotFound(socket);
         return;
     }
+    if (!carriesExpectedState(address)) {
+        answer(socket, 400, "Bad Request", FailurePage());
+        return;
+    }
     m_callback = socket;
     m_slot.Complete(address);
+}
+
+bool LoopbackCallbackListener::carriesExpectedState(const QUrl& address) const
+{
+    const QUrlQuery query(address);
+    const QString name = QStringLiteral("state");
+    if (!m_expectedState)
+        return !query.hasQueryItem(name);
+    // One state only: a second one could make the check and the sign-in read different values.
+    const QStringList states = query.allQueryItemValues(name, QUrl::FullyDecoded);
+    return states.size() == 1 && states.front() == *m_expectedState;
 }
 
 void LoopbackCallbackListener::answer(QTcpSocket* socket, int status, const QByteArray& reason, const QByteArray& body)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/services/oauth/CallbackSlot.h"
+#include "utility/NText.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -15,7 +16,9 @@ namespace vanrik {
 
 // The loopback channel of a browser login: an HTTP listener on 127.0.0.1 that waits for the browser's request
 // for the callback path. Every other request gets 404. The browser's callback request stays open until the login
-// knows its outcome, so the browser is told "success" only when the sign-in really succeeded.
+// knows its outcome, so the browser is told "success" only when the sign-in really succeeded. Any local process or
+// web page can reach the port: a callback without the login's state gets the failure page and the listener goes on
+// waiting for the real one.
 class LoopbackCallbackListener
 {
 public:
@@ -32,6 +35,9 @@ public:
     QString Error() const { return m_error; }
     quint16 Port() const;
     void Close();
+
+    // Only a callback whose "state" parameter is exactly this one counts; none: a callback without "state".
+    void ExpectState(NText state) { m_expectedState = std::move(state); }
 
     // The complete address of the callback request, query included. A stop closes the listener and ends the
     // wait with OperationCanceledError.
@@ -52,11 +58,13 @@ private:
     void onReadable(QTcpSocket* socket);
     static void answer(QTcpSocket* socket, int status, const QByteArray& reason, const QByteArray& body);
     static void SendNotFound(QTcpSocket* socket);
+    bool carriesExpectedState(const QUrl& address) const;
 
     std::unique_ptr<QTcpServer> m_server;
     QHash<QTcpSocket*, QByteArray> m_heads;
     QPointer<QTcpSocket> m_callback;
     CallbackSlot m_slot;
+    NText m_expectedState;
     QString m_error;
 };
 

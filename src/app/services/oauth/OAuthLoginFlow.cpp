@@ -15,6 +15,7 @@
 #include "utility/ILogger.h"
 
 #include <QRandomGenerator>
+#include <QUrlQuery>
 
 namespace vanrik {
 
@@ -99,8 +100,15 @@ QCoro::Task<BrowserResult> OAuthLoginFlow::InvokeAsync(BrowserOptions options, s
     } stopTimer{timerDone};
 
     try {
-        if (!m_listener)
+        if (m_listener) {
+            // The callback must carry the state this login's start address sent.
+            const QUrlQuery start(options.StartUrl);
+            const QString name = QStringLiteral("state");
+            m_listener->ExpectState(start.hasQueryItem(name) ? NText(start.queryItemValue(name, QUrl::FullyDecoded))
+                                                             : std::nullopt);
+        } else {
             ListenOnNamedPipeAsync();
+        }
         co_await m_launcher->OpenWebsiteStatic(options.StartUrl);
 
         if (!m_listener) {

@@ -10,7 +10,6 @@
 #include "app/converters/WiringTypeToStringConverter.h"
 #include "app/utility/TextOrEmpty.h"
 #include "app/views/ElementList/ClipboardTemplateColumn.h"
-#include "app/views/ElementList/ElementCellLabel.h"
 #include "app/views/ElementList/TableGrid.h"
 #include "app/views/ExportNavigation.h"
 #include "app/views/ModalPopupWindow.h"
@@ -41,7 +40,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QToolButton>
@@ -53,6 +51,7 @@ namespace vanrik {
 namespace {
 
 using Row = std::shared_ptr<TablePlanElementVM>;
+using TextOfElement = std::function<QString(const PlanElement&)>;
 
 Row rowOf(const DataItem& item)
 {
@@ -149,8 +148,10 @@ NText copyOf(const PlanElement& e)
     return (e.*Get)();
 }
 
+// A column that shows a text made from the row's element: the grid paints it (no widget per cell), cuts it with
+// an ellipsis where the column is too narrow and shows the whole text as tooltip; row copies take the same text.
 std::shared_ptr<DataGridTemplateColumn> labelColumn(const QString& header, const QString& tag, double width,
-                                                    ElementCellLabel::TextOf textOf)
+                                                    TextOfElement textOf)
 {
     auto c = std::make_shared<ClipboardTemplateColumn>(
         [textOf](const DataItem& item) { return textOf(*rowOf(item)->Element()); });
@@ -158,49 +159,21 @@ std::shared_ptr<DataGridTemplateColumn> labelColumn(const QString& header, const
     if (!tag.isEmpty())
         c->SetTag(tag);
     c->SetWidth(DataGridLength(width));
-    c->SetCellTemplate(std::make_shared<DataGridDataTemplate>(
-        [textOf] { return std::shared_ptr<void>(std::make_shared<ElementCellLabel>(textOf)); },
-        [](const std::shared_ptr<void>& content, const DataItem& item) {
-            static_cast<ElementCellLabel*>(content.get())->SetElement(item ? rowOf(item)->Element() : nullptr);
-        }));
+    c->SetDisplaysCellText(true);
+    // A label has no editor of its own; the columns that get one are made writable with it.
+    c->SetIsReadOnly(true);
     return c;
 }
-
-// The element's symbol beside its type and place on the plan.
-class ElementCell : public QWidget
-{
-public:
-    explicit ElementCell(ElementCellLabel::TextOf textOf)
-    {
-        auto* layout = new QHBoxLayout(this);
-        layout->setContentsMargins(6, 0, 0, 0);
-        layout->setSpacing(0);
-        m_symbol = new QLabel(this);
-        m_symbol->setFixedSize(20, 20);
-        m_text = new ElementCellLabel(std::move(textOf), this);
-        m_text->setContentsMargins(6, 0, 6, 0);
-        layout->addWidget(m_symbol);
-        layout->addWidget(m_text, 1);
-    }
-    void SetElement(const std::shared_ptr<PlanElement>& element)
-    {
-        m_symbol->setPixmap(element ? PlanElementIconConverter::TypePixmap(element->ElementType(), 20) : QPixmap());
-        m_text->SetElement(element);
-    }
-
-private:
-    QLabel* m_symbol;
-    ElementCellLabel* m_text;
-};
 
 // A combo cell of key/label pairs: the label shows the value, the editor writes a user's pick to the row.
 std::shared_ptr<DataGridTemplateColumn> comboColumn(const QString& header, const QString& tag, double width,
                                                     const QList<BindableKeyValuePair>& options,
-                                                    ElementCellLabel::TextOf textOf,
+                                                    TextOfElement textOf,
                                                     std::function<qint32(const TablePlanElementVM&)> get,
                                                     std::function<void(TablePlanElementVM&, qint32)> set)
 {
     auto c = labelColumn(header, tag, width, textOf);
+    c->SetIsReadOnly(false);
     c->SetCellEditingTemplate(std::make_shared<DataGridDataTemplate>(
         [options] {
             auto combo = std::make_shared<QComboBox>();
@@ -270,7 +243,6 @@ PropertiesTableWindow::PropertiesTableWindow(QWidget* parent) : Page(parent)
 
     m_grid = new DataGridView(this);
     m_grid->setObjectName(QStringLiteral("MainDataGrid"));
-    m_grid->grid().SetSelectionMode(DataGridSelectionMode::Single);
     layout->addWidget(m_grid, 1);
     buildColumns();
     // The element and its number stay in sight while the wide table scrolls sideways.
@@ -279,14 +251,12 @@ PropertiesTableWindow::PropertiesTableWindow(QWidget* parent) : Page(parent)
     m_grid->viewport()->installEventFilter(this);
 
     m_connections.push_back(m_grid->grid().Sorting.connect([this](const DataGridColumnEventArgs& e) { onSorting(e.Column); }));
-    m_connections.push_back(m_grid->grid().SelectionChanged.connect([this](const SelectionChangedEventArgs&) { onSelectionChanged(); }));
-    m_connections.push_back(m_grid->grid().CopyingRowClipboardContent.connect([](DataGridRowClipboardEventArgs& row) {
-        if (row.IsColumnHeadersRow)
-            return;
-        for (DataGridClipboardCellContent& cell : row.ClipboardRowContent)
-            if (const auto* column = dynamic_cast<const ClipboardTemplateColumn*>(cell.Column))
-                cell.Content = column->GetCellText(cell.Item);
+    // The painted cells show the elements as they are now; Qt folds many changes into one repaint.
+    m_connections.push_back(m_vm->ElementChanged.connect([this](const std::shared_ptr<PlanElement>&) {
+        m_grid->viewport()->update();
     }));
+    m_connections.push_back(m_grid->grid().SelectionChanged.connect([this](const SelectionChangedEventArgs&) { onSelectionChanged(); }));
+    m_connections.push_back(TableGrid::CopyLabelTexts(m_grid->grid()));
     onSelectionChanged();
 
     connect(m_showOnPlan, &QToolButton::clicked, this, [this] {
@@ -319,17 +289,17 @@ QString PropertiesTableWindow::Title() const
 void PropertiesTableWindow::buildColumns()
 {
     auto& columns = m_grid->grid().Columns();
-    const ElementCellLabel::TextOf elementText = [](const PlanElement& e) {
+    const TextOfElement elementText = [](const PlanElement& e) {
         const QString type = e.ElementType() ? textOrEmpty(e.ElementType()->Name()) : QString();
         const QString where = e.PrintLocation();
         return where.isEmpty() ? type : type + QStringLiteral(" · ") + where;
     };
+    // The element's symbol beside its type and place on the plan.
     auto element = labelColumn(qtTrId("PropertiesTableWindow_ElementColumn"), QStringLiteral("Type"), 240, elementText);
-    element->SetCellTemplate(std::make_shared<DataGridDataTemplate>(
-        [elementText] { return std::shared_ptr<void>(std::make_shared<ElementCell>(elementText)); },
-        [](const std::shared_ptr<void>& content, const DataItem& item) {
-            static_cast<ElementCell*>(content.get())->SetElement(item ? rowOf(item)->Element() : nullptr);
-        }));
+    element->SetCellDecoration([](const DataItem& item, int side) {
+        const auto& e = rowOf(item)->Element();
+        return e ? PlanElementIconConverter::TypePixmap(e->ElementType(), side) : QPixmap();
+    });
     columns.Add(element);
     columns.Add(textColumn(qtTrId("PropertiesTableWindow_NumberColumn"), QStringLiteral("Number"), 110,
                            &copyOf<&PlanElement::Number>, &PlanElement::setNumber));
@@ -373,6 +343,7 @@ std::shared_ptr<DataGridTemplateColumn> PropertiesTableWindow::makeSystemColumn(
         return system ? system->BeautifulName() : QString();
     };
     auto c = labelColumn(qtTrId("PropertiesTableWindow_SystemColumn"), QStringLiteral("System"), 170, systemName);
+    c->SetIsReadOnly(false);
     PropertiesTableVM* vm = m_vm.get();
     DataGridView* view = m_grid;
     // The editor lists the project's systems; Delete or the close button beside it clears the row's system,
@@ -526,7 +497,11 @@ void PropertiesTableWindow::onSorting(DataGridColumn* column)
     if (!column)
         return;
     const bool ascending = TableGrid::ToggleSortDirection(m_grid->grid(), *column);
+    // The sort makes new rows: the same elements are selected again afterwards.
+    const TableGrid::RowKey key = [](const DataItem& item) -> const void* { return rowOf(item)->Element().get(); };
+    const TableGrid::KeptSelection kept = TableGrid::KeepSelection(m_grid->grid(), key);
     m_vm->SortList(SortKeyFor(TableGrid::TagText(*column)), ascending);
+    TableGrid::RestoreSelection(m_grid->grid(), kept, key);
 }
 
 DataGridColumn* PropertiesTableWindow::ColumnByTag(const QString& tag) const

@@ -1,5 +1,6 @@
 #include "app/views/ElementList/PropertiesTableWindowNavigation.h"
 
+#include "app/AppServices.h"
 #include "app/controls/VanrikFontIcon.h"
 #include "app/views/ElementList/FavoritesList.h"
 #include "app/views/ElementList/PropertiesTableWindow.h"
@@ -8,6 +9,8 @@
 #include "app/views/FrameExtensions.h"
 #include "app/views/NavigationFailureReport.h"
 #include "data/service/ElementListPageParameter.h"
+#include "data/service/IMessageBoxService.h"
+#include "utility/FireAndForget.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -48,7 +51,16 @@ PropertiesTableWindowNavigation::PropertiesTableWindowNavigation(QWidget* parent
         if (current)
             NavViewNavigate(current->data(Qt::UserRole).toString(), NavigationTransition::Entrance);
     });
-    connect(this, &Page::Loaded, this, [this] { NavigationViewLoaded(); });
+    m_messages = AppServices::Get<IMessageBoxService>();
+    connect(this, &Page::Loaded, this, [this] {
+        if (m_messages)
+            fireAndForget(m_messages->RegisterWindow(kWindowId, this));
+        NavigationViewLoaded();
+    });
+    connect(this, &Page::Unloaded, this, [this] {
+        if (m_messages)
+            m_messages->UnregisterWindow(kWindowId);
+    });
 }
 
 PropertiesTableWindowNavigation::~PropertiesTableWindowNavigation() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/views/IWindowAwarePage.h"
+#include "app/views/IWindowIdAware.h"
 #include "app/views/NavigationEventArgs.h"
 #include "app/views/NavigationTransition.h"
 #include "app/views/Page.h"
@@ -9,21 +10,27 @@
 #include "utility/Signal.h"
 
 #include <QList>
+#include <memory>
 
 class QListWidget;
 
 namespace vanrik {
 
 class Frame;
+class IMessageBoxService;
 
 // The list window: sensors, actuators, zones and favourites behind a menu, each shown in the content frame with
-// the window's read-only flag.
-class PropertiesTableWindowNavigation : public Page, public IWindowAwarePage
+// the window's read-only flag. Messages about what is done in its tables appear over it.
+class PropertiesTableWindowNavigation : public Page, public IWindowAwarePage, public IWindowIdAware
 {
     Q_OBJECT
 public:
+    static constexpr qint64 kWindowId = 1117117;
+
     explicit PropertiesTableWindowNavigation(QWidget* parent = nullptr);
     ~PropertiesTableWindowNavigation() override;
+
+    qint64 WindowId() const override { return kWindowId; }
 
     VanrikWindow* CurrentWindow() const override { return m_currentWindow; }
     void SetCurrentWindow(VanrikWindow* window) override { m_currentWindow = window; }
@@ -52,6 +59,7 @@ private:
     VanrikWindow* m_currentWindow = nullptr;
     QListWidget* m_navMenu = nullptr;
     vanrik::Frame* m_contentFrame = nullptr;
+    std::shared_ptr<IMessageBoxService> m_messages;
     ScopedConnection m_navigationFailed;
 };
 

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "datagrid/IEnumerator.h"
+#include "utility/Signal.h"
 
 #include <QPoint>
 #include <QString>
+#include <functional>
+#include <vector>
 
 namespace vanrik {
 
@@ -24,6 +27,22 @@ public:
     // The item of the displayed row at a viewport point (none over the headers or below the rows), and the column
     // there when asked.
     static DataItem ItemAt(const DataGridView& view, const QPoint& viewportPoint, DataGridColumn** column);
+
+    // Row copies take the text a label column shows for each of its cells.
+    static ScopedConnection CopyLabelTexts(DataGrid& grid);
+
+    // A sort refills the rows: the selection and the current cell are kept by a key that outlives the row
+    // objects (the element or zone a row shows) and given back to the rows that show the same keys.
+    using RowKey = std::function<const void*(const DataItem&)>;
+    struct KeptSelection
+    {
+        std::vector<const void*> Selected;
+        const void* Current = nullptr;
+        int CurrentColumn = -1;
+    };
+    static KeptSelection KeepSelection(DataGrid& grid, const RowKey& key);
+    // Selects the rows of the kept keys again, makes the kept current row current and scrolls it into view.
+    static void RestoreSelection(DataGrid& grid, const KeptSelection& kept, const RowKey& key);
 };
 
 } // namespace vanrik

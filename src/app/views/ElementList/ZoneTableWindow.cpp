@@ -3,6 +3,7 @@
 #include "app/AppServices.h"
 #include "app/controls/VanrikFontIcon.h"
 #include "app/controls/ZonePreview.h"
+#include "app/views/ElementList/ClipboardTemplateColumn.h"
 #include "app/views/ElementList/TableGrid.h"
 #include "app/views/ModalPopupWindow.h"
 #include "data/model/Zone.h"
@@ -19,7 +20,6 @@
 
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -35,34 +35,6 @@ ZoneRow zoneRowOf(const DataItem& item)
 {
     return std::static_pointer_cast<ListZoneVM>(item);
 }
-
-// The zone's colour and its name.
-class ZoneNameCell : public QWidget
-{
-public:
-    ZoneNameCell()
-    {
-        auto* layout = new QHBoxLayout(this);
-        layout->setContentsMargins(8, 2, 4, 2);
-        m_preview = new ZonePreview(this);
-        m_preview->setObjectName(QStringLiteral("ZonePreview"));
-        m_preview->setFixedSize(18, 18);
-        m_name = new QLabel(this);
-        m_name->setTextFormat(Qt::PlainText);
-        layout->addWidget(m_preview);
-        layout->addWidget(m_name, 1);
-    }
-    void SetRow(const ZoneRow& row)
-    {
-        m_preview->SetZone(row ? row->GetZone() : nullptr);
-        m_name->setText(row ? row->GetZone()->Name() : QString());
-    }
-    ZonePreview* Preview() const { return m_preview; }
-
-private:
-    ZonePreview* m_preview;
-    QLabel* m_name;
-};
 
 } // namespace
 
@@ -85,20 +57,19 @@ ZoneTableWindow::ZoneTableWindow(QWidget* parent) : Page(parent)
 
     m_grid = new DataGridView(this);
     m_grid->setObjectName(QStringLiteral("MainDataGrid"));
-    m_grid->grid().SetSelectionMode(DataGridSelectionMode::Single);
     layout->addWidget(m_grid, 1);
 
     auto& columns = m_grid->grid().Columns();
-    auto name = std::make_shared<DataGridTemplateColumn>();
+    // The zone's colour and its name, painted by the grid: a name too long for the column ends in an ellipsis.
+    auto name = std::make_shared<ClipboardTemplateColumn>(
+        [](const DataItem& item) { return zoneRowOf(item)->GetZone()->Name(); });
     name->SetHeader(qtTrId("ZoneTableWindow_NameColumn"));
     name->SetTag(QStringLiteral("Name"));
     name->SetWidth(DataGridLength(220));
     name->SetIsReadOnly(true);
-    name->SetCellTemplate(std::make_shared<DataGridDataTemplate>(
-        [] { return std::shared_ptr<void>(std::make_shared<ZoneNameCell>()); },
-        [](const std::shared_ptr<void>& content, const DataItem& item) {
-            static_cast<ZoneNameCell*>(content.get())->SetRow(item ? zoneRowOf(item) : nullptr);
-        }));
+    name->SetDisplaysCellText(true);
+    name->SetCellDecoration(
+        [](const DataItem& item, int side) { return ZonePreview::Swatch(*zoneRowOf(item)->GetZone(), side); });
     columns.Add(name);
     auto floor = std::make_shared<DataGridTextColumn>();
     floor->SetHeader(qtTrId("ZoneTableWindow_FloorColumn"));
@@ -132,6 +103,7 @@ ZoneTableWindow::ZoneTableWindow(QWidget* parent) : Page(parent)
             restore->Execute();
     });
     m_connections.push_back(m_grid->grid().Sorting.connect([this](const DataGridColumnEventArgs& e) { onSorting(e.Column); }));
+    m_connections.push_back(TableGrid::CopyLabelTexts(m_grid->grid()));
     // A refill puts the rows back into name order: no header may still claim another order.
     m_connections.push_back(m_vm->RowsRefilled.connect([this] {
         const auto& all = m_grid->grid().Columns();
@@ -167,7 +139,10 @@ void ZoneTableWindow::onSorting(DataGridColumn* column)
     if (!column)
         return;
     const bool ascending = TableGrid::ToggleSortDirection(m_grid->grid(), *column);
+    const TableGrid::RowKey key = [](const DataItem& item) -> const void* { return item.get(); };
+    const TableGrid::KeptSelection kept = TableGrid::KeepSelection(m_grid->grid(), key);
     m_vm->SortByColumn(TableGrid::TagText(*column), ascending);
+    TableGrid::RestoreSelection(m_grid->grid(), kept, key);
 }
 
 ZoneRow ZoneTableWindow::rowAt(const QPoint& viewportPoint, DataGridColumn** column) const

@@ -126,6 +126,12 @@ struct SignIn
     }
 
     std::optional<OAuthTokenResult> login() { return runSync(service->LoginAsync({})); }
+    // A login that goes on while the test acts as the browser; done once it has ended, with its result.
+    QCoro::Task<void> loginInBackground(bool& done, std::optional<OAuthTokenResult>& result, std::stop_token stop = {})
+    {
+        result = co_await service->LoginAsync(stop);
+        done = true;
+    }
     bool logged(const QString& part) const { return log->contains(part); }
     bool loggedAtLeast(LogLevel level, const QString& part) const
     {
@@ -213,7 +219,11 @@ TEST(OAuthServiceTest, RefusedLoginsEndInNoneWithoutTheSuccessPage)
              c["exp"] = c["iat"].template get<std::int64_t>() - 400;
              c["iat"] = c["iat"].template get<std::int64_t>() - 4000;
          }), "invalid_id_token", true},
-        {"wrong state", [](StandInProvider& p, SignIn&) { p.authorize = StandInProvider::Authorize::WrongState; }, "invalid_state", false},
+        // Through the user-only socket: the loopback listener never hands over another state (below).
+        {"wrong state", [](StandInProvider& p, SignIn& s) {
+             p.authorize = StandInProvider::Authorize::WrongState;
+             s.policies->preferUriScheme = true;
+         }, "invalid_state", false},
         {"access_denied", [](StandInProvider& p, SignIn&) { p.authorize = StandInProvider::Authorize::AccessDenied; }, "access_denied", false},
         {"no code", [](StandInProvider& p, SignIn&) { p.authorize = StandInProvider::Authorize::NoCode; }, "missing_code", false},
         {"http authority", [](StandInProvider&, SignIn& s) {
@@ -233,10 +243,62 @@ TEST(OAuthServiceTest, RefusedLoginsEndInNoneWithoutTheSuccessPage)
             EXPECT_TRUE(s.browser->visited.isEmpty());
             continue;
         }
+        if (s.policies->preferUriScheme)
+            continue;
         const auto page = s.shownPage();
         ASSERT_TRUE(page.has_value());
         EXPECT_NE(page->status, 200);
         EXPECT_FALSE(page->body.contains("Anmeldung erfolgreich"));
+    }
+}
+
+TEST(OAuthServiceTest, ACallbackWithoutTheLoginsStateGetsTheFailurePageAndTheListenerWaitsOnForTheRealOne)
+{
+    for (const bool realRedirectFollows : {true, false}) {
+        SCOPED_TRACE(realRedirectFollows ? "real redirect" : "time limit");
+        SignIn s;
+        s.browser->stayOnFirstPage = true;
+        bool done = false;
+        std::optional<OAuthTokenResult> result;
+        QCoro::Task<void> login = s.loginInBackground(done, result);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return s.browser->visited.size() == 1; }, kWaitMs));
+        const QUrl start = s.browser->visited.first();
+        const QString state = QUrlQuery(start).queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded);
+        const QString redirect = QUrlQuery(start).queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded);
+
+        // Any local process or page may call the port first.
+        QNetworkAccessManager network;
+        for (const QString& query : {QStringLiteral("?code=forged&state=forged"), QStringLiteral("?code=forged"),
+                                     QStringLiteral("?code=forged&state=") + state + QStringLiteral("&state=forged"),
+                                     QStringLiteral("?error=access_denied&state=other")}) {
+            SCOPED_TRACE(query.toStdString());
+            QNetworkReply* reply = network.get(QNetworkRequest(QUrl(redirect + query)));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, kWaitMs));
+            EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 400);
+            EXPECT_EQ(reply->readAll(), LoopbackCallbackListener::FailurePage());
+            delete reply;
+        }
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_FALSE(done);
+        EXPECT_EQ(s.provider.Count(QStringLiteral("/token")), 0);
+
+        if (realRedirectFollows) {
+            s.browser->follow(start);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, kWaitMs));
+            ASSERT_TRUE(result.has_value());
+            EXPECT_EQ(result->AccessToken, QString::fromLatin1(StandInProvider::kAccessToken));
+            EXPECT_EQ(s.provider.Count(QStringLiteral("/token")), 1);
+            const auto page = s.shownPage();
+            ASSERT_TRUE(page.has_value());
+            EXPECT_EQ(page->status, 200);
+        } else {
+            ASSERT_EQ(s.delay->pendingCount(), 1u);
+            s.delay->advance(OAuthLoginFlow::kTimeout);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, kWaitMs));
+            EXPECT_FALSE(result.has_value());
+            EXPECT_TRUE(s.loggedAtLeast(LogLevel::Warning, QStringLiteral("OAuth login failed: Timeout")));
+        }
     }
 }
 
@@ -287,7 +349,8 @@ TEST(OAuthServiceTest, OtherPathsGet404AndTheCallbackWithItsQueryIsTheResult)
     EXPECT_EQ(redirect.path(), QStringLiteral("/vanrik-callback"));
     launcher->port = quint16(redirect.port());
 
-    const BrowserResult result = runSync(flow.InvokeAsync({QUrl(QStringLiteral("https://127.0.0.1/authorize")), redirect.toString()}, {}));
+    const BrowserResult result = runSync(
+        flow.InvokeAsync({QUrl(QStringLiteral("https://127.0.0.1/authorize?state=x%2By")), redirect.toString()}, {}));
     EXPECT_EQ(result.ResultType, BrowserResultType::Success);
     EXPECT_EQ(result.Response, redirect.toString() + QStringLiteral("?code=abc&state=x%2By"));
     EXPECT_EQ(launcher->statuses, (QList<int>{404, 404, 404}));
@@ -404,10 +467,7 @@ TEST(OAuthServiceTest, AnEmptyLineCompletesNothingAndTheLimitEndsTheLoginAsTimed
     };
     bool done = false;
     std::optional<OAuthTokenResult> result;
-    QCoro::Task<void> login = [](SignIn& s, bool& done, std::optional<OAuthTokenResult>& result) -> QCoro::Task<void> {
-        result = co_await s.service->LoginAsync({});
-        done = true;
-    }(s, done, result);
+    QCoro::Task<void> login = s.loginInBackground(done, result);
     ASSERT_TRUE(QTest::qWaitFor([&] { return s.browser->visited.size() == 1 && !QFile::exists(path); }, kWaitMs));
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents();
@@ -428,11 +488,7 @@ TEST(OAuthServiceTest, TheCallersCancellationEndsTheWaitAndClosesTheListener)
     std::stop_source cancel;
     bool done = false;
     std::optional<OAuthTokenResult> result;
-    QCoro::Task<void> login = [](SignIn& s, std::stop_token stop, bool& done,
-                                 std::optional<OAuthTokenResult>& result) -> QCoro::Task<void> {
-        result = co_await s.service->LoginAsync(stop);
-        done = true;
-    }(s, cancel.get_token(), done, result);
+    QCoro::Task<void> login = s.loginInBackground(done, result, cancel.get_token());
     ASSERT_TRUE(QTest::qWaitFor([&] { return s.browser->visited.size() == 1; }, kWaitMs));
     const QUrl redirect(QUrlQuery(s.browser->visited.first()).queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded));
     cancel.request_stop();

@@ -1,0 +1,222 @@
+#include "app/ProjectScopeSupport.h"
+#include "app/services/WriteFailureCause.h"
+#include "common/SqliteCli.h"
+#include "data/model/Sensor.h"
+#include "data/model/Zone.h"
+#include "data/model/ZoneArea.h"
+#include "data/strings/Resources.h"
+#include "sqlite/SQLiteApi.h"
+#include "utility/UnhandledFailures.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+using namespace vanrik;
+using namespace vanrik::test;
+
+// The edits of an open project on a disk folder, as another program reading the file sees them.
+
+namespace {
+
+struct OpenProjectOnDisk
+{
+    QTemporaryDir disk{QDir(diskTempFolder()).filePath(QStringLiteral("durability-XXXXXX"))};
+    QString folder = disk.filePath(QStringLiteral("Projekte"));
+    QString path = folder + QStringLiteral("/Werk.vanrik");
+    ProjectHost host{LogLevel::Warning};
+    std::shared_ptr<ServiceScope> scope;
+    std::shared_ptr<FakeMessageBox> boxes;
+    std::shared_ptr<Sensor> sensor;
+    std::shared_ptr<Zone> zone;
+    std::shared_ptr<Floor> floor;
+
+    OpenProjectOnDisk()
+    {
+        QDir().mkpath(folder);
+        scope = host.root->CreateScope();
+        EXPECT_EQ(openProject(*scope, path, true), DirectlyOpenProjectResult::Opened());
+        boxes = std::static_pointer_cast<FakeMessageBox>(get<IMessageBoxService>(*scope));
+        floor = get<IFloorRepository>(*scope)->AllFloors().first();
+        sensor = std::make_shared<Sensor>(get<IElementTypeRepository>(*scope)->Sensortypes().toVector().front());
+        sensor->setNumber(QStringLiteral("S1"));
+        sensor->SetPosition(floor, QVector2D(10, 20), get<IZoneRepository>(*scope).get());
+        runSync(get<IElementRepository>(*scope)->AddElement(sensor, true, true));
+        zone = std::make_shared<Zone>(QStringLiteral("Z1"));
+        zone->AddNewZoneArea(floor, QVector2D(0, 0))->SetPoints({QVector2D(0, 0), QVector2D(50, 0), QVector2D(50, 50)});
+        runSync(get<IZoneRepository>(*scope)->AddZone(zone));
+        boxes->boxes.clear();
+    }
+    ~OpenProjectOnDisk()
+    {
+        if (scope)
+            ProjectServices::CloseProject(*scope);
+    }
+
+    QString stored(const QString& sql) const { return sqliteCli(path, sql); }
+    QStringList messages() const
+    {
+        QStringList texts;
+        for (const auto& b : boxes->boxes)
+            texts << b.message;
+        return texts;
+    }
+};
+
+QString writeErrorWith(const QString& cause)
+{
+    return Resources::Text(u"Visual_FileWriteError_Message").replace(QStringLiteral("{0}"), cause);
+}
+
+// Sets or clears the immutable flag of a folder (no file can be made in it, also by root); false where the file
+// system or the process may not.
+bool setImmutable(const QString& folder, bool on)
+{
+    const int handle = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(handle, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = ::ioctl(handle, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(handle);
+    return done;
+}
+
+// The unhandled-failure handler of the shell, counting what reaches it.
+struct CountingFailures
+{
+    int count = 0;
+    CountingFailures()
+    {
+        setUnhandledFailureHandler([this](std::exception_ptr) { ++count; });
+    }
+    ~CountingFailures() { setUnhandledFailureHandler({}); }
+};
+
+} // namespace
+
+// An edit is in the file when the call that made it returns, also right after a floor was made whose renumbering
+// asked for writes of its own: the file then holds the floor, both renames and the order.
+TEST(ProjectFileDurabilityTest, EditsAreInTheFileWhenTheirCallReturns)
+{
+    OpenProjectOnDisk p;
+    auto floors = get<IFloorRepository>(*p.scope);
+    const auto made = runSync(floors->CreateFloor(QStringLiteral("OG")));
+    p.sensor->setNumber(QStringLiteral("S2"));
+    p.zone->SetName(QStringLiteral("Z2"));
+    // Nothing was left to the event loop: the file holds it all now.
+    EXPECT_EQ(p.stored(QStringLiteral("SELECT Name FROM PlanElements WHERE Id = %1;").arg(*p.sensor->PlanElementId())),
+              QStringLiteral("S2"));
+    EXPECT_EQ(p.stored(QStringLiteral("SELECT Name FROM Zones WHERE Id = %1;").arg(*p.zone->Id())), QStringLiteral("Z2"));
+    EXPECT_EQ(p.stored(QStringLiteral("SELECT group_concat(ShortName, ',') FROM (SELECT ShortName FROM Floors "
+                                      "WHERE SortIndex < 99999 ORDER BY SortIndex);")),
+              QStringLiteral("OG,EG"));
+    EXPECT_EQ(get<ProjectDatabase>(*p.scope)->PendingWrites(), 0);
+    ASSERT_TRUE(made);
+}
+
+// While a backup holds the file, edits wait in order and reach it the moment the backup ends, before anything that
+// comes after; closing the project writes what still waits.
+TEST(ProjectFileDurabilityTest, EditsMadeDuringABackupReachTheFileInOrder)
+{
+    OpenProjectOnDisk p;
+    auto database = get<ProjectDatabase>(*p.scope);
+    auto backup = get<IProjectRepository>(*p.scope)->BackupDatabase();
+    p.sensor->setNumber(QStringLiteral("S2"));
+    p.sensor->SetPosition(p.floor, QVector2D(70, 80), get<IZoneRepository>(*p.scope).get());
+    p.sensor->setNumber(QStringLiteral("S3"));
+    EXPECT_GT(database->PendingWrites(), 0);
+    runSync(database->WhenWritten());
+    EXPECT_EQ(p.stored(QStringLiteral("SELECT Name || ' ' || Point FROM PlanElements JOIN PlanElementLocation ON "
+                                      "PlanElementId = PlanElements.Id WHERE PlanElements.Id = %1;")
+                           .arg(*p.sensor->PlanElementId())),
+              QStringLiteral("S3 (70;80)"));
+    const QString copy = runSync(std::move(backup));
+    // The copy was made before the edits.
+    EXPECT_EQ(sqliteCli(copy, QStringLiteral("SELECT Name FROM PlanElements;")), QStringLiteral("S1"));
+
+    auto again = get<IProjectRepository>(*p.scope)->BackupDatabase();
+    p.zone->SetName(QStringLiteral("Z9"));
+    ProjectServices::CloseProject(*p.scope);
+    p.scope.reset();
+    runSync(std::move(again));
+    EXPECT_EQ(sqliteCli(p.path, QStringLiteral("SELECT Name FROM Zones;")), QStringLiteral("Z9"));
+}
+
+// A full disk refuses edit after edit: the user is told once, until a write goes through again. Every refused edit
+// leaves on screen what the file holds, for elements, floors and zones alike.
+TEST(ProjectFileDurabilityTest, AFullDiskIsToldOnceAndTheModelShowsWhatTheFileHolds)
+{
+    OpenProjectOnDisk p;
+    CountingFailures unhandled;
+    auto database = get<ProjectDatabase>(*p.scope);
+    const int pages = database->ExecuteCountQuery(QStringLiteral("PRAGMA page_count;"));
+    database->ExecuteCountQuery(QStringLiteral("PRAGMA max_page_count = %1;").arg(pages));
+    // Values too long for the room the file's pages have left.
+    const QString huge(200000, u'x');
+    // A move needs no new page: it is written.
+    p.sensor->SetPosition(p.floor, QVector2D(500, 600), nullptr);
+    p.sensor->setProductName(huge);
+    p.floor->SetInternalName(huge);
+    p.zone->SetName(huge);
+    p.sensor->setNumber(huge);
+    runSync(database->WhenWritten());
+    QCoreApplication::processEvents();
+
+    const QString full = writeErrorWith(WriteFailureCause::Text(SQLITE_FULL));
+    EXPECT_EQ(p.messages(), QStringList{full});
+    EXPECT_EQ(p.sensor->ProductName(), std::nullopt);
+    EXPECT_EQ(p.sensor->Number(), NText(QStringLiteral("S1")));
+    EXPECT_EQ(p.floor->InternalName(), NText(QStringLiteral("EG")));
+    EXPECT_EQ(p.zone->Name(), QStringLiteral("Z1"));
+    EXPECT_EQ(p.sensor->GetPosition(p.floor.get()), QVector2D(500, 600));
+    EXPECT_EQ(p.stored(QStringLiteral("SELECT Point FROM PlanElementLocation;")), QStringLiteral("(500;600)"));
+    // Each refusal still reaches the shell's handler, as one the user was told of.
+    EXPECT_GE(unhandled.count, 4);
+
+    // A write that goes through ends the episode; the next refusal is told again.
+    p.sensor->setNumber(QStringLiteral("S5"));
+    EXPECT_EQ(p.stored(QStringLiteral("SELECT Name FROM PlanElements;")), QStringLiteral("S5"));
+    p.zone->SetName(huge);
+    EXPECT_EQ(p.messages(), (QStringList{full, full}));
+    database->ExecuteCountQuery(QStringLiteral("PRAGMA max_page_count = 1073741823;"));
+}
+
+// A refused write names its real cause: a project whose folder was removed, or whose folder takes no new file
+// (where the journal of every write goes).
+TEST(ProjectFileDurabilityTest, ARefusedWriteNamesItsCause)
+{
+    {
+        OpenProjectOnDisk p;
+        CountingFailures unhandled;
+        ASSERT_TRUE(QDir(p.folder).removeRecursively());
+        p.sensor->setNumber(QStringLiteral("S2"));
+        EXPECT_EQ(p.messages(), QStringList{writeErrorWith(Resources::Text(u"Visual_FileWriteError_FileGone"))});
+        EXPECT_EQ(p.sensor->Number(), NText(QStringLiteral("S1")));
+    }
+    {
+        OpenProjectOnDisk p;
+        CountingFailures unhandled;
+        QFile::setPermissions(p.folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        // Root writes into any folder: the immutable flag stops it too.
+        const bool immutable = ::geteuid() == 0 && setImmutable(p.folder, true);
+        if (::geteuid() == 0 && !immutable) {
+            QFile::setPermissions(p.folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            GTEST_SKIP() << "no way to make a folder refuse new files here";
+        }
+        p.sensor->setNumber(QStringLiteral("S2"));
+        if (immutable)
+            setImmutable(p.folder, false);
+        QFile::setPermissions(p.folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        EXPECT_EQ(p.messages(), QStringList{writeErrorWith(Resources::Text(u"Visual_FileWriteError_FolderReadOnly"))});
+        EXPECT_EQ(p.sensor->Number(), NText(QStringLiteral("S1")));
+        p.sensor->setNumber(QStringLiteral("S3"));
+        EXPECT_EQ(p.stored(QStringLiteral("SELECT Name FROM PlanElements;")), QStringLiteral("S3"));
+    }
+}
