@@ -13,12 +13,15 @@
 #include "LargeProjectGenerator.h"
 #include "app/ProjectScopeSupport.h"
 #include "data/model/Sensor.h"
+#include "data/service/FloorTileCache.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QThreadPool>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
@@ -206,7 +209,12 @@ int bareReadChild(const QString& path)
 
 int openChild(const QString& path)
 {
-    ProjectHost host{LogLevel::Debug};
+    QTemporaryDir cacheFolder;
+    ProjectHost host{LogLevel::Debug, [folder = cacheFolder.path()](ServiceCollection& s) {
+                         s.Add<IFloorTileCache>(ServiceLifetime::Singleton, [folder](ServiceResolver&) {
+                             return std::make_shared<FloorTileCache>([folder] { return folder; });
+                         });
+                     }};
     double laterMs = 0, laterCpuMs = 0;
     for (int i = 0; i < kOpensPerProcess; ++i) {
         const auto before = host.loggers->log->entries().size();
@@ -267,6 +275,8 @@ int openChild(const QString& path)
         scope.reset();
         if (i == 0)
             report("close_ms", double(closing.elapsed()));
+        // The tiles written beside the open are on disk before the next one, as between a user's opens.
+        QThreadPool::globalInstance()->waitForDone();
     }
     report("later_opens_ms", laterMs / (kOpensPerProcess - 1));
     report("later_opens_cpu_ms", laterCpuMs / (kOpensPerProcess - 1));
@@ -320,7 +330,8 @@ void BM_IntegrityCheckOfTheFile(benchmark::State& state)
     }
 }
 
-// Each iteration is one child process; the benchmark's time is its first open.
+// Each iteration is one child process; the benchmark's time is its first open. The child keeps the first floor's
+// tiles between opens in a cache folder of its own, empty at its first open, as a user's later opens find it.
 void BM_OpenAndRestoreThroughTheScope(benchmark::State& state)
 {
     const QString path = Generator::Get(Generator::Plans::Rasters).path;

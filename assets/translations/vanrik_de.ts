@@ -5563,6 +5563,10 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
         <source>This file is not a picture in a supported format. Please choose a PNG or JPEG file.</source>
         <translation>Diese Datei ist kein Bild in einem unterstützten Format. Bitte wählen Sie eine PNG- oder JPEG-Datei.</translation>
     </message>
+    <message id="PictureDecoder_TooLarge">
+        <source>The picture has %1 × %2 pixels; at most %3 megapixels can be loaded.</source>
+        <translation>Das Bild hat %1 × %2 Pixel; es können höchstens %3 Megapixel geladen werden.</translation>
+    </message>
     <message id="CameraButton_FromCamera">
         <source>From the camera</source>
         <translation>Mit der Kamera</translation>

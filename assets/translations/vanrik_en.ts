@@ -5563,6 +5563,10 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
         <source>This file is not a picture in a supported format. Please choose a PNG or JPEG file.</source>
         <translation>This file is not a picture in a supported format. Please choose a PNG or JPEG file.</translation>
     </message>
+    <message id="PictureDecoder_TooLarge">
+        <source>The picture has %1 × %2 pixels; at most %3 megapixels can be loaded.</source>
+        <translation>The picture has %1 × %2 pixels; at most %3 megapixels can be loaded.</translation>
+    </message>
     <message id="CameraButton_FromCamera">
         <source>From the camera</source>
         <translation>From the camera</translation>

@@ -29,6 +29,11 @@ QString XdgPaths::configFolder()
     return baseOf("XDG_CONFIG_HOME", QStringLiteral("/.config")) + QStringLiteral("/vanrik");
 }
 
+QString XdgPaths::cacheFolder()
+{
+    return baseOf("XDG_CACHE_HOME", QStringLiteral("/.cache")) + QStringLiteral("/vanrik");
+}
+
 QString XdgPaths::dataSubFolder(const QString& name)
 {
     const QString path = dataFolder() + u'/' + name;

@@ -12,6 +12,8 @@ public:
     static QString dataFolder();
     // $XDG_CONFIG_HOME/vanrik (default ~/.config/vanrik).
     static QString configFolder();
+    // $XDG_CACHE_HOME/vanrik (default ~/.cache/vanrik): what can be made again; not created here.
+    static QString cacheFolder();
     // A sub-folder of the data folder, created on demand.
     static QString dataSubFolder(const QString& name);
 };

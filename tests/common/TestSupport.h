@@ -85,15 +85,19 @@ public:
     {
         m_oldData = qgetenv("XDG_DATA_HOME");
         m_oldConfig = qgetenv("XDG_CONFIG_HOME");
+        m_oldCache = qgetenv("XDG_CACHE_HOME");
         QDir(m_dir.path()).mkpath(QStringLiteral("data"));
         QDir(m_dir.path()).mkpath(QStringLiteral("config"));
+        QDir(m_dir.path()).mkpath(QStringLiteral("cache"));
         qputenv("XDG_DATA_HOME", (m_dir.path() + QStringLiteral("/data")).toUtf8());
         qputenv("XDG_CONFIG_HOME", (m_dir.path() + QStringLiteral("/config")).toUtf8());
+        qputenv("XDG_CACHE_HOME", (m_dir.path() + QStringLiteral("/cache")).toUtf8());
     }
     ~TempXdg()
     {
         qputenv("XDG_DATA_HOME", m_oldData);
         qputenv("XDG_CONFIG_HOME", m_oldConfig);
+        qputenv("XDG_CACHE_HOME", m_oldCache);
     }
     QString path() const { return m_dir.path(); }
     QString file(const QString& name) const { return m_dir.filePath(name); }
@@ -102,6 +106,7 @@ private:
     QTemporaryDir m_dir;
     QByteArray m_oldData;
     QByteArray m_oldConfig;
+    QByteArray m_oldCache;
 };
 
 } // namespace vanrik::test

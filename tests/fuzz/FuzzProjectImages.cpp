@@ -1,11 +1,14 @@
 // The pictures stored inside a project (attachments, element and flag pictures, logos, type icons), decoded the
-// ways the program shows them: as a picture, as a pictogram scaled to its box, resized to an icon, as a floor's
-// thumbnail and as a plan raster. Bytes that are no picture show as nothing or fail with the system's own error;
-// none may crash.
+// ways the program shows them: as a picture within its box, resized to an icon, as a floor's thumbnail and as a plan
+// raster. Bytes that are no picture show as nothing or fail with the system's own error; none may crash, and a
+// picture that claims more pixels than its use allows is refused before it is decoded.
 
 #include "FuzzSupport.h"
+#include "common/PictureBombs.h"
 #include "data/model/FloorTiles.h"
+#include "data/model/PictureDecoder.h"
 #include "data/model/VanrikImage.h"
+#include "utility/ImageHeaderReader.h"
 #include "data/model/VanrikImageExtensions.h"
 #include "data/service/ImageLoader.h"
 
@@ -53,6 +56,10 @@ void writeSeeds(const QString& folder)
     QFile resized(QDir(folder).filePath(QStringLiteral("icon-resized.png")));
     if (!resized.open(QIODevice::WriteOnly) || resized.write(icon->GetRawData()) <= 0)
         fault("cannot write a seed");
+    // 31 KB standing for 16000 x 16000 pixels: refused by its header wherever it is no plan.
+    QFile bomb(QDir(folder).filePath(QStringLiteral("bomb-16000-black.png")));
+    if (!bomb.open(QIODevice::WriteOnly) || bomb.write(vanrik::test::picturebombs::blackPng(16000)) <= 0)
+        fault("cannot write a seed");
 }
 
 } // namespace
@@ -73,10 +80,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes = bytesOf(data, size);
     const VanrikImagePtr image = std::make_shared<const VanrikImage>(bytes);
-    // Attachments, flag pictures, logos, element pictures and type icons: the views decode the stored bytes as they
-    // are and scale pictograms into their box.
+    // Attachments, flag pictures, logos, element pictures and type icons: the views decode the stored bytes for
+    // the box they show them in.
     expectOwnErrorsOnly([&] {
-        const QImage picture = QImage::fromData(image->RawData());
+        const QImage picture = PictureDecoder::DecodeShown(image->RawData(), QSize(32, 32));
         if (!picture.isNull())
             QPixmap::fromImage(picture.scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     });
@@ -85,7 +92,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (VanrikImageExtensions::IsKnownImageFormat(*image))
             VanrikImageExtensions::GetResized(image, 48, 48);
     });
-    // A floor's thumbnail and its plan raster.
+    // A floor's thumbnail and its plan raster. A plan may be far larger than a picture (hundreds of megapixels,
+    // bounded by the plan's own limit); those the fuzzer's time budget leaves out.
+    const auto claimed = ImageHeaderReader::Identify(bytes);
+    if (claimed && qint64(claimed->Width) * claimed->Height > qint64(4096) * 4096)
+        return 0;
     expectOwnErrorsOnly([&] { ImageLoader::GenerateThumbnailAsPngStream(bytes); });
     expectOwnErrorsOnly([&] { FloorTiles::DecodeRaster(bytes); });
     return 0;

@@ -1,5 +1,6 @@
 #include "app/controls/ClipboardExtensions.h"
 
+#include "data/model/PictureDecoder.h"
 #include "utility/Guid.h"
 #include "utility/ILogger.h"
 #include "utility/SafeFilename.h"
@@ -100,8 +101,8 @@ QString ClipboardExtensions::ImageFileName(const VanrikImage& image, const NText
 QMimeData* ClipboardExtensions::ImageWithFile(const QByteArray& bytes, const QString& filePath)
 {
     auto* data = new QMimeData;
-    QImage picture;
-    if (picture.loadFromData(bytes))
+    const QImage picture = PictureDecoder::DecodeShown(bytes);
+    if (!picture.isNull())
         data->setImageData(picture);
     if (!filePath.isEmpty()) {
         QFile file(filePath);

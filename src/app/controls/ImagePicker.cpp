@@ -8,6 +8,7 @@
 #include "app/services/IFilePickerBackend.h"
 #include "app/services/VanrikFileOpenPicker.h"
 #include "data/config/UnauthorizedAccessError.h"
+#include "data/model/PictureDecoder.h"
 #include "data/model/VanrikImageExtensions.h"
 #include "data/service/IImageResourceHelper.h"
 #include "data/service/IMessageBoxService.h"
@@ -211,8 +212,9 @@ void ImagePicker::refreshView()
     m_pathImage->setPixmap(fit(path));
     m_pathImage->setVisible(!path.isNull() && !m_image);
     QImage object;
+    // A bound picture may come from a project file: judged by its header and decoded no larger than shown.
     if (m_image)
-        object = QImage::fromData(m_image->GetRawData());
+        object = PictureDecoder::DecodeShown(m_image->GetRawData(), room.expandedTo(QSize(16, 16)) * devicePixelRatioF());
     m_objectImage->setPixmap(fit(object));
     m_objectImage->setVisible(!object.isNull());
     m_clear->setVisible(ImageSelected());

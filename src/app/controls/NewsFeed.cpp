@@ -3,6 +3,7 @@
 #include "app/AppServices.h"
 #include "app/services/CategoryLogger.h"
 #include "app/services/INetworkStatusSource.h"
+#include "data/model/PictureDecoder.h"
 #include "data/service/IVanrikWebLauncher.h"
 #include "data/viewmodel/NewsFeedVM.h"
 #include "utility/FireAndForget.h"
@@ -180,8 +181,9 @@ QWidget* NewsFeed::makePost(const std::shared_ptr<BlogPost>& post)
         }
         if (!p->Thumbnail())
             return; // the picture stays empty until it arrives
-        QPixmap pixmap;
-        if (!pixmap.loadFromData(p->Thumbnail()->RawData())) {
+        // From the network: judged by its header before it is decoded.
+        const QPixmap pixmap = QPixmap::fromImage(PictureDecoder::DecodeShown(p->Thumbnail()->RawData()));
+        if (pixmap.isNull()) {
             m_logger->LogError(QStringLiteral("Error loading NewsFeed image: {ErrorMessage}"),
                                {QStringLiteral("The picture could not be decoded.")});
             return;

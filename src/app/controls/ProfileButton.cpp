@@ -5,6 +5,7 @@
 #include "app/controls/ProgressRing.h"
 #include "app/controls/VanrikFontIcon.h"
 #include "app/services/CategoryLogger.h"
+#include "data/model/PictureDecoder.h"
 #include "data/service/IAvatarService.h"
 #include "data/service/IMessageBoxService.h"
 #include "data/service/WebsiteAutoLoginService.h"
@@ -31,11 +32,12 @@ constexpr int kPictureSize = 36;
 // The picture cut to a circle, as account pictures are shown.
 QPixmap roundPicture(const QByteArray& bytes)
 {
-    QImage image;
-    if (!image.loadFromData(bytes))
-        return QPixmap();
     const qreal ratio = 2;
     const int side = int(kPictureSize * ratio);
+    // The account picture comes from the network: judged by its header, decoded no larger than shown.
+    const QImage image = PictureDecoder::DecodeShown(bytes, QSize(side, side) * 2);
+    if (image.isNull())
+        return QPixmap();
     QPixmap round(side, side);
     round.fill(Qt::transparent);
     QPainter p(&round);

@@ -2,6 +2,7 @@
 
 #include "app/converters/ConverterValues.h"
 #include "data/config/ConfigPlanElementType.h"
+#include "data/model/PictureDecoder.h"
 #include "data/model/PlanElement.h"
 #include "data/model/PlanElementType.h"
 #include "data/model/VanrikImage.h"
@@ -11,7 +12,7 @@ namespace vanrik {
 namespace {
 QImage decode(const VanrikImagePtr& image)
 {
-    return image ? QImage::fromData(image->RawData()) : QImage();
+    return image ? PictureDecoder::DecodeShown(image->RawData()) : QImage();
 }
 } // namespace
 

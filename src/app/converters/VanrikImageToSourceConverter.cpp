@@ -1,6 +1,7 @@
 #include "app/converters/VanrikImageToSourceConverter.h"
 
 #include "app/converters/ConverterValues.h"
+#include "data/model/PictureDecoder.h"
 #include "data/model/VanrikImage.h"
 
 #include <QImage>
@@ -16,8 +17,8 @@ QVariant VanrikImageToSourceConverter::Convert(const QVariant& value, QMetaType,
         throw ArgumentError(QStringLiteral("Not a vanrikimage (Parameter 'value')"));
     if (!*image)
         return QVariant();
-    // Bytes that do not decode give an empty picture, never a failure.
-    return QImage::fromData((*image)->RawData());
+    // Bytes that do not decode, or claim too many pixels, give an empty picture, never a failure.
+    return PictureDecoder::DecodeShown((*image)->RawData());
 }
 
 QVariant VanrikImageToSourceConverter::ConvertBack(const QVariant&, QMetaType, const QVariant&) const

@@ -1,5 +1,6 @@
 #include "app/services/AppDataThumbnailCache.h"
 
+#include "data/model/PictureDecoder.h"
 #include "data/service/ImageLoader.h"
 #include "platform/XdgPaths.h"
 #include "utility/Errors.h"
@@ -107,9 +108,10 @@ QCoro::Task<bool> AppDataThumbnailCache::AddAsync(QString key, VanrikImagePtr im
                     throw IOError(QStringLiteral("The thumbnail %1 cannot be read.").arg(path));
                 const QByteArray bytes = existing.readAll();
                 existing.close();
-                // A file cut short or overwritten by something else is made again rather than shown broken
-                // for ever.
-                if (!QImage::fromData(bytes).isNull()) {
+                // A file cut short, overwritten by something else or claiming more pixels than a thumbnail has is
+                // made again rather than shown broken for ever.
+                if (PictureDecoder::Decode(bytes, qint64(ImageLoader::kThumbnailWidth) * ImageLoader::kThumbnailHeight)
+                        .status == PictureDecoder::Status::Decoded) {
                     made.thumbnail = std::make_shared<const VanrikImage>(bytes);
                     return made;
                 }

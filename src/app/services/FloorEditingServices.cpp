@@ -6,6 +6,7 @@
 #include "app/views/PageRegistry.h"
 #include "app/views/PdfPageSelector.h"
 #include "data/database/IFloorDatabaseService.h"
+#include "data/service/FloorTileCache.h"
 #include "data/service/IThumbnailCache.h"
 #include "data/repositories/IElementRepository.h"
 #include "data/repositories/IFloorRepository.h"
@@ -21,6 +22,7 @@
 #include "data/viewmodel/FloorSelectorViewModel.h"
 #include "data/viewmodel/VisualModel.h"
 #include "platform/IPolicySettingsService.h"
+#include "platform/XdgPaths.h"
 #include "uicomponents/PDFImportService.h"
 #include "utility/IClock.h"
 #include "utility/IContext.h"
@@ -34,6 +36,10 @@ void FloorEditingServices::Register(ServiceCollection& s)
     s.AddLogger<PdfPageSelector>(QStringLiteral("Vanrik.Dudaza.View.FloorEditingViews.PdfPageSelector"));
     s.AddSingleton<IPDFImportService, PDFImportService>();
     s.AddSingleton<IThumbnailCache, AppDataThumbnailCache>();
+    // The first floor's tiles between opens, in the user's cache folder.
+    s.Add<IFloorTileCache>(ServiceLifetime::Singleton, [](ServiceResolver&) {
+        return std::make_shared<FloorTileCache>([] { return XdgPaths::cacheFolder() + QStringLiteral("/PlanTiles"); });
+    });
 
     s.Add<FloorSelectorViewModel>(Scoped, [](ServiceResolver& r) {
         FloorSelectorViewModel::Services v;

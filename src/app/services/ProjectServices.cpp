@@ -1,5 +1,6 @@
 #include "app/services/ProjectServices.h"
 
+#include "data/service/IFloorTileCache.h"
 #include "data/service/ILinkAttributionService.h"
 #include "data/service/INewsFeedService.h"
 #include "data/settings/OnlineAddresses.h"
@@ -206,7 +207,7 @@ void ProjectServices::Register(ServiceCollection& s)
     s.AddScoped<IElementTypeRepository, ElementTypeRepository, IElementTypeDatabaseService>();
     s.Add<IFloorRepository>(Scoped, [](ServiceResolver& r) {
         return std::make_shared<FloorRepository>(r.Require<IFloorDatabaseService>(), logger<FloorRepository>(r),
-                                                 r.Get<IDelay>());
+                                                 r.Get<IDelay>(), r.Get<IFloorTileCache>());
     });
     s.Add<IZoneRepository>(Scoped, [](ServiceResolver& r) {
         return std::make_shared<ZoneRepository>(r.Require<IZoneDatabaseService>(), clock(r));

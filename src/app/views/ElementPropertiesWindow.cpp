@@ -4,6 +4,7 @@
 #include "app/controls/ColorPickerButton.h"
 #include "app/controls/CommentsList.h"
 #include "app/controls/ErrorCheckingList.h"
+#include "app/controls/PrimaryPictureLabel.h"
 #include "app/utility/TextOrEmpty.h"
 #include "app/views/ImagesList.h"
 #include "app/controls/ScanCompletedEventArgs.h"
@@ -224,7 +225,7 @@ void ElementPropertiesWindow::build()
 
     m_imagesTab = new QWidget(m_tabs);
     auto* imagesLayout = new QVBoxLayout(m_imagesTab);
-    m_primaryImage = new QLabel(m_imagesTab);
+    m_primaryImage = new PrimaryPictureLabel(QSize(240, 160), m_imagesTab);
     m_primaryImage->setObjectName(QStringLiteral("PrimaryImage"));
     m_primaryImage->setAlignment(Qt::AlignCenter);
     imagesLayout->addWidget(m_primaryImage);
@@ -916,11 +917,8 @@ void ElementPropertiesWindow::refresh()
     m_removeCode->setEnabled(!viewer);
 
     m_primaryImage->setVisible(m_vm->ShouldShowPlanElementPrimaryImage());
-    if (m_vm->ShouldShowPlanElementPrimaryImage()) {
-        QPixmap pixmap;
-        pixmap.loadFromData(element->PrimaryImage()->RawData());
-        m_primaryImage->setPixmap(pixmap.scaled(240, 160, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    }
+    if (m_vm->ShouldShowPlanElementPrimaryImage())
+        m_primaryImage->SetPicture(element->PrimaryImage());
     m_refreshing = wasRefreshing;
 }
 

@@ -24,6 +24,8 @@ class QToolButton;
 
 namespace vanrik {
 
+class PrimaryPictureLabel;
+
 class ColorPickerButton;
 class CommentsList;
 class ElementPropertiesViewModel;
@@ -218,7 +220,7 @@ private:
     QWidget* m_codePanel = nullptr;
     QLabel* m_codeText = nullptr;
     QPushButton* m_removeCode = nullptr;
-    QLabel* m_primaryImage = nullptr;
+    PrimaryPictureLabel* m_primaryImage = nullptr;
     ErrorCheckingList* m_errorList = nullptr;
     WarningNumber* m_warningNumber = nullptr;
     CommentsList* m_comments = nullptr;

@@ -5,6 +5,7 @@
 #include "app/controls/SystemsNumber.h"
 #include "app/controls/VanrikFontIcon.h"
 #include "data/model/Floor.h"
+#include "data/model/PictureDecoder.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -94,7 +95,7 @@ void FloorTile::refresh()
     const auto thumbnail = m_entry->Thumbnail();
     QPixmap pixmap;
     if (thumbnail && !thumbnail->RawData().isEmpty())
-        pixmap.loadFromData(thumbnail->RawData());
+        pixmap = QPixmap::fromImage(PictureDecoder::DecodeShown(thumbnail->RawData(), kThumbnail * 2));
     if (pixmap.isNull()) {
         m_thumbnail->setPixmap(QPixmap());
         m_thumbnail->setStyleSheet(QStringLiteral("background: palette(base);"));

@@ -5,6 +5,7 @@
 #include "app/controls/ClipboardExtensions.h"
 #include "app/controls/CollectionListModel.h"
 #include "app/controls/ImagePicker.h"
+#include "app/controls/ShownPictureCache.h"
 #include "app/controls/UiHelpers.h"
 #include "app/controls/VanrikFontIcon.h"
 #include "app/services/CategoryLogger.h"
@@ -55,16 +56,13 @@ VanrikFontIcon::Glyph starIcon(const QString& glyph)
     return glyph == QString(QChar(kFilledStar)) ? VanrikFontIcon::Favorite : VanrikFontIcon::UnFavorite;
 }
 
-QPixmap scaledPicture(const AttachmentPtr& attachment, QSize room)
+// Sets a picture on a button or label once it is decoded, when that widget still exists.
+template <typename Show>
+QCoro::Task<void> showDecodedPicture(QPointer<QWidget> target, QCoro::Task<QImage> decoding, Show show)
 {
-    const VanrikImagePtr image = attachment ? attachment->ImageData() : nullptr;
-    if (!image)
-        return {};
-    const QImage decoded = QImage::fromData(image->RawData());
-    if (decoded.isNull())
-        return {};
-    return QPixmap::fromImage(decoded.scaled(room.boundedTo(decoded.size().expandedTo(QSize(1, 1))),
-                                             Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    const QImage picture = co_await std::move(decoding);
+    if (target)
+        show(picture);
 }
 
 // Each row is a tile widget of fixed size laid over it; the row itself paints nothing.
@@ -135,8 +133,23 @@ ImageTile::ImageTile(ImagesList* list, ImageAttachmentVMPtr item, QWidget* paren
         if (name == QLatin1String(Attachment::TitleProperty) || name == QLatin1String(Attachment::IsPrimaryProperty))
             Refresh();
     });
-    m_view->setIcon(QIcon(scaledPicture(m_item->Attachment(), m_view->iconSize())));
+    showPicture();
     Refresh();
+}
+
+void ImageTile::showPicture()
+{
+    // Decoded once for the tile's icon on a worker; the list keeps it while it lives.
+    const VanrikImagePtr image = m_item->Attachment()->ImageData();
+    const QSize size = m_view->iconSize() * m_view->devicePixelRatioF();
+    const QImage kept = m_list->Pictures().Peek(image, size);
+    if (!kept.isNull() || !image) {
+        m_view->setIcon(QIcon(QPixmap::fromImage(kept)));
+        return;
+    }
+    QToolButton* view = m_view;
+    fireAndForget(showDecodedPicture(QPointer<QWidget>(view), m_list->Pictures().Get(image, size),
+                                     [view](const QImage& picture) { view->setIcon(QIcon(QPixmap::fromImage(picture))); }));
 }
 
 void ImageTile::Refresh()
@@ -162,7 +175,8 @@ void ImageTile::contextMenuEvent(QContextMenuEvent* event)
 
 // ---- picture dialog ----
 
-ImagePictureDialog::ImagePictureDialog(QWidget* parent) : QDialog(parent)
+ImagePictureDialog::ImagePictureDialog(ShownPictureCache& pictures, QWidget* parent)
+    : QDialog(parent), m_pictures(pictures)
 {
     setObjectName(QStringLiteral("ImagePictureDialog"));
     setWindowTitle(qtTrId("ImagesList_DialogTitle"));
@@ -203,13 +217,28 @@ void ImagePictureDialog::Show(const ImageAttachmentVMPtr& item, bool readOnly)
     m_title->setText(attachment ? attachment->Title() : QString());
     m_title->setEnabled(!readOnly);
     const VanrikImagePtr image = attachment ? attachment->ImageData() : nullptr;
-    m_image = image ? QImage::fromData(image->RawData()) : QImage();
     // Large, yet inside the screen the window is on.
     QSize size(760, 600);
-    if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : nullptr)
-        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    QSize screenSize(1920, 1080);
+    if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : nullptr) {
+        screenSize = screen->availableGeometry().size();
+        size = size.boundedTo(screenSize * 9 / 10);
+    }
     resize(size);
+    // Decoded for the largest the dialog can be, once per picture while the list lives; on a worker.
+    const QSize decoded = screenSize * devicePixelRatioF();
+    m_image = m_pictures.Peek(image, decoded);
     fitPicture();
+    if (!m_image.isNull() || !image)
+        return;
+    const ImageAttachmentVMPtr shown = item;
+    fireAndForget(showDecodedPicture(QPointer<QWidget>(this), m_pictures.Get(image, decoded),
+                                     [this, shown](const QImage& picture) {
+                                         if (m_item != shown)
+                                             return;
+                                         m_image = picture;
+                                         fitPicture();
+                                     }));
 }
 
 void ImagePictureDialog::resizeEvent(QResizeEvent* event)
@@ -342,7 +371,7 @@ ImagesList::ImagesList(QWidget* parent) : QWidget(parent)
     connect(m_copyItem, &QAction::triggered, this, [this] { fireAndForget(MenuFlyoutItem_Click3(m_copyItem)); });
     connect(m_saveItem, &QAction::triggered, this, [this] { fireAndForget(MenuFlyoutItem_Click4(m_saveItem)); });
 
-    m_dialog = new ImagePictureDialog(this);
+    m_dialog = new ImagePictureDialog(m_pictures, this);
 
     connect(m_select, &QToolButton::clicked, this, [this] { fireAndForget(Select_Image()); });
     connect(m_add, &QPushButton::clicked, this, [this] { fireAndForget(Add_Image()); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/controls/ShownPictureCache.h"
 #include "data/viewmodel/attachments/ImageAttachmentVM.h"
 #include "utility/Signal.h"
 
@@ -59,6 +60,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void showPicture();
+
     ImagesList* m_list;
     ImageAttachmentVMPtr m_item;
     QToolButton* m_view = nullptr;
@@ -74,7 +77,7 @@ class ImagePictureDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit ImagePictureDialog(QWidget* parent);
+    ImagePictureDialog(ShownPictureCache& pictures, QWidget* parent);
 
     void Show(const ImageAttachmentVMPtr& item, bool readOnly);
     QLabel* Picture() const { return m_picture; }
@@ -88,6 +91,7 @@ private:
     void commitTitle();
     void fitPicture();
 
+    ShownPictureCache& m_pictures;
     ImageAttachmentVMPtr m_item;
     QImage m_image;
     QLabel* m_picture = nullptr;
@@ -167,6 +171,8 @@ public:
     QAction* CopyMenuItem() const { return m_copyItem; }
     QAction* SaveMenuItem() const { return m_saveItem; }
     ImagePictureDialog* Dialog() const { return m_dialog; }
+    // The pictures of the tiles and the dialog, decoded once while the list lives.
+    ShownPictureCache& Pictures() { return m_pictures; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -183,6 +189,7 @@ private:
     std::shared_ptr<ILogger> m_logger;
     std::shared_ptr<IMessageBoxService> m_messages;
     std::shared_ptr<ISelectable> m_target;
+    ShownPictureCache m_pictures;
     bool m_loaded = false;
     // The picture now loading came from a file, whose name FilePicked gave.
     bool m_pickedFile = false;

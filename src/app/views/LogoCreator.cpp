@@ -10,7 +10,7 @@
 #include "app/services/VanrikFileSavePicker.h"
 #include "app/views/Frame.h"
 #include "app/views/ModalPopupWindow.h"
-#include "data/model/FloorTiles.h"
+#include "data/model/PictureDecoder.h"
 #include "data/service/IMessageBoxService.h"
 #include "data/service/IVanrikAnalytics.h"
 #include "data/service/LogoCreatorPageParameter.h"
@@ -25,7 +25,6 @@
 #include <QFormLayout>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -437,16 +436,14 @@ void LogoCreator::decodeOriginal()
         setShowPictogram(false);
         return;
     }
-    QByteArray bytes = m_original->GetRawData();
-    QBuffer probe(&bytes);
-    probe.open(QIODevice::ReadOnly);
-    const QSize claimed = QImageReader(&probe).size();
     // Pictograms also come from project files: their header is judged before any pixel is allocated.
-    if (claimed.isValid() && !FloorTiles::FitsAllocationLimit(claimed.width(), claimed.height()))
-        throw FormatError(QStringLiteral("The picture has %1 x %2 pixels, more than can be loaded.")
-                              .arg(claimed.width())
-                              .arg(claimed.height()));
-    const QImage decoded = QImage::fromData(bytes);
+    const PictureDecoder::Result result =
+        PictureDecoder::Decode(m_original->GetRawData(), PictureDecoder::kShownPixels);
+    if (result.status == PictureDecoder::Status::TooLarge) {
+        m_pixels = QImage();
+        throw FormatError(PictureDecoder::TooLargeMessage(result.claimed, PictureDecoder::kShownPixels));
+    }
+    const QImage& decoded = result.image;
     if (decoded.isNull()) {
         m_pixels = QImage();
         throw FormatError(QStringLiteral("The picture cannot be decoded."));

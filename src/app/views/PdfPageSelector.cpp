@@ -8,6 +8,7 @@
 #include "app/views/Frame.h"
 #include "app/views/ModalPopupWindow.h"
 #include "data/model/Floor.h"
+#include "data/model/PictureDecoder.h"
 #include "data/service/IPDFImportService.h"
 #include "data/viewmodel/PdfPageSelectorViewModel.h"
 #include "utility/FireAndForget.h"
@@ -31,10 +32,9 @@ namespace {
 
 QPixmap pixmapOf(const VanrikImagePtr& image)
 {
-    QPixmap pixmap;
-    if (image && !image->RawData().isEmpty())
-        pixmap.loadFromData(image->RawData());
-    return pixmap;
+    if (!image || image->RawData().isEmpty())
+        return QPixmap();
+    return QPixmap::fromImage(PictureDecoder::DecodeShown(image->RawData()));
 }
 
 QToolButton* pageToolButton(QWidget* parent, const QString& name, VanrikFontIcon::Glyph glyph, const QString& tip)

@@ -29,6 +29,8 @@ namespace {
 constexpr qreal kWidth = 30;
 constexpr qreal kHeight = 30;
 constexpr qreal kPicture = 26;
+// The picture is decoded for four times its box, so it stays sharp when the plan is zoomed in.
+constexpr int kPictureDecodeSide = int(kPicture) * 4;
 
 QFont captionFont()
 {
@@ -77,13 +79,42 @@ void PlanFlagControl::SetPlanFlag(std::shared_ptr<vanrik::PlanFlag> value)
     if (m_flag)
         m_flagConnection = m_flag->PropertyChanged.connect([this](const QString& name) {
             if (name == QLatin1String(PlanFlag::PrimaryImageProperty))
-                m_picture = m_flag->PrimaryImage() ? QImage::fromData(m_flag->PrimaryImage()->RawData()) : QImage();
+                showPicture();
             prepareGeometryChange();
             update();
             raise(FlagForegroundProperty);
         });
+    showPicture();
     fireAndForget(LoadFlagCommentsAndAttachments());
     update();
+}
+
+void PlanFlagControl::setPicture(const QImage& picture)
+{
+    prepareGeometryChange();
+    m_picture = picture;
+    update();
+}
+
+void PlanFlagControl::showPicture()
+{
+    const VanrikImagePtr image = m_flag ? m_flag->PrimaryImage() : nullptr;
+    const QSize size(kPictureDecodeSide, kPictureDecodeSide);
+    const QImage kept = m_pictures.Peek(image, size);
+    if (!kept.isNull() || !image) {
+        setPicture(kept);
+        return;
+    }
+    fireAndForget(showDecodedPicture(image, m_pictures.Get(image, size)));
+}
+
+QCoro::Task<void> PlanFlagControl::showDecodedPicture(VanrikImagePtr image, QCoro::Task<QImage> decoding)
+{
+    QPointer<PlanFlagControl> self(this);
+    const QImage picture = co_await std::move(decoding);
+    // Only the picture the flag still has.
+    if (self && m_flag && m_flag->PrimaryImage() == image)
+        setPicture(picture);
 }
 
 void PlanFlagControl::SetIsSelected(bool value)

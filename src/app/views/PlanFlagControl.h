@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/controls/ShownPictureCache.h"
 #include "utility/Signal.h"
 
 #include <QCoroTask>
@@ -90,6 +91,9 @@ protected:
 
 private:
     bool inViewerMode() const;
+    void showPicture();
+    void setPicture(const QImage& picture);
+    QCoro::Task<void> showDecodedPicture(VanrikImagePtr image, QCoro::Task<QImage> decoding);
     void raise(const char* name) { PropertyChanged.emit(QString::fromLatin1(name)); }
 
     PlanFlagControlServices m_s;
@@ -99,6 +103,8 @@ private:
     int m_unresolved = 0;
     QVector2D m_position;
     QImage m_picture;
+    // The flag's picture, decoded once on a worker for as long as the flag is shown.
+    ShownPictureCache m_pictures;
     CommentsAdorner* m_badge = nullptr;
     std::vector<ScopedConnection> m_connections;
     ScopedConnection m_flagConnection;

@@ -2,6 +2,7 @@
 
 #include "app/AppServices.h"
 #include "app/controls/CommentsList.h"
+#include "app/controls/PrimaryPictureLabel.h"
 #include "app/views/ImagesList.h"
 #include "app/views/ModalPopupWindow.h"
 #include "data/model/PlanFlag.h"
@@ -35,7 +36,7 @@ PlanFlagPropertiesWindow::PlanFlagPropertiesWindow(QWidget* parent) : Page(paren
     bold.setPointSizeF(bold.pointSizeF() * 1.3);
     m_titleText->setFont(bold);
     layout->addWidget(m_titleText);
-    m_primaryImage = new QLabel(this);
+    m_primaryImage = new PrimaryPictureLabel(QSize(320, 200), this);
     m_primaryImage->setObjectName(QStringLiteral("PrimaryImage"));
     m_primaryImage->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_primaryImage);
@@ -114,11 +115,8 @@ void PlanFlagPropertiesWindow::refresh()
     m_tabs->setCurrentIndex(m_vm->SelectedTabIndex());
     const bool show = m_vm->ShouldShowPlanFlagPrimaryImage();
     m_primaryImage->setVisible(show);
-    if (show) {
-        QPixmap pixmap;
-        pixmap.loadFromData(m_vm->Flag()->PrimaryImage()->RawData());
-        m_primaryImage->setPixmap(pixmap.scaled(320, 200, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    }
+    if (show)
+        m_primaryImage->SetPicture(m_vm->Flag()->PrimaryImage());
     m_refreshing = was;
 }
 

@@ -16,6 +16,8 @@ class QTabWidget;
 
 namespace vanrik {
 
+class PrimaryPictureLabel;
+
 class CommentsList;
 class IMessageBoxService;
 class IProjectInfo;
@@ -43,7 +45,7 @@ public:
     QLabel* TitleText() const { return m_titleText; }
     CommentsList* Comments() const { return m_comments; }
     ImagesList* Images() const { return m_images; }
-    QLabel* PrimaryImage() const { return m_primaryImage; }
+    PrimaryPictureLabel* PrimaryImage() const { return m_primaryImage; }
 
 protected:
     void OnNavigatedTo(const NavigationEventArgs& e) override;
@@ -65,7 +67,7 @@ private:
     std::vector<ScopedConnection> m_connections;
 
     QLabel* m_titleText = nullptr;
-    QLabel* m_primaryImage = nullptr;
+    PrimaryPictureLabel* m_primaryImage = nullptr;
     QTabWidget* m_tabs = nullptr;
     CommentsList* m_comments = nullptr;
     ImagesList* m_images = nullptr;

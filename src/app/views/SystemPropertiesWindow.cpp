@@ -2,6 +2,7 @@
 
 #include "app/AppServices.h"
 #include "app/controls/CommentsList.h"
+#include "app/controls/PrimaryPictureLabel.h"
 #include "app/views/ImagesList.h"
 #include "app/controls/ViewerTextBox.h"
 #include "app/views/ModalPopupWindow.h"
@@ -112,7 +113,7 @@ void SystemPropertiesWindow::build()
     m_actuatorCount->setObjectName(QStringLiteral("ActuatorCount"));
     m_sensorCount->setObjectName(QStringLiteral("SensorCount"));
     m_patternCount->setObjectName(QStringLiteral("TriggerPatternCount"));
-    m_primaryImage = new QLabel(properties);
+    m_primaryImage = new PrimaryPictureLabel(QSize(240, 160), properties);
     p->addWidget(m_primaryImage);
     p->addStretch(1);
     m_tabs->addTab(properties, qtTrId("SystemPropertiesWindow_TabProperties"));
@@ -259,11 +260,8 @@ void SystemPropertiesWindow::refresh()
     m_undo->setEnabled(m_vm->CanUndo());
     m_redo->setEnabled(m_vm->CanRedo());
     m_primaryImage->setVisible(m_vm->ShouldShowSystemPrimaryImage());
-    if (m_vm->ShouldShowSystemPrimaryImage()) {
-        QPixmap pixmap;
-        pixmap.loadFromData(system->PrimaryImage()->RawData());
-        m_primaryImage->setPixmap(pixmap.scaled(240, 160, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    }
+    if (m_vm->ShouldShowSystemPrimaryImage())
+        m_primaryImage->SetPicture(system->PrimaryImage());
     m_refreshing = was;
 }
 

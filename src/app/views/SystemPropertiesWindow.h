@@ -21,6 +21,8 @@ class QTabWidget;
 
 namespace vanrik {
 
+class PrimaryPictureLabel;
+
 class CommentsList;
 class IMessageBoxService;
 class IProjectInfo;
@@ -96,7 +98,7 @@ private:
     QLabel* m_patternCount = nullptr;
     QPushButton* m_undo = nullptr;
     QPushButton* m_redo = nullptr;
-    QLabel* m_primaryImage = nullptr;
+    PrimaryPictureLabel* m_primaryImage = nullptr;
     CommentsList* m_comments = nullptr;
     ImagesList* m_images = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "app/controls/ColorPickerButton.h"
 #include "app/controls/CommentsList.h"
 #include "app/controls/ErrorCheckingList.h"
+#include "app/controls/PrimaryPictureLabel.h"
 #include "app/views/ImagesList.h"
 #include "app/controls/VanrikFontIcon.h"
 #include "app/controls/VanrikPreviewWebViewFactory.h"
@@ -136,7 +137,7 @@ void ZonePropertiesWindow::build()
     m_sensorless = new QCheckBox(qtTrId("ZonePropertiesWindow_Sensorless"), general);
     m_sensorless->setObjectName(QStringLiteral("SensorlessBox"));
     g->addWidget(m_sensorless);
-    m_primaryImage = new QLabel(general);
+    m_primaryImage = new PrimaryPictureLabel(QSize(240, 160), general);
     m_primaryImage->setObjectName(QStringLiteral("PrimaryImage"));
     g->addWidget(m_primaryImage);
     try {
@@ -310,11 +311,8 @@ void ZonePropertiesWindow::refresh()
     m_sensorless->setEnabled(!readOnly);
     m_sensorless->setVisible(!m_vm->InQuilletMode());
     m_primaryImage->setVisible(m_vm->ShouldShowZonePrimaryImage());
-    if (m_vm->ShouldShowZonePrimaryImage()) {
-        QPixmap pixmap;
-        pixmap.loadFromData(zone->PrimaryImage()->RawData());
-        m_primaryImage->setPixmap(pixmap.scaled(240, 160, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    }
+    if (m_vm->ShouldShowZonePrimaryImage())
+        m_primaryImage->SetPicture(zone->PrimaryImage());
     if (m_findingsHeader)
         m_findingsHeader->setVisible(!m_errorList->ViewModel()->ZenMode());
     m_refreshing = was;

@@ -18,6 +18,8 @@ class QTabWidget;
 
 namespace vanrik {
 
+class PrimaryPictureLabel;
+
 class ColorPickerButton;
 class CommentsList;
 class ErrorCheckingList;
@@ -105,7 +107,7 @@ private:
     ViewerTextBox* m_additional = nullptr;
     ColorPickerButton* m_color = nullptr;
     QCheckBox* m_sensorless = nullptr;
-    QLabel* m_primaryImage = nullptr;
+    PrimaryPictureLabel* m_primaryImage = nullptr;
     WarningNumber* m_findingsCount = nullptr;
     QWidget* m_findingsHeader = nullptr;
     ErrorCheckingList* m_errorList = nullptr;

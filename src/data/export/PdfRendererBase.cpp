@@ -1,6 +1,7 @@
 #include "data/export/PdfRendererBase.h"
 
 #include "data/export/PdfDrawingExtensions.h"
+#include "data/model/PictureDecoder.h"
 #include "data/model/PlanElementType.h"
 #include "data/model/VanrikImage.h"
 #include "data/repositories/IProjectRepository.h"
@@ -45,7 +46,8 @@ QImage PdfRendererBase::LoadIcon(const PlanElementType& type)
         bytes = type.Icon()->RawData();
     if (bytes.isEmpty())
         return {};
-    QImage image = QImage::fromData(bytes);
+    // Project files carry the icons: judged by their header before they are decoded.
+    QImage image = PictureDecoder::DecodeShown(bytes);
     if (image.isNull())
         throw FormatError(QStringLiteral("The icon of the element type cannot be decoded."));
     return image;

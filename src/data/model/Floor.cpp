@@ -2,6 +2,7 @@
 
 #include "data/database/IFloorDatabaseService.h"
 #include "data/model/FloorTiles.h"
+#include "data/service/IFloorTileCache.h"
 #include "data/strings/Resources.h"
 #include "utility/CaptureFailure.h"
 #include "utility/Errors.h"
@@ -10,6 +11,7 @@
 
 #include <QCoroFuture>
 #include <QCryptographicHash>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
@@ -248,7 +250,7 @@ QCoro::Task<void> Floor::EnsureTilesCalculated()
     TileOutcome outcome;
     while (m_tiles.isEmpty() && m_rawPlan && !m_rawPlan->RawData().isEmpty()) {
         if (!m_tileCalculation || m_tileCalculation->source != m_rawPlan)
-            m_tileCalculation = startTileCalculation(m_nextTileCalculationId++, m_rawPlan);
+            m_tileCalculation = startTileCalculation(m_nextTileCalculationId++, m_rawPlan, m_tileCache);
         running = *m_tileCalculation;
         outcome = co_await running.future;
         // Back on the owning thread: the first waiter to resume ends the calculation.
@@ -266,17 +268,25 @@ QCoro::Task<void> Floor::EnsureTilesCalculated()
     }
 }
 
-Floor::TileCalculation Floor::startTileCalculation(quint64 id, const VanrikImagePtr& source)
+Floor::TileCalculation Floor::startTileCalculation(quint64 id, const VanrikImagePtr& source,
+                                                  std::shared_ptr<IFloorTileCache> cache)
 {
     TileCalculation calculation;
     calculation.id = id;
     calculation.source = source;
-    calculation.future = QtConcurrent::run([source] {
+    calculation.future = QtConcurrent::run([source, cache] {
         TileOutcome outcome;
         try {
-            auto [tiles, optimized] = CalculateTiles(source->RawData());
-            outcome.tiles = std::move(tiles);
-            outcome.optimizedTiles = std::move(optimized);
+            const QByteArray& raster = source->RawData();
+            std::optional<TileGrids> kept = cache ? cache->Find(raster) : std::nullopt;
+            if (!kept) {
+                kept = FloorTiles::Calculate(raster);
+                // Written beside the open, not before it goes on.
+                if (cache && !kept->Tiles.isEmpty())
+                    QThreadPool::globalInstance()->start([cache, raster, grids = *kept] { cache->Keep(raster, grids); });
+            }
+            outcome.tiles = wrapGrid(kept->Tiles);
+            outcome.optimizedTiles = wrapGrid(kept->OptimizedTiles);
         } catch (...) {
             outcome.failure = std::current_exception();
         }

@@ -22,6 +22,7 @@
 namespace vanrik {
 
 class IFloorDatabaseService;
+class IFloorTileCache;
 
 // Rows from top to bottom, each row's tiles from left to right; each image holds one tile blob.
 using FloorTileGrid = QList<QList<VanrikImagePtr>>;
@@ -135,6 +136,8 @@ public:
     // Takes every value of source, the id, size and scale included, without announcing anything; the plan's
     // raster, tiles and PDF are left out. What copies of the model are made of.
     void CopyValuesFrom(const Floor& source);
+    // Where the tiles of the plan are kept between opens; none: they are always made from the raster.
+    void SetTileCache(std::shared_ptr<IFloorTileCache> cache) { m_tileCache = std::move(cache); }
     FloorMemoryEstimate EstimateMemoryUsage() const;
 
     // Worker-safe steps: they only read their arguments.
@@ -174,7 +177,8 @@ private:
         std::exception_ptr failure;
     };
 
-    static TileCalculation startTileCalculation(quint64 id, const VanrikImagePtr& source);
+    static TileCalculation startTileCalculation(quint64 id, const VanrikImagePtr& source,
+                                                std::shared_ptr<IFloorTileCache> cache);
     static QFuture<RasterFacts> startRasterFacts(const QByteArray& raster, bool withHash);
     void onOwnPropertyChanged(const QString& name);
     void publishDimensions(const QVector2D& dimensions);
@@ -194,6 +198,7 @@ private:
     FloorTileGrid m_optimizedTiles;
     std::optional<TileCalculation> m_tileCalculation;
     quint64 m_nextTileCalculationId = 1;
+    std::shared_ptr<IFloorTileCache> m_tileCache;
     Matrix3x2 m_storageToCanvas;
     std::optional<Matrix3x2> m_canvasToStorage;
     std::optional<QByteArray> m_pdf;

@@ -17,7 +17,6 @@
 #include <cstring>
 #include <exception>
 #include <memory>
-#include <mutex>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -27,16 +26,48 @@ namespace vanrik {
 
 namespace {
 
-// Large plans decode to far more than Qt's default limit of 256 MB of pixels.
-constexpr int kRasterAllocationLimitMB = int(FloorTiles::kRasterAllocationLimitBytes / 1024 / 1024);
-
-void raiseAllocationLimit()
+FormatError rasterError(const QString& reason)
 {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        if (QImageReader::allocationLimit() != 0 && QImageReader::allocationLimit() < kRasterAllocationLimitMB)
-            QImageReader::setAllocationLimit(kRasterAllocationLimitMB);
-    });
+    return FormatError(QStringLiteral("The plan image cannot be decoded: %1").arg(reason));
+}
+
+// A raster beyond what the image reader allocates at once, read in bands of rows into one image of our own. The
+// reader's limit is process-wide and guards every other picture, so it stays as it is.
+QImage decodeInBands(const QByteArray& encoded, const QSize& size, qint64 readerLimit)
+{
+    const qint64 rowBytes = qint64(size.width()) * 4;
+    // Half the limit a band: the reader may hold a row or two beside it.
+    const int bandRows = int(std::clamp<qint64>(readerLimit / 2 / rowBytes, 1, size.height()));
+    QImage whole;
+    for (int top = 0; top < size.height(); top += bandRows) {
+        QBuffer buffer;
+        buffer.setData(encoded);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        reader.setAutoTransform(false);
+        const int rows = std::min(bandRows, size.height() - top);
+        reader.setClipRect(QRect(0, top, size.width(), rows));
+        const QImage band = reader.read();
+        if (band.isNull() || band.width() != size.width() || band.height() != rows)
+            throw rasterError(reader.errorString());
+        if (whole.isNull()) {
+            const size_t bytes = size_t(band.bytesPerLine()) * size_t(size.height());
+            void* pixels = LargeBuffer::Allocate(bytes);
+            if (!pixels)
+                throw rasterError(QStringLiteral("out of memory"));
+            whole = QImage(static_cast<uchar*>(pixels), size.width(), size.height(), band.bytesPerLine(),
+                           band.format(), LargeBuffer::Free, pixels);
+            if (whole.isNull()) {
+                LargeBuffer::Free(pixels);
+                throw rasterError(QStringLiteral("out of memory"));
+            }
+            whole.setColorTable(band.colorTable());
+        }
+        if (band.format() != whole.format() || band.bytesPerLine() != whole.bytesPerLine())
+            throw rasterError(QStringLiteral("the bands differ"));
+        std::memcpy(whole.scanLine(top), band.constBits(), size_t(band.bytesPerLine()) * size_t(rows));
+    }
+    return whole;
 }
 
 // Luminance weight times the channel value for every byte value, so the per-pixel sum adds the
@@ -169,16 +200,29 @@ void FloorTiles::ConvertToGrayscale(uchar* bgra, qsizetype pixelCount)
 QImage FloorTiles::DecodeRaster(const QByteArray& encoded)
 {
     if (PngDecoder::IsPng(encoded))
-        return PngDecoder::Decode(encoded, qint64(kRasterAllocationLimitMB) * 1024 * 1024);
-    raiseAllocationLimit();
+        return PngDecoder::Decode(encoded, kRasterAllocationLimitBytes);
     QBuffer buffer;
     buffer.setData(encoded);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setAutoTransform(false);
+    const QSize size = reader.size();
+    if (size.isValid() && !FitsAllocationLimit(size.width(), size.height()))
+        throw rasterError(QStringLiteral("it has %1 x %2 pixels, more than a plan may have")
+                              .arg(size.width())
+                              .arg(size.height()));
+    const qint64 readerLimit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    if (size.isValid() && readerLimit > 0 && qint64(size.width()) * size.height() * 4 > readerLimit) {
+        if (!reader.supportsOption(QImageIOHandler::ClipRect))
+            throw rasterError(QStringLiteral("a %1 picture of %2 x %3 pixels is too large to be read")
+                                  .arg(QString::fromLatin1(reader.format()))
+                                  .arg(size.width())
+                                  .arg(size.height()));
+        return decodeInBands(encoded, size, readerLimit);
+    }
     QImage image = reader.read();
     if (image.isNull())
-        throw FormatError(QStringLiteral("The plan image cannot be decoded: %1").arg(reader.errorString()));
+        throw rasterError(reader.errorString());
     return image;
 }
 
@@ -260,8 +304,8 @@ TileGrids gridsOf(const std::vector<TileCell>& cells, std::vector<QByteArray>& c
     return grids;
 }
 
-// A PNG decoded one row of cells at a time into one band buffer, each band cut by every worker before the next is
-// decoded over it: the whole raster is never in memory, and the buffer's pages are faulted in once, not per band.
+// A PNG decoded one row of cells at a time, each band cut by every worker before the next is decoded: the whole
+// raster is never in memory, and a plain file's bands lie in the memory of its inflated rows.
 TileGrids calculateBanded(PngDecoder::RowReader& reader)
 {
     const int width = reader.Width();
@@ -274,14 +318,12 @@ TileGrids calculateBanded(PngDecoder::RowReader& reader)
     const qsizetype stride = qsizetype(width) * 4;
     std::vector<QByteArray> colour(cells.size());
     std::vector<QByteArray> grey(cells.size());
-    const LargeBuffer::Ptr band = LargeBuffer::Make(size_t(stride) * size_t(bandRows));
-    uchar* buffer = reinterpret_cast<uchar*>(band.get());
     const int workers = QThreadPool::globalInstance()->maxThreadCount();
     for (int top = 0, row = 0; top < height; top += bandRows, ++row) {
         const int rows = std::min(bandRows, height - top);
-        reader.Read(buffer, stride, rows);
+        const uchar* band = reader.ReadBand(rows);
         const size_t begin = size_t(row) * size_t(columns);
-        encodeCells(buffer, stride, top, cells, begin, begin + size_t(columns), workers, colour, grey);
+        encodeCells(band, stride, top, cells, begin, begin + size_t(columns), workers, colour, grey);
     }
     return gridsOf(cells, colour, grey);
 }
@@ -307,7 +349,7 @@ TileGrids FloorTiles::Calculate(const QByteArray& encoded)
     if (encoded.isEmpty())
         return {};
     if (PngDecoder::IsPng(encoded)) {
-        PngDecoder::RowReader reader(encoded, kRasterAllocationLimitBytes);
+        PngDecoder::RowReader reader(encoded, kRasterAllocationLimitBytes, kTileEdge);
         if (!reader.Interlaced())
             return calculateBanded(reader);
     }

@@ -55,8 +55,9 @@ public:
     // ITU-R BT.709 luminance at full strength into red, green and blue; alpha kept.
     static void ConvertToGrayscale(uchar* bgra, qsizetype pixelCount);
 
-    // Decodes an encoded raster (PNG, JPEG, ...) without applying orientation tags. Throws
-    // FormatError when the bytes are no image the library can read.
+    // Decodes an encoded raster (PNG, JPEG, ...) without applying orientation tags. Throws FormatError when the
+    // bytes are no image the library can read or claim more than the allocation limit. A raster beyond what the
+    // image reader allocates at once is read in bands of rows; the reader's process-wide limit is never changed.
     static QImage DecodeRaster(const QByteArray& encoded);
 
     // Both grids of a decoded raster, tiles computed in parallel on the global thread pool.

@@ -82,26 +82,119 @@ void store(uchar* pixel, const float (&acc)[4])
     pixel[3] = uchar(std::lround(alpha));
 }
 
-QImage resizeVerticalFirst(const QImage& input, int width, int height, const std::vector<Taps>& columns,
-                           const std::vector<Taps>& rows)
+Kernel kernelOf(LanczosResampler::Kernel kernel)
 {
-    const int sw = input.width();
-    std::vector<float> middle(std::size_t(sw) * std::size_t(height) * 4u);
-    for (int y = 0; y < height; ++y) {
-        const Taps& taps = rows[std::size_t(y)];
-        float* out = &middle[std::size_t(y) * std::size_t(sw) * 4u];
-        for (std::size_t k = 0; k < taps.weights.size(); ++k) {
-            const uchar* line = input.constScanLine(taps.first + int(k));
-            for (int x = 0; x < sw * 4; ++x)
-                out[x] += taps.weights[k] * float(line[x]);
+    return kernel == LanczosResampler::Kernel::Bicubic ? Kernel {bicubic, kBicubicRadius}
+                                                       : Kernel {lanczos3, kLanczosRadius};
+}
+
+// For each source row, the target rows whose taps take it: rows arrive top to bottom, so each target row adds its
+// taps in their own order, as a pass over the whole picture would.
+std::vector<std::vector<int>> readersOf(const std::vector<Taps>& rows, int sourceHeight)
+{
+    std::vector<std::vector<int>> readers(static_cast<std::size_t>(sourceHeight));
+    for (std::size_t y = 0; y < rows.size(); ++y)
+        for (std::size_t k = 0; k < rows[y].weights.size(); ++k)
+            readers[std::size_t(rows[y].first) + k].push_back(int(y));
+    return readers;
+}
+
+} // namespace
+
+struct LanczosResampler::Rows::State
+{
+    int sourceWidth = 0;
+    int sourceHeight = 0;
+    int width = 0;
+    int height = 0;
+    std::vector<Taps> columns;
+    std::vector<Taps> rows;
+    std::vector<std::vector<int>> readers;
+    // A picture far taller than wide (or the other way round) would need a huge buffer between the passes in
+    // the horizontal-first order: then the vertical pass goes first.
+    bool verticalFirst = false;
+    // Vertical first: the source width for every target row. Horizontal first: the target rows being summed.
+    std::vector<float> sums;
+    std::vector<float> line; // one source row after the horizontal pass
+    int next = 0;
+};
+
+LanczosResampler::Rows::Rows(int sourceWidth, int sourceHeight, int width, int height, Kernel kernel)
+    : m_state(std::make_unique<State>())
+{
+    State& s = *m_state;
+    s.sourceWidth = sourceWidth;
+    s.sourceHeight = sourceHeight;
+    s.width = width;
+    s.height = height;
+    s.columns = tapsFor(sourceWidth, width, kernelOf(kernel));
+    s.rows = tapsFor(sourceHeight, height, kernelOf(kernel));
+    s.readers = readersOf(s.rows, sourceHeight);
+    s.verticalFirst = qint64(width) * sourceHeight > qint64(sourceWidth) * height;
+    const std::size_t across = std::size_t(s.verticalFirst ? sourceWidth : width);
+    s.sums.assign(across * std::size_t(height) * 4u, 0.0f);
+    if (!s.verticalFirst)
+        s.line.assign(std::size_t(width) * 4u, 0.0f);
+}
+
+LanczosResampler::Rows::~Rows() = default;
+
+void LanczosResampler::Rows::Add(const uchar* first, qsizetype stride, int count)
+{
+    State& s = *m_state;
+    for (int i = 0; i < count && s.next < s.sourceHeight; ++i, ++s.next) {
+        const uchar* source = first + qsizetype(i) * stride;
+        const std::vector<int>& readers = s.readers[std::size_t(s.next)];
+        if (s.verticalFirst) {
+            const int sw = s.sourceWidth;
+            for (const int y : readers) {
+                const Taps& taps = s.rows[std::size_t(y)];
+                const float weight = taps.weights[std::size_t(s.next - taps.first)];
+                float* out = &s.sums[std::size_t(y) * std::size_t(sw) * 4u];
+                for (int x = 0; x < sw * 4; ++x)
+                    out[x] += weight * float(source[x]);
+            }
+            continue;
+        }
+        if (readers.empty())
+            continue;
+        for (int x = 0; x < s.width; ++x) {
+            const Taps& taps = s.columns[std::size_t(x)];
+            float acc[4] = {0, 0, 0, 0};
+            for (std::size_t k = 0; k < taps.weights.size(); ++k) {
+                const uchar* px = source + (taps.first + int(k)) * 4;
+                for (int c = 0; c < 4; ++c)
+                    acc[c] += taps.weights[k] * float(px[c]);
+            }
+            std::copy(acc, acc + 4, &s.line[std::size_t(x) * 4u]);
+        }
+        for (const int y : readers) {
+            const Taps& taps = s.rows[std::size_t(y)];
+            const float weight = taps.weights[std::size_t(s.next - taps.first)];
+            float* out = &s.sums[std::size_t(y) * std::size_t(s.width) * 4u];
+            for (int x = 0; x < s.width * 4; ++x)
+                out[x] += weight * s.line[std::size_t(x)];
         }
     }
-    QImage result(width, height, QImage::Format_RGBA8888_Premultiplied);
-    for (int y = 0; y < height; ++y) {
-        const float* line = &middle[std::size_t(y) * std::size_t(sw) * 4u];
+}
+
+QImage LanczosResampler::Rows::Result() const
+{
+    const State& s = *m_state;
+    QImage result(s.width, s.height, QImage::Format_RGBA8888_Premultiplied);
+    for (int y = 0; y < s.height; ++y) {
         uchar* target = result.scanLine(y);
-        for (int x = 0; x < width; ++x) {
-            const Taps& taps = columns[std::size_t(x)];
+        if (!s.verticalFirst) {
+            const float* sums = &s.sums[std::size_t(y) * std::size_t(s.width) * 4u];
+            for (int x = 0; x < s.width; ++x) {
+                const float acc[4] = {sums[x * 4], sums[x * 4 + 1], sums[x * 4 + 2], sums[x * 4 + 3]};
+                store(target + x * 4, acc);
+            }
+            continue;
+        }
+        const float* line = &s.sums[std::size_t(y) * std::size_t(s.sourceWidth) * 4u];
+        for (int x = 0; x < s.width; ++x) {
+            const Taps& taps = s.columns[std::size_t(x)];
             float acc[4] = {0, 0, 0, 0};
             for (std::size_t k = 0; k < taps.weights.size(); ++k)
                 for (int c = 0; c < 4; ++c)
@@ -112,62 +205,36 @@ QImage resizeVerticalFirst(const QImage& input, int width, int height, const std
     return result;
 }
 
-QImage resample(const QImage& source, int width, int height, const Kernel& kernel)
+namespace {
+
+QImage resample(const QImage& source, int width, int height, LanczosResampler::Kernel kernel)
 {
-    const QImage input = source.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
-    const int sw = input.width();
-    const int sh = input.height();
-    const auto columns = tapsFor(sw, width, kernel);
-    const auto rows = tapsFor(sh, height, kernel);
-
-    // A picture far taller than wide (or the other way round) would need a huge buffer between the passes in this
-    // order: then the vertical pass goes first.
-    if (qint64(width) * sh > qint64(sw) * height)
-        return resizeVerticalFirst(input, width, height, columns, rows);
-
-    // Horizontal pass into floats, then the vertical pass into the result.
-    std::vector<float> middle(std::size_t(width) * std::size_t(sh) * 4u);
-    for (int y = 0; y < sh; ++y) {
-        const uchar* line = input.constScanLine(y);
-        for (int x = 0; x < width; ++x) {
-            const Taps& taps = columns[std::size_t(x)];
-            float acc[4] = {0, 0, 0, 0};
-            for (std::size_t k = 0; k < taps.weights.size(); ++k) {
-                const uchar* px = line + (taps.first + int(k)) * 4;
-                for (int c = 0; c < 4; ++c)
-                    acc[c] += taps.weights[k] * float(px[c]);
-            }
-            float* out = &middle[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4u];
-            std::copy(acc, acc + 4, out);
-        }
+    LanczosResampler::Rows rows(source.width(), source.height(), width, height, kernel);
+    if (source.format() == QImage::Format_RGBA8888_Premultiplied) {
+        rows.Add(source.constBits(), source.bytesPerLine(), source.height());
+        return rows.Result();
     }
-    QImage result(width, height, QImage::Format_RGBA8888_Premultiplied);
-    for (int y = 0; y < height; ++y) {
-        const Taps& taps = rows[std::size_t(y)];
-        uchar* line = result.scanLine(y);
-        for (int x = 0; x < width; ++x) {
-            float acc[4] = {0, 0, 0, 0};
-            for (std::size_t k = 0; k < taps.weights.size(); ++k) {
-                const float* px = &middle[(std::size_t(taps.first + int(k)) * std::size_t(width) + std::size_t(x)) * 4u];
-                for (int c = 0; c < 4; ++c)
-                    acc[c] += taps.weights[k] * px[c];
-            }
-            store(line + x * 4, acc);
-        }
+    // Converted a band at a time: a large picture is not copied whole.
+    constexpr int kBandRows = 256;
+    for (int top = 0; top < source.height(); top += kBandRows) {
+        const int count = std::min(kBandRows, source.height() - top);
+        const QImage band = source.copy(0, top, source.width(), count)
+                                .convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+        rows.Add(band.constBits(), band.bytesPerLine(), count);
     }
-    return result;
+    return rows.Result();
 }
 
 } // namespace
 
 QImage LanczosResampler::Resize(const QImage& source, int width, int height)
 {
-    return resample(source, width, height, Kernel{lanczos3, kLanczosRadius});
+    return resample(source, width, height, Kernel::Lanczos3);
 }
 
 QImage LanczosResampler::ResizeBicubic(const QImage& source, int width, int height)
 {
-    return resample(source, width, height, Kernel{bicubic, kBicubicRadius});
+    return resample(source, width, height, Kernel::Bicubic);
 }
 
 } // namespace vanrik

@@ -1,7 +1,7 @@
 #include "data/model/VanrikImageExtensions.h"
 
-#include "data/model/FloorTiles.h"
 #include "data/model/LanczosResampler.h"
+#include "data/model/PictureDecoder.h"
 #include "utility/Errors.h"
 
 #include <QBuffer>
@@ -54,26 +54,42 @@ QByteArray encodePng(const QImage& image)
     return png;
 }
 
+// A picture decoded whole for resizing, within the limit of a shown picture; nothing for an unknown format.
+std::optional<QImage> decodeForResize(const QByteArray& data)
+{
+    const PictureDecoder::Result decoded = PictureDecoder::Decode(data, PictureDecoder::kShownPixels);
+    switch (decoded.status) {
+    case PictureDecoder::Status::NotAPicture:
+        return std::nullopt;
+    case PictureDecoder::Status::TooLarge:
+        throw FormatError(PictureDecoder::TooLargeMessage(decoded.claimed, PictureDecoder::kShownPixels));
+    case PictureDecoder::Status::Damaged:
+        throw FormatError(QStringLiteral("The image data is damaged"));
+    case PictureDecoder::Status::Decoded:
+        break;
+    }
+    return decoded.image;
+}
+
+// The picture resized as PNG bytes; a target beyond the limit (a narrow picture widened) is refused too.
+QByteArray resizedPng(const QImage& decoded, int width, int height)
+{
+    const QSize target = targetSize(decoded.size(), width, height);
+    if (qint64(target.width()) * target.height() > PictureDecoder::kShownPixels)
+        throw FormatError(PictureDecoder::TooLargeMessage(target, PictureDecoder::kShownPixels));
+    return encodePng(LanczosResampler::Resize(decoded, target.width(), target.height()));
+}
+
 // Worker half of the stream variant: null for an unknown format, the given bytes when they fit, else PNG bytes.
 std::optional<QByteArray> resizeEncoded(const QByteArray& data, int width, int height)
 {
-    QBuffer probe;
-    probe.setData(data);
-    probe.open(QIODevice::ReadOnly);
-    QImageReader header(&probe);
-    if (header.format().isEmpty())
-        return std::nullopt;
     // Outside pictures are judged by their header before anything is allocated for their pixels.
-    const QSize claimed = header.size();
-    if (claimed.isValid() && !FloorTiles::FitsAllocationLimit(claimed.width(), claimed.height()))
-        throw FormatError(QStringLiteral("The picture has %1 x %2 pixels, more than can be loaded.")
-                              .arg(claimed.width())
-                              .arg(claimed.height()));
-    const QImage decoded = FloorTiles::DecodeRaster(data);
-    if (fits(decoded.size(), width, height))
+    const std::optional<QImage> decoded = decodeForResize(data);
+    if (!decoded)
+        return std::nullopt;
+    if (fits(decoded->size(), width, height))
         return data;
-    const QSize target = targetSize(decoded.size(), width, height);
-    return encodePng(LanczosResampler::Resize(decoded, target.width(), target.height()));
+    return resizedPng(*decoded, width, height);
 }
 
 } // namespace
@@ -126,22 +142,16 @@ VanrikImagePtr VanrikImageExtensions::GetResized(const VanrikImagePtr& image, in
     if (!IsKnownImageFormat(*image))
         return nullptr;
     // The header alone may claim a huge picture (a few bytes can stand for gigabytes of pixels); such a picture is
-    // not decoded. The limit is the image reader's own default, which the plan rasters lift for the whole process.
-    {
-        QByteArray data = image->GetRawData();
-        QBuffer buffer(&data);
-        buffer.open(QIODevice::ReadOnly);
-        const QSize claimed = QImageReader(&buffer).size();
-        if (claimed.isValid() && qint64(claimed.width()) * claimed.height() > kMaxDecodedPixels)
-            return nullptr;
-    }
-    QImage decoded;
-    if (!decoded.loadFromData(image->GetRawData()))
+    // not decoded.
+    const PictureDecoder::Result result = PictureDecoder::Decode(image->GetRawData(), PictureDecoder::kShownPixels);
+    if (result.status == PictureDecoder::Status::NotAPicture || result.status == PictureDecoder::Status::TooLarge)
+        return nullptr;
+    if (result.status == PictureDecoder::Status::Damaged)
         throw FormatError(QStringLiteral("The image data is damaged"));
-    if (fits(decoded.size(), width, height))
+    const std::optional<QImage> decoded = result.image;
+    if (fits(decoded->size(), width, height))
         return image;
-    const QSize target = targetSize(decoded.size(), width, height);
-    return std::make_shared<VanrikImage>(encodePng(LanczosResampler::Resize(decoded, target.width(), target.height())));
+    return std::make_shared<VanrikImage>(resizedPng(*decoded, width, height));
 }
 
 } // namespace vanrik

@@ -59,9 +59,10 @@ bool isCancellation(const std::exception_ptr& failure)
 } // namespace
 
 FloorRepository::FloorRepository(std::shared_ptr<IFloorDatabaseService> floorDatabaseService,
-                                 std::shared_ptr<ILogger> logger, std::shared_ptr<IDelay> delay)
+                                 std::shared_ptr<ILogger> logger, std::shared_ptr<IDelay> delay,
+                                 std::shared_ptr<IFloorTileCache> tileCache)
     : m_db(std::move(floorDatabaseService)), m_logger(logger ? std::move(logger) : nullLogger()),
-      m_delay(delay ? std::move(delay) : realDelay())
+      m_delay(delay ? std::move(delay) : realDelay()), m_tileCache(std::move(tileCache))
 {
     if (!m_db)
         throw ArgumentNullError(QStringLiteral("floorDatabaseService"));
@@ -80,6 +81,7 @@ void FloorRepository::SetFloors(QList<std::shared_ptr<Floor>> floors)
 
 void FloorRepository::Subscribe(const std::shared_ptr<Floor>& floor)
 {
+    floor->SetTileCache(m_tileCache);
     std::weak_ptr<Floor> weak = floor;
     m_subscriptions[floor.get()] = floor->PropertyChanged.connect(
         [this, weak](const QString& name) { fireAndForget(OnFloorPropertyChanged(weak, name)); });

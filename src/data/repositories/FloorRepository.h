@@ -13,6 +13,8 @@
 
 namespace vanrik {
 
+class IFloorTileCache;
+
 // The open project's floors and the drawer. Every notifying change of a floor is written through;
 // after the restore the tile grids of the other floors are computed one floor at a time.
 // Mutators and events run on the user-interface thread.
@@ -23,9 +25,9 @@ public:
     static constexpr std::chrono::milliseconds kPreloadStartDelay{500};
     static constexpr std::chrono::milliseconds kPreloadPause{100};
 
-    // delay null: real timers.
+    // delay null: real timers. tileCache null: every plan's tiles are made from its raster.
     FloorRepository(std::shared_ptr<IFloorDatabaseService> floorDatabaseService, std::shared_ptr<ILogger> logger,
-                    std::shared_ptr<IDelay> delay = nullptr);
+                    std::shared_ptr<IDelay> delay = nullptr, std::shared_ptr<IFloorTileCache> tileCache = nullptr);
     ~FloorRepository() override;
 
     QList<std::shared_ptr<Floor>> AllFloors() const override { return m_state->floors; }
@@ -88,6 +90,7 @@ private:
     std::shared_ptr<IFloorDatabaseService> m_db;
     std::shared_ptr<ILogger> m_logger;
     std::shared_ptr<IDelay> m_delay;
+    std::shared_ptr<IFloorTileCache> m_tileCache;
     std::shared_ptr<State> m_state = std::make_shared<State>();
     std::unique_ptr<std::stop_source> m_preload;
     // Between the two steps of the restore: the floor shown first and the calculation of its tiles.

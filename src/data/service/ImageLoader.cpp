@@ -3,6 +3,8 @@
 #include "data/model/LanczosResampler.h"
 
 #include "data/model/FloorTiles.h"
+#include "data/model/PictureDecoder.h"
+#include "data/model/PngDecoder.h"
 #include "utility/Errors.h"
 
 #include <QBuffer>
@@ -101,6 +103,45 @@ QImage ImageLoader::CreateBitmapFromTile(const DecodedTile& tile)
     return bitmap;
 }
 
+namespace {
+
+constexpr int kThumbnailBandRows = 256;
+
+// A PNG plan shrunk band by band as it is decoded: the whole raster is never in memory.
+QImage thumbnailOfPngRows(PngDecoder::RowReader& reader)
+{
+    const int width = reader.Width();
+    const int height = reader.Height();
+    LanczosResampler::Rows resampler(width, height, ImageLoader::kThumbnailWidth, ImageLoader::kThumbnailHeight,
+                                     LanczosResampler::Kernel::Bicubic);
+    const int bandRows = std::min(height, kThumbnailBandRows);
+    const qsizetype stride = qsizetype(width) * 4;
+    for (int top = 0; top < height; top += bandRows) {
+        const int rows = std::min(bandRows, height - top);
+        const uchar* pixels = reader.ReadBand(rows);
+        // Premultiplied as the whole picture would be before resampling.
+        const QImage straight(pixels, width, rows, stride, QImage::Format_ARGB32);
+        const QImage premultiplied = straight.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+        resampler.Add(premultiplied.constBits(), premultiplied.bytesPerLine(), rows);
+    }
+    return resampler.Result();
+}
+
+// Other formats are decoded scaled (a JPEG in its own reduced steps) to a few times the thumbnail's size.
+QImage thumbnailOfPicture(const QByteArray& data)
+{
+    const QSize fit(ImageLoader::kThumbnailWidth * 4, ImageLoader::kThumbnailHeight * 4);
+    const PictureDecoder::Result decoded =
+        PictureDecoder::Decode(data, FloorTiles::kRasterAllocationLimitBytes / 4, fit);
+    if (decoded.status == PictureDecoder::Status::TooLarge)
+        throw FormatError(PictureDecoder::TooLargeMessage(decoded.claimed, FloorTiles::kRasterAllocationLimitBytes / 4));
+    if (decoded.image.isNull())
+        throw FormatError(QStringLiteral("The plan image cannot be decoded."));
+    return LanczosResampler::ResizeBicubic(decoded.image, ImageLoader::kThumbnailWidth, ImageLoader::kThumbnailHeight);
+}
+
+} // namespace
+
 VanrikImagePtr ImageLoader::GenerateThumbnailAsPngStream(const QByteArray& data)
 {
     if (data.isEmpty())
@@ -110,9 +151,16 @@ VanrikImagePtr ImageLoader::GenerateThumbnailAsPngStream(const QByteArray& data)
     probe.open(QIODevice::ReadOnly);
     if (QImageReader::imageFormat(&probe).isEmpty())
         return nullptr;
-    const QImage plan = FloorTiles::DecodeRaster(data);
-    QImage thumbnail =
-        LanczosResampler::ResizeBicubic(plan, kThumbnailWidth, kThumbnailHeight).convertToFormat(QImage::Format_ARGB32);
+    QImage resized;
+    if (PngDecoder::IsPng(data)) {
+        PngDecoder::RowReader reader(data, FloorTiles::kRasterAllocationLimitBytes, kThumbnailBandRows);
+        resized = reader.Interlaced()
+            ? LanczosResampler::ResizeBicubic(FloorTiles::DecodeRaster(data), kThumbnailWidth, kThumbnailHeight)
+            : thumbnailOfPngRows(reader);
+    } else {
+        resized = thumbnailOfPicture(data);
+    }
+    QImage thumbnail = resized.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < thumbnail.height(); ++y)
         FloorTiles::ConvertToGrayscale(thumbnail.scanLine(y), thumbnail.width());
     QByteArray png;

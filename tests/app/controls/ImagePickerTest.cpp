@@ -2,6 +2,7 @@
 #include "app/controls/WidgetEvidence.h"
 
 #include "common/TestSupport.h"
+#include "data/model/PictureDecoder.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -114,7 +115,9 @@ TEST(ImagePickerTest, AHeaderClaimingAHugePictureIsRefusedBeforeDecoding)
     runSync(picker.LoadFile(h.write(QStringLiteral("huge.png"), png)));
     ASSERT_EQ(h.boxes->boxes.size(), 1u);
     EXPECT_TRUE(h.boxes->boxes[0].message.startsWith(qtTrId("ImagePicker_LoadErrorFormat")));
-    EXPECT_TRUE(h.boxes->boxes[0].message.contains(QStringLiteral("30000 x 30000"))) << h.boxes->boxes[0].message.toStdString();
+    EXPECT_EQ(h.boxes->boxes[0].message,
+              qtTrId("ImagePicker_LoadErrorFormat") +
+                  PictureDecoder::TooLargeMessage(QSize(30000, 30000), PictureDecoder::kShownPixels));
     EXPECT_FALSE(picker.VanrikImageObject());
 }
 

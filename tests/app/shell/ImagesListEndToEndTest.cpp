@@ -199,7 +199,8 @@ TEST_P(ImagesListEndToEndTest, APlannerAttachesPicturesToADetector)
 
     // One picture large, its title to edit.
     QTest::mouseClick(list.TileAt(0)->ViewButton(), Qt::LeftButton);
-    ASSERT_TRUE(waitFor([&] { return list.Dialog()->isVisible(); }));
+    // The large picture is decoded on a worker after the dialog shows.
+    ASSERT_TRUE(waitFor([&] { return list.Dialog()->isVisible() && !list.Dialog()->Picture()->pixmap().isNull(); }));
     evidence(*list.Dialog(), name("images-list-dialog"));
     QTest::mouseClick(list.Dialog()->CloseButton(), Qt::LeftButton);
 

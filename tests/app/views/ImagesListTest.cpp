@@ -7,7 +7,9 @@
 #include "app/services/FakeFilePickerBackend.h"
 #include "app/services/PropertiesWindowsServices.h"
 #include "app/views/ImagesList.h"
+#include "common/HeldThreadPool.h"
 #include "common/WaitUntil.h"
+#include "data/model/PictureDecoder.h"
 #include "data/model/PlanFlag.h"
 #include "data/model/Sensor.h"
 #include "data/model/VanrikSystem.h"
@@ -220,7 +222,7 @@ TEST(ImagesListTest, ViewerModeKeepsOnlyLookingCopyingAndSaving)
     ASSERT_TRUE(QTest::qWaitFor([&] { return list.Dialog()->isVisible(); }, 5000));
     EXPECT_EQ(list.ViewModel()->SelectedAttachment(), tile->Item());
     EXPECT_FALSE(list.Dialog()->TitleBox()->isEnabled());
-    EXPECT_FALSE(list.Dialog()->Picture()->pixmap().isNull());
+    EXPECT_TRUE(waitFor([&] { return !list.Dialog()->Picture()->pixmap().isNull(); }));
     QTest::mouseClick(list.Dialog()->CloseButton(), Qt::LeftButton);
     EXPECT_FALSE(list.Dialog()->isVisible());
 }
@@ -378,4 +380,52 @@ TEST(ImagesListTest, AFileKeepsItsNameAndAPastedPictureGetsItsOwn)
     EXPECT_FALSE(list.Picker()->VanrikImageObject());
     EXPECT_EQ(list.ViewModel()->ImageTitle(), NText(QStringLiteral("Flur")));
     EXPECT_FALSE(list.AddButton()->isEnabled());
+}
+
+// The tiles' and the dialog's pictures are decoded on a worker, once each while the list lives: the list is there
+// before them, and opening a picture again, or refreshing its tile, decodes nothing.
+TEST(ImagesListTest, PicturesAreDecodedOffTheInterfaceThreadOnce)
+{
+    ImagesListHost h;
+    ImagesList list;
+    list.resize(600, 500);
+    list.SetElement(h.sensor());
+    settle();
+    const QByteArray large = PickerTestHost::encoded(QSize(1600, 1200), "PNG", QColor(200, 60, 20));
+    const qint64 before = PictureDecoder::DecodeCount();
+    {
+        HeldThreadPool held;
+        h.store(list, QStringLiteral("a"), QStringLiteral("a.png"), large, true);
+        h.store(list, QStringLiteral("b"), QStringLiteral("b.png"), encoded("JPEG"));
+        settle();
+        ASSERT_EQ(list.TileCount(), 2);
+        for (int row = 0; row < 2; ++row)
+            EXPECT_TRUE(list.TileAt(row)->ViewButton()->icon().isNull()) << row;
+        EXPECT_EQ(PictureDecoder::DecodeCount(), before);
+    }
+    ASSERT_TRUE(waitFor([&] {
+        return !list.TileAt(0)->ViewButton()->icon().isNull() && !list.TileAt(1)->ViewButton()->icon().isNull();
+    }));
+    EXPECT_EQ(PictureDecoder::DecodeCount(), before + 2);
+    // Loaded again, the same stored pictures are there at once.
+    runSync(list.ViewModel()->LoadAttachments());
+    ASSERT_EQ(list.TileCount(), 2);
+    EXPECT_FALSE(list.TileAt(0)->ViewButton()->icon().isNull());
+    EXPECT_EQ(PictureDecoder::DecodeCount(), before + 2);
+    const QSize room = list.TileAt(1)->ViewButton()->iconSize();
+    const QSize shown = list.TileAt(1)->ViewButton()->icon().availableSizes().value(0);
+    EXPECT_TRUE(shown.width() <= room.width() && shown.height() <= room.height()) << shown.width() << "x" << shown.height();
+
+    ImageTile* tile = list.TileAt(1);
+    for (int open = 0; open < 2; ++open) {
+        QTest::mouseClick(tile->ViewButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitFor([&] { return list.Dialog()->isVisible() && !list.Dialog()->Picture()->pixmap().isNull(); }));
+        QTest::mouseClick(list.Dialog()->CloseButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitFor([&] { return !list.Dialog()->isVisible(); }));
+        // The closing is heard before the next click, as between two clicks of a hand.
+        settle();
+    }
+    tile->Item()->Attachment()->setTitle(QStringLiteral("Treppe"));
+    settle();
+    EXPECT_EQ(PictureDecoder::DecodeCount(), before + 3);
 }

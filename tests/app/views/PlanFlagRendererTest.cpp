@@ -1,7 +1,11 @@
 #include "app/views/PlanFixture.h"
 
 #include "app/controls/WidgetEvidence.h"
+#include "app/controls/PickerTestHost.h"
 #include "app/views/PlanFlagRenderer.h"
+#include "common/HeldThreadPool.h"
+#include "common/WaitUntil.h"
+#include "data/model/PictureDecoder.h"
 #include "data/model/PlanFlag.h"
 
 #include <QMenu>
@@ -88,6 +92,37 @@ TEST(PlanFlagRendererTest, ColourAndBadgeFollowTheCommentState)
     ProjectModel::settle();
     EXPECT_EQ(control->NumberOfUnresolvedComments(), 0);
     EXPECT_EQ(control->FlagForeground(), QColor(0x80, 0x80, 0x80));
+}
+
+// The flag's picture is decoded on a worker for its small box, once: the plan is drawn meanwhile, and the flag
+// grows by the picture when it is there.
+TEST(PlanFlagRendererTest, TheFlagsPictureIsDecodedOffTheInterfaceThreadOnce)
+{
+    FlagPlan plan;
+    auto f = plan.flag(QVector2D(100, 100));
+    auto* control = plan.flags->GetControlForFlag(f);
+    ASSERT_NE(control, nullptr);
+    const qreal bare = control->boundingRect().width();
+    const QByteArray bytes = PickerTestHost::encoded(QSize(3000, 2000), "PNG", QColor(10, 100, 200));
+    const qint64 before = PictureDecoder::DecodeCount();
+    {
+        HeldThreadPool held;
+        f->setPrimaryImage(std::make_shared<const VanrikImage>(bytes));
+        ProjectModel::settle();
+        EXPECT_EQ(control->boundingRect().width(), bare);
+        EXPECT_EQ(PictureDecoder::DecodeCount(), before);
+    }
+    ASSERT_TRUE(waitFor([&] { return control->boundingRect().width() > bare; }));
+    EXPECT_EQ(PictureDecoder::DecodeCount(), before + 1);
+    f->setPrimaryImage(std::make_shared<const VanrikImage>(bytes));
+    ProjectModel::settle();
+    EXPECT_GT(control->boundingRect().width(), bare);
+    EXPECT_EQ(PictureDecoder::DecodeCount(), before + 1);
+    plan.view.setBackgroundBrush(Qt::white);
+    plan.view.resize(320, 200);
+    plan.view.centerOn(control);
+    ProjectModel::settle();
+    EXPECT_TRUE(saveEvidence(plan.view, QStringLiteral("plan-flag-with-picture")));
 }
 
 TEST(PlanFlagRendererTest, AResolvedFlagLeavesAndReturnsWithTheLayerSwitch)

@@ -1,7 +1,9 @@
 #include "app/AppServices.h"
 #include "app/ProjectScopeSupport.h"
 #include "app/controls/CommentsList.h"
+#include "app/controls/PrimaryPictureLabel.h"
 #include "app/controls/ErrorCheckingList.h"
+#include "app/controls/PickerTestHost.h"
 #include "app/controls/ScannerButton.h"
 #include "app/controls/ViewerTextBox.h"
 #include "app/controls/WidgetEvidence.h"
@@ -15,6 +17,9 @@
 #include "app/views/PlanFlagPropertiesWindow.h"
 #include "app/views/SystemPropertiesWindow.h"
 #include "app/views/ZonePropertiesWindow.h"
+#include "common/HeldThreadPool.h"
+#include "common/WaitUntil.h"
+#include "data/model/PictureDecoder.h"
 #include "data/model/Actor.h"
 #include "data/model/PlanFlag.h"
 #include "data/model/Sensor.h"
@@ -344,6 +349,35 @@ TEST(SystemPropertiesWindowTest, NavigationPicksTheTabAndViewerModeHidesUndo)
     EXPECT_TRUE(locked->NameBox()->ReadOnly());
 }
 
+// The element's primary picture is decoded on a worker for its box, once: the window is up before it, and the
+// window's refreshes on every change of the element decode nothing again.
+TEST(PropertiesWindowsImagesTest, ThePrimaryPictureIsDecodedOffTheInterfaceThreadOnce)
+{
+    WindowsHost h;
+    auto sensor = h.place(true);
+    auto* w = h.element(sensor);
+    ASSERT_TRUE(w);
+    const QByteArray bytes = PickerTestHost::encoded(QSize(2400, 1200), "PNG", QColor(200, 180, 40));
+    auto* picture = w->findChild<PrimaryPictureLabel*>(QStringLiteral("PrimaryImage"));
+    ASSERT_TRUE(picture);
+    const qint64 before = PictureDecoder::DecodeCount();
+    {
+        HeldThreadPool held;
+        sensor->setPrimaryImage(std::make_shared<const VanrikImage>(bytes));
+        WindowsHost::ProjectModelSettle();
+        EXPECT_TRUE(picture->pixmap().isNull());
+        EXPECT_EQ(PictureDecoder::DecodeCount(), before);
+    }
+    ASSERT_TRUE(waitFor([&] { return !picture->pixmap().isNull(); }));
+    EXPECT_EQ(picture->pixmap().deviceIndependentSize().toSize(), QSize(240, 120));
+    for (const char* name : {"Melder 1", "Melder 2", "Melder 3"})
+        sensor->setProductName(QString::fromLatin1(name));
+    sensor->setPrimaryImage(std::make_shared<const VanrikImage>(bytes));
+    WindowsHost::ProjectModelSettle();
+    EXPECT_FALSE(picture->pixmap().isNull());
+    EXPECT_EQ(PictureDecoder::DecodeCount(), before + 1);
+}
+
 // The zone's, system's and flag's windows carry the pictures of their own object; each list shows its picture.
 TEST(PropertiesWindowsImagesTest, EachWindowsPicturesAreThoseOfItsObject)
 {
@@ -366,6 +400,8 @@ TEST(PropertiesWindowsImagesTest, EachWindowsPicturesAreThoseOfItsObject)
         // Stored as primary by an earlier session: the window shows it once loaded.
         runSync(vm->LoadAttachments());
         WindowsHost::ProjectModelSettle();
+        // The tile's picture is decoded on a worker.
+        EXPECT_TRUE(waitFor([&] { return list->TileCount() == 1 && !list->TileAt(0)->ViewButton()->icon().isNull(); }));
     };
     {
         WindowsHost h;
@@ -396,6 +432,7 @@ TEST(PropertiesWindowsImagesTest, EachWindowsPicturesAreThoseOfItsObject)
         EXPECT_EQ(w->Images()->Flag(), flag);
         attach(h, w->Images(), QStringLiteral("Schaden"));
         EXPECT_TRUE(flag->PrimaryImage());
+        EXPECT_TRUE(waitFor([&] { return !w->PrimaryImage()->pixmap().isNull(); }));
         EXPECT_TRUE(saveEvidence(*h.frame, QStringLiteral("flag-window-images")));
     }
 }

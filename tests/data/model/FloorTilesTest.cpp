@@ -4,6 +4,7 @@
 #include "utility/Errors.h"
 
 #include <QBuffer>
+#include <QImageReader>
 #include <gtest/gtest.h>
 
 using namespace vanrik;
@@ -106,6 +107,39 @@ TEST(FloorTiles, PlanReadRowOfTilesByRowGivesTheTilesOfTheWholeRaster)
     EXPECT_EQ(pixelsOf(banded.Tiles[2][1]).size(), qsizetype(2100 - FloorTiles::kTileEdge) * 104 * 4);
 
     EXPECT_THROW(FloorTiles::Calculate(png.left(png.size() * 3 / 4)), FormatError);
+}
+
+// A plan of another format than PNG is read without touching the image reader's limit, which guards every other
+// picture of the process; a plan beyond that limit is read in bands of rows and gives the same pixels.
+TEST(FloorTiles, OtherFormatsLeaveTheReadersLimitAndLargerPlansAreReadInBands)
+{
+    QImage plan(1500, 1100, QImage::Format_RGB32);
+    plan.fill(Qt::white);
+    for (int y = 0; y < plan.height(); y += 23)
+        for (int x = 0; x < plan.width(); ++x)
+            plan.setPixel(x, y, qRgb(x % 256, 40, y % 256));
+    const QByteArray jpeg = encodeImage(plan, "JPEG");
+    const int limit = QImageReader::allocationLimit();
+    const QImage whole = FloorTiles::DecodeRaster(jpeg);
+    EXPECT_EQ(QImageReader::allocationLimit(), limit);
+    ASSERT_EQ(whole.size(), plan.size());
+
+    // 1500 x 1100 x 4 bytes are 6.3 MB, more than a limit of 4 MB lets the reader allocate at once.
+    QImageReader::setAllocationLimit(4);
+    QImage banded;
+    try {
+        banded = FloorTiles::DecodeRaster(jpeg);
+    } catch (...) {
+        QImageReader::setAllocationLimit(limit);
+        throw;
+    }
+    EXPECT_EQ(QImageReader::allocationLimit(), 4);
+    QImageReader::setAllocationLimit(limit);
+    ASSERT_EQ(banded.size(), whole.size());
+    ASSERT_EQ(banded.format(), whole.format());
+    for (int y = 0; y < whole.height(); ++y)
+        ASSERT_EQ(std::memcmp(banded.constScanLine(y), whole.constScanLine(y), size_t(whole.bytesPerLine())), 0)
+            << "row " << y;
 }
 
 TEST(FloorTiles, UndecodableRasterFailsAndEmptyRasterGivesNoTiles)

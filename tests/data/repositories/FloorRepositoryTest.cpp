@@ -6,6 +6,7 @@
 #include "data/model/Floor.h"
 #include "data/model/PlanImages.h"
 #include "data/repositories/FloorRepository.h"
+#include "data/service/FloorTileCache.h"
 #include "utility/Errors.h"
 #include "utility/ManualDelay.h"
 #include "utility/MemoryLogger.h"
@@ -180,6 +181,49 @@ TEST(FloorRepositoryTest, PreloadComputesTheOtherFloorsOneAtATime)
     EXPECT_TRUE(p.logged(QStringLiteral("TilePreload: preloaded 'C' (2/2)")));
     EXPECT_TRUE(p.logged(QStringLiteral("TilePreload: finished, preloaded 2 floors")));
     EXPECT_TRUE(p.logged(QStringLiteral("Memory [after Preload is done]")));
+}
+
+// The first floor's tiles are kept between opens: a later open reads them instead of cutting the plan again.
+TEST(FloorRepositoryTest, ALaterOpenReadsTheFirstFloorsTilesFromTheCache)
+{
+    struct CountingCache final : IFloorTileCache
+    {
+        FloorTileCache inner;
+        std::atomic<int> found {0};
+        std::atomic<int> kept {0};
+        explicit CountingCache(const QString& folder) : inner([folder] { return folder; }) {}
+        std::optional<TileGrids> Find(const QByteArray& raster) override
+        {
+            auto tiles = inner.Find(raster);
+            found += tiles ? 1 : 0;
+            return tiles;
+        }
+        void Keep(const QByteArray& raster, const TileGrids& tiles) override
+        {
+            inner.Keep(raster, tiles);
+            ++kept;
+        }
+    };
+    PreloadProject p;
+    const auto cache = std::make_shared<CountingCache>(p.xdg.file(QStringLiteral("tiles")));
+    p.repo = std::make_shared<FloorRepository>(p.service, p.logger, p.delay, cache);
+    const auto first = runSync(p.repo->RestoreFloors());
+    const FloorTileGrid made = first->Tiles();
+    ASSERT_FALSE(made.isEmpty());
+    // Written beside the open; the pool's wait is bounded.
+    QThreadPool::globalInstance()->waitForDone(30000);
+    ASSERT_EQ(cache->kept, 1);
+    EXPECT_EQ(cache->found, 0);
+
+    p.open(false);
+    p.repo = std::make_shared<FloorRepository>(p.service, p.logger, p.delay, cache);
+    const auto again = runSync(p.repo->RestoreFloors());
+    EXPECT_EQ(cache->found, 1);
+    ASSERT_EQ(again->Tiles().size(), made.size());
+    for (qsizetype r = 0; r < made.size(); ++r)
+        for (qsizetype c = 0; c < made[r].size(); ++c)
+            EXPECT_EQ(again->Tiles()[r][c]->RawData(), made[r][c]->RawData());
+    EXPECT_EQ(cache->kept, 1);
 }
 
 TEST(FloorRepositoryTest, PreloadCancelledInItsFirstWaitOnlyReportsMemory)

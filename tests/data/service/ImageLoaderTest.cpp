@@ -1,4 +1,6 @@
 #include "data/model/FloorTiles.h"
+#include "data/model/LanczosResampler.h"
+#include "data/model/PlanImages.h"
 #include "data/service/ImageLoader.h"
 #include "utility/Errors.h"
 
@@ -8,6 +10,7 @@
 #include <vector>
 
 using namespace vanrik;
+using namespace vanrik::test;
 
 namespace {
 
@@ -115,4 +118,38 @@ TEST(ImageLoader, DecodedTileComparesPixelsByIdentity)
     EXPECT_EQ(a, (DecodedTile {1, 1, pixels, 0}));
     EXPECT_NE(a, (DecodedTile {1, 1, QByteArray(4, 'x'), 0}));
     EXPECT_EQ(a.ToString(), QStringLiteral("DecodedTile { Width = 1, Height = 1, Pixels = QByteArray, Offset = 0 }"));
+}
+
+// A PNG plan's thumbnail is made band by band as it is decoded, and is the very picture the whole raster, shrunk at
+// once, gives (both resampling orders); other formats are read scaled and still give the thumbnail's size.
+TEST(ImageLoader, ThumbnailOfAPlanIsMadeBandByBandAsFromTheWholeRaster)
+{
+    const auto wholeThumbnail = [](const QByteArray& png) {
+        QImage resized = LanczosResampler::ResizeBicubic(FloorTiles::DecodeRaster(png), ImageLoader::kThumbnailWidth,
+                                                         ImageLoader::kThumbnailHeight)
+                             .convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < resized.height(); ++y)
+            FloorTiles::ConvertToGrayscale(resized.scanLine(y), resized.width());
+        return resized;
+    };
+    // Wide: the horizontal pass goes first; tall: the vertical one.
+    for (const QSize size : {QSize(1900, 700), QSize(500, 2600)}) {
+        QImage plan(size, QImage::Format_ARGB32);
+        plan.fill(Qt::white);
+        for (int y = 0; y < plan.height(); y += 9)
+            for (int x = (y * 7) % 31; x < plan.width(); x += 31)
+                plan.setPixel(x, y, qRgba(x % 256, 40, y % 256, 128 + y % 128));
+        const QByteArray png = encodeImage(plan);
+        const VanrikImagePtr thumbnail = ImageLoader::GenerateThumbnailAsPngStream(png);
+        ASSERT_TRUE(thumbnail);
+        const QImage made = QImage::fromData(thumbnail->RawData()).convertToFormat(QImage::Format_ARGB32);
+        const QImage expected = wholeThumbnail(png);
+        ASSERT_EQ(made.size(), expected.size());
+        for (int y = 0; y < made.height(); ++y)
+            ASSERT_EQ(std::memcmp(made.constScanLine(y), expected.constScanLine(y), size_t(made.width()) * 4), 0)
+                << size.width() << "x" << size.height() << " row " << y;
+    }
+    const VanrikImagePtr jpeg = ImageLoader::GenerateThumbnailAsPngStream(encodeImage(QImage(3000, 1000, QImage::Format_RGB32), "JPEG"));
+    ASSERT_TRUE(jpeg);
+    EXPECT_EQ(QImage::fromData(jpeg->RawData()).size(), QSize(ImageLoader::kThumbnailWidth, ImageLoader::kThumbnailHeight));
 }

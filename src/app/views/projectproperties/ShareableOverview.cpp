@@ -4,6 +4,7 @@
 #include "app/controls/UIElementExtensions.h"
 #include "app/services/DataTransferManagerHelper.h"
 #include "app/services/IFilePickerBackend.h"
+#include "data/model/PictureDecoder.h"
 #include "data/service/IThemeSelectionService.h"
 #include "app/services/VanrikFileSavePicker.h"
 #include "app/views/IWindowIdAware.h"
@@ -354,7 +355,7 @@ void ShareableOverview::refreshCard()
     auto* logo = m_figures.value(QStringLiteral("creatorLogo"));
     QImage image;
     if (vm.CompanyLogo())
-        image.loadFromData(vm.CompanyLogo()->GetRawData());
+        image = PictureDecoder::DecodeShown(vm.CompanyLogo()->GetRawData(), QSize(64, 64) * logo->devicePixelRatioF());
     logo->setPixmap(image.isNull() ? QPixmap() : QPixmap::fromImage(image.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     logo->setVisible(!image.isNull());
     show("project", vm.ShowProjectInfoTile());

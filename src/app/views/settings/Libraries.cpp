@@ -32,6 +32,7 @@ const Component kComponents[] = {
     {"OpenSSL", "https://www.openssl.org/", "Apache License 2.0"},
     {"zlib / minizip", "https://zlib.net/", "zlib License"},
     {"LZ4", "https://lz4.org/", "BSD 2-Clause License"},
+    {"libdeflate", "https://github.com/ebiggers/libdeflate", "MIT License"},
     {"libpng", "http://www.libpng.org/pub/png/libpng.html", "PNG Reference Library License version 2"},
     {"qpdf", "https://qpdf.sourceforge.io/", "Apache License 2.0"},
     {"Material Icons", "https://github.com/google/material-design-icons", "Apache License 2.0"},
