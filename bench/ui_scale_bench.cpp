@@ -795,7 +795,7 @@ int projectWalk(const QString& source, const QString& folder)
     road("import", [&] { fireAndForget(importPage->ImportFile(list)); },
          [&] {
              QFrame* last = importPage->Card(kImportColumns - 1);
-             if (!last || false)
+             if (!last)
                  return false;
              if (!cardPaints.watching(last->parentWidget())) {
                  cardPaints.watch(last->parentWidget());
@@ -903,8 +903,9 @@ QString makeInspectionPlanProject(const QString& path)
     return path;
 }
 
-// The preview's page holds a drawn sheet and has made a frame since.
-// The page asked for holds a drawn sheet and has made a frame since (two animation frames later).
+// The page asked for holds its first sheet, laid out, and has made a frame since (two animation frames later). A
+// page the engine counts as hidden (offscreen it often does) makes no frames: there the laid-out sheet is the last
+// step of the road.
 class SheetShown
 {
 public:
@@ -914,8 +915,10 @@ public:
         if (!m_asking) {
             m_asking = true;
             const QString script = m_stage == 0
-                ? QStringLiteral("(function() { if (location.href !== '%1' || !document.querySelector('#grid .vk-slot .vk-sheet'))"
-                                 " return 0; window.vkFramed = false; requestAnimationFrame(function() {"
+                ? QStringLiteral("(function() { var sheet = document.querySelector('#grid .vk-slot .vk-sheet');"
+                                 " if (location.href !== '%1' || !sheet || sheet.offsetHeight === 0) return 0;"
+                                 " if (document.visibilityState !== 'visible') return 2;"
+                                 " window.vkFramed = false; requestAnimationFrame(function() {"
                                  " requestAnimationFrame(function() { window.vkFramed = true; }); }); return 1; })()")
                       .arg(address.toString(QUrl::FullyEncoded))
                 : QStringLiteral("window.vkFramed === true ? 2 : (window.vkFramed === false ? 1 : 0)");
@@ -933,14 +936,13 @@ private:
     int m_stage = 0;
 };
 
-int previewWalk(const QString& source, const QString& folder)
+int previewWalk(const QString& source)
 {
     // Never torn down: the walk ends the process when it is done.
     Program& program = *new Program;
     const QString path = program.shell.xdg.file(QStringLiteral("Prüfplan 600.vanrik"));
     if (!QFile::copy(source, path))
         throw std::runtime_error("the project was not copied");
-    Q_UNUSED(folder);
     program.open(path, false);
     spinUntil([&] { return program.projectShown(); }, "the project");
     program.menu("Export");
@@ -967,8 +969,6 @@ int previewWalk(const QString& source, const QString& folder)
          [&] {
              // The sheets of the page before the choice do not count.
              const QUrl address = preview->View()->url();
-             static QElapsedTimer dbg; if (!dbg.isValid() || dbg.elapsed() > 2000) { dbg.start(); std::fprintf(stderr, "DBG type=%d url=%s before=%s dom=%d loading=%d\n", int(page->ViewModel()->SelectedExportType()), qPrintable(address.toString()), qPrintable(before.toString()), int(preview->DomLoaded()), int(page->ViewModel()->IsLoading()));
-               preview->View()->page()->runJavaScript(u"location.href + ' slots=' + document.querySelectorAll('#grid .vk-slot').length + ' sheets=' + document.querySelectorAll('#grid .vk-slot .vk-sheet').length + ' pending=' + document.querySelectorAll('.vk-pending').length"_qs, [](const QVariant& v){ std::fprintf(stderr, "DBG js %s\n", qPrintable(v.toString())); }); }
              return page->ViewModel()->SelectedExportType() == ExportType::Pruefplan && address != before
                  && preview->DomLoaded() && shown(address);
          });
@@ -1044,7 +1044,8 @@ int generatorWalk(const QString& folder)
 
 const QString& inspectionPlanProject()
 {
-    static const QString path = QFile::exists(u"/dev/shm/uib/plan.vanrik"_qs) ? u"/dev/shm/uib/plan.vanrik"_qs : makeInspectionPlanProject(u"/dev/shm/uib/plan.vanrik"_qs);
+    static QTemporaryDir folder;
+    static const QString path = makeInspectionPlanProject(folder.filePath(QStringLiteral("plan.vanrik")));
     return path;
 }
 
@@ -1190,7 +1191,7 @@ int main(int argc, char** argv)
         int status = 1;
         try {
             status = kind == "project" ? projectWalk(source, folder)
-                : kind == "preview"    ? previewWalk(source, folder)
+                : kind == "preview"    ? previewWalk(source)
                                        : generatorWalk(folder);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "the walk failed: %s\n", e.what());
