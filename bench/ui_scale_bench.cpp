@@ -84,6 +84,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGraphicsItem>
 #include <QHeaderView>
 #include <QListView>
 #include <QListWidget>
@@ -197,20 +198,17 @@ private:
     qint64 m_longest = 0;
 };
 
-// Counts the paint events one widget gets.
+// Counts the paint events of one widget and of the widgets inside it (a list may paint its rows as child widgets).
 class PaintWatch : public QObject
 {
 public:
+    PaintWatch() { qApp->installEventFilter(this); }
     void watch(QWidget* widget)
     {
         if (m_widget == widget)
             return;
-        if (m_widget)
-            m_widget->removeEventFilter(this);
         m_widget = widget;
         m_paints = 0;
-        if (widget)
-            widget->installEventFilter(this);
     }
     bool watching(const QWidget* widget) const { return widget && m_widget == widget; }
     // Counts from now on.
@@ -220,8 +218,11 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_widget && event->type() == QEvent::Paint)
-            ++m_paints;
+        if (event->type() == QEvent::Paint && m_widget && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget == m_widget || m_widget->isAncestorOf(widget))
+                ++m_paints;
+        }
         return false;
     }
 
@@ -641,7 +642,7 @@ int projectWalk(const QString& source, const QString& folder)
         if (QToolButton* header = sectionHeader(*sidebar, tab); header && header->isChecked() && header->isVisible())
             click(header);
     spinFor(300);
-    QListView* warningView = warnings->findChild<QListView*>();
+    QListView* warningView = warnings->List();
     if (!warningView)
         throw std::runtime_error("the warnings are no list view");
     QToolButton* reviewHeader = sectionHeader(*sidebar, TabState::Review);
@@ -669,7 +670,19 @@ int projectWalk(const QString& source, const QString& folder)
     for (PlanElementControl* control : canvas->ElementRenderer()->Controls()) {
         const auto it = rowsOf.find(control->PlanElement().get());
         const QPoint at = canvas->View()->mapFromScene(control->sceneBoundingRect().center());
-        if (it != rowsOf.end() && plan->rect().adjusted(40, 40, -40, -40).contains(at) && it->second.size() > most) {
+        if (it == rowsOf.end() || !plan->rect().adjusted(40, 40, -40, -40).contains(at) || it->second.size() <= most)
+            continue;
+        // Only an element that gets the click (the topmost item there that takes a mouse button): at the plan's
+        // first zoom the elements overlap.
+        QGraphicsItem* hit = nullptr;
+        for (QGraphicsItem* item : canvas->View()->items(at))
+            if (item->acceptedMouseButtons() & Qt::LeftButton) {
+                hit = item;
+                break;
+            }
+        while (hit && hit != control)
+            hit = hit->parentItem();
+        if (hit) {
             most = it->second.size();
             target = control->PlanElement();
             targetAt = at;
@@ -1071,8 +1084,13 @@ Figures runWalk(const char* kind, const QString& source, std::string& error)
     for (const QByteArray& line : child.readAllStandardOutput().split('\n'))
         if (const qsizetype eq = line.indexOf('='); eq > 0)
             figures[line.left(eq).toStdString()] = line.mid(eq + 1).toDouble();
-    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
-        error = std::string("the walk ") + kind + " failed: " + child.readAllStandardError().right(1500).toStdString();
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+        // The walk's own words, not the browser's start-up chatter.
+        const QByteArray errors = child.readAllStandardError();
+        const qsizetype own = errors.lastIndexOf("the walk failed: ");
+        error = std::string("the walk ") + kind + " failed: "
+            + (own >= 0 ? errors.mid(own + 17) : errors.right(600)).trimmed().toStdString();
+    }
     return figures;
 }
 
