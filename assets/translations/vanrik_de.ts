@@ -4431,6 +4431,26 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
         <source>The file could not be read or holds no rows.</source>
         <translation>Die Datei konnte nicht gelesen werden oder enthält keine Zeilen.</translation>
     </message>
+    <message id="ImportViewModel_NotAList">
+        <source>The file is not a list: it holds no text that a CSV or TXT list is made of.</source>
+        <translation>Die Datei ist keine Liste: Sie enthält keinen Text, aus dem eine CSV- oder TXT-Liste besteht.</translation>
+    </message>
+    <message id="ImportViewModel_FileTooLarge">
+        <source>The file is larger than 64 MiB and is not read: a list is far smaller.</source>
+        <translation>Die Datei ist größer als 64 MiB und wird nicht gelesen: Eine Liste ist weit kleiner.</translation>
+    </message>
+    <message id="Importer_ReservedSystemName">
+        <source>Row {0}: "{1}" is a name the program keeps for itself; it cannot name a system. Nothing was imported.</source>
+        <translation>Zeile {0}: „{1}“ ist ein Name, den das Programm für sich verwendet; er kann keine Anlage benennen. Es wurde nichts importiert.</translation>
+    </message>
+    <message id="Importer_SystemNameTaken">
+        <source>Row {0}: "{1}" already names a tag that is not a system. Nothing was imported.</source>
+        <translation>Zeile {0}: „{1}“ ist schon der Name eines Merkmals, das keine Anlage ist. Es wurde nichts importiert.</translation>
+    </message>
+    <message id="Importer_UnknownValue">
+        <source>Row {0}: "{1}" is not a valid value of the column "{2}". Nothing was imported.</source>
+        <translation>Zeile {0}: „{1}“ ist kein gültiger Wert der Spalte „{2}“. Es wurde nichts importiert.</translation>
+    </message>
     <message id="ImportPage_ImportButton">
         <source>Import</source>
         <translation>Importieren</translation>

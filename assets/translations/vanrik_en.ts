@@ -4431,6 +4431,26 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
         <source>The file could not be read or holds no rows.</source>
         <translation>The file could not be read or holds no rows.</translation>
     </message>
+    <message id="ImportViewModel_NotAList">
+        <source>The file is not a list: it holds no text that a CSV or TXT list is made of.</source>
+        <translation>The file is not a list: it holds no text that a CSV or TXT list is made of.</translation>
+    </message>
+    <message id="ImportViewModel_FileTooLarge">
+        <source>The file is larger than 64 MiB and is not read: a list is far smaller.</source>
+        <translation>The file is larger than 64 MiB and is not read: a list is far smaller.</translation>
+    </message>
+    <message id="Importer_ReservedSystemName">
+        <source>Row {0}: "{1}" is a name the program keeps for itself; it cannot name a system. Nothing was imported.</source>
+        <translation>Row {0}: "{1}" is a name the program keeps for itself; it cannot name a system. Nothing was imported.</translation>
+    </message>
+    <message id="Importer_SystemNameTaken">
+        <source>Row {0}: "{1}" already names a tag that is not a system. Nothing was imported.</source>
+        <translation>Row {0}: "{1}" already names a tag that is not a system. Nothing was imported.</translation>
+    </message>
+    <message id="Importer_UnknownValue">
+        <source>Row {0}: "{1}" is not a valid value of the column "{2}". Nothing was imported.</source>
+        <translation>Row {0}: "{1}" is not a valid value of the column "{2}". Nothing was imported.</translation>
+    </message>
     <message id="ImportPage_ImportButton">
         <source>Import</source>
         <translation>Import</translation>

@@ -187,6 +187,9 @@ void Database::throwLockFailure(const WorkerState& state, const QString& timeout
 
 QCoro::Task<void> Database::StartTransaction(bool immediate)
 {
+    // The lock is the owner's own unit's: waiting for it would wait for ever.
+    if (UnitJoined())
+        throw InvalidOperationError(QStringLiteral("Inside a unit, writes go through Write."));
     // The wait may end after the Database was disposed and freed: only what outlives it is read then.
     const std::shared_ptr<WorkerState> state = m_workers;
     const bool acquired = co_await m_lock->WaitAsync(m_transactionTimeout);
@@ -247,6 +250,124 @@ void Database::RollbackTransaction() noexcept
     releaseLock();
 }
 
+void Database::rollbackUnitPart() noexcept
+{
+    // Nothing to undo when SQLite already ended the whole transaction.
+    if (!m_connection || sqlite3_get_autocommit(m_connection) != 0)
+        return;
+    char* error = nullptr;
+    if (sqlite3_exec(m_connection, "ROLLBACK TO unit_part; RELEASE unit_part;", nullptr, nullptr, &error) != SQLITE_OK)
+        m_logger->LogWarning(QStringLiteral("Rollback of a unit's part failed: {Message}"),
+                             {QString::fromUtf8(error ? error : "")});
+    sqlite3_free(error);
+}
+
+std::exception_ptr Database::openUnit() noexcept
+{
+    try {
+        ExecuteQueryRaw(QStringLiteral("BEGIN IMMEDIATE;"));
+    } catch (...) {
+        return std::current_exception();
+    }
+    m_changesAtBegin = changesSoFar();
+    m_unitOpen = true;
+    m_unitFailure = nullptr;
+    return nullptr;
+}
+
+QCoro::Task<void> Database::BeginUnit()
+{
+    if (m_disposed)
+        throw ObjectDisposedError(QStringLiteral("Cannot access a disposed object. Object name: 'Database'."));
+    // The owner of an open unit cannot begin another; anybody else queues like any writer.
+    if (UnitJoined())
+        throw InvalidOperationError(QStringLiteral("A unit is already open."));
+    PendingWrite entry{{}, {}, nullptr, true};
+    if (std::shared_ptr<WriteOutcome> outcome = lockOrQueue(entry)) {
+        QCoro::Task<void> opened = awaitQueued(std::move(outcome));
+        co_await std::move(opened);
+        co_return;
+    }
+    if (const std::exception_ptr failure = openUnit()) {
+        releaseLock();
+        std::rethrow_exception(failure);
+    }
+}
+
+void Database::CommitUnit()
+{
+    if (!m_unitOpen)
+        throw InvalidOperationError(QStringLiteral("No unit is open."));
+    // Undone, but the unit stays the owner's until RollbackUnit: nobody else writes while it puts its objects back.
+    if (m_unitFailure) {
+        rollbackQuietly();
+        std::rethrow_exception(m_unitFailure);
+    }
+    try {
+        ExecuteQueryRaw(QStringLiteral("COMMIT;"));
+    } catch (...) {
+        rollbackQuietly();
+        m_unitFailure = std::current_exception();
+        throw;
+    }
+    noteCommitted();
+    m_unitOpen = false;
+    releaseLock();
+}
+
+void Database::RollbackUnit() noexcept
+{
+    if (!m_unitOpen)
+        return;
+    m_unitOpen = false;
+    m_unitFailure = nullptr;
+    rollbackQuietly();
+    releaseLock();
+}
+
+void Database::putBack(const std::function<void()>& rolledBack) noexcept
+{
+    if (!rolledBack)
+        return;
+    try {
+        rolledBack();
+    } catch (const std::exception& e) {
+        m_logger->LogWarning(QStringLiteral("Putting back a rolled back write failed: {Message}"),
+                             {QString::fromUtf8(e.what())});
+    } catch (...) {
+    }
+}
+
+std::exception_ptr Database::runPart(const std::function<void()>& unit, const std::function<void()>& rolledBack) noexcept
+{
+    std::exception_ptr failure;
+    try {
+        if (m_connection && m_isOpen && sqlite3_get_autocommit(m_connection) != 0) {
+            // SQLite ended the unit's transaction (a failed write undid all of it, or its commit failed): the parts
+            // from here on are held in a new one that is never committed, so nothing of the unit counts alone.
+            if (!m_unitFailure)
+                m_unitFailure = std::make_exception_ptr(
+                    InvalidOperationError(QStringLiteral("The unit's transaction ended before its commit.")));
+            ExecuteQueryRaw(QStringLiteral("BEGIN IMMEDIATE;"));
+        }
+        ExecuteQueryRaw(QStringLiteral("SAVEPOINT unit_part;"));
+        try {
+            unit();
+            ExecuteQueryRaw(QStringLiteral("RELEASE unit_part;"));
+        } catch (...) {
+            rollbackUnitPart();
+            throw;
+        }
+        return nullptr;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!m_unitFailure && m_connection && sqlite3_get_autocommit(m_connection) != 0)
+        m_unitFailure = failure;
+    putBack(rolledBack);
+    return failure;
+}
+
 std::exception_ptr Database::runUnit(const std::function<void()>& unit, const std::function<void()>& rolledBack) noexcept
 {
     std::exception_ptr failure;
@@ -265,39 +386,44 @@ std::exception_ptr Database::runUnit(const std::function<void()>& unit, const st
     } catch (...) {
         failure = std::current_exception();
     }
-    if (rolledBack) {
-        try {
-            rolledBack();
-        } catch (const std::exception& e) {
-            m_logger->LogWarning(QStringLiteral("Putting back a rolled back write failed: {Message}"),
-                                 {QString::fromUtf8(e.what())});
-        } catch (...) {
-        }
-    }
+    putBack(rolledBack);
     return failure;
 }
 
-void Database::writePending()
+bool Database::writePending()
 {
     for (;;) {
         PendingWrite next;
         {
             std::lock_guard guard(m_pendingMutex);
             if (m_pendingWrites.empty())
-                return;
+                return false;
             next = std::move(m_pendingWrites.front());
             m_pendingWrites.pop_front();
         }
-        next.outcome->failure = runUnit(next.unit, next.rolledBack);
+        if (!next.opensUnit) {
+            next.outcome->failure = runUnit(next.unit, next.rolledBack);
+            next.outcome->done.finish();
+            continue;
+        }
+        // A unit is opened only for an owner that can still write into it; one that cannot begin lets the queue go on.
+        next.outcome->failure =
+            m_workers->disposed
+                ? std::make_exception_ptr(
+                      ObjectDisposedError(QStringLiteral("Cannot access a disposed object. Object name: 'Database'.")))
+                : openUnit();
         next.outcome->done.finish();
+        if (!next.outcome->failure)
+            return true;
     }
 }
 
 void Database::releaseLock()
 {
     for (;;) {
-        if (!m_workers->disposed)
-            writePending();
+        // A unit that waited keeps the lock until it ends; the units behind it wait for that.
+        if (!m_workers->disposed && writePending())
+            return;
         m_lock->Release();
         // A unit asked for between the last look and the release would wait for a release that never comes.
         {
@@ -315,25 +441,39 @@ QCoro::Task<void> Database::Write(std::function<void()> unit, std::function<void
 {
     if (m_disposed)
         throw ObjectDisposedError(QStringLiteral("Cannot access a disposed object. Object name: 'Database'."));
-    std::shared_ptr<WriteOutcome> outcome;
-    {
-        std::lock_guard guard(m_pendingMutex);
-        if (!m_pendingWrites.empty() || !m_lock->TryAcquire()) {
-            outcome = std::make_shared<WriteOutcome>();
-            outcome->done.start();
-            m_pendingWrites.push_back(PendingWrite{std::move(unit), std::move(rolledBack), outcome});
-        }
-    }
-    if (!outcome) {
-        const std::exception_ptr failure = runUnit(unit, rolledBack);
-        releaseLock();
-        if (failure)
+    if (UnitJoined()) {
+        if (const std::exception_ptr failure = runPart(unit, rolledBack))
             std::rethrow_exception(failure);
         co_return;
     }
-    // Only the outcome is read once written: the Database may be gone by then.
-    QFuture<void> written = outcome->done.future();
-    co_await written;
+    PendingWrite entry{std::move(unit), std::move(rolledBack), nullptr, false};
+    if (std::shared_ptr<WriteOutcome> outcome = lockOrQueue(entry)) {
+        QCoro::Task<void> written = awaitQueued(std::move(outcome));
+        co_await std::move(written);
+        co_return;
+    }
+    const std::exception_ptr failure = runUnit(entry.unit, entry.rolledBack);
+    releaseLock();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+std::shared_ptr<Database::WriteOutcome> Database::lockOrQueue(PendingWrite& entry)
+{
+    std::lock_guard guard(m_pendingMutex);
+    if (m_pendingWrites.empty() && m_lock->TryAcquire())
+        return nullptr;
+    entry.outcome = std::make_shared<WriteOutcome>();
+    entry.outcome->done.start();
+    std::shared_ptr<WriteOutcome> outcome = entry.outcome;
+    m_pendingWrites.push_back(std::move(entry));
+    return outcome;
+}
+
+QCoro::Task<void> Database::awaitQueued(std::shared_ptr<WriteOutcome> outcome)
+{
+    QFuture<void> done = outcome->done.future();
+    co_await done;
     if (outcome->failure)
         std::rethrow_exception(outcome->failure);
 }
@@ -877,6 +1017,9 @@ void Database::Dispose()
             m_logger->LogWarning(QStringLiteral("Rollback on dispose failed: {Message}"), {QString::fromUtf8(e.what())});
         }
     }
+    // An open unit was undone with it: its owner ends it without the file.
+    m_unitOpen = false;
+    m_unitFailure = nullptr;
     // Edits still waiting for the lock reach the file before it closes.
     writePending();
     try {

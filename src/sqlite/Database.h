@@ -67,11 +67,16 @@ public:
     void CommitTransaction(bool skipCommit = false) override;
     void RollbackTransaction() noexcept override;
     bool InTransaction() const override;
+    QCoro::Task<void> BeginUnit() override;
+    void CommitUnit() override;
+    void RollbackUnit() noexcept override;
+    bool UnitOpen() const override { return m_unitOpen; }
+    bool UnitJoined() const override { return m_unitOpen && m_unitJoins > 0; }
     void ExecuteQuery(const QString& sql, const SQLiteParameters& parameters = {}) override;
     QCoro::Task<void> ExecuteSingle(QString sql, SQLiteParameters parameters = {}) override;
     QCoro::Task<void> Write(std::function<void()> unit, std::function<void()> rolledBack = {}) override;
     QCoro::Task<void> WhenWritten() override;
-    // Units asked for by Write that wait for the transaction lock.
+    // Units asked for by Write or BeginUnit that wait for the transaction lock.
     int PendingWrites() const;
     void ExecuteQueryRaw(const QString& sql, const SQLiteParameters& parameters = {}) override;
     qint64 InsertQuery(const QString& sql, const SQLiteParameters& parameters = {}) override;
@@ -145,6 +150,8 @@ public:
     sqlite3* connectionHandle() const { return m_connection; }
     bool isDisposed() const { return m_disposed.load(); }
 
+    void joinUnit(int change) override { m_unitJoins += change; }
+
 protected:
     // Runs during Dispose after an open transaction was rolled back, before the connection closes.
     virtual void OnDisposing() {}
@@ -170,7 +177,7 @@ private:
     static QCoro::Task<void> runOnWorker(std::shared_ptr<WorkerState> state, std::function<void()> work);
     static void throwIfDisposed(const WorkerState& state);
     void rollbackQuietly() noexcept;
-    // The outcome of one unit of Write that had to wait.
+    // One entry of the write queue that had to wait: a unit of Write, or the opening of a unit of BeginUnit.
     struct WriteOutcome
     {
         QPromise<void> done;
@@ -181,12 +188,26 @@ private:
         std::function<void()> unit;
         std::function<void()> rolledBack;
         std::shared_ptr<WriteOutcome> outcome;
+        bool opensUnit = false;
     };
+    // Takes the lock when it is free and nobody waits in the queue (null: the caller runs the entry now); otherwise
+    // queues the entry and returns what its caller awaits.
+    std::shared_ptr<WriteOutcome> lockOrQueue(PendingWrite& entry);
+    // Completes once the queued entry has run. Only the outcome is read then: the Database may be gone by then.
+    static QCoro::Task<void> awaitQueued(std::shared_ptr<WriteOutcome> outcome);
     // Runs a unit of Write in a transaction of its own on the connection (the caller holds the lock or disposes).
     std::exception_ptr runUnit(const std::function<void()>& unit, const std::function<void()>& rolledBack) noexcept;
-    // Writes the units that waited, then lets go of the transaction lock.
+    // Runs a unit of Write of the open unit's owner as a part of it: undone alone when it fails.
+    std::exception_ptr runPart(const std::function<void()>& unit, const std::function<void()>& rolledBack) noexcept;
+    void putBack(const std::function<void()>& rolledBack) noexcept;
+    // Begins the transaction of a unit of BeginUnit (the caller holds the lock).
+    std::exception_ptr openUnit() noexcept;
+    void rollbackUnitPart() noexcept;
+    // Writes the units that waited, then lets go of the transaction lock, unless a unit that waited was opened.
     void releaseLock();
-    void writePending();
+    // Writes the units that waited, in order, up to a unit of BeginUnit; true when that one was opened and holds
+    // the lock now.
+    bool writePending();
     qint64 changesSoFar() const;
     void noteCommitted();
     void closeConnection();
@@ -198,6 +219,11 @@ private:
     // A failed write has been told and no write has changed the file since.
     std::atomic<bool> m_writeFailureTold{false};
     qint64 m_changesAtBegin = 0;
+    // The unit: open from BeginUnit to its end; the owner's UnitJoin scopes alive; why it can no longer commit
+    // (SQLite ended its transaction, or its commit failed).
+    bool m_unitOpen = false;
+    int m_unitJoins = 0;
+    std::exception_ptr m_unitFailure;
     sqlite3* m_connection = nullptr;
     // The statements of m_connection, kept for reuse until it closes.
     std::shared_ptr<StatementCache> m_statements;

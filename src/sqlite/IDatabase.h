@@ -28,8 +28,8 @@ namespace vanrik {
 //     }
 //     db.CommitTransaction();                    // "COMMIT;", releases the lock (rolls back if COMMIT fails)
 //
-// A single write statement: co_await db.ExecuteSingle(sql, parameters). A unit of statements that must not wait
-// behind other work (the write-through of an edit): co_await db.Write([&] { db.ExecuteQuery(...); ... }).
+// A single write statement: co_await db.ExecuteSingle(sql, parameters). A unit of statements that never times out
+// and is written in the order asked for (every edit): co_await db.Write([&] { db.ExecuteQuery(...); ... }).
 // Reads take no lock:
 //
 //     SQLiteReader r = db.ExecuteSelectQuery(sql, {{"@floor", floorId}});
@@ -43,13 +43,47 @@ public:
     virtual ~IDatabase() = default;
 
     // Waits for the transaction lock (TimeoutError "Could not acquire transaction lock in a reasonable
-    // time." after 50 s), then runs "BEGIN IMMEDIATE;" (immediate) or "BEGIN;". Transactions do not nest.
+    // time." after 50 s), then runs "BEGIN IMMEDIATE;" (immediate) or "BEGIN;". Transactions do not nest; the
+    // owner of an open unit writes through Write instead (InvalidOperationError). Edits use Write, which never
+    // times out; this is for the few multi-step transactions that await between their statements.
     virtual QCoro::Task<void> StartTransaction(bool immediate = true) = 0;
     // Unless skipCommit, runs "COMMIT;"; a failed COMMIT rolls back. Always releases the lock.
     virtual void CommitTransaction(bool skipCommit = false) = 0;
     // Rolls back what SQLite still holds open and releases the lock.
     virtual void RollbackTransaction() noexcept = 0;
     virtual bool InTransaction() const = 0;
+
+    // One unit that the writes of several services make together (an import: elements, their systems, their
+    // links), all or nothing. BeginUnit takes its place in the queue of Write like any unit of it and completes
+    // once the unit's transaction is open; the unit then holds the lock until CommitUnit or RollbackUnit. While a
+    // UnitJoin of the owner lives, a Write runs at once as a part of the unit (a savepoint: its failure undoes only
+    // that part); between the owner's scopes, while it awaits something, every other Write waits in the queue and
+    // is written, in order, the moment the unit ends, outside it. CommitUnit commits the whole; when that fails the
+    // unit stays open, undone, so the owner can put its objects back (its joined writes go nowhere) before
+    // RollbackUnit, which undoes everything and lets the queue write.
+    virtual QCoro::Task<void> BeginUnit() = 0;
+    virtual void CommitUnit() = 0;
+    virtual void RollbackUnit() noexcept = 0;
+    virtual bool UnitOpen() const = 0;
+    // A unit is open and its owner's writes join it now.
+    virtual bool UnitJoined() const = 0;
+    // A unit is open and its owner awaits something: a change made now is somebody else's and is written after the
+    // unit ends, never as a part of it.
+    bool WritesWaitForUnit() const { return UnitOpen() && !UnitJoined(); }
+
+    // Lets the units of Write asked for while it lives join the open unit; only the unit's owner makes one, around
+    // work that runs to its end without waiting.
+    class UnitJoin
+    {
+    public:
+        explicit UnitJoin(IDatabase& db) : m_db(db) { m_db.joinUnit(+1); }
+        ~UnitJoin() { m_db.joinUnit(-1); }
+        UnitJoin(const UnitJoin&) = delete;
+        UnitJoin& operator=(const UnitJoin&) = delete;
+
+    private:
+        IDatabase& m_db;
+    };
 
     // One non-query statement inside the caller's transaction (a statement yielding a row fails).
     virtual void ExecuteQuery(const QString& sql, const SQLiteParameters& parameters = {}) = 0;
@@ -58,30 +92,14 @@ public:
     virtual QCoro::Task<void> ExecuteSingle(QString sql, SQLiteParameters parameters = {}) = 0;
     // Runs `unit` (statements through ExecuteQuery and the reads) in a transaction of its own. When no transaction
     // holds the lock it runs at once, before Write returns; otherwise it runs the moment the holder lets go of the
-    // lock, before anyone who waits for it. Units run in the order they were asked for. The task completes once the
-    // unit is in the file; a unit that fails is rolled back, then `rolledBack` runs (at once, so that what the unit
-    // changed in memory is put back before the next unit runs), and the failure passes on.
-    virtual QCoro::Task<void> Write(std::function<void()> unit, std::function<void()> rolledBack = {})
-    {
-        co_await StartTransaction(true);
-        try {
-            unit();
-        } catch (...) {
-            RollbackTransaction();
-            if (rolledBack)
-                rolledBack();
-            throw;
-        }
-        try {
-            CommitTransaction();
-        } catch (...) {
-            if (rolledBack)
-                rolledBack();
-            throw;
-        }
-    }
+    // lock, before anyone who waits for it in StartTransaction. Units run in the order they were asked for, units of
+    // BeginUnit among them; the owner's units while it has joined an open unit are parts of it and run at once. The
+    // task completes once the unit is in the file; a unit that fails is rolled back, then `rolledBack` runs (at
+    // once, so that what the unit changed in memory is put back before the next unit runs), and the failure passes
+    // on. Nothing asked for by Write times out: it waits for as long as the holder of the lock works.
+    virtual QCoro::Task<void> Write(std::function<void()> unit, std::function<void()> rolledBack = {}) = 0;
     // Completes once every unit asked for by Write so far has been written or has failed.
-    virtual QCoro::Task<void> WhenWritten() { co_return; }
+    virtual QCoro::Task<void> WhenWritten() = 0;
     // One non-query statement without a transaction; does nothing while the database is not open.
     virtual void ExecuteQueryRaw(const QString& sql, const SQLiteParameters& parameters = {}) = 0;
     // ExecuteQuery, then the row id of the last insert.
@@ -113,6 +131,9 @@ public:
 
     // Rolls back an open transaction and closes the connection; later calls do nothing.
     virtual void Dispose() = 0;
+
+    // A UnitJoin begins (+1) or ends (-1); for UnitJoin and for wrappers that pass it on.
+    virtual void joinUnit(int change) = 0;
 };
 
 } // namespace vanrik

@@ -147,8 +147,8 @@ struct StoredProject
     }
 };
 
-// What the peer's acknowledgements promise about the file. The one edit in flight when the kill came may or may not
-// have reached the file; whatever it touched is left unchecked.
+// What the peer's acknowledgements promise about the file. The edits in flight when the kill came may or may not
+// have reached the file; whatever they touched is left unchecked.
 struct Promises
 {
     std::map<qint64, QStringList> elements; // id -> number, x, y; empty when deleted
@@ -173,19 +173,34 @@ struct Promises
 
     explicit Promises(const QStringList& lines)
     {
-        QString pending;
+        // Edits may overlap (one made while an import runs): an acknowledgement ends the edit it names, else the
+        // oldest one that created something ("N").
+        QStringList pending;
         for (const QString& line : lines) {
             if (line.startsWith(QStringLiteral("? "))) {
-                pending = line.mid(2);
+                pending << line.mid(2);
             } else if (line.startsWith(QStringLiteral("! "))) {
-                const QStringList fact = line.mid(2).split(u' ');
+                const QString text = line.mid(2);
+                const QStringList fact = text.split(u' ');
+                qsizetype ended = -1;
+                for (qsizetype i = 0; i < pending.size() && ended < 0; ++i)
+                    if (text == pending[i] || text.startsWith(pending[i] + u' '))
+                        ended = i;
+                if (ended < 0)
+                    ended = pending.indexOf(QStringLiteral("N"));
                 apply(fact);
-                ++kinds[fact[0] + (pending == QStringLiteral("N") ? QStringLiteral("+") : QString())];
-                pending.clear();
+                ++kinds[fact[0] + (ended >= 0 && pending[ended] == QStringLiteral("N") ? QStringLiteral("+") : QString())];
+                if (ended >= 0)
+                    pending.removeAt(ended);
                 ++acknowledged;
             }
         }
-        const QStringList p = pending.split(u' ');
+        for (const QString& inFlight : pending)
+            leaveUnchecked(inFlight.split(u' '));
+    }
+
+    void leaveUnchecked(const QStringList& p)
+    {
         const QString tag = p.value(0);
         const qint64 id = p.value(1).toLongLong();
         if (tag == QStringLiteral("E") || tag == QStringLiteral("D"))
@@ -201,7 +216,8 @@ struct Promises
         else if (tag == QStringLiteral("X"))
             uncertainExport = p.value(1);
         // A floor made or deleted, or a move, changes the order of all floors.
-        orderUncertain = tag == QStringLiteral("N") || tag == QStringLiteral("FD") || tag == QStringLiteral("FO");
+        orderUncertain = orderUncertain || tag == QStringLiteral("N") || tag == QStringLiteral("FD")
+                         || tag == QStringLiteral("FO");
     }
 
     void apply(const QStringList& f)

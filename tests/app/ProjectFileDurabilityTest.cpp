@@ -1,9 +1,11 @@
 #include "app/ProjectScopeSupport.h"
+#include "app/services/WriteFailureCause.h"
 #include "common/SqliteCli.h"
 #include "data/model/Sensor.h"
 #include "data/model/Zone.h"
 #include "data/model/ZoneArea.h"
 #include "data/strings/Resources.h"
+#include "sqlite/SQLiteApi.h"
 #include "utility/UnhandledFailures.h"
 
 #include <QDir>
@@ -167,7 +169,7 @@ TEST(ProjectFileDurabilityTest, AFullDiskIsToldOnceAndTheModelShowsWhatTheFileHo
     runSync(database->WhenWritten());
     QCoreApplication::processEvents();
 
-    const QString full = writeErrorWith(QStringLiteral("database or disk is full (13)"));
+    const QString full = writeErrorWith(WriteFailureCause::Text(SQLITE_FULL));
     EXPECT_EQ(p.messages(), QStringList{full});
     EXPECT_EQ(p.sensor->ProductName(), std::nullopt);
     EXPECT_EQ(p.sensor->Number(), NText(QStringLiteral("S1")));

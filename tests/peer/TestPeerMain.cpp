@@ -3,7 +3,7 @@
 // race it against itself.
 //
 //   vanrik_test_peer edits <project> <seed> <create 0|1>   edits in a loop; "? fact" before each, "! fact" once the
-//                                                          file holds it
+//                                                          file holds it (an edit may begin while another runs)
 //   vanrik_test_peer migrate <project>                      opens an old file, "migration N" before each step
 //   vanrik_test_peer backup <project>                       backs the open project up in a loop
 //   vanrik_test_peer hold <project>                         opens, says "opened", closes when stdin ends
@@ -22,6 +22,7 @@
 #include "data/service/ICreateElementService.h"
 #include "sqlite/Database.h"
 #include "utility/FireAndForget.h"
+#include "utility/IDelay.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -109,12 +110,14 @@ QByteArray planImage(int serial)
     return bytes;
 }
 
-// A list of three sensors as a planner imports it: they arrive in the drawer.
-QCoro::Task<QStringList> importList(ServiceScope& scope, const QString& folder, int serial)
+// A list of three sensors as a planner imports it: they arrive in the drawer. The import is one unit of the file
+// that lets the window have its turns, as in the program; `meanwhile` runs once it has begun, as an edit made in
+// another window while it runs.
+QCoro::Task<QStringList> importList(ServiceScope& scope, const QString& folder, int serial, std::function<void()> meanwhile)
 {
     auto types = get<IElementTypeRepository>(scope);
     Importer importer(get<ICreateElementService>(scope), get<IElementRepository>(scope), get<IFloorRepository>(scope),
-                      types, get<ITagRepository>(scope));
+                      types, get<ITagRepository>(scope), realDelay(), get<IDatabase>(scope));
     const QString type = types->Sensortypes().toVector().front()->Abbreviation().value_or(QString());
     QStringList numbers;
     QString text = QStringLiteral("Name;Typ\n");
@@ -137,6 +140,8 @@ QCoro::Task<QStringList> importList(ServiceScope& scope, const QString& folder, 
         std::make_shared<ImportMapping>(QString(), PlanElementProperty::ElementTyp, QStringList(), false, headers.value(1)),
     };
     QCoro::Task<void> importing = importer.ImportSensors(std::move(rows), mapping, {}, std::nullopt, std::nullopt);
+    if (meanwhile)
+        meanwhile();
     co_await std::move(importing);
     QFile::remove(path);
     co_return numbers;
@@ -324,9 +329,16 @@ QCoro::Task<void> editForever(ServiceScope& scope, unsigned seed, QString folder
             say(QStringLiteral("! P %1 %2").arg(*ownFloor->Id()).arg(ownFloor->PlanHash().value_or(QString())));
         } else if (kind == 17) {
             say(QStringLiteral("? N"));
-            const QStringList numbers = co_await importList(scope, folder, serial);
+            // An element renamed while the import runs: written after the import's unit, not with it.
+            const auto rename = [&] {
+                say(QStringLiteral("? E %1").arg(*element->PlanElementId()));
+                element->setNumber(QStringLiteral("I%1").arg(serial));
+            };
+            auto importing = importList(scope, folder, serial, rename);
+            const QStringList numbers = co_await std::move(importing);
             co_await awaitWritten(*database);
             say(QStringLiteral("! L ") + numbers.join(u' '));
+            say(QStringLiteral("! ") + elementFact(element, floor));
         } else if (kind == 18) {
             const QString path = QDir(folder).filePath(QStringLiteral("Sensoren-%1.csv").arg(serial % 3));
             say(QStringLiteral("? X ") + path);

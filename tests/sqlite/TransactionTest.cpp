@@ -246,3 +246,58 @@ TEST(Write, DisposeWritesTheUnitsThatWait)
     again.Open(t.path(), SQLiteOpenMode::ReadOnly);
     EXPECT_EQ(again.ExecuteLongArrayQuery(QStringLiteral("SELECT x FROM t")), std::vector<qint64>{2});
 }
+
+// The writes of a unit's owner join it; a writer from elsewhere waits in the queue for its end, however long that
+// takes, and is written outside it; the whole commits or goes.
+TEST(Transaction, AUnitCommitsOrUndoesAllItsPartsAndOthersWaitForIt)
+{
+    auto delay = std::make_shared<ManualDelay>();
+    TempDatabase t(delay);
+    Database& db = *t.db;
+    db.ExecuteQueryRaw(QStringLiteral("CREATE TABLE t (x UNIQUE)"));
+    QStringList log;
+    for (const bool commit : {false, true}) {
+        runSync(db.BeginUnit());
+        EXPECT_TRUE(db.UnitOpen());
+        auto other = writeThen(db, log, QStringLiteral("other"), QStringLiteral("INSERT INTO t VALUES (99)"));
+        {
+            IDatabase::UnitJoin join(db);
+            runSync(writeThen(db, log, QStringLiteral("one"), QStringLiteral("INSERT INTO t VALUES (1)")));
+            // A failing part is undone alone; the unit goes on.
+            runSync(writeThen(db, log, QStringLiteral("again"), QStringLiteral("INSERT INTO t VALUES (1)")));
+            runSync(writeThen(db, log, QStringLiteral("two"), QStringLiteral("INSERT INTO t VALUES (2)")));
+            EXPECT_THROW(runSync(db.StartTransaction(true)), InvalidOperationError);
+        }
+        // Longer than any wait for the lock may last.
+        delay->advance(Database::kTransactionTimeout * 2);
+        pumpEvents();
+        EXPECT_EQ(log, (QStringList{u"one"_qs, u"again failed"_qs, u"two"_qs}));
+        EXPECT_EQ(rowCount(db), 2);
+        EXPECT_EQ(rowsInFile(t.path()), 0);
+        // A second unit waits for this one like any writer, behind the writer that came first.
+        bool secondBegun = false;
+        auto second = [](Database& d, bool& begun) -> QCoro::Task<void> {
+            auto begin = d.BeginUnit();
+            co_await std::move(begin);
+            begun = true;
+        }(db, secondBegun);
+        pumpEvents();
+        EXPECT_FALSE(secondBegun);
+        EXPECT_EQ(db.PendingWrites(), 2);
+        if (commit)
+            db.CommitUnit();
+        else
+            db.RollbackUnit();
+        // The writer from elsewhere is in the file as soon as the unit ends, before the second unit begins.
+        EXPECT_EQ(rowsInFile(t.path()), commit ? 3 : 1) << commit;
+        pumpEvents();
+        EXPECT_TRUE(secondBegun);
+        db.RollbackUnit();
+        EXPECT_FALSE(db.UnitOpen());
+        runSync(std::move(other));
+        EXPECT_EQ(log.last(), u"other"_qs);
+        EXPECT_EQ(rowCount(db), commit ? 3 : 1) << commit;
+        db.ExecuteQueryRaw(QStringLiteral("DELETE FROM t"));
+        log.clear();
+    }
+}

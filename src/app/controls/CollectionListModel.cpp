@@ -67,6 +67,12 @@ void CollectionListModel::RefreshAll()
         Q_EMIT dataChanged(index(0), index(int(m_rows.size()) - 1));
 }
 
+void CollectionListModel::RefreshRow(int row)
+{
+    if (row >= 0 && row < int(m_rows.size()))
+        Q_EMIT dataChanged(index(row), index(row));
+}
+
 void CollectionListModel::apply(CollectionChangeAction action, const std::vector<QVariant>& added, int removedCount,
                                 int newIndex, int oldIndex, const std::function<std::vector<QVariant>()>& snapshot)
 {

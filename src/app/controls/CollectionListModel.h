@@ -59,6 +59,8 @@ public:
                   int destinationChild) override;
     // Tells the views that every row may show something else now.
     void RefreshAll();
+    // Tells the views that this row may show something else now.
+    void RefreshRow(int row);
 
 private:
     void apply(CollectionChangeAction action, const std::vector<QVariant>& added, int removedCount, int newIndex,

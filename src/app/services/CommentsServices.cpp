@@ -16,6 +16,7 @@
 #include "data/viewmodel/CommentListVM.h"
 #include "data/viewmodel/VisualModel.h"
 #include "platform/IPolicySettingsService.h"
+#include "sqlite/IDatabase.h"
 #include "utility/IClock.h"
 #include "utility/IContext.h"
 #include "utility/IDelay.h"
@@ -36,10 +37,12 @@ void CommentsServices::Register(ServiceCollection& s)
     // The exchange key is the installation's: read from its configuration at each use, never built in.
     s.AddLogger<ImportExportComments>(QStringLiteral("Vanrik.Data.Service.ImportExportComments"));
     s.Add<IImportExportComments>(ServiceLifetime::Transient, [](ServiceResolver& r) {
+        std::shared_ptr<IDelay> delay = r.Get<IDelay>();
         return std::make_shared<ImportExportComments>(
             r.Require<ICommentRepository>(), r.Require<IElementRepository>(), r.Require<IProjectRepository>(),
             r.Require<CategoryLogger<ImportExportComments>>(), [] { return LocalSecretManager().Fetch().CommentsFileKey; },
-            r.Get<IPolicySettingsService>(), r.Get<IVanrikAnalytics>(), r.Get<IClock>());
+            r.Get<IPolicySettingsService>(), r.Get<IVanrikAnalytics>(), r.Get<IClock>(), r.Get<IDatabase>(),
+            delay ? delay : realDelay());
     });
     PageRegistry::Register<ImportCommentsPage>();
 }

@@ -10,6 +10,7 @@
 #include "data/repositories/ITagRepository.h"
 #include "data/service/ICreateElementService.h"
 #include "data/viewmodel/ImportViewModel.h"
+#include "sqlite/IDatabase.h"
 #include "utility/IDelay.h"
 
 namespace vanrik {
@@ -21,7 +22,8 @@ void ImportServices::Register(ServiceCollection& s)
         std::shared_ptr<IDelay> delay = r.Get<IDelay>();
         return std::make_shared<Importer>(r.Require<ICreateElementService>(), r.Require<IElementRepository>(),
                                           r.Require<IFloorRepository>(), r.Require<IElementTypeRepository>(),
-                                          r.Require<ITagRepository>(), delay ? delay : realDelay());
+                                          r.Require<ITagRepository>(), delay ? delay : realDelay(),
+                                          r.Get<IDatabase>());
     });
     s.Add<ImportViewModel>(ServiceLifetime::Transient, [](ServiceResolver& r) {
         std::shared_ptr<IDelay> delay = r.Get<IDelay>();

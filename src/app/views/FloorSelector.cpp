@@ -185,8 +185,11 @@ void FloorSelector::refresh()
     m_drawerBadge->SetNumberOfConnections(drawer ? drawer->ConnectedElementsWithSelection() : 0);
     m_drawerBadge->setVisible(drawer && drawer->ShowConnectedElementsNumber());
     const bool showing = IsDrawerShowing();
-    m_dropArea->setStyleSheet(showing ? QStringLiteral("QFrame#DrawerDropArea { border: 2px solid palette(highlight); border-radius: 4px; }")
-                                      : QStringLiteral("QFrame#DrawerDropArea { border: 1px dashed palette(mid); border-radius: 4px; }"));
+    const QString border = showing ? QStringLiteral("QFrame#DrawerDropArea { border: 2px solid palette(highlight); border-radius: 4px; }")
+                                   : QStringLiteral("QFrame#DrawerDropArea { border: 1px dashed palette(mid); border-radius: 4px; }");
+    // The drawer's count changes with every element parked; its frame only when the drawer opens or closes.
+    if (m_dropArea->styleSheet() != border)
+        m_dropArea->setStyleSheet(border);
 }
 
 void FloorSelector::openEditing(FloorTile* tile)

@@ -59,7 +59,12 @@ FloorTile::FloorTile(FloorViewModelPtr entry, QWidget* parent) : QFrame(parent),
     grid->setColumnStretch(1, 1);
     connect(m_edit, &QToolButton::clicked, this, [this] { Q_EMIT EditRequested(this); });
 
-    m_watch.push_back(m_entry->PropertyChanged.connect([this](const QString&) { refresh(); }));
+    m_watch.push_back(m_entry->PropertyChanged.connect([this](const QString& name) {
+        // The tile shows no element count; a count changes with every element added on the floor.
+        if (name != QLatin1String(FloorViewModel::NumberOfElementsOnFloorProperty)
+            && name != QLatin1String(FloorViewModel::NumberOfElementsOnFloorGermanStringProperty))
+            refresh();
+    }));
     m_watch.push_back(m_entry->Floor()->PropertyChanged.connect([this](const QString&) { refresh(); }));
     refresh();
 }

@@ -21,6 +21,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QToolButton>
@@ -162,6 +163,15 @@ void ImportCommentsPage::build()
     layout->addWidget(preview);
     layout->addStretch(1);
 
+    // How far an import is: it writes everything as one unit, which can take a moment for thousands of comments.
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("ImportProgress"));
+    m_progress->setRange(0, 1000);
+    m_progress->setTextVisible(true);
+    m_progress->setFormat(QStringLiteral("%p %"));
+    m_progress->setVisible(false);
+    layout->addWidget(m_progress);
+
     auto* buttons = new QHBoxLayout();
     buttons->addStretch(1);
     m_import = new QPushButton(qtTrId("ImportCommentsPage_Import"), this);
@@ -192,6 +202,7 @@ void ImportCommentsPage::refresh()
     m_nothingHint->setVisible(NothingToImport());
     m_import->setEnabled(m_canStartImport && !m_busy);
     m_chooseFile->setEnabled(!m_busy);
+    m_progress->setVisible(m_importing);
 }
 
 void ImportCommentsPage::resetPreview()
@@ -248,12 +259,21 @@ QCoro::Task<std::optional<ImportResult>> ImportCommentsPage::readCopy(bool previ
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     m_busy = true;
+    m_importing = !preview;
+    m_progress->setValue(0);
     refresh();
-    auto load = exchange->LoadFile(buffer, preview);
+    std::function<void(double)> progress;
+    if (!preview)
+        progress = [this, alive](double value) {
+            if (*alive)
+                m_progress->setValue(int(value * 1000 + 0.5));
+        };
+    auto load = exchange->LoadFile(buffer, preview, std::move(progress));
     const ImportResult result = co_await std::move(load);
     if (!*alive)
         co_return std::nullopt;
     m_busy = false;
+    m_importing = false;
     refresh();
     co_return result;
 }

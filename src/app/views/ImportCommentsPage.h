@@ -10,6 +10,7 @@
 #include <optional>
 
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class QToolButton;
 class QWidget;
@@ -64,6 +65,7 @@ public:
     QLabel* CommentsNumber() const { return m_commentsNumber; }
     QLabel* WiringNumber() const { return m_wiringNumber; }
     QLabel* DetailsNumber() const { return m_detailsNumber; }
+    QProgressBar* ProgressBar() const { return m_progress; }
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -85,6 +87,7 @@ private:
     std::shared_ptr<IFilePickerBackend> m_pickers;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     bool m_busy = false;
+    bool m_importing = false;
 
     NText m_fileName;
     bool m_canStartImport = false;
@@ -104,6 +107,7 @@ private:
     QLabel* m_detailsNumber = nullptr;
     QLabel* m_nothingHint = nullptr;
     QPushButton* m_import = nullptr;
+    QProgressBar* m_progress = nullptr;
     QPushButton* m_cancel = nullptr;
 };
 

@@ -39,6 +39,23 @@ QString format(const char* key, int value)
 }
 
 
+const QColor kImportCardErrorColor(0xb0, 0x00, 0x20);
+
+QFont importCardFont(QFont font, bool bold)
+{
+    font.setWeight(bold ? QFont::DemiBold : QFont::Normal);
+    return font;
+}
+
+QPalette importCardErrorPalette(QPalette palette)
+{
+    palette.setColor(QPalette::WindowText, kImportCardErrorColor);
+    return palette;
+}
+
+// Cards made per turn of the event loop: a few milliseconds of work.
+constexpr std::size_t kImportCardsPerTurn = 40;
+
 QLabel* wrappingLabel(const QString& text, QWidget* parent, const QString& name = QString())
 {
     auto* label = new QLabel(text, parent);
@@ -137,8 +154,6 @@ void ImportPage::build()
     m_error->setObjectName(QStringLiteral("ErrorNotice"));
     m_error->setWordWrap(true);
     m_error->setTextFormat(Qt::RichText);
-    m_error->setText(QStringLiteral("<span style=\"color:#b00020; font-weight:600;\">&#x26A0; %1</span>")
-                         .arg(qtTrId("ImportPage_FileError").toHtmlEscaped()));
     layout->addWidget(m_error);
 
     // The preview of the rows.
@@ -244,7 +259,7 @@ void ImportPage::bind()
 
     m_subscriptions.emplace_back(m_vm->PropertyChanged.connect([this](const QString& name) { refresh(name); }));
     m_subscriptions.emplace_back(m_vm->ColumnCards().CollectionChanged.connect(
-        [this](const CollectionChange<std::shared_ptr<ImportColumnCardModel>>&) { rebuildCards(); }));
+        [this](const CollectionChange<std::shared_ptr<ImportColumnCardModel>>& change) { onCardsChanged(change); }));
     m_subscriptions.emplace_back(
         m_vm->NeedToValidateConnections.connect([this] { fireAndForget(validateConnections()); }));
     rebuildCards();
@@ -284,6 +299,10 @@ void ImportPage::refreshState()
         w->setEnabled(!loading);
     m_cards->setEnabled(!loading);
     m_importButton->setEnabled(m_vm->ReadyToImport() && !loading);
+    // The file's own reason (no list, too large) where there is one, else the general notice.
+    const QString notice = m_vm->ErrorText().value_or(qtTrId("ImportPage_FileError"));
+    m_error->setText(QStringLiteral("<span style=\"color:#b00020; font-weight:600;\">&#x26A0; %1</span>")
+                         .arg(notice.toHtmlEscaped()));
     m_error->setVisible(m_vm->ErrorOccurred());
     m_preview->setVisible(m_vm->FilePreviewVisible());
     m_title->setText(m_vm->ImportingTitleLabel());
@@ -295,15 +314,68 @@ void ImportPage::refreshState()
     m_linkCount->setText(format("ImportPage_LinkCount", m_vm->ConnectionLinkCount()));
 }
 
+void ImportPage::onCardsChanged(const CollectionChange<std::shared_ptr<ImportColumnCardModel>>& change)
+{
+    // The view model adds the cards of a read one by one: each gets its frame at the end, so a read of n columns
+    // makes n frames, not n times n / 2.
+    const int next = int(m_cardFrames.size() + m_pendingCards.size());
+    if (change.action == CollectionChangeAction::Add && change.newStartingIndex == next) {
+        for (const auto& card : change.newItems)
+            m_pendingCards.push_back(card);
+        buildCardsLater();
+        return;
+    }
+    rebuildCards();
+}
+
+void ImportPage::buildCardsLater()
+{
+    if (m_buildPending || m_pendingCards.empty())
+        return;
+    m_buildPending = true;
+    QMetaObject::invokeMethod(this, [this] { buildSomeCards(); }, Qt::QueuedConnection);
+}
+
+void ImportPage::buildSomeCards()
+{
+    m_buildPending = false;
+    if (m_pendingCards.empty())
+        return;
+    // A few dozen cards per turn of the event loop, so a file of thousands of columns never holds the window. The
+    // flow is switched off while they are added and shown: every card shown would lay out all cards before it.
+    QLayout* flow = m_cards->layout();
+    flow->setEnabled(false);
+    const std::size_t count = std::min(m_pendingCards.size(), kImportCardsPerTurn);
+    for (std::size_t i = 0; i < count; ++i) {
+        bindCard(int(m_cardFrames.size()), m_pendingCards[i]);
+        m_cardFrames.back()->show();
+    }
+    m_pendingCards.erase(m_pendingCards.begin(), m_pendingCards.begin() + std::ptrdiff_t(count));
+    flow->setEnabled(true);
+    // One layout of the cards, at the next turn.
+    flow->invalidate();
+    buildCardsLater();
+}
+
 void ImportPage::rebuildCards()
 {
     m_cardConnections.clear();
-    for (QFrame* frame : m_cardFrames)
-        delete frame;
     m_cardFrames.clear();
+    m_pendingCards.clear();
+    // A fresh container: taking thousands of frames out of the flow one by one costs a scan each.
+    QWidget* old = m_scroll->takeWidget();
+    m_cards = new QWidget(m_scroll);
+    m_cards->setObjectName(QStringLiteral("Cards"));
+    m_cards->setEnabled(!m_vm || !m_vm->IsLoading());
+    new FlowLayout(m_cards, 8);
+    m_scroll->setWidget(m_cards);
+    delete old;
+    if (!m_vm)
+        return;
     auto& cards = m_vm->ColumnCards();
     for (int i = 0; i < cards.Count(); ++i)
-        bindCard(i, cards[i]);
+        m_pendingCards.push_back(cards[i]);
+    buildCardsLater();
 }
 
 void ImportPage::bindCard(int index, const std::shared_ptr<ImportColumnCardModel>& card)
@@ -315,25 +387,29 @@ void ImportPage::bindCard(int index, const std::shared_ptr<ImportColumnCardModel
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(8, 6, 8, 6);
     layout->setSpacing(4);
+    // Fonts and palettes rather than a style sheet per label: a wide file has thousands of cards.
     auto* header = new QLabel(HideTrailingIndexOne(card->ColumnHeader()), frame);
     header->setObjectName(QStringLiteral("Header"));
     header->setToolTip(card->ColumnHeader());
-    header->setStyleSheet(QStringLiteral("font-weight: 600;"));
+    header->setFont(importCardFont(frame->font(), true));
     auto* sample = new QLabel(frame);
     sample->setObjectName(QStringLiteral("Sample"));
-    sample->setStyleSheet(QStringLiteral("color: palette(mid);"));
+    sample->setForegroundRole(QPalette::Mid);
     auto* choice = new QComboBox(frame);
     choice->setObjectName(QStringLiteral("Choice"));
+    QStringList names;
     for (const auto& mapping : card->Mappings())
-        choice->addItem(mapping->Name());
+        names.append(mapping->Name());
+    choice->addItems(names);
     auto* errorTitle = new QLabel(frame);
     errorTitle->setObjectName(QStringLiteral("ErrorTitle"));
     errorTitle->setWordWrap(true);
-    errorTitle->setStyleSheet(QStringLiteral("color: #b00020; font-weight: 600;"));
+    errorTitle->setFont(importCardFont(frame->font(), true));
+    errorTitle->setPalette(importCardErrorPalette(errorTitle->palette()));
     auto* errorMessage = new QLabel(frame);
     errorMessage->setObjectName(QStringLiteral("ErrorMessage"));
     errorMessage->setWordWrap(true);
-    errorMessage->setStyleSheet(QStringLiteral("color: #b00020;"));
+    errorMessage->setPalette(importCardErrorPalette(errorMessage->palette()));
     layout->addWidget(header);
     layout->addWidget(sample);
     layout->addWidget(choice);
@@ -373,7 +449,10 @@ void ImportPage::refreshCard(int index)
     message->setText(card->ErrorMessage());
     title->setVisible(!valid);
     message->setVisible(!valid);
-    frame->setStyleSheet(valid ? QString() : QStringLiteral("QFrame#%1 { border: 1px solid #b00020; }").arg(frame->objectName()));
+    // Only an invalid card carries a style sheet of its own (its red border).
+    const QString border = valid ? QString() : QStringLiteral("QFrame#%1 { border: 1px solid #b00020; }").arg(frame->objectName());
+    if (frame->styleSheet() != border)
+        frame->setStyleSheet(border);
 }
 
 QComboBox* ImportPage::CardChoice(int index) const

@@ -4,6 +4,7 @@
 #include "app/views/Page.h"
 #include "data/import/ConnectionProblems.h"
 #include "utility/Signal.h"
+#include "utility/collections/CollectionChange.h"
 
 #include <QCoroTask>
 #include <memory>
@@ -75,6 +76,8 @@ public:
     // The choice list of the card of a column.
     QComboBox* CardChoice(int index) const;
     QFrame* Card(int index) const;
+    // Whether cards of the view model still wait for their frames.
+    bool CardsPending() const { return !m_pendingCards.empty(); }
 
     // Shows one side's problems of a matrix check, when it has any; completes when the dialog is closed.
     QCoro::Task<void> ShowConnectionProblems(ConnectionProblems problems, bool sensors);
@@ -89,7 +92,10 @@ private:
     void bind();
     void refresh(const QString& name);
     void refreshState();
+    void onCardsChanged(const CollectionChange<std::shared_ptr<ImportColumnCardModel>>& change);
     void rebuildCards();
+    void buildCardsLater();
+    void buildSomeCards();
     void bindCard(int index, const std::shared_ptr<ImportColumnCardModel>& card);
     void refreshCard(int index);
     QCoro::Task<void> pickFile();
@@ -104,6 +110,9 @@ private:
     std::vector<ScopedConnection> m_subscriptions;
     std::vector<ScopedConnection> m_cardConnections;
     std::vector<QFrame*> m_cardFrames;
+    // Cards of the view model that have no frame yet; they get theirs over the next turns of the event loop.
+    std::vector<std::shared_ptr<ImportColumnCardModel>> m_pendingCards;
+    bool m_buildPending = false;
 
     QRadioButton* m_actuators = nullptr;
     QRadioButton* m_sensors = nullptr;

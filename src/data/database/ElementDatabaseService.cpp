@@ -246,13 +246,6 @@ SQLiteParameters rowParameters(const PlanElement& e, bool update)
     return p;
 }
 
-// Ends a transaction this service opened after a failed statement: what it wrote is undone and
-// the transaction lock is free again.
-void abandon(IDatabase& db) noexcept
-{
-    db.RollbackTransaction();
-}
-
 } // namespace
 
 ElementDatabaseService::ElementDatabaseService(std::shared_ptr<IDatabase> db, std::shared_ptr<ILoginService> loginService,
@@ -665,32 +658,33 @@ QCoro::Task<void> ElementDatabaseService::InsertPlanElement(Ptr element)
         co_return;
     }
 
-    co_await db().StartTransaction(true);
-    try {
+    // The insert may wait in the write queue: until it runs, the element's changes are in the row it writes then.
+    m_pendingInsertSet.insert(element.get());
+    AddChangedListeners(element);
+    std::function<void()> insert = [this, element, actor] {
+        m_pendingInsertSet.erase(element.get());
         InsertStatements statements = prepareInserts(*element);
         insertRows(*element, statements);
-    } catch (...) {
-        abandon(db());
+        if (actor)
+            m_knownActorIds.insert(actor->ActorId());
+    };
+    std::function<void()> notInserted = [this, element] {
         // Nothing of the unit is in the file, so the element counts as new again.
+        m_pendingInsertSet.erase(element.get());
         forgetInsert(*element);
-        throw;
-    }
-    db().CommitTransaction();
-    if (actor)
-        m_knownActorIds.insert(actor->ActorId());
+        ReleaseChangedListeners(element.get());
+    };
+    QCoro::Task<void> inserting = write(std::move(insert), std::move(notInserted));
+    co_await std::move(inserting);
 
     if (sensor) {
-        co_await db().StartTransaction(true);
-        try {
-            UpdateRelatedElements(*sensor);
-        } catch (...) {
-            abandon(db());
-            AddChangedListeners(element);
-            throw;
-        }
-        db().CommitTransaction();
+        // A failure here leaves the element in the file and written through; it passes on.
+        std::function<void()> connections = [this, element] {
+            UpdateRelatedElements(static_cast<const Sensor&>(*element));
+        };
+        QCoro::Task<void> connecting = write(std::move(connections));
+        co_await std::move(connecting);
     }
-    AddChangedListeners(element);
 }
 
 ElementDatabaseService::InsertStatements ElementDatabaseService::prepareInserts(const PlanElement& sample)
@@ -774,14 +768,16 @@ QCoro::Task<void> ElementDatabaseService::FlushDeferredWrites()
     std::vector<Ptr> inserts = std::move(m_pendingInserts);
     std::vector<PendingWrites> writes = std::move(m_pendingWrites);
     m_pendingInserts.clear();
-    m_pendingInsertSet.clear();
     m_pendingWrites.clear();
     m_pendingWriteIndex.clear();
     if (inserts.empty() && writes.empty())
         co_return;
 
-    co_await db().StartTransaction(true);
-    try {
+    // The elements to insert stay in m_pendingInsertSet until the unit runs: their changes meanwhile are in their
+    // rows then.
+    std::function<void()> unit = [this, inserts, writes = std::move(writes)] {
+        for (const auto& element : inserts)
+            m_pendingInsertSet.erase(element.get());
         if (!inserts.empty()) {
             InsertStatements statements = prepareInserts(*inserts.front());
             for (const auto& element : inserts) {
@@ -819,29 +815,27 @@ QCoro::Task<void> ElementDatabaseService::FlushDeferredWrites()
                     SaveLocation(*element, *floor);
             }
         }
-    } catch (...) {
-        abandon(db());
+    };
+    std::function<void()> notInserted = [this, inserts] {
         for (const auto& element : inserts) {
+            m_pendingInsertSet.erase(element.get());
             forgetInsert(*element);
             ReleaseChangedListeners(element.get());
         }
-        throw;
-    }
-    db().CommitTransaction();
+    };
+    QCoro::Task<void> writing = write(std::move(unit), std::move(notInserted));
+    co_await std::move(writing);
 }
 
 QCoro::Task<void> ElementDatabaseService::DeletePlanElement(Ptr elem)
 {
     if (!elem)
         throw ArgumentNullError(QStringLiteral("elem"));
-    co_await db().StartTransaction(true);
-    try {
-        db().ExecuteQuery(kDeleteElement, {{QStringLiteral("@id"), elem->PlanElementId()}});
-    } catch (...) {
-        abandon(db());
-        throw;
-    }
-    db().CommitTransaction();
+    std::function<void()> unit = [this, id = elem->PlanElementId()] {
+        db().ExecuteQuery(kDeleteElement, {{QStringLiteral("@id"), id}});
+    };
+    QCoro::Task<void> deleting = write(std::move(unit));
+    co_await std::move(deleting);
     ReleaseChangedListeners(elem.get());
     if (auto* actor = dynamic_cast<Actor*>(elem.get()))
         m_knownActorIds.erase(actor->ActorId());
@@ -954,13 +948,21 @@ void ElementDatabaseService::onElementPropertyChanged(const std::weak_ptr<PlanEl
     const bool actor = !sensor && dynamic_cast<Actor*>(element.get()) != nullptr;
     if (!sensor && !actor)
         return;
-    if (!isStored(element->PlanElementId()) && !m_pendingInsertSet.contains(element.get())) {
+    if (m_pendingInsertSet.contains(element.get())) {
+        // Its insert has not run yet and writes the element as it is then.
+        if (isRowProperty(name))
+            stampChange(*element, name);
+        return;
+    }
+    if (!isStored(element->PlanElementId())) {
         // Listeners are attached only to stored elements, so this is a programming error.
         reportUnhandledFailure(std::make_exception_ptr(ArgumentError(QStringLiteral("Element was not saved jet."))));
         return;
     }
 
-    if (m_deferDepth > 0) {
+    // A change made while an import's unit waits for its turn is somebody else's: it is written after the unit,
+    // never as a part of it, so a rollback of the import does not take it along.
+    if (m_deferDepth > 0 && !db().WritesWaitForUnit()) {
         deferChange(element, name, sensor, actor);
         return;
     }
@@ -998,9 +1000,6 @@ void ElementDatabaseService::deferChange(const Ptr& element, const QString& name
     const bool row = isRowProperty(name);
     if (row)
         stampChange(*element, name);
-    // An element still to be inserted is written whole by the flush.
-    if (m_pendingInsertSet.contains(element.get()))
-        return;
     auto [it, added] = m_pendingWriteIndex.try_emplace(element.get(), m_pendingWrites.size());
     if (added)
         m_pendingWrites.push_back(PendingWrites{element});
@@ -1018,20 +1017,32 @@ void ElementDatabaseService::deferChange(const Ptr& element, const QString& name
         pending.connections = true;
 }
 
-QCoro::Task<void> ElementDatabaseService::writeThrough(Ptr element, std::function<void()> unit)
+QCoro::Task<void> ElementDatabaseService::write(std::function<void()> unit, std::function<void()> rolledBack)
 {
-    std::weak_ptr<PlanElement> weak = element;
     // The unit may run when the file closes, after this service is gone: it then writes nothing of it.
     std::shared_ptr<std::atomic<bool>> alive = m_alive;
     std::function<void()> guardedUnit = [alive, unit = std::move(unit)] {
         if (*alive)
             unit();
     };
-    std::function<void()> putBack = [this, alive, weak] {
-        if (const Ptr refused = weak.lock(); refused && *alive)
+    std::function<void()> guardedRollback;
+    if (rolledBack)
+        guardedRollback = [alive, rolledBack = std::move(rolledBack)] {
+            if (*alive)
+                rolledBack();
+        };
+    QCoro::Task<void> writing = db().Write(std::move(guardedUnit), std::move(guardedRollback));
+    co_await std::move(writing);
+}
+
+QCoro::Task<void> ElementDatabaseService::writeThrough(Ptr element, std::function<void()> unit)
+{
+    std::weak_ptr<PlanElement> weak = element;
+    std::function<void()> putBack = [this, weak] {
+        if (const Ptr refused = weak.lock())
             showStored(*refused);
     };
-    QCoro::Task<void> writing = db().Write(std::move(guardedUnit), std::move(putBack));
+    QCoro::Task<void> writing = write(std::move(unit), std::move(putBack));
     co_await std::move(writing);
 }
 
@@ -1076,8 +1087,11 @@ void ElementDatabaseService::showStored(PlanElement& element) noexcept
 QCoro::Task<void> ElementDatabaseService::WriteRow(Ptr element, QString name)
 {
     stampChange(*element, name);
-    std::function<void()> unit = [this, parameters = rowParameters(*element, true)] {
-        db().ExecuteQuery(kUpdateElement, parameters);
+    // The values the element has when the unit runs: a unit that waited for an import's end must not write what
+    // the import set and then took back.
+    std::function<void()> unit = [this, element] {
+        if (isStored(element->PlanElementId()))
+            db().ExecuteQuery(kUpdateElement, rowParameters(*element, true));
     };
     QCoro::Task<void> writing = writeThrough(element, std::move(unit));
     co_await std::move(writing);
@@ -1085,21 +1099,23 @@ QCoro::Task<void> ElementDatabaseService::WriteRow(Ptr element, QString name)
 
 QCoro::Task<void> ElementDatabaseService::WriteSensorColumns(Ptr element)
 {
-    const auto& sensor = static_cast<const Sensor&>(*element);
-    SQLiteParameters parameters{{QStringLiteral("@elemDetectorType"), qint32(sensor.DetectorType())},
-                                {QStringLiteral("@AlarmColor"), sensor.AlarmStateColor().ToString()},
-                                {QStringLiteral("@sensorId"), sensor.SensorId()}};
-    std::function<void()> unit = [this, parameters = std::move(parameters)] { db().ExecuteQuery(kUpdateSensor, parameters); };
+    std::function<void()> unit = [this, element] {
+        const auto& sensor = static_cast<const Sensor&>(*element);
+        db().ExecuteQuery(kUpdateSensor, {{QStringLiteral("@elemDetectorType"), qint32(sensor.DetectorType())},
+                                          {QStringLiteral("@AlarmColor"), sensor.AlarmStateColor().ToString()},
+                                          {QStringLiteral("@sensorId"), sensor.SensorId()}});
+    };
     QCoro::Task<void> writing = writeThrough(element, std::move(unit));
     co_await std::move(writing);
 }
 
 QCoro::Task<void> ElementDatabaseService::WriteActorColumn(Ptr element)
 {
-    const auto& actor = static_cast<const Actor&>(*element);
-    SQLiteParameters parameters{{QStringLiteral("@isAutonomous"), actor.IsAutonomous()},
-                                {QStringLiteral("@actorId"), actor.ActorId()}};
-    std::function<void()> unit = [this, parameters = std::move(parameters)] { db().ExecuteQuery(kUpdateActor, parameters); };
+    std::function<void()> unit = [this, element] {
+        const auto& actor = static_cast<const Actor&>(*element);
+        db().ExecuteQuery(kUpdateActor, {{QStringLiteral("@isAutonomous"), actor.IsAutonomous()},
+                                         {QStringLiteral("@actorId"), actor.ActorId()}});
+    };
     QCoro::Task<void> writing = writeThrough(element, std::move(unit));
     co_await std::move(writing);
 }
@@ -1124,9 +1140,9 @@ QCoro::Task<void> ElementDatabaseService::WritePositions(Ptr element)
 
 QCoro::Task<void> ElementDatabaseService::WriteConnections(Ptr element)
 {
-    const auto& sensor = static_cast<const Sensor&>(*element);
     if (m_groupTransactionOpen) {
-        UpdateRelatedElements(sensor);
+        if (std::find(m_bundledSensors.begin(), m_bundledSensors.end(), element) == m_bundledSensors.end())
+            m_bundledSensors.push_back(element);
         co_return;
     }
     std::function<void()> unit = [this, element] { UpdateRelatedElements(static_cast<const Sensor&>(*element)); };
@@ -1175,25 +1191,35 @@ QCoro::Task<void> ElementDatabaseService::WriteZoneLink(Ptr element, CollectionC
 
 // --- group transaction and lookups ---
 
-QCoro::Task<void> ElementDatabaseService::BeginBundledTransaction()
+void ElementDatabaseService::BeginBundledTransaction()
 {
     if (m_deferDepth > 0) {
         // The connection changes of the bundle are kept for the flush like every other change.
         m_bundleDeferred = true;
-        co_return;
+        return;
     }
-    co_await db().StartTransaction(true);
     m_groupTransactionOpen = true;
 }
 
-void ElementDatabaseService::CommitBundledTransaction()
+QCoro::Task<void> ElementDatabaseService::CommitBundledTransaction()
 {
     if (m_bundleDeferred) {
         m_bundleDeferred = false;
-        return;
+        co_return;
     }
     m_groupTransactionOpen = false;
-    db().CommitTransaction();
+    std::vector<Ptr> sensors = std::move(m_bundledSensors);
+    m_bundledSensors.clear();
+    if (sensors.empty())
+        co_return;
+    std::function<void()> unit = [this, sensors = std::move(sensors)] {
+        for (const auto& sensor : sensors) {
+            if (m_listeners.contains(sensor.get()))
+                UpdateRelatedElements(static_cast<const Sensor&>(*sensor));
+        }
+    };
+    QCoro::Task<void> writing = write(std::move(unit));
+    co_await std::move(writing);
 }
 
 std::vector<qint64> ElementDatabaseService::GetElementIdsByName(const QString& name)

@@ -59,8 +59,8 @@ public:
     bool WriteThroughSuspended() const override { return m_writeThroughSuspended; }
     void setWriteThroughSuspended(bool value) override { m_writeThroughSuspended = value; }
 
-    QCoro::Task<void> BeginBundledTransaction() override;
-    void CommitBundledTransaction() override;
+    void BeginBundledTransaction() override;
+    QCoro::Task<void> CommitBundledTransaction() override;
     bool GroupTransactionOpen() const override { return m_groupTransactionOpen; }
 
     std::vector<qint64> GetElementIdsByName(const QString& name) override;
@@ -116,6 +116,8 @@ private:
     void deferChange(const Ptr& element, const QString& name, bool sensor, bool actor);
     void onElementPropertyChanged(const std::weak_ptr<PlanElement>& weak, const QString& name);
     void onZonesChanged(const std::weak_ptr<PlanElement>& weak, const CollectionChange<std::shared_ptr<Zone>>& change);
+    // Writes one unit through the project's write queue; a unit that outlives this service writes nothing.
+    QCoro::Task<void> write(std::function<void()> unit, std::function<void()> rolledBack = {});
     // Writes one unit of the element's write-through; when the file refuses it, the element shows again what the
     // file holds, and the failure passes on.
     QCoro::Task<void> writeThrough(Ptr element, std::function<void()> unit);
@@ -135,6 +137,8 @@ private:
     std::shared_ptr<ILogger> m_logger;
     bool m_writeThroughSuspended = false;
     bool m_groupTransactionOpen = false;
+    // The sensors whose connections changed in the open bundle, written together when it ends.
+    std::vector<Ptr> m_bundledSensors;
     std::unordered_map<const PlanElement*, Listeners> m_listeners;
     // Row ids of the actuators loaded or inserted through this service. Connection rows to any
     // other actuator (one skipped at load because its type is missing) are never touched.

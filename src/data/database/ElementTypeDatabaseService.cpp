@@ -68,30 +68,24 @@ SQLiteParameters categoryParameters(const ActorCategory& c)
     };
 }
 
-// Runs the statements in a transaction of this service's own unless the caller holds one. On failure the
+// Runs the statements as a unit of the write queue unless the caller holds a transaction. On failure the
 // unit is rolled back (by the caller, when it holds the transaction) and `undo` forgets the row ids the
 // statements gave out, since SQLite hands the same ids out again.
 template <typename Body, typename Undo>
 QCoro::Task<void> inOwnTransaction(IDatabase& db, bool callerHoldsTransaction, Body body, Undo undo)
 {
-    if (!callerHoldsTransaction)
-        co_await db.StartTransaction(true);
-    try {
-        body();
-    } catch (...) {
-        if (!callerHoldsTransaction)
-            db.RollbackTransaction();
-        undo();
-        throw;
-    }
-    if (callerHoldsTransaction)
+    if (callerHoldsTransaction) {
+        try {
+            body();
+        } catch (...) {
+            undo();
+            throw;
+        }
         co_return;
-    try {
-        db.CommitTransaction();
-    } catch (...) {
-        undo();
-        throw;
     }
+    // The unit may run after this coroutine suspended; it only uses what lives in this frame until it resumes.
+    QCoro::Task<void> writing = db.Write([&body] { body(); }, [&undo] { undo(); });
+    co_await std::move(writing);
 }
 
 } // namespace

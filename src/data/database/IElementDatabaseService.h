@@ -54,9 +54,9 @@ public:
     virtual bool WriteThroughSuspended() const = 0;
     virtual void setWriteThroughSuspended(bool value) = 0;
 
-    // One write transaction that connection changes join until it is committed.
-    virtual QCoro::Task<void> BeginBundledTransaction() = 0;
-    virtual void CommitBundledTransaction() = 0;
+    // Connection changes made between the two are written together, as one unit, when the bundle ends.
+    virtual void BeginBundledTransaction() = 0;
+    virtual QCoro::Task<void> CommitBundledTransaction() = 0;
     virtual bool GroupTransactionOpen() const = 0;
 
     // While deferred, inserts and the writes of changes are kept (changes still get their author and time at

@@ -45,6 +45,9 @@ public:
     virtual QCoro::Task<QList<std::shared_ptr<ElementTag>>> LoadAllTags(IElementTypeRepository* elementTypeRepository) = 0;
     // True when the project file is open read-only: repairs made while loading are not written.
     virtual bool IsReadOnly() const = 0;
+    // True while an import's unit of the project file is open and the import awaits something: a change made now
+    // is somebody else's and is written after the unit (see IDatabase::WritesWaitForUnit).
+    virtual bool WritesWaitForUnit() const { return false; }
 };
 
 } // namespace vanrik

@@ -24,6 +24,7 @@ public:
     QCoro::Task<std::vector<qint64>> GetAllMappings(ElementTag* tag) override;
     QCoro::Task<QList<std::shared_ptr<ElementTag>>> LoadAllTags(IElementTypeRepository* elementTypeRepository) override;
     bool IsReadOnly() const override;
+    bool WritesWaitForUnit() const override { return Database().WritesWaitForUnit(); }
 
 private:
     std::shared_ptr<ILogger> m_logger;

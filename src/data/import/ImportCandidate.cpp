@@ -1,14 +1,34 @@
 #include "data/import/ImportCandidate.h"
 
+#include <QSet>
+
 namespace vanrik {
+
+namespace {
+
+// Up to this many columns the row is searched for a repeated header; wider rows keep a set of the headers seen.
+constexpr qsizetype kColumnsScanned = 64;
+
+} // namespace
 
 ImportCandidate::ImportCandidate(const QStringList& cols, const QStringList& headers)
 {
-    m_columns.reserve(std::size_t(cols.size()));
-    for (qsizetype i = 0; i < cols.size() && i < headers.size(); ++i) {
-        if (Value(headers[i]))
-            continue;
-        m_columns.emplace_back(headers[i], cols[i].trimmed());
+    const qsizetype count = std::min(cols.size(), headers.size());
+    m_columns.reserve(std::size_t(count));
+    if (count <= kColumnsScanned) {
+        for (qsizetype i = 0; i < count; ++i) {
+            if (!Value(headers[i]))
+                m_columns.emplace_back(headers[i], cols[i].trimmed());
+        }
+        return;
+    }
+    QSet<QString> seen;
+    seen.reserve(count);
+    for (qsizetype i = 0; i < count; ++i) {
+        const qsizetype before = seen.size();
+        seen.insert(headers[i]);
+        if (seen.size() != before)
+            m_columns.emplace_back(headers[i], cols[i].trimmed());
     }
 }
 

@@ -11,7 +11,12 @@
 #include "data/repositories/IElementRepository.h"
 #include "data/repositories/IElementTypeRepository.h"
 #include "data/repositories/IFloorRepository.h"
+#include "data/repositories/ITagRepository.h"
+#include "data/model/ElementTag.h"
+#include "data/model/VanrikSystem.h"
 #include "data/service/CreateElementService.h"
+#include "data/service/ProjectWriteUnit.h"
+#include "data/strings/Resources.h"
 #include "utility/Errors.h"
 #include "utility/IDelay.h"
 #include "utility/Levenshtein.h"
@@ -23,10 +28,17 @@
 #include <chrono>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace vanrik {
 
 namespace {
+
+// The share of characters no list holds above which decoded bytes are taken for something else (random bytes read as
+// Windows-1252 have about 12 %, read as UTF-16 about 20 %; a list of any language has next to none).
+constexpr double kListNotTextShare = 0.05;
+// The characters looked at: enough to judge, few enough to stay quick for a file of the largest size.
+constexpr qsizetype kListTextSample = 256 * 1024;
 
 // The user interface gets the event loop back at least this often during an import.
 constexpr qint64 kBreathEveryMs = 15;
@@ -60,30 +72,141 @@ private:
     std::unordered_map<const PlanElementType*, std::map<qint64, int>> m_counts;
 };
 
-// Ends a bulk write on every path; a failure of the flush after a failed row does not hide the row's failure.
-QCoro::Task<void> endBulk(IElementRepository& elements, std::exception_ptr failure)
+// The names of the program's own tags begin with this.
+const QString kReservedTagPrefix = QStringLiteral("_vanrik_");
+
+// What an import may change of an element it found, to be put back when the import fails.
+struct ImportedElementValues
 {
-    std::exception_ptr flushFailure;
-    try {
-        auto end = elements.EndBulkWrite();
-        co_await std::move(end);
-    } catch (...) {
-        flushFailure = std::current_exception();
+    NText number, special, alarmState, product, location, locationKoppler, koppelpunkt, kopplerIsp, kopplerGroup;
+    WiringType wiring = {};
+    ConnectionType connectedBy = {};
+    PositionInRoom kopplerPosition = {};
+    PositionInRoom position = {};
+    bool outside = false;
+    bool favorite = false;
+    std::shared_ptr<VanrikSystem> system;
+    std::optional<DateTime> detailsUpdated, wiringUpdated;
+    NText detailsAuthor, wiringAuthor;
+
+    static ImportedElementValues Of(const PlanElement& e)
+    {
+        ImportedElementValues v;
+        v.number = e.Number();
+        v.special = e.SpecialVerificationProperties();
+        v.alarmState = e.AlarmState();
+        v.product = e.ProductName();
+        v.location = e.LocationInRoom();
+        v.locationKoppler = e.LocationKoppler();
+        v.koppelpunkt = e.Koppelpunkt();
+        v.kopplerIsp = e.KopplerISP();
+        v.kopplerGroup = e.KopplerSteuergruppe();
+        v.wiring = e.ConnectedByWiringTyp();
+        v.connectedBy = e.ConnectedBy();
+        v.kopplerPosition = e.KopplerPositionInRoom();
+        v.position = e.PositionInRoom();
+        v.outside = e.IsOutside();
+        v.favorite = e.IsFavorite();
+        v.system = e.MainSystem();
+        v.detailsUpdated = e.ConnectionDetailsUpdated();
+        v.wiringUpdated = e.ConnectedByWiringTypUpdated();
+        v.detailsAuthor = e.ConnectionDetailsAuthor();
+        v.wiringAuthor = e.ConnectedByWiringTypAuthor();
+        return v;
     }
-    if (failure)
-        std::rethrow_exception(failure);
-    if (flushFailure)
-        std::rethrow_exception(flushFailure);
-}
+    void RestoreTo(PlanElement& e) const
+    {
+        e.setNumber(number);
+        e.setSpecialVerificationProperties(special);
+        e.setAlarmState(alarmState);
+        e.setProductName(product);
+        e.setLocationInRoom(location);
+        e.setLocationKoppler(locationKoppler);
+        e.setKoppelpunkt(koppelpunkt);
+        e.setKopplerISP(kopplerIsp);
+        e.setKopplerSteuergruppe(kopplerGroup);
+        e.setConnectedByWiringTyp(wiring);
+        e.setConnectedBy(connectedBy);
+        e.setKopplerPositionInRoom(kopplerPosition);
+        e.setPositionInRoom(position);
+        e.setIsOutside(outside);
+        e.setIsFavorite(favorite);
+        e.setMainSystem(system);
+        // Last: a change of a connection value stamps this installation's time and author.
+        e.setConnectionDetailsUpdated(detailsUpdated);
+        e.setConnectionDetailsAuthor(detailsAuthor);
+        e.setConnectedByWiringTypUpdated(wiringUpdated);
+        e.setConnectedByWiringTypAuthor(wiringAuthor);
+    }
+};
+
+// What a failed element import did in memory, taken back: values of the elements it found, the elements and the
+// systems it created. Every step goes on when one fails; the unit around the import drops what the steps write.
+class ImportUndo
+{
+public:
+    explicit ImportUndo(std::shared_ptr<ITagRepository> tags) : m_tags(std::move(tags))
+    {
+        if (m_tags)
+            for (const auto& tag : m_tags->GetTags())
+                m_tagsBefore.insert(tag.get());
+    }
+    void Created(const std::shared_ptr<PlanElement>& element) { m_created.push_back(element); }
+    void Keep(const std::shared_ptr<PlanElement>& element)
+    {
+        if (m_kept.insert(element.get()).second)
+            m_changed.emplace_back(element, ImportedElementValues::Of(*element));
+    }
+
+    QCoro::Task<void> Apply(IElementRepository& elements)
+    {
+        for (auto it = m_changed.rbegin(); it != m_changed.rend(); ++it) {
+            try {
+                it->second.RestoreTo(*it->first);
+            } catch (...) {
+                // A listener of the restored value failed; the next element is restored still.
+            }
+        }
+        for (auto it = m_created.rbegin(); it != m_created.rend(); ++it) {
+            try {
+                auto remove = elements.DeleteElement(*it);
+                co_await std::move(remove);
+            } catch (...) {
+                // Gone from the model already when its row cannot be deleted; the unit drops the row.
+            }
+        }
+        if (!m_tags)
+            co_return;
+        for (const auto& tag : m_tags->GetTags()) {
+            const auto system = std::dynamic_pointer_cast<VanrikSystem>(tag);
+            if (!system || m_tagsBefore.contains(tag.get()))
+                continue;
+            try {
+                auto remove = m_tags->DeleteSystem(system);
+                co_await std::move(remove);
+            } catch (...) {
+                // A sub-system deleted with its super system before it.
+            }
+        }
+    }
+
+private:
+    std::shared_ptr<ITagRepository> m_tags;
+    std::unordered_set<const ElementTag*> m_tagsBefore;
+    std::vector<std::shared_ptr<PlanElement>> m_created;
+    std::unordered_set<const PlanElement*> m_kept;
+    std::vector<std::pair<std::shared_ptr<PlanElement>, ImportedElementValues>> m_changed;
+};
 
 } // namespace
 
 Importer::Importer(std::shared_ptr<ICreateElementService> createElementService,
                    std::shared_ptr<IElementRepository> elements, std::shared_ptr<IFloorRepository> floors,
                    std::shared_ptr<IElementTypeRepository> types, std::shared_ptr<ITagRepository> tags,
-                   std::shared_ptr<IDelay> delay)
+                   std::shared_ptr<IDelay> delay, std::shared_ptr<IDatabase> db)
     : m_createElementService(std::move(createElementService)), m_elements(std::move(elements)),
-      m_floors(std::move(floors)), m_types(std::move(types)), m_tags(std::move(tags)), m_delay(std::move(delay))
+      m_floors(std::move(floors)), m_types(std::move(types)), m_tags(std::move(tags)), m_delay(std::move(delay)),
+      m_db(std::move(db))
 {
 }
 
@@ -109,6 +232,38 @@ std::optional<QChar> Importer::GuessCSVDelimiter(QStringView text)
     if ((c + t) * 10 < s)
         return QChar(u';');
     return std::nullopt;
+}
+
+bool Importer::LooksLikeText(QStringView text)
+{
+    const QStringView sample = text.left(kListTextSample);
+    if (sample.isEmpty())
+        return true;
+    qsizetype odd = 0;
+    for (qsizetype i = 0; i < sample.size(); ++i) {
+        const QChar c = sample[i];
+        if (c.isHighSurrogate() && i + 1 < sample.size() && sample[i + 1].isLowSurrogate()) {
+            const char32_t code = QChar::surrogateToUcs4(c, sample[i + 1]);
+            ++i;
+            const auto category = QChar::category(code);
+            odd += category == QChar::Other_NotAssigned || category == QChar::Other_PrivateUse;
+            continue;
+        }
+        switch (c.category()) {
+        case QChar::Other_Control:
+            odd += c != u'\t' && c != u'\n' && c != u'\r' && c != u'\f';
+            break;
+        case QChar::Other_NotAssigned:
+        case QChar::Other_PrivateUse:
+        case QChar::Other_Surrogate:
+            ++odd;
+            break;
+        default:
+            odd += c == QChar::ReplacementCharacter;
+            break;
+        }
+    }
+    return double(odd) <= kListNotTextShare * double(sample.size());
 }
 
 QString Importer::NormalizeLineEndings(const QString& text)
@@ -152,7 +307,11 @@ Importer::ReadResult Importer::ReadFile(const QByteArray& bytes, bool keepHeader
 {
     ReadResult result;
     try {
+        if (bytes.size() > kMaxFileSize)
+            throw ListTooLargeError(QStringLiteral("The file is larger than a list can be."));
         const QString text = ImportTextDecoder::Decode(bytes);
+        if (!LooksLikeText(text))
+            throw NotAListError(QStringLiteral("The file holds no text that a list is made of."));
         const QChar delimiter = GuessCSVDelimiter(text).value_or(QChar(u';'));
         CsvRecordReader reader(text, delimiter);
         QStringList cells;
@@ -194,6 +353,8 @@ QStringList Importer::ImportFromStream(QIODevice& stream, std::vector<ImportCand
     } closer{stream};
     if (stream.isSequential())
         throw NotSupportedError(QStringLiteral("The stream must be seekable."));
+    if (stream.size() > kMaxFileSize)
+        throw ListTooLargeError(QStringLiteral("The file is larger than a list can be."));
     stream.seek(0);
     const QByteArray bytes = stream.readAll();
     ReadResult result = ReadFile(bytes, keepHeaders);
@@ -273,6 +434,75 @@ QCoro::Task<void> Importer::ImportActuators(std::vector<ImportCandidate> fileToI
         progress(1.0f);
 }
 
+void Importer::checkSystemName(std::size_t row, const QString& name) const
+{
+    if (name.trimmed().isEmpty())
+        return;
+    const QString number = QString::number(row + 1);
+    // The program's own tags (the favourite mark) carry this prefix; a system must never take one of their names.
+    if (name.startsWith(kReservedTagPrefix))
+        throw ImportValidationError(
+            Resources::Text(u"Importer_ReservedSystemName").replace(u"{0}"_qs, number).replace(u"{1}"_qs, name));
+    if (m_tags) {
+        const auto tag = m_tags->GetTag(name);
+        if (tag && !std::dynamic_pointer_cast<VanrikSystem>(tag))
+            throw ImportValidationError(
+                Resources::Text(u"Importer_SystemNameTaken").replace(u"{0}"_qs, number).replace(u"{1}"_qs, name));
+    }
+}
+
+void Importer::checkRows(const std::vector<ImportCandidate>& rows, const std::vector<std::shared_ptr<ImportMapping>>& mapping,
+                         const std::function<std::shared_ptr<PlanElementType>(const QString&)>& typeNamed,
+                         const std::shared_ptr<ImportMapping>& typeMapping, const NText& defaultTypeName,
+                         const NText& systemName) const
+{
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const ImportCandidate& row = rows[i];
+        NText typeText = defaultTypeName;
+        if (typeMapping) {
+            const QString* cell = row.Value(typeMapping->ColumnHeader());
+            typeText = cell ? NText(*cell) : NText();
+        }
+        // A row without a type is skipped, as the run skips it.
+        if (!typeText || !typeNamed(*typeText))
+            continue;
+        for (const auto& m : mapping) {
+            if (!m || !m->Property())
+                continue;
+            const QString* cell = row.Value(m->ColumnHeader());
+            if (!cell)
+                continue;
+            bool known = true;
+            switch (*m->Property()) {
+            case PlanElementProperty::ConnectedByWiringTyp:
+                known = ImportValueResolver::ResolveWiringType(*cell).has_value();
+                break;
+            case PlanElementProperty::KopplerPositionInRoom:
+            case PlanElementProperty::PositionInRoom:
+                known = ImportValueResolver::ResolvePositionInRoom(*cell).has_value();
+                break;
+            case PlanElementProperty::MainSystem:
+                checkSystemName(i, *cell);
+                break;
+            default:
+                break;
+            }
+            if (!known) {
+                // The column as its card shows it: a header that occurs once without its number.
+                QString column = m->ColumnHeader();
+                if (column.endsWith(u" 1"_qs))
+                    column.chop(2);
+                throw ImportValidationError(Resources::Text(u"Importer_UnknownValue")
+                                                .replace(u"{0}"_qs, QString::number(i + 1))
+                                                .replace(u"{1}"_qs, *cell)
+                                                .replace(u"{2}"_qs, column));
+            }
+        }
+        if (systemName)
+            checkSystemName(i, *systemName);
+    }
+}
+
 QCoro::Task<void> Importer::GeneratePlanElementFromImport(std::vector<ImportCandidate> rows,
                                                           std::vector<std::shared_ptr<ImportMapping>> mapping,
                                                           ImportProgress progress, bool sensorTypes,
@@ -293,6 +523,16 @@ QCoro::Task<void> Importer::GeneratePlanElementFromImport(std::vector<ImportCand
     const auto exportIdMapping = firstMapping(PlanElementProperty::ExportId_1);
     const auto numberMapping = firstMapping(PlanElementProperty::Number);
 
+    QHash<QString, std::shared_ptr<PlanElementType>> typeByName;
+    auto typeNamed = [&](const QString& name) {
+        auto it = typeByName.find(name);
+        if (it == typeByName.end())
+            it = typeByName.insert(name, m_types ? m_types->GetTypeByName(name, sensorTypes, actuatorTypes) : nullptr);
+        return *it;
+    };
+    // Everything is checked before the first write: a row that cannot be applied changes nothing.
+    checkRows(rows, mapping, typeNamed, typeMapping, defaultTypeName, systemName);
+
     // The elements as they were before the import; elements created by it are never found again.
     const auto snapshot = m_elements->GetList();
     std::unordered_map<Guid, std::shared_ptr<PlanElement>> byExportId;
@@ -307,14 +547,6 @@ QCoro::Task<void> Importer::GeneratePlanElementFromImport(std::vector<ImportCand
             byTypeAndNumber.insert(key, element);
         numbers.Add(element->ElementType().get(), element->Number());
     }
-
-    QHash<QString, std::shared_ptr<PlanElementType>> typeByName;
-    auto typeNamed = [&](const QString& name) {
-        auto it = typeByName.find(name);
-        if (it == typeByName.end())
-            it = typeByName.insert(name, m_types ? m_types->GetTypeByName(name, sensorTypes, actuatorTypes) : nullptr);
-        return *it;
-    };
 
     const auto systemSetter = setters.at(PlanElementProperty::MainSystem);
     // Systems and the favourite mark are tags, whose links the tag repository writes per element with the
@@ -340,10 +572,18 @@ QCoro::Task<void> Importer::GeneratePlanElementFromImport(std::vector<ImportCand
     };
     m_lastBreath = QDateTime::currentMSecsSinceEpoch();
 
-    m_elements->BeginBulkWrite();
-    bool unitOpen = true;
+    // The whole import is one unit of the project file; what it did in memory is put back when it fails.
+    ImportUndo undo(m_tags);
+    ProjectWriteUnit unit(m_db);
+    auto begin = unit.Begin();
+    co_await std::move(begin);
+    const auto turn = [this] { return breathe(); };
+    bool bulkOpen = false;
+    bool tagsOpen = false;
     std::exception_ptr failure;
     try {
+        m_elements->BeginBulkWrite();
+        bulkOpen = true;
         for (std::size_t i = 0; i < n; ++i) {
             const ImportCandidate& row = rows[i];
             NText typeText = defaultTypeName;
@@ -373,6 +613,9 @@ QCoro::Task<void> Importer::GeneratePlanElementFromImport(std::vector<ImportCand
                                                                           numbers.Next(type.get()));
                     element = co_await std::move(add);
                     created = true;
+                    undo.Created(element);
+                } else {
+                    undo.Keep(element);
                 }
                 const bool counted = created || !element->Parent();
                 if (counted && !created)
@@ -402,17 +645,23 @@ QCoro::Task<void> Importer::GeneratePlanElementFromImport(std::vector<ImportCand
                     std::rethrow_exception(rowFailure);
             }
             report(double(i));
-            auto pause = breathe();
+            auto pause = unit.Pause(turn);
             co_await std::move(pause);
             if ((i + 1) % kRowsPerUnit != 0 && i + 1 != n)
                 continue;
-            // The rows of this unit go to the file; then their tags, which need the new elements' row ids. The
-            // commit is the longest step of a unit, so the user interface gets its turn right before it.
-            auto beforeCommit = breathe(true);
-            co_await std::move(beforeCommit);
-            unitOpen = false;
+            // The rows of this part go to the file's unit; then their tags, which need the new elements' row ids.
+            // Writing a part is the longest step, so the user interface gets its turn right before it.
+            auto beforeWrite = unit.Pause([this] { return breathe(true); });
+            co_await std::move(beforeWrite);
+            bulkOpen = false;
             auto end = m_elements->EndBulkWrite();
             co_await std::move(end);
+            // The links are kept and written at the end of the part, so a link that cannot be written fails the
+            // import instead of going by unnoticed.
+            if (m_tags && !tagged.empty()) {
+                m_tags->BeginBulkWrite();
+                tagsOpen = true;
+            }
             for (const auto& [element, rowIndex] : tagged) {
                 for (const auto& m : mapping) {
                     if (!m || !m->Property() || !tagProperty(*m->Property()))
@@ -426,24 +675,46 @@ QCoro::Task<void> Importer::GeneratePlanElementFromImport(std::vector<ImportCand
                     auto set = systemSetter(element, *systemName);
                     co_await std::move(set);
                 }
-                auto tagPause = breathe();
+                auto tagPause = unit.Pause(turn);
                 co_await std::move(tagPause);
+            }
+            if (tagsOpen) {
+                tagsOpen = false;
+                auto links = m_tags->EndBulkWrite();
+                co_await std::move(links);
             }
             tagged.clear();
             if (i + 1 < n) {
                 m_elements->BeginBulkWrite();
-                unitOpen = true;
+                bulkOpen = true;
             }
         }
     } catch (...) {
         failure = std::current_exception();
     }
-    if (unitOpen) {
-        auto end = endBulk(*m_elements, failure);
+    // What the repositories keep for the file goes to the unit either way: after a failure the unit is undone and
+    // the objects are taken back as the repositories hold them.
+    if (bulkOpen) {
+        auto end = ProjectWriteUnit::KeepFirstFailure(m_elements->EndBulkWrite(), failure);
         co_await std::move(end);
-    } else if (failure) {
-        std::rethrow_exception(failure);
     }
+    if (tagsOpen) {
+        auto links = ProjectWriteUnit::KeepFirstFailure(m_tags->EndBulkWrite(), failure);
+        co_await std::move(links);
+    }
+    if (!failure) {
+        try {
+            unit.Commit();
+            co_return;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    // The writes of the undo join the unit and go with it; without a unit they write the project back.
+    auto putBack = undo.Apply(*m_elements);
+    co_await std::move(putBack);
+    unit.Rollback();
+    std::rethrow_exception(failure);
 }
 
 // --- connections ---
@@ -525,11 +796,21 @@ QCoro::Task<void> Importer::ImportConnections(std::vector<ImportMappingConnectio
     const std::size_t n = plan.size();
     double lastProgress = 0;
     m_lastBreath = QDateTime::currentMSecsSinceEpoch();
+    // One unit of the project file, as the element import; the sensors get their old connections back when it fails.
+    ProjectWriteUnit unit(m_db);
+    auto begin = unit.Begin();
+    co_await std::move(begin);
+    std::vector<std::pair<std::shared_ptr<Sensor>, std::vector<std::shared_ptr<PlanElement>>>> before;
+    before.reserve(n);
     m_elements->BeginBulkWrite();
     std::exception_ptr failure;
     try {
         for (std::size_t i = 0; i < n; ++i) {
             auto& [sensor, targets] = plan[i];
+            std::vector<std::shared_ptr<PlanElement>> old;
+            for (const auto& actuator : sensor->RelatedElements().toVector())
+                old.push_back(actuator);
+            before.emplace_back(sensor, std::move(old));
             sensor->RelatedElements().Clear();
             sensor->AddRelatedElements(targets);
             const double fraction = double(i) / double(n);
@@ -538,14 +819,33 @@ QCoro::Task<void> Importer::ImportConnections(std::vector<ImportMappingConnectio
                 if (progress)
                     progress(float(fraction));
             }
-            auto pause = breathe();
+            auto pause = unit.Pause([this] { return breathe(); });
             co_await std::move(pause);
         }
     } catch (...) {
         failure = std::current_exception();
     }
-    auto end = endBulk(*m_elements, failure);
+    auto end = ProjectWriteUnit::KeepFirstFailure(m_elements->EndBulkWrite(), failure);
     co_await std::move(end);
+    if (!failure) {
+        try {
+            unit.Commit();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    if (failure) {
+        for (auto it = before.rbegin(); it != before.rend(); ++it) {
+            try {
+                it->first->RelatedElements().Clear();
+                it->first->AddRelatedElements(it->second);
+            } catch (...) {
+                // The next sensor gets its connections back still.
+            }
+        }
+        unit.Rollback();
+        std::rethrow_exception(failure);
+    }
     if (progress)
         progress(1.0f);
 }

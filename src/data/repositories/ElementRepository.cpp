@@ -595,14 +595,15 @@ QCoro::Task<void> ElementRepository::ChangeConnectionsAsOneUnit(std::vector<Sens
 
 QCoro::Task<void> ElementRepository::SetDefaultConnections(Ptr element)
 {
-    co_await m_db->BeginBundledTransaction();
+    m_db->BeginBundledTransaction();
     std::exception_ptr failure;
     try {
         applyDefaultConnections(element);
     } catch (...) {
         failure = std::current_exception();
     }
-    m_db->CommitBundledTransaction();
+    auto commit = m_db->CommitBundledTransaction();
+    co_await std::move(commit);
     if (failure)
         std::rethrow_exception(failure);
 }

@@ -187,7 +187,7 @@ QCoro::Task<void> TagRepository::OnTagElementsChanged(std::weak_ptr<ElementTag> 
         PlanElement* element = change.newItems.front();
         if (!element)
             throw InvalidOperationError(QStringLiteral("Add action required NewItems"));
-        if (m_bulkDepth > 0) {
+        if (deferMapping()) {
             m_pendingMappings.push_back({true, tag->TagId(), element->PlanElementId()});
             break;
         }
@@ -198,7 +198,7 @@ QCoro::Task<void> TagRepository::OnTagElementsChanged(std::weak_ptr<ElementTag> 
     case CollectionChangeAction::Remove: {
         if (change.oldItems.empty() || !change.oldItems.front())
             throw InvalidOperationError(QStringLiteral("Remove action required OldItems"));
-        if (m_bulkDepth > 0) {
+        if (deferMapping()) {
             m_pendingMappings.push_back({false, tag->TagId(), change.oldItems.front()->PlanElementId()});
             break;
         }
@@ -209,6 +209,13 @@ QCoro::Task<void> TagRepository::OnTagElementsChanged(std::weak_ptr<ElementTag> 
     default:
         throw InvalidOperationError(QStringLiteral("Collection operation not supported."));
     }
+}
+
+bool TagRepository::deferMapping() const
+{
+    // A change made while an import's unit waits for its turn is somebody else's: written after the unit, never
+    // with the import's links, so a rollback of the import does not take it along.
+    return m_bulkDepth > 0 && !m_db->WritesWaitForUnit();
 }
 
 void TagRepository::BeginBulkWrite()

@@ -51,6 +51,8 @@ protected:
     virtual int DrawKeyNumber();
 
 private:
+    // Whether a link change is kept for the outermost EndBulkWrite rather than written now.
+    bool deferMapping() const;
     QCoro::Task<std::shared_ptr<ElementTag>> CreateTagCore(QString name, QString type, bool store);
     void Attach(const std::shared_ptr<ElementTag>& tag);
     void Detach(const ElementTag* tag);

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QCoroTask>
 #include <cstdint>
+#include <functional>
 
 class QIODevice;
 
@@ -31,8 +32,10 @@ public:
     // to the caller.
     virtual QCoro::Task<void> SaveFile(QIODevice& device) = 0;
     // Reads a file from the start of the device; with preview nothing changes and the counts say what would.
-    // Never fails: a refused or unreadable file is a result with ErrorOccurred.
-    virtual QCoro::Task<ImportResult> LoadFile(QIODevice& file, bool preview) = 0;
+    // Never fails: a refused or unreadable file is a result with ErrorOccurred. An import is all or nothing; progress,
+    // when given, hears how far its changes are, 0 to 1.
+    virtual QCoro::Task<ImportResult> LoadFile(QIODevice& file, bool preview,
+                                               std::function<void(double)> progress = {}) = 0;
     // Whether the installation holds a key the files can be written with.
     virtual bool KeyIsSet() const { return true; }
 };

@@ -8,12 +8,15 @@
 #include "data/repositories/IElementRepository.h"
 #include "data/repositories/IProjectRepository.h"
 #include "data/service/IVanrikAnalytics.h"
+#include "data/service/ProjectWriteUnit.h"
 #include "data/strings/Resources.h"
 #include "data/viewmodel/CommentTokenText.h"
 #include "platform/IPolicySettingsService.h"
 #include "utility/Guid.h"
 #include "utility/IClock.h"
+#include "utility/IDelay.h"
 
+#include <QDateTime>
 #include <QIODevice>
 #include <QSet>
 #include <QStringList>
@@ -83,12 +86,41 @@ bool isNewer(const std::optional<DateTime>& incoming, const std::optional<DateTi
     return incoming && (!current || current->ticks() < incoming->ticks());
 }
 
-struct ElementUpdate
+using ElementUpdate = ImportExportComments::ElementUpdate;
+
+// The user interface gets its turn at least this often during an import.
+constexpr qint64 kCommentsImportTurnEveryMs = 15;
+
+// An element's connection details and wiring type as they were before an import took them over.
+struct ExchangedDetails
 {
-    std::shared_ptr<PlanElement> Element;
-    const VanrikCommentsExportElement* Record;
-    bool Details;
-    bool Wiring;
+    ConnectionType connectedBy = {};
+    NText locationKoppler, kopplerIsp, kopplerGroup, koppelpunkt, detailsAuthor, wiringAuthor;
+    PositionInRoom kopplerPosition = {};
+    WiringType wiring = {};
+    std::optional<DateTime> detailsUpdated, wiringUpdated;
+
+    static ExchangedDetails Of(const PlanElement& e)
+    {
+        return {e.ConnectedBy(), e.LocationKoppler(), e.KopplerISP(), e.KopplerSteuergruppe(), e.Koppelpunkt(),
+                e.ConnectionDetailsAuthor(), e.ConnectedByWiringTypAuthor(), e.KopplerPositionInRoom(),
+                e.ConnectedByWiringTyp(), e.ConnectionDetailsUpdated(), e.ConnectedByWiringTypUpdated()};
+    }
+    void RestoreTo(PlanElement& e) const
+    {
+        e.setConnectedBy(connectedBy);
+        e.setLocationKoppler(locationKoppler);
+        e.setKopplerPositionInRoom(kopplerPosition);
+        e.setKopplerISP(kopplerIsp);
+        e.setKopplerSteuergruppe(kopplerGroup);
+        e.setKoppelpunkt(koppelpunkt);
+        e.setConnectedByWiringTyp(wiring);
+        // Last: the values above stamp this installation's time and author.
+        e.setConnectionDetailsUpdated(detailsUpdated);
+        e.setConnectionDetailsAuthor(detailsAuthor);
+        e.setConnectedByWiringTypUpdated(wiringUpdated);
+        e.setConnectedByWiringTypAuthor(wiringAuthor);
+    }
 };
 
 } // namespace
@@ -107,10 +139,12 @@ ImportExportComments::ImportExportComments(std::shared_ptr<ICommentRepository> c
                                            std::shared_ptr<IElementRepository> elements,
                                            std::shared_ptr<IProjectRepository> project, std::shared_ptr<ILogger> logger,
                                            KeySource key, std::shared_ptr<IPolicySettingsService> policies,
-                                           std::shared_ptr<IVanrikAnalytics> analytics, std::shared_ptr<IClock> clock)
+                                           std::shared_ptr<IVanrikAnalytics> analytics, std::shared_ptr<IClock> clock,
+                                           std::shared_ptr<IDatabase> db, std::shared_ptr<IDelay> delay)
     : m_comments(std::move(comments)), m_elements(std::move(elements)), m_project(std::move(project)),
       m_logger(logger ? std::move(logger) : nullLogger()), m_key(std::move(key)), m_policies(std::move(policies)),
-      m_analytics(std::move(analytics)), m_clock(clock ? std::move(clock) : systemClock()),
+      m_analytics(std::move(analytics)), m_clock(clock ? std::move(clock) : systemClock()), m_db(std::move(db)),
+      m_delay(std::move(delay)),
       m_header(QByteArrayLiteral("vanrik-comment;version=") + QByteArray::number(kVersion) + '\n')
 {
 }
@@ -164,6 +198,9 @@ QCoro::Task<std::optional<QByteArray>> ImportExportComments::DecryptFromFileAsyn
         throw IOError(device.errorString());
     const QByteArray cipher = device.readAll();
     const Aes aes = CreateAES();
+    // A file cut right after its header has no body at all: nothing to decrypt.
+    if (cipher.isEmpty())
+        co_return QByteArray();
     co_return aes.Decrypt(cipher);
 }
 
@@ -226,7 +263,109 @@ QString ImportExportComments::validate(VanrikCommentsExport& body)
     return QString();
 }
 
-QCoro::Task<ImportExportComments::ImportResult> ImportExportComments::LoadFile(QIODevice& file, bool preview)
+QCoro::Task<void> ImportExportComments::apply(std::vector<CommentPtr> comments, std::vector<ElementUpdate> updates,
+                                              ImportResult& result, std::function<void(double)> progress)
+{
+    const std::size_t total = comments.size() + updates.size();
+    std::size_t done = 0;
+    qint64 lastTurn = QDateTime::currentMSecsSinceEpoch();
+    if (progress)
+        progress(0);
+    // Everything goes to the project file as one unit: all of it, or on a failure none of it.
+    ProjectWriteUnit unit(m_db);
+    auto begin = unit.Begin();
+    co_await std::move(begin);
+    std::vector<CommentPtr> added;
+    std::vector<std::pair<std::shared_ptr<PlanElement>, ExchangedDetails>> before;
+    std::exception_ptr failure;
+    bool bulkOpen = false;
+    try {
+        // The values of an element are written once, with the unit, not once per value.
+        m_elements->BeginBulkWrite();
+        bulkOpen = true;
+        const DateTime importedAt = m_clock->now();
+        for (std::size_t i = 0; i < total; ++i) {
+            if (i < comments.size()) {
+                const CommentPtr& c = comments[i];
+                c->setImported(importedAt);
+                auto add = m_comments->AddComment(c);
+                if (co_await std::move(add)) {
+                    added.push_back(c);
+                    ++result.NumberOfCommentsLoaded;
+                }
+            } else {
+                const ElementUpdate& u = updates[i - comments.size()];
+                const VanrikCommentsExportElement& r = *u.Record;
+                PlanElement& e = *u.Element;
+                before.emplace_back(u.Element, ExchangedDetails::Of(e));
+                if (u.Details) {
+                    ++result.NumberOfConnectedByUpdates;
+                    e.setConnectedBy(r.ConnectedBy);
+                    e.setLocationKoppler(r.LocationKoppler);
+                    e.setKopplerPositionInRoom(r.KopplerPositionInRoom);
+                    e.setKopplerISP(r.KopplerISP);
+                    e.setKopplerSteuergruppe(r.KopplerSteuergruppe);
+                    e.setKoppelpunkt(r.Koppelpunkt);
+                    // The write-through stamped this installation's time and author; the file's replace them.
+                    e.setConnectionDetailsUpdated(r.ConnectionDetailsUpdated);
+                    e.setConnectionDetailsAuthor(r.ConnectionDetailsAuthor);
+                }
+                if (u.Wiring) {
+                    ++result.NumberOfConnectedByWiringUpdates;
+                    e.setConnectedByWiringTyp(r.ConnectedByWiringTyp);
+                    e.setConnectedByWiringTypUpdated(r.ConnectedByWiringTypUpdated);
+                    e.setConnectedByWiringTypAuthor(r.ConnectedByWiringTypAuthor);
+                }
+            }
+            ++done;
+            if (m_delay && QDateTime::currentMSecsSinceEpoch() - lastTurn >= kCommentsImportTurnEveryMs) {
+                if (progress)
+                    progress(double(done) / double(total + 1));
+                auto pause = unit.Pause([this] { return m_delay->delay(std::chrono::milliseconds(1)); });
+                co_await std::move(pause);
+                lastTurn = QDateTime::currentMSecsSinceEpoch();
+            }
+        }
+        bulkOpen = false;
+        auto end = m_elements->EndBulkWrite();
+        co_await std::move(end);
+        unit.Commit();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (bulkOpen) {
+        auto end = ProjectWriteUnit::KeepFirstFailure(m_elements->EndBulkWrite(), failure);
+        co_await std::move(end);
+    }
+    if (failure) {
+        // Taken back in memory; with a unit, the writes of taking back join it and go with it.
+        for (auto it = before.rbegin(); it != before.rend(); ++it) {
+            try {
+                it->second.RestoreTo(*it->first);
+            } catch (...) {
+                // The next element is restored still.
+            }
+        }
+        for (auto it = added.rbegin(); it != added.rend(); ++it) {
+            try {
+                auto remove = m_comments->RemoveComment(*(*it)->Id());
+                co_await std::move(remove);
+            } catch (...) {
+                // Gone from the file with the unit.
+            }
+        }
+        result.NumberOfCommentsLoaded = 0;
+        result.NumberOfConnectedByUpdates = 0;
+        result.NumberOfConnectedByWiringUpdates = 0;
+        unit.Rollback();
+        std::rethrow_exception(failure);
+    }
+    if (progress)
+        progress(1);
+}
+
+QCoro::Task<ImportExportComments::ImportResult> ImportExportComments::LoadFile(QIODevice& file, bool preview,
+                                                                               std::function<void(double)> progress)
 {
     m_logger->LogInformation(QStringLiteral("LoadFile"));
     try {
@@ -235,8 +374,15 @@ QCoro::Task<ImportExportComments::ImportResult> ImportExportComments::LoadFile(Q
             m_logger->LogError(QStringLiteral("The file is larger than a comments file can be"));
             co_return invalid();
         }
-        auto decrypt = DecryptFromFileAsync(file);
-        const std::optional<QByteArray> plain = co_await std::move(decrypt);
+        std::optional<QByteArray> plain;
+        try {
+            auto decrypt = DecryptFromFileAsync(file);
+            plain = co_await std::move(decrypt);
+        } catch (const CryptographicError& e) {
+            // A body cut off or damaged (or written with another key): the file is invalid; the cause is for the log.
+            m_logger->LogError(QStringLiteral("The body of the file does not decrypt"), {}, &e);
+            co_return invalid();
+        }
         if (!plain || plain->isEmpty())
             co_return invalid();
         m_logger->LogInformation(QStringLiteral("Content successfully loaded"));
@@ -310,44 +456,17 @@ QCoro::Task<ImportExportComments::ImportResult> ImportExportComments::LoadFile(Q
         ImportResult result;
         if (preview) {
             result.NumberOfCommentsLoaded = std::int32_t(newComments.size());
-        } else {
-            const DateTime importedAt = m_clock->now();
-            for (const CommentPtr& c : newComments) {
-                c->setImported(importedAt);
-                auto add = m_comments->AddComment(c);
-                if (co_await std::move(add))
-                    ++result.NumberOfCommentsLoaded;
+            for (const ElementUpdate& u : updates) {
+                result.NumberOfConnectedByUpdates += u.Details ? 1 : 0;
+                result.NumberOfConnectedByWiringUpdates += u.Wiring ? 1 : 0;
             }
+        } else {
+            auto change = apply(std::move(newComments), std::move(updates), result, std::move(progress));
+            co_await std::move(change);
         }
         if (body.Comments)
             m_logger->LogInformation(QStringLiteral("Added {Number} comments to the project"),
                                      {result.NumberOfCommentsLoaded});
-        for (const ElementUpdate& u : updates) {
-            const VanrikCommentsExportElement& r = *u.Record;
-            PlanElement& e = *u.Element;
-            if (u.Details) {
-                ++result.NumberOfConnectedByUpdates;
-                if (!preview) {
-                    e.setConnectedBy(r.ConnectedBy);
-                    e.setLocationKoppler(r.LocationKoppler);
-                    e.setKopplerPositionInRoom(r.KopplerPositionInRoom);
-                    e.setKopplerISP(r.KopplerISP);
-                    e.setKopplerSteuergruppe(r.KopplerSteuergruppe);
-                    e.setKoppelpunkt(r.Koppelpunkt);
-                    // The write-through stamped this installation's time and author; the file's replace them.
-                    e.setConnectionDetailsUpdated(r.ConnectionDetailsUpdated);
-                    e.setConnectionDetailsAuthor(r.ConnectionDetailsAuthor);
-                }
-            }
-            if (u.Wiring) {
-                ++result.NumberOfConnectedByWiringUpdates;
-                if (!preview) {
-                    e.setConnectedByWiringTyp(r.ConnectedByWiringTyp);
-                    e.setConnectedByWiringTypUpdated(r.ConnectedByWiringTypUpdated);
-                    e.setConnectedByWiringTypAuthor(r.ConnectedByWiringTypAuthor);
-                }
-            }
-        }
         if (body.Elements)
             m_logger->LogInformation(QStringLiteral("Wrote Element updates from import: {NumberOfConnectedByWiringUpdates} "
                                                     "ConnectedByWiring updates and {NumberOfConnectedByUpdates}"),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/model/Comment.h"
 #include "data/service/IImportExportComments.h"
 #include "utility/Errors.h"
 #include "utility/ILogger.h"
@@ -11,16 +12,21 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace vanrik {
 
 class IClock;
 class ICommentRepository;
+class IDatabase;
+class IDelay;
 class IElementRepository;
 class IPolicySettingsService;
 class IProjectRepository;
 class IVanrikAnalytics;
+class PlanElement;
 struct VanrikCommentsExport;
+struct VanrikCommentsExportElement;
 
 // A ciphertext that does not decrypt: wrong key, damaged or cut off.
 VANRIK_DECLARE_ERROR(CryptographicError, VanrikError)
@@ -52,16 +58,19 @@ public:
         QByteArray Decrypt(QByteArrayView cipher) const;
     };
 
+    // db, when given, is the project file the repositories write to: an import is then one unit of it. delay, when
+    // given, lets the user interface have its turn (and show the progress) during a long import.
     ImportExportComments(std::shared_ptr<ICommentRepository> comments, std::shared_ptr<IElementRepository> elements,
                          std::shared_ptr<IProjectRepository> project, std::shared_ptr<ILogger> logger, KeySource key,
                          std::shared_ptr<IPolicySettingsService> policies = nullptr,
-                         std::shared_ptr<IVanrikAnalytics> analytics = nullptr, std::shared_ptr<IClock> clock = nullptr);
+                         std::shared_ptr<IVanrikAnalytics> analytics = nullptr, std::shared_ptr<IClock> clock = nullptr,
+                         std::shared_ptr<IDatabase> db = nullptr, std::shared_ptr<IDelay> delay = nullptr);
 
     // "vanrik-comment;version=0\n".
     const QByteArray& Header() const noexcept { return m_header; }
 
     QCoro::Task<void> SaveFile(QIODevice& device) override;
-    QCoro::Task<ImportResult> LoadFile(QIODevice& file, bool preview) override;
+    QCoro::Task<ImportResult> LoadFile(QIODevice& file, bool preview, std::function<void(double)> progress = {}) override;
     bool KeyIsSet() const override;
 
     // Writes the header and the encrypted body; builds the cipher first, so a bad key writes nothing.
@@ -71,8 +80,21 @@ public:
     // InvalidOperationError kKeyNotSet unless the key splits at "#" into exactly a 32-byte and a 16-byte piece.
     Aes CreateAES() const;
 
+    // One element record's connection details and wiring type to take over.
+    struct ElementUpdate
+    {
+        std::shared_ptr<PlanElement> Element;
+        const VanrikCommentsExportElement* Record = nullptr;
+        bool Details = false;
+        bool Wiring = false;
+    };
+
 private:
     ImportResult invalid() const;
+    // Adds the comments and takes the element values over as one unit; on a failure everything is taken back and
+    // the failure passes on.
+    QCoro::Task<void> apply(std::vector<CommentPtr> comments, std::vector<ElementUpdate> updates, ImportResult& result,
+                            std::function<void(double)> progress);
     // Null when the body may be applied; otherwise the reason (for the log).
     static QString validate(VanrikCommentsExport& body);
     void track(const QString& name) const;
@@ -85,6 +107,8 @@ private:
     std::shared_ptr<IPolicySettingsService> m_policies;
     std::shared_ptr<IVanrikAnalytics> m_analytics;
     std::shared_ptr<IClock> m_clock;
+    std::shared_ptr<IDatabase> m_db;
+    std::shared_ptr<IDelay> m_delay;
     QByteArray m_header;
 };
 

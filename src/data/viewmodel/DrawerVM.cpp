@@ -70,6 +70,12 @@ PausibleObservableCollection<DrawerVM::ElementPtr>& DrawerVM::ElementsInDrawer()
         m_connections.emplace_back(m_s.elements->OnElementChanged().connect([this](const ElementChangedEventArgs& e) {
             if (e.PropertyName != QLatin1String(PlanElement::PrintLocationProperty) || !m_s.floors || !m_s.floors->Drawer())
                 return;
+            // Only an element that enters or leaves the drawer changes the parked set; every other element placed
+            // or moved costs no pass over the project.
+            const auto drawer = m_s.floors->Drawer();
+            const bool parkedNow = e.Element && e.Element->IsOnFloor(drawer.get());
+            if (e.Element && parkedNow == m_elementsInDrawer->Contains(e.Element))
+                return;
             // A move raises this several times; only a change of the parked set rebuilds the tiles.
             const auto parked = elementsOnDrawer();
             if (!std::equal(parked.begin(), parked.end(), m_elementsInDrawer->begin(), m_elementsInDrawer->end()))

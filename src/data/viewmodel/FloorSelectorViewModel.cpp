@@ -6,6 +6,7 @@
 #include "data/repositories/IElementRepository.h"
 #include "data/repositories/IFloorRepository.h"
 #include "data/repositories/IProjectRepository.h"
+#include "data/service/FloorElementCounts.h"
 #include "data/service/ICreateElementService.h"
 #include "data/service/IFocusService.h"
 #include "data/service/IMessageBoxService.h"
@@ -80,6 +81,9 @@ FloorSelectorViewModel::FloorSelectorViewModel(Services services) : m_s(std::mov
         throw ArgumentNullError(QStringLiteral("floorRepository"));
     if (!m_s.clock)
         m_s.clock = std::make_shared<SystemClock>();
+    // One count per floor for all entries, kept from the repository's events; entries are rebuilt, counts stay.
+    if (m_s.elements)
+        m_counts = std::make_shared<FloorElementCounts>(m_s.elements);
     m_s.visual->RefreshCanvasDimensions();
     m_connections.emplace_back(
         m_s.visual->PropertyChanged.connect([this](const QString& name) { onVisualPropertyChanged(name); }));
@@ -103,7 +107,7 @@ FloorSelectorViewModel::~FloorSelectorViewModel()
 FloorViewModelPtr FloorSelectorViewModel::makeEntry(const std::shared_ptr<Floor>& floor) const
 {
     return std::make_shared<FloorViewModel>(m_s.visual, floor, m_s.thumbnails, m_s.selection, m_s.elements,
-                                            m_s.context);
+                                            m_s.context, m_counts);
 }
 
 void FloorSelectorViewModel::fillLists()

@@ -24,6 +24,7 @@
 namespace vanrik {
 
 class Floor;
+class FloorElementCounts;
 class IClock;
 class IContext;
 class ICreateElementService;
@@ -243,6 +244,7 @@ private:
     void logStoreFailure(const Floor& floor, const std::exception_ptr& failure) const;
 
     Services m_s;
+    std::shared_ptr<FloorElementCounts> m_counts;
     EntryList m_floors;
     EntryList m_schema;
     FloorViewModelPtr m_drawer;

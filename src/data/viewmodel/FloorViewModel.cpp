@@ -6,6 +6,7 @@
 #include "data/model/Sensor.h"
 #include "data/model/VanrikSystem.h"
 #include "data/repositories/IElementRepository.h"
+#include "data/service/FloorElementCounts.h"
 #include "data/service/IThumbnailCache.h"
 #include "data/service/IVanrikSelectionService.h"
 #include "data/strings/Resources.h"
@@ -22,9 +23,11 @@ namespace vanrik {
 FloorViewModel::FloorViewModel(std::shared_ptr<VisualModel> visual, std::shared_ptr<vanrik::Floor> floor,
                                std::shared_ptr<IThumbnailCache> thumbnails,
                                std::shared_ptr<IVanrikSelectionService> selection,
-                               std::shared_ptr<IElementRepository> elements, std::shared_ptr<IContext> context)
+                               std::shared_ptr<IElementRepository> elements, std::shared_ptr<IContext> context,
+                               std::shared_ptr<FloorElementCounts> counts)
     : m_visual(std::move(visual)), m_floor(std::move(floor)), m_thumbnails(std::move(thumbnails)),
-      m_selection(std::move(selection)), m_elements(std::move(elements)), m_context(std::move(context))
+      m_selection(std::move(selection)), m_elements(std::move(elements)), m_context(std::move(context)),
+      m_counts(std::move(counts))
 {
     if (!m_floor)
         throw ArgumentNullError(QStringLiteral("floor"));
@@ -51,19 +54,44 @@ FloorViewModel::FloorViewModel(std::shared_ptr<VisualModel> visual, std::shared_
                 onSelectionChanged(selected, previous);
             }));
     }
+    if (m_counts) {
+        // The count of this floor is announced when it changes, not at every change of some element.
+        m_connections.emplace_back(m_counts->CountChanged.connect([this](const vanrik::Floor* floor) {
+            if (floor == m_floor.get()) {
+                OnPropertyChanged(NumberOfElementsOnFloorProperty);
+                OnPropertyChanged(NumberOfElementsOnFloorGermanStringProperty);
+            }
+        }));
+    }
     if (m_elements) {
-        m_connections.emplace_back(m_elements->OnElementChanged().connect([this](const ElementChangedEventArgs&) {
-            OnPropertyChanged(NumberOfElementsOnFloorGermanStringProperty);
-            UpdateConnectedElementsWithSelection();
+        m_connections.emplace_back(m_elements->OnElementChanged().connect([this](const ElementChangedEventArgs& e) {
+            if (!m_counts)
+                OnPropertyChanged(NumberOfElementsOnFloorGermanStringProperty);
+            if (e.Element)
+                reconsiderConnected(e.Element, true);
+            else
+                UpdateConnectedElementsWithSelection();
         }));
         m_connections.emplace_back(m_elements->Elements().CollectionChanged.connect(
             [this](const CollectionChange<PlanElement::Ptr>& change) {
+                if (change.action != CollectionChangeAction::Add && change.action != CollectionChangeAction::Remove) {
+                    onElementsChanged();
+                    return;
+                }
+                for (const auto& e : change.newItems)
+                    if (e)
+                        reconsiderConnected(e, true);
+                for (const auto& e : change.oldItems)
+                    if (e)
+                        reconsiderConnected(e, false);
+                if (m_counts)
+                    return;
                 const auto onThisFloor = [this](const std::vector<PlanElement::Ptr>& items) {
                     return std::any_of(items.begin(), items.end(),
                                        [this](const auto& e) { return e && e->IsOnFloor(m_floor.get()); });
                 };
                 if (onThisFloor(change.newItems) || onThisFloor(change.oldItems))
-                    onElementsChanged();
+                    OnPropertyChanged(NumberOfElementsOnFloorGermanStringProperty);
             }));
     }
     // Entries are rebuilt while something is selected: they start with its counts, not with none.
@@ -96,6 +124,8 @@ bool FloorViewModel::HasPdfPlan() const
 
 int FloorViewModel::NumberOfElementsOnFloor() const
 {
+    if (m_counts)
+        return m_counts->Count(m_floor.get());
     return m_elements ? int(m_elements->GetElementsOnFloor(m_floor.get()).size()) : 0;
 }
 
@@ -119,8 +149,43 @@ void FloorViewModel::onElementsChanged()
     UpdateConnectedElementsWithSelection();
 }
 
+void FloorViewModel::reconsiderConnected(const std::shared_ptr<PlanElement>& element, bool present)
+{
+    if (!m_selection || !m_elements || !m_selection->IsPlanElementSelected())
+        return;
+    const auto selected = m_selection->SelectedPlanElement();
+    if (!selected)
+        return;
+    const PlanElement::Ptr parent = element->Parent();
+    const PlanElement::Ptr top = parent ? parent : element;
+    if (top == selected) {
+        // The selection itself moved or changed its alarm states.
+        UpdateConnectedElementsWithSelection();
+        return;
+    }
+    const bool candidate = std::dynamic_pointer_cast<Sensor>(selected) ? bool(std::dynamic_pointer_cast<Actor>(top))
+                                                                       : std::dynamic_pointer_cast<Actor>(selected)
+                                                                             && std::dynamic_pointer_cast<Sensor>(top);
+    if (!candidate)
+        return;
+    // A removed alarm state leaves its parent in the repository: the parent is judged as it is now.
+    const bool counts = (present || parent) && top->IsOnFloor(m_floor.get())
+                        && top->SelfOrChildrenAreConnected(selected->SelfAndChildren());
+    const bool counted = m_connectedElements.contains(top.get());
+    if (counts == counted)
+        return;
+    if (counts)
+        m_connectedElements.insert(top.get());
+    else
+        m_connectedElements.erase(top.get());
+    m_connected = int(m_connectedElements.size());
+    OnPropertyChanged(ConnectedElementsWithSelectionProperty);
+    OnPropertyChanged(ShowConnectedElementsNumberProperty);
+}
+
 void FloorViewModel::UpdateConnectedElementsWithSelection()
 {
+    m_connectedElements.clear();
     int count = 0;
     if (m_selection && m_elements && m_selection->IsPlanElementSelected()) {
         const auto selected = m_selection->SelectedPlanElement();
@@ -135,8 +200,10 @@ void FloorViewModel::UpdateConnectedElementsWithSelection()
                     candidates.push_back(s);
             }
             for (const auto& candidate : candidates) {
-                if (candidate->IsOnFloor(m_floor.get()) && candidate->SelfOrChildrenAreConnected(family))
+                if (candidate->IsOnFloor(m_floor.get()) && candidate->SelfOrChildrenAreConnected(family)) {
+                    m_connectedElements.insert(candidate.get());
                     ++count;
+                }
             }
         }
     }

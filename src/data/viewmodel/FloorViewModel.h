@@ -7,15 +7,18 @@
 #include <QCoroTask>
 #include <QString>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 namespace vanrik {
 
 class Floor;
+class FloorElementCounts;
 class IContext;
 class IElementRepository;
 class ISelectable;
 class IThumbnailCache;
+class PlanElement;
 class IVanrikSelectionService;
 class VisualModel;
 
@@ -38,9 +41,12 @@ public:
     static constexpr const char* ShowSystemsNumberProperty = "ShowSystemsNumber";
     static constexpr const char* IsPlanElementSelectedProperty = "IsPlanElementSelected";
 
+    // counts, when given, answers NumberOfElementsOnFloor from the kept counts; without them the entry asks the
+    // repository each time.
     FloorViewModel(std::shared_ptr<VisualModel> visual, std::shared_ptr<vanrik::Floor> floor,
                    std::shared_ptr<IThumbnailCache> thumbnails, std::shared_ptr<IVanrikSelectionService> selection,
-                   std::shared_ptr<IElementRepository> elements, std::shared_ptr<IContext> context);
+                   std::shared_ptr<IElementRepository> elements, std::shared_ptr<IContext> context,
+                   std::shared_ptr<FloorElementCounts> counts = nullptr);
     ~FloorViewModel() override;
     FloorViewModel(const FloorViewModel&) = delete;
     FloorViewModel& operator=(const FloorViewModel&) = delete;
@@ -75,6 +81,9 @@ private:
     void onSelectionChanged(const std::shared_ptr<ISelectable>& selected, const std::shared_ptr<ISelectable>& previous);
     void watchSelection(const std::shared_ptr<ISelectable>& selected);
     void onElementsChanged();
+    // Whether the element (or the element it is an alarm state of) now counts as connected with the selection on
+    // this floor; one look at that element, not at all candidates. A change of the selected family recounts.
+    void reconsiderConnected(const std::shared_ptr<PlanElement>& element, bool present);
     static QCoro::Task<void> addThumbnail(std::shared_ptr<IThumbnailCache> cache, QString key, VanrikImagePtr raster,
                                           bool& added);
 
@@ -84,7 +93,10 @@ private:
     std::shared_ptr<IVanrikSelectionService> m_selection;
     std::shared_ptr<IElementRepository> m_elements;
     std::shared_ptr<IContext> m_context;
+    std::shared_ptr<FloorElementCounts> m_counts;
     std::vector<ScopedConnection> m_connections;
+    // The candidates counted in ConnectedElementsWithSelection.
+    std::unordered_set<const PlanElement*> m_connectedElements;
     // Connections to the selected sensor's related elements or the selected system's elements.
     std::vector<ScopedConnection> m_selectionWatch;
     // Shared with running thumbnail preparations, which may outlive the entry.

@@ -143,9 +143,20 @@ void ImportViewModel::setReadyToImport(bool value)
 QCoro::Task<void> ImportViewModel::ImportFile(QIODevice& stream)
 {
     setBool(m_errorOccurred, false, ErrorOccurredProperty);
+    setErrorText(std::nullopt);
     m_candidates = std::make_shared<const std::vector<ImportCandidate>>();
     m_readFailed = false;
-    const QByteArray bytes = stream.readAll();
+    // A file that is too large is refused before a byte of it is read.
+    if (!stream.isSequential() && stream.size() > Importer::kMaxFileSize) {
+        m_readFailed = true;
+        setBool(m_filePreviewVisible, false, FilePreviewVisibleProperty);
+        setReadyToImport(false);
+        setErrorText(Resources::Text(u"ImportViewModel_FileTooLarge"));
+        OnPropertyChanged(PreviewRowCountProperty);
+        setBool(m_errorOccurred, true, ErrorOccurredProperty);
+        co_return;
+    }
+    const QByteArray bytes = stream.read(Importer::kMaxFileSize + 1);
     const bool keepHeaders = m_isConnectionsSelected;
     std::shared_ptr<IImporter> importer = m_importer;
     std::shared_ptr<bool> alive = m_alive;
@@ -170,6 +181,15 @@ QCoro::Task<void> ImportViewModel::ImportFile(QIODevice& stream)
     m_headers = outcome.headers;
     if (outcome.failure) {
         m_readFailed = true;
+        try {
+            std::rethrow_exception(outcome.failure);
+        } catch (const NotAListError&) {
+            setErrorText(Resources::Text(u"ImportViewModel_NotAList"));
+        } catch (const ListTooLargeError&) {
+            setErrorText(Resources::Text(u"ImportViewModel_FileTooLarge"));
+        } catch (...) {
+            // Any other failure gets the general notice.
+        }
         setBool(m_filePreviewVisible, false, FilePreviewVisibleProperty);
         setReadyToImport(false);
         setBool(m_errorOccurred, true, ErrorOccurredProperty);

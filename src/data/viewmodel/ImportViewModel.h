@@ -34,6 +34,7 @@ public:
     static constexpr const char* IsConnectionsSelectedProperty = "IsConnectionsSelected";
     static constexpr const char* FilePreviewVisibleProperty = "FilePreviewVisible";
     static constexpr const char* ErrorOccurredProperty = "ErrorOccurred";
+    static constexpr const char* ErrorTextProperty = "ErrorText";
     static constexpr const char* IsLoadingProperty = "IsLoading";
     static constexpr const char* ReadyToImportProperty = "ReadyToImport";
     static constexpr const char* PreviewRowIndexProperty = "PreviewRowIndex";
@@ -67,6 +68,8 @@ public:
     // --- state ---
     bool FilePreviewVisible() const noexcept { return m_filePreviewVisible; }
     bool ErrorOccurred() const noexcept { return m_errorOccurred; }
+    // Why the last reading failed, when the file itself says so (no list, too large); none for the general notice.
+    const NText& ErrorText() const noexcept { return m_errorText; }
     bool IsLoading() const noexcept { return m_isLoading; }
     bool ReadyToImport() const noexcept { return m_readyToImport; }
     ObservableCollection<std::shared_ptr<ImportColumnCardModel>>& ColumnCards() noexcept { return m_columnCards; }
@@ -128,6 +131,7 @@ private:
     void onKindChanged();
     void setReadyToImport(bool value);
     void setBool(bool& field, bool value, const char* name) { Set(field, value, name); }
+    void setErrorText(NText value) { Set(m_errorText, std::move(value), ErrorTextProperty); }
     void importTypeChanged(ImportMapping& mapping);
     void validateBoolean(ImportMapping& mapping);
     template <typename Resolve>
@@ -146,6 +150,7 @@ private:
     bool m_isConnectionsSelected = false;
     bool m_filePreviewVisible = false;
     bool m_errorOccurred = false;
+    NText m_errorText;
     bool m_isLoading = false;
     bool m_readyToImport = false;
     bool m_matchByExportId = false;

@@ -2,8 +2,8 @@
 #include "app/controls/CollectionListModel.h"
 #include "app/controls/ErrorListTemplateSelector.h"
 #include "app/controls/SingleWarning.h"
+#include "app/controls/SingleWarningDelegate.h"
 #include "app/controls/WidgetEvidence.h"
-#include "app/controls/ZonePreview.h"
 #include "data/checker/ActuatorOutside.h"
 #include "data/checker/ElementsInDrawerRule.h"
 #include "data/checker/ProjectCheckSnapshot.h"
@@ -25,7 +25,9 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 using namespace vanrik;
@@ -87,7 +89,7 @@ struct ListWidgetFixture
 int rowOf(ErrorCheckingList& list, const std::function<bool(const IProjectError&)>& test)
 {
     for (int row = 0; row < list.Model()->rowCount(); ++row)
-        if (auto* w = list.WarningAt(row); w && w->ProjectError() && test(*w->ProjectError()))
+        if (auto w = list.WarningAt(row); w && w->ProjectError() && test(*w->ProjectError()))
             return row;
     return -1;
 }
@@ -109,15 +111,16 @@ TEST(ErrorCheckingListTest, TheListShowsEveryFindingAsAWarningAndTheEmptyTextWit
     ASSERT_GT(list.Model()->rowCount(), 2);
     EXPECT_FALSE(list.EmptyText()->isVisible());
     for (int row = 0; row < list.Model()->rowCount(); ++row) {
-        auto* warning = list.WarningAt(row);
-        ASSERT_NE(warning, nullptr);
+        const auto warning = list.WarningAt(row);
+        ASSERT_TRUE(warning);
         EXPECT_EQ(warning->ProjectError(), list.ViewModel()->BindableProjectErrors()[row]);
-        EXPECT_EQ(warning->MessageLabel()->text(), warning->ProjectError()->ErrorMessage());
         EXPECT_EQ(warning->LevelColor(), QColor(139, 0, 0));
     }
     const int zoneRow = rowOf(list, [](const IProjectError& e) { return dynamic_cast<const ProjectErrorZoneVM*>(&e); });
     ASSERT_GE(zoneRow, 0);
-    EXPECT_NE(qobject_cast<ZonePreview*>(list.WarningAt(zoneRow)->Preview()), nullptr);
+    EXPECT_EQ(list.WarningAt(zoneRow)->PreviewTemplate(), ErrorListTemplateSelector::Template::ZoneTemplate);
+    // The cards are painted: the list holds no widget per finding.
+    EXPECT_TRUE(list.List()->viewport()->findChildren<QWidget*>().isEmpty());
     EXPECT_TRUE(saveEvidence(list, QStringLiteral("checker-list")));
 }
 
@@ -143,13 +146,15 @@ TEST(ErrorCheckingListTest, TemplatesByKindOfFinding)
     auto vm = f.vm();
     for (const auto& [finding, expected] : cases) {
         EXPECT_EQ(ErrorListTemplateSelector::SelectTemplateCore(finding.get()), expected);
-        SingleWarning warning;
-        warning.SetViewModel(vm);
-        warning.SetProjectError(finding);
+        const SingleWarning warning(vm, finding);
+        EXPECT_EQ(warning.PreviewTemplate(), expected);
         // Properties only for stored sensors, actuators and zones.
         const bool properties = expected == T::PlanElementTemplate || expected == T::ZoneTemplate;
         EXPECT_EQ(warning.PropertiesCanBeOpened(), properties) << int(expected);
-        EXPECT_TRUE(warning.SelectAction()->isVisible());
+        QMenu menu;
+        const auto actions = warning.FillMenu(menu);
+        EXPECT_TRUE(actions.Select->isVisible());
+        EXPECT_EQ(actions.Properties->isVisible(), properties);
     }
 }
 
@@ -164,13 +169,12 @@ TEST(ErrorCheckingListTest, TheActuatorOutsideRepairReadsItsActionAndTheFindingG
     const auto isOutside = [](const IProjectError& e) { return bool(std::dynamic_pointer_cast<ActuatorOutside>(e.Rule())); };
     const int row = rowOf(list, isOutside);
     ASSERT_GE(row, 0);
-    SingleWarning* warning = list.WarningAt(row);
-    Q_EMIT warning->Menu()->aboutToShow();
-    EXPECT_EQ(warning->RepairAction()->text(), qtTrId("SingleWarning_FixableActionPrefix")
-                                                   + QStringLiteral("Als \"Senke ist im Außenbereich\" setzen"));
-    EXPECT_TRUE(warning->RepairAction()->isVisible());
-    EXPECT_TRUE(warning->PropertiesAction()->isVisible());
-    warning->RepairAction()->trigger();
+    const auto menu = list.MenuFor(row);
+    EXPECT_EQ(menu.Repair->text(), qtTrId("SingleWarning_FixableActionPrefix")
+                                       + QStringLiteral("Als \"Senke ist im Außenbereich\" setzen"));
+    EXPECT_TRUE(menu.Repair->isVisible());
+    EXPECT_TRUE(menu.Properties->isVisible());
+    menu.Repair->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return rowOf(list, isOutside) < 0; }, 10000));
     EXPECT_TRUE(actor->IsOutside());
 }
@@ -188,10 +192,8 @@ TEST(ErrorCheckingListTest, NoRepairInViewerOrQuilletMode)
             f.editor.model->projectInfo->SetInQuilletMode(true);
         ASSERT_GT(list.Model()->rowCount(), 0);
         for (int row = 0; row < list.Model()->rowCount(); ++row) {
-            SingleWarning* warning = list.WarningAt(row);
-            Q_EMIT warning->Menu()->aboutToShow();
-            EXPECT_FALSE(warning->IsFixableProjectError());
-            EXPECT_FALSE(warning->RepairAction()->isVisible());
+            EXPECT_FALSE(list.WarningAt(row)->IsFixableProjectError());
+            EXPECT_FALSE(list.MenuFor(row).Repair->isVisible());
         }
     }
 }
@@ -210,7 +212,9 @@ TEST(ErrorCheckingListTest, SelectingTheTargetLooksSelectedAndADoubleClickJumpsT
     EXPECT_EQ(list.WarningAt(row)->VisualState(), QStringLiteral("Unselected"));
 
     // A double click on the row's message jumps to the actuator on its floor.
-    QTest::mouseDClick(list.WarningAt(row)->MessageLabel(), Qt::LeftButton);
+    const auto layout = SingleWarningDelegate::LayoutOf(list.List()->visualRect(list.Model()->index(row)), list.List()->font());
+    QTest::mouseClick(list.List()->viewport(), Qt::LeftButton, {}, layout.Message.center());
+    QTest::mouseDClick(list.List()->viewport(), Qt::LeftButton, {}, layout.Message.center());
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.editor.selection->SelectedElement() == actor; }, 5000));
     EXPECT_EQ(f.editor.visual->SelectedFloor(), f.editor.og);
     const int selectedRow = rowOf(list, aboutActor);
@@ -241,4 +245,129 @@ TEST(ErrorCheckingListTest, ZenModeFoldsEveryListOfTheProject)
     EXPECT_TRUE(saveEvidence(first, QStringLiteral("checker-list-zen")));
     QTest::mouseClick(first.ZenToggle(), Qt::LeftButton, {}, QPoint(8, first.ZenToggle()->height() / 2));
     EXPECT_TRUE(second.ListArea()->isVisible());
+}
+
+namespace {
+
+// Actuators without connections, room, alarm state or zone: each gives several findings.
+std::vector<std::shared_ptr<PlanElement>> placeMany(ListWidgetFixture& f, int count)
+{
+    std::vector<std::shared_ptr<PlanElement>> placed;
+    f.editor.model->elements->BeginBulkWrite();
+    for (int i = 0; i < count; ++i)
+        placed.push_back(f.editor.place(f.editor.damper, QVector2D(float(10 + (i % 60) * 20), float(10 + (i / 60) * 20)),
+                                        i % 2 ? f.editor.og : f.editor.eg));
+    runSync(f.editor.model->elements->EndBulkWrite());
+    return placed;
+}
+
+int findingsAbout(const ErrorCheckingList& list, const std::shared_ptr<PlanElement>& element)
+{
+    int count = 0;
+    for (const auto& e : list.ViewModel()->BindableProjectErrors().items())
+        count += e->Element() == element;
+    return count;
+}
+
+} // namespace
+
+// Thousands of findings are painted by one delegate; selecting an element repaints the rows of its findings and of
+// the findings of the element that had the selection, no others.
+TEST(ErrorCheckingListTest, ThousandsOfFindingsAreOneViewAndASelectionRepaintsOnlyItsRows)
+{
+    ListWidgetFixture f;
+    const auto placed = placeMany(f, 700);
+    ErrorCheckingList list(f.vm());
+    list.resize(340, 800);
+    list.show();
+    f.refresh();
+    ASSERT_GT(list.Model()->rowCount(), 2000);
+    EXPECT_TRUE(list.List()->viewport()->findChildren<QWidget*>().isEmpty());
+
+    std::vector<const ISelectable*> repainted;
+    QObject::connect(list.Model(), &QAbstractItemModel::dataChanged, [&](const QModelIndex& from, const QModelIndex& to) {
+        for (int row = from.row(); row <= to.row(); ++row)
+            repainted.push_back(list.WarningAt(row)->ProjectError()->Element().get());
+    });
+    const auto first = placed[10];
+    const auto second = placed[500];
+    f.editor.selection->SetSelectedElement(first);
+    ASSERT_EQ(int(repainted.size()), findingsAbout(list, first));
+    for (const ISelectable* target : repainted)
+        EXPECT_EQ(target, first.get());
+    EXPECT_EQ(list.WarningAt(0)->ProjectError()->Element(), first);
+    EXPECT_EQ(list.WarningAt(0)->VisualState(), QStringLiteral("Selected"));
+
+    repainted.clear();
+    f.editor.selection->SetSelectedElement(second);
+    EXPECT_EQ(int(repainted.size()), findingsAbout(list, first) + findingsAbout(list, second));
+    for (const ISelectable* target : repainted)
+        EXPECT_TRUE(target == first.get() || target == second.get());
+    EXPECT_EQ(list.WarningAt(0)->ProjectError()->Element(), second);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(saveEvidence(list, QStringLiteral("checker-list-thousands")));
+}
+
+// Names and places too long for the card end in an ellipsis; the tool tip of the line is its whole text.
+TEST(ErrorCheckingListTest, LongTextsEndInAnEllipsisWithTheWholeTextAsToolTip)
+{
+    ListWidgetFixture f;
+    f.editor.eg->SetShortName(QStringLiteral("EG Erdgeschoss Nordflügel Bauteil A mit Tiefgarage"));
+    auto actor = f.editor.place(f.editor.damper, QVector2D(300, 300));
+    actor->setNumber(QStringLiteral("RLT-01 Zuluft Nord Treppenhaus Ost Brandschutzklappe 4"));
+    ErrorCheckingList list(f.vm());
+    list.resize(300, 700);
+    list.show();
+    f.refresh();
+    QCoreApplication::processEvents();
+    const int row = rowOf(list, [&](const IProjectError& e) { return e.Element() == actor; });
+    ASSERT_GE(row, 0);
+    const auto finding = list.WarningAt(row)->ProjectError();
+    const QRect rect = list.List()->visualRect(list.Model()->index(row));
+    const auto layout = SingleWarningDelegate::LayoutFor(*finding, rect, list.List()->font());
+    const auto texts = SingleWarningDelegate::TextsOf(*finding, layout, list.List()->font());
+    EXPECT_TRUE(texts.Name.endsWith(QChar(0x2026))) << texts.Name.toStdString();
+    EXPECT_TRUE(texts.Location.endsWith(QChar(0x2026))) << texts.Location.toStdString();
+    EXPECT_LE(QFontMetrics(list.List()->font()).horizontalAdvance(texts.Name), layout.Name.width());
+    EXPECT_EQ(SingleWarningDelegate::ToolTipAt(*finding, layout, layout.Name.center()), finding->FullName());
+    EXPECT_TRUE(finding->FullName().contains(QStringLiteral("Brandschutzklappe 4")));
+    EXPECT_EQ(SingleWarningDelegate::ToolTipAt(*finding, layout, layout.Location.center()),
+              finding->FloorNamesZoneNamesConcat().value_or(QString()));
+    EXPECT_EQ(SingleWarningDelegate::ToolTipAt(*finding, layout, layout.Message.center()), finding->ErrorMessage());
+
+    // The view asks the delegate when the pointer rests on the line.
+    QHelpEvent help(QEvent::ToolTip, layout.Name.center(), list.List()->viewport()->mapToGlobal(layout.Name.center()));
+    QCoreApplication::sendEvent(list.List()->viewport(), &help);
+    EXPECT_EQ(QToolTip::text(), finding->FullName());
+    EXPECT_TRUE(saveEvidence(list, QStringLiteral("checker-list-long-names")));
+}
+
+// Without a mouse: Enter jumps to the current row's target, the menu key opens its menu.
+TEST(ErrorCheckingListTest, KeysJumpToTheTargetAndOpenTheRowsMenu)
+{
+    ListWidgetFixture f;
+    auto actor = f.editor.place(f.editor.damper, QVector2D(300, 300), f.editor.og);
+    ErrorCheckingList list(f.vm());
+    list.resize(360, 700);
+    list.show();
+    list.activateWindow();
+    f.refresh();
+    const int row = rowOf(list, [&](const IProjectError& e) {
+        return e.Element() == actor && std::dynamic_pointer_cast<ActuatorOutside>(e.Rule());
+    });
+    ASSERT_GE(row, 0);
+    list.List()->setFocus();
+    list.List()->setCurrentIndex(list.Model()->index(row));
+    QTest::keyClick(list.List(), Qt::Key_Menu);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.RowMenu()->isVisible(); }, 5000));
+    QStringList shown;
+    for (QAction* action : list.RowMenu()->actions())
+        if (action->isVisible())
+            shown.append(action->objectName());
+    EXPECT_EQ(shown, (QStringList{u"Repair"_qs, u"Select"_qs, u"Properties"_qs}));
+    list.RowMenu()->close();
+
+    QTest::keyClick(list.List(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.editor.selection->SelectedElement() == actor; }, 5000));
+    EXPECT_EQ(f.editor.visual->SelectedFloor(), f.editor.og);
 }

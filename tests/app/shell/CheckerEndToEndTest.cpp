@@ -22,10 +22,12 @@
 #include "data/service/ICreateElementService.h"
 #include "data/service/IVanrikSelectionService.h"
 #include "data/viewmodel/ErrorCheckingListVM.h"
+#include "common/LanguageScope.h"
 #include "common/WaitUntil.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QListView>
 #include <QMenu>
 #include <QTest>
 #include <QToolButton>
@@ -36,10 +38,22 @@ using namespace vanrik::test;
 
 namespace {
 
+// Opens the sidebar's Review section, where the list is.
+void openReview(Sidebar& sidebar)
+{
+    QToolButton* header = nullptr;
+    for (auto* button : sidebar.Section(TabState::Review)->findChildren<QToolButton*>())
+        if (button->isCheckable())
+            header = button;
+    ASSERT_NE(header, nullptr);
+    if (!header->isChecked())
+        QTest::mouseClick(header, Qt::LeftButton);
+}
+
 int rowOf(ErrorCheckingList& list, const std::function<bool(const IProjectError&)>& test)
 {
     for (int row = 0; row < list.Model()->rowCount(); ++row)
-        if (auto* w = list.WarningAt(row); w && w->ProjectError() && test(*w->ProjectError()))
+        if (auto w = list.WarningAt(row); w && w->ProjectError() && test(*w->ProjectError()))
             return row;
     return -1;
 }
@@ -70,14 +84,7 @@ TEST(CheckerEndToEndTest, TheSidebarListsFindingsAndRepairsThem)
     ErrorCheckingList* list = sidebar->ErrorList();
     ASSERT_NE(list, nullptr);
 
-    // Open the Review section.
-    QToolButton* header = nullptr;
-    for (auto* button : sidebar->Section(TabState::Review)->findChildren<QToolButton*>())
-        if (button->isCheckable())
-            header = button;
-    ASSERT_NE(header, nullptr);
-    if (!header->isChecked())
-        QTest::mouseClick(header, Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(openReview(*sidebar));
     ASSERT_TRUE(waitFor([&] { return list->Model()->rowCount() >= 4 && list->isVisible(); }));
     EXPECT_TRUE(sidebar->WarningBadge()->BadgeVisible());
     EXPECT_EQ(sidebar->WarningBadge()->NumberText(), QString::number(list->Model()->rowCount()));
@@ -102,11 +109,10 @@ TEST(CheckerEndToEndTest, TheSidebarListsFindingsAndRepairsThem)
     };
     const int row = rowOf(*list, outsideOfSecond);
     ASSERT_GE(row, 0);
-    SingleWarning* warning = list->WarningAt(row);
-    Q_EMIT warning->Menu()->aboutToShow();
-    ASSERT_TRUE(warning->RepairAction()->isVisible());
+    const auto menu = list->MenuFor(row);
+    ASSERT_TRUE(menu.Repair->isVisible());
     const int before = list->Model()->rowCount();
-    warning->RepairAction()->trigger();
+    menu.Repair->trigger();
     ASSERT_TRUE(waitFor([&] { return rowOf(*list, outsideOfSecond) < 0; }));
     EXPECT_TRUE(second->IsOutside());
     EXPECT_EQ(list->Model()->rowCount(), before - 1);
@@ -119,4 +125,50 @@ TEST(CheckerEndToEndTest, TheSidebarListsFindingsAndRepairsThem)
     QTest::mouseClick(list->ZenToggle(), Qt::LeftButton, {}, QPoint(8, list->ZenToggle()->height() / 2));
 
     f.window()->close();
+}
+
+// A large building's review in the sidebar, in German and in English at the window's default size: thousands of
+// findings are one painted list, and a selection puts the element's findings first.
+TEST(CheckerEndToEndTest, ThousandsOfFindingsInTheSidebar)
+{
+    for (const auto language : {QLocale::German, QLocale::English}) {
+        const QString suffix = language == QLocale::English ? QStringLiteral("en") : QStringLiteral("de");
+        SCOPED_TRACE(suffix.toStdString());
+        InterfaceLanguage interfaceLanguage(language);
+        ShellFixture f;
+        const QString path = f.xdg.file(QStringLiteral("Klinikum.vanrik"));
+        ASSERT_NO_FATAL_FAILURE(onProjectFile(path, true, [](ServiceScope& scope) {
+            auto floor = get<IFloorRepository>(scope)->AllFloors().first();
+            floor->SetInternalName(QStringLiteral("EG Erdgeschoss Bettenhaus Nord"));
+            auto types = get<IElementTypeRepository>(scope);
+            auto create = get<ICreateElementService>(scope);
+            auto elements = get<IElementRepository>(scope);
+            const auto actuator = types->Actortypes().toVector().front();
+            elements->BeginBulkWrite();
+            for (int i = 0; i < 800; ++i) {
+                auto element = runSync(create->AddElement(QVector2D(float(50 + (i % 40) * 60), float(50 + (i / 40) * 60)),
+                                                          actuator, floor));
+                element->setNumber(QStringLiteral("RLT-%1 Zuluft Nord Station %2").arg(i, 3, 10, QLatin1Char('0')).arg(i % 12));
+            }
+            runSync(elements->EndBulkWrite());
+        }));
+        Visual* page = startAndOpen(f, path);
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(page->IsProjectOpen());
+        auto* sidebar = qobject_cast<Sidebar*>(page->Sidebar());
+        ASSERT_NE(sidebar, nullptr);
+        ErrorCheckingList* list = sidebar->ErrorList();
+        ASSERT_NE(list, nullptr);
+        ASSERT_NO_FATAL_FAILURE(openReview(*sidebar));
+        ASSERT_TRUE(waitFor([&] { return list->Model()->rowCount() >= 2400 && list->isVisible(); }));
+        EXPECT_TRUE(list->List()->viewport()->findChildren<QWidget*>().isEmpty());
+
+        auto selection = AppServices::Require<IVanrikSelectionService>();
+        const auto chosen = AppServices::Require<IElementRepository>()->GetListOfActuators()[17];
+        selection->SetSelectedElement(chosen);
+        ASSERT_TRUE(waitFor([&] { return list->WarningAt(0) && list->WarningAt(0)->ProjectError()->Element() == chosen; }));
+        QTest::qWait(100);
+        ASSERT_TRUE(saveEvidence(*f.window(), QStringLiteral("checker-sidebar-thousands-") + suffix));
+        f.window()->close();
+    }
 }

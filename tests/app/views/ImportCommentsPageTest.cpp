@@ -12,6 +12,7 @@
 #include "data/model/ElementModelTestSupport.h"
 #include "data/service/ImportExportComments.h"
 #include "data/service/ProjectModelFixture.h"
+#include "utility/IDelay.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QProgressBar>
 #include <QTest>
 #include <QToolButton>
 #include <QUrl>
@@ -63,7 +65,7 @@ struct CommentsImport
         exchange = std::make_shared<ImportExportComments>(
             model.comments, model.elements, model.project, model.logger,
             [installation] { return LocalSecretManager(installation).Fetch().CommentsFileKey; }, model.policies,
-            model.analytics, model.clock);
+            model.analytics, model.clock, model.db, realDelay());
 
         ServiceCollection s;
         s.Add<IImportExportComments>(ServiceLifetime::Singleton, [e = exchange](ServiceResolver&) { return e; });
@@ -196,12 +198,24 @@ TEST(ImportCommentsPageTest, PickPreviewAndImport)
     EXPECT_FALSE(w.sensor->Koppelpunkt().has_value()) << "a preview changes nothing";
     EXPECT_TRUE(w.host->grab().save(QStringLiteral("evidence/comments-import.png")));
 
-    // The page closes only once the success message has been closed.
+    // The page closes only once the success message has been closed; the bar shows the import while it runs.
     bool openWhileShown = false;
-    w.messages->whileShown = [&] { openWhileShown = w.popupOpen(); };
+    bool barWhileShown = true;
+    w.messages->whileShown = [&] {
+        openWhileShown = w.popupOpen();
+        barWhileShown = w.page->ProgressBar()->isVisible();
+    };
+    QList<int> shownValues;
+    QObject::connect(w.page->ProgressBar(), &QProgressBar::valueChanged, [&](int value) {
+        if (w.page->ProgressBar()->isVisible())
+            shownValues.append(value);
+    });
+    EXPECT_FALSE(w.page->ProgressBar()->isVisible());
     QTest::mouseClick(w.page->ImportButton(), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w.popupOpen(); }, 10000));
     EXPECT_TRUE(openWhileShown);
+    EXPECT_FALSE(barWhileShown);
+    EXPECT_EQ(shownValues.value(shownValues.size() - 1), 1000);
     EXPECT_EQ(w.messages->boxes.back().message, qtTrId("ImportCommentsPage_ImportSuccess"));
     EXPECT_EQ(w.sensor->Koppelpunkt(), QStringLiteral("K7"));
     EXPECT_TRUE(runSync(w.model.comments->Exists(QStringLiteral("6f1c2a4e-0d3b-4c5a-9e8f-112233445566"))));

@@ -6,6 +6,8 @@
 #include "app/views/ExportSuccess.h"
 #include "app/views/Frame.h"
 #include "app/views/ImportPage.h"
+#include "app/windows/AuxWindow.h"
+#include "app/windows/WindowTestSupport.h"
 #include "data/import/Importer.h"
 #include "data/service/EditorFixture.h"
 #include "data/viewmodel/ImportViewModel.h"
@@ -83,6 +85,8 @@ struct ImportWindow
     void read(const QString& path)
     {
         runSync(page->ImportFile(path));
+        // The cards are made over the next turns of the event loop.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !page->CardsPending(); }, 60000));
         QCoreApplication::processEvents(); // widgets added to a shown window appear with the next events
     }
 
@@ -158,11 +162,85 @@ TEST(ImportPageTest, HeadersDropTheirOneAndTheCardsShowChoicesAndProblems)
     EXPECT_EQ(w.editor->model->elements->GetListOfSensors().size(), 2u);
 }
 
+// In a window of its own (as the main menu opens the import), the success page's button closes that window.
+TEST(ImportPageTest, TheSuccessPageClosesTheImportWindow)
+{
+    ImportWindow w;
+    AuxWindow window(PageType::Of<ImportPage>(), std::any(), nullptr, false, 0, std::nullopt,
+                     testEnvironment(std::make_shared<MemoryStateSaverFactory>()));
+    window.Activate();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(qobject_cast<ImportPage*>(window.ContentFrame()->Content()));
+    ASSERT_TRUE(window.ContentFrame()->Navigate(PageType::Of<ExportSuccess>()));
+    auto* success = qobject_cast<ExportSuccess*>(window.ContentFrame()->Content());
+    ASSERT_TRUE(success);
+    bool closed = false;
+    QObject::connect(&window, &VanrikWindow::Closed, [&closed] { closed = true; });
+    QTest::mouseClick(success->CloseButton(), Qt::LeftButton);
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(window.isVisible());
+}
+
+namespace {
+
+// Counts the frames the page puts into its card area.
+class CardCount : public QObject
+{
+public:
+    int made = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded && watched->objectName() == QLatin1String("Cards")
+            && static_cast<QChildEvent*>(event)->child()->isWidgetType())
+            ++made;
+        return false;
+    }
+};
+
+} // namespace
+
+// A read makes one card per column, linear in the columns; a wide file's read runs on its worker.
+TEST(ImportPageTest, EveryColumnGetsItsCardOnce)
+{
+    ImportWindow w;
+    const int columns = 120;
+    QByteArray header = "Typ";
+    QByteArray row = "BSK";
+    for (int i = 1; i < columns; ++i) {
+        header += ";Feld " + QByteArray::number(i);
+        row += ";" + QByteArray::number(i);
+    }
+    CardCount count;
+    qApp->installEventFilter(&count);
+    w.read(w.write(QStringLiteral("breit.csv"), header + "\n" + row + "\n"));
+    qApp->removeEventFilter(&count);
+    ASSERT_TRUE(w.page->Card(columns - 1));
+    EXPECT_FALSE(w.page->Card(columns));
+    EXPECT_EQ(count.made, columns);
+    EXPECT_EQ(w.cardLabel(columns - 1, "Sample")->text(), QString::number(columns - 1));
+
+    // Another file replaces the cards.
+    qApp->installEventFilter(&count);
+    w.read(w.write(QStringLiteral("schmal.csv"), "Typ;Nummer\nBSK;1\n"));
+    qApp->removeEventFilter(&count);
+    EXPECT_EQ(count.made, columns + 2);
+    EXPECT_FALSE(w.page->Card(2));
+}
+
 TEST(ImportPageTest, AFileOfNoRowsShowsTheNoticeAndADropReadsAnyFile)
 {
     ImportWindow w;
     w.read(w.write(QStringLiteral("leer.csv"), QByteArray()));
     EXPECT_TRUE(w.page->ErrorNotice()->isVisibleTo(w.page));
+    EXPECT_FALSE(w.page->PreviewArea()->isVisibleTo(w.page));
+    EXPECT_TRUE(w.page->ErrorNotice()->text().contains(qtTrId("ImportPage_FileError").toHtmlEscaped()));
+    // Bytes that are no text: the notice says so.
+    QByteArray noise(50000, Qt::Uninitialized);
+    for (int i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 2654435761u) >> 13);
+    w.read(w.write(QStringLiteral("bild.csv"), noise));
+    EXPECT_TRUE(w.page->ErrorNotice()->isVisibleTo(w.page));
+    EXPECT_TRUE(w.page->ErrorNotice()->text().contains(QStringLiteral("Die Datei ist keine Liste")));
     EXPECT_FALSE(w.page->PreviewArea()->isVisibleTo(w.page));
 
     const QString path = w.write(QStringLiteral("liste.xyz"), "Typ,Name\nBSK,1\n");

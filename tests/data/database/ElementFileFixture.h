@@ -43,12 +43,30 @@ public:
     void CommitTransaction(bool skipCommit) override { m_inner->CommitTransaction(skipCommit); }
     void RollbackTransaction() noexcept override { m_inner->RollbackTransaction(); }
     bool InTransaction() const override { return m_inner->InTransaction(); }
+    QCoro::Task<void> BeginUnit() override
+    {
+        ++transactions;
+        return m_inner->BeginUnit();
+    }
+    void CommitUnit() override { m_inner->CommitUnit(); }
+    void RollbackUnit() noexcept override { m_inner->RollbackUnit(); }
+    bool UnitOpen() const override { return m_inner->UnitOpen(); }
+    bool UnitJoined() const override { return m_inner->UnitJoined(); }
+    void joinUnit(int change) override { m_inner->joinUnit(change); }
     void ExecuteQuery(const QString& sql, const SQLiteParameters& p) override { m_inner->ExecuteQuery(sql, p); }
     QCoro::Task<void> ExecuteSingle(QString sql, SQLiteParameters p) override
     {
         ++transactions;
         return m_inner->ExecuteSingle(std::move(sql), std::move(p));
     }
+    QCoro::Task<void> Write(std::function<void()> unit, std::function<void()> rolledBack) override
+    {
+        // A part of an open unit is no transaction of its own.
+        if (!m_inner->UnitJoined())
+            ++transactions;
+        return m_inner->Write(std::move(unit), std::move(rolledBack));
+    }
+    QCoro::Task<void> WhenWritten() override { return m_inner->WhenWritten(); }
     void ExecuteQueryRaw(const QString& sql, const SQLiteParameters& p) override { m_inner->ExecuteQueryRaw(sql, p); }
     qint64 InsertQuery(const QString& sql, const SQLiteParameters& p) override { return m_inner->InsertQuery(sql, p); }
     int ExecuteCountQuery(const QString& sql, const SQLiteParameters& p) override

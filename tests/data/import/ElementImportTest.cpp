@@ -5,6 +5,7 @@
 #include "data/import/PlanElementPropertyExtensions.h"
 #include "data/model/VanrikSystem.h"
 #include "data/service/EditorFixture.h"
+#include "utility/IDelay.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -29,7 +30,7 @@ struct ImportProject
     void makeImporter()
     {
         importer = std::make_unique<Importer>(editor->create, editor->model->elements, editor->model->floors,
-                                              editor->model->types, editor->model->tags);
+                                              editor->model->types, editor->model->tags, nullptr, editor->model->db);
     }
     void reopen()
     {
@@ -56,6 +57,13 @@ struct ImportProject
     std::vector<float> importSensors(const QString& text, const std::vector<std::optional<PlanElementProperty>>& targets,
                                      bool sensors = true)
     {
+        std::vector<float> progress;
+        runSync(importRows(text, targets, sensors, progress));
+        return progress;
+    }
+    QCoro::Task<void> importRows(const QString& text, const std::vector<std::optional<PlanElementProperty>>& targets,
+                                 bool sensors, std::vector<float>& progress)
+    {
         auto [headers, rows] = read(text);
         std::vector<std::shared_ptr<ImportMapping>> mapping;
         for (std::size_t i = 0; i < targets.size(); ++i) {
@@ -63,14 +71,22 @@ struct ImportProject
                 mapping.push_back(std::make_shared<ImportMapping>(QString(), targets[i], QStringList(), false,
                                                                   headers.value(qsizetype(i))));
         }
-        std::vector<float> progress;
         auto recorder = [&progress](float value) { progress.push_back(value); };
-        if (sensors)
-            runSync(importer->ImportSensors(std::move(rows), mapping, recorder, std::nullopt, std::nullopt));
-        else
-            runSync(importer->ImportActuators(std::move(rows), mapping, recorder, std::nullopt, std::nullopt));
+        std::exception_ptr failure;
+        try {
+            if (sensors) {
+                auto run = importer->ImportSensors(std::move(rows), mapping, recorder, std::nullopt, std::nullopt);
+                co_await std::move(run);
+            } else {
+                auto run = importer->ImportActuators(std::move(rows), mapping, recorder, std::nullopt, std::nullopt);
+                co_await std::move(run);
+            }
+        } catch (...) {
+            failure = std::current_exception();
+        }
         ProjectModel::settle();
-        return progress;
+        if (failure)
+            std::rethrow_exception(failure);
     }
 
     std::shared_ptr<PlanElement> sensorNumbered(const QString& number) const
@@ -238,4 +254,177 @@ TEST(ElementImportTest, ImportedTextIsStoredAsTextNeverAsSql)
     EXPECT_EQ(stored->LocationInRoom(), room);
     ASSERT_TRUE(stored->MainSystem());
     EXPECT_EQ(stored->MainSystem()->Name(), system);
+}
+
+namespace {
+
+// What an import leaves: the elements' numbers, the systems' names, the links, in memory and in the file.
+struct ImportedState
+{
+    QStringList numbers;
+    QStringList systems;
+    int links = 0;
+    bool operator==(const ImportedState&) const = default;
+};
+
+ImportedState stateOf(ImportProject& p)
+{
+    ImportedState s;
+    for (const auto& e : p.editor->model->elements->GetList())
+        s.numbers.append(e->Number().value_or(QString()) + u'=' + e->ProductName().value_or(QString()));
+    for (const auto& tag : p.editor->model->tags->GetTags())
+        if (std::dynamic_pointer_cast<VanrikSystem>(tag))
+            s.systems.append(tag->Name());
+    s.links = p.editor->model->db->ExecuteCountQuery(QStringLiteral("SELECT count(*) FROM Tag_Elements"));
+    s.numbers.sort();
+    s.systems.sort();
+    return s;
+}
+
+} // namespace
+
+// A row that cannot be applied is found before anything is written, and the message names it.
+TEST(ElementImportTest, ARowThatCannotBeAppliedIsRefusedBeforeAnyWrite)
+{
+    ImportProject p;
+    runSync(p.editor->model->tags->CreateTag(QStringLiteral("Notiz"), QStringLiteral("TEXT")));
+    p.editor->place(p.editor->damper, QVector2D(1, 1))->setNumber(QStringLiteral("A-1"));
+    ProjectModel::settle();
+    const ImportedState before = stateOf(p);
+    struct Case
+    {
+        const char* list;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Typ;Nummer;Anlage\nBSK;S-1;Lüftung\nBSK;S-2;_vanrik_favorite\nBSK;S-3;Heizung\n",
+         "Zeile 2: „_vanrik_favorite“ ist ein Name, den das Programm für sich verwendet; er kann keine Anlage benennen. "
+         "Es wurde nichts importiert."},
+        {"Typ;Nummer;Anlage\nBSK;S-1;Lüftung\nBSK;S-2;Heizung\nBSK;S-3;Notiz\n",
+         "Zeile 3: „Notiz“ ist schon der Name eines Merkmals, das keine Anlage ist. Es wurde nichts importiert."},
+        {"Typ;Nummer;Anlage;Position\nBSK;S-1;Lüftung;Wand\nBSK;A-1;;Keller\n",
+         "Zeile 2: „Keller“ ist kein gültiger Wert der Spalte „Position“. Es wurde nichts importiert."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        std::vector<float> progress;
+        try {
+            runSync(p.importRows(QString::fromUtf8(c.list), {P::ElementTyp, P::Number, P::MainSystem, P::PositionInRoom},
+                                 false, progress));
+            ADD_FAILURE() << "imported";
+        } catch (const ImportValidationError& e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.message));
+        }
+        EXPECT_TRUE(progress.empty());
+        EXPECT_EQ(stateOf(p), before);
+    }
+    p.reopen();
+    EXPECT_EQ(stateOf(p), before);
+}
+
+// A write that fails midway (a trigger of the file stands in for a full disk) undoes the whole import: in the file
+// and in memory, whether it fails on an element or on a link to its system.
+TEST(ElementImportTest, AFailedWriteUndoesTheWholeImport)
+{
+    const char* triggers[] = {
+        "CREATE TRIGGER stand_in BEFORE INSERT ON PlanElements WHEN NEW.Name = 'S-3' "
+        "BEGIN SELECT RAISE(ABORT, 'disk full'); END;",
+        "CREATE TRIGGER stand_in BEFORE INSERT ON Tag_Elements "
+        "WHEN (SELECT Name FROM PlanElements WHERE Id = NEW.PlanElementID) = 'S-3' "
+        "BEGIN SELECT RAISE(ABORT, 'disk full'); END;",
+    };
+    for (const char* trigger : triggers) {
+        SCOPED_TRACE(trigger);
+        ImportProject p;
+        auto existing = p.editor->place(p.editor->damper, QVector2D(1, 1));
+        existing->setNumber(QStringLiteral("A-1"));
+        existing->setProductName(QStringLiteral("alt"));
+        ProjectModel::settle();
+        p.editor->model->db->ExecuteQueryRaw(QString::fromLatin1(trigger));
+        const ImportedState before = stateOf(p);
+        const auto drawer = p.editor->model->floors->Drawer();
+        std::vector<float> progress;
+        EXPECT_ANY_THROW(runSync(p.importRows(QStringLiteral(u"Typ;Nummer;Anlage;Produkt\nBSK;S-1;Lüftung;neu\n"
+                                                             u"BSK;A-1;Lüftung;neu\nBSK;S-2;;neu\nBSK;S-3;Heizung;neu\n"),
+                                              {P::ElementTyp, P::Number, P::MainSystem, P::ProductName}, false, progress)));
+        EXPECT_EQ(stateOf(p), before);
+        EXPECT_EQ(existing->ProductName(), QStringLiteral("alt"));
+        EXPECT_FALSE(existing->MainSystem());
+        EXPECT_TRUE(p.editor->model->elements->GetElementsOnFloor(drawer.get()).empty());
+        // The file is free again for the next writer.
+        existing->setProductName(QStringLiteral("danach"));
+        ProjectModel::settle();
+        p.reopen();
+        EXPECT_EQ(p.sensorNumbered(QStringLiteral("A-1"))->ProductName(), QStringLiteral("danach"));
+        EXPECT_EQ(p.editor->model->elements->GetList().size(), 1u);
+        EXPECT_EQ(stateOf(p).systems, before.systems);
+    }
+}
+
+namespace {
+
+// The window's turn during an import, once: what the planner does meanwhile in another window.
+class EditInAnotherWindowDuringImport final : public IDelay
+{
+public:
+    std::function<void()> edit;
+    QCoro::Task<void> delay(std::chrono::milliseconds, std::stop_token) override
+    {
+        if (auto now = std::exchange(edit, {}))
+            now();
+        co_return;
+    }
+};
+
+} // namespace
+
+// An edit made in another window while the import's unit is open is written after the unit, never as a part of it:
+// it is in the file whether the import commits or rolls back, and it carries nothing the rolled back import had set.
+TEST(ElementImportTest, AnEditMadeWhileTheImportRunsIsKeptWhetherItCommitsOrRollsBack)
+{
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "rolled back" : "committed");
+        ImportProject p;
+        auto found = p.editor->place(p.editor->damper, QVector2D(1, 1));
+        found->setNumber(QStringLiteral("A-1"));
+        found->setProductName(QStringLiteral("alt"));
+        auto untouched = p.editor->place(p.editor->damper, QVector2D(2, 2));
+        untouched->setNumber(QStringLiteral("B-1"));
+        ProjectModel::settle();
+        if (fails)
+            p.editor->model->db->ExecuteQueryRaw(QStringLiteral(
+                "CREATE TRIGGER stand_in BEFORE INSERT ON PlanElements WHEN NEW.Name = 'S-2' "
+                "BEGIN SELECT RAISE(ABORT, 'disk full'); END;"));
+        auto turn = std::make_shared<EditInAnotherWindowDuringImport>();
+        bool duringTheUnit = false;
+        turn->edit = [&] {
+            duringTheUnit = p.editor->model->db->WritesWaitForUnit();
+            untouched->setNumber(QStringLiteral("B-2"));
+            found->setIdentificationCode(QStringLiteral("K-7"));
+            p.editor->eg->SetInternalName(QStringLiteral("Erdgeschoss neu"));
+        };
+        p.importer = std::make_unique<Importer>(p.editor->create, p.editor->model->elements, p.editor->model->floors,
+                                                p.editor->model->types, p.editor->model->tags, turn, p.editor->model->db);
+        std::vector<float> progress;
+        bool failed = false;
+        try {
+            runSync(p.importRows(QStringLiteral("Typ;Nummer;Produkt\nBSK;A-1;neu\nBSK;S-2;neu\n"),
+                                 {P::ElementTyp, P::Number, P::ProductName}, false, progress));
+        } catch (const std::exception&) {
+            failed = true;
+        }
+        EXPECT_EQ(failed, fails);
+        EXPECT_TRUE(duringTheUnit);
+        runSync(p.editor->model->db->WhenWritten());
+        const QString product = fails ? QStringLiteral("alt") : QStringLiteral("neu");
+        EXPECT_EQ(found->ProductName(), product);
+        p.reopen();
+        const auto a1 = p.sensorNumbered(QStringLiteral("A-1"));
+        ASSERT_TRUE(a1);
+        EXPECT_EQ(a1->ProductName(), product);
+        EXPECT_EQ(a1->IdentificationCode(), QStringLiteral("K-7"));
+        EXPECT_TRUE(p.sensorNumbered(QStringLiteral("B-2")));
+        EXPECT_EQ(p.sensorNumbered(QStringLiteral("S-2")) != nullptr, !fails);
+        EXPECT_EQ(p.editor->eg->InternalName(), QStringLiteral("Erdgeschoss neu"));
+    }
 }

@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -149,6 +150,29 @@ TEST(ElementListReaderTest, AnEmptyFileFails)
         const Read read = readBytes(bytes);
         EXPECT_TRUE(read.failed);
         EXPECT_TRUE(read.rows.empty());
+    }
+}
+
+// Bytes that decode to no text are refused as no list, whichever encoding they are taken for; lists of any
+// script are read.
+TEST(ElementListReaderTest, BytesThatAreNoTextAreNoList)
+{
+    QRandomGenerator random(83);
+    QByteArray noise(200 * 1024, Qt::Uninitialized);
+    for (char& b : noise)
+        b = char(random.bounded(256));
+    QByteArray zipLike = QByteArrayLiteral("PK\x03\x04") + noise.left(4096);
+    for (const QByteArray& bytes : {noise, zipLike}) {
+        const Importer::ReadResult read = Importer::ReadFile(bytes, false);
+        ASSERT_TRUE(read.Failure);
+        EXPECT_THROW(std::rethrow_exception(read.Failure), NotAListError);
+        EXPECT_TRUE(read.Rows.empty());
+    }
+    const QString greek = QStringLiteral(u"Όνομα;Τύπος\nΑ-1;RM\n");
+    for (const QByteArray& bytes : {encode(greek, QStringConverter::Utf16LE, false), encode(greek, QStringConverter::Utf8, false)}) {
+        const Read read = readBytes(bytes);
+        EXPECT_FALSE(read.failed);
+        EXPECT_EQ(read.rows.size(), 1u);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <sqlite3.h>
 #include <gtest/gtest.h>
 
 using namespace vanrik;
@@ -70,10 +71,13 @@ struct Exchanged
         runSync(model.types->InsertSensorType(smoke));
     }
 
+    // With unit, the import writes as the program's does: one unit of the project file.
+    bool unit = false;
     std::shared_ptr<ImportExportComments> exchange()
     {
         return std::make_shared<ImportExportComments>(model.comments, model.elements, model.project, model.logger,
-                                                      [this] { return key; }, policies, model.analytics, clock);
+                                                      [this] { return key; }, policies, model.analytics, clock,
+                                                      unit ? model.db : nullptr, unit ? realDelay() : nullptr);
     }
 
     QString projectId() const { return model.project->Project()->ProjectID().toString(); }
@@ -105,11 +109,11 @@ struct Exchanged
         return bytes;
     }
 
-    ImportResult load(QByteArray bytes, bool preview = false)
+    ImportResult load(QByteArray bytes, bool preview = false, std::function<void(double)> progress = {})
     {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);
-        const ImportResult r = runSync(exchange()->LoadFile(buffer, preview));
+        const ImportResult r = runSync(exchange()->LoadFile(buffer, preview, std::move(progress)));
         EXPECT_TRUE(buffer.isOpen());
         ProjectModel::settle();
         return r;
@@ -265,8 +269,11 @@ TEST(ImportExportCommentsTest, FilesThatDoNotFitChangeNothing)
          prefix + QStringLiteral("Comments-Import/Export-Key is not set correctly."), kKey + QStringLiteral("#x")},
         {"no key", [&](Exchanged& p) { return p.file(good); }, prefix + QStringLiteral("Comments-Import/Export-Key is not set correctly."),
          std::nullopt},
-        {"wrong key", [&](Exchanged& p) { return p.file(good); }, prefix + QStringLiteral("Padding is invalid"), otherKey},
-        {"truncated ciphertext", [&](Exchanged& p) { return p.file(good).chopped(5); }, prefix + QStringLiteral("The input data")},
+        // A body that does not decrypt is an invalid file, whatever the cipher says (the log has its words).
+        {"wrong key", [&](Exchanged& p) { return p.file(good); }, invalid, otherKey},
+        {"truncated ciphertext", [&](Exchanged& p) { return p.file(good).chopped(5); }, invalid},
+        {"cut at a block", [&](Exchanged& p) { return p.file(good).left(25 + 32); }, invalid},
+        {"header only", [&](Exchanged& p) { return p.file(good).left(25); }, invalid},
         {"empty body", [&](Exchanged& p) { return p.file(QByteArray()); }, invalid},
         {"non-JSON body", [&](Exchanged& p) { return p.file("Kommentare"); }, invalid},
         {"version 1 in the body",
@@ -296,6 +303,10 @@ TEST(ImportExportCommentsTest, FilesThatDoNotFitChangeNothing)
         EXPECT_EQ(a.rows(), before);
         a.key = kKey;
     }
+    bool causeLogged = false;
+    for (const auto& e : a.model.logger->entries())
+        causeLogged = causeLogged || e.error.contains(QStringLiteral("Padding is invalid"));
+    EXPECT_TRUE(causeLogged);
 
     // The data library's texts follow the language.
     {
@@ -418,4 +429,70 @@ TEST(ImportExportCommentsTest, MergingIntoTheSameProjectElsewhere)
     // A second import completes nothing more.
     EXPECT_EQ(a.load(bytes), ImportResult{});
     EXPECT_EQ(a.rows(), rows);
+}
+
+namespace {
+
+int countCommits(void* commits)
+{
+    ++*static_cast<int*>(commits);
+    return 0;
+}
+
+} // namespace
+
+// Thousands of comments and element details go to the file in one commit, with progress on the way; a write that
+// fails (a trigger of the file stands in for a full disk) leaves file and project as they were.
+TEST(ImportExportCommentsTest, AnImportIsOneCommitAllOrNothing)
+{
+    for (const bool failing : {false, true}) {
+        SCOPED_TRACE(failing);
+        Exchanged a;
+        a.unit = true;
+        auto sensor = a.place(QStringLiteral("1"));
+        const qint64 elementId = *sensor->PlanElementId();
+        QByteArray comments = "[";
+        const int count = 1500;
+        for (int i = 0; i < count; ++i) {
+            const QString id = QStringLiteral("6f1c2a4e-0d3b-4c5a-9e8f-%1").arg(i, 12, 10, QLatin1Char('0'));
+            comments += (i ? "," : "") + commentJson(id, 0, elementId, "Kommentar " + QByteArray::number(i));
+        }
+        comments += "]";
+        const QByteArray file = a.file(a.body(comments, "[" + recordJson(elementId, "\"2025-05-02T10:00:00\"",
+                                                                         "\"2025-05-02T10:00:00\"") + "]"));
+        if (failing)
+            a.model.db->ExecuteQueryRaw(QStringLiteral("CREATE TRIGGER stand_in BEFORE INSERT ON Comments "
+                                                       "WHEN NEW.Message = 'Kommentar 1400' "
+                                                       "BEGIN SELECT RAISE(ABORT, 'disk full'); END;"));
+        const QByteArray before = a.rows();
+        const std::size_t commentsBefore = runSync(a.model.comments->LoadAllComments()).size();
+        int commits = 0;
+        sqlite3_commit_hook(a.model.db->connectionHandle(), &countCommits, &commits);
+        std::vector<double> progress;
+        const ImportResult r = a.load(file, false, [&](double v) { progress.push_back(v); });
+        sqlite3_commit_hook(a.model.db->connectionHandle(), nullptr, nullptr);
+        ASSERT_FALSE(progress.empty());
+        EXPECT_EQ(progress.front(), 0.0);
+        EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+        if (failing) {
+            EXPECT_TRUE(r.ErrorOccurred);
+            EXPECT_EQ(commits, 0);
+            EXPECT_EQ(a.rows(), before);
+            EXPECT_EQ(runSync(a.model.comments->LoadAllComments()).size(), commentsBefore);
+            EXPECT_FALSE(sensor->Koppelpunkt().has_value());
+            EXPECT_FALSE(sensor->ConnectionDetailsUpdated().has_value());
+        } else {
+            EXPECT_FALSE(r.ErrorOccurred);
+            EXPECT_EQ(r.NumberOfCommentsLoaded, count);
+            EXPECT_EQ(r.NumberOfConnectedByUpdates, 1);
+            EXPECT_EQ(commits, 1);
+            EXPECT_EQ(progress.back(), 1.0);
+            EXPECT_EQ(sensor->Koppelpunkt(), QStringLiteral("K7"));
+            EXPECT_EQ(runSync(a.model.comments->LoadAllComments()).size(), commentsBefore + std::size_t(count));
+        }
+        // The file takes the next write.
+        sensor->setKoppelpunkt(QStringLiteral("K9"));
+        ProjectModel::settle();
+        EXPECT_TRUE(a.rows().contains("K9"));
+    }
 }

@@ -4,6 +4,7 @@
 #include "data/viewmodel/ImportViewModel.h"
 
 #include <QBuffer>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -210,6 +211,60 @@ TEST(ImportViewModelTest, AReadThatFailsHalfwayShowsItsRowsButIsNeverReady)
     empty.read(QString());
     EXPECT_TRUE(empty.vm->ErrorOccurred());
     EXPECT_EQ(empty.vm->PreviewRowCount(), 0);
+}
+
+namespace {
+
+// A file of the given size whose bytes count as read once asked for.
+class LargeFile : public QIODevice
+{
+public:
+    explicit LargeFile(qint64 size) : m_size(size) { open(QIODevice::ReadOnly); }
+    qint64 size() const override { return m_size; }
+    bool isSequential() const override { return false; }
+    qint64 bytesAsked = 0;
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 n = std::min<qint64>(maxSize, m_size - pos());
+        bytesAsked += n;
+        std::fill(data, data + n, 'a');
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    qint64 m_size;
+};
+
+} // namespace
+
+// A file above the limit is refused before a byte is read; random bytes are no list; both say so.
+TEST(ImportViewModelTest, ATooLargeFileOrOneThatIsNoListGetsItsMessage)
+{
+    ImportPageState s;
+    LargeFile large(Importer::kMaxFileSize + 1);
+    runSync(s.vm->ImportFile(large));
+    EXPECT_EQ(large.bytesAsked, 0);
+    EXPECT_TRUE(s.vm->ErrorOccurred());
+    EXPECT_EQ(s.vm->ErrorText(), QStringLiteral(u"Die Datei ist größer als 64 MiB und wird nicht gelesen: Eine Liste ist weit kleiner."));
+
+    QRandomGenerator random(15);
+    QByteArray noise(64 * 1024, Qt::Uninitialized);
+    for (char& b : noise)
+        b = char(random.bounded(256));
+    QBuffer buffer(&noise);
+    buffer.open(QIODevice::ReadOnly);
+    runSync(s.vm->ImportFile(buffer));
+    EXPECT_TRUE(s.vm->ErrorOccurred());
+    EXPECT_EQ(s.vm->PreviewRowCount(), 0);
+    EXPECT_EQ(s.vm->ErrorText(), QStringLiteral(u"Die Datei ist keine Liste: Sie enthält keinen Text, aus dem eine CSV- oder TXT-Liste besteht."));
+
+    // A list read afterwards clears the message.
+    s.read(QStringLiteral("Typ;Nummer\nBSK;1\n"));
+    EXPECT_FALSE(s.vm->ErrorOccurred());
+    EXPECT_FALSE(s.vm->ErrorText());
 }
 
 TEST(ImportViewModelTest, AMatrixOfTheConnectionListImportsBack)

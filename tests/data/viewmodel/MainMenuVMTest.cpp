@@ -28,7 +28,7 @@ public:
         device.write("vanrik-comment;version=0\n");
         co_return;
     }
-    QCoro::Task<ImportResult> LoadFile(QIODevice&, bool) override { co_return ImportResult{}; }
+    QCoro::Task<ImportResult> LoadFile(QIODevice&, bool, std::function<void(double)>) override { co_return ImportResult{}; }
 };
 
 struct Menu
