@@ -73,7 +73,9 @@
 #include "data/viewmodel/PropertiesTableVM.h"
 #include "datagrid/DataGridColumn.h"
 #include "uicomponents/datagrid/DataGridView.h"
+#include "sqlite/IDatabase.h"
 #include "utility/FireAndForget.h"
+#include "utility/IDelay.h"
 #include "webview/VanrikPreviewWebView.h"
 #include "webview/VanrikWebProfile.h"
 
@@ -374,7 +376,7 @@ struct Program
                     r.Require<ICommentRepository>(), r.Require<IElementRepository>(), r.Require<IProjectRepository>(),
                     r.Require<CategoryLogger<ImportExportComments>>(),
                     [] { return NText(QString::fromLatin1(kExchangeKey)); }, r.Get<IPolicySettingsService>(),
-                    r.Get<IVanrikAnalytics>(), r.Get<IClock>());
+                    r.Get<IVanrikAnalytics>(), r.Get<IClock>(), r.Get<IDatabase>(), delay ? delay : realDelay());
             });
         };
         shell.create();
@@ -664,38 +666,46 @@ int projectWalk(const QString& source, const QString& folder)
     }
     DrawingCanvas* canvas = program.page()->Canvas();
     QWidget* plan = canvas->View()->viewport();
+    // The element clicked: of those that take a click at their middle (the topmost item there that takes the left
+    // button; at the plan's first zoom the elements lie on top of each other), the one with most findings.
     std::shared_ptr<PlanElement> target;
     QPoint targetAt;
     std::size_t most = 0;
     for (PlanElementControl* control : canvas->ElementRenderer()->Controls()) {
-        const auto it = rowsOf.find(control->PlanElement().get());
         const QPoint at = canvas->View()->mapFromScene(control->sceneBoundingRect().center());
-        if (it == rowsOf.end() || !plan->rect().adjusted(40, 40, -40, -40).contains(at) || it->second.size() <= most)
+        if (!plan->rect().adjusted(40, 40, -40, -40).contains(at))
             continue;
-        // Only an element that gets the click (the topmost item there that takes a mouse button): at the plan's
-        // first zoom the elements overlap.
         QGraphicsItem* hit = nullptr;
         for (QGraphicsItem* item : canvas->View()->items(at))
             if (item->acceptedMouseButtons() & Qt::LeftButton) {
                 hit = item;
                 break;
             }
-        while (hit && hit != control)
+        while (hit && hit->parentItem())
             hit = hit->parentItem();
-        if (hit) {
-            most = it->second.size();
-            target = control->PlanElement();
+        auto* taker = dynamic_cast<PlanElementControl*>(hit);
+        if (!taker)
+            continue;
+        const auto it = rowsOf.find(taker->PlanElement().get());
+        const std::size_t count = it == rowsOf.end() ? 0 : it->second.size();
+        if (!target || count > most) {
+            most = count;
+            target = taker->PlanElement();
             targetAt = at;
         }
     }
     if (!target)
-        throw std::runtime_error("no element with findings in sight");
+        throw std::runtime_error("no element in sight takes a click");
+    report("click_findings", double(most));
+    // The list repaints the rows of the findings whose target gained or lost the selection: with none, the road
+    // ends with the selection.
+    const auto listDone = [&] { return most == 0 || listPaints.painted(); };
     auto selection = AppServices::Require<IVanrikSelectionService>();
     road("click", [&] { listPaints.arm(); click(plan, targetAt); },
-         [&] { return selection->SelectedElement() == target && listPaints.painted(); });
+         [&] { return selection->SelectedElement() == target && listDone(); });
     picture(program.window(), QStringLiteral("selected"));
     road("escape", [&] { listPaints.arm(); QTest::keyClick(plan, Qt::Key_Escape); },
-         [&] { return !selection->SelectedElement() && listPaints.painted(); });
+         [&] { return !selection->SelectedElement() && listDone(); });
 
     {
         Peer peer;
@@ -703,6 +713,7 @@ int projectWalk(const QString& source, const QString& folder)
         peer.model = std::make_unique<TextTable>(texts, QStringList{u"Befund"_qs});
         road("expand_peer", [&] { showPeer(view, peer.model.get(), warningView->size(), peer.paints); },
              [&] { return peer.paints.painted(); });
+        // The same rows selected and cleared; no rows, nothing to paint.
         const std::vector<int>& rows = rowsOf[target.get()];
         road("click_peer",
              [&] {
@@ -711,15 +722,16 @@ int projectWalk(const QString& source, const QString& folder)
                  for (int row : rows)
                      chosen.select(peer.model->index(row, 0), peer.model->index(row, 0));
                  view.selectionModel()->select(chosen, QItemSelectionModel::ClearAndSelect);
-                 view.scrollTo(peer.model->index(rows.front(), 0));
+                 if (!rows.empty())
+                     view.scrollTo(peer.model->index(rows.front(), 0));
              },
-             [&] { return peer.paints.painted(); });
+             [&] { return rows.empty() || peer.paints.painted(); });
         road("escape_peer",
              [&] {
                  peer.paints.arm();
                  view.clearSelection();
              },
-             [&] { return peer.paints.painted(); });
+             [&] { return rows.empty() || peer.paints.painted(); });
     }
 
     // The sensor list from the main menu, to its first painted rows; then its number header.
