@@ -4,12 +4,14 @@
 // The large project (LargeProjectGenerator, with plans: 10 floors, 10 000 elements, 30 000 connections, 500 zones,
 // 2 000 comments) is opened in the main window at its default size: to the first painted frame of the plan; the
 // warnings section expanded (the others folded, so the list has the sidebar's room); a click on an element of the
-// plan that has findings, and Escape, each until the warnings list has painted again; the sensor list window from
-// the main menu to its first painted rows, and a click on its number header; the list import reading a file of 500
-// columns until every column has its card; 2 000 new comments imported from an exchange file through the comments
-// import, from the click on "Import" to the success message. Then the inspection plan of a project of 600 sensors
-// and 600 actuators (a scenario per sensor) picked in the export window, until the preview has painted its first
-// sheet; and the test data generator run from its window on a new project, 5 000 sensors and 5 000 actuators.
+// plan (of those that take a click at their middle, the one with most findings; row click_findings) and Escape,
+// each until the selection has changed and the warnings list has painted the rows it touched; the sensor list
+// window from the main menu to its first painted rows, and a click on its number header; the list import reading a
+// file of 500 columns until every column has its card; 2 000 new comments imported from an exchange file through
+// the comments import, from the click on "Import" to the success message. Then the inspection plan of a project of
+// 600 sensors and 600 actuators (a scenario per sensor) picked in the export window, until the preview holds its
+// first sheet laid out (and painted, where the engine makes frames); and the test data generator run from its
+// window on a new project, 5 000 sensors and 5 000 actuators.
 //
 // Every row reports, beside its time: the UI thread's longest stall (the longest gap between two turns of a 1-ms
 // timer on the UI thread, from the input until the road has come to rest; row stall_ms) and the process's peak
@@ -937,8 +939,11 @@ public:
     explicit SheetShown(QWebEnginePage* page) : m_page(page) {}
     bool operator()(const QUrl& address)
     {
-        if (!m_asking) {
-            m_asking = true;
+        // The engine drops the answer of a script that runs while the page changes: a question without an answer
+        // for 200 ms is asked again, and only the latest one's answer counts.
+        if (!m_asked.isValid() || m_asked.elapsed() > 200) {
+            m_asked.start();
+            const int question = ++m_question;
             const QString script = m_stage == 0
                 ? QStringLiteral("(function() { var sheet = document.querySelector('#grid .vk-slot .vk-sheet');"
                                  " if (location.href !== '%1' || !sheet || sheet.offsetHeight === 0) return 0;"
@@ -947,9 +952,11 @@ public:
                                  " requestAnimationFrame(function() { window.vkFramed = true; }); }); return 1; })()")
                       .arg(address.toString(QUrl::FullyEncoded))
                 : QStringLiteral("window.vkFramed === true ? 2 : (window.vkFramed === false ? 1 : 0)");
-            m_page->runJavaScript(script, [this](const QVariant& value) {
+            m_page->runJavaScript(script, [this, question](const QVariant& value) {
+                if (question != m_question)
+                    return;
                 m_stage = value.toInt();
-                m_asking = false;
+                m_asked.invalidate();
             });
         }
         return m_stage == 2;
@@ -957,7 +964,8 @@ public:
 
 private:
     QWebEnginePage* m_page;
-    bool m_asking = false;
+    QElapsedTimer m_asked;
+    int m_question = 0;
     int m_stage = 0;
 };
 
