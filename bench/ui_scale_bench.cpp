@@ -31,6 +31,7 @@
 // VANRIK_BENCH_PICTURES names a folder where each road's window is saved as PNG after it.
 #include "BareSqlite.h"
 #include "LargeProjectGenerator.h"
+#include "ProcessStatus.h"
 #include "TestDataGeneratorRun.h"
 
 #include "app/AppServices.h"
@@ -139,19 +140,6 @@ double processCpuMs()
     timespec t {};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
-// Kilobytes of a /proc/self/status line ("VmHWM").
-qint64 statusKb(const char* key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray prefix = QByteArray(key) + ':';
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ').first().toLongLong();
-    return -1;
 }
 
 // The high-water mark of the resident set starts again from what is resident now.
@@ -302,7 +290,7 @@ void road(const std::string& name, const std::function<void()>& input, const std
     report(name + "_stall_ms", watch.stop());
     report(name + "_ms", ms);
     report(name + "_cpu_ms", cpuMs);
-    report(name + "_peak_MiB", double(statusKb("VmHWM")) / 1024);
+    report(name + "_peak_MiB", double(bench::statusKb("VmHWM")) / 1024);
 }
 
 // The window as PNG in VANRIK_BENCH_PICTURES, when that is set.
