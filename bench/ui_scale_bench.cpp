@@ -233,6 +233,8 @@ void report(const std::string& key, double value)
 std::function<bool()> g_programEnded = [] { return false; };
 // The program's last log entries, for the message of a walk that gave up.
 std::function<std::string()> g_programLog = [] { return std::string(); };
+// What the road waited for stood at, for the same message.
+std::function<std::string()> g_waitState = [] { return std::string(); };
 
 void spinOnce()
 {
@@ -251,7 +253,7 @@ void spinUntil(const std::function<bool()>& done, const char* what, int limitMs 
         if (g_programEnded())
             throw std::runtime_error(std::string("the program ended while waiting for ") + what + g_programLog());
         if (timer.elapsed() > limitMs)
-            throw std::runtime_error(std::string("gave up waiting for ") + what + g_programLog());
+            throw std::runtime_error(std::string("gave up waiting for ") + what + g_waitState() + g_programLog());
         spinOnce();
     }
 }
@@ -269,7 +271,7 @@ void spinFor(int ms)
 // One road: the input, then the loop runs until the road is done (its time), then until it has come to rest
 // (default: a further 500 ms, for the work it leaves to later turns); the stall and the peak cover both.
 void road(const std::string& name, const std::function<void()>& input, const std::function<bool()>& done,
-          const std::function<bool()>& rested = {})
+          const std::function<bool()>& rested = {}, int limitMs = kRoadLimitMs)
 {
     StallWatch watch;
     resetPeakMemory();
@@ -278,7 +280,7 @@ void road(const std::string& name, const std::function<void()>& input, const std
     timer.start();
     watch.start();
     input();
-    spinUntil(done, name.c_str());
+    spinUntil(done, name.c_str(), limitMs);
     const double ms = double(timer.nsecsElapsed()) / 1e6;
     const double cpuMs = processCpuMs() - cpu;
     if (rested) {
@@ -949,6 +951,7 @@ public:
         }
         return m_stage == 2;
     }
+    int stage() const { return m_stage; }
 
 private:
     QWebEnginePage* m_page;
@@ -986,13 +989,19 @@ int previewWalk(const QString& source)
         throw std::runtime_error("no inspection plan choice");
     SheetShown shown(preview->View()->page());
     const QUrl before = preview->View()->url();
+    g_waitState = [&] {
+        return "\n  type " + std::to_string(int(page->ViewModel()->SelectedExportType())) + ", page "
+            + before.toString().toStdString() + " -> " + preview->View()->url().toString().toStdString() + ", loaded "
+            + std::to_string(int(preview->DomLoaded())) + ", sheet stage " + std::to_string(shown.stage());
+    };
     road("preview", [&] { tick(choice); },
          [&] {
              // The sheets of the page before the choice do not count.
              const QUrl address = preview->View()->url();
              return page->ViewModel()->SelectedExportType() == ExportType::Pruefplan && address != before
                  && preview->DomLoaded() && shown(address);
-         });
+         },
+         {}, 60000);
     picture(page->window(), QStringLiteral("preview"));
     {
         // The scenario index's rows: a row per sensor with its alarm state and how many actuators it drives.
@@ -1076,9 +1085,14 @@ Figures runWalk(const char* kind, const QString& source, std::string& error)
     QTemporaryDir folder;
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // The child's temporary files, its program folders and the browser's profile go with the walk's folder.
+    // The child's temporary files, its program folders and the browser's profile go with the walk's folder: a walk
+    // ends without tearing down, and what it leaves (the browser's locks) must not reach the next one.
     environment.insert(QStringLiteral("TMPDIR"), folder.path());
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), folder.filePath(QStringLiteral("cache")));
+    for (const char* kind : {"CACHE", "CONFIG", "DATA"}) {
+        const QString name = QString::fromLatin1(kind).toLower();
+        QDir(folder.path()).mkpath(name);
+        environment.insert(QStringLiteral("XDG_%1_HOME").arg(QString::fromLatin1(kind)), folder.filePath(name));
+    }
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--walk"), QString::fromLatin1(kind), source, folder.path()});
