@@ -339,7 +339,8 @@ private:
 template <typename View>
 void showPeer(View& view, QAbstractItemModel* model, QSize size, PaintWatch& paints)
 {
-    view.resize(size);
+    // A window of no size is never painted.
+    view.resize(size.expandedTo(QSize(400, 300)));
     view.setModel(model);
     paints.watch(view.viewport());
     view.show();
@@ -1016,7 +1017,7 @@ int previewWalk(const QString& source)
              [&] {
                  peer.model = std::make_unique<TextTable>(
                      std::move(rows), QStringList{u"Nummer"_qs, u"Alarmzustand"_qs, u"Typ"_qs, u"Ansteuerungen"_qs});
-                 showPeer(view, peer.model.get(), preview->View()->size(), peer.paints);
+                 showPeer(view, peer.model.get(), page->window()->size(), peer.paints);
              },
              [&] { return peer.paints.painted(); });
     }
