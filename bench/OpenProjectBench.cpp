@@ -11,6 +11,7 @@
 // every floor's tiles were calculated, which is the most memory the open project with its plans takes.
 // The integrity check that a writable open runs is a row of its own.
 #include "LargeProjectGenerator.h"
+#include "ProcessStatus.h"
 #include "app/ProjectScopeSupport.h"
 #include "data/model/Sensor.h"
 #include "data/service/FloorTileCache.h"
@@ -37,19 +38,6 @@ namespace {
 // Opens (or reads) per child process: the first and the later ones.
 constexpr int kOpensPerProcess = 4;
 using Generator = bench::LargeProjectGenerator;
-
-// Kilobytes of a /proc/self/status line ("VmRSS", "VmHWM").
-qint64 statusKb(const char* key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray prefix = QByteArray(key) + ':';
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ').first().toLongLong();
-    return -1;
-}
 
 // --- (a) the bare loop ---
 
@@ -250,7 +238,7 @@ int openChild(const QString& path)
         if (i == 0) {
             report("first_open_ms", ms);
             report("first_open_cpu_ms", cpuMs);
-            report("peak_first_open_MiB", double(statusKb("VmHWM")) / 1024);
+            report("peak_first_open_MiB", double(bench::statusKb("VmHWM")) / 1024);
             static const QRegularExpression phase(QStringLiteral("^RestoreModel phase '(\\w+)' took (\\d+)ms$"));
             const auto entries = host.loggers->log->entries();
             for (std::size_t e = before; e < entries.size(); ++e)
@@ -264,7 +252,7 @@ int openChild(const QString& path)
             // Every plan drawn once: the tiles of all floors held at the same time.
             for (const auto& f : allFloors)
                 runSync(floors->EnsureTilesCalculated(f));
-            report("peak_MiB", double(statusKb("VmHWM")) / 1024);
+            report("peak_MiB", double(bench::statusKb("VmHWM")) / 1024);
         }
         QElapsedTimer closing;
         closing.start();

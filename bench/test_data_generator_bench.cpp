@@ -7,23 +7,13 @@
 // Argument: 0, the file as a project is opened, in the temporary folder (a memory file system under scripts/bench);
 // 1, on a disk folder (VANRIK_BENCH_DISKDIR, default the folder of this binary), where every commit waits for the
 // disk.
-#include "common/TestSupport.h"
-#include "data/model/ElementModelTestSupport.h"
-#include "data/model/Floor.h"
-#include "data/model/Sensor.h"
-#include "data/model/VanrikSystem.h"
-#include "data/service/CreateElementService.h"
-#include "data/service/CreateZoneService.h"
-#include "data/service/ProjectModelFixture.h"
-#include "data/viewmodel/TestDataGeneratorVM.h"
-#include "utility/QtContext.h"
+#include "TestDataGeneratorRun.h"
+#include "BareSqlite.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include "BareSqlite.h"
 
 using namespace vanrik;
 using namespace vanrik::bench;
@@ -31,9 +21,9 @@ using namespace vanrik::test;
 
 namespace {
 
-constexpr int kPerKind = 5000;
+using Run = TestDataGeneratorRun;
+constexpr int kPerKind = Run::kPerKind;
 constexpr int kUnit = TestDataGeneratorVM::kElementsPerUnit;
-const QString kSystem = QStringLiteral("Lüftung");
 
 std::unique_ptr<QTemporaryDir> folderFor(int mode)
 {
@@ -44,55 +34,26 @@ std::unique_ptr<QTemporaryDir> folderFor(int mode)
     return std::make_unique<QTemporaryDir>(disk + QStringLiteral("/bench-XXXXXX"));
 }
 
-// A new project file with three sensor and three actuator types and one system, as the page finds it.
-std::unique_ptr<ProjectModel> newProject(const QString& path)
-{
-    auto model = std::make_unique<ProjectModel>(path);
-    model->initialize(true);
-    model->restore(true);
-    for (const char* a : {"RM", "WM", "HFM"})
-        runSync(model->types->InsertSensorType(sensorType(QString::fromLatin1(a))));
-    for (const char* a : {"BSK", "TFA", "RWA"})
-        runSync(model->types->InsertActorType(actorType(QString::fromLatin1(a)), std::nullopt));
-    runSync(model->tags->CreateSystem(kSystem, nullptr));
-    model->floors->AllFloors().first()->SetPaperSizeMM(QVector2D(1189, 841));
-    ProjectModel::settle();
-    return model;
-}
-
 void BM_GeneratorMakesTenThousandElements(benchmark::State& state)
 {
     qint64 transactions = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const auto dir = folderFor(int(state.range(0)));
-        auto model = newProject(dir->filePath(QStringLiteral("bench.vanrik")));
-        auto create = std::make_shared<CreateElementService>(model->types, model->floors, model->elements, model->zones,
-                                                             model->tags, model->projectInfo, model->analytics, nullptr);
-        auto zones = std::make_shared<CreateZoneService>(model->elements, model->zones, model->projectInfo, nullptr);
-        auto vm = std::make_unique<TestDataGeneratorVM>(create, model->elements, model->floors, model->types,
-                                                        model->tags, nullptr, nullptr,
-                                                        std::make_shared<QtContext>(qApp), zones,
-                                                        std::make_shared<QRandomGenerator>(65));
-        vm->SetSensorRandomPlacement(true);
-        vm->SetActuatorRandomPlacement(true);
-        vm->SetIsPartOfSystem(true);
-        // The favourite mark on every sensor and on no actuator: the same number of links in every run.
-        vm->SetPropDictValues(18, QStringLiteral("True"), true, false, true);
-        vm->SetPropDictValues(18, QStringLiteral("False"), false, false, true);
+        auto run = std::make_unique<Run>(dir->filePath(QStringLiteral("bench.vanrik")));
         state.ResumeTiming();
 
-        runSync(vm->UpdateElementsAsync({}, kPerKind, kPerKind, 0.05));
+        runSync(run->makeElements());
 
         state.PauseTiming();
         ProjectModel::settle();
+        auto& model = run->model;
         const int links = model->db->ExecuteCountQuery(QStringLiteral("SELECT COUNT(*) FROM Tag_Elements;"));
         transactions = 2 * ((2 * kPerKind + kUnit - 1) / kUnit);
         if (model->db->ExecuteCountQuery(QStringLiteral("SELECT COUNT(*) FROM PlanElements;")) != 2 * kPerKind
             || links != 3 * kPerKind)
             state.SkipWithError("rows missing");
-        vm.reset();
-        model.reset();
+        run.reset();
         state.ResumeTiming();
     }
     state.counters["elements"] = 2 * kPerKind;
@@ -112,8 +73,8 @@ void BM_BareSqliteSameRows(benchmark::State& state)
         qint64 systemTag = 0;
         qint64 favouriteTag = 0;
         {
-            auto model = newProject(path);
-            systemTag = model->tags->GetTag(kSystem)->TagId();
+            auto model = Run::newProject(path);
+            systemTag = model->tags->GetTag(Run::systemName())->TagId();
             favouriteTag = model->tags->GetTag(QStringLiteral("_vanrik_favorite"))->TagId();
         }
         sqlite3* c = nullptr;

@@ -1,0 +1,1249 @@
+// The program's own windows on a building of real size, driven offscreen as a planner uses them, each road beside a
+// peer that shows the same number of rows or items in Qt's plain views (or, for the writes, the bare SQLite loop).
+//
+// The large project (LargeProjectGenerator, with plans: 10 floors, 10 000 elements, 30 000 connections, 500 zones,
+// 2 000 comments) is opened in the main window at its default size: to the first painted frame of the plan; the
+// warnings section expanded (the others folded, so the list has the sidebar's room); a click on an element of the
+// plan (of those that take a click at their middle, the one with most findings; row click_findings) and Escape,
+// each until the selection has changed and the warnings list has painted the rows it touched; the sensor list
+// window from the main menu to its first painted rows, and a click on its number header; the list import reading a
+// file of 500 columns until every column has its card; 2 000 new comments imported from an exchange file through
+// the comments import, from the click on "Import" to the success message. Then the inspection plan of a project of
+// 600 sensors and 600 actuators (a scenario per sensor) picked in the export window, until the preview holds its
+// first sheet laid out (and painted, where the engine makes frames); and the test data generator run from its
+// window on a new project, 5 000 sensors and 5 000 actuators.
+//
+// Every row reports, beside its time: the UI thread's longest stall (the longest gap between two turns of a 1-ms
+// timer on the UI thread, from the input until the road has come to rest; row stall_ms) and the process's peak
+// resident memory during the road (its high-water mark is reset before each road). A road runs in a child process
+// per repetition (one walk for the large project's roads, one for the preview, one for the generator), with its
+// peers in the same child right after it; CPU is the child's whole process (the browser's own processes are not in
+// it). The peers: a QTableView over the elements read by a bare SQLite loop (the open); a QListView over the findings'
+// texts that selects, clears or shows their rows (click, Escape, expanding); a QTableView over the sensor rows' texts
+// and its proxy's sort (the list window); the file read into a QTableView of its 500 columns (the import page); the
+// bare SQLite loop inserting the same comments in one transaction; a QTableView of the first sheet's rows (the
+// preview); the generator's view model alone, as its own benchmark runs it (the generator's page).
+//
+// Goals (two cores): no stall above 100 ms for the click, Escape, expanding, the sort and the 500-column page; the
+// list window's first rows within 1 s; 2 000 comments within 2 s; the first preview sheet within 1 s; the generator
+// from its page within 3 times its benchmark; the peak memory of the open project with the list window below 1 GB.
+//
+// VANRIK_BENCH_PICTURES names a folder where each road's window is saved as PNG after it.
+#include "BareSqlite.h"
+#include "LargeProjectGenerator.h"
+#include "ProcessStatus.h"
+#include "TestDataGeneratorRun.h"
+
+#include "app/AppServices.h"
+#include "app/OpenProjectHelper.h"
+#include "app/ProjectScopeSupport.h"
+#include "app/VanrikApplication.h"
+#include "app/services/FakeFilePickerBackend.h"
+#include "app/services/LocalSecretManager.h"
+#include "app/shell/ShellFixture.h"
+#include "app/controls/ErrorCheckingList.h"
+#include "app/views/DrawingCanvas.h"
+#include "app/views/DrawingCanvasView.h"
+#include "app/views/ElementList/PropertiesTableWindow.h"
+#include "app/views/ElementList/PropertiesTableWindowNavigation.h"
+#include "app/views/ExportNavigation.h"
+#include "app/views/ExportPage.h"
+#include "app/views/ImportCommentsPage.h"
+#include "app/views/ImportPage.h"
+#include "app/views/MainMenu.h"
+#include "app/views/ModalPopupWindow.h"
+#include "app/views/PlanElementControl.h"
+#include "app/views/PlanElementRenderer.h"
+#include "app/views/Sidebar.h"
+#include "app/views/TestDataGenerator.h"
+#include "app/views/Visual.h"
+#include "app/windows/AuxWindow.h"
+#include "app/windows/AuxWindowInstanceManager.h"
+#include "common/SourcePaths.h"
+#include "data/checker/IProjectError.h"
+#include "data/database/IElementDatabaseService.h"
+#include "data/model/Actor.h"
+#include "data/model/Actortype.h"
+#include "data/model/Project.h"
+#include "data/model/Sensor.h"
+#include "data/model/Sensortype.h"
+#include "data/repositories/ICommentRepository.h"
+#include "data/service/ICreateElementService.h"
+#include "data/service/IVanrikSelectionService.h"
+#include "data/service/ImportExportComments.h"
+#include "data/viewmodel/ErrorCheckingListVM.h"
+#include "data/viewmodel/MatrixExportPageVM.h"
+#include "data/viewmodel/PropertiesTableVM.h"
+#include "datagrid/DataGridColumn.h"
+#include "uicomponents/datagrid/DataGridView.h"
+#include "sqlite/IDatabase.h"
+#include "utility/FireAndForget.h"
+#include "utility/IDelay.h"
+#include "webview/VanrikPreviewWebView.h"
+#include "webview/VanrikWebProfile.h"
+
+#include <QAbstractTableModel>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGraphicsItem>
+#include <QHeaderView>
+#include <QListView>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <functional>
+#include <map>
+#include <sqlite3.h>
+#include <stdexcept>
+#include <unistd.h>
+
+using namespace vanrik;
+using namespace vanrik::test;
+
+namespace {
+
+using Generator = bench::LargeProjectGenerator;
+using Figures = std::map<std::string, double>;
+
+constexpr int kImportColumns = 500;
+constexpr int kImportRows = 40;
+constexpr int kImportedComments = 2000;
+constexpr int kPlanSensors = 600;
+constexpr int kPlanActuators = 600;
+// The exchange key of the walks' installation ("<32>#<16>").
+constexpr const char* kExchangeKey = "0123456789abcdef0123456789abcdef#fedcba9876543210";
+// What a road may take before the walk gives up on it.
+constexpr int kRoadLimitMs = 600000;
+
+// ---- measuring ----
+
+double processCpuMs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The high-water mark of the resident set starts again from what is resident now.
+void resetPeakMemory()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+// The longest gap between two turns of the UI thread's event loop: a 1-ms timer notes when it gets its turn, and
+// whatever holds the thread (an input handled, a slot, a paint) delays it by as long.
+class StallWatch : public QObject
+{
+public:
+    StallWatch()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(1);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
+    }
+    void start()
+    {
+        m_clock.start();
+        m_last = 0;
+        m_longest = 0;
+        m_timer.start();
+    }
+    // Milliseconds.
+    double stop()
+    {
+        tick();
+        m_timer.stop();
+        return double(m_longest) / 1e6;
+    }
+
+private:
+    void tick()
+    {
+        const qint64 now = m_clock.nsecsElapsed();
+        m_longest = std::max(m_longest, now - m_last);
+        m_last = now;
+    }
+
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+};
+
+// Counts the paint events of one widget and of the widgets inside it (a list may paint its rows as child widgets).
+class PaintWatch : public QObject
+{
+public:
+    PaintWatch() { qApp->installEventFilter(this); }
+    void watch(QWidget* widget)
+    {
+        if (m_widget == widget)
+            return;
+        m_widget = widget;
+        m_paints = 0;
+    }
+    bool watching(const QWidget* widget) const { return widget && m_widget == widget; }
+    // Counts from now on.
+    void arm() { m_paints = 0; }
+    bool painted() const { return m_paints > 0; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && m_widget && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget == m_widget || m_widget->isAncestorOf(widget))
+                ++m_paints;
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_widget;
+    int m_paints = 0;
+};
+
+void report(const std::string& key, double value)
+{
+    std::printf("%s=%.3f\n", key.c_str(), value);
+    std::fflush(stdout);
+}
+
+// Whether the program has asked to end (an unhandled failure); the walk ends with it.
+std::function<bool()> g_programEnded = [] { return false; };
+// The program's last log entries, for the message of a walk that gave up.
+std::function<std::string()> g_programLog = [] { return std::string(); };
+// What the road waited for stood at, for the same message.
+std::function<std::string()> g_waitState = [] { return std::string(); };
+
+void spinOnce()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+// Lets the event loop run until the condition holds; the walk gives up after the limit. A slow beat wakes the loop
+// for conditions that no event of the UI thread announces.
+void spinUntil(const std::function<bool()>& done, const char* what, int limitMs = kRoadLimitMs)
+{
+    QTimer beat;
+    beat.start(10);
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (g_programEnded())
+            throw std::runtime_error(std::string("the program ended while waiting for ") + what + g_programLog());
+        if (timer.elapsed() > limitMs)
+            throw std::runtime_error(std::string("gave up waiting for ") + what + g_waitState() + g_programLog());
+        spinOnce();
+    }
+}
+
+void spinFor(int ms)
+{
+    QTimer beat;
+    beat.start(10);
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        spinOnce();
+}
+
+// One road: the input, then the loop runs until the road is done (its time), then until it has come to rest
+// (default: a further 500 ms, for the work it leaves to later turns); the stall and the peak cover both.
+void road(const std::string& name, const std::function<void()>& input, const std::function<bool()>& done,
+          const std::function<bool()>& rested = {}, int limitMs = kRoadLimitMs)
+{
+    StallWatch watch;
+    resetPeakMemory();
+    const double cpu = processCpuMs();
+    QElapsedTimer timer;
+    timer.start();
+    watch.start();
+    input();
+    spinUntil(done, name.c_str(), limitMs);
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    const double cpuMs = processCpuMs() - cpu;
+    if (rested) {
+        spinUntil(rested, (name + " to rest").c_str());
+        report(name + "_rested_ms", double(timer.nsecsElapsed()) / 1e6);
+    } else {
+        spinFor(500);
+    }
+    report(name + "_stall_ms", watch.stop());
+    report(name + "_ms", ms);
+    report(name + "_cpu_ms", cpuMs);
+    report(name + "_peak_MiB", double(bench::statusKb("VmHWM")) / 1024);
+}
+
+// The window as PNG in VANRIK_BENCH_PICTURES, when that is set.
+void picture(QWidget* window, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("VANRIK_BENCH_PICTURES");
+    if (folder.isEmpty() || !window)
+        return;
+    QDir().mkpath(folder);
+    window->grab().save(folder + u'/' + name + QStringLiteral(".png"));
+}
+
+// ---- the peers: Qt's plain views over the same texts ----
+
+class TextTable : public QAbstractTableModel
+{
+public:
+    TextTable(std::vector<std::vector<QString>> rows, QStringList headers)
+        : m_rows(std::move(rows)), m_headers(std::move(headers))
+    {
+    }
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_headers.size()); }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid())
+            return {};
+        const auto& row = m_rows[std::size_t(index.row())];
+        return std::size_t(index.column()) < row.size() ? row[std::size_t(index.column())] : QString();
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (role == Qt::DisplayRole && orientation == Qt::Horizontal && section < m_headers.size())
+            return m_headers[section];
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+
+private:
+    std::vector<std::vector<QString>> m_rows;
+    QStringList m_headers;
+};
+
+// A plain view shown in a window of its own, to its first paint.
+template <typename View>
+void showPeer(View& view, QAbstractItemModel* model, QSize size, PaintWatch& paints)
+{
+    // A window of no size is never painted.
+    view.resize(size.expandedTo(QSize(400, 300)));
+    view.setModel(model);
+    paints.watch(view.viewport());
+    view.show();
+}
+
+// ---- the program ----
+
+// The program as the planner starts it, offscreen, with its own folders; boxes, pickers and policies are stand-ins
+// (no network), the log keeps warnings only, and the comments exchange uses the walk's key.
+struct Program
+{
+    ShellFixture shell;
+    std::shared_ptr<FakeFilePickerBackend> pickers = std::make_shared<FakeFilePickerBackend>();
+
+    Program()
+    {
+        shell.loggers = std::make_shared<MemoryLoggerFactory>(LogLevel::Warning);
+        auto& p = *shell.policies;
+        p.telemetry = p.crashReporting = p.releaseNotes = p.automaticUpdateCheck = p.updateCheck = p.newsFeed =
+            p.userNotifications = p.webAutoLogin = false;
+        shell.configureMore = [this](ServiceCollection& s) {
+            s.Add<IFilePickerBackend>(ServiceLifetime::Singleton, [p = pickers](ServiceResolver&) { return p; });
+            s.Add<IImportExportComments>(ServiceLifetime::Transient, [](ServiceResolver& r) {
+                std::shared_ptr<IDelay> delay = r.Get<IDelay>();
+                return std::make_shared<ImportExportComments>(
+                    r.Require<ICommentRepository>(), r.Require<IElementRepository>(), r.Require<IProjectRepository>(),
+                    r.Require<CategoryLogger<ImportExportComments>>(),
+                    [] { return NText(QString::fromLatin1(kExchangeKey)); }, r.Get<IPolicySettingsService>(),
+                    r.Get<IVanrikAnalytics>(), r.Get<IClock>(), r.Get<IDatabase>(), delay ? delay : realDelay());
+            });
+        };
+        shell.create();
+        g_programEnded = [this] { return !shell.exits.empty(); };
+        g_programLog = [this] {
+            std::string text;
+            const auto entries = shell.loggers->log->entries();
+            for (std::size_t i = entries.size() > 5 ? entries.size() - 5 : 0; i < entries.size(); ++i)
+                text += "\n  log: " + entries[i].message.toStdString() + " " + entries[i].error.toStdString();
+            return text;
+        };
+        shell.skipFirstRun();
+        shell.settings()->Set(QStringLiteral("NewProjectGuideDisabled"), true);
+        shell.launch();
+    }
+
+    MainWindow* window() const { return shell.window(); }
+    Visual* page() const { return qobject_cast<Visual*>(window()->ContentFrame()->Content()); }
+
+    void open(const QString& path, bool createNew)
+    {
+        OpenProjectMessage message;
+        message.Path = path;
+        message.CreateNew = createNew;
+        message.PreferredIcons = PreferredIcons::International;
+        fireAndForget([](OpenProjectMessage m, App* app, IMessageBoxService* boxes) -> QCoro::Task<void> {
+            if (!co_await OpenProjectHelper::OpenProject(std::move(m), *app, *boxes))
+                throw std::runtime_error("the project is open elsewhere");
+        }(std::move(message), shell.app.get(), shell.boxes.get()));
+    }
+
+    bool projectShown() const
+    {
+        Visual* p = page();
+        return p && p->IsProjectOpen() && p->Canvas() && p->Menu();
+    }
+
+    // A main-menu entry of the project window.
+    void menu(const char* name) const
+    {
+        QAction* entry = page()->Menu()->Entry(QString::fromLatin1(name));
+        if (!entry || !entry->isEnabled())
+            throw std::runtime_error(std::string("no menu entry ") + name);
+        entry->trigger();
+    }
+
+    static AuxWindow* windowOfKind(WindowKind kind)
+    {
+        return AppServices::Require<AuxWindowInstanceManager>()->WindowOfKind(kind);
+    }
+};
+
+// The first shown widget of the type in any window.
+template <typename T>
+T* shownWidget()
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible())
+            continue;
+        if (auto* w = qobject_cast<T*>(top))
+            return w;
+        for (T* w : top->findChildren<T*>())
+            if (w->isVisible())
+                return w;
+    }
+    return nullptr;
+}
+
+QToolButton* sectionHeader(Sidebar& sidebar, TabState tab)
+{
+    QWidget* section = sidebar.Section(tab);
+    if (!section)
+        return nullptr;
+    for (auto* button : section->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+        if (button->isCheckable())
+            return button;
+    return nullptr;
+}
+
+void click(QWidget* widget, QPoint at = {})
+{
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at.isNull() ? widget->rect().center() : at);
+}
+
+// A check box or radio button clicked on its box, where a planner clicks.
+void tick(QAbstractButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(8, button->height() / 2));
+}
+
+// ---- inputs written for the walks ----
+
+// A list of 500 columns: the columns the import knows first, then further ones, and rows of values.
+QString writeWideList(const QString& path)
+{
+    QStringList header{QStringLiteral("Typ"), QStringLiteral("Nummer"), QStringLiteral("Lage"), QStringLiteral("Position")};
+    for (int c = int(header.size()); c < kImportColumns; ++c)
+        header << QStringLiteral("Spalte %1").arg(c + 1);
+    QByteArray bytes = header.join(u';').toUtf8() + "\r\n";
+    for (int r = 0; r < kImportRows; ++r) {
+        QStringList row{QStringLiteral("RM"), QString::number(r + 1), QStringLiteral("Raum %1").arg(r),
+                        QStringLiteral("Zwischendecke")};
+        for (int c = int(row.size()); c < kImportColumns; ++c)
+            row << QStringLiteral("Wert %1.%2").arg(r + 1).arg(c + 1);
+        bytes += row.join(u';').toUtf8() + "\r\n";
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("the list was not written");
+    return path;
+}
+
+QString commentMessage(int i)
+{
+    return QStringLiteral("Vor Ort geprüft: Melder %1 sitzt zu nah an der Lüftung, bitte versetzen.").arg(i + 1);
+}
+
+// An exchange file of the project with 2 000 new comments on its elements, encrypted with the walk's key.
+QString writeCommentsFile(const QString& path, const QString& projectId, const std::vector<qint64>& elementIds)
+{
+    QByteArray json = "{\"version\":0,\"projectId\":\"" + projectId.toUtf8() + "\",\"comments\":[";
+    for (int i = 0; i < kImportedComments; ++i) {
+        if (i > 0)
+            json += ',';
+        json += "{\"id\":\"" + Guid::newGuid().toString().toUtf8() + "\",\"type\":0,\"elementId\":"
+                + QByteArray::number(elementIds[std::size_t(i * 5) % elementIds.size()])
+                + ",\"isChecked\":false,\"message\":\"" + commentMessage(i).toUtf8()
+                + "\",\"created\":\"2026-02-01T09:00:00\",\"userMail\":\"monteur@example.com\",\"tokens\":null}";
+    }
+    json += "],\"elements\":[]}";
+    const QByteArray key = QByteArray(kExchangeKey);
+    const qsizetype hash = key.indexOf('#');
+    const ImportExportComments::Aes aes{key.left(hash), key.mid(hash + 1)};
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw std::runtime_error("the comments file was not written");
+    file.write("vanrik-comment;version=0\n");
+    file.write(aes.Encrypt(json));
+    return path;
+}
+
+// ---- the walk over the large project ----
+
+QString findingText(const IProjectError& e)
+{
+    return e.ErrorMessage() + u'\n' + e.Name() + u'\n' + e.FloorNamesZoneNamesConcat().value_or(QString());
+}
+
+// The elements as the open's peer reads them: name, type, floor and place, with the bare SQLite calls.
+std::vector<std::vector<QString>> bareElementRows(const QString& path)
+{
+    sqlite3* c = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &c, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        throw std::runtime_error("the peer cannot open the file");
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(c,
+                       "SELECT e.Name, COALESCE(s.Type, a.Type), f.ShortName, e.LocationInRoom, e.ProductName "
+                       "FROM PlanElements e LEFT JOIN Sensors s ON s.PlanElementId = e.Id "
+                       "LEFT JOIN Actors a ON a.PlanElementId = e.Id "
+                       "LEFT JOIN PlanElementLocation l ON l.PlanElementId = e.Id "
+                       "LEFT JOIN Floors f ON f.Id = l.FloorId WHERE e.Deleted IS NULL;",
+                       -1, &s, nullptr);
+    std::vector<std::vector<QString>> rows;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        std::vector<QString> row;
+        for (int i = 0; i < 5; ++i)
+            row.push_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i)),
+                                            sqlite3_column_bytes(s, i)));
+        rows.push_back(std::move(row));
+    }
+    sqlite3_finalize(s);
+    sqlite3_close_v2(c);
+    return rows;
+}
+
+// The bare loop of the comments import: the same rows into a copy of the file, in one transaction.
+void bareCommentInserts(const QString& path, const std::vector<qint64>& elementIds)
+{
+    sqlite3* c = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &c, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        throw std::runtime_error("the peer cannot open the file");
+    bench::exec(c, "PRAGMA foreign_keys=ON;");
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(c,
+                       "INSERT INTO Comments (Id, CommentType, ElementId, Message, IsDeleted, IsChecked, Created, "
+                       "UserMail, Imported, Tokens) VALUES (?, 0, ?, ?, NULL, 0, ?, ?, ?, NULL);",
+                       -1, &insert, nullptr);
+    bench::exec(c, "BEGIN IMMEDIATE;");
+    for (int i = 0; i < kImportedComments; ++i) {
+        bench::bind(insert, 1, Guid::newGuid().toString());
+        sqlite3_bind_int64(insert, 2, elementIds[std::size_t(i * 5) % elementIds.size()]);
+        bench::bind(insert, 3, commentMessage(i));
+        bench::bind(insert, 4, QStringLiteral("2026-02-01T09:00:00"));
+        bench::bind(insert, 5, QStringLiteral("monteur@example.com"));
+        bench::bind(insert, 6, QStringLiteral("2026-02-02T10:00:00"));
+        bench::step(insert);
+    }
+    bench::exec(c, "COMMIT;");
+    sqlite3_finalize(insert);
+    sqlite3_close_v2(c);
+}
+
+// A peer's model of texts and the paints of its view.
+struct Peer
+{
+    std::unique_ptr<TextTable> model;
+    PaintWatch paints;
+};
+
+int projectWalk(const QString& source, const QString& folder)
+{
+    // Never torn down: the walk ends the process when it is done.
+    Program& program = *new Program;
+    const QString path = program.shell.xdg.file(QStringLiteral("Großprojekt.vanrik"));
+    const QString peerCopy = folder + QStringLiteral("/peer.vanrik");
+    if (!QFile::copy(source, path) || !QFile::copy(source, peerCopy))
+        throw std::runtime_error("the project was not copied");
+    const QString list = writeWideList(folder + QStringLiteral("/Liste 500 Spalten.csv"));
+
+    // The open, to the first frame of the plan with its tiles; at rest once the checker's findings stay put.
+    PaintWatch canvasPaints;
+    Sidebar* sidebar = nullptr;
+    QElapsedTimer steady;
+    int lastCount = -1;
+    road("open", [&] { program.open(path, false); },
+         [&] {
+             if (!program.projectShown() || program.page()->Canvas()->Tiles().empty())
+                 return false;
+             QWidget* viewport = program.page()->Canvas()->View()->viewport();
+             if (!canvasPaints.watching(viewport)) {
+                 canvasPaints.watch(viewport);
+                 viewport->update();
+                 return false;
+             }
+             return canvasPaints.painted();
+         },
+         [&] {
+             sidebar = qobject_cast<Sidebar*>(program.page()->Sidebar());
+             const int count = sidebar && sidebar->ErrorList() ? sidebar->ErrorList()->ViewModel()->BindableProjectErrorsCount() : 0;
+             if (count != lastCount || count == 0) {
+                 lastCount = count;
+                 steady.start();
+                 return false;
+             }
+             return steady.elapsed() > 2000;
+         });
+    report("findings", lastCount);
+    picture(program.window(), QStringLiteral("open"));
+    {
+        Peer peer;
+        QTableView view;
+        road("open_peer",
+             [&] {
+                 peer.model = std::make_unique<TextTable>(
+                     bareElementRows(peerCopy), QStringList{u"Name"_qs, u"Typ"_qs, u"Etage"_qs, u"Lage"_qs, u"Produkt"_qs});
+                 showPeer(view, peer.model.get(), program.window()->size(), peer.paints);
+             },
+             [&] { return peer.paints.painted(); });
+    }
+
+    // Only the warnings open in the sidebar, as a planner working through them has it.
+    ErrorCheckingList* warnings = sidebar->ErrorList();
+    for (TabState tab : {TabState::InsertActor, TabState::InsertSensor, TabState::Systems, TabState::Layers,
+                         TabState::Review, TabState::Debug})
+        if (QToolButton* header = sectionHeader(*sidebar, tab); header && header->isChecked() && header->isVisible())
+            click(header);
+    spinFor(300);
+    QListView* warningView = warnings->List();
+    if (!warningView)
+        throw std::runtime_error("the warnings are no list view");
+    QToolButton* reviewHeader = sectionHeader(*sidebar, TabState::Review);
+    PaintWatch listPaints;
+    listPaints.watch(warningView->viewport());
+    road("expand", [&] { listPaints.arm(); click(reviewHeader); },
+         [&] { return warnings->isVisible() && listPaints.painted(); });
+    picture(program.window(), QStringLiteral("expanded"));
+
+    // The findings' texts and, for the click, an element in sight with the most findings.
+    auto& findings = warnings->ViewModel()->BindableProjectErrors();
+    std::vector<std::vector<QString>> texts;
+    std::map<const PlanElement*, std::vector<int>> rowsOf;
+    for (int i = 0; i < findings.Count(); ++i) {
+        const auto& f = findings.at(i);
+        texts.push_back({findingText(*f)});
+        if (auto* e = dynamic_cast<const PlanElement*>(f->Element().get()))
+            rowsOf[e].push_back(i);
+    }
+    DrawingCanvas* canvas = program.page()->Canvas();
+    QWidget* plan = canvas->View()->viewport();
+    // The element clicked: of those that take a click at their middle (the topmost item there that takes the left
+    // button; at the plan's first zoom the elements lie on top of each other), the one with most findings.
+    std::shared_ptr<PlanElement> target;
+    QPoint targetAt;
+    std::size_t most = 0;
+    for (PlanElementControl* control : canvas->ElementRenderer()->Controls()) {
+        const QPoint at = canvas->View()->mapFromScene(control->sceneBoundingRect().center());
+        if (!plan->rect().adjusted(40, 40, -40, -40).contains(at))
+            continue;
+        QGraphicsItem* hit = nullptr;
+        for (QGraphicsItem* item : canvas->View()->items(at))
+            if (item->acceptedMouseButtons() & Qt::LeftButton) {
+                hit = item;
+                break;
+            }
+        while (hit && hit->parentItem())
+            hit = hit->parentItem();
+        auto* taker = dynamic_cast<PlanElementControl*>(hit);
+        if (!taker)
+            continue;
+        const auto it = rowsOf.find(taker->PlanElement().get());
+        const std::size_t count = it == rowsOf.end() ? 0 : it->second.size();
+        if (!target || count > most) {
+            most = count;
+            target = taker->PlanElement();
+            targetAt = at;
+        }
+    }
+    if (!target)
+        throw std::runtime_error("no element in sight takes a click");
+    report("click_findings", double(most));
+    // The list repaints the rows of the findings whose target gained or lost the selection: with none, the road
+    // ends with the selection.
+    const auto listDone = [&] { return most == 0 || listPaints.painted(); };
+    auto selection = AppServices::Require<IVanrikSelectionService>();
+    road("click", [&] { listPaints.arm(); click(plan, targetAt); },
+         [&] { return selection->SelectedElement() == target && listDone(); });
+    picture(program.window(), QStringLiteral("selected"));
+    road("escape", [&] { listPaints.arm(); QTest::keyClick(plan, Qt::Key_Escape); },
+         [&] { return !selection->SelectedElement() && listDone(); });
+
+    {
+        Peer peer;
+        QListView view;
+        peer.model = std::make_unique<TextTable>(texts, QStringList{u"Befund"_qs});
+        road("expand_peer", [&] { showPeer(view, peer.model.get(), warningView->size(), peer.paints); },
+             [&] { return peer.paints.painted(); });
+        // The same rows selected and cleared; no rows, nothing to paint.
+        const std::vector<int>& rows = rowsOf[target.get()];
+        road("click_peer",
+             [&] {
+                 peer.paints.arm();
+                 QItemSelection chosen;
+                 for (int row : rows)
+                     chosen.select(peer.model->index(row, 0), peer.model->index(row, 0));
+                 view.selectionModel()->select(chosen, QItemSelectionModel::ClearAndSelect);
+                 if (!rows.empty())
+                     view.scrollTo(peer.model->index(rows.front(), 0));
+             },
+             [&] { return rows.empty() || peer.paints.painted(); });
+        road("escape_peer",
+             [&] {
+                 peer.paints.arm();
+                 view.clearSelection();
+             },
+             [&] { return rows.empty() || peer.paints.painted(); });
+    }
+
+    // The sensor list from the main menu, to its first painted rows; then its number header.
+    PropertiesTableWindow* table = nullptr;
+    PaintWatch gridPaints;
+    road("list", [&] { program.menu("SensorList"); },
+         [&] {
+             AuxWindow* window = Program::windowOfKind(WindowKind::List);
+             auto* nav = window ? qobject_cast<PropertiesTableWindowNavigation*>(window->ContentFrame()->Content()) : nullptr;
+             table = nav ? qobject_cast<PropertiesTableWindow*>(nav->ContentFrame()->Content()) : nullptr;
+             if (!table || !table->isVisible() || table->MainDataGrid()->grid().DisplayData().GetScrollingElements().empty())
+                 return false;
+             QWidget* viewport = table->MainDataGrid()->viewport();
+             if (!gridPaints.watching(viewport)) {
+                 gridPaints.watch(viewport);
+                 viewport->update();
+                 return false;
+             }
+             return gridPaints.painted();
+         });
+    AuxWindow* listWindow = Program::windowOfKind(WindowKind::List);
+    picture(listWindow, QStringLiteral("list"));
+    DataGridView* grid = table->MainDataGrid();
+    DataGridColumn* number = table->ColumnByTag(QStringLiteral("Number"));
+    const auto firstRows = [&] {
+        std::vector<const PlanElement*> first;
+        auto& rows = table->ViewModel()->Elements();
+        for (int i = 0; i < std::min(6, rows.Count()); ++i)
+            first.push_back(rows.at(i)->Element().get());
+        return first;
+    };
+    const auto before = firstRows();
+    bool sorted = false;
+    road("sort",
+         [&] {
+             click(grid->viewport(), grid->headerRect(*number).center().toPoint());
+         },
+         [&] {
+             if (!sorted && number->SortDirection() && firstRows() != before) {
+                 sorted = true;
+                 gridPaints.arm();
+             }
+             return sorted && gridPaints.painted();
+         });
+    picture(listWindow, QStringLiteral("sorted"));
+    {
+        // The rows' texts of the list's columns (the choices as their numbers).
+        std::vector<std::vector<QString>> rows;
+        for (const auto& s : AppServices::Require<IElementRepository>()->GetListOfSensors())
+            rows.push_back({s->ElementType() ? s->ElementType()->Name().value_or(QString()) : QString(),
+                            s->Number().value_or(QString()), s->ProductName().value_or(QString()),
+                            s->AlarmState().value_or(QString()), s->LocationInRoom().value_or(QString()),
+                            QString::number(int(s->PositionInRoom())), QString::number(int(s->ConnectedByWiringTyp())),
+                            s->SpecialVerificationProperties().value_or(QString()), QString(), QString(),
+                            QString::number(int(s->DetectorType())), QString::number(int(s->ConnectedBy()))});
+        Peer peer;
+        QStringList headers;
+        for (int c = 0; c < grid->grid().Columns().Count(); ++c)
+            headers << grid->grid().Columns().Item(c)->Header();
+        QTableView view;
+        QSortFilterProxyModel proxy;
+        road("list_peer",
+             [&] {
+                 peer.model = std::make_unique<TextTable>(rows, headers);
+                 proxy.setSourceModel(peer.model.get());
+                 showPeer(view, &proxy, listWindow->size(), peer.paints);
+             },
+             [&] { return peer.paints.painted(); });
+        road("sort_peer",
+             [&] {
+                 peer.paints.arm();
+                 proxy.sort(1);
+             },
+             [&] { return peer.paints.painted(); });
+    }
+    listWindow->close();
+    spinFor(300);
+
+    // The list import reading the wide file, until every column has its card and the page has painted.
+    program.menu("ImportLists");
+    ImportPage* importPage = nullptr;
+    spinUntil([&] { return (importPage = shownWidget<ImportPage>()) != nullptr; }, "the import window");
+    tick(importPage->SensorsToggle());
+    spinFor(200);
+    PaintWatch cardPaints;
+    road("import", [&] { fireAndForget(importPage->ImportFile(list)); },
+         [&] {
+             QFrame* last = importPage->Card(kImportColumns - 1);
+             if (!last)
+                 return false;
+             if (!cardPaints.watching(last->parentWidget())) {
+                 cardPaints.watch(last->parentWidget());
+                 last->parentWidget()->update();
+                 return false;
+             }
+             return cardPaints.painted();
+         });
+    QWidget* importWindow = importPage->window();
+    picture(importWindow, QStringLiteral("import"));
+    {
+        Peer peer;
+        QTableView view;
+        road("import_peer",
+             [&] {
+                 QFile file(list);
+                 if (!file.open(QIODevice::ReadOnly))
+                     throw std::runtime_error("the peer cannot read the list");
+                 const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+                 std::vector<std::vector<QString>> rows;
+                 for (qsizetype i = 1; i < lines.size(); ++i) {
+                     const QStringList fields = lines[i].split(u';');
+                     rows.emplace_back(fields.begin(), fields.end());
+                 }
+                 peer.model = std::make_unique<TextTable>(std::move(rows), lines.front().split(u';'));
+                 showPeer(view, peer.model.get(), importWindow->size(), peer.paints);
+             },
+             [&] { return peer.paints.painted(); });
+    }
+    importWindow->close();
+    spinFor(300);
+
+    // 2 000 comments from an exchange file: the preview first, then the import until its success message.
+    std::vector<qint64> elementIds;
+    for (const auto& e : AppServices::Require<IElementRepository>()->GetList())
+        if (e->PlanElementId())
+            elementIds.push_back(*e->PlanElementId());
+    const QString projectId = AppServices::Require<IProjectRepository>()->Project()->ProjectID().toString();
+    const QString comments = writeCommentsFile(folder + QStringLiteral("/Baustelle.vanrik-comments"), projectId, elementIds);
+    program.menu("ImportComments");
+    ImportCommentsPage* commentsPage = nullptr;
+    spinUntil([&] { return (commentsPage = shownWidget<ImportCommentsPage>()) != nullptr; }, "the comments import");
+    program.pickers->answers.push_back(comments);
+    road("comments_preview", [&] { click(commentsPage->ChooseFileButton()); },
+         [&] { return commentsPage->ShowPreview() && commentsPage->ImportButton()->isEnabled(); });
+    picture(program.window(), QStringLiteral("comments-preview"));
+    const std::size_t boxes = program.shell.boxes->boxes.size();
+    road("comments", [&] { click(commentsPage->ImportButton()); },
+         [&] { return program.shell.boxes->boxes.size() > boxes; });
+    if (program.shell.boxes->boxes.back().title != qtTrId("ImportCommentsPage_ImportSuccessTitle"))
+        throw std::runtime_error("the comments import failed: " + program.shell.boxes->boxes.back().message.toStdString());
+    road("comments_peer", [&] { bareCommentInserts(peerCopy, elementIds); }, [] { return true; });
+    return 0;
+}
+
+// ---- the inspection plan's preview ----
+
+// 600 sensors and 600 actuators on one floor; every sensor drives a tenth of the actuators and has an alarm state
+// of its own, so the plan has a scenario (a sheet) per sensor.
+QString makeInspectionPlanProject(const QString& path)
+{
+    ProjectHost host(LogLevel::Warning);
+    auto scope = host.root->CreateScope();
+    if (!(openProject(*scope, path, true, PreferredIcons::International) == DirectlyOpenProjectResult::Opened()))
+        throw std::runtime_error("the plan's project did not open");
+    auto floor = get<IFloorRepository>(*scope)->AllFloors().first();
+    auto types = get<IElementTypeRepository>(*scope);
+    auto create = get<ICreateElementService>(*scope);
+    const auto sensorType = types->Sensortypes().toVector().front();
+    std::shared_ptr<Actortype> actorType;
+    const auto automatic = types->GetAutomaticConnections(sensorType);
+    for (const auto& t : types->Actortypes().toVector())
+        if (!actorType && !automatic.contains(t))
+            actorType = t;
+    const auto at = [](int i) { return QVector2D(float(i % 40) * 25 + 10, float(i / 40) * 25 + 10); };
+    std::vector<std::shared_ptr<Actor>> actuators;
+    for (int i = 0; i < kPlanActuators; ++i) {
+        auto a = std::dynamic_pointer_cast<Actor>(
+            runSync(create->AddNumberedElement(at(i), actorType, floor, QString::number(i + 1))));
+        a->setAlarmState(QStringLiteral("zu"));
+        actuators.push_back(a);
+    }
+    auto written = get<IElementDatabaseService>(*scope);
+    std::vector<std::shared_ptr<Sensor>> sensors;
+    for (int i = 0; i < kPlanSensors; ++i) {
+        auto s = std::dynamic_pointer_cast<Sensor>(
+            runSync(create->AddNumberedElement(at(kPlanActuators + i), sensorType, floor, QString::number(i + 1))));
+        s->setAlarmState(QStringLiteral("Alarm %1").arg(i + 1));
+        sensors.push_back(s);
+    }
+    // The connections as one unit: one by one they take minutes.
+    written->setWriteThroughSuspended(true);
+    for (int i = 0; i < kPlanSensors; ++i) {
+        std::vector<std::shared_ptr<Actor>> connected;
+        for (int j = 0; j < kPlanActuators; ++j)
+            if ((i * 7 + j * 13) % 10 == 0)
+                connected.push_back(actuators[std::size_t(j)]);
+        sensors[std::size_t(i)]->AddRelatedActuators(connected);
+    }
+    spinFor(50);
+    written->setWriteThroughSuspended(false);
+    runSync(written->WriteConnectionsAsOneUnit(sensors));
+    spinFor(50);
+    ProjectServices::CloseProject(*scope);
+    return path;
+}
+
+// The page asked for holds its first sheet, laid out, and has made a frame since (two animation frames later). A
+// page the engine counts as hidden (offscreen it often does) makes no frames: there the laid-out sheet is the last
+// step of the road.
+class SheetShown
+{
+public:
+    explicit SheetShown(QWebEnginePage* page) : m_page(page) {}
+    bool operator()(const QUrl& address)
+    {
+        // The engine drops the answer of a script that runs while the page changes: a question without an answer
+        // for 200 ms is asked again, and only the latest one's answer counts.
+        if (!m_asked.isValid() || m_asked.elapsed() > 200) {
+            m_asked.start();
+            const int question = ++m_question;
+            const QString script = m_stage == 0
+                ? QStringLiteral("(function() { var sheet = document.querySelector('#grid .vk-slot .vk-sheet');"
+                                 " if (location.href !== '%1' || !sheet || sheet.offsetHeight === 0) return 0;"
+                                 " if (document.visibilityState !== 'visible') return 2;"
+                                 " window.vkFramed = false; requestAnimationFrame(function() {"
+                                 " requestAnimationFrame(function() { window.vkFramed = true; }); }); return 1; })()")
+                      .arg(address.toString(QUrl::FullyEncoded))
+                : QStringLiteral("window.vkFramed === true ? 2 : (window.vkFramed === false ? 1 : 0)");
+            m_page->runJavaScript(script, [this, question](const QVariant& value) {
+                if (question != m_question)
+                    return;
+                m_stage = value.toInt();
+                m_asked.invalidate();
+            });
+        }
+        return m_stage == 2;
+    }
+    int stage() const { return m_stage; }
+
+private:
+    QWebEnginePage* m_page;
+    QElapsedTimer m_asked;
+    int m_question = 0;
+    int m_stage = 0;
+};
+
+int previewWalk(const QString& source)
+{
+    // Never torn down: the walk ends the process when it is done.
+    Program& program = *new Program;
+    const QString path = program.shell.xdg.file(QStringLiteral("Prüfplan 600.vanrik"));
+    if (!QFile::copy(source, path))
+        throw std::runtime_error("the project was not copied");
+    program.open(path, false);
+    spinUntil([&] { return program.projectShown(); }, "the project");
+    program.menu("Export");
+    ExportPage* page = nullptr;
+    VanrikPreviewWebView* preview = nullptr;
+    // The export window with the preview of what it shows first.
+    spinUntil(
+        [&] {
+            AuxWindow* window = Program::windowOfKind(WindowKind::Export);
+            auto* nav = window ? qobject_cast<ExportNavigation*>(window->ContentFrame()->Content()) : nullptr;
+            page = nav ? qobject_cast<ExportPage*>(nav->ContentFrame()->Content()) : nullptr;
+            preview = page ? dynamic_cast<VanrikPreviewWebView*>(page->Preview()) : nullptr;
+            return preview && preview->DomLoaded() && !page->ViewModel()->IsLoading()
+                && page->ViewModel()->PreviewTableDimensionsKnown();
+        },
+        "the export window's first preview");
+    spinFor(500);
+    auto* choice = page->findChild<QRadioButton*>(QStringLiteral("InspectionPlanChoice"));
+    if (!choice)
+        throw std::runtime_error("no inspection plan choice");
+    SheetShown shown(preview->View()->page());
+    const QUrl before = preview->View()->url();
+    g_waitState = [&] {
+        return "\n  type " + std::to_string(int(page->ViewModel()->SelectedExportType())) + ", page "
+            + before.toString().toStdString() + " -> " + preview->View()->url().toString().toStdString() + ", loaded "
+            + std::to_string(int(preview->DomLoaded())) + ", sheet stage " + std::to_string(shown.stage());
+    };
+    road("preview", [&] { tick(choice); },
+         [&] {
+             // The sheets of the page before the choice do not count.
+             const QUrl address = preview->View()->url();
+             return page->ViewModel()->SelectedExportType() == ExportType::Pruefplan && address != before
+                 && preview->DomLoaded() && shown(address);
+         },
+         {}, 60000);
+    picture(page->window(), QStringLiteral("preview"));
+    {
+        // The scenario index's rows: a row per sensor with its alarm state and how many actuators it drives.
+        std::vector<std::vector<QString>> rows;
+        for (const auto& s : AppServices::Require<IElementRepository>()->GetListOfSensors())
+            rows.push_back({s->Number().value_or(QString()), s->AlarmState().value_or(QString()),
+                            s->ElementType() ? s->ElementType()->Name().value_or(QString()) : QString(),
+                            QString::number(s->RelatedElements().Count())});
+        Peer peer;
+        QTableView view;
+        road("preview_peer",
+             [&] {
+                 peer.model = std::make_unique<TextTable>(
+                     std::move(rows), QStringList{u"Nummer"_qs, u"Alarmzustand"_qs, u"Typ"_qs, u"Ansteuerungen"_qs});
+                 showPeer(view, peer.model.get(), page->window()->size(), peer.paints);
+             },
+             [&] { return peer.paints.painted(); });
+    }
+    return 0;
+}
+
+// ---- the generator from its page ----
+
+int generatorWalk(const QString& folder)
+{
+    // Never torn down: the walk ends the process when it is done.
+    Program& program = *new Program;
+    program.open(program.shell.xdg.file(QStringLiteral("Testdaten.vanrik")), true);
+    spinUntil([&] { return program.projectShown(); }, "the new project");
+    spinFor(500);
+    program.menu("TestDataGenerator");
+    TestDataGenerator* page = nullptr;
+    spinUntil(
+        [&] {
+            AuxWindow* window = Program::windowOfKind(WindowKind::TestDataGenerator);
+            page = window ? qobject_cast<TestDataGenerator*>(window->ContentFrame()->Content()) : nullptr;
+            return page && page->isVisible();
+        },
+        "the generator's window");
+    tick(page->SensorPlacement());
+    tick(page->ActuatorPlacement());
+    page->SensorCountSlider()->setValue(bench::TestDataGeneratorRun::kPerKind);
+    page->ActuatorCountSlider()->setValue(bench::TestDataGeneratorRun::kPerKind);
+    spinFor(200);
+    const int perKind = bench::TestDataGeneratorRun::kPerKind;
+    road("generator", [&] { click(page->GenerateButton()); },
+         [&] {
+             return page->SensorList()->count() == perKind && page->ActuatorList()->count() == perKind
+                 && page->OverlayHost()->findChildren<ModalPopupWindow*>(Qt::FindDirectChildrenOnly).isEmpty();
+         });
+    picture(page->window(), QStringLiteral("generator"));
+    report("generated", double(AppServices::Require<IElementRepository>()->GetList().size()));
+    {
+        // Its benchmark's run: the view model alone on a new project file.
+        bench::TestDataGeneratorRun run(folder + QStringLiteral("/alone.vanrik"));
+        bool done = false;
+        road("generator_peer",
+             [&] {
+                 fireAndForget([](bench::TestDataGeneratorRun* r, bool* finished) -> QCoro::Task<void> {
+                     co_await r->makeElements();
+                     *finished = true;
+                 }(&run, &done));
+             },
+             [&] { return done; });
+    }
+    return 0;
+}
+
+// ---- the parent: the projects, the walks and the rows ----
+
+const QString& inspectionPlanProject()
+{
+    static QTemporaryDir folder;
+    static const QString path = makeInspectionPlanProject(folder.filePath(QStringLiteral("plan.vanrik")));
+    return path;
+}
+
+// Runs this binary as a child for one walk; its figures, or an error.
+Figures runWalk(const char* kind, const QString& source, std::string& error)
+{
+    QTemporaryDir folder;
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The child's temporary files, its program folders and the browser's profile go with the walk's folder: a walk
+    // ends without tearing down, and what it leaves (the browser's locks) must not reach the next one.
+    environment.insert(QStringLiteral("TMPDIR"), folder.path());
+    for (const char* kind : {"CACHE", "CONFIG", "DATA"}) {
+        const QString name = QString::fromLatin1(kind).toLower();
+        QDir(folder.path()).mkpath(name);
+        environment.insert(QStringLiteral("XDG_%1_HOME").arg(QString::fromLatin1(kind)), folder.filePath(name));
+    }
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--walk"), QString::fromLatin1(kind), source, folder.path()});
+    if (!child.waitForFinished(3 * 3600 * 1000)) {
+        child.kill();
+        child.waitForFinished();
+        error = std::string("the walk ") + kind + " did not end";
+        return {};
+    }
+    Figures figures;
+    for (const QByteArray& line : child.readAllStandardOutput().split('\n'))
+        if (const qsizetype eq = line.indexOf('='); eq > 0)
+            figures[line.left(eq).toStdString()] = line.mid(eq + 1).toDouble();
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+        // The walk's own words, not the browser's start-up chatter.
+        const QByteArray errors = child.readAllStandardError();
+        const qsizetype own = errors.lastIndexOf("the walk failed: ");
+        error = std::string("the walk ") + kind + " failed: "
+            + (own >= 0 ? errors.mid(own + 17) : errors.right(600)).trimmed().toStdString();
+    }
+    return figures;
+}
+
+QString walkSource(const std::string& kind)
+{
+    if (kind == "project")
+        return Generator::Get(Generator::Plans::Rasters).path;
+    if (kind == "preview")
+        return inspectionPlanProject();
+    return QStringLiteral("-");
+}
+
+// The figures of the walk of the kind with the index: each benchmark's n-th repetition reads the n-th walk, so a
+// walk serves every road of its kind once.
+const Figures* walk(const std::string& kind, int index, std::string& error)
+{
+    static std::map<std::string, std::vector<std::pair<Figures, std::string>>> walks;
+    auto& done = walks[kind];
+    while (int(done.size()) <= index) {
+        std::string failed;
+        Figures figures = runWalk(kind.c_str(), walkSource(kind), failed);
+        done.emplace_back(std::move(figures), failed);
+    }
+    error = done[std::size_t(index)].second;
+    return error.empty() ? &done[std::size_t(index)].first : nullptr;
+}
+
+// One road's figures as a row: its time, CPU, stall and (for the program's roads) peak memory.
+void publish(benchmark::State& state, const std::string& kind, const std::string& roadName, const char* peer = nullptr,
+             const char* moreRows = "")
+{
+    static std::map<std::string, int> calls;
+    const int index = calls[kind + '/' + roadName]++;
+    for (auto _ : state) {
+        std::string error;
+        const Figures* figures = walk(kind, index, error);
+        if (!figures) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        const auto value = [&](const std::string& suffix) {
+            const auto it = figures->find(roadName + suffix);
+            return it == figures->end() ? -1.0 : it->second;
+        };
+        if (value("_ms") < 0) {
+            state.SkipWithError(("no figures for " + roadName).c_str());
+            break;
+        }
+        state.SetIterationTime(value("_ms") / 1e3);
+        state.counters["cpu_ms"] = value("_cpu_ms");
+        state.counters["stall_ms"] = value("_stall_ms");
+        if (peer)
+            state.counters["peak_MiB"] = value("_peak_MiB");
+        for (const auto& [key, number] : *figures)
+            if (key.rfind(roadName + '_', 0) == 0 && key.size() > roadName.size() + 1
+                && key.find("peer") == std::string::npos) {
+                const std::string rest = key.substr(roadName.size() + 1);
+                if (rest != "ms" && rest != "cpu_ms" && rest != "stall_ms" && rest != "peak_MiB")
+                    state.counters[rest] = number;
+            }
+    }
+    if (peer)
+        state.SetLabel(std::string("peer=") + peer + ";rows=stall_ms:stall_ms" + moreRows);
+}
+
+#define UI_ROAD(name, kind, roadName, peerName, moreRows)                                                            \
+    void name(benchmark::State& state) { publish(state, kind, roadName, #peerName, moreRows); }                      \
+    void peerName(benchmark::State& state) { publish(state, kind, roadName "_peer"); }
+
+UI_ROAD(BM_OpenTheProjectToItsFirstFrame, "project", "open", BM_TableViewOfTheElementsFromBareSqlite, ",rested_ms")
+UI_ROAD(BM_ExpandTheWarnings, "project", "expand", BM_ListViewShowsTheFindings, "")
+UI_ROAD(BM_ClickAnElementWithTheWarningsShown, "project", "click", BM_ListViewSelectsItsFindings, "")
+UI_ROAD(BM_EscapeWithTheWarningsShown, "project", "escape", BM_ListViewClearsTheSelection, "")
+UI_ROAD(BM_ListWindowToItsFirstRows, "project", "list", BM_TableViewOfTheSensorRows, "")
+UI_ROAD(BM_ListWindowSortsByNumber, "project", "sort", BM_ProxySortsTheSensorRows, "")
+UI_ROAD(BM_ImportPageReads500Columns, "project", "import", BM_TableViewOf500Columns, "")
+UI_ROAD(BM_ImportTwoThousandComments, "project", "comments", BM_BareSqliteInsertsTheComments, ",preview_ms")
+UI_ROAD(BM_InspectionPlanPreviewToItsFirstSheet, "preview", "preview", BM_TableViewOfTheScenarioRows, "")
+UI_ROAD(BM_GeneratorFromItsPage, "generator", "generator", BM_GeneratorViewModelAlone, "")
+
+} // namespace
+
+#define UI_ROAD_BENCHMARKS(name, peerName)                                                                           \
+    BENCHMARK(name)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);                                  \
+    BENCHMARK(peerName)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)
+
+UI_ROAD_BENCHMARKS(BM_OpenTheProjectToItsFirstFrame, BM_TableViewOfTheElementsFromBareSqlite);
+UI_ROAD_BENCHMARKS(BM_ExpandTheWarnings, BM_ListViewShowsTheFindings);
+UI_ROAD_BENCHMARKS(BM_ClickAnElementWithTheWarningsShown, BM_ListViewSelectsItsFindings);
+UI_ROAD_BENCHMARKS(BM_EscapeWithTheWarningsShown, BM_ListViewClearsTheSelection);
+UI_ROAD_BENCHMARKS(BM_ListWindowToItsFirstRows, BM_TableViewOfTheSensorRows);
+UI_ROAD_BENCHMARKS(BM_ListWindowSortsByNumber, BM_ProxySortsTheSensorRows);
+UI_ROAD_BENCHMARKS(BM_ImportPageReads500Columns, BM_TableViewOf500Columns);
+UI_ROAD_BENCHMARKS(BM_ImportTwoThousandComments, BM_BareSqliteInsertsTheComments);
+UI_ROAD_BENCHMARKS(BM_InspectionPlanPreviewToItsFirstSheet, BM_TableViewOfTheScenarioRows);
+UI_ROAD_BENCHMARKS(BM_GeneratorFromItsPage, BM_GeneratorViewModelAlone);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The browser's sandbox refuses to run as root (containers, CI).
+    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    VanrikApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("vanrik"));
+    // A new project's catalogue comes from beside the executable; the preview's client from the source tree.
+    const QString config = QCoreApplication::applicationDirPath() + QStringLiteral("/config_default.json");
+    if (!QFile::exists(config))
+        QFile::copy(shippedAssets() + QStringLiteral("/config_default.json"), config);
+    VanrikWebProfile::SetClientFolder(shippedAssets() + QStringLiteral("/webclient"));
+    if (argc == 5 && std::strcmp(argv[1], "--walk") == 0) {
+        const std::string kind = argv[2];
+        const QString source = QString::fromLocal8Bit(argv[3]);
+        const QString folder = QString::fromLocal8Bit(argv[4]);
+        int status = 1;
+        try {
+            status = kind == "project" ? projectWalk(source, folder)
+                : kind == "preview"    ? previewWalk(source)
+                                       : generatorWalk(folder);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "the walk failed: %s\n", e.what());
+        }
+        std::fflush(stdout);
+        std::fflush(stderr);
+        // The program's teardown is no part of the walk, and its folders go with the parent's.
+        std::_Exit(status);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
