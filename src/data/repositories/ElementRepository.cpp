@@ -196,7 +196,9 @@ bool ElementRepository::Contains(const PlanElement* element) const
 
 ElementRepository::Ptr ElementRepository::GetElementById(std::optional<qint64> id) const
 {
-    return ElementWithId(GetList(), id);
+    // Looked up under the lock instead of over a copy: imports ask once per row of a 10,000-element project.
+    std::lock_guard guard(*m_lock);
+    return ElementWithId(m_store->items(), id);
 }
 
 ElementRepository::Ptr ElementRepository::ElementWithId(const std::vector<Ptr>& elements, std::optional<qint64> id)
