@@ -94,6 +94,15 @@ QString floorOrder(IFloorRepository& floors)
     return ids.join(u',');
 }
 
+QByteArray encoded(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
 QByteArray planImage(int serial)
 {
     QImage image(900, 600, QImage::Format_RGB32);
@@ -103,11 +112,7 @@ QByteArray planImage(int serial)
         painter.setPen(QPen(QColor::fromHsv((serial + i) * 13 % 360, 200, 120), 1 + i % 4));
         painter.drawLine((i * 97 + serial) % 900, 0, (i * 53) % 900, 599);
     }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return encoded(image, "PNG");
 }
 
 // A list of three sensors as a planner imports it: they arrive in the drawer. The import is one unit of the file
@@ -439,15 +444,6 @@ QImage sampleImage(int width, int height)
     painter.drawLine(0, 0, width, height);
     painter.fillRect(width / 4, height / 4, width / 4, height / 3, Qt::blue);
     return image;
-}
-
-QByteArray encoded(const QImage& image, const char* format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
 }
 
 int writeSeeds(const QString& corpus)

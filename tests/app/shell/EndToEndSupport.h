@@ -4,6 +4,7 @@
 // the planner sees with every text checked, and the run per interface language.
 
 #include "app/controls/TextFit.h"
+#include "data/model/PlanImages.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -45,11 +46,7 @@ inline QByteArray wallsPlan()
     p.setPen(QPen(QColor(40, 40, 40), 6));
     p.drawLine(760, 60, 760, 940);
     p.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return encodeImage(image);
 }
 
 // Every text of the window readable at its size; its picture as evidence/<name>.png.
