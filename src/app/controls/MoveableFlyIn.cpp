@@ -1,9 +1,9 @@
 #include "app/controls/MoveableFlyIn.h"
 
 #include "app/controls/FlyInStyles.h"
-#include "app/views/Visual.h"
+#include "app/project/Visual.h"
 #include "data/service/IVanrikSelectionService.h"
-#include "data/viewmodel/VisualModel.h"
+#include "data/viewmodel/project/VisualModel.h"
 #include "utility/FireAndForget.h"
 
 #include <QMouseEvent>

@@ -7,7 +7,7 @@
 #include "app/windows/MainWindow.h"
 #include "data/service/IVanrikWebLauncher.h"
 #include "data/settings/OnlineAddresses.h"
-#include "data/viewmodel/UpdaterViewModel.h"
+#include "data/viewmodel/start/UpdaterViewModel.h"
 #include "platform/IPolicySettingsService.h"
 #include "utility/FireAndForget.h"
 #include "utility/WebAddress.h"

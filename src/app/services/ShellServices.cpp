@@ -8,7 +8,7 @@
 #include "app/App.h"
 #include "app/RunningMutex.h"
 #include "app/logging/FileLoggingHelper.h"
-#include "app/views/OverlayHost.h"
+#include "app/navigation/OverlayHost.h"
 #include "app/windows/MainWindow.h"
 #include "utility/QtContext.h"
 #include "app/logging/LoggerFactory.h"

@@ -1,10 +1,10 @@
 #include "app/controls/CustomMenuFlyoutContentItem.h"
-#include "app/controls/InfoFlyout.h"
+#include "app/export/InfoFlyout.h"
 #include "app/controls/MoveableFlyIn.h"
 #include "app/controls/SelectableTemplateSelector.h"
 #include "app/controls/ShrinkPanel.h"
 #include "app/services/OpenProjectFakes.h"
-#include "app/views/Visual.h"
+#include "app/project/Visual.h"
 #include "common/TestSupport.h"
 #include "data/model/Actor.h"
 #include "data/model/Actortype.h"
@@ -14,7 +14,7 @@
 #include "data/model/Sensortype.h"
 #include "data/model/VanrikSystem.h"
 #include "data/model/Zone.h"
-#include "data/viewmodel/VisualModel.h"
+#include "data/viewmodel/project/VisualModel.h"
 
 #include <QLabel>
 #include <QMenu>

@@ -1,6 +1,6 @@
 #include "data/service/BindableKeyValuePair.h"
-#include "app/controls/TooltipPointerCaptureHelper.h"
-#include "app/controls/UIElementExtensions.h"
+#include "app/project/TooltipPointerCaptureHelper.h"
+#include "app/projectproperties/UIElementExtensions.h"
 #include "app/controls/UiHelpers.h"
 #include "app/controls/VanrikElementThemeExtensions.h"
 #include "app/controls/VanrikFontIcon.h"
