@@ -19,7 +19,10 @@
 #include "app/gallery/GalleryServices.h"
 #include "app/lists/ListWindowServices.h"
 #include "app/properties/PropertiesWindowsServices.h"
-#include "app/services/PropertiesAndSettingsServices.h"
+#include "app/services/OnlineServices.h"
+#include "app/projectproperties/ProjectPropertiesServices.h"
+#include "app/settings/SettingsServices.h"
+#include "app/start/StartViewsServices.h"
 #include "app/services/ServiceContainer.h"
 #include "app/services/ShellServices.h"
 #include "app/navigation/FrameExtensions.h"
@@ -99,7 +102,10 @@ App::App(Options options) : m_options(std::move(options))
     ServiceCollection services;
     ShellServices::Register(services);
     ProjectServices::Register(services);
-    PropertiesAndSettingsServices::Register(services);
+    OnlineServices::Register(services);
+    ProjectPropertiesServices::Register(services);
+    SettingsServices::Register(services);
+    StartViewsServices::Register(services);
     FloorEditingServices::Register(services);
     GalleryServices::Register(services);
     ImportServices::Register(services);

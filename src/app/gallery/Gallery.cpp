@@ -1,7 +1,7 @@
 #include "app/gallery/Gallery.h"
 
 #include "app/AppServices.h"
-#include "app/controls/ClipboardExtensions.h"
+#include "app/services/ClipboardExtensions.h"
 #include "app/controls/CollectionListModel.h"
 #include "app/controls/FlowLayout.h"
 #include "app/gallery/ListDetailsView.h"

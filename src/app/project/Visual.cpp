@@ -4,7 +4,7 @@
 #include "app/AppServices.h"
 #include "app/controls/InfoBar.h"
 #include "app/controls/InfoBarExtensions.h"
-#include "app/controls/MoveableFlyIn.h"
+#include "app/project/MoveableFlyIn.h"
 #include "app/controls/VanrikFontIcon.h"
 #include "app/services/CategoryLogger.h"
 #include "app/services/ProjectOpenService.h"

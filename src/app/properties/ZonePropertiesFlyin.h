@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/controls/MoveableFlyIn.h"
+#include "app/project/MoveableFlyIn.h"
 
 #include <memory>
 

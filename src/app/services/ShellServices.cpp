@@ -1,7 +1,5 @@
 #include "app/services/ShellServices.h"
 
-#include "app/controls/CameraButton.h"
-#include "app/controls/ImagePicker.h"
 #include "app/services/ICameraCapture.h"
 #include "app/converters/ImageResourceHelper.h"
 
@@ -40,6 +38,10 @@
 #include "utility/IDelay.h"
 
 namespace vanrik {
+
+// Named only as logger categories.
+class CameraButton;
+class ImagePicker;
 
 void ShellServices::Register(ServiceCollection& s)
 {

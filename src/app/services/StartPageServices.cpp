@@ -1,7 +1,6 @@
 #include "app/services/StartPageServices.h"
 
 #include "app/AppInstanceHelper.h"
-#include "app/controls/UpdaterDetails.h"
 #include "app/services/CategoryLogger.h"
 #include "app/services/ExplorerService.h"
 #include "app/services/FileDialogPickerBackend.h"
@@ -73,7 +72,7 @@ void StartPageServices::Register(ServiceCollection& s)
         d.context = r.Get<IContext>();
         d.launcher = r.Get<IVanrikWebLauncher>();
         d.supportAddress = OnlineAddresses::FromBuild().SupportAddress;
-        d.downloadPage = UpdaterDetails::DownloadPage();
+        d.downloadPage = OnlineAddresses::FromBuild().DownloadPage();
         d.installed = UnpackagedUpdaterService::StaticGetInstalledVersion();
         return std::make_shared<UpdaterViewModel>(d);
     });

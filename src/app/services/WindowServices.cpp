@@ -26,7 +26,7 @@
 #include "data/viewmodel/canvas/IDrawingCanvasSettings.h"
 #include "data/viewmodel/project/MainMenuVM.h"
 #include "data/viewmodel/project/VisualModel.h"
-#include "app/controls/WindowsColorDisplayNameProvider.h"
+#include "app/services/WindowsColorDisplayNameProvider.h"
 #include "data/repositories/ICommentRepository.h"
 #include "data/repositories/IElementRepository.h"
 #include "data/repositories/ITagRepository.h"

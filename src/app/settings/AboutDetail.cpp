@@ -1,7 +1,7 @@
 #include "app/settings/AboutDetail.h"
 
 #include "app/controls/PageLayout.h"
-#include "app/controls/UpdaterDetails.h"
+#include "app/settings/UpdaterDetails.h"
 #include "app/services/InstalledVersion.h"
 #include "app/services/LocalSecretManager.h"
 #include "app/settings/BuildDate.h"

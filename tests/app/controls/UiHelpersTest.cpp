@@ -4,7 +4,7 @@
 #include "app/controls/UiHelpers.h"
 #include "app/controls/VanrikElementThemeExtensions.h"
 #include "app/controls/VanrikFontIcon.h"
-#include "app/controls/WindowsColorDisplayNameProvider.h"
+#include "app/services/WindowsColorDisplayNameProvider.h"
 #include "data/model/WiringTypeExtensions.h"
 
 #include <QFrame>

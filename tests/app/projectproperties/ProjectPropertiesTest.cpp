@@ -1,7 +1,8 @@
 #include "app/AppServices.h"
 #include "app/ProjectScopeSupport.h"
 #include "app/controls/FlagControl.h"
-#include "app/services/PropertiesAndSettingsServices.h"
+#include "app/projectproperties/ProjectPropertiesServices.h"
+#include "app/services/OnlineServices.h"
 #include "app/navigation/Frame.h"
 #include "app/navigation/FrameExtensions.h"
 #include "app/navigation/ModalPopupWindow.h"
@@ -57,7 +58,8 @@ struct PropertiesHost
     ProjectHost host{LogLevel::Debug, [this](ServiceCollection& s) {
                          s.Add<IAppSettings>(ServiceLifetime::Singleton, [a = settings](ServiceResolver&) { return a; });
                          s.Add<IFilePickerBackend>(ServiceLifetime::Singleton, [p = pickers](ServiceResolver&) { return p; });
-                         PropertiesAndSettingsServices::Register(s);
+                         OnlineServices::Register(s);
+                         ProjectPropertiesServices::Register(s);
                          s.Add<IDelay>(ServiceLifetime::Singleton, [d = delay](ServiceResolver&) { return d; });
                          s.Add<IVanrikAnalytics>(ServiceLifetime::Singleton, [a = analytics](ServiceResolver&) { return a; });
                      }};

@@ -1,7 +1,7 @@
 #include "app/AppServices.h"
 #include "app/ProjectScopeSupport.h"
 #include "app/controls/CameraButton.h"
-#include "app/controls/ClipboardExtensions.h"
+#include "app/services/ClipboardExtensions.h"
 #include "app/controls/ImagePicker.h"
 #include "app/controls/PickerTestHost.h"
 #include "app/services/FakeFilePickerBackend.h"

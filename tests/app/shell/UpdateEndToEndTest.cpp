@@ -1,5 +1,5 @@
 #include "app/controls/ProgressRing.h"
-#include "app/controls/UpdaterDetails.h"
+#include "app/settings/UpdaterDetails.h"
 #include "app/controls/VanrikProgressBar.h"
 #include "app/controls/WidgetEvidence.h"
 #include "app/services/UpdaterFixture.h"

@@ -1,4 +1,4 @@
-#include "app/controls/FlyInStyles.h"
+#include "app/project/FlyInStyles.h"
 
 namespace vanrik {
 

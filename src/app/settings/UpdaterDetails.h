@@ -25,9 +25,6 @@ public:
     explicit UpdaterDetails(QWidget* parent = nullptr);
     ~UpdaterDetails() override;
 
-    // The maker website's download page; empty while no website is configured.
-    static QUrl DownloadPage();
-
     QWidget* ChecksDisabledNotice() const { return m_disabledNotice; }
     QWidget* UpdateSection() const { return m_section; }
     QWidget* AvailablePanel() const { return m_availablePanel; }

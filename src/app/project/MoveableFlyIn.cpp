@@ -1,6 +1,6 @@
-#include "app/controls/MoveableFlyIn.h"
+#include "app/project/MoveableFlyIn.h"
 
-#include "app/controls/FlyInStyles.h"
+#include "app/project/FlyInStyles.h"
 #include "app/project/Visual.h"
 #include "data/service/IVanrikSelectionService.h"
 #include "data/viewmodel/project/VisualModel.h"

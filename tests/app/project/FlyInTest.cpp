@@ -1,6 +1,6 @@
 #include "app/controls/CustomMenuFlyoutContentItem.h"
 #include "app/export/InfoFlyout.h"
-#include "app/controls/MoveableFlyIn.h"
+#include "app/project/MoveableFlyIn.h"
 #include "app/controls/SelectableTemplateSelector.h"
 #include "app/controls/ShrinkPanel.h"
 #include "app/services/OpenProjectFakes.h"

@@ -1,4 +1,4 @@
-#include "app/controls/ClipboardExtensions.h"
+#include "app/services/ClipboardExtensions.h"
 
 #include "data/model/PictureDecoder.h"
 #include "utility/Guid.h"

@@ -1,4 +1,4 @@
-#include "app/controls/UpdaterDetails.h"
+#include "app/settings/UpdaterDetails.h"
 
 #include "app/App.h"
 #include "app/AppServices.h"
@@ -10,7 +10,6 @@
 #include "data/viewmodel/start/UpdaterViewModel.h"
 #include "platform/IPolicySettingsService.h"
 #include "utility/FireAndForget.h"
-#include "utility/WebAddress.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -123,11 +122,6 @@ UpdaterDetails::UpdaterDetails(QWidget* parent)
 
 UpdaterDetails::~UpdaterDetails() = default;
 
-QUrl UpdaterDetails::DownloadPage()
-{
-    return WebAddress::Join(OnlineAddresses::FromBuild().Website, QStringLiteral("/link/download"));
-}
-
 void UpdaterDetails::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -195,7 +189,7 @@ void UpdaterDetails::Install()
 
 void UpdaterDetails::OpenDownloadPage()
 {
-    const QUrl url = DownloadPage();
+    const QUrl url = OnlineAddresses::FromBuild().DownloadPage();
     if (url.isEmpty())
         return;
     if (m_launcher)

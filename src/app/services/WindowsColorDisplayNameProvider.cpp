@@ -1,4 +1,4 @@
-#include "app/controls/WindowsColorDisplayNameProvider.h"
+#include "app/services/WindowsColorDisplayNameProvider.h"
 
 #include "data/strings/Resources.h"
 
