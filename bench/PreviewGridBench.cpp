@@ -5,7 +5,7 @@
 // preview of all sheets at once costs).
 #include "api/VanrikApi.h"
 #include "common/TestSupport.h"
-#include "data/viewmodel/ExportPageFixture.h"
+#include "data/viewmodel/export/ExportPageFixture.h"
 
 #include <QGuiApplication>
 #include <QSaveFile>

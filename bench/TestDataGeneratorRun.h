@@ -9,7 +9,7 @@
 #include "data/service/CreateElementService.h"
 #include "data/service/CreateZoneService.h"
 #include "data/service/ProjectModelFixture.h"
-#include "data/viewmodel/TestDataGeneratorVM.h"
+#include "data/viewmodel/devtools/TestDataGeneratorVM.h"
 #include "utility/QtContext.h"
 
 #include <QCoreApplication>

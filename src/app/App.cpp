@@ -5,25 +5,28 @@
 #include "data/service/IDeviceDetailsProvider.h"
 #include "utility/IContext.h"
 #include "app/RunningMutex.h"
-#include "app/documentation/DocumentationServices.h"
+#include "app/devtools/DocumentationServices.h"
 #include "app/logging/FileLoggerProvider.h"
 #include "app/logging/ILoggerProvider.h"
-#include "app/services/AccountServices.h"
+#include "app/account/AccountServices.h"
 #include "app/services/ICrashReportingClient.h"
 #include "app/services/ProjectServices.h"
-#include "app/services/FloorEditingServices.h"
-#include "app/services/ImportServices.h"
-#include "app/services/CommentsServices.h"
-#include "app/services/TestDataServices.h"
-#include "app/services/ExportPagesServices.h"
-#include "app/services/GalleryServices.h"
-#include "app/services/ListWindowServices.h"
-#include "app/services/PropertiesWindowsServices.h"
-#include "app/services/PropertiesAndSettingsServices.h"
+#include "app/floors/FloorEditingServices.h"
+#include "app/import/ImportServices.h"
+#include "app/comments/CommentsServices.h"
+#include "app/devtools/TestDataServices.h"
+#include "app/export/ExportPagesServices.h"
+#include "app/gallery/GalleryServices.h"
+#include "app/lists/ListWindowServices.h"
+#include "app/properties/PropertiesWindowsServices.h"
+#include "app/services/OnlineServices.h"
+#include "app/projectproperties/ProjectPropertiesServices.h"
+#include "app/settings/SettingsServices.h"
+#include "app/start/StartViewsServices.h"
 #include "app/services/ServiceContainer.h"
 #include "app/services/ShellServices.h"
-#include "app/views/FrameExtensions.h"
-#include "app/views/Visual.h"
+#include "app/navigation/FrameExtensions.h"
+#include "app/project/Visual.h"
 #include "app/windows/MainWindow.h"
 #include "app/windows/WindowExtensions.h"
 #include "data/database/ProjectDatabase.h"
@@ -99,7 +102,10 @@ App::App(Options options) : m_options(std::move(options))
     ServiceCollection services;
     ShellServices::Register(services);
     ProjectServices::Register(services);
-    PropertiesAndSettingsServices::Register(services);
+    OnlineServices::Register(services);
+    ProjectPropertiesServices::Register(services);
+    SettingsServices::Register(services);
+    StartViewsServices::Register(services);
     FloorEditingServices::Register(services);
     GalleryServices::Register(services);
     ImportServices::Register(services);

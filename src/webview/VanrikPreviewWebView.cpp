@@ -14,7 +14,7 @@
 #include "data/service/IMessageBoxService.h"
 #include "data/service/IVanrikAnalytics.h"
 #include "data/service/IVanrikSelectionService.h"
-#include "data/viewmodel/MatrixExportPageVM.h"
+#include "data/viewmodel/export/MatrixExportPageVM.h"
 #include "utility/DotNetFormat.h"
 #include "utility/Errors.h"
 #include "utility/FireAndForget.h"

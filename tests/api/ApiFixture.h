@@ -4,7 +4,7 @@
 #include "common/RecordingWebLauncher.h"
 #include "common/TestSupport.h"
 #include "data/service/IFocusService.h"
-#include "data/viewmodel/ExportPageFixture.h"
+#include "data/viewmodel/export/ExportPageFixture.h"
 
 #include <typeinfo>
 

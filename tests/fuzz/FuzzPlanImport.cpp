@@ -3,7 +3,7 @@
 // crash or an error of another kind.
 
 #include "FuzzSupport.h"
-#include "data/viewmodel/FloorSelectorViewModel.h"
+#include "data/viewmodel/floors/FloorSelectorViewModel.h"
 #include "uicomponents/PDFImportService.h"
 
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 #include "data/export/CompleteMatrixExporter.h"
 #include "data/repositories/ModelSnapshot.h"
 #include "data/service/MatrixExportPageVMRegistry.h"
-#include "data/viewmodel/MatrixExportPageVM.h"
+#include "data/viewmodel/export/MatrixExportPageVM.h"
 #include "opendocument/GridHtmlRenderer.h"
 #include "utility/DotNetFormat.h"
 #include "utility/Errors.h"

@@ -2,7 +2,7 @@
 
 #include "api/ExportTypeParameter.h"
 #include "data/service/MatrixExportPageVMRegistry.h"
-#include "data/viewmodel/MatrixExportPageVM.h"
+#include "data/viewmodel/export/MatrixExportPageVM.h"
 #include "utility/Errors.h"
 
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "app/controls/ImagePicker.h"
 
 #include "app/AppServices.h"
-#include "app/controls/ClipboardExtensions.h"
+#include "app/services/ClipboardExtensions.h"
 #include "app/controls/VanrikFontIcon.h"
 #include "app/converters/ImageResourceHelper.h"
 #include "app/services/CategoryLogger.h"

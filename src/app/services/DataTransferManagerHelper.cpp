@@ -1,6 +1,6 @@
 #include "app/services/DataTransferManagerHelper.h"
 
-#include "app/controls/ClipboardExtensions.h"
+#include "app/services/ClipboardExtensions.h"
 
 #include <QImage>
 

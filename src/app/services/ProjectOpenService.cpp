@@ -1,7 +1,7 @@
 #include "app/services/ProjectOpenService.h"
 
 #include "app/services/WriteFailureCause.h"
-#include "app/views/IWindowIdAware.h"
+#include "app/navigation/IWindowIdAware.h"
 #include "data/config/MissingFileError.h"
 #include "data/config/UnauthorizedAccessError.h"
 #include "data/database/ProjectDatabase.h"

@@ -2,7 +2,7 @@
 
 #include "data/service/DirectlyOpenProjectResult.h"
 #include "app/services/IOverlayHost.h"
-#include "data/viewmodel/IVisualModel.h"
+#include "data/viewmodel/project/IVisualModel.h"
 #include "data/service/OpenProjectMessage.h"
 #include "app/services/PhaseDurations.h"
 #include "utility/ProgressReporter.h"

@@ -1,14 +1,12 @@
 #include "app/services/ShellServices.h"
 
-#include "app/controls/CameraButton.h"
-#include "app/controls/ImagePicker.h"
 #include "app/services/ICameraCapture.h"
 #include "app/converters/ImageResourceHelper.h"
 
 #include "app/App.h"
 #include "app/RunningMutex.h"
 #include "app/logging/FileLoggingHelper.h"
-#include "app/views/OverlayHost.h"
+#include "app/navigation/OverlayHost.h"
 #include "app/windows/MainWindow.h"
 #include "utility/QtContext.h"
 #include "app/logging/LoggerFactory.h"
@@ -40,6 +38,10 @@
 #include "utility/IDelay.h"
 
 namespace vanrik {
+
+// Named only as logger categories.
+class CameraButton;
+class ImagePicker;
 
 void ShellServices::Register(ServiceCollection& s)
 {

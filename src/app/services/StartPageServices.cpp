@@ -1,7 +1,6 @@
 #include "app/services/StartPageServices.h"
 
 #include "app/AppInstanceHelper.h"
-#include "app/controls/UpdaterDetails.h"
 #include "app/services/CategoryLogger.h"
 #include "app/services/ExplorerService.h"
 #include "app/services/FileDialogPickerBackend.h"
@@ -15,7 +14,7 @@
 #include "data/service/IHttpService.h"
 #include "data/service/IVanrikWebLauncher.h"
 #include "data/settings/OnlineAddresses.h"
-#include "data/viewmodel/UpdaterViewModel.h"
+#include "data/viewmodel/start/UpdaterViewModel.h"
 #include "platform/IPolicySettingsService.h"
 #include "uicomponents/UnpackagedUpdaterService.h"
 #include "utility/IContext.h"
@@ -27,13 +26,13 @@
 #include "data/service/usernotification/UserNotificationFetcher.h"
 #include "data/service/usernotification/UserNotificationService.h"
 #include "data/settings/IBlobCache.h"
-#include "data/viewmodel/NewsFeedVM.h"
+#include "data/viewmodel/start/NewsFeedVM.h"
 #include "data/service/IMessageBoxService.h"
 #include "data/service/IUserRegion.h"
 #include "data/service/IVanrikAnalytics.h"
 #include "data/service/IVanrikTelemetry.h"
 #include "data/settings/IAppSettings.h"
-#include "data/viewmodel/ProjectViewVM.h"
+#include "data/viewmodel/start/ProjectViewVM.h"
 #include "platform/IStateSaverFactory.h"
 #include "utility/IClock.h"
 
@@ -73,7 +72,7 @@ void StartPageServices::Register(ServiceCollection& s)
         d.context = r.Get<IContext>();
         d.launcher = r.Get<IVanrikWebLauncher>();
         d.supportAddress = OnlineAddresses::FromBuild().SupportAddress;
-        d.downloadPage = UpdaterDetails::DownloadPage();
+        d.downloadPage = OnlineAddresses::FromBuild().DownloadPage();
         d.installed = UnpackagedUpdaterService::StaticGetInstalledVersion();
         return std::make_shared<UpdaterViewModel>(d);
     });

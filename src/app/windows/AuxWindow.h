@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/views/PageType.h"
+#include "app/navigation/PageType.h"
 #include "app/windows/VanrikWindow.h"
 #include "app/windows/WindowConfig.h"
 

@@ -1,8 +1,8 @@
 #include "app/windows/AuxWindowInstanceManager.h"
 
-#include "app/views/ModalPopupWindow.h"
-#include "app/views/OverlayHelper.h"
-#include "app/views/PageRegistry.h"
+#include "app/navigation/ModalPopupWindow.h"
+#include "app/navigation/OverlayHelper.h"
+#include "app/navigation/PageRegistry.h"
 #include "app/windows/WindowConfigurations.h"
 #include "app/windows/WindowExtensions.h"
 #include "data/model/ElementTag.h"

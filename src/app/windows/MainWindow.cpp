@@ -2,18 +2,16 @@
 
 #include "app/AppServices.h"
 #include "app/controls/VanrikProgressBar.h"
-#include "data/viewmodel/UpdaterViewModel.h"
+#include "data/viewmodel/start/UpdaterViewModel.h"
 #include "app/services/ICrashReportingClient.h"
 #include "app/services/InstalledVersion.h"
-#include "app/views/AcceptFirstRunDisclaimer.h"
-#include "app/views/Frame.h"
-#include "app/views/FrameExtensions.h"
-#include "app/views/IWindowAwarePage.h"
-#include "app/views/ModalPopupWindow.h"
-#include "app/views/OverlayHelper.h"
-#include "app/views/Page.h"
-#include "app/views/ProjectView.h"
-#include "app/views/WelcomeView.h"
+#include "app/navigation/Frame.h"
+#include "app/navigation/FrameExtensions.h"
+#include "app/navigation/IWindowAwarePage.h"
+#include "app/navigation/ModalPopupWindow.h"
+#include "app/navigation/OverlayHelper.h"
+#include "app/navigation/Page.h"
+#include "app/navigation/PageRegistry.h"
 #include "app/windows/AppTheme.h"
 #include "data/service/AcceptFirstRunDisclaimerPageParameter.h"
 #include "data/service/IMessageBoxService.h"
@@ -241,8 +239,8 @@ void MainWindow::showFirstRunDisclaimer()
         return;
     }
     m_logger->LogInformation(QStringLiteral("Going to show AcceptFirstRunDisclaimer now."));
-    FrameExtensions::NavigateWithParameter<AcceptFirstRunDisclaimer>(
-        m_contentFrame, AcceptFirstRunDisclaimerPageParameter{[this] { showWelcome(); }}, std::nullopt, slide());
+    showStartPage(QStringLiteral("AcceptFirstRunDisclaimer"),
+                  AcceptFirstRunDisclaimerPageParameter{[this] { showWelcome(); }});
 }
 
 void MainWindow::showWelcome()
@@ -251,8 +249,7 @@ void MainWindow::showWelcome()
     const bool shown = m_settings->Get(QStringLiteral("ShowedWelcomeScreen"), false);
     if (noMail && !shown && !m_settings->LastTimeDisclaimerAccepted()) {
         m_logger->LogInformation(QStringLiteral("WelcomeView requested."));
-        FrameExtensions::NavigateWithParameter<WelcomeView>(
-            m_contentFrame, WelcomeViewPageParameter{[this] { showProjectView(); }}, std::nullopt, slide());
+        showStartPage(QStringLiteral("WelcomeView"), WelcomeViewPageParameter{[this] { showProjectView(); }});
         return;
     }
     m_logger->LogInformation(QStringLiteral("WelcomeView not needed."));
@@ -262,9 +259,18 @@ void MainWindow::showWelcome()
 void MainWindow::showProjectView()
 {
     m_logger->LogInformation(QStringLiteral("Showing ProjectView now."));
-    FrameExtensions::NavigateWithParameter<ProjectView>(
-        m_contentFrame, ProjectViewPageParameter{m_selectedProject, true, m_showCommentsTeaching}, std::nullopt,
-        slide());
+    showStartPage(QStringLiteral("ProjectView"),
+                  ProjectViewPageParameter{m_selectedProject, true, m_showCommentsTeaching});
+}
+
+void MainWindow::showStartPage(const QString& name, std::any parameter)
+{
+    const auto type = PageRegistry::Find(name);
+    if (!type) {
+        m_logger->LogError(QStringLiteral("The start page {Name} is not registered."), {name});
+        return;
+    }
+    FrameExtensions::NavigateWithParameter(m_contentFrame, *type, std::move(parameter), std::nullopt, slide());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

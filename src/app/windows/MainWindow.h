@@ -1,5 +1,7 @@
 #pragma once
 
+#include <any>
+
 #include "app/services/CategoryLogger.h"
 #include "app/windows/TitleBarState.h"
 #include "app/windows/VanrikWindow.h"
@@ -71,6 +73,8 @@ private:
     void showFirstRunDisclaimer();
     void showWelcome();
     void showProjectView();
+    // The start pages are the start feature's; the window reaches them by name through the page registry.
+    void showStartPage(const QString& name, std::any parameter);
     QCoro::Task<void> askBeforeClosing();
 
     std::shared_ptr<CategoryLogger<MainWindow>> m_logger;

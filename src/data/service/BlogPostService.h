@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/service/INewsFeedService.h"
-#include "data/viewmodel/BlogPost.h"
+#include "data/viewmodel/start/BlogPost.h"
 #include "utility/ILogger.h"
 
 #include <memory>

@@ -8,7 +8,7 @@
 #include "data/model/ZoneArea.h"
 #include "data/service/IOpenDudazaWindowService.h"
 #include "data/service/IVanrikSelectionService.h"
-#include "data/viewmodel/VisualModel.h"
+#include "data/viewmodel/project/VisualModel.h"
 #include "utility/Errors.h"
 #include "utility/NotImplementedError.h"
 

@@ -10,7 +10,7 @@
 #include "data/service/IVanrikAnalytics.h"
 #include "data/service/ProjectWriteUnit.h"
 #include "data/strings/Resources.h"
-#include "data/viewmodel/CommentTokenText.h"
+#include "data/viewmodel/comments/CommentTokenText.h"
 #include "platform/IPolicySettingsService.h"
 #include "utility/Guid.h"
 #include "utility/IClock.h"

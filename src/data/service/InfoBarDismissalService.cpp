@@ -4,7 +4,7 @@
 #include "data/repositories/IFloorRepository.h"
 #include "data/repositories/IZoneRepository.h"
 #include "data/service/IVanrikSelectionService.h"
-#include "data/viewmodel/VisualModel.h"
+#include "data/viewmodel/project/VisualModel.h"
 #include "utility/Errors.h"
 #include "utility/IContext.h"
 

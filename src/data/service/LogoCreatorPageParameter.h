@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/viewmodel/LogoCreatorVM.h"
+#include "data/viewmodel/gallery/LogoCreatorVM.h"
 
 #include <memory>
 

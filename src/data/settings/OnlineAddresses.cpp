@@ -1,5 +1,7 @@
 #include "data/settings/OnlineAddresses.h"
 
+#include "utility/WebAddress.h"
+
 #ifndef VANRIK_WEBSITE
 #error "The build defines the online addresses"
 #endif
@@ -14,6 +16,11 @@ const OnlineAddresses& OnlineAddresses::FromBuild()
         QStringLiteral(VANRIK_SUPPORT_ADDRESS),  QStringLiteral(VANRIK_MANIFEST_ADDRESS),
         QStringLiteral(VANRIK_NOTIFICATIONS_ADDRESS), QStringLiteral(VANRIK_UPDATE_PUBLIC_KEY)};
     return addresses;
+}
+
+QUrl OnlineAddresses::DownloadPage() const
+{
+    return WebAddress::Join(Website, QStringLiteral("/link/download"));
 }
 
 } // namespace vanrik

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 namespace vanrik {
 
@@ -16,6 +17,9 @@ struct OnlineAddresses
     QString ManifestAddress;      // the update manifest
     QString NotificationsAddress; // the user notifications
     QString UpdatePublicKey;      // Base64 of the raw Ed25519 key that signs update installers
+
+    // The website's download page; empty while no website is configured.
+    QUrl DownloadPage() const;
 
     // The values this build was made with.
     static const OnlineAddresses& FromBuild();

@@ -1,4 +1,4 @@
-#include "app/controls/ClipboardExtensions.h"
+#include "app/services/ClipboardExtensions.h"
 #include "app/controls/InfoBar.h"
 #include "app/controls/InfoBarExtensions.h"
 #include "common/TestSupport.h"

@@ -2,7 +2,7 @@
 
 #include "app/AppServices.h"
 #include "app/controls/CameraButton.h"
-#include "app/controls/ClipboardExtensions.h"
+#include "app/services/ClipboardExtensions.h"
 #include "app/controls/ImagePicker.h"
 #include "app/converters/ImageResourceHelper.h"
 #include "app/services/CategoryLogger.h"

@@ -1,5 +1,5 @@
 #include "app/controls/PickerTestHost.h"
-#include "app/controls/PrimaryPictureLabel.h"
+#include "app/properties/PrimaryPictureLabel.h"
 #include "app/controls/ShownPictureCache.h"
 #include "common/HeldThreadPool.h"
 #include "common/TestSupport.h"

@@ -1,10 +1,10 @@
 #include "data/service/BindableKeyValuePair.h"
-#include "app/controls/TooltipPointerCaptureHelper.h"
-#include "app/controls/UIElementExtensions.h"
+#include "app/project/TooltipPointerCaptureHelper.h"
+#include "app/projectproperties/UIElementExtensions.h"
 #include "app/controls/UiHelpers.h"
 #include "app/controls/VanrikElementThemeExtensions.h"
 #include "app/controls/VanrikFontIcon.h"
-#include "app/controls/WindowsColorDisplayNameProvider.h"
+#include "app/services/WindowsColorDisplayNameProvider.h"
 #include "data/model/WiringTypeExtensions.h"
 
 #include <QFrame>

@@ -1,4 +1,4 @@
-#include "app/services/AccountServices.h"
+#include "app/account/AccountServices.h"
 #include "app/services/InstallationRegion.h"
 #include "app/services/LocalSecretManager.h"
 #include "app/services/ServiceContainer.h"

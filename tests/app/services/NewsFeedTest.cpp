@@ -1,5 +1,5 @@
 #include "api/routes/ReleaseNotes.h"
-#include "app/controls/NewsFeed.h"
+#include "app/start/NewsFeed.h"
 #include "app/services/INetworkStatusSource.h"
 #include "app/services/OnlineServiceFakes.h"
 #include "common/FakePolicies.h"
@@ -12,7 +12,7 @@
 #include "data/json/api/VanrikJsonContext.h"
 #include "data/settings/BlobCache.h"
 #include "data/settings/UnpackagedAppSettingsEnvironment.h"
-#include "data/viewmodel/NewsFeedVM.h"
+#include "data/viewmodel/start/NewsFeedVM.h"
 #include "utility/ManualClock.h"
 #include "utility/MemoryLogger.h"
 

@@ -1,7 +1,7 @@
 #include "OpenProjectFakes.h"
 
 #include "app/services/ProjectOpenService.h"
-#include "data/viewmodel/VisualModel.h"
+#include "data/viewmodel/project/VisualModel.h"
 #include "data/config/UnauthorizedAccessError.h"
 #include "data/database/ProjectFileTestSupport.h"
 #include "data/database/ElementTypeDatabaseService.h"

@@ -1,7 +1,7 @@
 #include "app/services/OpenProjectFakes.h"
 #include "app/services/ProjectOpenService.h"
 #include "app/services/ProjectServices.h"
-#include "data/viewmodel/VisualModel.h"
+#include "data/viewmodel/project/VisualModel.h"
 #include "app/services/ServiceContainer.h"
 #include "app/services/ShellServices.h"
 #include "common/TestSupport.h"
@@ -36,8 +36,8 @@
 #include "data/service/IMessageBoxService.h"
 #include "data/service/IModelInitializationService.h"
 #include "data/service/IProjectInfo.h"
-#include "data/viewmodel/CreateBackupVM.h"
-#include "data/viewmodel/MigrateConfigurationVM.h"
+#include "data/viewmodel/project/CreateBackupVM.h"
+#include "data/viewmodel/gallery/MigrateConfigurationVM.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

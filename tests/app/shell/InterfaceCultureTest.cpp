@@ -1,7 +1,7 @@
 // The program speaks the language of its texts in its formats too: whatever the system's culture, relative times,
 // dates, decimal separators and window titles follow the interface language.
 
-#include "app/controls/DimensionEditor.h"
+#include "app/floors/DimensionEditor.h"
 #include "app/shell/ShellFixture.h"
 #include "app/windows/WindowConfigurations.h"
 #include "utility/DateTimeHumanizer.h"

@@ -6,8 +6,8 @@
 #include "app/OpenProjectHelper.h"
 #include "app/ProjectScopeSupport.h"
 #include "app/shell/ShellFixture.h"
-#include "app/views/Frame.h"
-#include "app/views/Visual.h"
+#include "app/navigation/Frame.h"
+#include "app/project/Visual.h"
 #include "common/LanguageScope.h"
 
 #include <QSignalSpy>

@@ -1,11 +1,11 @@
 #include "app/controls/ProgressRing.h"
-#include "app/controls/UpdaterDetails.h"
+#include "app/settings/UpdaterDetails.h"
 #include "app/controls/VanrikProgressBar.h"
 #include "app/controls/WidgetEvidence.h"
 #include "app/services/UpdaterFixture.h"
 #include "app/shell/ShellFixture.h"
-#include "app/views/ModalPopupWindow.h"
-#include "data/viewmodel/UpdaterViewModel.h"
+#include "app/navigation/ModalPopupWindow.h"
+#include "data/viewmodel/start/UpdaterViewModel.h"
 #include "utility/ProgressReporter.h"
 
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "app/windows/AuxWindowInstanceManager.h"
 
-#include "app/views/Frame.h"
-#include "app/views/ModalPopupWindow.h"
-#include "app/views/TestPages.h"
+#include "app/navigation/Frame.h"
+#include "app/navigation/ModalPopupWindow.h"
+#include "app/navigation/TestPages.h"
 #include "app/windows/WindowTestSupport.h"
 #include "data/service/EditorFixture.h"
 #include "data/service/ElementPropertiesPageParameter.h"

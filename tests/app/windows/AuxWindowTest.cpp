@@ -1,6 +1,6 @@
 #include "app/windows/AuxWindow.h"
 #include "app/windows/WindowConfigurations.h"
-#include "app/views/Frame.h"
+#include "app/navigation/Frame.h"
 #include "app/windows/WindowTestSupport.h"
 #include "data/service/SettingsPageParameter.h"
 #include "utility/MemoryLogger.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/views/IDisposablePage.h"
-#include "app/views/Page.h"
-#include "app/views/PageRegistry.h"
+#include "app/navigation/IDisposablePage.h"
+#include "app/navigation/Page.h"
+#include "app/navigation/PageRegistry.h"
 #include "app/windows/AuxWindow.h"
 #include "platform/IStateSaverFactory.h"
 

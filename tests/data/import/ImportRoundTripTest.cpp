@@ -2,7 +2,7 @@
 #include "data/export/GenerateCSV.h"
 #include "data/import/Importer.h"
 #include "data/service/EditorFixture.h"
-#include "data/viewmodel/ImportViewModel.h"
+#include "data/viewmodel/import/ImportViewModel.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>

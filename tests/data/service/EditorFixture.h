@@ -12,8 +12,8 @@
 #include "data/service/DudazaWindowsInFrames.h"
 #include "data/service/PasteBoardService.h"
 #include "data/service/SelectionService.h"
-#include "data/viewmodel/DrawingCanvasSettings.h"
-#include "data/viewmodel/VisualModel.h"
+#include "data/viewmodel/canvas/DrawingCanvasSettings.h"
+#include "data/viewmodel/project/VisualModel.h"
 #include "common/FakeAppSettings.h"
 #include "common/FakePolicies.h"
 

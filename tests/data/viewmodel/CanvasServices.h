@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/service/EditorFixture.h"
-#include "data/viewmodel/DrawingCanvasVM.h"
+#include "data/viewmodel/canvas/DrawingCanvasVM.h"
 
 namespace vanrik::test {
 

@@ -4,7 +4,7 @@
 #include "data/service/IMessageBoxService.h"
 #include "data/service/IPDFImportService.h"
 #include "data/service/IThumbnailCache.h"
-#include "data/viewmodel/FloorSelectorViewModel.h"
+#include "data/viewmodel/floors/FloorSelectorViewModel.h"
 #include "utility/ManualContext.h"
 
 namespace vanrik::test {

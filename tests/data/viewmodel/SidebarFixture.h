@@ -2,7 +2,7 @@
 
 #include "data/service/EditorFixture.h"
 #include "data/viewmodel/ScriptedMessageBox.h"
-#include "data/viewmodel/SidebarVM.h"
+#include "data/viewmodel/project/SidebarVM.h"
 #include "platform/IStateSaverFactory.h"
 
 #include <QLocale>

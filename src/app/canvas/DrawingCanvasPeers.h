@@ -1,0 +1,39 @@
+#pragma once
+
+#include "data/viewmodel/project/InputStateAboutToChangeEventArgs.h"
+#include "data/viewmodel/project/ViewInputState.h"
+#include "utility/Guid.h"
+
+#include <QCoroTask>
+#include <QVector2D>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace vanrik {
+
+class Floor;
+class ISelectable;
+class PlanElement;
+
+// What the canvas asks of the element and flag painters and of the canvas view model. Left empty, a call does
+// nothing (and a mode change is allowed), so the canvas shows plan and zones on its own.
+struct DrawingCanvasPeers
+{
+    std::function<QCoro::Task<void>()> RepaintElements;
+    std::function<QCoro::Task<void>()> RepaintFlags;
+    std::function<QCoro::Task<void>(std::shared_ptr<PlanElement>)> AdornRelatedElements;
+    std::function<QCoro::Task<void>(std::shared_ptr<ISelectable>, std::shared_ptr<ISelectable>)> UpdateSelectionAdorner;
+    std::function<QCoro::Task<void>(std::shared_ptr<PlanElement>, std::shared_ptr<Floor>)> IncrementalAddElement;
+    std::function<QCoro::Task<void>(std::shared_ptr<PlanElement>, bool)> RemoveElement;
+
+    std::function<QCoro::Task<bool>(ViewInputState, ViewInputState, InputStateAboutToChangeEventArgs&)>
+        StateTransitionIsAllowed;
+    // Old state, new state, the selection; answers whether the elements need a repaint.
+    std::function<QCoro::Task<bool>(ViewInputState, ViewInputState, std::shared_ptr<ISelectable>)> ProcessInputStateChanged;
+    std::function<QCoro::Task<void>(std::shared_ptr<PlanElement>, QVector2D, std::optional<Guid>)> DropElement;
+    std::function<void(QVector2D)> SetContextMenuOpenPosition;
+    std::function<QCoro::Task<void>()> PlaceFlag;
+};
+
+} // namespace vanrik

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/navigation/IWindowAwarePage.h"
+#include "app/navigation/Page.h"
+
+#include <functional>
+
+class QPushButton;
+
+namespace vanrik {
+
+class IAppSettings;
+
+// Shown once at the first start: what the program is for, and the way on.
+class WelcomeView : public Page, public IWindowAwarePage
+{
+    Q_OBJECT
+public:
+    explicit WelcomeView(QWidget* parent = nullptr);
+
+    VanrikWindow* CurrentWindow() const override { return m_window; }
+    void SetCurrentWindow(VanrikWindow* window) override { m_window = window; }
+    QPushButton* ContinueButton() const { return m_continue; }
+
+    void ContinueWithoutSignIn();
+
+protected:
+    void OnNavigatedTo(const NavigationEventArgs& e) override;
+
+private:
+    std::shared_ptr<IAppSettings> m_settings;
+    std::function<void()> m_continuation;
+    VanrikWindow* m_window = nullptr;
+    QPushButton* m_continue;
+};
+
+} // namespace vanrik

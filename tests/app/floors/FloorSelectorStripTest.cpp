@@ -1,0 +1,95 @@
+#include "app/floors/FloorEditingFixture.h"
+
+#include "app/floors/FloorSelector.h"
+#include "app/floors/FloorTile.h"
+#include "app/controls/VanrikDragger.h"
+#include "data/model/Floor.h"
+#include "data/strings/Resources.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace vanrik;
+using namespace vanrik::test;
+
+namespace {
+
+// The strip in a window of its own, as the project page holds it.
+struct Strip
+{
+    QWidget window;
+    FloorSelector* strip;
+
+    Strip()
+    {
+        auto* layout = new QHBoxLayout(&window);
+        strip = new FloorSelector(&window);
+        layout->addWidget(strip);
+        layout->addStretch(1);
+        window.resize(900, 600);
+        window.show();
+        FloorEditingHost::settle();
+    }
+    void resize(int width)
+    {
+        window.resize(width, 600);
+        FloorEditingHost::settle();
+    }
+};
+
+} // namespace
+
+TEST(FloorSelectorStripTest, TurnsCompactInANarrowWindow)
+{
+    FloorEditingHost h;
+    Strip s;
+    EXPECT_FALSE(h.visual()->CompactMode());
+    s.resize(800);
+    EXPECT_TRUE(h.visual()->CompactMode());
+    EXPECT_FALSE(s.strip->FloorTiles().front()->Thumbnail()->isVisibleTo(s.strip));
+    s.resize(850);
+    EXPECT_FALSE(h.visual()->CompactMode());
+}
+
+TEST(FloorSelectorStripTest, TilesSelectAndOpenTheEditingWindow)
+{
+    FloorEditingHost h;
+    runSync(h.vm()->AddFloorAsync());
+    Strip s;
+    EXPECT_FALSE(s.strip->SchemaArea()->isVisibleTo(s.strip));
+    ASSERT_EQ(s.strip->FloorTiles().size(), 2u);
+    FloorTile* second = s.strip->FloorTiles()[1];
+    QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(h.visual()->SelectedFloor(), second->Entry()->Floor());
+    // Only the selected tile shows its edit button.
+    for (FloorTile* tile : s.strip->FloorTiles())
+        EXPECT_EQ(tile->EditButton()->isVisibleTo(tile), tile == second);
+    EXPECT_EQ(second->BorderThickness(), 4);
+    second->EditButton()->click();
+
+    runSync(h.vm()->AddSchemaAsync());
+    FloorEditingHost::settle();
+    EXPECT_TRUE(s.strip->SchemaArea()->isVisibleTo(s.strip));
+    ASSERT_EQ(s.strip->SchemaTiles().size(), 1u);
+    QTest::mouseDClick(s.strip->SchemaTiles()[0], Qt::LeftButton, {}, QPoint(10, 10));
+    FloorEditingHost::settle();
+    EXPECT_EQ(h.windows->opened, (QStringList{"floor", "schema"}));
+}
+
+TEST(FloorSelectorStripTest, DrawerToggleFollowsTheLeftButtonOnly)
+{
+    FloorEditingHost h;
+    Strip s;
+    QWidget* toggle = s.strip->DrawerToggle();
+    QTest::mouseClick(toggle, Qt::RightButton);
+    EXPECT_FALSE(h.visual()->ShowDrawer());
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    EXPECT_TRUE(h.visual()->ShowDrawer());
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    EXPECT_FALSE(h.visual()->ShowDrawer());
+    EXPECT_EQ(s.strip->DrawerCount()->text(), Resources::Text(u"FloorViewModel_Empty"));
+    EXPECT_TRUE(VanrikDragger::GetVanrikCanDrop(s.strip->DropArea()));
+    EXPECT_TRUE(bool(VanrikDragger::GetVanrikDropCommand(s.strip->DropArea())));
+}

@@ -1,0 +1,122 @@
+#include "app/navigation/ModalPopupWindow.h"
+#include "app/navigation/OverlayHelper.h"
+#include "app/navigation/TestPages.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace vanrik;
+using namespace vanrik::test;
+
+namespace {
+
+struct Host
+{
+    QWidget panel;
+    Host()
+    {
+        panel.resize(1000, 700);
+        panel.show();
+    }
+    ~Host() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    QList<ModalPopupWindow*> popups() const { return panel.findChildren<ModalPopupWindow*>(Qt::FindDirectChildrenOnly); }
+};
+
+QToolButton* button(ModalPopupWindow* popup, const char* name)
+{
+    return popup->findChild<QToolButton*>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+TEST(ModalPopupWindowTest, EscapeGoesBackBeforeItCloses)
+{
+    Host host;
+    ModalPopupWindow* popup = OverlayHelper::AddFrameOverlay(&host.panel, PageType::Of<OtherPage>(), {},
+                                                             QStringLiteral("Guide"), false);
+    EXPECT_EQ(popup->geometry(), host.panel.rect());
+    EXPECT_FALSE(popup->IsBackButtonVisible());
+    ASSERT_TRUE(ModalPopupWindow::NavigateWindow<RecordPage>(popup->WindowContent(), {}));
+    EXPECT_TRUE(button(popup, "BackButton")->isVisibleTo(popup));
+
+    QTest::keyClick(popup, Qt::Key_Escape);
+    EXPECT_EQ(host.popups().size(), 1);
+    EXPECT_FALSE(button(popup, "BackButton")->isVisibleTo(popup));
+    QTest::keyClick(popup, Qt::Key_Escape);
+    EXPECT_TRUE(host.popups().isEmpty());
+}
+
+TEST(ModalPopupWindowTest, DisableClosingBlocksEverythingButBack)
+{
+    Host host;
+    ModalPopupWindow* popup = OverlayHelper::AddFrameOverlay(&host.panel, PageType::Of<OtherPage>(), {},
+                                                             QStringLiteral("Busy"), true);
+    EXPECT_FALSE(button(popup, "CloseButton")->isVisibleTo(popup));
+
+    QTest::mouseClick(popup, Qt::LeftButton, {}, QPoint(3, 3)); // the background
+    QTest::keyClick(popup, Qt::Key_Escape);
+    EXPECT_EQ(host.popups().size(), 1);
+
+    ModalPopupWindow::NavigateWindow<RecordPage>(popup, {});
+    QTest::mouseClick(button(popup, "BackButton"), Qt::LeftButton);
+    EXPECT_EQ(qobject_cast<Frame*>(popup->WindowContent())->CurrentSourcePageType().Name, QStringLiteral("OtherPage"));
+
+    popup->SetDisableClosing(false);
+    EXPECT_TRUE(button(popup, "CloseButton")->isVisibleTo(popup));
+    QTest::mouseClick(popup->Box(), Qt::LeftButton, {}, QPoint(50, 50)); // inside the box: stays
+    EXPECT_EQ(host.popups().size(), 1);
+    QTest::mouseClick(popup, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_TRUE(host.popups().isEmpty());
+}
+
+TEST(ModalPopupWindowTest, FixedSizeBoxIncludesTheTitleBar)
+{
+    Host host;
+    auto* content = new QLabel(QStringLiteral("working"));
+    content->setFixedSize(400, 200);
+    ModalPopupWindow* popup = OverlayHelper::AddFixedSizeOverlay(content, &host.panel, QString(), false);
+    EXPECT_EQ(popup->Box()->size(), QSize(400, 230));
+    host.panel.resize(1200, 900);
+    EXPECT_EQ(popup->geometry(), host.panel.rect());
+    EXPECT_EQ(popup->Box()->size(), QSize(400, 230));
+}
+
+TEST(ModalPopupWindowTest, TitleIsClearedOnNavigationAndSetByThePage)
+{
+    Host host;
+    ModalPopupWindow* popup = OverlayHelper::AddFrameOverlay(&host.panel, PageType::Of<OtherPage>(), {},
+                                                             QStringLiteral("First"), false);
+    // The first page did not set a title.
+    EXPECT_TRUE(popup->WindowTitle().isEmpty());
+    ModalPopupWindow::SetTitle(qobject_cast<Frame*>(popup->WindowContent())->Content(), QStringLiteral("First"));
+    EXPECT_EQ(popup->WindowTitle(), QStringLiteral("First"));
+    std::vector<QString> changes;
+    auto c = popup->PropertyChanged.connect([&](const QString& name) { changes.push_back(name); });
+    ModalPopupWindow::NavigateWindow<RecordPage>(popup, {});
+    EXPECT_TRUE(popup->WindowTitle().isEmpty());
+    ModalPopupWindow::SetTitle(qobject_cast<Frame*>(popup->WindowContent())->Content(), QStringLiteral("Second"));
+    EXPECT_EQ(popup->WindowTitle(), QStringLiteral("Second"));
+    EXPECT_NE(std::find(changes.begin(), changes.end(), QStringLiteral("IsBackButtonVisible")), changes.end());
+}
+
+TEST(ModalPopupWindowTest, RemoveAllOverlaysLeavesOtherChildren)
+{
+    Host host;
+    auto* other = new QLabel(&host.panel);
+    OverlayHelper::AddFrameOverlay(&host.panel, PageType::Of<OtherPage>(), {}, QString(), false);
+    OverlayHelper::AddFixedSizeOverlay(new QLabel(QStringLiteral("x")), &host.panel, QString(), true);
+    EXPECT_EQ(host.popups().size(), 2);
+    OverlayHelper::RemoveAllOverlays(&host.panel);
+    EXPECT_TRUE(host.popups().isEmpty());
+    EXPECT_EQ(other->parentWidget(), &host.panel);
+}
+
+TEST(ModalPopupWindowTest, MissingTypeOrContent)
+{
+    Host host;
+    EXPECT_THROW(OverlayHelper::AddFrameOverlay(&host.panel, PageType{}, {}, QString(), false), ArgumentNullError);
+    EXPECT_THROW(OverlayHelper::AddFixedSizeOverlay(nullptr, &host.panel, QString(), false), ArgumentNullError);
+}

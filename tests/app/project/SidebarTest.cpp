@@ -1,0 +1,280 @@
+#include "app/canvas/CanvasFixture.h"
+
+#include "app/controls/FilterSearchbar.h"
+#include "app/controls/VanrikDragger.h"
+#include "app/project/Sidebar.h"
+#include "app/windows/AuxWindowInstanceManager.h"
+#include "app/windows/WindowTestSupport.h"
+#include "data/model/Actortype.h"
+#include "data/model/PlanElement.h"
+#include "data/model/Sensortype.h"
+#include "data/model/VanrikSystem.h"
+#include "data/repositories/IElementRepository.h"
+#include "data/repositories/ITagRepository.h"
+#include "data/service/IProjectInfo.h"
+#include "data/viewmodel/project/DragFromSidebarArgs.h"
+
+#include "data/settings/IAppSettings.h"
+
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace vanrik;
+using namespace vanrik::test;
+
+namespace {
+
+// A sidebar over the canvas fixture's project, with a drop target of its own: a panel that records what it
+// is handed, and a child inside it where the pointer is let go.
+struct SidebarFixture
+{
+    CanvasFixture f;
+    std::shared_ptr<Sensortype> smoke = sensor(QStringLiteral("Rauchmelder Test"));
+    std::shared_ptr<Actortype> door = actuator(QStringLiteral("Tür Test"));
+    std::unique_ptr<Sidebar> sidebar;
+    QWidget target;
+    QWidget* child = new QWidget(&target);
+    std::vector<std::pair<DragFromSidebarArgs, QPoint>> drops;
+    QWidget* under = child;
+
+    SidebarFixture()
+    {
+        sidebar = std::make_unique<Sidebar>(f.scope.get(), f.model);
+        sidebar->resize(300, 700);
+        sidebar->show();
+        target.setGeometry(400, 100, 300, 200);
+        child->setGeometry(40, 30, 50, 50);
+        target.show();
+        VanrikDragger::SetVanrikCanDrop(&target, true);
+        VanrikDragger::SetVanrikDropCommand(&target, [this](const QVariant& item, const QPoint& at) {
+            drops.emplace_back(item.value<DragFromSidebarArgs>(), at);
+        });
+        sidebar->DropTargetAt = [this](const QPoint&) { return under; };
+        f.model->SetTabState(TabState::InsertSensor);
+        settle();
+    }
+
+    std::shared_ptr<Sensortype> sensor(const QString& name)
+    {
+        auto t = std::make_shared<Sensortype>();
+        t->setName(name);
+        t->setAbbreviation(QStringLiteral("RMT"));
+        t->setAddedToProject(true);
+        runSync(f.svc<IElementTypeRepository>()->InsertSensorType(t));
+        return t;
+    }
+    std::shared_ptr<Actortype> actuator(const QString& name)
+    {
+        auto t = std::make_shared<Actortype>();
+        t->setName(name);
+        t->setAddedToProject(true);
+        runSync(f.svc<IElementTypeRepository>()->InsertActorType(t, std::nullopt));
+        return t;
+    }
+
+    // Press on the source, move, and let go over the child; positions in the source's own pixels.
+    void drag(QWidget* source)
+    {
+        const QPoint start(5, 5);
+        QTest::mousePress(source, Qt::LeftButton, {}, start);
+        QMouseEvent move(QEvent::MouseMove, QPointF(start + QPoint(30, 0)), QPointF(source->mapToGlobal(start + QPoint(30, 0))),
+                         Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(source, &move);
+        const QPoint global = child->mapToGlobal(QPoint(5, 6));
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(source->mapFromGlobal(global)), QPointF(global),
+                            Qt::LeftButton, Qt::NoButton, {});
+        QApplication::sendEvent(source, &release);
+    }
+};
+
+} // namespace
+
+TEST(SidebarTest, ADragDeliversTheTypeOrTheFlagAndThePositionRelativeToTheDropTarget)
+{
+    SidebarFixture s;
+    QWidget* item = s.sidebar->TypeItem(s.smoke);
+    ASSERT_TRUE(item);
+    s.drag(item);
+    s.drag(s.sidebar->PlaceFlagButton());
+    ASSERT_EQ(s.drops.size(), 2u);
+    EXPECT_EQ(s.drops[0].first.Kind, DragFromSidebarArgs::kElementType);
+    EXPECT_EQ(s.drops[0].first.ElementTypeId, s.smoke->Identifier());
+    EXPECT_EQ(s.drops[1].first.Kind, DragFromSidebarArgs::kPlanFlag);
+    EXPECT_FALSE(s.drops[1].first.ElementTypeId);
+    for (const auto& [args, at] : s.drops) {
+        EXPECT_EQ(at, QPoint(45, 36));
+        EXPECT_EQ(args.Position, QVector2D(45, 36));
+    }
+    EXPECT_FALSE(s.sidebar->IsDragging());
+}
+
+TEST(SidebarTest, ARightPressStartsNothingAndAReleaseOverNoTargetRestoresTheCursor)
+{
+    SidebarFixture s;
+    QWidget* item = s.sidebar->TypeItem(s.smoke);
+    ASSERT_TRUE(item);
+    QTest::mousePress(item, Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(s.sidebar->IsDragging());
+    QTest::mouseRelease(item, Qt::RightButton, {}, QPoint(5, 5));
+
+    QTest::mousePress(item, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(s.sidebar->IsDragging());
+    EXPECT_EQ(s.sidebar->cursor().shape(), Qt::CrossCursor);
+    ASSERT_TRUE(s.sidebar->DragPreview());
+    EXPECT_TRUE(s.sidebar->DragPreview()->isVisible());
+    s.under = nullptr;
+    QTest::mouseRelease(item, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(s.sidebar->IsDragging());
+    EXPECT_EQ(s.sidebar->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_FALSE(s.sidebar->DragPreview()->isVisible());
+    EXPECT_EQ(item->toolTip(), s.smoke->Name());
+    EXPECT_TRUE(s.drops.empty());
+}
+
+TEST(SidebarTest, OnlyListRelevantTypeChangesAndTheSearchRebuildTheLists)
+{
+    SidebarFixture s;
+    const int sensors = s.sidebar->SensorRebuilds();
+    const int actuators = s.sidebar->ActuatorRebuilds();
+    s.smoke->setName(QStringLiteral("Rauchmelder Neu"));
+    s.smoke->setInfoText(QStringLiteral("Info"));
+    EXPECT_EQ(s.sidebar->SensorRebuilds(), sensors);
+    s.smoke->setHidden(true);
+    EXPECT_EQ(s.sidebar->SensorRebuilds(), sensors + 1);
+    EXPECT_FALSE(s.sidebar->TypeItem(s.smoke));
+    EXPECT_EQ(s.sidebar->ActuatorRebuilds(), actuators);
+
+    s.sidebar->ActuatorSearch()->TextBox()->setText(QStringLiteral("Tür"));
+    QTest::keyClick(s.sidebar->ActuatorSearch()->TextBox(), Qt::Key_T);
+    EXPECT_GT(s.sidebar->ActuatorRebuilds(), actuators);
+    EXPECT_EQ(s.sidebar->SensorRebuilds(), sensors + 1);
+}
+
+TEST(SidebarTest, MenusFollowTheQuilletAndViewerRules)
+{
+    SidebarFixture s;
+    auto system = runSync(s.f.svc<ITagRepository>()->CreateSystem(QStringLiteral("Lüftung"), nullptr));
+    s.f.model->SetTabState(TabState::Systems);
+    settle();
+    QWidget* row = s.sidebar->SystemRow(system);
+    ASSERT_TRUE(row);
+    auto request = [](QWidget* w) {
+        QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(3, 3), w->mapToGlobal(QPoint(3, 3)));
+        QApplication::sendEvent(w, &e);
+        return e.isAccepted();
+    };
+    EXPECT_TRUE(request(row));
+    ASSERT_TRUE(s.sidebar->SystemMenu());
+    s.sidebar->SystemMenu()->close();
+
+    auto info = s.f.svc<ProjectInfo>();
+    info->SetInViewerMode(true);
+    delete s.sidebar->SystemMenu();
+    EXPECT_FALSE(request(row));
+    EXPECT_FALSE(s.sidebar->SystemMenu());
+    info->SetInViewerMode(false);
+
+    s.f.model->SetTabState(TabState::InsertSensor);
+    info->SetInQuilletMode(true);
+    settle();
+    QWidget* item = s.sidebar->TypeItem(s.smoke);
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(request(item));
+    EXPECT_FALSE(s.sidebar->TypeMenu());
+    info->SetInQuilletMode(false);
+    EXPECT_TRUE(request(s.sidebar->TypeItem(s.smoke)));
+    ASSERT_TRUE(s.sidebar->TypeMenu());
+    s.sidebar->TypeMenu()->close();
+}
+
+TEST(SidebarTest, TheFloorButtonNeedsAWideSidebarOrAQuilletProject)
+{
+    SidebarFixture s;
+    struct Case
+    {
+        double width;
+        bool quillet;
+        bool shown;
+    };
+    const Case cases[] = {{223, false, false}, {300, false, false}, {301, false, true}, {223, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.width).arg(c.quillet).toStdString());
+        s.f.model->SetSidebarUserWidth(c.width);
+        s.f.svc<ProjectInfo>()->SetInQuilletMode(c.quillet);
+        EXPECT_EQ(s.sidebar->FloorButton()->isVisibleTo(s.sidebar.get()), c.shown);
+    }
+}
+
+TEST(SidebarTest, ATypeDraggedOntoThePlanIsCreatedAtTheDropPoint)
+{
+    SidebarFixture s;
+    s.under = s.f.viewport();
+    QWidget* item = s.sidebar->TypeItem(s.smoke);
+    ASSERT_TRUE(item);
+    const QPoint start(5, 5);
+    QTest::mousePress(item, Qt::LeftButton, {}, start);
+    const QPoint global = s.f.viewport()->mapToGlobal(QPoint(200, 150));
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(item->mapFromGlobal(global)), QPointF(global), Qt::LeftButton,
+                        Qt::NoButton, {});
+    QApplication::sendEvent(item, &release);
+    ASSERT_TRUE(waitUntil([&] { return s.f.svc<IElementRepository>()->GetList().size() == 1; }));
+    const auto element = s.f.svc<IElementRepository>()->GetList().front();
+    EXPECT_EQ(element->ElementType(), s.smoke);
+    const QVector2D expected = s.f.floor()->ScreenToStorage(QVector2D(200, 150));
+    EXPECT_NEAR(element->GetPosition(s.f.floor().get()).x(), expected.x(), 0.5);
+    EXPECT_NEAR(element->GetPosition(s.f.floor().get()).y(), expected.y(), 0.5);
+}
+
+TEST(SidebarTest, TheDebugSectionShowsBySettingAndItsToggleKeepsAReadOnlyFileInViewerMode)
+{
+    SidebarFixture s;
+    EXPECT_FALSE(s.sidebar->Section(TabState::Debug)->isVisibleTo(s.sidebar.get()));
+    s.f.svc<IAppSettings>()->Set(QStringLiteral("ShowDebugMenu"), true);
+    Sidebar debug(s.f.scope.get(), s.f.model);
+    EXPECT_TRUE(debug.Section(TabState::Debug)->isVisibleTo(&debug));
+
+    auto info = s.f.svc<ProjectInfo>();
+    info->SetFileIsReadOnly(true);
+    info->SetInViewerMode(true);
+    debug.ViewerModeToggle()->setChecked(false);
+    EXPECT_TRUE(info->InViewerMode());
+    EXPECT_TRUE(debug.ViewerModeToggle()->isChecked());
+
+    info->SetFileIsReadOnly(false);
+    debug.ViewerModeToggle()->setChecked(false);
+    EXPECT_FALSE(info->InViewerMode());
+}
+
+// Buttons that open a window are disabled while that window's page is not registered.
+TEST(SidebarTest, ButtonsLeadingToAnUnregisteredPageAreDisabled)
+{
+    const struct
+    {
+        const char* button;
+        WindowKind kind;
+    } cases[] = {
+        {"ExportButton", WindowKind::Export},
+        {"GalleryButton", WindowKind::Gallery},
+        {"FloorEditingButton", WindowKind::FloorEditing},
+        {"DocumentationButton", WindowKind::Documentation},
+        {"SystemSettingsButton", WindowKind::SystemProperties},
+    };
+    for (const bool registered : {false, true}) {
+        ScopedPages pages;
+        for (const auto& c : cases) {
+            const QString page = AuxWindowInstanceManager::StringToType(c.kind);
+            registered ? (void)pages.kind<3>(page) : pages.remove(page);
+        }
+        SidebarFixture s;
+        for (const auto& c : cases) {
+            const auto buttons = s.sidebar->findChildren<QAbstractButton*>(QString::fromLatin1(c.button));
+            ASSERT_FALSE(buttons.isEmpty()) << c.button;
+            for (QAbstractButton* b : buttons)
+                EXPECT_EQ(b->isEnabled(), registered) << c.button;
+        }
+    }
+}

@@ -1,0 +1,224 @@
+#include "app/controls/FilterSearchbar.h"
+#include "app/controls/WidgetEvidence.h"
+#include "app/properties/ConnectView.h"
+#include "app/properties/ElementPropertiesFlyin.h"
+#include "app/properties/ZonePropertiesFlyin.h"
+#include "data/model/Actor.h"
+#include "data/model/Sensor.h"
+#include "data/model/Zone.h"
+#include "data/service/EditorFixture.h"
+#include "data/viewmodel/properties/ConnectListVM.h"
+#include "data/viewmodel/properties/ConnectionVM.h"
+#include "data/viewmodel/properties/PlanElementTypeVM.h"
+#include "data/strings/Resources.h"
+#include "data/viewmodel/ScriptedMessageBox.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace vanrik;
+using namespace vanrik::test;
+
+namespace {
+
+struct Connecting
+{
+    QTemporaryDir dir;
+    Editor editor{dir.filePath(QStringLiteral("p.vanrik"))};
+    QWidget host;
+    ElementPropertiesFlyin* element = nullptr;
+    ZonePropertiesFlyin* zone = nullptr;
+
+    Connecting()
+    {
+        host.resize(700, 500);
+        element = new ElementPropertiesFlyin(editor.visual, &host);
+        zone = new ZonePropertiesFlyin(editor.visual, &host);
+        zone->move(350, 0);
+        host.show();
+        QCoreApplication::processEvents();
+    }
+    void select(const std::shared_ptr<ISelectable>& item)
+    {
+        editor.selection->SetSelectedElement(item);
+        QCoreApplication::processEvents();
+    }
+};
+
+// Ticks an item of the list as a user does: current item, then the space key.
+void tick(QTreeWidget* tree, QTreeWidgetItem* item)
+{
+    tree->setCurrentItem(item);
+    tree->setFocus();
+    QTest::keyClick(tree->viewport(), Qt::Key_Space);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+TEST(ConnectingViewsTest, TheFlyInThatMatchesTheSelectionShows)
+{
+    Connecting f;
+    auto sensor = f.editor.place(f.editor.smoke, QVector2D(10, 10));
+    EXPECT_FALSE(f.element->isVisible());
+    EXPECT_FALSE(f.zone->isVisible());
+    f.select(sensor);
+    EXPECT_TRUE(f.element->isVisible());
+    EXPECT_EQ(f.element->VisualState(), QStringLiteral("Shown"));
+    EXPECT_FALSE(f.zone->isVisible());
+    EXPECT_EQ(f.element->KindLabel()->text(), qtTrId("ElementPropertiesFlyin_Sensor"));
+    auto zone = f.editor.square(QVector2D(200, 200));
+    zone->SetName(QStringLiteral("Lager"));
+    f.select(zone);
+    EXPECT_FALSE(f.element->isVisible());
+    EXPECT_TRUE(f.zone->isVisible());
+    EXPECT_EQ(f.zone->NameBox()->text(), QStringLiteral("Lager"));
+    QTest::keyClicks(f.zone->NameBox(), QStringLiteral(" Nord"));
+    EXPECT_EQ(zone->Name(), QStringLiteral("Lager Nord"));
+    f.select(nullptr);
+    EXPECT_FALSE(f.zone->isVisible());
+}
+
+TEST(ConnectingViewsTest, TypingInTheNumberBoxRenamesTheElementInTheFile)
+{
+    Connecting f;
+    auto sensor = f.editor.place(f.editor.smoke, QVector2D(10, 10));
+    const auto id = sensor->PlanElementId();
+    f.select(sensor);
+    f.element->NumberBox()->selectAll();
+    QTest::keyClicks(f.element->NumberBox(), QStringLiteral("RM 7"));
+    EXPECT_EQ(sensor->Number(), NText(QStringLiteral("RM 7")));
+    // Set by the model, the box follows without writing back.
+    sensor->setNumber(QStringLiteral("RM 8"));
+    EXPECT_EQ(f.element->NumberBox()->text(), QStringLiteral("RM 8"));
+    f.select(nullptr);
+    delete f.element;
+    delete f.zone;
+    f.editor.open(false);
+    EXPECT_EQ(f.editor.model->elements->GetElementById(id)->Number(), NText(QStringLiteral("RM 8")));
+}
+
+TEST(ConnectingViewsTest, TogglesStartTheirModeAndLeaveOtherModesAlone)
+{
+    Connecting f;
+    auto sensor = f.editor.place(f.editor.smoke, QVector2D(10, 10));
+    auto zone = f.editor.square(QVector2D(200, 200));
+    auto& visual = *f.editor.visual;
+    f.select(sensor);
+    QTest::mouseClick(f.element->ConnectToggle(), Qt::LeftButton);
+    EXPECT_EQ(visual.InputState(), ViewInputState::ConnectingElements);
+    EXPECT_TRUE(visual.SidebarHidden());
+    EXPECT_TRUE(f.element->ConnectToggle()->isChecked());
+    // On while connecting changes nothing.
+    f.element->SetConnectingElement(true);
+    EXPECT_EQ(visual.InputState(), ViewInputState::ConnectingElements);
+    QTest::mouseClick(f.element->ConnectToggle(), Qt::LeftButton);
+    EXPECT_EQ(visual.InputState(), ViewInputState::Normal);
+    EXPECT_FALSE(visual.SidebarHidden());
+
+    // Moved elsewhere from 3 to 4: the element toggle unticks and writes nothing.
+    QTest::mouseClick(f.element->ConnectToggle(), Qt::LeftButton);
+    visual.SetInputState(ViewInputState::CombiningZones);
+    EXPECT_FALSE(f.element->ConnectToggle()->isChecked());
+    EXPECT_EQ(visual.InputState(), ViewInputState::CombiningZones);
+    EXPECT_TRUE(visual.SidebarHidden());
+    f.element->SetConnectingElement(false);
+    EXPECT_EQ(visual.InputState(), ViewInputState::CombiningZones);
+    visual.SetSidebarHidden(false);
+
+    // The zone toggle likewise, from 4 to 3.
+    f.select(zone);
+    EXPECT_TRUE(f.zone->CombineToggle()->isChecked());
+    visual.SetInputState(ViewInputState::ConnectingElements);
+    EXPECT_FALSE(f.zone->CombineToggle()->isChecked());
+    EXPECT_EQ(visual.InputState(), ViewInputState::ConnectingElements);
+    f.zone->SetIsCombiningZones(false);
+    EXPECT_EQ(visual.InputState(), ViewInputState::ConnectingElements);
+    QTest::mouseClick(f.zone->CombineToggle(), Qt::LeftButton);
+    EXPECT_EQ(visual.InputState(), ViewInputState::CombiningZones);
+    QTest::mouseClick(f.zone->CombineToggle(), Qt::LeftButton);
+    EXPECT_EQ(visual.InputState(), ViewInputState::Normal);
+}
+
+TEST(ConnectingViewsTest, ViewerModeCollapsesTheEditingControls)
+{
+    Connecting f;
+    auto sensor = f.editor.place(f.editor.smoke, QVector2D(10, 10));
+    auto zone = f.editor.square(QVector2D(200, 200));
+    f.select(sensor);
+    ASSERT_TRUE(f.element->DeleteButton()->isVisible());
+    f.editor.model->projectInfo->SetInViewerMode(true);
+    EXPECT_FALSE(f.element->DeleteButton()->isVisible());
+    EXPECT_FALSE(f.element->ConnectToggle()->isVisible());
+    EXPECT_FALSE(f.element->DrawerButton()->isVisible());
+    EXPECT_TRUE(f.element->PropertiesButton()->isEnabled());
+    f.select(zone);
+    EXPECT_FALSE(f.zone->EditingGrid()->isVisible());
+    EXPECT_FALSE(f.zone->CombineToggle()->isEnabled());
+    EXPECT_TRUE(f.zone->PropertiesButton()->isEnabled());
+    f.editor.model->projectInfo->SetInViewerMode(false);
+    EXPECT_TRUE(f.zone->EditingGrid()->isVisible());
+}
+
+TEST(ConnectingViewsTest, TheListTicksPartnersAndGroupsAndShowsTheModelsState)
+{
+    QTemporaryDir dir;
+    Editor editor{dir.filePath(QStringLiteral("p.vanrik"))};
+    auto boxes = std::make_shared<ScriptedMessageBox>();
+    auto list = std::make_shared<ConnectListVM>(editor.visual, editor.selection, boxes, editor.model->elements,
+                                                editor.model->projectInfo);
+    ConnectView view(list);
+    view.resize(320, 600);
+    view.show();
+    auto sensor = std::dynamic_pointer_cast<Sensor>(editor.place(editor.smoke, QVector2D(10, 10)));
+    runSync(sensor->AddChild(QStringLiteral("Voralarm"), editor.model->elements.get(), editor.create.get()));
+    auto a1 = std::dynamic_pointer_cast<Actor>(editor.place(editor.damper, QVector2D(20, 20)));
+    auto a2 = std::dynamic_pointer_cast<Actor>(editor.place(editor.damper, QVector2D(40, 40)));
+    editor.selection->SetSelectedElement(sensor);
+    EXPECT_FALSE(view.SearchBox()->isEnabled());
+    editor.visual->SetInputState(ViewInputState::ConnectingElements);
+    editor.visual->SetSidebarHidden(true);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(view.SearchBox()->isEnabled());
+    EXPECT_TRUE(view.AlarmStates()->isVisible());
+    EXPECT_EQ(view.AlarmStates()->count(), 2);
+    EXPECT_EQ(view.SearchBox()->PlaceholderText(), Resources::Text(u"ConnectListVM_SearchSinks"));
+
+    // One partner ticked: the group is mixed.
+    const auto& group = list->GroupedPotentialConnections().front();
+    tick(view.Partners(), view.RowItem(group.Rows.front()));
+    EXPECT_TRUE(sensor->IsConnected({group.Rows.front()->ConnectWith()}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.GroupItem(0)->checkState(0), Qt::PartiallyChecked);
+    EXPECT_TRUE(view.DeleteButton()->isEnabled());
+    ASSERT_TRUE(saveEvidence(view, QStringLiteral("connect-view-mixed")));
+
+    // A click on the mixed group box connects all.
+    tick(view.Partners(), view.GroupItem(0));
+    EXPECT_TRUE(sensor->RelatedElements().Contains(a1));
+    EXPECT_TRUE(sensor->RelatedElements().Contains(a2));
+    EXPECT_EQ(view.GroupItem(0)->checkState(0), Qt::Checked);
+
+    // In viewer mode the click writes nothing and the box shows the model again.
+    editor.model->projectInfo->SetInViewerMode(true);
+    tick(view.Partners(), view.GroupItem(0));
+    EXPECT_EQ(sensor->RelatedElements().Count(), 2);
+    EXPECT_EQ(view.GroupItem(0)->checkState(0), Qt::Checked);
+    tick(view.Partners(), view.RowItem(group.Rows.front()));
+    EXPECT_EQ(view.RowItem(group.Rows.front())->checkState(0), Qt::Checked);
+    editor.model->projectInfo->SetInViewerMode(false);
+
+    // The search box filters the list; the close button ends the mode.
+    QTest::keyClicks(view.SearchBox()->TextBox(), QStringLiteral("zzz"));
+    EXPECT_EQ(list->SearchText(), QStringLiteral("zzz"));
+    EXPECT_EQ(view.Partners()->topLevelItemCount(), 0);
+    QTest::mouseClick(view.CloseButton(), Qt::LeftButton);
+    EXPECT_EQ(editor.visual->InputState(), ViewInputState::Normal);
+    EXPECT_FALSE(editor.visual->SidebarHidden());
+}

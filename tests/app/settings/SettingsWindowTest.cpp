@@ -1,0 +1,259 @@
+#include "app/AppServices.h"
+#include "app/controls/ColorPickerButton.h"
+#include "app/services/HttpService.h"
+#include "app/services/OpenProjectFakes.h"
+#include "app/services/ServiceContainer.h"
+#include "app/navigation/Frame.h"
+#include "app/navigation/FrameExtensions.h"
+#include "app/settings/About.h"
+#include "app/settings/AboutDetail.h"
+#include "app/settings/ReleaseNotes.h"
+#include "app/settings/SettingsNavigation.h"
+#include "app/settings/SettingsPage.h"
+#include "app/settings/Support.h"
+#include "common/ProxyEnvironment.h"
+#include "common/TestSupport.h"
+#include "data/model/ColorSchema.h"
+#include "data/service/SettingsPageParameter.h"
+#include "data/settings/AppSettings.h"
+#include "data/settings/UnpackagedAppSettingsEnvironment.h"
+#include "platform/SecretStorage.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace vanrik;
+using namespace vanrik::test;
+
+namespace {
+
+// The settings window's services over a settings file of a temporary user.
+struct SettingsHost
+{
+    TempXdg xdg;
+    std::shared_ptr<AppSettings> settings =
+        std::make_shared<AppSettings>(std::make_shared<SecretStorage>(), std::make_shared<UnpackagedAppSettingsEnvironment>());
+    std::shared_ptr<FakeMessageBox> boxes = std::make_shared<FakeMessageBox>();
+    std::unique_ptr<ServiceContainer> root;
+    IServiceProvider* previous = AppServices::Provider();
+    std::unique_ptr<Frame> frame = std::make_unique<Frame>();
+    QStringList writes; // the keys written, in order
+
+    SettingsHost()
+    {
+        ServiceCollection s;
+        s.Add<IAppSettings>(ServiceLifetime::Singleton, [a = settings](ServiceResolver&) { return a; });
+        s.Add<IMessageBoxService>(ServiceLifetime::Singleton, [b = boxes](ServiceResolver&) { return b; });
+        s.Add<IHttpService>(ServiceLifetime::Singleton, [a = settings](ServiceResolver&) {
+            return std::make_shared<HttpService>(a, std::make_shared<SecretStorage>(), nullptr, nullptr,
+                                                 QStringLiteral("4.0.0.0"));
+        });
+        root = std::make_unique<ServiceContainer>(s);
+        AppServices::SetProvider(root.get());
+        if (auto load = settings->InitializationTask(); load.valid())
+            load.wait();
+        m_writes = settings->PropertyChanged().connect([this](const QString& key) { writes << key; });
+    }
+    ~SettingsHost()
+    {
+        frame.reset();
+        AppServices::SetProvider(previous);
+    }
+    SettingsPage* page()
+    {
+        if (!qobject_cast<SettingsPage*>(frame->Content()))
+            EXPECT_TRUE(FrameExtensions::Navigate<SettingsPage>(frame.get()));
+        return qobject_cast<SettingsPage*>(frame->Content());
+    }
+
+private:
+    ScopedConnection m_writes;
+};
+
+// Answers every request with one fixed status line, as a proxy that wants credentials does.
+struct LoopbackAnswer
+{
+    QTcpServer server;
+    explicit LoopbackAnswer(QByteArray statusLine)
+    {
+        server.listen(QHostAddress::LocalHost);
+        QObject::connect(&server, &QTcpServer::newConnection, &server, [this, statusLine] {
+            QTcpSocket* socket = server.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, statusLine] {
+                socket->readAll();
+                socket->write(statusLine + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                socket->disconnectFromHost();
+            });
+        });
+    }
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort()); }
+};
+
+} // namespace
+
+TEST(SettingsPageTest, TheDefaultExportColourIsNotStored)
+{
+    SettingsHost h;
+    SettingsPage* page = h.page();
+    const VanrikColor blue(0, 0, 255, 255);
+    page->SetExportColorScheme(blue);
+    EXPECT_EQ(h.settings->ExportColorScheme(), std::optional<VanrikColor>(blue));
+    // The reset link stores nothing, the same choice again writes nothing.
+    QTest::mouseClick(qobject_cast<QPushButton*>(page->Control(QStringLiteral("ResetExportColor"))), Qt::LeftButton);
+    EXPECT_EQ(h.settings->ExportColorScheme(), std::nullopt);
+    h.writes.clear();
+    page->SetExportColorScheme(SettingsPage::kDefaultExportColor);
+    page->SetExportColorScheme(SettingsPage::kDefaultExportColor);
+    EXPECT_TRUE(h.writes.isEmpty());
+}
+
+TEST(SettingsPageTest, SwatchesShowTheFamilyWithItsTextColours)
+{
+    SettingsHost h;
+    SettingsPage* page = h.page();
+    page->SetExportColorScheme(VanrikColor(20, 40, 120, 255));
+    const auto family = VanrikColor(20, 40, 120, 255).GenerateColorFamily();
+    EXPECT_EQ(page->ExportColorSchemeSub(), family.System);
+    EXPECT_EQ(page->ExportColorSchemeSub2(), family.SubSystem);
+    const std::pair<const char*, VanrikColor> swatches[] = {{"Swatch", VanrikColor(20, 40, 120, 255)},
+                                                            {"SwatchSub", family.System},
+                                                            {"SwatchSub2", family.SubSystem}};
+    for (const auto& [name, colour] : swatches) {
+        const QString style = page->Control(QLatin1String(name))->styleSheet();
+        const VanrikColor text = colour.IdealTextColor();
+        EXPECT_TRUE(style.contains(QStringLiteral("color: rgba(%1,%2,%3,%4)").arg(text.R).arg(text.G).arg(text.B).arg(text.A)))
+            << name << " " << style.toStdString();
+        EXPECT_TRUE(style.contains(QStringLiteral("background: rgba(%1,%2,%3,").arg(colour.R).arg(colour.G).arg(colour.B)))
+            << name;
+    }
+}
+
+TEST(SettingsPageTest, OwnColourOfNewZones)
+{
+    SettingsHost h;
+    SettingsPage* page = h.page();
+    auto* own = qobject_cast<QCheckBox*>(page->Control(QStringLiteral("UserSetOverrideNewZoneColor")));
+    auto* picker = page->Control(QStringLiteral("NewZoneColorPicker"));
+    EXPECT_FALSE(picker->isEnabled());
+    own->setChecked(true);
+    EXPECT_EQ(h.settings->OverrideNewZoneColor(), std::optional<VanrikColor>(VanrikColor(0xC1, 0xC1, 0xC1, 0xFF)));
+    EXPECT_TRUE(picker->isEnabled());
+    page->SetOverrideNewZoneColor(VanrikColor(0, 0, 0, 255)); // a picker's black is no choice
+    EXPECT_EQ(h.settings->OverrideNewZoneColor(), std::optional<VanrikColor>(VanrikColor(0xC1, 0xC1, 0xC1, 0xFF)));
+    own->setChecked(false);
+    EXPECT_EQ(h.settings->OverrideNewZoneColor(), std::nullopt);
+    EXPECT_FALSE(picker->isEnabled());
+}
+
+TEST(SettingsPageTest, ARetypedPasswordWritesNothingAndTheBoxesFollowTheSwitch)
+{
+    SettingsHost h;
+    h.settings->SetProxyPassword(QStringLiteral("geheim"));
+    SettingsPage* page = h.page();
+    auto* password = qobject_cast<QLineEdit*>(page->Control(QStringLiteral("ProxyPassword")));
+    EXPECT_FALSE(password->isEnabled());
+    qobject_cast<QCheckBox*>(page->Control(QStringLiteral("ProxyServerNeedsAuthentication")))->setChecked(true);
+    EXPECT_TRUE(password->isEnabled());
+    h.writes.clear();
+    page->SetProxyPassword(QStringLiteral("geheimer"));
+    page->SetProxyPassword(QStringLiteral("geheim"));
+    EXPECT_EQ(h.writes.count(QStringLiteral("ProxyPasswordEncrypted")), 2);
+    h.writes.clear();
+    page->SetProxyPassword(QStringLiteral("geheim"));
+    EXPECT_TRUE(h.writes.isEmpty());
+    EXPECT_EQ(h.settings->ProxyPassword(), QStringLiteral("geheim"));
+}
+
+TEST(SettingsPageTest, TheConnectionTestReportsWhatWentWrong)
+{
+    struct Case
+    {
+        const char* name;
+        bool answering; // a proxy that answers 407, else one that is not there
+    };
+    for (const Case& c : {Case{"407", true}, Case{"unreachable", false}}) {
+        SettingsHost h;
+        LoopbackAnswer proxy("HTTP/1.1 407 Proxy Authentication Required");
+        ProxyEnvironment environment(c.answering ? proxy.url() : QStringLiteral("http://127.0.0.1:1"));
+        h.settings->Set(QStringLiteral("ApiEndpoint"), QStringLiteral("http://help.example.invalid"));
+        SettingsPage* page = h.page();
+        runSync(page->TestConnection());
+        ASSERT_EQ(h.boxes->boxes.size(), 1u) << c.name;
+        if (c.answering)
+            EXPECT_EQ(h.boxes->boxes[0].message,
+                      qtTrId("SettingsPage_ConnectionTestFailed") + QStringLiteral("Proxy Authentication Required"));
+        else
+            EXPECT_FALSE(h.boxes->boxes[0].message.isEmpty()) << c.name;
+        EXPECT_FALSE(page->ConnectionTestSuccess()) << c.name;
+        EXPECT_FALSE(page->ConnectionTestLoading()) << c.name;
+        EXPECT_TRUE(page->Control(QStringLiteral("ConnectionTestSuccessMark"))->isHidden()) << c.name;
+        EXPECT_TRUE(page->Control(QStringLiteral("TestConnection"))->isEnabled()) << c.name;
+    }
+}
+
+TEST(SettingsWindowTest, OpensOnTheNamedSubPageAndNeverNavigatesTwice)
+{
+    struct Case
+    {
+        const char* tag;
+        const char* page;
+    };
+    for (const Case& c : {Case{"About", "About"}, Case{"Support", "Support"}, Case{"nope", "SettingsPage"}}) {
+        SettingsHost h;
+        ASSERT_TRUE(FrameExtensions::NavigateWithParameter<SettingsNavigation>(
+            h.frame.get(), SettingsPageParameter{QString::fromLatin1(c.tag)}));
+        auto* window = qobject_cast<SettingsNavigation*>(h.frame->Content());
+        EXPECT_EQ(window->ContentFrame()->CurrentSourcePageType().Name, QString::fromLatin1(c.page)) << c.tag;
+        EXPECT_TRUE(window->BackButton()->isHidden());
+        Page* shown = window->ContentFrame()->Content();
+        EXPECT_TRUE(window->PageAlreadyShowing(SettingsPageParameter{QString::fromLatin1(c.tag)}) ||
+                    QString::fromLatin1(c.tag) == u"nope");
+        window->NavViewNavigate(window->Menu()->currentItem()->data(Qt::UserRole).toString(), NavigationTransition::Default);
+        EXPECT_EQ(window->ContentFrame()->Content(), shown) << c.tag;
+    }
+}
+
+TEST(SettingsWindowTest, ClosingOnTheReleaseNotesEmptiesThem)
+{
+    for (const bool onNotes : {true, false}) {
+        SettingsHost h;
+        ASSERT_TRUE(FrameExtensions::NavigateWithParameter<SettingsNavigation>(
+            h.frame.get(), SettingsPageParameter{onNotes ? QStringLiteral("ReleaseNotes") : QStringLiteral("Support")}));
+        auto* window = qobject_cast<SettingsNavigation*>(h.frame->Content());
+        auto* notes = qobject_cast<ReleaseNotes*>(window->ContentFrame()->Content());
+        EXPECT_EQ(notes != nullptr, onNotes);
+        window->Dispose();
+        if (notes)
+            EXPECT_TRUE(notes->RootPanel()->findChildren<QWidget*>().isEmpty());
+    }
+}
+
+TEST(AboutTest, PagesByTagAndTheLinesOfTheDetails)
+{
+    EXPECT_EQ(About::PageForTag(QStringLiteral("libraries")).Name, QStringLiteral("Libraries"));
+    EXPECT_EQ(About::PageForTag(QStringLiteral("disclaimer")).Name, QStringLiteral("DisclaimerView"));
+    EXPECT_EQ(About::PageForTag(QStringLiteral("firstrundisclaimer")).Name, QStringLiteral("AcceptFirstRunDisclaimer"));
+    EXPECT_EQ(About::PageForTag(QStringLiteral("Libraries")).Name, QStringLiteral("AboutDetail"));
+
+    const std::pair<Version, const char*> versions[] = {
+        {Version(4, 2, 0, 0), "4.2"}, {Version(4, 2, 1, 0), "4.2.1"}, {Version(4, 2, 1, 7), "4.2.1.7"}};
+    for (const auto& [version, text] : versions)
+        EXPECT_EQ(AboutDetail::VersionLine(version), qtTrId("AboutDetail_Version") + QString::fromLatin1(text));
+    // The year of the build, not of today.
+    EXPECT_TRUE(AboutDetail::CopyrightLine(QDate(2019, 5, 4)).contains(QStringLiteral("2019")));
+    EXPECT_TRUE(AboutDetail::ProcessorLine().endsWith(QStringLiteral(" (unpackaged)")));
+    EXPECT_TRUE(AboutDetail::FrameworkLine().startsWith(QStringLiteral("Qt 6.")));
+    EXPECT_TRUE(AboutDetail::RuntimeLine().contains(QStringLiteral("libstdc++")));
+
+    SettingsHost h;
+    ASSERT_TRUE(FrameExtensions::Navigate<About>(h.frame.get()));
+    auto* about = qobject_cast<About*>(h.frame->Content());
+    EXPECT_EQ(about->Menu()->currentRow(), 0);
+    EXPECT_EQ(about->ContentFrame()->CurrentSourcePageType().Name, QStringLiteral("AboutDetail"));
+}
