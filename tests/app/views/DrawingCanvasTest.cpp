@@ -8,6 +8,7 @@
 #include "app/views/PlanElementSymbolLayer.h"
 #include "app/views/PlanTileItem.h"
 #include "data/model/PlanLocation.h"
+#include "data/model/Actor.h"
 #include "data/model/Sensor.h"
 #include "data/repositories/IElementRepository.h"
 #include "data/service/FloorEditingPageParameter.h"
@@ -305,4 +306,35 @@ TEST(DrawingCanvasTest, ElementsAddedInOneRunReachThePlanAsOneBatchWhoseCostIgno
 
     EXPECT_EQ(grown.count(), 0);
     EXPECT_EQ(scene->sceneRect(), planRect);
+}
+
+// An actuator that many sensors trigger (a placement with default connections) changes their connections only:
+// no symbol is laid out or painted again for it.
+TEST(DrawingCanvasTest, ConnectionsOfManySensorsChangingRepaintNoSymbol)
+{
+    CanvasFixture f;
+    runSync(addSensors(&f, grid(QRectF(20, 20, 700, 500), 300)));
+    auto actortype = f.svc<IElementTypeRepository>()->Actortypes().toVector().front();
+    auto actuator = std::dynamic_pointer_cast<Actor>(
+        runSync(f.svc<ICreateElementService>()->AddElement(QVector2D(400, 560), actortype, f.floor())));
+    ASSERT_NE(actuator, nullptr);
+    settle();
+    ASSERT_EQ(f.canvas->ElementRenderer()->Controls().size(), 301u);
+
+    // Whatever its type connects by default goes first.
+    const auto sensors = f.svc<IElementRepository>()->GetListOfSensors();
+    for (const auto& sensor : sensors)
+        sensor->RelatedElements().Clear();
+    settle();
+
+    QSignalSpy changed(f.canvas->Scene(), &QGraphicsScene::changed);
+    for (const auto& sensor : sensors)
+        sensor->AddRelatedElement(actuator);
+    for (const auto& sensor : sensors)
+        ASSERT_TRUE(sensor->RelatedElements().Contains(actuator));
+    settle();
+    int rects = 0;
+    for (const auto& call : changed)
+        rects += int(call.at(0).value<QList<QRectF>>().size());
+    EXPECT_EQ(rects, 0);
 }
