@@ -361,6 +361,10 @@ void DrawingCanvas::useViewModel()
         peers.IncrementalAddElement = [elements](std::shared_ptr<PlanElement> e, std::shared_ptr<Floor> floor) {
             return elements->IncrementalAddElement(std::move(e), std::move(floor));
         };
+        peers.IncrementalAddElements = [elements](std::vector<std::shared_ptr<PlanElement>> e,
+                                                  std::shared_ptr<Floor> floor) {
+            return elements->IncrementalAddElements(std::move(e), std::move(floor));
+        };
         peers.RemoveElement = [elements](std::shared_ptr<PlanElement> e, bool skipRepaint) -> QCoro::Task<void> {
             elements->RemoveElement(e, skipRepaint);
             co_return;
@@ -471,18 +475,18 @@ void DrawingCanvas::wireModel()
                     if (!alive.lock() || !m_model)
                         return;
                     if (change.action == CollectionChangeAction::Add && !change.newItems.empty()) {
-                        for (const auto& element : change.newItems) {
-                            auto floor = m_model->SelectedFloor();
-                            if (isSensorOrActuator(element) && floor && element->IsOnFloor(floor.get())
-                                && m_peers.IncrementalAddElement)
-                                fireAndForget(m_peers.IncrementalAddElement(element, floor));
-                        }
+                        queueAdditions(change.newItems);
                     } else if (change.action == CollectionChangeAction::Remove && !change.oldItems.empty()) {
                         for (const auto& element : change.oldItems) {
+                            // One that never reached the plan leaves nothing to take away.
+                            if (m_pendingAdditions.erase(element.get()) > 0)
+                                continue;
                             if (isSensorOrActuator(element) && m_peers.RemoveElement)
                                 fireAndForget(m_peers.RemoveElement(element, false));
                         }
                     } else {
+                        m_pendingAdditions.clear();
+                        m_pendingOrder.clear();
                         fireAndForget(InvalidateCanvas());
                     }
                 };
@@ -538,6 +542,53 @@ void DrawingCanvas::wireModel()
     }
     c.emplace_back(m_model->PropertyChanged.connect([this](const QString& name) { onModelPropertyChanged(name); }));
     onModelPropertyChanged(QString::fromLatin1(VisualModel::PaperCanvasWidthProperty));
+}
+
+void DrawingCanvas::queueAdditions(const std::vector<std::shared_ptr<PlanElement>>& elements)
+{
+    for (const auto& element : elements) {
+        if (element && isSensorOrActuator(element) && m_pendingAdditions.insert(element.get()).second)
+            m_pendingOrder.push_back(element);
+    }
+    if (m_pendingOrder.empty() || m_additionsQueued)
+        return;
+    // Thousands of elements added in one run (an import, a paste, generated test data) reach the plan once per
+    // turn of the event loop, as one batch and one repaint.
+    m_additionsQueued = true;
+    std::weak_ptr<bool> alive = m_alive;
+    QMetaObject::invokeMethod(this, [this, alive] {
+        if (alive.lock())
+            takeInAdditions();
+    }, Qt::QueuedConnection);
+}
+
+void DrawingCanvas::takeInAdditions()
+{
+    m_additionsQueued = false;
+    std::vector<std::shared_ptr<PlanElement>> batch;
+    batch.reserve(m_pendingOrder.size());
+    const auto floor = m_model ? m_model->SelectedFloor() : nullptr;
+    for (auto& element : m_pendingOrder) {
+        // Removed again meanwhile, or not on the floor shown (any more).
+        if (m_pendingAdditions.count(element.get()) && floor && element->IsOnFloor(floor.get()))
+            batch.push_back(std::move(element));
+    }
+    m_pendingOrder.clear();
+    m_pendingAdditions.clear();
+    ++m_additionBatches;
+    if (batch.empty())
+        return;
+    if (m_peers.IncrementalAddElements) {
+        fireAndForget(m_peers.IncrementalAddElements(std::move(batch), floor));
+    } else if (m_peers.IncrementalAddElement) {
+        for (auto& element : batch)
+            fireAndForget(m_peers.IncrementalAddElement(std::move(element), floor));
+    }
+}
+
+void DrawingCanvas::fitSceneToPlan()
+{
+    m_scene->SetPlanBounds(m_paper->rect() | m_planFrame->rect());
 }
 
 void DrawingCanvas::Unload()
@@ -637,6 +688,7 @@ void DrawingCanvas::onModelPropertyChanged(const QString& name)
     } else if (name == QLatin1String(VisualModel::PaperCanvasWidthProperty)
                || name == QLatin1String(VisualModel::PaperCanvasHeightProperty)) {
         m_paper->setRect(0, 0, m_model->PaperCanvasWidth(), m_model->PaperCanvasHeight());
+        fitSceneToPlan();
         setMinimumSize(0, 0);
     }
 }
@@ -775,6 +827,7 @@ QCoro::Task<void> DrawingCanvas::RepaintImage()
     if (!floor)
         throw InvalidOperationError(QStringLiteral("No floor selected"));
     m_planFrame->setRect(PlanTiles::PlanFrame(floor->PaperSizeMM(), floor->Dimensions()));
+    fitSceneToPlan();
     const qint64 previewMs = phase.restart();
 
     if (m_floors)

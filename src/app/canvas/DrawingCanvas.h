@@ -126,6 +126,8 @@ public:
     QMenu* ContextMenu() const { return m_contextMenu; }
     const QString& DragCaption() const { return m_dragCaption; }
     bool IsLoaded() const { return m_isLoaded; }
+    // How many batches of added elements the canvas has handed to the plan so far.
+    int AdditionBatches() const { return m_additionBatches; }
     // Where the last context menu opened, canvas units.
     QVector2D ContextMenuOpenPosition() const { return m_contextMenuOpenPosition; }
     std::unordered_set<std::shared_ptr<Zone>>& SelectedZones();
@@ -164,6 +166,9 @@ private:
     void wireModel();
     void onModelPropertyChanged(const QString& name);
     void onElementChanged(const std::shared_ptr<class PlanElement>& element, const QString& property);
+    void queueAdditions(const std::vector<std::shared_ptr<class PlanElement>>& elements);
+    void takeInAdditions();
+    void fitSceneToPlan();
     void zoneMousePressed(ZonePolygonItem* polygon, QGraphicsSceneMouseEvent* event);
     void polyMouseUp(ZonePolygonItem* polygon, QGraphicsSceneMouseEvent* event);
     bool isOverFirstAdorner(const QPointF& scenePos) const;
@@ -224,6 +229,11 @@ private:
     QString m_dragCaption;
     QVector2D m_contextMenuOpenPosition;
     std::unordered_set<std::shared_ptr<Zone>> m_selectedZones;
+    // Elements added since the plan last took some in, in the order they came; the set says which are still due.
+    std::vector<std::shared_ptr<class PlanElement>> m_pendingOrder;
+    std::unordered_set<const class PlanElement*> m_pendingAdditions;
+    bool m_additionsQueued = false;
+    int m_additionBatches = 0;
     // Each plan-image repaint takes the next number; one that a newer repaint overtook adds nothing.
     quint64 m_imageGeneration = 0;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace vanrik {
 
@@ -25,6 +26,9 @@ struct DrawingCanvasPeers
     std::function<QCoro::Task<void>(std::shared_ptr<PlanElement>)> AdornRelatedElements;
     std::function<QCoro::Task<void>(std::shared_ptr<ISelectable>, std::shared_ptr<ISelectable>)> UpdateSelectionAdorner;
     std::function<QCoro::Task<void>(std::shared_ptr<PlanElement>, std::shared_ptr<Floor>)> IncrementalAddElement;
+    // Elements added since the last turn of the event loop, in one call; left empty, each goes to the one above.
+    std::function<QCoro::Task<void>(std::vector<std::shared_ptr<PlanElement>>, std::shared_ptr<Floor>)>
+        IncrementalAddElements;
     std::function<QCoro::Task<void>(std::shared_ptr<PlanElement>, bool)> RemoveElement;
 
     std::function<QCoro::Task<bool>(ViewInputState, ViewInputState, InputStateAboutToChangeEventArgs&)>

@@ -114,6 +114,8 @@ PlanElementControl::PlanElementControl(PlanElementServices services, std::shared
     if (m_s.comments)
         ListenToComments(*m_s.comments);
     relayout();
+    placeAdorners();
+    UpdatePosition();
 }
 
 PlanElementControl::~PlanElementControl()
@@ -203,6 +205,10 @@ void PlanElementControl::SetPlanElement(std::shared_ptr<vanrik::PlanElement> val
 
 void PlanElementControl::onElementPropertyChanged(const QString& name)
 {
+    // The symbol shows nothing of its connections; an actuator placed with default connections changes those of
+    // thousands of sensors at once.
+    if (name == QLatin1String(PlanElement::RelatedElementsProperty))
+        return;
     if (name.isEmpty())
         refreshSymbol();
     refreshDetails();
@@ -301,18 +307,21 @@ void PlanElementControl::relayout()
     qreal width = kMinWidth;
     if (m_showLabel && !m_label.isEmpty())
         width = std::max(width, m_labelWidth + 8);
-    // The old place is repainted too when a layer paints the symbol.
-    if (m_layer)
-        m_layer->Invalidate(sceneBoundingRect());
-    if (width != m_width) {
+    const QRectF before = boundingRect();
+    const qreal oldWidth = m_width;
+    m_width = width;
+    const bool resized = boundingRect() != before;
+    m_width = oldWidth;
+    if (resized) {
+        // The old place is repainted too when a layer paints the symbol.
+        if (m_layer)
+            m_layer->Invalidate(sceneBoundingRect());
         prepareGeometryChange();
         m_width = width;
-    } else {
-        prepareGeometryChange();
+        placeAdorners();
+        // The size changed: keep the element's point on the anchor.
+        UpdatePosition();
     }
-    placeAdorners();
-    // The size changed: keep the element's point on the anchor.
-    UpdatePosition();
     repaint();
 }
 

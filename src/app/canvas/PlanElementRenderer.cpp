@@ -161,10 +161,25 @@ QCoro::Task<void> PlanElementRenderer::RepaintElements()
 QCoro::Task<void> PlanElementRenderer::IncrementalAddElement(std::shared_ptr<PlanElement> element,
                                                              std::shared_ptr<Floor> floor)
 {
+    return IncrementalAddElements({std::move(element)}, std::move(floor));
+}
+
+QCoro::Task<void> PlanElementRenderer::IncrementalAddElements(std::vector<std::shared_ptr<PlanElement>> elements,
+                                                              std::shared_ptr<Floor> floor)
+{
     auto locking = m_repaintLock.LockAsync();
     auto lock = co_await locking;
-    if (element && floor && !ControlFor(element))
-        paintElement(element, floor, selectionProbe());
+    if (!floor)
+        co_return;
+    std::optional<std::optional<DrawingCanvasVM::EqualityProbe>> probe;
+    for (const auto& element : elements) {
+        if (!element || ControlFor(element))
+            continue;
+        // Made only when an element needs it: it reads every sensor of the project.
+        if (!probe)
+            probe = selectionProbe();
+        paintElement(element, floor, *probe);
+    }
 }
 
 std::optional<DrawingCanvasVM::EqualityProbe> PlanElementRenderer::selectionProbe() const

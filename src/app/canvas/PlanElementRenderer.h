@@ -53,6 +53,9 @@ public:
 
     QCoro::Task<void> RepaintElements();
     QCoro::Task<void> IncrementalAddElement(std::shared_ptr<PlanElement> element, std::shared_ptr<Floor> floor);
+    // New elements of the floor in one go: the selection's marks are worked out once for all of them.
+    QCoro::Task<void> IncrementalAddElements(std::vector<std::shared_ptr<PlanElement>> elements,
+                                             std::shared_ptr<Floor> floor);
     void RemoveElement(const std::shared_ptr<PlanElement>& element, bool skipRepaint);
     void UpdateSelectionAdorner(const std::shared_ptr<ISelectable>& oldSelection,
                                 const std::shared_ptr<ISelectable>& newSelection);

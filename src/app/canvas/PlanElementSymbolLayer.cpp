@@ -3,6 +3,7 @@
 #include "app/canvas/CanvasLayers.h"
 #include "app/canvas/PlanElementControl.h"
 
+#include <QGraphicsScene>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 
@@ -30,6 +31,7 @@ PlanElementSymbolLayer::~PlanElementSymbolLayer()
 void PlanElementSymbolLayer::Add(PlanElementControl* control)
 {
     m_controls.push_back(control);
+    m_order[control] = {m_nextOrder++, control};
     Invalidate(control->sceneBoundingRect());
 }
 
@@ -39,6 +41,7 @@ void PlanElementSymbolLayer::Remove(PlanElementControl* control)
     if (it == m_controls.end())
         return;
     m_controls.erase(it);
+    m_order.erase(control);
     Invalidate(control->sceneBoundingRect());
 }
 
@@ -50,7 +53,12 @@ void PlanElementSymbolLayer::Invalidate(const QRectF& sceneRect)
         prepareGeometryChange();
         m_bounds |= sceneRect;
     }
-    update(sceneRect);
+    // Straight to the scene: an update of the item itself would be widened to the whole layer once the views
+    // follow the scene's changes, and every symbol of the floor drawn again for one that changed.
+    if (QGraphicsScene* s = scene())
+        s->update(sceneRect);
+    else
+        update(sceneRect);
 }
 
 QRectF PlanElementSymbolLayer::boundingRect() const
@@ -70,8 +78,19 @@ void PlanElementSymbolLayer::paint(QPainter* painter, const QStyleOptionGraphics
     // The scene leaves the painter as the item before left it; symbols are drawn as on a fresh painter.
     const bool antialiased = painter->testRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::Antialiasing, false);
-    for (PlanElementControl* control : m_controls) {
-        if (!control->isVisible() || !control->sceneBoundingRect().intersects(option->exposedRect))
+    std::vector<std::pair<std::uint64_t, PlanElementControl*>> shown;
+    if (QGraphicsScene* s = scene()) {
+        const QRectF area = mapRectToScene(option->exposedRect);
+        for (QGraphicsItem* item : s->items(area, Qt::IntersectsItemBoundingRect, Qt::AscendingOrder)) {
+            const auto it = m_order.find(item);
+            if (it != m_order.end())
+                shown.push_back(it->second);
+        }
+    }
+    m_visited += std::int64_t(shown.size());
+    std::sort(shown.begin(), shown.end());
+    for (const auto& [order, control] : shown) {
+        if (!control->isVisible())
             continue;
         painter->setWorldTransform(control->sceneTransform() * base);
         painter->setOpacity(opacity * control->effectiveOpacity());

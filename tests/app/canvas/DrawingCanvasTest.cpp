@@ -2,8 +2,13 @@
 
 #include "app/canvas/SelectedZoneAdorner.h"
 #include "app/canvas/ZoneLabelAdorner.h"
+#include "app/canvas/NoBindingCanvas.h"
+#include "app/canvas/PlanElementControl.h"
+#include "app/canvas/PlanElementRenderer.h"
+#include "app/canvas/PlanElementSymbolLayer.h"
 #include "app/canvas/PlanTileItem.h"
 #include "data/model/PlanLocation.h"
+#include "data/model/Actor.h"
 #include "data/model/Sensor.h"
 #include "data/repositories/IElementRepository.h"
 #include "data/service/FloorEditingPageParameter.h"
@@ -18,8 +23,10 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace vanrik;
@@ -227,4 +234,107 @@ TEST(DrawingCanvasTest, PressingTheFirstCornerOfATwoCornerZoneAddsACorner)
     f.clickCanvas({100, 100});
     EXPECT_EQ(f.model->InputState(), ViewInputState::Normal);
     EXPECT_EQ(zone->GetFirstZoneArea(f.floor().get())->StoragePoints().size(), 3);
+}
+
+namespace {
+
+// Sensors of the first type at the points, added in one run as a bulk edit does, without a turn of the event loop
+// between them.
+QCoro::Task<void> addSensors(CanvasFixture* f, std::vector<QPointF> points)
+{
+    auto type = f->svc<IElementTypeRepository>()->Sensortypes().toVector().front();
+    auto create = f->svc<ICreateElementService>();
+    auto elements = f->svc<IElementRepository>();
+    const auto floor = f->floor();
+    elements->BeginBulkWrite();
+    for (const QPointF& p : points) {
+        auto add = create->AddElement(QVector2D(p), type, floor);
+        co_await std::move(add);
+    }
+    auto end = elements->EndBulkWrite();
+    co_await std::move(end);
+}
+
+std::vector<QPointF> grid(const QRectF& area, int count)
+{
+    std::vector<QPointF> points;
+    const int columns = int(std::ceil(std::sqrt(double(count))));
+    for (int i = 0; i < count; ++i)
+        points.emplace_back(area.left() + area.width() * (i % columns) / columns,
+                            area.top() + area.height() * (i / columns) / columns);
+    return points;
+}
+
+} // namespace
+
+// Thousands of elements added in one run reach the plan as one batch; the scene keeps the plan's rectangle rather
+// than measure every item after each change, and the repaint of new symbols looks only at the symbols where it
+// draws, so a batch costs the same on a crowded plan as on an empty one.
+TEST(DrawingCanvasTest, ElementsAddedInOneRunReachThePlanAsOneBatchWhoseCostIgnoresTheSymbolsElsewhere)
+{
+    CanvasFixture f;
+    NoBindingCanvas* scene = f.canvas->Scene();
+    const QRectF planRect = scene->sceneRect();
+    ASSERT_TRUE(planRect.contains(f.canvas->Paper()->rect()));
+    QSignalSpy grown(scene, &QGraphicsScene::sceneRectChanged);
+    auto* renderer = f.canvas->ElementRenderer();
+
+    // Phase 1: 200 symbols on an empty plan, top left.
+    const int batchesBefore = f.canvas->AdditionBatches();
+    runSync(addSensors(&f, grid(QRectF(20, 20, 150, 150), 200)));
+    settle();
+    ASSERT_EQ(renderer->Controls().size(), 200u);
+    EXPECT_LE(f.canvas->AdditionBatches() - batchesBefore, 2);
+    PlanElementSymbolLayer* layer = renderer->Controls().front()->SymbolLayer();
+    ASSERT_NE(layer, nullptr);
+
+    // 2,000 more along the bottom.
+    runSync(addSensors(&f, grid(QRectF(20, 400, 700, 150), 2000)));
+    settle();
+    ASSERT_EQ(renderer->Controls().size(), 2200u);
+
+    // Phase 2: 200 more, top right: the repaint visits them and what lies where they are, not the floor's 2,200.
+    const std::int64_t visitedBefore = layer->VisitedControls();
+    const int repaintsBefore = f.model->RepaintCounter();
+    const int batches = f.canvas->AdditionBatches();
+    runSync(addSensors(&f, grid(QRectF(550, 20, 150, 150), 200)));
+    settle();
+    ASSERT_EQ(renderer->Controls().size(), 2400u);
+    EXPECT_LE(f.canvas->AdditionBatches() - batches, 2);
+    EXPECT_EQ(f.model->RepaintCounter(), repaintsBefore);
+    EXPECT_LE(layer->VisitedControls() - visitedBefore, 3 * 200);
+
+    EXPECT_EQ(grown.count(), 0);
+    EXPECT_EQ(scene->sceneRect(), planRect);
+}
+
+// An actuator that many sensors trigger (a placement with default connections) changes their connections only:
+// no symbol is laid out or painted again for it.
+TEST(DrawingCanvasTest, ConnectionsOfManySensorsChangingRepaintNoSymbol)
+{
+    CanvasFixture f;
+    runSync(addSensors(&f, grid(QRectF(20, 20, 700, 500), 300)));
+    auto actortype = f.svc<IElementTypeRepository>()->Actortypes().toVector().front();
+    auto actuator = std::dynamic_pointer_cast<Actor>(
+        runSync(f.svc<ICreateElementService>()->AddElement(QVector2D(400, 560), actortype, f.floor())));
+    ASSERT_NE(actuator, nullptr);
+    settle();
+    ASSERT_EQ(f.canvas->ElementRenderer()->Controls().size(), 301u);
+
+    // Whatever its type connects by default goes first.
+    const auto sensors = f.svc<IElementRepository>()->GetListOfSensors();
+    for (const auto& sensor : sensors)
+        sensor->RelatedElements().Clear();
+    settle();
+
+    QSignalSpy changed(f.canvas->Scene(), &QGraphicsScene::changed);
+    for (const auto& sensor : sensors)
+        sensor->AddRelatedElement(actuator);
+    for (const auto& sensor : sensors)
+        ASSERT_TRUE(sensor->RelatedElements().Contains(actuator));
+    settle();
+    int rects = 0;
+    for (const auto& call : changed)
+        rects += int(call.at(0).value<QList<QRectF>>().size());
+    EXPECT_EQ(rects, 0);
 }

@@ -370,6 +370,7 @@ NText ImportViewModel::GetMatchingImportValue(const ImportAliasTable& table, con
 void ImportViewModel::BuildColumnCards()
 {
     m_cardConnections.clear();
+    m_cardsOfMapping.clear();
     m_columnCards.Clear();
     for (auto& [choices, preselected] : CreateAllImportMappings()) {
         int index = 0;
@@ -378,6 +379,8 @@ void ImportViewModel::BuildColumnCards()
                 index = int(i);
         }
         auto card = std::make_shared<ImportColumnCardModel>(std::move(choices), index);
+        for (const auto& choice : card->Mappings())
+            m_cardsOfMapping[choice.get()].push_back(card.get());
         std::weak_ptr<ImportColumnCardModel> weak = card;
         m_cardConnections.emplace_back(card->PropertyChanged.connect([this, weak](const QString& name) {
             auto c = weak.lock();
@@ -418,9 +421,13 @@ void ImportViewModel::ValidateMapping(const std::shared_ptr<ImportMapping>& mapp
     if (!mapping)
         return;
     importTypeChanged(*mapping);
-    for (int i = 0; i < m_columnCards.Count(); ++i) {
-        if (m_columnCards[i]->SelectedMapping() == mapping)
-            m_columnCards[i]->NotifyValidationChanged();
+    const auto it = m_cardsOfMapping.find(mapping.get());
+    if (it == m_cardsOfMapping.end())
+        return;
+    for (ImportColumnCardModel* card : it->second) {
+        ++m_cardsLookedAt;
+        if (card->SelectedMapping() == mapping)
+            card->NotifyValidationChanged();
     }
 }
 

@@ -11,7 +11,9 @@
 
 #include <QCoroTask>
 #include <QStringList>
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <optional>
 #include <set>
 #include <vector>
@@ -121,6 +123,9 @@ public:
     void BuildColumnCards();
     std::vector<std::shared_ptr<ImportMapping>> GetAppSelectedMappings() const;
     void ValidateMapping(const std::shared_ptr<ImportMapping>& mapping);
+    // How many cards the checks of single choices looked at to find the choice's card: one per check, so a check of
+    // the whole file stays linear in its columns.
+    std::int64_t CardsLookedAt() const noexcept { return m_cardsLookedAt; }
     void UpdateDuplicateProperties();
     void UpdateReadyToImport(const std::vector<std::shared_ptr<ImportMapping>>& selected);
 
@@ -158,6 +163,9 @@ private:
     int m_checkGeneration = 0;
     ObservableCollection<std::shared_ptr<ImportColumnCardModel>> m_columnCards;
     std::vector<ScopedConnection> m_cardConnections;
+    // The cards offering each choice, so that the check of one choice finds its card without a pass over all.
+    std::unordered_map<const ImportMapping*, std::vector<ImportColumnCardModel*>> m_cardsOfMapping;
+    std::int64_t m_cardsLookedAt = 0;
     // Replaced as a whole, never changed in place: a worker may copy them while this thread goes on.
     std::shared_ptr<const std::vector<ImportCandidate>> m_candidates = std::make_shared<const std::vector<ImportCandidate>>();
     QStringList m_headers;

@@ -361,3 +361,28 @@ TEST(ImportViewModelTest, ExportIdsNameTheElementsOfAMatrix)
     EXPECT_TRUE(s.vm->MatchByExportId());
     EXPECT_EQ(connectedNumbers(s1), std::set<QString>{a2->Number().value_or(QString())});
 }
+
+// The check of a file finds each choice's card directly: the cards it looks at grow with the columns, not with their
+// square, and every duplicate is still marked.
+TEST(ImportViewModelTest, TheCheckOfAWideFileLooksAtEachCardOnce)
+{
+    ImportPageState s;
+    constexpr int kColumns = 150;
+    QStringList headers{QStringLiteral("Typ")};
+    QStringList cells{QStringLiteral("BSK")};
+    for (int i = 1; i < kColumns; ++i) {
+        headers.append(QStringLiteral("Name %1").arg(i));
+        cells.append(QString::number(i));
+    }
+    s.read(headers.join(u';') + u'\n' + cells.join(u';') + u'\n');
+    ASSERT_EQ(s.vm->ColumnCards().Count(), kColumns);
+    for (int i = 1; i < kColumns; ++i)
+        s.select(i, P::Number);
+
+    const std::int64_t before = s.vm->CardsLookedAt();
+    s.vm->ValidateFile();
+    EXPECT_LE(s.vm->CardsLookedAt() - before, kColumns);
+    EXPECT_FALSE(s.card(1)->IsValid());
+    EXPECT_FALSE(s.card(kColumns - 1)->IsValid());
+    EXPECT_FALSE(s.vm->ReadyToImport());
+}
