@@ -102,7 +102,6 @@ ConnectListVM::ConnectListVM(std::shared_ptr<VisualModel> vm, std::shared_ptr<IV
                     observe(sensor);
                 UpdateList(nullptr);
                 RefreshGroupedPotentialConnections();
-                OnPropertyChanged(GroupedPotentialConnectionsProperty);
             }
             if (sub || element || name == QLatin1String(IVanrikSelectionService::IsSensorSelectedProperty)) {
                 UpdateCommandIsEnabled();
@@ -221,9 +220,11 @@ void ConnectListVM::addRow(const std::shared_ptr<PlanElement>& partner, const st
     row->SetSelectedElement(edited);
     row->SetType(group);
     std::weak_ptr<ConnectionVM> weak = row;
-    m_rowConnections.emplace_back(row->PropertyChanged.connect([this, weak](const QString&) {
-        if (auto r = weak.lock())
+    m_rowConnections.emplace_back(row->PropertyChanged.connect([this, weak](const QString& name) {
+        if (auto r = weak.lock()) {
             rowChanged(r);
+            RowPropertyChanged.emit(r, name);
+        }
     }));
     m_rows.push_back(std::move(row));
 }
@@ -410,7 +411,6 @@ void ConnectListVM::onSelectionChanged()
     observe(std::dynamic_pointer_cast<Sensor>(selectedPlanElement()));
     UpdateList(nullptr);
     RefreshGroupedPotentialConnections();
-    OnPropertyChanged(GroupedPotentialConnectionsProperty);
 }
 
 void ConnectListVM::CloseList()
@@ -579,7 +579,6 @@ void ConnectListVM::afterCommand()
 {
     UpdateList(nullptr);
     RefreshGroupedPotentialConnections();
-    OnPropertyChanged(GroupedPotentialConnectionsProperty);
     UpdateCommandIsEnabled();
 }
 

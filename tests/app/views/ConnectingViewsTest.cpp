@@ -19,7 +19,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 using namespace vanrik;
@@ -52,12 +52,17 @@ struct Connecting
 };
 
 // Ticks an item of the list as a user does: current item, then the space key.
-void tick(QTreeWidget* tree, QTreeWidgetItem* item)
+void tick(QTreeView* tree, const QModelIndex& item)
 {
-    tree->setCurrentItem(item);
+    tree->setCurrentIndex(item);
     tree->setFocus();
     QTest::keyClick(tree->viewport(), Qt::Key_Space);
     QCoreApplication::processEvents();
+}
+
+Qt::CheckState checkState(const QModelIndex& item)
+{
+    return Qt::CheckState(item.data(Qt::CheckStateRole).toInt());
 }
 
 } // namespace
@@ -192,32 +197,32 @@ TEST(ConnectingViewsTest, TheListTicksPartnersAndGroupsAndShowsTheModelsState)
 
     // One partner ticked: the group is mixed.
     const auto& group = list->GroupedPotentialConnections().front();
-    tick(view.Partners(), view.RowItem(group.Rows.front()));
+    tick(view.Partners(), view.RowIndex(group.Rows.front()));
     EXPECT_TRUE(sensor->IsConnected({group.Rows.front()->ConnectWith()}));
     QCoreApplication::processEvents();
-    EXPECT_EQ(view.GroupItem(0)->checkState(0), Qt::PartiallyChecked);
+    EXPECT_EQ(checkState(view.GroupIndex(0)), Qt::PartiallyChecked);
     EXPECT_TRUE(view.DeleteButton()->isEnabled());
     ASSERT_TRUE(saveEvidence(view, QStringLiteral("connect-view-mixed")));
 
     // A click on the mixed group box connects all.
-    tick(view.Partners(), view.GroupItem(0));
+    tick(view.Partners(), view.GroupIndex(0));
     EXPECT_TRUE(sensor->RelatedElements().Contains(a1));
     EXPECT_TRUE(sensor->RelatedElements().Contains(a2));
-    EXPECT_EQ(view.GroupItem(0)->checkState(0), Qt::Checked);
+    EXPECT_EQ(checkState(view.GroupIndex(0)), Qt::Checked);
 
     // In viewer mode the click writes nothing and the box shows the model again.
     editor.model->projectInfo->SetInViewerMode(true);
-    tick(view.Partners(), view.GroupItem(0));
+    tick(view.Partners(), view.GroupIndex(0));
     EXPECT_EQ(sensor->RelatedElements().Count(), 2);
-    EXPECT_EQ(view.GroupItem(0)->checkState(0), Qt::Checked);
-    tick(view.Partners(), view.RowItem(group.Rows.front()));
-    EXPECT_EQ(view.RowItem(group.Rows.front())->checkState(0), Qt::Checked);
+    EXPECT_EQ(checkState(view.GroupIndex(0)), Qt::Checked);
+    tick(view.Partners(), view.RowIndex(group.Rows.front()));
+    EXPECT_EQ(checkState(view.RowIndex(group.Rows.front())), Qt::Checked);
     editor.model->projectInfo->SetInViewerMode(false);
 
     // The search box filters the list; the close button ends the mode.
     QTest::keyClicks(view.SearchBox()->TextBox(), QStringLiteral("zzz"));
     EXPECT_EQ(list->SearchText(), QStringLiteral("zzz"));
-    EXPECT_EQ(view.Partners()->topLevelItemCount(), 0);
+    EXPECT_EQ(view.Partners()->model()->rowCount(), 0);
     QTest::mouseClick(view.CloseButton(), Qt::LeftButton);
     EXPECT_EQ(editor.visual->InputState(), ViewInputState::Normal);
     EXPECT_FALSE(editor.visual->SidebarHidden());
