@@ -227,3 +227,67 @@ TEST(ConnectingViewsTest, TheListTicksPartnersAndGroupsAndShowsTheModelsState)
     EXPECT_EQ(editor.visual->InputState(), ViewInputState::Normal);
     EXPECT_FALSE(editor.visual->SidebarHidden());
 }
+
+TEST(ConnectingViewsTest, FiveThousandPartnersAreOneViewAndATickRepaintsOnlyItsRow)
+{
+    QTemporaryDir dir;
+    Editor editor{dir.filePath(QStringLiteral("p.vanrik"))};
+    auto list = std::make_shared<ConnectListVM>(editor.visual, editor.selection, std::make_shared<ScriptedMessageBox>(),
+                                                editor.model->elements, editor.model->projectInfo);
+    ConnectView view(list);
+    view.resize(320, 600);
+    view.show();
+    auto sensor = std::dynamic_pointer_cast<Sensor>(editor.place(editor.smoke, QVector2D(10, 10)));
+    editor.model->elements->BeginBulkWrite();
+    for (int i = 0; i < 5000; ++i)
+        editor.place(editor.damper, QVector2D(float(20 + i % 100), float(20 + i / 100)));
+    runSync(editor.model->elements->EndBulkWrite());
+    editor.selection->SetSelectedElement(sensor);
+    editor.visual->SetInputState(ViewInputState::ConnectingElements);
+    editor.visual->SetSidebarHidden(true);
+    QCoreApplication::processEvents();
+    const auto& group = list->GroupedPotentialConnections().front();
+    ASSERT_EQ(group.Rows.size(), 5000u);
+    QTreeView* tree = view.Partners();
+    tree->viewport()->repaint();
+    // The rows are painted, not made of widgets.
+    EXPECT_TRUE(tree->viewport()->findChildren<QWidget*>().isEmpty());
+    EXPECT_LT(view.findChildren<QWidget*>().size(), 60);
+
+    QAbstractItemModel* model = tree->model();
+    std::vector<QModelIndex> changed;
+    int resets = 0;
+    QObject::connect(model, &QAbstractItemModel::dataChanged, &view,
+                     [&](const QModelIndex& from, const QModelIndex& to) {
+                         for (int r = from.row(); r <= to.row(); ++r)
+                             changed.push_back(from.siblingAtRow(r));
+                     });
+    QObject::connect(model, &QAbstractItemModel::modelReset, &view, [&] { ++resets; });
+    const auto expectOnly = [&](const QModelIndex& row) {
+        ASSERT_FALSE(changed.empty());
+        for (const auto& index : changed)
+            EXPECT_TRUE(index == row || index == view.GroupIndex(0)) << index.row();
+        EXPECT_NE(std::find(changed.begin(), changed.end(), row), changed.end());
+        changed.clear();
+    };
+
+    // A tick in sight: its row and the group's box, though the change reaches all 5,000 rows.
+    const auto inSight = group.Rows[3];
+    tick(tree, view.RowIndex(inSight));
+    EXPECT_TRUE(sensor->IsConnected({inSight->ConnectWith()}));
+    expectOnly(view.RowIndex(inSight));
+    EXPECT_EQ(checkState(view.RowIndex(inSight)), Qt::Checked);
+    EXPECT_EQ(checkState(view.GroupIndex(0)), Qt::PartiallyChecked);
+
+    // A row far down, scrolled to and ticked from the model's side.
+    const auto farDown = group.Rows[4321];
+    tree->scrollTo(view.RowIndex(farDown));
+    tree->viewport()->repaint();
+    changed.clear();
+    farDown->SetConnected(true);
+    QCoreApplication::processEvents();
+    expectOnly(view.RowIndex(farDown));
+    EXPECT_EQ(checkState(view.RowIndex(farDown)), Qt::Checked);
+    EXPECT_EQ(resets, 0);
+    EXPECT_TRUE(tree->viewport()->findChildren<QWidget*>().isEmpty());
+}
