@@ -281,8 +281,10 @@ void PlanElementRenderer::AdornRelatedElements(const std::shared_ptr<PlanElement
     auto selectedActuator = std::dynamic_pointer_cast<Actor>(selection);
     // The selection's own side, once for the whole floor.
     std::optional<DrawingCanvasVM::EqualityProbe> probe;
+    // Only an actuator's side needs every sensor; a sensor's is its own connections.
     if (m_s.canvasVM && (selectedSensor || selectedActuator))
-        probe = m_s.canvasVM->MakeEqualityProbe(selection, m_s.elements->GetListOfSensors());
+        probe = m_s.canvasVM->MakeEqualityProbe(
+            selection, selectedActuator ? m_s.elements->GetListOfSensors() : std::vector<std::shared_ptr<Sensor>>());
 
     // The marks the selection asks for, found from its connections; only elements that get a mark are looked at
     // beyond the likeness test.
