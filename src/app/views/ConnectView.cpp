@@ -83,7 +83,6 @@ ConnectView::ConnectView(std::shared_ptr<ConnectListVM> viewModel, QWidget* pare
     m_tree->setParent(this);
     m_tree->setObjectName(QStringLiteral("Partners"));
     m_model = new ConnectPartnersModel(m_vm, this);
-    m_model->SetLocationBrush(palette().brush(QPalette::PlaceholderText));
     m_tree->setModel(m_model);
     m_tree->setHeaderHidden(true);
     m_tree->setRootIsDecorated(false);
@@ -203,6 +202,8 @@ QModelIndex ConnectView::RowIndex(const std::shared_ptr<ConnectionVM>& row) cons
 
 void ConnectView::onGroupsReset()
 {
+    // The rows are read when painted, so the colour of the palette in use now reaches them all.
+    m_model->SetLocationBrush(palette().brush(QPalette::PlaceholderText));
     // Headers span both columns; there are as many as element types, not partners.
     for (int g = 0, n = m_model->rowCount(); g < n; ++g)
         m_tree->setFirstColumnSpanned(g, QModelIndex(), true);
