@@ -29,6 +29,7 @@
 #include <QElapsedTimer>
 #include <QGraphicsSceneMouseEvent>
 #include <QWidget>
+#include <unordered_set>
 
 #include <algorithm>
 
@@ -121,6 +122,7 @@ QCoro::Task<void> PlanElementRenderer::RepaintElements()
         for (PlanElementControl* c : Controls())
             c->Release();
     m_controls.clear();
+    m_marked.clear();
 
     if (auto floor = m_model->SelectedFloor()) {
         if (m_s.logger)
@@ -206,7 +208,10 @@ void PlanElementRenderer::paintElement(const std::shared_ptr<PlanElement>& eleme
         control->SetKnownComments(std::move(*comments));
     control->SetPlanElement(element);
     control->SetIsHidden(m_s.canvasVM && m_s.canvasVM->HiddenPlanElements().contains(element));
-    control->SetIsSameShown(probe && m_s.canvasVM->ShouldSetIsSameProperty(element, *probe));
+    if (probe && m_s.canvasVM->ShouldSetIsSameProperty(element, *probe)) {
+        control->SetIsSameShown(true);
+        m_marked.emplace_back(control);
+    }
     control->SetShowLabel(m_s.canvasSettings && m_s.canvasSettings->DisplayLabel());
     control->SetIsSelected(selection && selection == element);
 
@@ -287,40 +292,103 @@ void PlanElementRenderer::AdornRelatedElements(const std::shared_ptr<PlanElement
     QElapsedTimer timer;
     timer.start();
 
-    const auto sensors = m_s.elements->GetListOfSensors();
     auto selectedSensor = std::dynamic_pointer_cast<Sensor>(selection);
     auto selectedActuator = std::dynamic_pointer_cast<Actor>(selection);
     // The selection's own side, once for the whole floor.
     std::optional<DrawingCanvasVM::EqualityProbe> probe;
+    // Only an actuator's side needs every sensor; a sensor's is its own connections.
     if (m_s.canvasVM && (selectedSensor || selectedActuator))
-        probe = m_s.canvasVM->MakeEqualityProbe(selection, sensors);
-    std::vector<std::shared_ptr<Sensor>> selectedStates;
-    if (selectedSensor)
+        probe = m_s.canvasVM->MakeEqualityProbe(
+            selection, selectedActuator ? m_s.elements->GetListOfSensors() : std::vector<std::shared_ptr<Sensor>>());
+
+    // The marks the selection asks for, found from its connections; only elements that get a mark are looked at
+    // beyond the likeness test.
+    struct Mark
+    {
+        std::shared_ptr<PlanElement> element;
+        std::vector<ConnectedAdorner::StatePair> pairs;
+        bool same = false;
+    };
+    std::vector<Mark> marks;
+    std::unordered_map<const PlanElement*, std::size_t> markOf;
+    const auto mark = [&](const std::shared_ptr<PlanElement>& element) -> Mark& {
+        const auto [it, added] = markOf.emplace(element.get(), marks.size());
+        if (added)
+            marks.push_back({element, {}, false});
+        return marks[it->second];
+    };
+    const auto shownHere = [&](const PlanElement& element) { return element.IsOnFloor(floor.get()) && isShownKind(element); };
+    const auto familyHead = [](const std::shared_ptr<PlanElement>& e) { return e->Parent() ? e->Parent() : e; };
+    if (selectedSensor) {
+        std::vector<std::shared_ptr<Sensor>> selectedStates;
         for (const auto& e : selectedSensor->SelfAndChildren())
             if (auto s = std::dynamic_pointer_cast<Sensor>(e))
                 selectedStates.push_back(s);
-
-    for (const auto& element : m_s.elements->GetElementsOnFloor(floor.get())) {
-        // A kind switched off has no symbols to mark.
-        if (!isShownKind(*element))
-            continue;
-        std::vector<ConnectedAdorner::StatePair> pairs;
-        if (auto actuator = std::dynamic_pointer_cast<Actor>(element); actuator && selectedSensor) {
+        // The actuators the selection's alarm states trigger, each family once.
+        std::vector<std::shared_ptr<Actor>> triggered;
+        std::unordered_set<const PlanElement*> seen;
+        for (const auto& s : selectedStates)
+            for (const auto& related : s->RelatedElements().toVector())
+                if (auto head = std::dynamic_pointer_cast<Actor>(familyHead(related)); head && seen.insert(head.get()).second)
+                    triggered.push_back(head);
+        for (const auto& actuator : triggered) {
+            if (!shownHere(*actuator))
+                continue;
+            std::vector<ConnectedAdorner::StatePair> pairs;
             for (const auto& s : selectedStates)
                 if (auto which = s->ConnectedToWhichChild(actuator))
                     pairs.emplace_back(s, which);
-        } else if (auto sensor = std::dynamic_pointer_cast<Sensor>(element); sensor && selectedActuator) {
+            if (!pairs.empty())
+                mark(actuator).pairs = std::move(pairs);
+        }
+    } else if (selectedActuator && probe) {
+        // The sensors whose alarm states trigger the selection or one of its children, each family once.
+        std::vector<std::shared_ptr<Sensor>> triggering;
+        std::unordered_set<const PlanElement*> seen;
+        for (const auto& s : probe->sensorsAndChildren)
+            if (s->ConnectedToWhichChild(selectedActuator))
+                if (auto head = std::dynamic_pointer_cast<Sensor>(familyHead(s)); head && seen.insert(head.get()).second)
+                    triggering.push_back(head);
+        for (const auto& sensor : triggering) {
+            if (!shownHere(*sensor))
+                continue;
+            std::vector<ConnectedAdorner::StatePair> pairs;
             for (const auto& e : sensor->SelfAndChildren())
                 if (auto s = std::dynamic_pointer_cast<Sensor>(e))
                     if (auto which = s->ConnectedToWhichChild(selectedActuator))
                         pairs.emplace_back(s, which);
-        }
-        const bool same = probe && m_s.canvasVM->ShouldSetIsSameProperty(element, *probe);
-        for (PlanElementControl* c : findControls(element)) {
-            c->SetConnectedStates(pairs);
-            c->SetIsSameShown(same);
+            if (!pairs.empty())
+                mark(sensor).pairs = std::move(pairs);
         }
     }
+    // Elements wired like the selection: only its own kind can be.
+    if (probe && isShownKind(*selection)) {
+        for (const auto& element : m_s.elements->GetElementsOnFloor(floor.get())) {
+            const bool sameKind = selectedSensor ? dynamic_cast<const Sensor*>(element.get()) != nullptr
+                                                 : dynamic_cast<const Actor*>(element.get()) != nullptr;
+            if (sameKind && m_s.canvasVM->ShouldSetIsSameProperty(element, *probe))
+                mark(element).same = true;
+        }
+    }
+
+    // Only the symbols whose marks change are touched: those marked now, and those marked before and not now.
+    std::vector<QPointer<PlanElementControl>> marked;
+    std::unordered_set<const PlanElementControl*> markedNow;
+    for (const auto& m : marks) {
+        for (PlanElementControl* c : findControls(m.element)) {
+            c->SetConnectedStates(m.pairs);
+            c->SetIsSameShown(m.same);
+            marked.emplace_back(c);
+            markedNow.insert(c);
+        }
+    }
+    for (const auto& c : m_marked) {
+        if (c && !markedNow.contains(c.data())) {
+            c->SetConnectedStates({});
+            c->SetIsSameShown(false);
+        }
+    }
+    m_marked = std::move(marked);
     if (m_s.logger)
         m_s.logger->LogDebug(QStringLiteral("AdornRelatedElements took {Time}ms"), {qint64(timer.elapsed())});
 }

@@ -92,6 +92,8 @@ private:
     QPointer<PlanElementSymbolLayer> m_symbols;
     std::shared_ptr<VisualModel> m_model;
     std::unordered_map<std::shared_ptr<PlanElement>, QPointer<PlanElementControl>> m_controls;
+    // The symbols showing a connection or likeness mark of the selection; the next selection clears only these.
+    std::vector<QPointer<PlanElementControl>> m_marked;
     AsyncMutex m_repaintLock;
     std::optional<QVector2D> m_grabOffset;
     std::optional<QVector2D> m_lastDragPosition;

@@ -7,6 +7,9 @@
 #include "data/model/PlanElementType.h"
 #include "data/model/VanrikImage.h"
 
+#include <QHash>
+#include <QPair>
+
 namespace vanrik {
 
 namespace {
@@ -47,12 +50,33 @@ QVariant PlanElementIconConverter::Convert(const QVariant& value, QMetaType, con
 
 QPixmap PlanElementIconConverter::TypePixmap(const std::shared_ptr<PlanElementType>& type, int size)
 {
+    // Each selection shows its type's pictogram again (the fly-in, the lists); a type's picture is decoded once per
+    // size, and again only when the type's picture changes. Pixmaps live on the interface thread only.
+    struct Made
+    {
+        std::weak_ptr<PlanElementType> alive;
+        VanrikImagePtr icon;
+        NText iconPath;
+        QPixmap pixmap;
+    };
+    static QHash<QPair<const PlanElementType*, int>, Made> made;
+    const QPair<const PlanElementType*, int> key{type.get(), size};
+    if (type) {
+        const auto it = made.constFind(key);
+        if (it != made.constEnd() && !it->alive.expired() && it->icon == type->Icon() && it->iconPath == type->IconPath())
+            return it->pixmap;
+        // Types that went make room.
+        made.removeIf([](const auto& entry) { return entry.value().alive.expired(); });
+    }
     PlanElementIconConverter converter;
     converter.DecodeSize = size;
     const QVariant image = converter.Convert(QVariant::fromValue(type));
-    if (!image.isValid())
-        return {};
-    return QPixmap::fromImage(image.value<QImage>().scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    QPixmap pixmap;
+    if (image.isValid())
+        pixmap = QPixmap::fromImage(image.value<QImage>().scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    if (type)
+        made.insert(key, Made{type, type->Icon(), type->IconPath(), pixmap});
+    return pixmap;
 }
 
 QVariant PlanElementIconConverter::ConvertBack(const QVariant&, QMetaType, const QVariant&) const

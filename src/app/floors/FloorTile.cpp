@@ -82,9 +82,16 @@ void FloorTile::refresh()
 {
     const bool selected = m_entry->IsSelected();
     const int border = m_entry->PreviewBorderThickness();
-    setStyleSheet(QStringLiteral("QFrame#FloorTile { border: %1px solid %2; border-radius: 4px; }")
-                      .arg(border)
-                      .arg(selected ? palette().color(QPalette::Highlight).name() : palette().color(QPalette::Mid).name()));
+    // Every selection on the plan changes the tiles' counts; the frame and the picture are set again only when they
+    // change (a style sheet re-polishes the tile, a thumbnail is a decode).
+    const QString style = QStringLiteral("QFrame#FloorTile { border: %1px solid %2; border-radius: 4px; }")
+                              .arg(border)
+                              .arg(selected ? palette().color(QPalette::Highlight).name()
+                                            : palette().color(QPalette::Mid).name());
+    if (style != m_style) {
+        m_style = style;
+        setStyleSheet(style);
+    }
     m_name->setText(m_entry->Floor()->ShortName());
     m_progress->setVisible(m_entry->Floor()->IsLoading());
     m_edit->setVisible(selected);
@@ -93,14 +100,18 @@ void FloorTile::refresh()
     m_systems->SetNumberOfSystems(m_entry->ElementsOnFloorInSelectedSystem());
     m_systems->setVisible(m_entry->ShowSystemsNumber());
     const auto thumbnail = m_entry->Thumbnail();
-    QPixmap pixmap;
-    if (thumbnail && !thumbnail->RawData().isEmpty())
-        pixmap = QPixmap::fromImage(PictureDecoder::DecodeShown(thumbnail->RawData(), kThumbnail * 2));
-    if (pixmap.isNull()) {
-        m_thumbnail->setPixmap(QPixmap());
-        m_thumbnail->setStyleSheet(QStringLiteral("background: palette(base);"));
-    } else {
-        m_thumbnail->setPixmap(pixmap.scaled(kThumbnail, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    if (!m_thumbnailShown || thumbnail != m_shownThumbnail) {
+        m_thumbnailShown = true;
+        m_shownThumbnail = thumbnail;
+        QPixmap pixmap;
+        if (thumbnail && !thumbnail->RawData().isEmpty())
+            pixmap = QPixmap::fromImage(PictureDecoder::DecodeShown(thumbnail->RawData(), kThumbnail * 2));
+        if (pixmap.isNull()) {
+            m_thumbnail->setPixmap(QPixmap());
+            m_thumbnail->setStyleSheet(QStringLiteral("background: palette(base);"));
+        } else {
+            m_thumbnail->setPixmap(pixmap.scaled(kThumbnail, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        }
     }
     m_thumbnail->setVisible(!m_compact);
 }

@@ -55,6 +55,10 @@ private:
     ConnectionNumber* m_connections;
     SystemsNumber* m_systems;
     bool m_compact = false;
+    QString m_style;
+    // The picture the thumbnail shows, decoded when it was handed out; none before the first refresh.
+    VanrikImagePtr m_shownThumbnail;
+    bool m_thumbnailShown = false;
     std::vector<ScopedConnection> m_watch;
 };
 

@@ -1,14 +1,13 @@
 #include "app/properties/ConnectView.h"
 
+#include "app/properties/ConnectPartnersModel.h"
+
 #include "app/controls/FilterSearchbar.h"
 #include "app/controls/VanrikFontIcon.h"
-#include "app/converters/PlanElementIconConverter.h"
 #include "data/model/PlanElement.h"
-#include "data/model/PlanElementType.h"
 #include "data/model/Sensor.h"
 #include "data/viewmodel/properties/ConnectListVM.h"
 #include "data/viewmodel/properties/ConnectionVM.h"
-#include "data/viewmodel/properties/PlanElementTypeVM.h"
 #include "utility/ManualRelayCommand.h"
 
 #include <QComboBox>
@@ -21,16 +20,15 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace vanrik {
 
 namespace {
-
-constexpr int kRowRole = Qt::UserRole + 1;
 
 // The colour of an alarm state as a round mark.
 QIcon bubble(const VanrikColor& colour)
@@ -45,18 +43,11 @@ QIcon bubble(const VanrikColor& colour)
     return QIcon(pixmap);
 }
 
-Qt::CheckState stateOf(std::optional<bool> value)
-{
-    if (!value)
-        return Qt::PartiallyChecked;
-    return *value ? Qt::Checked : Qt::Unchecked;
-}
-
 } // namespace
 
 ConnectView::ConnectView(std::shared_ptr<ConnectListVM> viewModel, QWidget* parent)
     : QWidget(parent), m_vm(std::move(viewModel)), m_search(new FilterSearchbar), m_alarmStatesLabel(new QLabel),
-      m_alarmStates(new QComboBox), m_tree(new QTreeWidget), m_copy(new QPushButton), m_replace(new QPushButton),
+      m_alarmStates(new QComboBox), m_tree(new QTreeView), m_model(nullptr), m_copy(new QPushButton), m_replace(new QPushButton),
       m_delete(new QPushButton), m_restore(new QPushButton), m_close(new QToolButton)
 {
     setObjectName(QStringLiteral("ConnectView"));
@@ -91,7 +82,8 @@ ConnectView::ConnectView(std::shared_ptr<ConnectListVM> viewModel, QWidget* pare
 
     m_tree->setParent(this);
     m_tree->setObjectName(QStringLiteral("Partners"));
-    m_tree->setColumnCount(2);
+    m_model = new ConnectPartnersModel(m_vm, this);
+    m_tree->setModel(m_model);
     m_tree->setHeaderHidden(true);
     m_tree->setRootIsDecorated(false);
     m_tree->setIndentation(14);
@@ -103,6 +95,8 @@ ConnectView::ConnectView(std::shared_ptr<ConnectListVM> viewModel, QWidget* pare
     m_tree->header()->setSectionResizeMode(1, QHeaderView::Fixed);
     m_tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_tree->viewport()->installEventFilter(this);
+    connect(m_model, &ConnectPartnersModel::GroupsReset, this, &ConnectView::onGroupsReset);
+    connect(m_tree->verticalScrollBar(), &QScrollBar::valueChanged, this, &ConnectView::fitLocationColumn);
     layout->addWidget(m_tree, 1);
 
     auto* commands = new QGridLayout;
@@ -126,7 +120,6 @@ ConnectView::ConnectView(std::shared_ptr<ConnectListVM> viewModel, QWidget* pare
     bindCommand(m_delete, m_vm->DeleteConnectionsCommand());
     bindCommand(m_restore, m_vm->RestoreConnectionsCommand());
     connect(m_close, &QToolButton::clicked, this, [this] { m_vm->CloseList(); });
-    connect(m_tree, &QTreeWidget::itemChanged, this, &ConnectView::onItemChanged);
     connect(m_alarmStates, &QComboBox::activated, this, [this](int index) {
         const auto& items = m_vm->SelectedAndChildren().items();
         if (index >= 0 && index < int(items.size()))
@@ -150,12 +143,11 @@ ConnectView::ConnectView(std::shared_ptr<ConnectListVM> viewModel, QWidget* pare
                       {ConnectListVM::HasMoreThanOneAlarmStateProperty,
                        ConnectListVM::AlarmStateComboBoxSelectedItemProperty},
                       [this] { refreshAlarmStates(); });
-    m_bindings.OneWay(*m_vm, {ConnectListVM::GroupedPotentialConnectionsProperty}, [this] { rebuild(); });
+    onGroupsReset();
 }
 
 ConnectView::~ConnectView()
 {
-    m_rowConnections.clear();
     m_bindings.Clear();
 }
 
@@ -198,144 +190,48 @@ void ConnectView::refreshAlarmStates()
     m_alarmStates->setCurrentIndex(current);
 }
 
-QTreeWidgetItem* ConnectView::GroupItem(int group) const
+QModelIndex ConnectView::GroupIndex(int group) const
 {
-    return group >= 0 && group < int(m_groupItems.size()) ? m_groupItems[std::size_t(group)] : nullptr;
+    return m_model->GroupIndex(group);
 }
 
-QTreeWidgetItem* ConnectView::RowItem(const std::shared_ptr<ConnectionVM>& row) const
+QModelIndex ConnectView::RowIndex(const std::shared_ptr<ConnectionVM>& row) const
 {
-    for (const auto& [item, vm] : m_rowItems) {
-        if (vm == row)
-            return item;
-    }
-    return nullptr;
+    return m_model->RowIndex(row);
 }
 
-void ConnectView::showGroup(QTreeWidgetItem* item, const PotentialConnectionsGroup& group)
+void ConnectView::onGroupsReset()
 {
-    item->setCheckState(0, stateOf(group.Key->AllSelected()));
-}
-
-void ConnectView::showRow(QTreeWidgetItem* item, const ConnectionVM& row)
-{
-    item->setCheckState(0, row.Connected() ? Qt::Checked : Qt::Unchecked);
-    item->setIcon(0, row.ShowColorBubble() ? bubble(row.AlarmStateColor()) : QIcon());
-}
-
-void ConnectView::rebuild()
-{
-    m_filling = true;
-    const QSignalBlocker quiet(m_tree);
-    m_rowConnections.clear();
-    m_rowItems.clear();
-    m_groupItems.clear();
-    m_tree->clear();
-    const auto& groups = m_vm->GroupedPotentialConnections();
-    for (std::size_t g = 0; g < groups.size(); ++g) {
-        const auto& group = groups[g];
-        auto* groupItem = new QTreeWidgetItem(m_tree);
-        const auto& type = group.Key->Type();
-        const QString name = type ? type->Name().value_or(QString()) : QString();
-        groupItem->setText(0, name);
-        groupItem->setToolTip(0, name);
-        groupItem->setFirstColumnSpanned(true);
-        if (type)
-            groupItem->setIcon(0, QIcon(PlanElementIconConverter::TypePixmap(type, 20)));
-        QFont font = groupItem->font(0);
-        font.setBold(true);
-        groupItem->setFont(0, font);
-        groupItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-        groupItem->setData(0, kRowRole, -int(g) - 1);
-        showGroup(groupItem, group);
-        m_groupItems.push_back(groupItem);
-        m_rowConnections.emplace_back(group.Key->PropertyChanged.connect([this, groupItem, g](const QString& n) {
-            if (n != QLatin1String(PlanElementTypeVM::AllSelectedProperty) || g >= m_vm->GroupedPotentialConnections().size())
-                return;
-            const QSignalBlocker q(m_tree);
-            showGroup(groupItem, m_vm->GroupedPotentialConnections()[g]);
-        }));
-
-        QTreeWidgetItem* lastParent = nullptr;
-        std::shared_ptr<PlanElement> lastParentElement;
-        for (const auto& row : group.Rows) {
-            const auto& partner = row->ConnectWith();
-            QTreeWidgetItem* item;
-            if (partner->Parent()) {
-                // A child alarm state sits under its parent when the parent is shown.
-                item = new QTreeWidgetItem(lastParentElement == partner->Parent() ? lastParent : groupItem);
-                item->setText(0, partner->AlarmState().value_or(QString()));
-                item->setToolTip(0, partner->FullName() + QStringLiteral(" · ") + partner->AlarmState().value_or(QString()));
-            } else {
-                item = new QTreeWidgetItem(groupItem);
-                QString text = partner->FullName();
-                if (const auto state = partner->AlarmState(); state && !state->isEmpty())
-                    text += QStringLiteral(" · ") + *state;
-                item->setText(0, text);
-                // The column elides long names; the tool tip has them whole.
-                item->setToolTip(0, text);
-                item->setText(1, partner->PrintLocation());
-                item->setToolTip(1, partner->PrintLocation());
-                item->setForeground(1, palette().brush(QPalette::PlaceholderText));
-                lastParent = item;
-                lastParentElement = partner;
-            }
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
-            item->setData(0, kRowRole, int(m_rowItems.size()));
-            showRow(item, *row);
-            m_rowItems.emplace_back(item, row);
-            std::weak_ptr<ConnectionVM> weak = row;
-            m_rowConnections.emplace_back(row->PropertyChanged.connect([this, item, weak](const QString& n) {
-                auto r = weak.lock();
-                if (!r || (n != QLatin1String(ConnectionVM::ConnectedProperty) &&
-                           n != QLatin1String(ConnectionVM::AlarmStateColorProperty)))
-                    return;
-                const QSignalBlocker q(m_tree);
-                showRow(item, *r);
-            }));
-        }
-    }
+    // The rows are read when painted, so the colour of the palette in use now reaches them all.
+    m_model->SetLocationBrush(palette().brush(QPalette::PlaceholderText));
+    // Headers span both columns; there are as many as element types, not partners.
+    for (int g = 0, n = m_model->rowCount(); g < n; ++g)
+        m_tree->setFirstColumnSpanned(g, QModelIndex(), true);
     m_tree->expandAll();
+    m_locationWidth = 0;
     fitLocationColumn();
-    m_filling = false;
-}
-
-void ConnectView::onItemChanged(QTreeWidgetItem* item, int column)
-{
-    if (m_filling || column != 0)
-        return;
-    const int tag = item->data(0, kRowRole).toInt();
-    const bool checked = item->checkState(0) == Qt::Checked;
-    if (tag < 0) {
-        const std::size_t g = std::size_t(-tag - 1);
-        const auto& groups = m_vm->GroupedPotentialConnections();
-        if (g >= groups.size())
-            return;
-        ConnectListVM::ChangeAllGroupRelationship(groups[g], checked);
-        // The box shows the state the list computed, not the state the click gave it.
-        m_vm->FlushRowChanges();
-        const QSignalBlocker quiet(m_tree);
-        showGroup(item, groups[g]);
-        return;
-    }
-    if (std::size_t(tag) >= m_rowItems.size())
-        return;
-    auto row = m_rowItems[std::size_t(tag)].second;
-    row->SetConnected(checked);
-    const QSignalBlocker quiet(m_tree);
-    showRow(item, *row);
 }
 
 void ConnectView::fitLocationColumn()
 {
-    int wanted = 0;
+    // Only the rows in sight are measured: a grouping of thousands of partners costs the same as one of a screen.
     const QFontMetrics metrics(m_tree->font());
-    for (const auto& [item, row] : m_rowItems)
-        wanted = std::max(wanted, metrics.horizontalAdvance(item->text(1)));
+    const int bottom = m_tree->viewport()->height();
+    for (QModelIndex at = m_tree->indexAt(QPoint(0, 0)); at.isValid(); at = m_tree->indexBelow(at)) {
+        const QRect rect = m_tree->visualRect(at);
+        if (rect.top() > bottom)
+            break;
+        const QString location = at.siblingAtColumn(1).data().toString();
+        if (!location.isEmpty())
+            m_locationWidth = std::max(m_locationWidth, metrics.horizontalAdvance(location));
+    }
     // The item's text margins on either side.
-    wanted += 2 * (m_tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_tree) + 1) + 4;
+    const int wanted =
+        m_locationWidth + 2 * (m_tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_tree) + 1) + 4;
     const int room = m_tree->viewport()->width() * 2 / 5;
-    m_tree->header()->resizeSection(1, std::min(wanted, room));
+    const int width = std::min(wanted, room);
+    if (m_tree->header()->sectionSize(1) != width)
+        m_tree->header()->resizeSection(1, width);
 }
 
 bool ConnectView::eventFilter(QObject* watched, QEvent* event)

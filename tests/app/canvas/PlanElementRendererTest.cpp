@@ -219,3 +219,60 @@ TEST(PlanElementRendererDisplay, SelectingASensorMarksItsActuatorsAndTheSwitched
     EXPECT_EQ(plan.renderer->ControlFor(a), kept);
     EXPECT_TRUE(kept->ShowLabel());
 }
+
+TEST(PlanElementRendererDisplay, ANewSelectionMovesTheMarksFromTheOldPartnersToTheNew)
+{
+    Plan plan;
+    auto s1 = plan.sensor(QVector2D(100, 100));
+    auto s2 = plan.sensor(QVector2D(150, 100));
+    auto twin = plan.sensor(QVector2D(200, 100));
+    auto a1 = plan.actuator(QVector2D(300, 100));
+    auto a2 = plan.actuator(QVector2D(400, 100));
+    auto a3 = plan.actuator(QVector2D(500, 100));
+    for (const auto& s : {s1, s2, twin})
+        s->RelatedElements().Clear();
+    s1->ToggleRelatedElement(a1);
+    twin->ToggleRelatedElement(a1);
+    s2->ToggleRelatedElement(a2);
+    plan.repaint();
+    std::shared_ptr<PlanElement> selected;
+    const auto select = [&](const std::shared_ptr<PlanElement>& next) {
+        plan.editor.selection->SetSelectedElement(next);
+        plan.renderer->UpdateSelectionAdorner(selected, next);
+        selected = next;
+    };
+    const auto bubbles = [&](const std::shared_ptr<PlanElement>& e) {
+        return plan.renderer->ControlFor(e)->GetConnectedAdorner()->Bubbles().Count();
+    };
+    const auto same = [&](const std::shared_ptr<PlanElement>& e) { return plan.renderer->ControlFor(e)->IsSameShown(); };
+    struct Expected
+    {
+        std::shared_ptr<PlanElement> selection;
+        std::vector<int> bubbles; // s1, s2, twin, a1, a2, a3
+        std::vector<bool> same;
+    };
+    const std::vector<std::shared_ptr<PlanElement>> all{s1, s2, twin, a1, a2, a3};
+    const Expected steps[] = {
+        {s1, {0, 0, 0, 1, 0, 0}, {false, false, true, false, false, false}},
+        {s2, {0, 0, 0, 0, 1, 0}, {false, false, false, false, false, false}},
+        {a1, {1, 0, 1, 0, 0, 0}, {false, false, false, false, false, false}},
+        {twin, {0, 0, 0, 1, 0, 0}, {true, false, false, false, false, false}},
+        {nullptr, {0, 0, 0, 0, 0, 0}, {false, false, false, false, false, false}},
+    };
+    for (const auto& step : steps) {
+        select(step.selection);
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            EXPECT_EQ(bubbles(all[i]), step.bubbles[i]) << "element " << i;
+            EXPECT_EQ(same(all[i]), step.same[i]) << "element " << i;
+        }
+    }
+
+    // A symbol painted with its mark loses it with the next selection like any other.
+    select(s1);
+    plan.repaint();
+    ASSERT_TRUE(same(twin));
+    select(s2);
+    EXPECT_FALSE(same(twin));
+    EXPECT_EQ(bubbles(a1), 0);
+    EXPECT_EQ(bubbles(a2), 1);
+}

@@ -27,6 +27,8 @@
 #include "app/converters/VisibleOnCollectionEmpty.h"
 #include "app/converters/ZeroIndexToOneIndexConverter.h"
 #include "app/converters/ZoneListNameConcatConverter.h"
+#include "data/model/Sensortype.h"
+#include "data/model/PictureDecoder.h"
 #include "data/service/IThemeSelectionService.h"
 #include "data/checker/IssueLevel.h"
 #include "data/model/ConnectionType.h"
@@ -317,6 +319,23 @@ TEST(Converters, PicturesFromStoredBytesAndFromTheProgramsImages)
     PlanElementIconConverter shipped;
     shipped.DecodeSize = 32;
     EXPECT_EQ(shipped.Convert(QStringLiteral("Assets/ElementIcons/Sensors/om.png")).value<QImage>().size(), QSize(32, 32));
+}
+
+TEST(Converters, ATypesPixmapIsDecodedOncePerSizeUntilItsPictureChanges)
+{
+    auto type = std::make_shared<Sensortype>();
+    type->setIcon(std::make_shared<const VanrikImage>(png(Qt::red, 64)));
+    const qint64 before = PictureDecoder::DecodeCount();
+    const QPixmap first = PlanElementIconConverter::TypePixmap(type, 24);
+    EXPECT_EQ(first.size(), QSize(24, 24));
+    EXPECT_EQ(PlanElementIconConverter::TypePixmap(type, 24).cacheKey(), first.cacheKey());
+    EXPECT_EQ(PictureDecoder::DecodeCount(), before + 1);
+    // Another size is another picture; a new picture is decoded again.
+    EXPECT_EQ(PlanElementIconConverter::TypePixmap(type, 40).size(), QSize(40, 40));
+    EXPECT_EQ(PictureDecoder::DecodeCount(), before + 2);
+    type->setIcon(std::make_shared<const VanrikImage>(png(Qt::blue, 64)));
+    EXPECT_EQ(PlanElementIconConverter::TypePixmap(type, 24).toImage().pixelColor(12, 12), QColor(Qt::blue));
+    EXPECT_EQ(PictureDecoder::DecodeCount(), before + 3);
 }
 
 TEST(Converters, ZoneNamesJoinedInOrder)

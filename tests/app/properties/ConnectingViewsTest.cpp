@@ -19,7 +19,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 using namespace vanrik;
@@ -52,12 +52,17 @@ struct Connecting
 };
 
 // Ticks an item of the list as a user does: current item, then the space key.
-void tick(QTreeWidget* tree, QTreeWidgetItem* item)
+void tick(QTreeView* tree, const QModelIndex& item)
 {
-    tree->setCurrentItem(item);
+    tree->setCurrentIndex(item);
     tree->setFocus();
     QTest::keyClick(tree->viewport(), Qt::Key_Space);
     QCoreApplication::processEvents();
+}
+
+Qt::CheckState checkState(const QModelIndex& item)
+{
+    return Qt::CheckState(item.data(Qt::CheckStateRole).toInt());
 }
 
 } // namespace
@@ -192,33 +197,97 @@ TEST(ConnectingViewsTest, TheListTicksPartnersAndGroupsAndShowsTheModelsState)
 
     // One partner ticked: the group is mixed.
     const auto& group = list->GroupedPotentialConnections().front();
-    tick(view.Partners(), view.RowItem(group.Rows.front()));
+    tick(view.Partners(), view.RowIndex(group.Rows.front()));
     EXPECT_TRUE(sensor->IsConnected({group.Rows.front()->ConnectWith()}));
     QCoreApplication::processEvents();
-    EXPECT_EQ(view.GroupItem(0)->checkState(0), Qt::PartiallyChecked);
+    EXPECT_EQ(checkState(view.GroupIndex(0)), Qt::PartiallyChecked);
     EXPECT_TRUE(view.DeleteButton()->isEnabled());
     ASSERT_TRUE(saveEvidence(view, QStringLiteral("connect-view-mixed")));
 
     // A click on the mixed group box connects all.
-    tick(view.Partners(), view.GroupItem(0));
+    tick(view.Partners(), view.GroupIndex(0));
     EXPECT_TRUE(sensor->RelatedElements().Contains(a1));
     EXPECT_TRUE(sensor->RelatedElements().Contains(a2));
-    EXPECT_EQ(view.GroupItem(0)->checkState(0), Qt::Checked);
+    EXPECT_EQ(checkState(view.GroupIndex(0)), Qt::Checked);
 
     // In viewer mode the click writes nothing and the box shows the model again.
     editor.model->projectInfo->SetInViewerMode(true);
-    tick(view.Partners(), view.GroupItem(0));
+    tick(view.Partners(), view.GroupIndex(0));
     EXPECT_EQ(sensor->RelatedElements().Count(), 2);
-    EXPECT_EQ(view.GroupItem(0)->checkState(0), Qt::Checked);
-    tick(view.Partners(), view.RowItem(group.Rows.front()));
-    EXPECT_EQ(view.RowItem(group.Rows.front())->checkState(0), Qt::Checked);
+    EXPECT_EQ(checkState(view.GroupIndex(0)), Qt::Checked);
+    tick(view.Partners(), view.RowIndex(group.Rows.front()));
+    EXPECT_EQ(checkState(view.RowIndex(group.Rows.front())), Qt::Checked);
     editor.model->projectInfo->SetInViewerMode(false);
 
     // The search box filters the list; the close button ends the mode.
     QTest::keyClicks(view.SearchBox()->TextBox(), QStringLiteral("zzz"));
     EXPECT_EQ(list->SearchText(), QStringLiteral("zzz"));
-    EXPECT_EQ(view.Partners()->topLevelItemCount(), 0);
+    EXPECT_EQ(view.Partners()->model()->rowCount(), 0);
     QTest::mouseClick(view.CloseButton(), Qt::LeftButton);
     EXPECT_EQ(editor.visual->InputState(), ViewInputState::Normal);
     EXPECT_FALSE(editor.visual->SidebarHidden());
+}
+
+TEST(ConnectingViewsTest, FiveThousandPartnersAreOneViewAndATickRepaintsOnlyItsRow)
+{
+    QTemporaryDir dir;
+    Editor editor{dir.filePath(QStringLiteral("p.vanrik"))};
+    auto list = std::make_shared<ConnectListVM>(editor.visual, editor.selection, std::make_shared<ScriptedMessageBox>(),
+                                                editor.model->elements, editor.model->projectInfo);
+    ConnectView view(list);
+    view.resize(320, 600);
+    view.show();
+    auto sensor = std::dynamic_pointer_cast<Sensor>(editor.place(editor.smoke, QVector2D(10, 10)));
+    editor.model->elements->BeginBulkWrite();
+    for (int i = 0; i < 5000; ++i)
+        editor.place(editor.damper, QVector2D(float(20 + i % 100), float(20 + i / 100)));
+    runSync(editor.model->elements->EndBulkWrite());
+    editor.selection->SetSelectedElement(sensor);
+    editor.visual->SetInputState(ViewInputState::ConnectingElements);
+    editor.visual->SetSidebarHidden(true);
+    QCoreApplication::processEvents();
+    const auto& group = list->GroupedPotentialConnections().front();
+    ASSERT_EQ(group.Rows.size(), 5000u);
+    QTreeView* tree = view.Partners();
+    tree->viewport()->repaint();
+    // The rows are painted, not made of widgets.
+    EXPECT_TRUE(tree->viewport()->findChildren<QWidget*>().isEmpty());
+    EXPECT_LT(view.findChildren<QWidget*>().size(), 60);
+
+    QAbstractItemModel* model = tree->model();
+    std::vector<QModelIndex> changed;
+    int resets = 0;
+    QObject::connect(model, &QAbstractItemModel::dataChanged, &view,
+                     [&](const QModelIndex& from, const QModelIndex& to) {
+                         for (int r = from.row(); r <= to.row(); ++r)
+                             changed.push_back(from.siblingAtRow(r));
+                     });
+    QObject::connect(model, &QAbstractItemModel::modelReset, &view, [&] { ++resets; });
+    const auto expectOnly = [&](const QModelIndex& row) {
+        ASSERT_FALSE(changed.empty());
+        for (const auto& index : changed)
+            EXPECT_TRUE(index == row || index == view.GroupIndex(0)) << index.row();
+        EXPECT_NE(std::find(changed.begin(), changed.end(), row), changed.end());
+        changed.clear();
+    };
+
+    // A tick in sight: its row and the group's box, though the change reaches all 5,000 rows.
+    const auto inSight = group.Rows[3];
+    tick(tree, view.RowIndex(inSight));
+    EXPECT_TRUE(sensor->IsConnected({inSight->ConnectWith()}));
+    expectOnly(view.RowIndex(inSight));
+    EXPECT_EQ(checkState(view.RowIndex(inSight)), Qt::Checked);
+    EXPECT_EQ(checkState(view.GroupIndex(0)), Qt::PartiallyChecked);
+
+    // A row far down, scrolled to and ticked from the model's side.
+    const auto farDown = group.Rows[4321];
+    tree->scrollTo(view.RowIndex(farDown));
+    tree->viewport()->repaint();
+    changed.clear();
+    farDown->SetConnected(true);
+    QCoreApplication::processEvents();
+    expectOnly(view.RowIndex(farDown));
+    EXPECT_EQ(checkState(view.RowIndex(farDown)), Qt::Checked);
+    EXPECT_EQ(resets, 0);
+    EXPECT_TRUE(tree->viewport()->findChildren<QWidget*>().isEmpty());
 }

@@ -35,7 +35,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 using namespace vanrik;
@@ -134,12 +134,12 @@ TEST_P(ConnectingEndToEndTest, APlannerConnectsASensorThroughTheListBesideThePla
     ASSERT_EQ(parents.size(), 3u);
     auto row = parents[1];
     auto actor = std::dynamic_pointer_cast<Actor>(row->ConnectWith());
-    QTreeWidget* tree = list->Partners();
-    tree->setCurrentItem(list->RowItem(row));
+    QTreeView* tree = list->Partners();
+    tree->setCurrentIndex(list->RowIndex(row));
     tree->setFocus();
     QTest::keyClick(tree->viewport(), Qt::Key_Space);
     ASSERT_TRUE(waitFor([&] { return sensor->RelatedElements().Contains(actor); }));
-    ASSERT_TRUE(waitFor([&] { return list->GroupItem(0)->checkState(0) == Qt::PartiallyChecked; }));
+    ASSERT_TRUE(waitFor([&] { return list->GroupIndex(0).data(Qt::CheckStateRole).toInt() == Qt::PartiallyChecked; }));
     QTest::qWait(50);
     // The mode's banner lies between the list and the fly-in, its text whole.
     QWidget* banner = page->Banner();

@@ -73,16 +73,13 @@ EqualElementsHolder sensorKey(const Sensor& sensor)
 
 // An actuator's side: the sensor alarm states that trigger it and each of its child alarm states.
 EqualElementsHolder actuatorKey(const std::shared_ptr<Actor>& actuator,
-                                const std::vector<std::shared_ptr<Sensor>>& sensorsAndChildren)
+                                const std::unordered_map<const PlanElement*, std::vector<std::shared_ptr<PlanElement>>>& triggeredBy)
 {
     auto triggering = [&](const std::shared_ptr<Actor>& a) {
         EqualElementsHolder key;
-        std::vector<std::shared_ptr<PlanElement>> related;
         if (a)
-            for (const auto& s : sensorsAndChildren)
-                if (s->RelatedElements().Contains(a))
-                    related.push_back(s);
-        key.AddRelatedElements(related);
+            if (const auto it = triggeredBy.find(a.get()); it != triggeredBy.end())
+                key.AddRelatedElements(it->second);
         return key;
     };
     EqualElementsHolder key = triggering(actuator);
@@ -421,10 +418,13 @@ DrawingCanvasVM::EqualityProbe DrawingCanvasVM::MakeEqualityProbe(
             if (!s)
                 continue;
             for (const auto& member : s->SelfAndChildren())
-                if (auto ms = std::dynamic_pointer_cast<Sensor>(member))
+                if (auto ms = std::dynamic_pointer_cast<Sensor>(member)) {
                     probe.sensorsAndChildren.push_back(ms);
+                    for (const auto& related : ms->RelatedElements().toVector())
+                        probe.triggeredBy[related.get()].push_back(ms);
+                }
         }
-        probe.key = actuatorKey(actuator, probe.sensorsAndChildren);
+        probe.key = actuatorKey(actuator, probe.triggeredBy);
     }
     return probe;
 }
@@ -439,7 +439,7 @@ bool DrawingCanvasVM::ShouldSetIsSameProperty(const ElementPtr& element, const E
     }
     auto actuator = std::dynamic_pointer_cast<Actor>(element);
     return actuator && std::dynamic_pointer_cast<Actor>(probe.selected)
-        && probe.key == actuatorKey(actuator, probe.sensorsAndChildren);
+        && probe.key == actuatorKey(actuator, probe.triggeredBy);
 }
 
 bool DrawingCanvasVM::ShouldSetIsSameProperty(const ElementPtr& element, const ElementPtr& selected,

@@ -14,6 +14,7 @@
 #include <QVector2D>
 
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -149,6 +150,9 @@ public:
         ElementPtr selected;
         bool selectedIsSensor = false;
         std::vector<std::shared_ptr<Sensor>> sensorsAndChildren; // only filled for an actuator
+        // For an actuator: the sensor alarm states that trigger each actuator, in the order of sensorsAndChildren,
+        // so comparing an actuator costs its own connections rather than a pass over every sensor.
+        std::unordered_map<const PlanElement*, std::vector<ElementPtr>> triggeredBy;
         EqualElementsHolder key;
     };
     EqualityProbe MakeEqualityProbe(const ElementPtr& selected,

@@ -191,18 +191,26 @@ void FloorViewModel::UpdateConnectedElementsWithSelection()
         const auto selected = m_selection->SelectedPlanElement();
         if (selected) {
             const std::vector<PlanElement::Ptr> family = selected->SelfAndChildren();
-            std::vector<PlanElement::Ptr> candidates;
             if (std::dynamic_pointer_cast<Sensor>(selected)) {
-                for (const auto& a : m_elements->GetListOfActuators())
-                    candidates.push_back(a);
+                // A sensor's connections are its own: the actuators it and its alarm states trigger (an actuator
+                // counts once, whichever of its family is triggered), without a pass over every actuator.
+                for (const auto& member : family) {
+                    auto sensor = std::dynamic_pointer_cast<Sensor>(member);
+                    if (!sensor)
+                        continue;
+                    for (const auto& related : sensor->RelatedElements().toVector()) {
+                        PlanElement* head = related->Parent() ? related->Parent().get() : related.get();
+                        if (head->IsOnFloor(m_floor.get()) && m_elements->Contains(head)
+                            && m_connectedElements.insert(head).second)
+                            ++count;
+                    }
+                }
             } else if (std::dynamic_pointer_cast<Actor>(selected)) {
-                for (const auto& s : m_elements->GetListOfSensors())
-                    candidates.push_back(s);
-            }
-            for (const auto& candidate : candidates) {
-                if (candidate->IsOnFloor(m_floor.get()) && candidate->SelfOrChildrenAreConnected(family)) {
-                    m_connectedElements.insert(candidate.get());
-                    ++count;
+                for (const auto& candidate : m_elements->GetListOfSensors()) {
+                    if (candidate->IsOnFloor(m_floor.get()) && candidate->SelfOrChildrenAreConnected(family)) {
+                        m_connectedElements.insert(candidate.get());
+                        ++count;
+                    }
                 }
             }
         }

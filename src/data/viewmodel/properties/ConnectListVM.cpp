@@ -27,19 +27,6 @@ namespace vanrik {
 
 namespace {
 
-// Partner texts are ordered as the user-interface language orders text.
-int cultureCompare(const QString& a, const QString& b)
-{
-    thread_local QCollator collator;
-    thread_local QString language;
-    const QLocale locale;
-    if (language.isEmpty() || locale.name() != language) {
-        collator = QCollator(locale);
-        language = locale.name();
-    }
-    return collator.compare(a, b);
-}
-
 // The sort index of the first floor the element (a child: its parent) lies on; none when it lies on none.
 std::optional<int> floorSortIndex(const std::shared_ptr<PlanElement>& partner)
 {
@@ -102,7 +89,6 @@ ConnectListVM::ConnectListVM(std::shared_ptr<VisualModel> vm, std::shared_ptr<IV
                     observe(sensor);
                 UpdateList(nullptr);
                 RefreshGroupedPotentialConnections();
-                OnPropertyChanged(GroupedPotentialConnectionsProperty);
             }
             if (sub || element || name == QLatin1String(IVanrikSelectionService::IsSensorSelectedProperty)) {
                 UpdateCommandIsEnabled();
@@ -221,9 +207,11 @@ void ConnectListVM::addRow(const std::shared_ptr<PlanElement>& partner, const st
     row->SetSelectedElement(edited);
     row->SetType(group);
     std::weak_ptr<ConnectionVM> weak = row;
-    m_rowConnections.emplace_back(row->PropertyChanged.connect([this, weak](const QString&) {
-        if (auto r = weak.lock())
+    m_rowConnections.emplace_back(row->PropertyChanged.connect([this, weak](const QString& name) {
+        if (auto r = weak.lock()) {
             rowChanged(r);
+            RowPropertyChanged.emit(r, name);
+        }
     }));
     m_rows.push_back(std::move(row));
 }
@@ -340,38 +328,56 @@ bool ConnectListVM::FilterPotentialConnections(const std::shared_ptr<ConnectionV
 
 void ConnectListVM::RefreshGroupedPotentialConnections()
 {
+    // Each text is turned into a collation key once; comparing texts with the collator inside the sort cost a
+    // collation per comparison, which at thousands of partners held the interface on every selection.
+    QCollator collator{QLocale()};
     struct Keyed
     {
         std::shared_ptr<ConnectionVM> row;
-        QString typeName;
+        int typeRank = 0;
         std::optional<int> floor;
-        QString text;
+        QCollatorSortKey text;
     };
     std::vector<Keyed> kept;
+    kept.reserve(m_rows.size());
+    // The groups, ordered by their names: a handful, however many rows.
+    std::vector<std::pair<const PlanElementTypeVM*, QString>> types;
+    std::unordered_map<const PlanElementTypeVM*, int> rankOf;
     for (const auto& row : m_rows) {
         if (!row->Type() || !FilterPotentialConnections(row))
             continue;
         const auto& partner = row->ConnectWith();
-        const auto& type = row->Type()->Type();
-        kept.push_back({row, type ? type->Name().value_or(QString()) : QString(), floorSortIndex(partner),
-                        orderText(partner)});
+        if (rankOf.emplace(row->Type().get(), 0).second) {
+            const auto& type = row->Type()->Type();
+            types.emplace_back(row->Type().get(), type ? type->Name().value_or(QString()) : QString());
+        }
+        kept.push_back({row, 0, floorSortIndex(partner), collator.sortKey(orderText(partner))});
     }
+    std::stable_sort(types.begin(), types.end(),
+                     [&](const auto& a, const auto& b) { return collator.compare(a.second, b.second) < 0; });
+    // Types of one name share a rank, so their rows mix by floor and text as they did when the names were compared.
+    int rank = 0;
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        if (i > 0 && collator.compare(types[i - 1].second, types[i].second) != 0)
+            ++rank;
+        rankOf[types[i].first] = rank;
+    }
+    for (auto& k : kept)
+        k.typeRank = rankOf[k.row->Type().get()];
     std::stable_sort(kept.begin(), kept.end(), [](const Keyed& a, const Keyed& b) {
-        if (const int c = cultureCompare(a.typeName, b.typeName); c != 0)
-            return c < 0;
+        if (a.typeRank != b.typeRank)
+            return a.typeRank < b.typeRank;
         if (a.floor != b.floor)
             return !a.floor || (b.floor && *a.floor < *b.floor);
-        return cultureCompare(a.text, b.text) < 0;
+        return a.text.compare(b.text) < 0;
     });
     std::vector<PotentialConnectionsGroup> groups;
-    for (const auto& k : kept) {
-        auto it = std::find_if(groups.begin(), groups.end(),
-                               [&](const PotentialConnectionsGroup& g) { return g.Key == k.row->Type(); });
-        if (it == groups.end()) {
+    std::unordered_map<const PlanElementTypeVM*, std::size_t> groupOf;
+    for (auto& k : kept) {
+        const auto [it, added] = groupOf.emplace(k.row->Type().get(), groups.size());
+        if (added)
             groups.push_back({k.row->Type(), {}});
-            it = std::prev(groups.end());
-        }
-        it->Rows.push_back(k.row);
+        groups[it->second].Rows.push_back(std::move(k.row));
     }
     m_groups = std::move(groups);
     OnPropertyChanged(GroupedPotentialConnectionsProperty);
@@ -410,7 +416,6 @@ void ConnectListVM::onSelectionChanged()
     observe(std::dynamic_pointer_cast<Sensor>(selectedPlanElement()));
     UpdateList(nullptr);
     RefreshGroupedPotentialConnections();
-    OnPropertyChanged(GroupedPotentialConnectionsProperty);
 }
 
 void ConnectListVM::CloseList()
@@ -579,7 +584,6 @@ void ConnectListVM::afterCommand()
 {
     UpdateList(nullptr);
     RefreshGroupedPotentialConnections();
-    OnPropertyChanged(GroupedPotentialConnectionsProperty);
     UpdateCommandIsEnabled();
 }
 

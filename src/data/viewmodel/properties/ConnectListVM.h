@@ -84,6 +84,9 @@ public:
     // All rows of the last rebuild (and those added since), in creation order.
     const std::vector<std::shared_ptr<ConnectionVM>>& Rows() const noexcept { return m_rows; }
 
+    // A property of one row changed: one subscription follows every row, however many there are.
+    Signal<const std::shared_ptr<ConnectionVM>&, const QString&> RowPropertyChanged;
+
 private:
     void UpdateList(const CollectionChange<std::shared_ptr<PlanElement>>* change);
     void RefreshGroupedPotentialConnections();

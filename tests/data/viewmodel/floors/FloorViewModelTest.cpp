@@ -85,6 +85,18 @@ TEST(FloorViewModelTest, CountsFollowTheFloorAndTheSelection)
     EXPECT_EQ(eg->ConnectedElementsWithSelection(), 2);
     EXPECT_TRUE(announced.contains(QStringLiteral("ConnectedElementsWithSelection")));
 
+    // An alarm state's connections count for its sensor; an actuator triggered by two of them counts once.
+    auto family = std::dynamic_pointer_cast<Sensor>(f.editor->place(f.editor->smoke, QVector2D(40, 40)));
+    auto state = std::dynamic_pointer_cast<Sensor>(
+        runSync(family->AddChild(QStringLiteral("Voralarm"), f.editor->model->elements.get(), f.editor->create.get())));
+    family->RelatedElements().Clear();
+    state->RelatedElements().Clear();
+    family->AddRelatedElements({damperHere});
+    state->AddRelatedElements({damperHere, damperNew});
+    f.editor->selection->SetSelectedElement(family);
+    EXPECT_EQ(eg->ConnectedElementsWithSelection(), 2);
+    EXPECT_EQ(og->ConnectedElementsWithSelection(), 0);
+
     // The actuator's side: the sensors on this floor that trigger it.
     f.editor->selection->SetSelectedElement(damperThere);
     EXPECT_EQ(eg->ConnectedElementsWithSelection(), 1);

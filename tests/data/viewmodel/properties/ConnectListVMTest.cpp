@@ -332,3 +332,28 @@ TEST(ConnectListVMTest, InViewerModeTicksWriteNothing)
     EXPECT_FALSE(f.list->RestoreConnectionsCommand()->IsEnabled());
     EXPECT_TRUE(f.boxes->boxes.empty());
 }
+
+TEST(ConnectListVMTest, EachSelectionRegroupsThePartnersOnce)
+{
+    ConnectFixture f;
+    auto s1 = f.sensor();
+    auto s2 = f.sensor({30, 30});
+    f.actuator();
+    f.actuator({40, 40});
+    int regroupings = 0;
+    const ScopedConnection counting = f.list->PropertyChanged.connect([&](const QString& name) {
+        if (name == QLatin1String(ConnectListVM::GroupedPotentialConnectionsProperty))
+            ++regroupings;
+    });
+    for (const std::shared_ptr<ISelectable>& next : std::vector<std::shared_ptr<ISelectable>>{s1, s2, nullptr}) {
+        regroupings = 0;
+        f.select(next);
+        EXPECT_EQ(regroupings, 1);
+    }
+    // A tick changes the rows' state, not the grouping.
+    f.select(s1);
+    regroupings = 0;
+    f.list->GroupedPotentialConnections().front().Rows.front()->SetConnected(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(regroupings, 0);
+}
