@@ -11,6 +11,7 @@
 // every floor's tiles were calculated, which is the most memory the open project with its plans takes.
 // The integrity check that a writable open runs is a row of its own.
 #include "LargeProjectGenerator.h"
+#include "data/model/FloorTiles.h"
 #include "ProcessStatus.h"
 #include "app/ProjectScopeSupport.h"
 #include "data/model/Sensor.h"
@@ -264,7 +265,7 @@ int openChild(const QString& path)
         if (i == 0)
             report("close_ms", double(closing.elapsed()));
         // The tiles written beside the open are on disk before the next one, as between a user's opens.
-        QThreadPool::globalInstance()->waitForDone();
+        FloorTiles::Pool().waitForDone();
     }
     report("later_opens_ms", laterMs / (kOpensPerProcess - 1));
     report("later_opens_cpu_ms", laterCpuMs / (kOpensPerProcess - 1));

@@ -95,7 +95,7 @@ void BM_TilesFromDecodedPlan(benchmark::State& state)
 void BM_TilesOnOneThread(benchmark::State& state)
 {
     const QImage& image = plan();
-    QThreadPool* pool = QThreadPool::globalInstance();
+    QThreadPool* pool = &FloorTiles::Pool();
     const int threads = pool->maxThreadCount();
     pool->setMaxThreadCount(1);
     for (auto _ : state) {

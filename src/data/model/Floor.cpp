@@ -274,7 +274,7 @@ Floor::TileCalculation Floor::startTileCalculation(quint64 id, const VanrikImage
     TileCalculation calculation;
     calculation.id = id;
     calculation.source = source;
-    calculation.future = QtConcurrent::run([source, cache] {
+    calculation.future = QtConcurrent::run(&FloorTiles::Pool(), [source, cache] {
         TileOutcome outcome;
         try {
             const QByteArray& raster = source->RawData();
@@ -283,7 +283,7 @@ Floor::TileCalculation Floor::startTileCalculation(quint64 id, const VanrikImage
                 kept = FloorTiles::Calculate(raster);
                 // Written beside the open, not before it goes on.
                 if (cache && !kept->Tiles.isEmpty())
-                    QThreadPool::globalInstance()->start([cache, raster, grids = *kept] { cache->Keep(raster, grids); });
+                    FloorTiles::Pool().start([cache, raster, grids = *kept] { cache->Keep(raster, grids); });
             }
             outcome.tiles = wrapGrid(kept->Tiles);
             outcome.optimizedTiles = wrapGrid(kept->OptimizedTiles);

@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtEndian>
@@ -23,6 +24,19 @@
 #endif
 
 namespace vanrik {
+
+QThreadPool& FloorTiles::Pool()
+{
+    // Destroyed at exit after waiting for its work, as the global pool is.
+    static QThreadPool pool;
+    static const bool named = [] {
+        pool.setObjectName(QStringLiteral("FloorTiles"));
+        pool.setMaxThreadCount(QThread::idealThreadCount());
+        return true;
+    }();
+    Q_UNUSED(named);
+    return pool;
+}
 
 namespace {
 
@@ -269,7 +283,7 @@ void encodeCells(const uchar* first, qsizetype stride, int top, const std::vecto
     };
     std::vector<QFuture<void>> running;
     for (int i = 1; i < workers; ++i)
-        running.push_back(QtConcurrent::run(work, i));
+        running.push_back(QtConcurrent::run(&FloorTiles::Pool(), work, i));
     work(0);
     for (auto& f : running)
         f.waitForFinished();
@@ -318,7 +332,7 @@ TileGrids calculateBanded(PngDecoder::RowReader& reader)
     const qsizetype stride = qsizetype(width) * 4;
     std::vector<QByteArray> colour(cells.size());
     std::vector<QByteArray> grey(cells.size());
-    const int workers = QThreadPool::globalInstance()->maxThreadCount();
+    const int workers = FloorTiles::Pool().maxThreadCount();
     for (int top = 0, row = 0; top < height; top += bandRows, ++row) {
         const int rows = std::min(bandRows, height - top);
         const uchar* band = reader.ReadBand(rows);
@@ -340,7 +354,7 @@ TileGrids FloorTiles::CalculateFromImage(const QImage& image)
     std::vector<QByteArray> colour(cells.size());
     std::vector<QByteArray> grey(cells.size());
     encodeCells(raster.constBits(), raster.bytesPerLine(), 0, cells, 0, cells.size(),
-                QThreadPool::globalInstance()->maxThreadCount(), colour, grey);
+                FloorTiles::Pool().maxThreadCount(), colour, grey);
     return gridsOf(cells, colour, grey);
 }
 

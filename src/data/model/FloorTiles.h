@@ -5,6 +5,8 @@
 #include <QList>
 #include <vector>
 
+class QThreadPool;
+
 namespace vanrik {
 
 // One cell of a floor's tile grid, in raster pixels.
@@ -33,6 +35,11 @@ struct TileGrids
 class FloorTiles
 {
 public:
+    // The threads that cut and keep tiles. Not Qt's global pool: the raster paint engine splits large fills over
+    // that pool and waits for them on the interface thread, so tile work there, which runs for a band at a time,
+    // would hold up painting.
+    static QThreadPool& Pool();
+
     static constexpr int kTileEdge = 2048;
     static constexpr int kHeaderSize = 12;
     // Decoding a plan raster may allocate at most this much (32-bit pixels).

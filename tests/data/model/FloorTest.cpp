@@ -1,4 +1,5 @@
 #include "data/model/PlanImages.h"
+#include "data/model/FloorTiles.h"
 #include "common/TestSupport.h"
 #include "data/database/IFloorDatabaseService.h"
 #include "data/model/Floor.h"
@@ -185,7 +186,7 @@ TEST(Floor, TilesAreComputedOnceAndSharedByConcurrentCallers)
 
     // Two callers while one calculation runs: both end with the same grid. The pool's threads are held until the
     // second caller is in, so a fast calculation cannot end before it.
-    QThreadPool* pool = QThreadPool::globalInstance();
+    QThreadPool* pool = &FloorTiles::Pool();
     const int threads = pool->maxThreadCount();
     // Shared, as a holder may only start after this test has ended.
     const auto held = std::make_shared<QSemaphore>();

@@ -1,4 +1,5 @@
 #include "common/TestSupport.h"
+#include "data/model/FloorTiles.h"
 #include "data/database/DatabaseSchema.h"
 #include "data/database/FloorDatabaseService.h"
 #include "data/database/ProjectDatabase.h"
@@ -211,7 +212,7 @@ TEST(FloorRepositoryTest, ALaterOpenReadsTheFirstFloorsTilesFromTheCache)
     const FloorTileGrid made = first->Tiles();
     ASSERT_FALSE(made.isEmpty());
     // Written beside the open; the pool's wait is bounded.
-    QThreadPool::globalInstance()->waitForDone(30000);
+    FloorTiles::Pool().waitForDone(30000);
     ASSERT_EQ(cache->kept, 1);
     EXPECT_EQ(cache->found, 0);
 
@@ -257,16 +258,16 @@ TEST(FloorRepositoryTest, PreloadWindsDownWhenTheRepositoryIsGoneMidway)
     EXPECT_TRUE(p.logged(QStringLiteral("Memory [after Preload is done]")));
 }
 
-// Holds every worker of the global pool while closed, so work started meanwhile waits.
+// Holds every worker of the tile pool while closed, so tile work started meanwhile waits.
 class WorkerGate
 {
 public:
     void close()
     {
         m_used = true;
-        m_count = QThreadPool::globalInstance()->maxThreadCount();
+        m_count = FloorTiles::Pool().maxThreadCount();
         for (int i = 0; i < m_count; ++i)
-            QThreadPool::globalInstance()->start([this] {
+            FloorTiles::Pool().start([this] {
                 m_held.release();
                 m_open.acquire();
             });
@@ -278,7 +279,7 @@ public:
         open();
         // The held workers still touch the semaphores on their way out.
         if (m_used)
-            QThreadPool::globalInstance()->waitForDone();
+            FloorTiles::Pool().waitForDone();
     }
 
 private:
