@@ -1,5 +1,6 @@
 #include "data/model/PlanImages.h"
 #include "data/model/FloorTiles.h"
+#include "common/HeldThreadPool.h"
 #include "common/TestSupport.h"
 #include "data/database/IFloorDatabaseService.h"
 #include "data/model/Floor.h"
@@ -7,7 +8,10 @@
 #include "utility/Errors.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
+#include <QThread>
+#include <QElapsedTimer>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSemaphore>
@@ -172,6 +176,26 @@ TEST(Floor, SetBackgroundImageHashesAndAnnouncesInOrder)
     EXPECT_EQ(Floor::ComputePlanHash("abc"), QStringLiteral("900150983cd24fb0d6963f7d28e17f72"));
     EXPECT_TRUE(floor->HasBackgroundPlan());
     EXPECT_THROW(runSync(floor->SetBackgroundImage(QByteArray())), ArgumentNullError);
+}
+
+// Qt's raster engine splits large fills over its global pool and waits for them on the interface thread: tiles
+// must not need that pool, or a plan being cut holds up painting.
+TEST(Floor, TilesAreCutWhileQtsGlobalPoolIsBusy)
+{
+    auto floor = std::make_shared<Floor>(QStringLiteral("EG"));
+    runSync(floor->SetBackgroundImage(planPng(2049, 3)));
+    test::HeldThreadPool held;
+    auto task = floor->EnsureTilesCalculated();
+    QElapsedTimer waited;
+    waited.start();
+    while (floor->IsCalculatingTiles() && waited.elapsed() < 10000) {
+        QCoreApplication::processEvents();
+        QThread::msleep(1);
+    }
+    EXPECT_FALSE(floor->IsCalculatingTiles());
+    held.Release();
+    runSync(std::move(task));
+    EXPECT_EQ(floor->Tiles().size(), 1);
 }
 
 TEST(Floor, TilesAreComputedOnceAndSharedByConcurrentCallers)
