@@ -1,7 +1,8 @@
 #include "utility/LargeBuffer.h"
 
-#include <atomic>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 #ifdef __linux__
@@ -12,6 +13,7 @@ namespace vanrik {
 
 namespace {
 constexpr std::size_t kHugePage = std::size_t(2) * 1024 * 1024;
+
 #ifdef __linux__
 // Faults every page in, writable, in one call (Linux 5.14); older kernels refuse it and the pages fault as usual.
 #ifdef MADV_POPULATE_WRITE
@@ -19,14 +21,43 @@ constexpr int kPopulateWrite = MADV_POPULATE_WRITE;
 #else
 constexpr int kPopulateWrite = 23;
 #endif
-#endif
-// The first buffer of a process goes without the huge-page advice: to find huge pages for it the kernel first
-// compacts memory on the spot, which on a busy machine took longer (230 ms for 140 MB) than the small pages' faults
-// it saves. Its pages are asked for in one call instead of one fault each (60 ms against 80-150 ms). Later buffers
-// are advised: they take the huge pages the buffers before them gave back (25 ms), which a process that decodes
-// again and again gains from.
-std::atomic<bool> g_firstBufferTaken{false};
+
+// How many huge pages the kernel holds free right now (blocks of 2 MiB and larger in /proc/buddyinfo); -1 when it
+// does not say.
+long long freeHugePages()
+{
+    std::FILE* file = std::fopen("/proc/buddyinfo", "re");
+    if (!file)
+        return -1;
+    long long pages = 0;
+    bool read = false;
+    char line[512];
+    while (std::fgets(line, sizeof line, file)) {
+        // "Node 0, zone   Normal  24617 154439 ... " : free blocks of order 0, 1, ... 10 (4 KiB << order).
+        const char* at = std::strstr(line, "zone");
+        if (!at)
+            continue;
+        at += 4;
+        while (*at == ' ')
+            ++at;
+        while (*at && *at != ' ')
+            ++at;
+        char* end = nullptr;
+        for (int order = 0;; ++order) {
+            const long long blocks = std::strtoll(at, &end, 10);
+            if (end == at)
+                break;
+            at = end;
+            if (order >= 9)
+                pages += blocks << (order - 9);
+            read = true;
+        }
+    }
+    std::fclose(file);
+    return read ? pages : -1;
 }
+#endif
+} // namespace
 
 void* LargeBuffer::Allocate(std::size_t bytes) noexcept
 {
@@ -38,15 +69,16 @@ void* LargeBuffer::Allocate(std::size_t bytes) noexcept
     void* buffer = std::aligned_alloc(kHugePage, rounded);
     if (!buffer)
         return nullptr;
-    const bool first = !g_firstBufferTaken.exchange(true, std::memory_order_relaxed);
 #ifdef __linux__
-    // Only advice: without either the buffer works the same, just with more page faults.
-    if (first)
-        madvise(buffer, rounded, kPopulateWrite);
-    else
+    // Only advice: without either the buffer works the same, just with more page faults. Huge pages are asked for
+    // only when the kernel holds enough of them free: otherwise it compacts memory on the spot to make them, which
+    // on a busy machine took 230-260 ms for a plan's 140 MB, against 60-80 ms for small pages faulted in with one
+    // call (and 20-25 ms for huge pages already free).
+    const long long available = freeHugePages();
+    if (available < 0 || available >= (long long)(rounded / kHugePage))
         madvise(buffer, rounded, MADV_HUGEPAGE);
-#else
-    (void)first;
+    else
+        madvise(buffer, rounded, kPopulateWrite);
 #endif
     return buffer;
 }
