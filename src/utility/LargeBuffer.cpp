@@ -1,5 +1,6 @@
 #include "utility/LargeBuffer.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -57,6 +58,8 @@ long long freeHugePages()
     return read ? pages : -1;
 }
 #endif
+
+std::atomic<bool> g_firstBufferTaken{false};
 } // namespace
 
 void* LargeBuffer::Allocate(std::size_t bytes) noexcept
@@ -70,12 +73,15 @@ void* LargeBuffer::Allocate(std::size_t bytes) noexcept
     if (!buffer)
         return nullptr;
 #ifdef __linux__
-    // Only advice: without either the buffer works the same, just with more page faults. Huge pages are asked for
-    // only when the kernel holds enough of them free: otherwise it compacts memory on the spot to make them, which
-    // on a busy machine took 230-260 ms for a plan's 140 MB, against 60-80 ms for small pages faulted in with one
-    // call (and 20-25 ms for huge pages already free).
-    const long long available = freeHugePages();
-    if (available < 0 || available >= (long long)(rounded / kHugePage))
+    // Only advice: without either the buffer works the same, just with more page faults. A process's first buffer
+    // (the first plan an open decodes) asks for huge pages only when the kernel holds enough of them free: otherwise
+    // it compacts memory on the spot to make them, which on a busy machine took 230-260 ms for a plan's 140 MB,
+    // against 60-80 ms for small pages faulted in with one call (and 20-25 ms for huge pages already free). Later
+    // buffers ask for them in any case: a process that decodes again and again keeps reusing the huge pages made
+    // once, and those decodes (the other floors') run beside the work the user waits for.
+    const bool first = !g_firstBufferTaken.exchange(true, std::memory_order_relaxed);
+    const long long available = first ? freeHugePages() : -1;
+    if (!first || available < 0 || available >= (long long)(rounded / kHugePage))
         madvise(buffer, rounded, MADV_HUGEPAGE);
     else
         madvise(buffer, rounded, kPopulateWrite);
