@@ -255,6 +255,7 @@ int openChild(const QString& path)
                 runSync(floors->EnsureTilesCalculated(f));
             report("peak_MiB", double(bench::statusKb("VmHWM")) / 1024);
         }
+        const std::weak_ptr<PlanElement> anElement = elements->GetList().front();
         QElapsedTimer closing;
         closing.start();
         elements.reset();
@@ -266,6 +267,14 @@ int openChild(const QString& path)
             report("close_ms", double(closing.elapsed()));
         // The tiles written beside the open are on disk before the next one, as between a user's opens.
         FloorTiles::Pool().waitForDone();
+        QThreadPool::globalInstance()->waitForDone();
+        // So is the closed project's model gone: the search warm-up, cancelled by the close, ends at its next
+        // delay slice on this thread and lets go of the elements then, which would otherwise be charged to the
+        // next open.
+        QElapsedTimer settling;
+        settling.start();
+        while (!anElement.expired() && settling.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     report("later_opens_ms", laterMs / (kOpensPerProcess - 1));
     report("later_opens_cpu_ms", laterCpuMs / (kOpensPerProcess - 1));

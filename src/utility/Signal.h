@@ -32,12 +32,16 @@ struct SignalCore : std::enable_shared_from_this<SignalCore>
     // (unless an emission holds it); the empty entries are compacted away once they outnumber the living.
     std::vector<std::shared_ptr<SignalSlotBase>> slots;
     std::size_t dead = 0;
+    // The living handlers, also readable without the mutex: most emissions of a model find nobody listening, and
+    // asking under the lock was a large part of loading thousands of elements.
+    std::atomic<std::size_t> livingCount{0};
     std::shared_ptr<SignalCore> self;
 
     void add(std::shared_ptr<SignalSlotBase> slot)
     {
         slot->index = slots.size();
         slots.push_back(std::move(slot));
+        livingCount.store(living(), std::memory_order_release);
     }
 
     void remove(SignalSlotBase* slot)
@@ -52,6 +56,7 @@ struct SignalCore : std::enable_shared_from_this<SignalCore>
             return;
         released = std::move(slots[slot->index]);
         ++dead;
+        livingCount.store(living(), std::memory_order_release);
         if (dead >= 16 && dead * 2 > slots.size()) {
             std::erase_if(slots, [](const std::shared_ptr<SignalSlotBase>& s) { return !s; });
             for (std::size_t i = 0; i < slots.size(); ++i)
@@ -70,6 +75,7 @@ struct SignalCore : std::enable_shared_from_this<SignalCore>
                 s->connected = false;
         }
         dead = 0;
+        livingCount.store(0, std::memory_order_release);
         return std::exchange(slots, {});
     }
 };
@@ -213,7 +219,7 @@ public:
     void emit(Args... args) const
     {
         detail::SignalCore* core = m_core.load(std::memory_order_acquire);
-        if (!core)
+        if (!core || core->livingCount.load(std::memory_order_acquire) == 0)
             return;
         // The snapshot of the usual handful of handlers stays off the heap.
         constexpr std::size_t kInline = 4;
@@ -244,10 +250,7 @@ public:
     std::size_t handlerCount() const
     {
         detail::SignalCore* core = m_core.load(std::memory_order_acquire);
-        if (!core)
-            return 0;
-        std::lock_guard lock(core->mutex);
-        return core->living();
+        return core ? core->livingCount.load(std::memory_order_acquire) : 0;
     }
 
     void disconnectAll()

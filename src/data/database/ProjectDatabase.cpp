@@ -12,6 +12,7 @@
 #include "utility/InvariantCase.h"
 
 #include <QCoreApplication>
+#include <QCoroFuture>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -20,9 +21,11 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSysInfo>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <typeindex>
 
@@ -614,9 +617,11 @@ bool ProjectDatabase::DoesDatabaseContainUnsupportedFeatures()
     // floor is not there is a dangling row the load skips, not a second place of the element.
     if (tableExists(QStringLiteral("PlanElementLocation")) && tableExists(QStringLiteral("Floors"))
         && tableExists(QStringLiteral("PlanElements"))) {
+        // Two floors among an element's rows: their smallest and largest floor differ (the floors named are not
+        // null), which needs no distinct count per element.
         SQLiteReader multiFloor = ExecuteSelectQuery(QStringLiteral(
-            "SELECT count(*) FROM PlanElementLocation WHERE FloorId IN (SELECT Id FROM Floors) AND PlanElementId IN "
-            "(SELECT Id FROM PlanElements) GROUP BY PlanElementId HAVING count(DISTINCT FloorId) > 1 LIMIT 1;"));
+            "SELECT 1 FROM PlanElementLocation WHERE FloorId IN (SELECT Id FROM Floors) GROUP BY PlanElementId "
+            "HAVING min(FloorId) <> max(FloorId) AND PlanElementId IN (SELECT Id FROM PlanElements) LIMIT 1;"));
         if (multiFloor.Read())
             return true;
     }
@@ -668,6 +673,19 @@ QCoro::Task<int> ProjectDatabase::Initialize(bool skipChecks, bool ignoreApplica
     const bool usesLockFile = !inMemory && !m_readOnly;
 
     const QString requestedPath = Path();
+    // The tables an existing file must hold come from a run of every migration in memory, once per process. That
+    // run costs as much as a good part of the open, so it goes on a worker while the file is opened and looked at.
+    // Only the shipped schema is known to be safe to read from another thread.
+    std::optional<QFuture<void>> reference;
+    const IDatabaseSchema* shipped = Schema().get();
+    if (!inMemory && !m_createNew && shipped && typeid(*shipped) == typeid(DatabaseSchema))
+        reference = QtConcurrent::run([schema = Schema(), version = CurrentDatabaseVersion()] {
+            try {
+                projectTableReference(*schema, version);
+            } catch (...) {
+                // The open's own look-up meets the failure again and reports it.
+            }
+        });
     SQLiteOpenMode mode = SQLiteOpenMode::ReadOnly;
     if (m_readOnly) {
         if (!inMemory && !QFileInfo::exists(Path()))
@@ -777,8 +795,11 @@ QCoro::Task<int> ProjectDatabase::Initialize(bool skipChecks, bool ignoreApplica
     if (!CanOpenDatabaseVersion(running, currentVersion))
         throw DatabaseModifiedByNewerVersionException();
     // A file that lacks tables or columns of its version cannot be used; a migrated copy was checked already.
-    if (!migrated && !inMemory && !m_createNew && running <= currentVersion)
+    if (!migrated && !inMemory && !m_createNew && running <= currentVersion) {
+        if (reference)
+            co_await *reference;
         verifyTables(running, NewestBackupOf(requestedPath));
+    }
     if (!m_readOnly) {
         QCoro::Task<void> optimizing = Optimize();
         co_await std::move(optimizing);

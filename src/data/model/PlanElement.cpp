@@ -61,8 +61,8 @@ PlanElement::PlanElement(std::shared_ptr<PlanElementType> type, bool restoring)
         m_alarmState = m_elementType->DefaultAlarmState();
         m_connectedByWiringTyp = m_elementType->DefaultConnectedByWiringType();
     }
-    m_childrenConnection = m_children.CollectionChanged.connect([this](const ChildChange& c) { onChildrenChanged(c); });
-    m_zonesConnection = m_zones.CollectionChanged.connect([this](const ZoneChange& c) { onZonesChanged(c); });
+    m_children.SetOwnerHook([this](const ChildChange& c) { onChildrenChanged(c); });
+    m_zones.SetOwnerHook([this](const ZoneChange& c) { onZonesChanged(c); });
 }
 
 PlanElement::~PlanElement() = default;

@@ -407,9 +407,6 @@ private:
     std::map<const Zone*, ScopedConnection> m_zoneListeners;
 
     mutable std::unique_ptr<OrderableKeys> m_orderableKeys;
-
-    ScopedConnection m_childrenConnection;
-    ScopedConnection m_zonesConnection;
 };
 
 } // namespace vanrik

@@ -13,7 +13,7 @@ Sensor::Sensor(std::shared_ptr<Sensortype> type, bool restoring) : PlanElement(t
 {
     if (!restoring)
         m_detectorType = type->DetectorTyp();
-    m_relatedConnection = m_relatedElements.CollectionChanged.connect(
+    m_relatedElements.SetOwnerHook(
         [this](const RelatedSet::CollectionChangeType&) { OnPropertyChanged(RelatedElementsProperty); });
 }
 

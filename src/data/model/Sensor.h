@@ -87,7 +87,6 @@ private:
     vanrik::DetectorType m_detectorType = vanrik::DetectorType::AM;
     RelatedSet m_relatedElements;
     qint64 m_sensorId = kNotStored;
-    ScopedConnection m_relatedConnection;
 };
 
 } // namespace vanrik

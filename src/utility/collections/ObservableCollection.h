@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,10 @@ public:
 
     Signal<const CollectionChange<T>&> CollectionChanged;
     Signal<const QString&> PropertyChanged;
+
+    // The owner's own reaction to every change, ahead of every subscriber's. An entity that keeps itself in step
+    // with its own list needs no subscription for it: a large project's thousands of elements each held one.
+    void SetOwnerHook(std::function<void(const CollectionChange<T>&)> hook) { m_ownerHook = std::move(hook); }
 
     int Count() const noexcept { return int(m_items.size()); }
     const T& at(int index) const
@@ -132,6 +137,8 @@ protected:
 
     virtual void OnCollectionChanged(const CollectionChange<T>& change)
     {
+        if (m_ownerHook)
+            m_ownerHook(change);
         if (CollectionChanged.handlerCount() > 0)
             CollectionChanged.emit(change);
     }
@@ -156,6 +163,7 @@ private:
     }
 
     std::vector<T> m_items;
+    std::function<void(const CollectionChange<T>&)> m_ownerHook;
 };
 
 } // namespace vanrik

@@ -34,6 +34,9 @@ public:
     // Declared for binding; nothing here raises it.
     Signal<const QString&> PropertyChanged;
 
+    // The owner's own reaction to every announced change, ahead of every subscriber's; see ObservableCollection.
+    void SetOwnerHook(std::function<void(const CollectionChange<T>&)> hook) { m_ownerHook = std::move(hook); }
+
     // Adds the item when absent and announces it; an item already present changes nothing.
     bool Add(const T& item)
     {
@@ -127,8 +130,12 @@ public:
     SafeEnumerator<Items> GetEnumerator() const { return SafeEnumerator<Items>(m_items, m_mutex); }
 
 protected:
-    virtual void OnCollectionChanged(const CollectionChange<T>& change)
+    virtual void OnCollectionChanged(const CollectionChange<T>& change) { Announce(change); }
+
+    void Announce(const CollectionChange<T>& change)
     {
+        if (m_ownerHook)
+            m_ownerHook(change);
         if (CollectionChanged.handlerCount() > 0)
             CollectionChanged.emit(change);
     }
@@ -146,6 +153,7 @@ private:
     mutable std::recursive_mutex m_mutex;
     Items m_items;
     std::unordered_map<T, typename Items::iterator, Hash, Equal> m_index;
+    std::function<void(const CollectionChange<T>&)> m_ownerHook;
 };
 
 } // namespace vanrik

@@ -60,11 +60,7 @@ private:
         raise(CollectionChange<T>::reset());
     }
 
-    void raise(const CollectionChange<T>& change)
-    {
-        if (this->CollectionChanged.handlerCount() > 0)
-            this->CollectionChanged.emit(change);
-    }
+    void raise(const CollectionChange<T>& change) { this->Announce(change); }
 
     std::atomic<bool> m_isPaused{false};
 };

@@ -226,6 +226,11 @@ TEST(ProjectOpening, UnsupportedFeaturesAreRefusedBeforeAnythingIsWritten)
          {QStringLiteral("INSERT INTO Floors (Id) VALUES (1), (2);"), QStringLiteral("INSERT INTO PlanElements (Id) VALUES (1);"),
           QStringLiteral("INSERT INTO PlanElementLocation (PlanElementId, FloorId) VALUES (1, 1), (1, 2);")},
          true},
+        // Two rows of the same floor are one floor.
+        {305,
+         {QStringLiteral("INSERT INTO Floors (Id) VALUES (1), (2);"), QStringLiteral("INSERT INTO PlanElements (Id) VALUES (1), (2);"),
+          QStringLiteral("INSERT INTO PlanElementLocation (PlanElementId, FloorId) VALUES (1, 2), (1, 2), (2, 1);")},
+         false},
         // A position on a floor that is not there is a dangling row the load skips, not a second floor.
         {305,
          {QStringLiteral("PRAGMA foreign_keys = OFF;"), QStringLiteral("INSERT INTO Floors (Id) VALUES (1);"),

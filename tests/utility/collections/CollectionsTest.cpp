@@ -199,6 +199,33 @@ TEST(ObservableCollection, ItemNotifications)
     EXPECT_THROW(list.Insert(1, 0), ArgumentOutOfRangeError);
 }
 
+// The owner sees every announced change first, also one a subscriber stops by throwing; a paused set shows it
+// only the reset that ends the batch.
+TEST(ObservableCollection, OwnerHookSeesEachAnnouncedChangeAheadOfSubscribers)
+{
+    Log seen;
+    ObservableCollection<int> list;
+    list.SetOwnerHook([&seen](const CollectionChange<int>&) { seen.push_back("owner"); });
+    auto subscriber = list.CollectionChanged.connect([&seen](const CollectionChange<int>&) {
+        seen.push_back("subscriber");
+        throw InvalidOperationError(QStringLiteral("refused"));
+    });
+    EXPECT_THROW(list.Add(1), InvalidOperationError);
+    EXPECT_EQ(seen, (Log{"owner", "subscriber"}));
+    EXPECT_EQ(list.CollectionChanged.handlerCount(), 1u);
+
+    PausibleObservableHashSet<int> set;
+    Log setSeen;
+    set.SetOwnerHook([&setSeen](const CollectionChange<int>& c) {
+        setSeen.push_back(c.action == CollectionChangeAction::Reset ? "reset" : "change");
+    });
+    Recorder rec(set);
+    set.Add(1);
+    set.AddRange(range(10, 6));
+    EXPECT_EQ(setSeen, (Log{"change", "reset"}));
+    EXPECT_EQ(rec.log, (Log{"add[1]@-1", "reset"}));
+}
+
 TEST(ConcurrentReadOnlyObservableCollection, ForwardsSourceChangesAndReadsUnderTheSharedLock)
 {
     auto source = std::make_shared<ObservableCollection<int>>();
