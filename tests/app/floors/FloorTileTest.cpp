@@ -15,30 +15,10 @@ using namespace vanrik;
 using vanrik::test::ProjectModel;
 using vanrik::test::runSync;
 
-namespace {
-
-// The thumbnails from memory, as the cache holds them once they are made.
-class HeldThumbnails : public IThumbnailCache
-{
-public:
-    QHash<QString, VanrikImagePtr> held;
-    QCoro::Task<bool> AddAsync(QString key, VanrikImagePtr image) override
-    {
-        held.insert(key, image);
-        co_return true;
-    }
-    VanrikImagePtr GetThumbnailImmediately(const QString& key) const override { return held.value(key); }
-    bool IsInitialized() const override { return true; }
-    bool Contains(const QString& key) const override { return held.contains(key); }
-    QCoro::Task<void> Initialize() override { co_return; }
-    void Dispose() override {}
-};
-
-} // namespace
-
 TEST(FloorTileTest, TheThumbnailIsDecodedOnceWhileTheSelectionsCountsChange)
 {
-    auto thumbnails = std::make_shared<HeldThumbnails>();
+    auto thumbnails = std::make_shared<test::MemoryThumbnails>();
+    thumbnails->initialized = true;
     test::FloorSelector f(nullptr, thumbnails);
     QImage plan(40, 30, QImage::Format_RGB32);
     plan.fill(Qt::blue);

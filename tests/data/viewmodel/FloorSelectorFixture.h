@@ -7,7 +7,30 @@
 #include "data/viewmodel/floors/FloorSelectorViewModel.h"
 #include "utility/ManualContext.h"
 
+#include <QHash>
+
 namespace vanrik::test {
+
+// Answers from memory what it was given; counts the pictures asked for.
+class MemoryThumbnails : public IThumbnailCache
+{
+public:
+    QHash<QString, VanrikImagePtr> held;
+    int added = 0;
+    bool initialized = false;
+    QCoro::Task<bool> AddAsync(QString key, VanrikImagePtr image) override
+    {
+        ++added;
+        initialized = true;
+        held.insert(key, image);
+        co_return true;
+    }
+    VanrikImagePtr GetThumbnailImmediately(const QString& key) const override { return held.value(key); }
+    bool IsInitialized() const override { return initialized; }
+    bool Contains(const QString& key) const override { return held.contains(key); }
+    QCoro::Task<void> Initialize() override { co_return; }
+    void Dispose() override {}
+};
 
 // Records every dialog; questions get the answer set beforehand.
 class ScriptedMessages : public IMessageBoxService

@@ -12,27 +12,6 @@ using namespace vanrik::test;
 
 namespace {
 
-// Answers from memory what it was given; counts the pictures asked for.
-class MemoryThumbnails : public IThumbnailCache
-{
-public:
-    QHash<QString, VanrikImagePtr> held;
-    int added = 0;
-    bool initialized = false;
-    QCoro::Task<bool> AddAsync(QString key, VanrikImagePtr image) override
-    {
-        ++added;
-        initialized = true;
-        held.insert(key, image);
-        co_return true;
-    }
-    VanrikImagePtr GetThumbnailImmediately(const QString& key) const override { return held.value(key); }
-    bool IsInitialized() const override { return initialized; }
-    bool Contains(const QString& key) const override { return held.contains(key); }
-    QCoro::Task<void> Initialize() override { co_return; }
-    void Dispose() override {}
-};
-
 FloorViewModelPtr entryOf(FloorSelector& f, const std::shared_ptr<Floor>& floor)
 {
     for (const auto& entry : f.vm->Floors())
