@@ -685,7 +685,9 @@ QCoro::Task<void> ElementDatabaseService::InsertPlanElement(Ptr element)
             ConnectionStatements statements;
             writeConnections(static_cast<const Sensor&>(*element), statements);
         };
-        std::function<void()> notConnected = [this, weak = std::weak_ptr<PlanElement>(element)] { forgetLedgers({weak}); };
+        std::function<void()> notConnected = [this, weak = std::weak_ptr<PlanElement>(element)] {
+            forgetLedgers({weak});
+        };
         QCoro::Task<void> connecting = write(std::move(connections), std::move(notConnected));
         co_await std::move(connecting);
     }
@@ -1047,7 +1049,9 @@ void ElementDatabaseService::AddChangedListeners(const Ptr& element)
         [this, weak](const CollectionChange<std::shared_ptr<Zone>>& change) { onZonesChanged(weak, change); });
     if (auto* sensor = dynamic_cast<Sensor*>(element.get())) {
         listeners.connections = sensor->RelatedElementsChanged.connect(
-            [this, sensor](const CollectionChange<std::shared_ptr<Actor>>& change) { onConnectionsChanged(sensor, change); });
+            [this, sensor](const CollectionChange<std::shared_ptr<Actor>>& change) {
+                onConnectionsChanged(sensor, change);
+            });
     }
     m_listeners[element.get()] = std::move(listeners);
 }

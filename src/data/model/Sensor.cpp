@@ -13,11 +13,12 @@ Sensor::Sensor(std::shared_ptr<Sensortype> type, bool restoring) : PlanElement(t
 {
     if (!restoring)
         m_detectorType = type->DetectorTyp();
-    m_relatedConnection = m_relatedElements.CollectionChanged.connect([this](const RelatedSet::CollectionChangeType& change) {
-        if (RelatedElementsChanged.handlerCount() > 0)
-            RelatedElementsChanged.emit(change);
-        OnPropertyChanged(RelatedElementsProperty);
-    });
+    m_relatedConnection =
+        m_relatedElements.CollectionChanged.connect([this](const RelatedSet::CollectionChangeType& change) {
+            if (RelatedElementsChanged.handlerCount() > 0)
+                RelatedElementsChanged.emit(change);
+            OnPropertyChanged(RelatedElementsProperty);
+        });
 }
 
 Sensor::~Sensor() = default;
