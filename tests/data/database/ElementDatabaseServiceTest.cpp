@@ -439,13 +439,17 @@ TEST(ElementDatabaseServiceTest, AStoreThatDriftedFromTheModelIsRepairedByTheNex
              sensor->AddRelatedElement(a[1]);
              file.service->setWriteThroughSuspended(false);
          }},
-        {"a flush the file refused",
+        {"a flush the file refused after it had written the sensor's rows",
          [](ElementFile& file, std::shared_ptr<Sensor>& sensor, std::vector<std::shared_ptr<Actor>>& a) {
+             auto other = std::make_shared<Sensor>(file.smoke);
+             runSync(file.repository->AddElement(other, true, true));
              file.database->ExecuteQueryRaw(QStringLiteral("CREATE TEMP TRIGGER Refuse BEFORE INSERT ON "
-                                                           "Sensor_Actor_Connections BEGIN SELECT RAISE(ABORT, "
-                                                           "'refused'); END;"));
+                                                           "Sensor_Actor_Connections WHEN NEW.Sensor = %1 BEGIN "
+                                                           "SELECT RAISE(ABORT, 'refused'); END;")
+                                                .arg(other->SensorId()));
              file.repository->BeginBulkWrite();
              sensor->AddRelatedElement(a[1]);
+             other->AddRelatedElement(a[1]);
              EXPECT_ANY_THROW(runSync(file.repository->EndBulkWrite()));
              file.database->ExecuteQueryRaw(QStringLiteral("DROP TRIGGER Refuse;"));
          }},
