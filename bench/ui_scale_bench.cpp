@@ -11,7 +11,7 @@
 // the comments import, from the click on "Import" to the success message. Then the inspection plan of a project of
 // 600 sensors and 600 actuators (a scenario per sensor) picked in the export window, until the preview holds its
 // first sheet laid out (and painted, where the engine makes frames); and the test data generator run from its
-// window on a new project, 5 000 sensors and 5 000 actuators.
+// window on a new project, 5 000 sensors and 5 000 actuators (with its benchmark's seed).
 //
 // Every row reports, beside its time: the UI thread's longest stall (the longest gap between two turns of a 1-ms
 // timer on the UI thread, from the input until the road has come to rest; row stall_ms) and the process's peak
@@ -22,7 +22,10 @@
 // texts that selects, clears or shows their rows (click, Escape, expanding); a QTableView over the sensor rows' texts
 // and its proxy's sort (the list window); the file read into a QTableView of its 500 columns (the import page); the
 // bare SQLite loop inserting the same comments in one transaction; a QTableView of the first sheet's rows (the
-// preview); the generator's view model alone, as its own benchmark runs it (the generator's page).
+// preview); the generator's view model alone, as its own benchmark runs it, on a new project with the page's element
+// types (the shipped catalogue, whose actuator types connect to sensor types by default), the page's settings and
+// the same seed, so that both make the same elements and connections (the generator's page; the benchmark's own
+// run, on three test types that connect nothing, is printed beside it).
 //
 // Goals (two cores): no stall above 100 ms for the click, Escape, expanding, the sort and the 500-column page; the
 // list window's first rows within 1 s; 2 000 comments within 2 s; the first preview sheet within 1 s; the generator
@@ -68,16 +71,22 @@
 #include "data/model/Sensor.h"
 #include "data/model/Sensortype.h"
 #include "data/repositories/ICommentRepository.h"
+#include "data/repositories/IElementTypeRepository.h"
+#include "data/repositories/IFloorRepository.h"
+#include "data/repositories/ITagRepository.h"
+#include "data/service/CreateZoneService.h"
 #include "data/service/ICreateElementService.h"
 #include "data/service/IVanrikSelectionService.h"
 #include "data/service/ImportExportComments.h"
 #include "data/viewmodel/checker/ErrorCheckingListVM.h"
 #include "data/viewmodel/export/MatrixExportPageVM.h"
 #include "data/viewmodel/lists/PropertiesTableVM.h"
+#include "data/viewmodel/project/VisualModel.h"
 #include "datagrid/DataGridColumn.h"
 #include "uicomponents/datagrid/DataGridView.h"
 #include "sqlite/IDatabase.h"
 #include "utility/FireAndForget.h"
+#include "utility/IContext.h"
 #include "utility/IDelay.h"
 #include "webview/VanrikPreviewWebView.h"
 #include "webview/VanrikWebProfile.h"
@@ -355,13 +364,14 @@ struct Program
     ShellFixture shell;
     std::shared_ptr<FakeFilePickerBackend> pickers = std::make_shared<FakeFilePickerBackend>();
 
-    Program()
+    // more registers services of the walk's own after the program's (the last registration of a service counts).
+    explicit Program(std::function<void(ServiceCollection&)> more = {})
     {
         shell.loggers = std::make_shared<MemoryLoggerFactory>(LogLevel::Warning);
         auto& p = *shell.policies;
         p.telemetry = p.crashReporting = p.releaseNotes = p.automaticUpdateCheck = p.updateCheck = p.newsFeed =
             p.userNotifications = p.webAutoLogin = false;
-        shell.configureMore = [this](ServiceCollection& s) {
+        shell.configureMore = [this, more = std::move(more)](ServiceCollection& s) {
             s.Add<IFilePickerBackend>(ServiceLifetime::Singleton, [p = pickers](ServiceResolver&) { return p; });
             s.Add<IImportExportComments>(ServiceLifetime::Transient, [](ServiceResolver& r) {
                 std::shared_ptr<IDelay> delay = r.Get<IDelay>();
@@ -371,6 +381,8 @@ struct Program
                     [] { return NText(QString::fromLatin1(kExchangeKey)); }, r.Get<IPolicySettingsService>(),
                     r.Get<IVanrikAnalytics>(), r.Get<IClock>(), r.Get<IDatabase>(), delay ? delay : realDelay());
             });
+            if (more)
+                more(s);
         };
         shell.create();
         g_programEnded = [this] { return !shell.exits.empty(); };
@@ -1026,10 +1038,25 @@ int previewWalk(const QString& source)
 
 // ---- the generator from its page ----
 
+int connectionsIn(IDatabase& db)
+{
+    return db.ExecuteCountQuery(QStringLiteral("SELECT COUNT(*) FROM Sensor_Actor_Connections;"));
+}
+
 int generatorWalk(const QString& folder)
 {
-    // Never torn down: the walk ends the process when it is done.
-    Program& program = *new Program;
+    using Run = bench::TestDataGeneratorRun;
+    // Never torn down: the walk ends the process when it is done. The page draws what the run beside it draws, so
+    // that both make the same elements with the same types.
+    Program& program = *new Program([](ServiceCollection& s) {
+        s.Add<TestDataGeneratorVM>(ServiceLifetime::Transient, [](ServiceResolver& r) {
+            return std::make_shared<TestDataGeneratorVM>(
+                r.Require<ICreateElementService>(), r.Require<IElementRepository>(), r.Require<IFloorRepository>(),
+                r.Require<IElementTypeRepository>(), r.Require<ITagRepository>(),
+                r.Require<IVanrikSelectionService>(), r.Require<VisualModel>(), r.Require<IContext>(),
+                r.Require<CreateZoneService>(), std::make_shared<QRandomGenerator>(Run::kSeed));
+        });
+    });
     program.open(program.shell.xdg.file(QStringLiteral("Testdaten.vanrik")), true);
     spinUntil([&] { return program.projectShown(); }, "the new project");
     spinFor(500);
@@ -1044,10 +1071,10 @@ int generatorWalk(const QString& folder)
         "the generator's window");
     tick(page->SensorPlacement());
     tick(page->ActuatorPlacement());
-    page->SensorCountSlider()->setValue(bench::TestDataGeneratorRun::kPerKind);
-    page->ActuatorCountSlider()->setValue(bench::TestDataGeneratorRun::kPerKind);
+    page->SensorCountSlider()->setValue(Run::kPerKind);
+    page->ActuatorCountSlider()->setValue(Run::kPerKind);
     spinFor(200);
-    const int perKind = bench::TestDataGeneratorRun::kPerKind;
+    const int perKind = Run::kPerKind;
     road("generator", [&] { click(page->GenerateButton()); },
          [&] {
              return page->SensorList()->count() == perKind && page->ActuatorList()->count() == perKind
@@ -1055,19 +1082,27 @@ int generatorWalk(const QString& folder)
          });
     picture(page->window(), QStringLiteral("generator"));
     report("generated", double(AppServices::Require<IElementRepository>()->GetList().size()));
-    {
-        // Its benchmark's run: the view model alone on a new project file.
-        bench::TestDataGeneratorRun run(folder + QStringLiteral("/alone.vanrik"));
+    report("generator_connections", connectionsIn(*AppServices::Require<IDatabase>()));
+    // Its benchmark's run: the view model alone on a new project file, first with the page's types (the
+    // catalogue's, which connect) and settings, then as its benchmark runs it, with three test types (which connect
+    // nothing) and every element in a system.
+    const auto alone = [&](const std::string& name, Run::Types types, Run::Settings settings, const char* file) {
+        Run run(folder + u'/' + QString::fromLatin1(file), types, settings);
         bool done = false;
-        road("generator_peer",
+        road(name,
              [&] {
-                 fireAndForget([](bench::TestDataGeneratorRun* r, bool* finished) -> QCoro::Task<void> {
+                 fireAndForget([](Run* r, bool* finished) -> QCoro::Task<void> {
                      co_await r->makeElements();
                      *finished = true;
                  }(&run, &done));
              },
              [&] { return done; });
-    }
+        return connectionsIn(*run.model->db);
+    };
+    report("generator_alone_connections",
+           alone("generator_peer", Run::Types::Catalogue, Run::Settings::AsThePageStarts, "alone.vanrik"));
+    report("generator_testtypes_connections", alone("generator_testtypes_peer", Run::Types::ThreeTestTypes,
+                                                    Run::Settings::Benchmark, "alone-test-types.vanrik"));
     return 0;
 }
 
@@ -1192,7 +1227,12 @@ UI_ROAD(BM_ListWindowSortsByNumber, "project", "sort", BM_ProxySortsTheSensorRow
 UI_ROAD(BM_ImportPageReads500Columns, "project", "import", BM_TableViewOf500Columns, "")
 UI_ROAD(BM_ImportTwoThousandComments, "project", "comments", BM_BareSqliteInsertsTheComments, ",preview_ms")
 UI_ROAD(BM_InspectionPlanPreviewToItsFirstSheet, "preview", "preview", BM_TableViewOfTheScenarioRows, "")
-UI_ROAD(BM_GeneratorFromItsPage, "generator", "generator", BM_GeneratorViewModelAlone, "")
+UI_ROAD(BM_GeneratorFromItsPage, "generator", "generator", BM_GeneratorViewModelAloneOnTheCatalogue, "")
+// The peer the row had before: the same run on three test types, which connect nothing by default.
+void BM_GeneratorViewModelAloneOnThreeTestTypes(benchmark::State& state)
+{
+    publish(state, "generator", "generator_testtypes_peer");
+}
 
 } // namespace
 
@@ -1209,7 +1249,8 @@ UI_ROAD_BENCHMARKS(BM_ListWindowSortsByNumber, BM_ProxySortsTheSensorRows);
 UI_ROAD_BENCHMARKS(BM_ImportPageReads500Columns, BM_TableViewOf500Columns);
 UI_ROAD_BENCHMARKS(BM_ImportTwoThousandComments, BM_BareSqliteInsertsTheComments);
 UI_ROAD_BENCHMARKS(BM_InspectionPlanPreviewToItsFirstSheet, BM_TableViewOfTheScenarioRows);
-UI_ROAD_BENCHMARKS(BM_GeneratorFromItsPage, BM_GeneratorViewModelAlone);
+UI_ROAD_BENCHMARKS(BM_GeneratorFromItsPage, BM_GeneratorViewModelAloneOnTheCatalogue);
+BENCHMARK(BM_GeneratorViewModelAloneOnThreeTestTypes)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 int main(int argc, char** argv)
 {

@@ -680,9 +680,15 @@ QCoro::Task<void> ElementDatabaseService::InsertPlanElement(Ptr element)
     if (sensor) {
         // A failure here leaves the element in the file and written through; it passes on.
         std::function<void()> connections = [this, element] {
-            UpdateRelatedElements(static_cast<const Sensor&>(*element));
+            if (m_writeThroughSuspended)
+                return;
+            ConnectionStatements statements;
+            writeConnections(static_cast<const Sensor&>(*element), statements);
         };
-        QCoro::Task<void> connecting = write(std::move(connections));
+        std::function<void()> notConnected = [this, weak = std::weak_ptr<PlanElement>(element)] {
+            forgetLedgers({weak});
+        };
+        QCoro::Task<void> connecting = write(std::move(connections), std::move(notConnected));
         co_await std::move(connecting);
     }
 }
@@ -772,6 +778,12 @@ QCoro::Task<void> ElementDatabaseService::FlushDeferredWrites()
     m_pendingWriteIndex.clear();
     if (inserts.empty() && writes.empty())
         co_return;
+    // The stored sensors whose connections the unit writes; a rollback leaves the file where it was before them.
+    std::vector<std::weak_ptr<PlanElement>> connected;
+    for (const auto& pending : writes) {
+        if (pending.connections)
+            connected.push_back(pending.element);
+    }
 
     // The elements to insert stay in m_pendingInsertSet until the unit runs: their changes meanwhile are in their
     // rows then.
@@ -787,9 +799,10 @@ QCoro::Task<void> ElementDatabaseService::FlushDeferredWrites()
             }
         }
         // Connections last: they name actuators that may have been inserted just now.
+        ConnectionStatements connections;
         for (const auto& element : inserts) {
             if (auto* sensor = dynamic_cast<Sensor*>(element.get()))
-                writeConnections(*sensor);
+                writeConnections(*sensor, connections);
         }
         for (const auto& pending : writes) {
             const Ptr element = pending.element.lock();
@@ -804,7 +817,7 @@ QCoro::Task<void> ElementDatabaseService::FlushDeferredWrites()
                                        {QStringLiteral("@AlarmColor"), sensor->AlarmStateColor().ToString()},
                                        {QStringLiteral("@sensorId"), sensor->SensorId()}});
                 if (pending.connections)
-                    writeConnections(*sensor);
+                    writeConnections(*sensor, connections);
             } else if (auto* actor = dynamic_cast<Actor*>(element.get()); actor && pending.actorColumn) {
                 db().ExecuteQuery(kUpdateActor, {{QStringLiteral("@isAutonomous"), actor->IsAutonomous()},
                                                  {QStringLiteral("@actorId"), actor->ActorId()}});
@@ -816,12 +829,13 @@ QCoro::Task<void> ElementDatabaseService::FlushDeferredWrites()
             }
         }
     };
-    std::function<void()> notInserted = [this, inserts] {
+    std::function<void()> notInserted = [this, inserts, connected = std::move(connected)] {
         for (const auto& element : inserts) {
             m_pendingInsertSet.erase(element.get());
             forgetInsert(*element);
             ReleaseChangedListeners(element.get());
         }
+        forgetLedgers(connected);
     };
     QCoro::Task<void> writing = write(std::move(unit), std::move(notInserted));
     co_await std::move(writing);
@@ -880,19 +894,123 @@ void ElementDatabaseService::UpdateRelatedElements(const Sensor& sensor)
 {
     if (m_writeThroughSuspended)
         return;
-    writeConnections(sensor);
+    ConnectionStatements statements;
+    compareConnections(sensor, statements);
+    // The caller's transaction may still be undone without this service hearing of it.
+    if (const auto it = m_listeners.find(&sensor); it != m_listeners.end())
+        it->second.ledger.forget();
 }
 
 QCoro::Task<void> ElementDatabaseService::WriteConnectionsAsOneUnit(std::vector<std::shared_ptr<Sensor>> sensors)
 {
-    auto unit = InTransaction([this, &sensors](IDatabase&) {
+    auto unit = InTransaction([this, &sensors](IDatabase&, UnitRollback& rollback) {
+        std::vector<std::weak_ptr<PlanElement>> written(sensors.begin(), sensors.end());
+        rollback.OnRollback([this, written = std::move(written)] { forgetLedgers(written); });
+        ConnectionStatements statements;
         for (const auto& sensor : sensors)
-            writeConnections(*sensor);
+            writeConnections(*sensor, statements, true);
     });
     co_await std::move(unit);
 }
 
-void ElementDatabaseService::writeConnections(const Sensor& sensor)
+void ElementDatabaseService::ConnectionLedger::note(const std::shared_ptr<Actor>& actuator, bool added)
+{
+    // A change that undoes a noted one cancels it: the stored rows still say what the set says again.
+    if (!added || removals > 0) {
+        const auto undone = std::find_if(changes.begin(), changes.end(), [&](const auto& change) {
+            return change.first == actuator && change.second != added;
+        });
+        if (undone != changes.end()) {
+            if (!undone->second)
+                --removals;
+            *undone = std::move(changes.back());
+            changes.pop_back();
+            return;
+        }
+    }
+    changes.emplace_back(actuator, added);
+    if (!added)
+        ++removals;
+}
+
+void ElementDatabaseService::onConnectionsChanged(const PlanElement* element,
+                                                  const CollectionChange<std::shared_ptr<Actor>>& change)
+{
+    const auto it = m_listeners.find(element);
+    if (it == m_listeners.end() || !it->second.ledger.inStep)
+        return;
+    ConnectionLedger& ledger = it->second.ledger;
+    const int count = static_cast<const Sensor*>(element)->RelatedElements().Count();
+    const bool added = change.action == CollectionChangeAction::Add;
+    const bool oneItem = added ? change.newItems.size() == 1 && change.newItems.front()
+                               : change.action == CollectionChangeAction::Remove && change.oldItems.size() == 1
+                                     && change.oldItems.front();
+    // While nothing is written, the change reaches the file some other way or not at all; a reset or a batch does
+    // not say which actuators came or went.
+    if (m_writeThroughSuspended || !oneItem) {
+        ledger.forget();
+        return;
+    }
+    if (count == ledger.count + (added ? 1 : -1))
+        ledger.note(added ? change.newItems.front() : change.oldItems.front(), added);
+    else if (count != ledger.count)
+        ledger.forget();
+    ledger.count = count;
+}
+
+void ElementDatabaseService::forgetLedgers(const std::vector<std::weak_ptr<PlanElement>>& sensors)
+{
+    for (const auto& weak : sensors) {
+        const Ptr sensor = weak.lock();
+        if (!sensor)
+            continue;
+        if (const auto it = m_listeners.find(sensor.get()); it != m_listeners.end())
+            it->second.ledger.forget();
+    }
+}
+
+void ElementDatabaseService::insertConnection(qint64 sensorId, qint64 actorId, ConnectionStatements& statements)
+{
+    if (!statements.insert)
+        statements.insert = db().Prepare(kInsertConnection, {QStringLiteral("@sensorId"), QStringLiteral("@elemId")});
+    statements.insert->Bind(1, sensorId);
+    statements.insert->Bind(2, actorId);
+    statements.insert->Execute();
+}
+
+void ElementDatabaseService::writeConnections(const Sensor& sensor, ConnectionStatements& statements, bool compare)
+{
+    const auto listener = m_listeners.find(&sensor);
+    ConnectionLedger* ledger = listener == m_listeners.end() ? nullptr : &listener->second.ledger;
+    // An actuator not stored yet has no row id to name; the comparison writes what it always wrote for one.
+    const bool fromChanges = !compare && ledger && ledger->inStep
+        && std::all_of(ledger->changes.begin(), ledger->changes.end(), [](const auto& change) {
+               return !change.second || change.first->ActorId() != Actor::kNotStored;
+           });
+    if (fromChanges) {
+        // Each actuator is noted once at most: a change that undoes another cancels it.
+        const qint64 sensorId = sensor.SensorId();
+        for (const auto& [actuator, added] : ledger->changes) {
+            const qint64 actorId = actuator->ActorId();
+            if (added)
+                insertConnection(sensorId, actorId, statements);
+            else if (actorId != Actor::kNotStored && m_knownActorIds.contains(actorId))
+                db().ExecuteQuery(kDeleteConnection,
+                                  {{QStringLiteral("@sensorId"), sensorId}, {QStringLiteral("@elemId"), actorId}});
+        }
+    } else {
+        compareConnections(sensor, statements);
+    }
+    if (!ledger)
+        return;
+    ledger->changes.clear();
+    ledger->removals = 0;
+    ledger->count = sensor.RelatedElements().Count();
+    // A part of somebody else's unit is undone with that unit, and nobody tells this service.
+    ledger->inStep = !db().UnitJoined();
+}
+
+void ElementDatabaseService::compareConnections(const Sensor& sensor, ConnectionStatements& statements)
 {
     const qint64 sensorId = sensor.SensorId();
     const auto stored = db().ExecuteLongArrayQuery(kSelectConnections, {{QStringLiteral("@sensorId"), sensorId}});
@@ -908,7 +1026,7 @@ void ElementDatabaseService::writeConnections(const Sensor& sensor)
             toInsert.push_back(actorId);
     }
     for (qint64 actorId : toInsert)
-        db().ExecuteQuery(kInsertConnection, {{QStringLiteral("@sensorId"), sensorId}, {QStringLiteral("@elemId"), actorId}});
+        insertConnection(sensorId, actorId, statements);
     std::unordered_set<qint64> deleted;
     for (qint64 actorId : stored) {
         if (wanted.contains(actorId) || !m_knownActorIds.contains(actorId) || !deleted.insert(actorId).second)
@@ -929,6 +1047,12 @@ void ElementDatabaseService::AddChangedListeners(const Ptr& element)
         element->PropertyChanged.connect([this, weak](const QString& name) { onElementPropertyChanged(weak, name); });
     listeners.zones = element->ZonesChanged.connect(
         [this, weak](const CollectionChange<std::shared_ptr<Zone>>& change) { onZonesChanged(weak, change); });
+    if (auto* sensor = dynamic_cast<Sensor*>(element.get())) {
+        listeners.connections = sensor->RelatedElementsChanged.connect(
+            [this, sensor](const CollectionChange<std::shared_ptr<Actor>>& change) {
+                onConnectionsChanged(sensor, change);
+            });
+    }
     m_listeners[element.get()] = std::move(listeners);
 }
 
@@ -1145,8 +1269,18 @@ QCoro::Task<void> ElementDatabaseService::WriteConnections(Ptr element)
             m_bundledSensors.push_back(element);
         co_return;
     }
-    std::function<void()> unit = [this, element] { UpdateRelatedElements(static_cast<const Sensor&>(*element)); };
-    QCoro::Task<void> writing = writeThrough(element, std::move(unit));
+    std::function<void()> unit = [this, element] {
+        if (m_writeThroughSuspended)
+            return;
+        ConnectionStatements statements;
+        writeConnections(static_cast<const Sensor&>(*element), statements);
+    };
+    std::function<void()> refused = [this, weak = std::weak_ptr<PlanElement>(element)] {
+        forgetLedgers({weak});
+        if (const Ptr refusedElement = weak.lock())
+            showStored(*refusedElement);
+    };
+    QCoro::Task<void> writing = write(std::move(unit), std::move(refused));
     co_await std::move(writing);
 }
 
@@ -1212,13 +1346,18 @@ QCoro::Task<void> ElementDatabaseService::CommitBundledTransaction()
     m_bundledSensors.clear();
     if (sensors.empty())
         co_return;
+    std::vector<std::weak_ptr<PlanElement>> written(sensors.begin(), sensors.end());
     std::function<void()> unit = [this, sensors = std::move(sensors)] {
+        if (m_writeThroughSuspended)
+            return;
+        ConnectionStatements statements;
         for (const auto& sensor : sensors) {
             if (m_listeners.contains(sensor.get()))
-                UpdateRelatedElements(static_cast<const Sensor&>(*sensor));
+                writeConnections(static_cast<const Sensor&>(*sensor), statements);
         }
     };
-    QCoro::Task<void> writing = write(std::move(unit));
+    std::function<void()> notWritten = [this, written = std::move(written)] { forgetLedgers(written); };
+    QCoro::Task<void> writing = write(std::move(unit), std::move(notWritten));
     co_await std::move(writing);
 }
 

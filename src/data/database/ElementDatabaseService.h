@@ -3,6 +3,7 @@
 #include "data/database/GenericDatabaseService.h"
 #include "data/database/IElementDatabaseService.h"
 #include "data/model/VanrikColor.h"
+#include "sqlite/PreparedStatement.h"
 #include "utility/Errors.h"
 #include "utility/IClock.h"
 #include "utility/ILogger.h"
@@ -17,6 +18,7 @@
 
 namespace vanrik {
 
+class Actor;
 class PlanElementType;
 
 class ILoginService;
@@ -31,6 +33,11 @@ class Zone;
 // a refused write puts the element back to what the file holds, and the failure goes to the handler of
 // unhandled failures (a failed position write only to crash reporting). Connection changes join an open
 // group transaction.
+//
+// A sensor's connections are written from what changed since their last write, as long as the file is known to
+// hold that write; after the load, a change made while nothing is written, a change that does not say what
+// changed, or a write that was rolled back (or may still be, inside somebody else's unit), the next write compares
+// the set with the stored rows instead.
 class ElementDatabaseService : public IElementDatabaseService, public GenericDatabaseService
 {
 public:
@@ -73,7 +80,43 @@ public:
     static const QStringList& RowPropertyNames();
 
 private:
-    void writeConnections(const Sensor& sensor);
+    // What the file is known to hold of one sensor's connections. In step: the stored rows matched the sensor's set
+    // when its last connection write ran, that write can no longer be undone without this service hearing of it,
+    // and every change of the set since then is in `changes`. Out of step, the next write compares the set with the
+    // stored rows.
+    struct ConnectionLedger
+    {
+        bool inStep = false;
+        // The net changes since the last write: the actuator and whether it was added (or removed).
+        std::vector<std::pair<std::shared_ptr<Actor>, bool>> changes;
+        // How many of the changes are removals: an addition looks for its own removal only when there is one.
+        std::size_t removals = 0;
+        // The set's size after the last change noted: an announced addition that left the size as it was (a batch
+        // may list what the set had already) changed nothing.
+        int count = 0;
+
+        void forget()
+        {
+            inStep = false;
+            changes.clear();
+            removals = 0;
+        }
+        void note(const std::shared_ptr<Actor>& actuator, bool added);
+    };
+    // The statements of one unit's connection writes, prepared once for all its sensors.
+    struct ConnectionStatements
+    {
+        std::unique_ptr<IPreparedStatement> insert;
+    };
+
+    // Brings the stored connections of the sensor to its set: from the changes since its last write when it is in
+    // step (and compare is not asked for), else by comparing with the stored rows.
+    void writeConnections(const Sensor& sensor, ConnectionStatements& statements, bool compare = false);
+    void compareConnections(const Sensor& sensor, ConnectionStatements& statements);
+    void insertConnection(qint64 sensorId, qint64 actorId, ConnectionStatements& statements);
+    void onConnectionsChanged(const PlanElement* sensor, const CollectionChange<std::shared_ptr<Actor>>& change);
+    // The sensors' next writes compare with the stored rows (a unit that wrote them was rolled back).
+    void forgetLedgers(const std::vector<std::weak_ptr<PlanElement>>& sensors);
     void skipUnreadableElement(qint64 elementId, const VanrikError& failure) const;
     void skipUnknownType(qint64 elementId, const NText& type) const;
 
@@ -81,6 +124,8 @@ private:
     {
         ScopedConnection properties;
         ScopedConnection zones;
+        ScopedConnection connections;
+        ConnectionLedger ledger;
     };
 
     IDatabase& db() const { return Database(); }

@@ -13,8 +13,11 @@ Sensor::Sensor(std::shared_ptr<Sensortype> type, bool restoring) : PlanElement(t
 {
     if (!restoring)
         m_detectorType = type->DetectorTyp();
-    m_relatedElements.SetOwnerHook(
-        [this](const RelatedSet::CollectionChangeType&) { OnPropertyChanged(RelatedElementsProperty); });
+    m_relatedElements.SetOwnerHook([this](const RelatedSet::CollectionChangeType& change) {
+        if (RelatedElementsChanged.handlerCount() > 0)
+            RelatedElementsChanged.emit(change);
+        OnPropertyChanged(RelatedElementsProperty);
+    });
 }
 
 Sensor::~Sensor() = default;

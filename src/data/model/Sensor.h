@@ -41,6 +41,10 @@ public:
     // ArgumentError for a text that names no member (case-sensitive).
     void setDetectorTypeString(const QString& value);
 
+    // Every change of RelatedElements with its items, raised before the change is announced as "RelatedElements":
+    // who writes the set from its changes has them when that announcement asks for the write.
+    Signal<const RelatedSet::CollectionChangeType&> RelatedElementsChanged;
+
     // The actuators this sensor triggers; every change is announced as "RelatedElements".
     RelatedSet& RelatedElements() noexcept { return m_relatedElements; }
     const RelatedSet& RelatedElements() const noexcept { return m_relatedElements; }

@@ -3,6 +3,8 @@
 #include "utility/Errors.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <functional>
 #include <map>
 
 using namespace vanrik;
@@ -356,4 +358,146 @@ TEST(ElementDatabaseServiceTest, AParentRingIsBrokenAndEveryElementLoaded)
     EXPECT_EQ(file.load().size(), 1u);
     EXPECT_EQ(file.repository->GetSensorsAndChildSensors().size(), 3u);
     EXPECT_TRUE(file.logger->contains(QStringLiteral("which descends from it; it is loaded without parent")));
+}
+
+namespace {
+
+// The stored partners of the sensor and those of its set, as element ids in order.
+QStringList storedPartners(const ElementFile& file, const Sensor& sensor)
+{
+    return file.rows(QStringLiteral("SELECT a.PlanElementId FROM Sensor_Actor_Connections c JOIN Actors a ON a.Id = "
+                                    "c.Actor WHERE c.Sensor = %1 ORDER BY 1")
+                         .arg(sensor.SensorId()));
+}
+
+QStringList partnersInTheModel(const Sensor& sensor)
+{
+    std::vector<qint64> ids;
+    for (const auto& actuator : sensor.RelatedElements().toVector())
+        ids.push_back(*actuator->PlanElementId());
+    std::sort(ids.begin(), ids.end());
+    QStringList result;
+    for (qint64 elementId : ids)
+        result.append(QString::number(elementId));
+    return result;
+}
+
+} // namespace
+
+// The generator's road: every unit adds actuators that many stored sensors connect to. What a flush reads and runs
+// stays the same however many connections the earlier units stored.
+TEST(ElementDatabaseServiceTest, AFlushOfNewConnectionsDoesNotGrowWithTheConnectionsStored)
+{
+    ElementFile file;
+    auto& repo = *file.repository;
+    constexpr int kSensors = 20;
+    constexpr int kUnits = 5;
+    std::vector<std::shared_ptr<Sensor>> sensors;
+    repo.BeginBulkWrite();
+    for (int i = 0; i < kSensors; ++i) {
+        sensors.push_back(std::make_shared<Sensor>(file.smoke));
+        runSync(repo.AddElement(sensors.back(), true, true));
+    }
+    runSync(repo.EndBulkWrite());
+
+    std::vector<int> statements;
+    std::vector<long long> valuesRead;
+    for (int unit = 0; unit < kUnits; ++unit) {
+        repo.BeginBulkWrite();
+        for (int i = 0; i < 2; ++i) {
+            auto actuator = std::make_shared<Actor>(file.damper);
+            runSync(repo.AddElement(actuator, true, true));
+            for (const auto& sensor : sensors)
+                sensor->AddRelatedElement(actuator);
+        }
+        const int statementsBefore = file.db->statements;
+        const long long readBefore = file.db->valuesRead;
+        runSync(repo.EndBulkWrite());
+        statements.push_back(file.db->statements - statementsBefore);
+        valuesRead.push_back(file.db->valuesRead - readBefore);
+    }
+    EXPECT_EQ(statements, std::vector<int>(kUnits, statements.front()));
+    EXPECT_EQ(valuesRead, std::vector<long long>(kUnits, 0));
+    EXPECT_EQ(file.rows(kConnections).size(), kSensors * kUnits * 2);
+    for (const auto& sensor : sensors)
+        EXPECT_EQ(storedPartners(file, *sensor), partnersInTheModel(*sensor));
+}
+
+// Where the file may hold something else than the sensor's set, the next write compares the two and repairs it.
+TEST(ElementDatabaseServiceTest, AStoreThatDriftedFromTheModelIsRepairedByTheNextWrite)
+{
+    struct Drift
+    {
+        const char* name;
+        // Makes the file and the sensor's set differ; the sensor and its actuators may be new objects afterwards.
+        std::function<void(ElementFile&, std::shared_ptr<Sensor>&, std::vector<std::shared_ptr<Actor>>&)> make;
+    };
+    const Drift drifts[] = {
+        {"a connection made while nothing is written",
+         [](ElementFile& file, std::shared_ptr<Sensor>& sensor, std::vector<std::shared_ptr<Actor>>& a) {
+             file.service->setWriteThroughSuspended(true);
+             sensor->AddRelatedElement(a[1]);
+             file.service->setWriteThroughSuspended(false);
+         }},
+        {"a flush the file refused after it had written the sensor's rows",
+         [](ElementFile& file, std::shared_ptr<Sensor>& sensor, std::vector<std::shared_ptr<Actor>>& a) {
+             auto other = std::make_shared<Sensor>(file.smoke);
+             runSync(file.repository->AddElement(other, true, true));
+             file.database->ExecuteQueryRaw(QStringLiteral("CREATE TEMP TRIGGER Refuse BEFORE INSERT ON "
+                                                           "Sensor_Actor_Connections WHEN NEW.Sensor = %1 BEGIN "
+                                                           "SELECT RAISE(ABORT, 'refused'); END;")
+                                                .arg(other->SensorId()));
+             file.repository->BeginBulkWrite();
+             sensor->AddRelatedElement(a[1]);
+             other->AddRelatedElement(a[1]);
+             EXPECT_ANY_THROW(runSync(file.repository->EndBulkWrite()));
+             file.database->ExecuteQueryRaw(QStringLiteral("DROP TRIGGER Refuse;"));
+         }},
+        {"a flush inside an import's unit that was rolled back",
+         [](ElementFile& file, std::shared_ptr<Sensor>& sensor, std::vector<std::shared_ptr<Actor>>& a) {
+             runSync(file.db->BeginUnit());
+             {
+                 IDatabase::UnitJoin join(*file.db);
+                 file.repository->BeginBulkWrite();
+                 sensor->AddRelatedElement(a[1]);
+                 runSync(file.repository->EndBulkWrite());
+             }
+             file.db->RollbackUnit();
+         }},
+        {"rows changed behind the model before it was opened again",
+         [](ElementFile& file, std::shared_ptr<Sensor>& sensor, std::vector<std::shared_ptr<Actor>>& a) {
+             const qint64 sensorElement = *sensor->PlanElementId();
+             const auto loaded = file.load();
+             for (const auto& element : loaded) {
+                 if (element->PlanElementId() == sensorElement)
+                     sensor = std::dynamic_pointer_cast<Sensor>(element);
+                 for (auto& actuator : a) {
+                     if (element->PlanElementId() == actuator->PlanElementId())
+                         actuator = std::dynamic_pointer_cast<Actor>(element);
+                 }
+             }
+             file.database->ExecuteQueryRaw(QStringLiteral("DELETE FROM Sensor_Actor_Connections;"));
+         }},
+    };
+    for (const Drift& drift : drifts) {
+        SCOPED_TRACE(drift.name);
+        ElementFile file;
+        std::vector<std::shared_ptr<Actor>> a;
+        for (int i = 0; i < 3; ++i) {
+            a.push_back(std::make_shared<Actor>(file.damper));
+            runSync(file.repository->AddElement(a.back(), true, true));
+        }
+        auto sensor = std::make_shared<Sensor>(file.smoke);
+        sensor->AddRelatedElement(a[0]);
+        runSync(file.repository->AddElement(sensor, true, true));
+        ASSERT_EQ(storedPartners(file, *sensor), partnersInTheModel(*sensor));
+
+        drift.make(file, sensor, a);
+        ASSERT_NE(storedPartners(file, *sensor), partnersInTheModel(*sensor));
+
+        file.repository->BeginBulkWrite();
+        sensor->AddRelatedElement(a[2]);
+        runSync(file.repository->EndBulkWrite());
+        EXPECT_EQ(storedPartners(file, *sensor), partnersInTheModel(*sensor));
+    }
 }

@@ -28,12 +28,15 @@
 
 namespace vanrik::test {
 
-// Forwards to a real database and counts the write transactions begun through it.
+// Forwards to a real database and counts the write transactions begun through it, the statements run through it
+// and the values its array queries read.
 class CountingDatabase : public IDatabase
 {
 public:
     explicit CountingDatabase(std::shared_ptr<IDatabase> inner) : m_inner(std::move(inner)) {}
     int transactions = 0;
+    int statements = 0;
+    long long valuesRead = 0;
 
     QCoro::Task<void> StartTransaction(bool immediate) override
     {
@@ -53,7 +56,11 @@ public:
     bool UnitOpen() const override { return m_inner->UnitOpen(); }
     bool UnitJoined() const override { return m_inner->UnitJoined(); }
     void joinUnit(int change) override { m_inner->joinUnit(change); }
-    void ExecuteQuery(const QString& sql, const SQLiteParameters& p) override { m_inner->ExecuteQuery(sql, p); }
+    void ExecuteQuery(const QString& sql, const SQLiteParameters& p) override
+    {
+        ++statements;
+        m_inner->ExecuteQuery(sql, p);
+    }
     QCoro::Task<void> ExecuteSingle(QString sql, SQLiteParameters p) override
     {
         ++transactions;
@@ -68,21 +75,31 @@ public:
     }
     QCoro::Task<void> WhenWritten() override { return m_inner->WhenWritten(); }
     void ExecuteQueryRaw(const QString& sql, const SQLiteParameters& p) override { m_inner->ExecuteQueryRaw(sql, p); }
-    qint64 InsertQuery(const QString& sql, const SQLiteParameters& p) override { return m_inner->InsertQuery(sql, p); }
+    qint64 InsertQuery(const QString& sql, const SQLiteParameters& p) override
+    {
+        ++statements;
+        return m_inner->InsertQuery(sql, p);
+    }
     int ExecuteCountQuery(const QString& sql, const SQLiteParameters& p) override
     {
+        ++statements;
         return m_inner->ExecuteCountQuery(sql, p);
     }
     NText ExecuteStringQuery(const QString& sql, const SQLiteParameters& p) override
     {
+        ++statements;
         return m_inner->ExecuteStringQuery(sql, p);
     }
     std::vector<qint64> ExecuteLongArrayQuery(const QString& sql, const SQLiteParameters& p) override
     {
-        return m_inner->ExecuteLongArrayQuery(sql, p);
+        ++statements;
+        std::vector<qint64> values = m_inner->ExecuteLongArrayQuery(sql, p);
+        valuesRead += (long long)values.size();
+        return values;
     }
     SQLiteReader ExecuteSelectQuery(const QString& sql, const SQLiteParameters& p) override
     {
+        ++statements;
         return m_inner->ExecuteSelectQuery(sql, p);
     }
     QCoro::Task<QString> Backup() override { return m_inner->Backup(); }
