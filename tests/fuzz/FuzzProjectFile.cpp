@@ -47,6 +47,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication app(*argc, *argv);
+    drainEventsAtExit();
     // The catalogue is read from the program's folder; it does not take part here.
     return 0;
 }

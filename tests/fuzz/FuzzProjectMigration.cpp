@@ -84,6 +84,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication app(*argc, *argv);
+    drainEventsAtExit();
     // VANRIK_FUZZ_WRITE_SEEDS=<folder> writes the seed corpus and ends.
     if (const QByteArray seeds = qgetenv("VANRIK_FUZZ_WRITE_SEEDS"); !seeds.isEmpty()) {
         writeSeeds(QString::fromLocal8Bit(seeds));

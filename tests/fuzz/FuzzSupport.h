@@ -6,8 +6,12 @@
 #include "utility/Errors.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -47,6 +51,22 @@ void expectNoEscape(F&& work)
     } catch (...) {
         fault("an exception of no known kind");
     }
+}
+
+// A closed project's background work (the first floor's preload, the search warm-up) stops on the next turns of the
+// event loop, in slices of a few milliseconds; the last input's is still waiting when libFuzzer ends the process.
+// Turning the loop a while at exit, before the leak check (registered earlier, so run later), lets it end; a real
+// leak is still reported.
+inline void drainEventsAtExit()
+{
+    std::atexit([] {
+        if (!QCoreApplication::instance())
+            return;
+        const QDeadlineTimer deadline(1000);
+        while (!deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents,
+                                            int(std::max<qint64>(1, deadline.remainingTime())));
+    });
 }
 
 inline QByteArray bytesOf(const uint8_t* data, size_t size)
