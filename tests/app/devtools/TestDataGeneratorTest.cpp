@@ -218,9 +218,11 @@ TEST_P(TestDataGeneratorWindowTest, TheDeveloperMenuOpensTheWindowWhoseGenerateR
             continue;
         ++selectedSensors;
         auto sensor = std::static_pointer_cast<Sensor>(sensorRow->Element());
-        for (const auto& actuatorRow : page->Model()->Actuators())
-            if (actuatorRow->IsSelected())
+        for (const auto& actuatorRow : page->Model()->Actuators()) {
+            if (actuatorRow->IsSelected()) {
                 EXPECT_TRUE(sensor->RelatedElements().Contains(std::static_pointer_cast<Actor>(actuatorRow->Element())));
+            }
+        }
     }
     EXPECT_EQ(selectedSensors, 6);
 
