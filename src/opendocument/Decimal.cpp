@@ -9,18 +9,18 @@ namespace vanrik::opendocument {
 
 namespace {
 
-constexpr __int128 kMaxMantissa = (__int128(1) << 96) - 1;
-constexpr __int128 kInt128Max = __int128(~__uint128_t(0) >> 1);
+constexpr Int128 kMaxMantissa = (Int128(1) << 96) - 1;
+constexpr Int128 kInt128Max = Int128(~UInt128(0) >> 1);
 
-__int128 pow10(int n) noexcept
+Int128 pow10(int n) noexcept
 {
-    __int128 r = 1;
+    Int128 r = 1;
     for (int i = 0; i < n; ++i)
         r *= 10;
     return r;
 }
 
-__int128 abs128(__int128 v) noexcept { return v < 0 ? -v : v; }
+Int128 abs128(Int128 v) noexcept { return v < 0 ? -v : v; }
 
 [[noreturn]] void tooLarge()
 {
@@ -28,10 +28,10 @@ __int128 abs128(__int128 v) noexcept { return v < 0 ? -v : v; }
 }
 
 // Drops fraction digits until the value fits, rounding half away from zero.
-Decimal fitted(__int128 mantissa, int scale)
+Decimal fitted(Int128 mantissa, int scale)
 {
     while (scale > Decimal::kMaxScale || (abs128(mantissa) > kMaxMantissa && scale > 0)) {
-        const __int128 rest = mantissa % 10;
+        const Int128 rest = mantissa % 10;
         mantissa /= 10;
         if (rest >= 5)
             ++mantissa;
@@ -44,7 +44,7 @@ Decimal fitted(__int128 mantissa, int scale)
 
 } // namespace
 
-Decimal Decimal::FromParts(__int128 mantissa, int scale)
+Decimal Decimal::FromParts(Int128 mantissa, int scale)
 {
     if (scale < 0 || scale > kMaxScale || abs128(mantissa) > kMaxMantissa)
         tooLarge();
@@ -71,7 +71,7 @@ Decimal Decimal::Parse(QStringView text)
         negative = text[i] == u'-';
         ++i;
     }
-    __int128 mantissa = 0;
+    Int128 mantissa = 0;
     int scale = 0;
     bool anyDigit = false;
     bool inFraction = false;
@@ -115,7 +115,7 @@ QString Decimal::ToString() const
     // 29 digits at most, a point and a sign.
     char digits[40];
     int count = 0;
-    __int128 v = abs128(m_mantissa);
+    Int128 v = abs128(m_mantissa);
     do {
         digits[count++] = char('0' + int(v % 10));
         v /= 10;
@@ -147,13 +147,13 @@ Decimal Decimal::MultiplyDivide(std::int64_t numerator, std::int64_t denominator
         numerator = -numerator;
         denominator = -denominator;
     }
-    __int128 product = m_mantissa * numerator;
+    Int128 product = m_mantissa * numerator;
     if (abs128(product) / (numerator == 0 ? 1 : abs128(numerator)) != abs128(m_mantissa))
         tooLarge();
     int scale = m_scale;
     // Exact when the denominator divides; otherwise as many fraction digits as fit, then rounded.
-    __int128 quotient = product / denominator;
-    __int128 rest = product % denominator;
+    Int128 quotient = product / denominator;
+    Int128 rest = product % denominator;
     while (rest != 0 && scale < kMaxScale && abs128(quotient) <= kMaxMantissa / 10) {
         rest *= 10;
         quotient = quotient * 10 + rest / denominator;
@@ -167,13 +167,13 @@ Decimal Decimal::MultiplyDivide(std::int64_t numerator, std::int64_t denominator
 
 int Decimal::CompareTo(const Decimal& other) const noexcept
 {
-    __int128 a = m_mantissa;
-    __int128 b = other.m_mantissa;
+    Int128 a = m_mantissa;
+    Int128 b = other.m_mantissa;
     // Both fit in 96 bits and the scales differ by at most 28, so one side times 10^28 fits in 128 bits only
     // for small values; compare by integral parts first where it would not.
     const int diff = m_scale - other.m_scale;
-    const __int128 factor = pow10(diff < 0 ? -diff : diff);
-    __int128& scaled = diff < 0 ? a : b;
+    const Int128 factor = pow10(diff < 0 ? -diff : diff);
+    Int128& scaled = diff < 0 ? a : b;
     if (abs128(scaled) <= kInt128Max / factor) {
         scaled *= factor;
         return a < b ? -1 : (a > b ? 1 : 0);
@@ -185,7 +185,7 @@ int Decimal::CompareTo(const Decimal& other) const noexcept
 
 std::size_t Decimal::Hash() const noexcept
 {
-    __int128 m = m_mantissa;
+    Int128 m = m_mantissa;
     int s = m_scale;
     while (s > 0 && m % 10 == 0) {
         m /= 10;

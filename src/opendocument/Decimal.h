@@ -7,6 +7,10 @@
 
 namespace vanrik::opendocument {
 
+// Wide enough for 96 significant bits times a factor; a compiler extension, so named once.
+__extension__ using Int128 = __int128;
+__extension__ using UInt128 = unsigned __int128;
+
 // A base-ten number that keeps its scale, so "2.50" is written back as "2.50": a signed mantissa of up to
 // 96 bits and a scale of 0 to 28 fraction digits.
 class Decimal
@@ -17,7 +21,7 @@ public:
     constexpr Decimal() noexcept = default;
     Decimal(std::int64_t value) noexcept : m_mantissa(value) {} // NOLINT: numbers read naturally
     // mantissa / 10^scale; fails when the mantissa is beyond 96 bits or the scale beyond 28.
-    static Decimal FromParts(__int128 mantissa, int scale);
+    static Decimal FromParts(Int128 mantissa, int scale);
 
     // Invariant number text: blanks around it, a leading sign, "." as decimal point, "," between integral digits.
     // A FormatError when the text is no number; "Value was either too large or too small for a Decimal." when
@@ -28,7 +32,7 @@ public:
     QString ToString() const;
     double ToDouble() const noexcept;
 
-    __int128 Mantissa() const noexcept { return m_mantissa; }
+    Int128 Mantissa() const noexcept { return m_mantissa; }
     int Scale() const noexcept { return m_scale; }
 
     // this * numerator / denominator, rounded to at most 28 fraction digits (half away from zero).
@@ -44,7 +48,7 @@ public:
     std::size_t Hash() const noexcept;
 
 private:
-    __int128 m_mantissa = 0;
+    Int128 m_mantissa = 0;
     int m_scale = 0;
 };
 

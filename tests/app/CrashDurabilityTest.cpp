@@ -481,8 +481,9 @@ TEST(CrashDurabilityTest, KilledWhileMigratingLeavesTheFileAsItWas)
         killedIn << (begunLines.isEmpty() ? QStringLiteral("backup") : begunLines.last().mid(10));
         // A migration either took the file's place whole or did not touch it.
         const QString version = sqliteCli(path, QStringLiteral("PRAGMA user_version;"));
-        if (version != QStringLiteral("305"))
+        if (version != QStringLiteral("305")) {
             EXPECT_EQ(fileHash(path), before) << "seed " << seed << " left version " << version.toStdString();
+        }
 
         // Twice, at once: the second open's backup must not replace the first's.
         for (int open = 0; open < 2; ++open) {
@@ -557,7 +558,8 @@ TEST(CrashDurabilityTest, KilledWhileBackingUpLeavesTheProjectUntouched)
     EXPECT_EQ(integrityCheck(path), QStringLiteral("ok"));
     // Every backup the peer reported is a complete copy, each under a name of its own.
     for (const QString& name : QDir(xdg.path()).entryList({QStringLiteral("Lager *.vanrik")})) {
-        if (QFileInfo(xdg.file(name)).size() > 0)
+        if (QFileInfo(xdg.file(name)).size() > 0) {
             EXPECT_EQ(integrityCheck(xdg.file(name)), QStringLiteral("ok")) << name.toStdString();
+        }
     }
 }

@@ -104,8 +104,9 @@ protected:
             EXPECT_FALSE(grid.RowGroupHeadersTable().Contains(selected));
         }
         EXPECT_EQ(int(grid.SelectedItems().SelectedItemsCache().size()), grid.SelectedItems().Count());
-        if (grid.CurrentSlot() != -1)
+        if (grid.CurrentSlot() != -1) {
             EXPECT_LT(grid.CurrentSlot(), grid.SlotCount());
+        }
         // No displayed element waits for reuse at the same time.
         const auto& dd = grid.DisplayData();
         for (const auto& element : dd.GetScrollingElements()) {

@@ -170,8 +170,9 @@ TEST(DataGridClipboardCellContentTest, RecordsAreTheSameOnlyForTheVeryColumnItem
     };
     for (const auto& c : cases) {
         EXPECT_EQ(record == c.other, c.same) << c.what;
-        if (c.same)
+        if (c.same) {
             EXPECT_EQ(record.Hash(), c.other.Hash()) << c.what;
+        }
     }
     // Numbers have no identity: equal ones are the same; the header row's record has no item.
     EXPECT_EQ((DataGridClipboardCellContent{&a, 7, item}), (DataGridClipboardCellContent{&a, 7, item}));

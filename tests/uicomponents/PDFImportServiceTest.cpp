@@ -86,10 +86,12 @@ TEST(PDFImportServiceTest, ReplacedPlanKeepsResolutionAndPixelScale)
                          Case {300, 421.5, 90, 4000, -1}}) {  // compared and kept in the turned orientation
         const QImage raster = decode(import(withMediaBoxMM(writeA4(), c.w, c.h), 0, c.rotation, std::nullopt,
                                             paper, pixels).Image);
-        if (c.width >= 0)
+        if (c.width >= 0) {
             EXPECT_EQ(raster.width(), c.width) << c.w << " x " << c.h;
-        if (c.height >= 0)
+        }
+        if (c.height >= 0) {
             EXPECT_EQ(raster.height(), c.height) << c.w << " x " << c.h;
+        }
     }
 }
 
@@ -113,9 +115,10 @@ TEST(PDFImportServiceTest, BadInputsGiveTheEmptyResult)
         EXPECT_TRUE(result.Image.isEmpty()) << c.name;
         EXPECT_TRUE(result.RawData.isEmpty()) << c.name;
         EXPECT_EQ(result.PaperSizeInMM, QVector2D(0, 0)) << c.name;
-        if (c.previewFails)
+        if (c.previewFails) {
             EXPECT_TRUE(runSync(PDFImportService().RenderPagePreview(c.pdf, c.page, 500, 0))->RawData().isEmpty())
                 << c.name;
+        }
     }
 }
 

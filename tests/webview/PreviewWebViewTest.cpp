@@ -218,8 +218,9 @@ TEST(VanrikPreviewWebView, WithoutReportedSizeThePageIsA2)
     bool warned = false;
     for (const auto& entry : f.logger->entries())
         warned = warned || entry.message == u"The preview did not report a loaded DOM before the export, the PDF may be incomplete."_qs;
-    if (!preview->DomLoaded())
+    if (!preview->DomLoaded()) {
         EXPECT_TRUE(warned);
+    }
 }
 
 // A print shows the document, not what is selected on the plan: the PDF printed with an element selected is, pixel

@@ -296,7 +296,6 @@ void AggregatedMatrixExporter::GenerateOverviewTable(OpenDocumentSpreadsheet* c,
     const bool checkboxes = ShowInspectionCheckboxColumns();
 
     details->ShowSystemColumn = !ShowSystemHeaders();
-    const int w = details->ActuatorBlockWidth();
     const int columns = GenerateColumns(groupedSensors, *table);
 
     NText zoneTitle = QString();

@@ -208,7 +208,6 @@ void PruefplanExporter::GenerateTable(OpenDocumentSpreadsheet* c, const Scenario
     const int e = int(elements.size());
 
     details->ShowSystemColumn = !GroupBySystem;
-    const int w = details->ActuatorBlockWidth();
     QStringList styles = details->GenerateActuatorColumnStyles();
     const int k = int(styles.size());
     for (int i = 0; i < e; ++i)

@@ -671,8 +671,9 @@ TEST(PropertiesTableWindowTest, AtTheDefaultSizeKeysAndTabsThroughAnEditKeepTheC
         settleGrid(view);
         EXPECT_TRUE(currentCellInSight(view)) << "Home, frozen " << frozen;
         // A frozen first column is in sight wherever the others are scrolled.
-        if (frozen == 0)
+        if (frozen == 0) {
             EXPECT_EQ(grid.HorizontalOffset(), 0);
+        }
 
         // An edit of the number, then Tab from cell to cell: each editor shows in its cell and holds the focus.
         grid.SetCurrentColumn(w->ColumnByTag(QStringLiteral("Number")));

@@ -136,8 +136,9 @@ TEST(DefaultBrowserInfoTest, TheDefaultBrowserIsNamedFromItsDesktopEntry)
         EXPECT_EQ(info.BrowserName(), QString::fromLatin1(c.name)) << c.name;
         EXPECT_EQ(asked, 1);
         EXPECT_EQ(log->entries().size(), c.level ? 1u : 0u) << c.answer.value_or(QStringLiteral("(none)")).toStdString();
-        if (c.level && !log->entries().empty())
+        if (c.level && !log->entries().empty()) {
             EXPECT_EQ(log->entries()[0].level, *c.level);
+        }
     }
     auto log = std::make_shared<MemoryLogger>();
     DefaultBrowserInfo failing(log, []() -> NText { throw IOError(QStringLiteral("no xdg-settings")); });

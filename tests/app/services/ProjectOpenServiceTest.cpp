@@ -347,8 +347,9 @@ TEST(ProjectOpenService, FailuresOfTheProjectFile)
         if (c.setup == Setup::Locked) {
             EXPECT_EQ(QFileInfo::exists(lockFile), c.result != kRetry) << c.name;
         }
-        if (c.setup == Setup::Empty || c.setup == Setup::ForeignDatabase || c.setup == Setup::NotADatabase)
+        if (c.setup == Setup::Empty || c.setup == Setup::ForeignDatabase || c.setup == Setup::NotADatabase) {
             EXPECT_EQ(fileHash(f.path), before) << c.name;
+        }
         if (c.setup == Setup::Locked && c.answers[0] == MessageBoxResult::OK) {
             EXPECT_EQ(f.boxes->boxes[0].primary, T("Visual_UnlockButton"));
             EXPECT_EQ(f.boxes->boxes[0].close, T("Visual_BackButton"));
@@ -537,8 +538,9 @@ TEST(ProjectOpenService, ADamagedFileIsToldWithItsNewestBackup)
         EXPECT_EQ(f.open(), kFailed) << c.name;
         const QString named = c.damage == Damage::BrokenMigration ? f.db->NewestBackupOf(f.path)
                                                                   : (c.backupBeside ? backup : QString());
-        if (c.damage == Damage::BrokenMigration)
+        if (c.damage == Damage::BrokenMigration) {
             EXPECT_FALSE(named.isEmpty()) << c.name;
+        }
         QString expected = T(named.isEmpty() ? "Visual_CorruptFile" : "Visual_CorruptFileWithBackup");
         expected.replace(QStringLiteral("{0}"), named);
         EXPECT_EQ(f.messages(), QStringList{expected}) << c.name;

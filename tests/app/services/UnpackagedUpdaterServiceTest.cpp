@@ -235,8 +235,9 @@ TEST(UnpackagedUpdaterServiceTest, TheSignedStatementMustBeTheOfferAndNewerThanT
         EXPECT_EQ(runSync(site.Service(c.installed)->DoReinstall(nullptr)), c.handedOver);
         EXPECT_EQ(site.launcher->launches.size(), c.handedOver ? 1 : 0);
         // A statement that does not fit is refused before the package is fetched.
-        if (!c.handedOver)
+        if (!c.handedOver) {
             EXPECT_TRUE(site.server.RequestsTo(QStringLiteral("/setup.deb")).isEmpty());
+        }
     }
 }
 

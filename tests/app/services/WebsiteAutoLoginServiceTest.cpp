@@ -78,8 +78,9 @@ TEST(WebsiteAutoLoginServiceTest, TheOneTimeLinkOpensAttributedAndThePlainPageWh
         const QUrlQuery query(opened);
         EXPECT_EQ(query.queryItemValue(QStringLiteral("mtm_campaign")), QStringLiteral("app")) << c.name;
         EXPECT_EQ(query.queryItemValue(QStringLiteral("mtm_kwd")), QStringLiteral("profile-edit-profile")) << c.name;
-        if (c.page.startsWith(QStringLiteral("https://shop")))
+        if (c.page.startsWith(QStringLiteral("https://shop"))) {
             EXPECT_EQ(query.queryItemValue(QStringLiteral("t")), QStringLiteral("s3cret")) << c.name;
+        }
     }
 }
 

@@ -67,8 +67,9 @@ struct SettingsHost
     }
     SettingsPage* page()
     {
-        if (!qobject_cast<SettingsPage*>(frame->Content()))
+        if (!qobject_cast<SettingsPage*>(frame->Content())) {
             EXPECT_TRUE(FrameExtensions::Navigate<SettingsPage>(frame.get()));
+        }
         return qobject_cast<SettingsPage*>(frame->Content());
     }
 
@@ -229,8 +230,9 @@ TEST(SettingsWindowTest, ClosingOnTheReleaseNotesEmptiesThem)
         auto* notes = qobject_cast<ReleaseNotes*>(window->ContentFrame()->Content());
         EXPECT_EQ(notes != nullptr, onNotes);
         window->Dispose();
-        if (notes)
+        if (notes) {
             EXPECT_TRUE(notes->RootPanel()->findChildren<QWidget*>().isEmpty());
+        }
     }
 }
 

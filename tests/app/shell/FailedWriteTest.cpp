@@ -79,11 +79,13 @@ TEST(FailedWriteTest, TheCauseIsShownAndTheProgramGoesOn)
         QCoreApplication::processEvents();
         // The refused write reached the application's handler as reported, and did not end the program. (A task
         // that an earlier test left behind may still fail against its closed file; that is not this write.)
-        if (f.exits.empty())
+        if (f.exits.empty()) {
             EXPECT_TRUE(f.logged(QStringLiteral("A failed write was reported to the user")));
+        }
         for (const auto& entry : f.loggers->log->entries())
-            if (entry.message.startsWith(QStringLiteral("Unhandled exception")))
+            if (entry.message.startsWith(QStringLiteral("Unhandled exception"))) {
                 EXPECT_FALSE(entry.message.contains(QStringLiteral("SQLite"))) << entry.message.toStdString();
+            }
         EXPECT_EQ(f.boxes->boxes[0].title, Resources::Text(u"Visual_FileWriteError_Title"));
         EXPECT_TRUE(f.boxes->boxes[0].message.contains(WriteFailureCause::Text(c.code)))
             << f.boxes->boxes[0].message.toStdString();

@@ -203,12 +203,14 @@ TEST_P(PropertiesWindowsEndToEndTest, APlannerEditsAnElementAZoneAndASystem)
     auto* flagPage = pageOf<PlanFlagPropertiesWindow>(flagWindow);
     ASSERT_TRUE(flagPage);
     EXPECT_EQ(flagPage->Title(), qtTrId("PlanFlagPropertiesWindow_Title") + QStringLiteral(" - ") + flag->Name());
-    if (GetParam() == QLocale::English)
+    if (GetParam() == QLocale::English) {
         EXPECT_TRUE(flagPage->Title().endsWith(QStringLiteral(" - Flag")));
+    }
     // No heading that promises a name after its colon: the window's own title names the flag.
     for (const QLabel* label : flagPage->findChildren<QLabel*>())
-        if (label->isVisibleTo(flagPage))
+        if (label->isVisibleTo(flagPage)) {
             EXPECT_FALSE(label->text().endsWith(u':')) << label->text().toStdString();
+        }
     evidence(*flagWindow, name("flag-window"));
     flagWindow->close();
 

@@ -126,15 +126,17 @@ TEST(UpdateEndToEndTest, TheAboutPagesDetailsFollowTheCheck)
             return QTest::qWaitFor(
                 [&] { return u.site.server.RequestsTo(manifest).size() >= count && !vm->CheckingForUpdate(); }, 5000);
         };
-        if (c.checksAllowed)
+        if (c.checksAllowed) {
             ASSERT_TRUE(checked(1)) << c.name;
+        }
         QWidget host;
         host.resize(560, 320);
         auto* details = new UpdaterDetails(&host);
         details->setGeometry(16, 16, 520, 280);
         host.show();
-        if (c.checksAllowed)
+        if (c.checksAllowed) {
             ASSERT_TRUE(checked(2)) << c.name;
+        }
         EXPECT_EQ(details->ChecksDisabledNotice()->isVisible(), !c.checksAllowed) << c.name;
         EXPECT_EQ(details->UpdateSection()->isVisible(), c.checksAllowed) << c.name;
         EXPECT_EQ(details->ErrorPanel()->isVisible(), c.serverFails) << c.name;

@@ -442,8 +442,9 @@ TEST(StartPageEndToEndTest, LeavingTheStartPageClosesItsSettingsWindow)
     ASSERT_TRUE(f.waitForProject());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(!settings || !settings->isVisible());
-    if (start)
+    if (start) {
         EXPECT_EQ(start->SettingsWindow(), nullptr);
+    }
 
     runSync(AppServices::Require<IOpenDudazaWindowService>()->OpenSettingsWindow());
     int shown = 0;

@@ -78,8 +78,9 @@ TEST_P(ElementAggregationTest, KeysMergeOnlyAlikeElements)
     MatrixProject p;
     const auto [a, b] = GetParam().keys(p);
     EXPECT_EQ(a == b, GetParam().equal);
-    if (GetParam().equal)
+    if (GetParam().equal) {
         EXPECT_EQ(a.GetHashCode(), b.GetHashCode());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

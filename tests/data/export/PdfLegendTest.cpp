@@ -153,8 +153,9 @@ TEST_F(LegendPdf, ZoneSectionBreaksBeforeTheBottomMargins)
             ++floorsSeen;
             EXPECT_LE(w.yMin, 842 - 150 + 1) << w.text.toStdString();
         }
-        if (w.text.startsWith(QStringLiteral("Zone")))
+        if (w.text.startsWith(QStringLiteral("Zone"))) {
             EXPECT_LE(w.yMin, 842 - 95 + 12) << w.text.toStdString();
+        }
     }
     EXPECT_EQ(floorsSeen, 12);
     EXPECT_TRUE(PdfClients::text(words, 2).contains(QStringLiteral("Fortsetzung: Legende der Auslösebereiche")));

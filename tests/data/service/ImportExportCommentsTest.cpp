@@ -402,8 +402,9 @@ TEST(ImportExportCommentsTest, MergingIntoTheSameProjectElsewhere)
         if (!c->Imported())
             continue;
         ++imported;
-        if (importedAt)
+        if (importedAt) {
             EXPECT_EQ(c->Imported()->ticks(), *importedAt) << "one import, one time";
+        }
         importedAt = c->Imported()->ticks();
     }
     EXPECT_EQ(imported, 2);

@@ -17,8 +17,9 @@ TEST(LinkAttributionServiceTest, SetsBothParametersReplacingOldValuesAndKeepingO
                                                 QStringLiteral("app")));
         EXPECT_EQ(query.allQueryItemValues(QStringLiteral("mtm_kwd")), QStringList{QStringLiteral("new-proj-guide")}) << address;
         EXPECT_EQ(query.allQueryItemValues(QStringLiteral("mtm_campaign")), QStringList{QStringLiteral("app")}) << address;
-        if (*kept)
+        if (*kept) {
             EXPECT_EQ(query.queryItemValue(QStringLiteral("lang")), QStringLiteral("de"));
+        }
     }
 }
 

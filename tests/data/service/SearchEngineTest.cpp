@@ -174,7 +174,6 @@ TEST(SearchEngineTest, MissingArgumentsAreNamedInParameterOrder)
     auto* t = f.model.tags.get();
     auto* z = f.model.zones.get();
     auto* fl = f.model.floors.get();
-    auto* c = f.model.comments.get();
     struct Case
     {
         SearchResultList* list;

@@ -52,22 +52,22 @@ public:
     // and analytics may be missing (the open flow's tests run without them).
     struct Services
     {
-        std::shared_ptr<IModelInitializationService> modelInitialization;
-        std::shared_ptr<ProjectInfo> projectInfo;
-        std::shared_ptr<IFloorRepository> floors;
-        std::shared_ptr<IZoneRepository> zones;
-        std::shared_ptr<IPlanFlagRepository> flags;
-        std::shared_ptr<IElementRepository> elements;
-        std::shared_ptr<ITagRepository> tags;
-        std::shared_ptr<IOpenDudazaWindowService> windows;
-        std::shared_ptr<IAppSettings> settings;
-        std::shared_ptr<IPolicySettingsService> policies;
-        std::shared_ptr<IVanrikSelectionService> selection;
-        std::shared_ptr<IFocusService> focus;
-        std::shared_ptr<IPasteBoardService> pasteBoard;
-        std::shared_ptr<IDrawingCanvasSettings> canvasSettings;
-        std::shared_ptr<IVanrikAnalytics> analytics;
-        std::shared_ptr<ILogger> logger;
+        std::shared_ptr<IModelInitializationService> modelInitialization{};
+        std::shared_ptr<ProjectInfo> projectInfo{};
+        std::shared_ptr<IFloorRepository> floors{};
+        std::shared_ptr<IZoneRepository> zones{};
+        std::shared_ptr<IPlanFlagRepository> flags{};
+        std::shared_ptr<IElementRepository> elements{};
+        std::shared_ptr<ITagRepository> tags{};
+        std::shared_ptr<IOpenDudazaWindowService> windows{};
+        std::shared_ptr<IAppSettings> settings{};
+        std::shared_ptr<IPolicySettingsService> policies{};
+        std::shared_ptr<IVanrikSelectionService> selection{};
+        std::shared_ptr<IFocusService> focus{};
+        std::shared_ptr<IPasteBoardService> pasteBoard{};
+        std::shared_ptr<IDrawingCanvasSettings> canvasSettings{};
+        std::shared_ptr<IVanrikAnalytics> analytics{};
+        std::shared_ptr<ILogger> logger{};
     };
 
     static constexpr const char* InputStateProperty = "InputState";

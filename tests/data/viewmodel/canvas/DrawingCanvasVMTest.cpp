@@ -100,8 +100,9 @@ TEST(DrawingCanvasVMVeto, LeavingTheCornerModeTable)
         EXPECT_EQ(t.boxes->shown.size(), c.answer ? 1 : 0);
         EXPECT_EQ(t.editor.visual->InputState(), c.endsIn);
         EXPECT_EQ(t.editor.model->zones->GetById(*zone->Id()) != nullptr, c.zoneKept);
-        if (!c.zoneKept)
+        if (!c.zoneKept) {
             EXPECT_EQ(t.editor.selection->SelectedElement(), nullptr);
+        }
     }
 }
 
