@@ -21,6 +21,7 @@ RowPrefetch::RowPrefetch(std::vector<Query> queries) : m_queries(std::move(queri
 
 RowPrefetch::~RowPrefetch()
 {
+    m_stopping.store(true, std::memory_order_relaxed);
     {
         std::lock_guard lock(m_mutex);
         m_stop = true;
@@ -61,11 +62,8 @@ void RowPrefetch::run()
                 std::rethrow_exception(query.failure);
             batch.cells.reserve(batchRows * columns);
             while (true) {
-                {
-                    std::lock_guard lock(m_mutex);
-                    if (m_stop)
-                        break;
-                }
+                if (m_stopping.load(std::memory_order_relaxed))
+                    break;
                 if (!query.reader.Read()) {
                     batch.last = true;
                     break;

@@ -3,6 +3,7 @@
 #include "sqlite/SQLiteReader.h"
 #include "utility/NText.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -74,6 +75,8 @@ private:
     std::condition_variable m_changed;
     std::deque<Batch> m_ready;
     bool m_stop = false;
+    // The same, looked at between rows without the lock.
+    std::atomic<bool> m_stopping{false};
     bool m_finished = false;
 
     // The consumer's side.

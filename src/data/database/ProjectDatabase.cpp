@@ -10,6 +10,7 @@
 #include "sqlite/SQLiteCommand.h"
 #include "utility/Errors.h"
 #include "utility/InvariantCase.h"
+#include "utility/PoolWork.h"
 
 #include <QCoreApplication>
 #include <QCoroFuture>
@@ -21,7 +22,6 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSysInfo>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <map>
 #include <mutex>
@@ -649,7 +649,8 @@ QCoro::Task<void> ProjectDatabase::settleFeatureCheck(std::shared_ptr<PendingFea
         co_return;
     check->settled = true;
     co_await check->future;
-    const FeatureCheck found = check->future.result();
+    PoolWork::Received(check.get());
+    const FeatureCheck found = check->found;
     if (found.failure)
         std::rethrow_exception(found.failure);
     if (found.unsupported)
@@ -708,13 +709,15 @@ QCoro::Task<int> ProjectDatabase::Initialize(bool skipChecks, bool ignoreApplica
     std::optional<QFuture<void>> reference;
     const IDatabaseSchema* shipped = Schema().get();
     if (!inMemory && !m_createNew && shipped && typeid(*shipped) == typeid(DatabaseSchema))
-        reference = QtConcurrent::run([schema = Schema(), version = CurrentDatabaseVersion()] {
-            try {
-                projectTableReference(*schema, version);
-            } catch (...) {
-                // The open's own look-up meets the failure again and reports it.
-            }
-        });
+        reference = PoolWork::Start(
+            [schema = Schema(), version = CurrentDatabaseVersion()] {
+                try {
+                    projectTableReference(*schema, version);
+                } catch (...) {
+                    // The open's own look-up meets the failure again and reports it.
+                }
+            },
+            &reference);
     SQLiteOpenMode mode = SQLiteOpenMode::ReadOnly;
     if (m_readOnly) {
         if (!inMemory && !QFileInfo::exists(Path()))
@@ -817,19 +820,20 @@ QCoro::Task<int> ProjectDatabase::Initialize(bool skipChecks, bool ignoreApplica
     if (!skipChecks) {
         if (!inMemory && !m_createNew && !m_readOnly && running >= currentVersion) {
             pendingCheck.check = std::make_shared<PendingFeatureCheck>();
-            pendingCheck.check->future = QtConcurrent::run([path = Path()] {
-                FeatureCheck found;
-                sqlite3* connection = nullptr;
-                try {
-                    connection = OpenConnection(path, SQLITE_OPEN_READONLY);
-                    found.unsupported = containsUnsupportedFeatures(connection);
-                } catch (...) {
-                    found.failure = std::current_exception();
-                }
-                if (connection)
-                    sqlite3_close_v2(connection);
-                return found;
-            });
+            PendingFeatureCheck* check = pendingCheck.check.get();
+            check->future = PoolWork::Start(
+                [check, path = Path()] {
+                    sqlite3* connection = nullptr;
+                    try {
+                        connection = OpenConnection(path, SQLITE_OPEN_READONLY);
+                        check->found.unsupported = containsUnsupportedFeatures(connection);
+                    } catch (...) {
+                        check->found.failure = std::current_exception();
+                    }
+                    if (connection)
+                        sqlite3_close_v2(connection);
+                },
+                check);
             m_featureCheck = pendingCheck.check;
         } else if (DoesDatabaseContainUnsupportedFeatures()) {
             throw DatabaseContainsUnsupportedFeaturesException();
@@ -860,8 +864,10 @@ QCoro::Task<int> ProjectDatabase::Initialize(bool skipChecks, bool ignoreApplica
             throw DatabaseModifiedByNewerVersionException();
         // A file that lacks tables or columns of its version cannot be used; a migrated copy was checked already.
         if (!migrated && !inMemory && !m_createNew && running <= currentVersion) {
-            if (reference)
+            if (reference) {
                 co_await *reference;
+                PoolWork::Received(&reference);
+            }
             verifyTables(running, NewestBackupOf(requestedPath));
         }
         if (!m_readOnly) {

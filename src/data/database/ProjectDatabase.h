@@ -113,7 +113,8 @@ private:
     };
     struct PendingFeatureCheck
     {
-        QFuture<FeatureCheck> future;
+        QFuture<void> future;
+        FeatureCheck found;
         bool settled = false;
     };
     static bool containsUnsupportedFeatures(sqlite3* connection);
