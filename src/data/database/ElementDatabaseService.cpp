@@ -20,6 +20,9 @@
 
 #include <QSet>
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <type_traits>
 #include <unordered_map>
 
@@ -380,11 +383,31 @@ public:
             // The zones' own tests report it.
             return index.zones;
         }
+        const auto holds = [&](const ZoneEntry& entry) {
+            return entry.always || std::any_of(entry.reaches.begin(), entry.reaches.end(),
+                                               [&](const ZoneArea::Reach& reach) { return reach.Holds(storagePoint); });
+        };
         QList<std::shared_ptr<Zone>> near;
-        for (const auto& entry : index.entries) {
-            if (entry.always || std::any_of(entry.reaches.begin(), entry.reaches.end(),
-                                            [&](const ZoneArea::Reach& reach) { return reach.Holds(storagePoint); }))
-                near.append(entry.zone);
+        if (!index.grid.usable || !std::isfinite(storagePoint.x()) || !std::isfinite(storagePoint.y())) {
+            for (const auto& entry : index.entries) {
+                if (holds(entry))
+                    near.append(entry.zone);
+            }
+            return near;
+        }
+        // Only the zones whose boxes cover the point's cell, and those left to their own tests, in the order of
+        // the floor's list: the same zones a test of every box finds.
+        const std::vector<std::uint32_t>& inCell = index.grid.cells[index.grid.cellOf(storagePoint)];
+        auto a = inCell.begin();
+        auto b = index.grid.always.begin();
+        while (a != inCell.end() || b != index.grid.always.end()) {
+            std::uint32_t next;
+            if (b == index.grid.always.end() || (a != inCell.end() && *a < *b))
+                next = *a++;
+            else
+                next = *b++;
+            if (holds(index.entries[next]))
+                near.append(index.entries[next].zone);
         }
         return near;
     }
@@ -408,12 +431,84 @@ private:
         bool always = false;
         std::vector<ZoneArea::Reach> reaches;
     };
+    // The entries' boxes by the cells of a grid over all of them, so that a point is tested against the few boxes
+    // near it. Boxes are widened by a little, and points outside the grid go to its edge cells: a box that holds a
+    // point is always listed in the point's cell, whatever the rounding.
+    struct Grid
+    {
+        static constexpr int kSide = 32;
+        bool usable = false;
+        float left = 0, top = 0, cellWidth = 1, cellHeight = 1;
+        // Entry positions, ascending, per cell (row by row), and those of the entries left to their own tests.
+        std::vector<std::vector<std::uint32_t>> cells;
+        std::vector<std::uint32_t> always;
+
+        // Clamped before the conversion: a far point must not overflow the integer.
+        static int cellIndex(float offset, float size)
+        {
+            return int(std::clamp(std::floor(offset / size), 0.0f, float(kSide - 1)));
+        }
+        int column(float x) const { return cellIndex(x - left, cellWidth); }
+        int row(float y) const { return cellIndex(y - top, cellHeight); }
+        std::size_t cellOf(const QVector2D& p) const { return std::size_t(row(p.y()) * kSide + column(p.x())); }
+
+        void build(const std::vector<ZoneEntry>& entries)
+        {
+            float minX = std::numeric_limits<float>::max(), minY = minX;
+            float maxX = std::numeric_limits<float>::lowest(), maxY = maxX;
+            bool any = false;
+            for (const auto& entry : entries) {
+                if (entry.always)
+                    continue;
+                for (const auto& r : entry.reaches) {
+                    const float values[] = {r.origin.x() + r.left, r.origin.x() + r.right, r.origin.y() + r.top,
+                                            r.origin.y() + r.bottom};
+                    if (!std::all_of(std::begin(values), std::end(values), [](float v) { return std::isfinite(v); }))
+                        return; // left to the test of every box
+                    minX = std::min(minX, values[0]);
+                    maxX = std::max(maxX, values[1]);
+                    minY = std::min(minY, values[2]);
+                    maxY = std::max(maxY, values[3]);
+                    any = true;
+                }
+            }
+            if (!any)
+                return;
+            left = minX;
+            top = minY;
+            cellWidth = std::max((maxX - minX) / kSide, 1e-3f);
+            cellHeight = std::max((maxY - minY) / kSide, 1e-3f);
+            cells.assign(std::size_t(kSide * kSide), {});
+            for (std::uint32_t i = 0; i < entries.size(); ++i) {
+                const ZoneEntry& entry = entries[i];
+                if (entry.always) {
+                    always.push_back(i);
+                    continue;
+                }
+                for (const auto& r : entry.reaches) {
+                    const float slackX = 1e-4f * (1 + std::abs(r.origin.x()) + std::abs(r.left) + std::abs(r.right));
+                    const float slackY = 1e-4f * (1 + std::abs(r.origin.y()) + std::abs(r.top) + std::abs(r.bottom));
+                    const int c0 = column(r.origin.x() + r.left - slackX), c1 = column(r.origin.x() + r.right + slackX);
+                    const int r0 = row(r.origin.y() + r.top - slackY), r1 = row(r.origin.y() + r.bottom + slackY);
+                    for (int y = r0; y <= r1; ++y) {
+                        for (int x = c0; x <= c1; ++x) {
+                            auto& cell = cells[std::size_t(y * kSide + x)];
+                            if (cell.empty() || cell.back() != i)
+                                cell.push_back(i);
+                        }
+                    }
+                }
+            }
+            usable = true;
+        }
+    };
     struct FloorIndex
     {
         QList<std::shared_ptr<Zone>> zones;
         std::vector<ZoneEntry> entries;
         // The floor the areas convert canvas points with.
         std::shared_ptr<Floor> toStorage;
+        Grid grid;
     };
 
     const FloorIndex& indexOf(const Floor* floor) const
@@ -439,6 +534,7 @@ private:
             }
             index.entries.push_back(std::move(entry));
         }
+        index.grid.build(index.entries);
         return m_indexes.emplace(floor, std::move(index)).first->second;
     }
 
