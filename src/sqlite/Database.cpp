@@ -942,20 +942,10 @@ QCoro::Task<void> Database::Optimize()
         std::function<void()> integrityCheck = [this, &check]() {
             check = ExecuteStringQuery(QStringLiteral("pragma integrity_check"));
         };
-        std::exception_ptr checkFailure;
-        try {
-            QCoro::Task<void> running = runOnWorker(state, std::move(integrityCheck));
-            co_await std::move(running);
-        } catch (...) {
-            checkFailure = std::current_exception();
-        }
+        QCoro::Task<void> running = runOnWorker(state, std::move(integrityCheck));
+        co_await std::move(running);
         // Disposed meanwhile: the Database may be gone, and Dispose rolled the transaction back.
         throwIfDisposed(*state);
-        QCoro::Task<void> checked = OnIntegrityChecked();
-        co_await std::move(checked);
-        throwIfDisposed(*state);
-        if (checkFailure)
-            std::rethrow_exception(checkFailure);
         if (!check || *check != QStringLiteral("ok"))
             throw CorruptDatabaseFileException();
         freePages = ExecuteCountQuery(QStringLiteral("pragma freelist_count"));

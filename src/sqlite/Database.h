@@ -155,9 +155,6 @@ public:
 protected:
     // Runs during Dispose after an open transaction was rolled back, before the connection closes.
     virtual void OnDisposing() {}
-    // Runs in Optimize once the integrity check has ended, before its outcome is looked at and before anything is
-    // written: a refusal of the file found meanwhile, which comes before a damaged file's, is raised here.
-    virtual QCoro::Task<void> OnIntegrityChecked() { co_return; }
     void setPath(const QString& path) { m_path = path; }
     void setName(const QString& name) { m_name = name; }
 

@@ -613,54 +613,24 @@ bool ProjectDatabase::tableExists(const QString& name)
 
 bool ProjectDatabase::DoesDatabaseContainUnsupportedFeatures()
 {
-    return containsUnsupportedFeatures(connectionHandle());
-}
-
-bool ProjectDatabase::containsUnsupportedFeatures(sqlite3* connection)
-{
-    if (!connection)
-        throw InvalidOperationError(QStringLiteral("connection not net"));
     // Older files may not have these tables yet; they cannot hold such data either. A position whose element or
     // floor is not there is a dangling row the load skips, not a second place of the element.
-    if (connectionHasTable(connection, QStringLiteral("PlanElementLocation"))
-        && connectionHasTable(connection, QStringLiteral("Floors"))
-        && connectionHasTable(connection, QStringLiteral("PlanElements"))) {
+    if (tableExists(QStringLiteral("PlanElementLocation")) && tableExists(QStringLiteral("Floors"))
+        && tableExists(QStringLiteral("PlanElements"))) {
         // Two floors among an element's rows: their smallest and largest floor differ (the floors named are not
         // null), which needs no distinct count per element.
-        SQLiteReader multiFloor = SQLiteCommand(connection, QStringLiteral(
+        SQLiteReader multiFloor = ExecuteSelectQuery(QStringLiteral(
             "SELECT 1 FROM PlanElementLocation WHERE FloorId IN (SELECT Id FROM Floors) GROUP BY PlanElementId "
-            "HAVING min(FloorId) <> max(FloorId) AND PlanElementId IN (SELECT Id FROM PlanElements) LIMIT 1;"))
-                                      .ExecuteReader();
+            "HAVING min(FloorId) <> max(FloorId) AND PlanElementId IN (SELECT Id FROM PlanElements) LIMIT 1;"));
         if (multiFloor.Read())
             return true;
     }
-    if (connectionHasTable(connection, QStringLiteral("Project"))) {
-        SQLiteReader frozen =
-            SQLiteCommand(connection, QStringLiteral("SELECT Value FROM Project WHERE Property = 'ProjectFrozen' LIMIT 1;"))
-                .ExecuteReader();
-        return frozen.Read() && !isNullOrEmpty(frozen.GetString(0));
+    if (tableExists(QStringLiteral("Project"))) {
+        const NText frozen =
+            ExecuteStringQuery(QStringLiteral("SELECT Value FROM Project WHERE Property = 'ProjectFrozen' LIMIT 1;"));
+        return !isNullOrEmpty(frozen);
     }
     return false;
-}
-
-QCoro::Task<void> ProjectDatabase::settleFeatureCheck(std::shared_ptr<PendingFeatureCheck> check)
-{
-    if (!check || check->settled)
-        co_return;
-    check->settled = true;
-    co_await check->future;
-    PoolWork::Received(check.get());
-    const FeatureCheck found = check->found;
-    if (found.failure)
-        std::rethrow_exception(found.failure);
-    if (found.unsupported)
-        throw DatabaseContainsUnsupportedFeaturesException();
-}
-
-QCoro::Task<void> ProjectDatabase::OnIntegrityChecked()
-{
-    QCoro::Task<void> settling = settleFeatureCheck(m_featureCheck);
-    co_await std::move(settling);
 }
 
 QCoro::Task<QString> ProjectDatabase::Backup()
@@ -803,42 +773,8 @@ QCoro::Task<int> ProjectDatabase::Initialize(bool skipChecks, bool ignoreApplica
     // Refusals come before anything is written, so a refused file stays as it was.
     if (running > currentVersion && !CanOpenDatabaseVersion(running, currentVersion))
         throw DatabaseModifiedByNewerVersionException();
-    // An open that migrates nothing writes first after the integrity check (Optimize): its check for unsupported
-    // features runs on a read-only connection of its own beside the table and integrity checks, and is settled
-    // before either's failure is raised, so that a refusal still comes first. Any other open checks here.
-    struct PendingCheck
-    {
-        std::shared_ptr<PendingFeatureCheck> check;
-        // A failed open does not leave the check reading the file behind it.
-        ~PendingCheck()
-        {
-            if (check && !check->settled)
-                check->future.waitForFinished();
-        }
-    } pendingCheck;
-    m_featureCheck.reset();
-    if (!skipChecks) {
-        if (!inMemory && !m_createNew && !m_readOnly && running >= currentVersion) {
-            pendingCheck.check = std::make_shared<PendingFeatureCheck>();
-            PendingFeatureCheck* check = pendingCheck.check.get();
-            check->future = PoolWork::Start(
-                [check, path = Path()] {
-                    sqlite3* connection = nullptr;
-                    try {
-                        connection = OpenConnection(path, SQLITE_OPEN_READONLY);
-                        check->found.unsupported = containsUnsupportedFeatures(connection);
-                    } catch (...) {
-                        check->found.failure = std::current_exception();
-                    }
-                    if (connection)
-                        sqlite3_close_v2(connection);
-                },
-                check);
-            m_featureCheck = pendingCheck.check;
-        } else if (DoesDatabaseContainUnsupportedFeatures()) {
-            throw DatabaseContainsUnsupportedFeaturesException();
-        }
-    }
+    if (!skipChecks && DoesDatabaseContainUnsupportedFeatures())
+        throw DatabaseContainsUnsupportedFeaturesException();
 
     bool migrated = false;
     if (!m_readOnly && running < currentVersion) {
@@ -858,31 +794,20 @@ QCoro::Task<int> ProjectDatabase::Initialize(bool skipChecks, bool ignoreApplica
             running = co_await std::move(applying);
         }
     }
-    std::exception_ptr failure;
-    try {
-        if (!CanOpenDatabaseVersion(running, currentVersion))
-            throw DatabaseModifiedByNewerVersionException();
-        // A file that lacks tables or columns of its version cannot be used; a migrated copy was checked already.
-        if (!migrated && !inMemory && !m_createNew && running <= currentVersion) {
-            if (reference) {
-                co_await *reference;
-                PoolWork::Received(&reference);
-            }
-            verifyTables(running, NewestBackupOf(requestedPath));
+    if (!CanOpenDatabaseVersion(running, currentVersion))
+        throw DatabaseModifiedByNewerVersionException();
+    // A file that lacks tables or columns of its version cannot be used; a migrated copy was checked already.
+    if (!migrated && !inMemory && !m_createNew && running <= currentVersion) {
+        if (reference) {
+            co_await *reference;
+            PoolWork::Received(&reference);
         }
-        if (!m_readOnly) {
-            QCoro::Task<void> optimizing = Optimize();
-            co_await std::move(optimizing);
-        }
-    } catch (...) {
-        failure = std::current_exception();
+        verifyTables(running, NewestBackupOf(requestedPath));
     }
-    // A refusal found beside these checks comes before their failure, as when it was found ahead of them. (The
-    // integrity check has settled it already when it ran.)
-    QCoro::Task<void> settling = settleFeatureCheck(pendingCheck.check);
-    co_await std::move(settling);
-    if (failure)
-        std::rethrow_exception(failure);
+    if (!m_readOnly) {
+        QCoro::Task<void> optimizing = Optimize();
+        co_await std::move(optimizing);
+    }
     co_return version;
 }
 

@@ -5,12 +5,8 @@
 #include "platform/FileIdentity.h"
 #include "sqlite/Database.h"
 
-#include <QFuture>
 #include <QString>
 #include <QStringList>
-#include <exception>
-#include <memory>
-#include <optional>
 #include <utility>
 
 namespace vanrik {
@@ -98,29 +94,12 @@ public:
 
 protected:
     void OnDisposing() override;
-    QCoro::Task<void> OnIntegrityChecked() override;
 
 private:
     void takeLockFile(const QString& projectPath);
     QByteArray lockFileContent(const QString& projectPath) const;
     void discardUnfinishedCreation() noexcept;
     bool tableExists(const QString& name);
-    // What the check for unsupported features found on its own connection: a refusal, or what the check raised.
-    struct FeatureCheck
-    {
-        bool unsupported = false;
-        std::exception_ptr failure;
-    };
-    struct PendingFeatureCheck
-    {
-        QFuture<void> future;
-        FeatureCheck found;
-        bool settled = false;
-    };
-    static bool containsUnsupportedFeatures(sqlite3* connection);
-    // Waits for the check started beside the open, unless it was settled already, and raises its refusal or
-    // failure. Static: the open may have been disposed while it waits.
-    static QCoro::Task<void> settleFeatureCheck(std::shared_ptr<PendingFeatureCheck> check);
     void setForeignKeysPragma();
     // Whether the file holds any table that a version of the project schema has.
     bool holdsProjectTables(sqlite3* connection) const;
@@ -146,9 +125,6 @@ private:
     HeldProjectEntry m_held;
     // The file the connection has open, as it was when opened.
     FileIdentity m_openedIdentity;
-    // The check for unsupported features of an open that migrates nothing runs on its own read-only connection
-    // while the tables and the integrity are checked; it is settled before anything is written.
-    std::shared_ptr<PendingFeatureCheck> m_featureCheck;
 };
 
 } // namespace vanrik
