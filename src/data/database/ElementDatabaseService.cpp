@@ -13,12 +13,16 @@
 #include "data/service/ILoginService.h"
 #include "data/service/IVanrikTelemetry.h"
 #include "sqlite/IDatabase.h"
+#include "sqlite/RowPrefetch.h"
 #include "utility/Errors.h"
 #include "utility/FireAndForget.h"
 #include "utility/UnhandledFailures.h"
 
 #include <QSet>
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <type_traits>
 #include <unordered_map>
 
@@ -147,20 +151,26 @@ qint64 requireFloorId(const Floor& floor)
     return *floor.Id();
 }
 
-template <typename E>
-E readEnum(const SQLiteReader& r, int column, int last, ILogger& logger, qint64 elementId, const char* what)
+template <typename E, typename Reader>
+E readEnum(const Reader& r, int column, int last, ILogger& logger, qint64 elementId, const char* what)
 {
+    // A known number needs no row id for a warning (a QVariant for each of ten thousand rows).
+    const qint64 stored = r.IsDBNull(column) ? 0 : r.GetInt64(column);
+    if (stored >= 0 && stored <= last)
+        return E(stored);
     return E(GenericDatabaseService::ReadEnumNumber(r, column, last, logger, "PlanElements", elementId, what));
 }
 
-std::optional<DateTime> readDateTime(const SQLiteReader& r, int column)
+template <typename Reader>
+std::optional<DateTime> readDateTime(const Reader& r, int column)
 {
     return GenericDatabaseService::ReadDateTime(r, column, DateTimeKind::Unspecified);
 }
 
 // Sets the values of the element's row that the statements read; the row's parent id, when it names one. A load
 // sets the manual zone flag quietly (the zones are not computed yet).
-std::optional<qint64> readElementRow(PlanElement& e, const SQLiteReader& r, const ElementColumns& c, qint64 elementId,
+template <typename Reader>
+std::optional<qint64> readElementRow(PlanElement& e, const Reader& r, const ElementColumns& c, qint64 elementId,
                                      ILogger& logger, bool loading)
 {
     e.setPlanElementId(elementId);
@@ -236,6 +246,28 @@ void visitRow(const PlanElement& e, bool update, Visit&& value)
         value(QStringLiteral("@connectedByWiringTypAuthor"), e.ConnectedByWiringTypAuthor());
         value(QStringLiteral("@elemId"), *e.PlanElementId());
     }
+}
+
+// How the load reads the columns of an element query: the numbers and the texts of both kinds, and the extra ones of
+// one kind; any other column is not read.
+std::vector<RowPrefetch::Column> elementColumnKinds(const ElementColumns& c, std::size_t count,
+                                                    std::initializer_list<int> numbers,
+                                                    std::initializer_list<int> texts)
+{
+    using Column = RowPrefetch::Column;
+    std::vector<Column> kinds(count, Column::Skipped);
+    for (const int i : {0, 1, c.connectionWiring, c.positionInRoom, c.zonesManualOverride, c.isOutside, c.parent,
+                        c.connectedBy, c.wiringUpdated, c.detailsUpdated, c.kopplerPositionInRoom})
+        kinds.at(std::size_t(i)) = Column::Number;
+    for (const int i : numbers)
+        kinds.at(std::size_t(i)) = Column::Number;
+    for (const int i : {c.name, c.type, c.specialVerification, c.alarmState, c.productName, c.locationInRoom,
+                        c.koppelpunkt, c.kopplerIsp, c.kopplerSteuergruppe, c.exportId, c.alarmStateAbbreviation,
+                        c.wiringAuthor, c.detailsAuthor, c.locationKoppler, c.identificationCode})
+        kinds.at(std::size_t(i)) = Column::Text;
+    for (const int i : texts)
+        kinds.at(std::size_t(i)) = Column::Text;
+    return kinds;
 }
 
 SQLiteParameters rowParameters(const PlanElement& e, bool update)
@@ -351,11 +383,31 @@ public:
             // The zones' own tests report it.
             return index.zones;
         }
+        const auto holds = [&](const ZoneEntry& entry) {
+            return entry.always || std::any_of(entry.reaches.begin(), entry.reaches.end(),
+                                               [&](const ZoneArea::Reach& reach) { return reach.Holds(storagePoint); });
+        };
         QList<std::shared_ptr<Zone>> near;
-        for (const auto& entry : index.entries) {
-            if (entry.always || std::any_of(entry.reaches.begin(), entry.reaches.end(),
-                                            [&](const ZoneArea::Reach& reach) { return reach.Holds(storagePoint); }))
-                near.append(entry.zone);
+        if (!index.grid.usable || !std::isfinite(storagePoint.x()) || !std::isfinite(storagePoint.y())) {
+            for (const auto& entry : index.entries) {
+                if (holds(entry))
+                    near.append(entry.zone);
+            }
+            return near;
+        }
+        // Only the zones whose boxes cover the point's cell, and those left to their own tests, in the order of
+        // the floor's list: the same zones a test of every box finds.
+        const std::vector<std::uint32_t>& inCell = index.grid.cells[index.grid.cellOf(storagePoint)];
+        auto a = inCell.begin();
+        auto b = index.grid.always.begin();
+        while (a != inCell.end() || b != index.grid.always.end()) {
+            std::uint32_t next;
+            if (b == index.grid.always.end() || (a != inCell.end() && *a < *b))
+                next = *a++;
+            else
+                next = *b++;
+            if (holds(index.entries[next]))
+                near.append(index.entries[next].zone);
         }
         return near;
     }
@@ -379,12 +431,84 @@ private:
         bool always = false;
         std::vector<ZoneArea::Reach> reaches;
     };
+    // The entries' boxes by the cells of a grid over all of them, so that a point is tested against the few boxes
+    // near it. Boxes are widened by a little, and points outside the grid go to its edge cells: a box that holds a
+    // point is always listed in the point's cell, whatever the rounding.
+    struct Grid
+    {
+        static constexpr int kSide = 32;
+        bool usable = false;
+        float left = 0, top = 0, cellWidth = 1, cellHeight = 1;
+        // Entry positions, ascending, per cell (row by row), and those of the entries left to their own tests.
+        std::vector<std::vector<std::uint32_t>> cells;
+        std::vector<std::uint32_t> always;
+
+        // Clamped before the conversion: a far point must not overflow the integer.
+        static int cellIndex(float offset, float size)
+        {
+            return int(std::clamp(std::floor(offset / size), 0.0f, float(kSide - 1)));
+        }
+        int column(float x) const { return cellIndex(x - left, cellWidth); }
+        int row(float y) const { return cellIndex(y - top, cellHeight); }
+        std::size_t cellOf(const QVector2D& p) const { return std::size_t(row(p.y()) * kSide + column(p.x())); }
+
+        void build(const std::vector<ZoneEntry>& entries)
+        {
+            float minX = std::numeric_limits<float>::max(), minY = minX;
+            float maxX = std::numeric_limits<float>::lowest(), maxY = maxX;
+            bool any = false;
+            for (const auto& entry : entries) {
+                if (entry.always)
+                    continue;
+                for (const auto& r : entry.reaches) {
+                    const float values[] = {r.origin.x() + r.left, r.origin.x() + r.right, r.origin.y() + r.top,
+                                            r.origin.y() + r.bottom};
+                    if (!std::all_of(std::begin(values), std::end(values), [](float v) { return std::isfinite(v); }))
+                        return; // left to the test of every box
+                    minX = std::min(minX, values[0]);
+                    maxX = std::max(maxX, values[1]);
+                    minY = std::min(minY, values[2]);
+                    maxY = std::max(maxY, values[3]);
+                    any = true;
+                }
+            }
+            if (!any)
+                return;
+            left = minX;
+            top = minY;
+            cellWidth = std::max((maxX - minX) / kSide, 1e-3f);
+            cellHeight = std::max((maxY - minY) / kSide, 1e-3f);
+            cells.assign(std::size_t(kSide * kSide), {});
+            for (std::uint32_t i = 0; i < entries.size(); ++i) {
+                const ZoneEntry& entry = entries[i];
+                if (entry.always) {
+                    always.push_back(i);
+                    continue;
+                }
+                for (const auto& r : entry.reaches) {
+                    const float slackX = 1e-4f * (1 + std::abs(r.origin.x()) + std::abs(r.left) + std::abs(r.right));
+                    const float slackY = 1e-4f * (1 + std::abs(r.origin.y()) + std::abs(r.top) + std::abs(r.bottom));
+                    const int c0 = column(r.origin.x() + r.left - slackX), c1 = column(r.origin.x() + r.right + slackX);
+                    const int r0 = row(r.origin.y() + r.top - slackY), r1 = row(r.origin.y() + r.bottom + slackY);
+                    for (int y = r0; y <= r1; ++y) {
+                        for (int x = c0; x <= c1; ++x) {
+                            auto& cell = cells[std::size_t(y * kSide + x)];
+                            if (cell.empty() || cell.back() != i)
+                                cell.push_back(i);
+                        }
+                    }
+                }
+            }
+            usable = true;
+        }
+    };
     struct FloorIndex
     {
         QList<std::shared_ptr<Zone>> zones;
         std::vector<ZoneEntry> entries;
         // The floor the areas convert canvas points with.
         std::shared_ptr<Floor> toStorage;
+        Grid grid;
     };
 
     const FloorIndex& indexOf(const Floor* floor) const
@@ -410,6 +534,7 @@ private:
             }
             index.entries.push_back(std::move(entry));
         }
+        index.grid.build(index.entries);
         return m_indexes.emplace(floor, std::move(index)).first->second;
     }
 
@@ -442,14 +567,40 @@ QCoro::Task<std::vector<ElementDatabaseService::Ptr>> ElementDatabaseService::Lo
     std::unordered_map<qint64, std::shared_ptr<Actor>> byActorId;
     std::vector<std::pair<qint64, qint64>> childToParent;
 
-    const auto readCommon = [&](PlanElement& e, const SQLiteReader& r, const ElementColumns& c, qint64 elementId) {
+    // The rows are stepped and their texts decoded on a thread of their own while the elements are built here. The
+    // statements are prepared here, in the order they are read; one that cannot be prepared fails where its rows
+    // would have been read, after everything read before it.
+    using Column = RowPrefetch::Column;
+    std::vector<RowPrefetch::Query> queries;
+    bool unprepared = false;
+    const auto query = [&](const QString& sql, std::vector<Column> columns) {
+        RowPrefetch::Query q;
+        q.columns = std::move(columns);
+        if (!unprepared) {
+            try {
+                q.reader = db().ExecuteSelectQuery(sql);
+            } catch (...) {
+                q.failure = std::current_exception();
+                unprepared = true;
+            }
+        }
+        queries.push_back(std::move(q));
+    };
+    query(kLoadSensors, elementColumnKinds(kSensorColumns, 29, {kSensorDetectorTypeColumn}, {kSensorColorColumn}));
+    query(kLoadActors, elementColumnKinds(kActorColumns, 28, {kActorAutonomousColumn}, {}));
+    query(kLoadLocations, {Column::Number, Column::Number, Column::Text});
+    query(kLoadConnections, {Column::Number, Column::Number});
+    query(kLoadZoneLinks, {Column::Number, Column::Number});
+    RowPrefetch r(std::move(queries));
+
+    const auto readCommon = [&](PlanElement& e, const ElementColumns& c, qint64 elementId) {
         if (const auto parent = readElementRow(e, r, c, elementId, *m_logger, true))
             childToParent.emplace_back(elementId, *parent);
     };
 
     // The loaded type a row names; null when it names none of them. A project uses a handful of types
     // for thousands of rows, so each distinct text is parsed and looked up once.
-    const auto typeOf = [](const SQLiteReader& r, int column, const auto& types, auto& seen) {
+    const auto typeOf = [&r](int column, const auto& types, auto& seen) {
         const NText text = r.GetString(column);
         const QString key = text.value_or(QString());
         for (const auto& [known, type] : seen) {
@@ -471,10 +622,9 @@ QCoro::Task<std::vector<ElementDatabaseService::Ptr>> ElementDatabaseService::Lo
     std::vector<std::pair<QString, std::shared_ptr<Actortype>>> seenActortypes;
 
     {
-        SQLiteReader r = db().ExecuteSelectQuery(kLoadSensors);
         while (r.Read()) {
             const qint64 elementId = r.GetInt64(1);
-            const std::shared_ptr<Sensortype> type = typeOf(r, kSensorColumns.type, sensortypes, seenSensortypes);
+            const std::shared_ptr<Sensortype> type = typeOf(kSensorColumns.type, sensortypes, seenSensortypes);
             if (!type) {
                 skipUnknownType(elementId, r.GetString(kSensorColumns.type));
                 continue;
@@ -482,7 +632,7 @@ QCoro::Task<std::vector<ElementDatabaseService::Ptr>> ElementDatabaseService::Lo
             auto sensor = std::make_shared<Sensor>(type, true);
             try {
                 sensor->setSensorId(r.GetInt64(0));
-                readCommon(*sensor, r, kSensorColumns, elementId);
+                readCommon(*sensor, kSensorColumns, elementId);
                 sensor->setDetectorType(readEnum<DetectorType>(r, kSensorDetectorTypeColumn, 5, *m_logger, elementId, "detector type"));
                 if (r.IsDBNull(kSensorColorColumn)) {
                     sensor->setAlarmStateColor(r.IsDBNull(kSensorColumns.parent) ? VanrikColor(0xFF, 0x00, 0x00, 0xFF)
@@ -500,10 +650,9 @@ QCoro::Task<std::vector<ElementDatabaseService::Ptr>> ElementDatabaseService::Lo
         }
     }
     {
-        SQLiteReader r = db().ExecuteSelectQuery(kLoadActors);
         while (r.Read()) {
             const qint64 elementId = r.GetInt64(1);
-            const std::shared_ptr<Actortype> type = typeOf(r, kActorColumns.type, actortypes, seenActortypes);
+            const std::shared_ptr<Actortype> type = typeOf(kActorColumns.type, actortypes, seenActortypes);
             if (!type) {
                 skipUnknownType(elementId, r.GetString(kActorColumns.type));
                 continue;
@@ -511,7 +660,7 @@ QCoro::Task<std::vector<ElementDatabaseService::Ptr>> ElementDatabaseService::Lo
             auto actor = std::make_shared<Actor>(type, true);
             try {
                 actor->setActorId(r.GetInt64(0));
-                readCommon(*actor, r, kActorColumns, elementId);
+                readCommon(*actor, kActorColumns, elementId);
                 actor->setIsAutonomous(ReadFlag(r, kActorAutonomousColumn));
             } catch (const VanrikError& e) {
                 skipUnreadableElement(elementId, e);
@@ -552,7 +701,6 @@ QCoro::Task<std::vector<ElementDatabaseService::Ptr>> ElementDatabaseService::Lo
     }
 
     {
-        SQLiteReader r = db().ExecuteSelectQuery(kLoadLocations);
         while (r.Read()) {
             const qint64 elementId = r.IsDBNull(0) ? 0 : r.GetInt64(0);
             const qint64 floorId = r.IsDBNull(1) ? 0 : r.GetInt64(1);
@@ -591,7 +739,6 @@ QCoro::Task<std::vector<ElementDatabaseService::Ptr>> ElementDatabaseService::Lo
         }
     }
     {
-        SQLiteReader r = db().ExecuteSelectQuery(kLoadConnections);
         while (r.Read()) {
             const qint64 sensorId = r.IsDBNull(0) ? 0 : r.GetInt64(0);
             const qint64 actorId = r.IsDBNull(1) ? 0 : r.GetInt64(1);
@@ -607,7 +754,6 @@ QCoro::Task<std::vector<ElementDatabaseService::Ptr>> ElementDatabaseService::Lo
         }
     }
     {
-        SQLiteReader r = db().ExecuteSelectQuery(kLoadZoneLinks);
         while (r.Read()) {
             const qint64 elementId = r.GetInt64(0);
             const qint64 zoneId = r.GetInt64(1);

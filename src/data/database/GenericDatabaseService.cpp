@@ -18,8 +18,11 @@ bool GenericDatabaseService::DatabaseIsReadOnly() const
     return project && project->ReadOnly();
 }
 
-std::optional<DateTime> GenericDatabaseService::ReadDateTime(const SQLiteReader& reader, int column,
-                                                             DateTimeKind kind)
+namespace {
+
+// The same reading for a reader and for rows read ahead by a prefetch.
+template <typename Reader>
+std::optional<DateTime> readDateTime(const Reader& reader, int column, DateTimeKind kind)
 {
     if (reader.IsDBNull(column))
         return std::nullopt;
@@ -29,13 +32,15 @@ std::optional<DateTime> GenericDatabaseService::ReadDateTime(const SQLiteReader&
     return DateTime(ticks, kind);
 }
 
-bool GenericDatabaseService::ReadFlag(const SQLiteReader& reader, int column)
+template <typename Reader>
+bool readFlag(const Reader& reader, int column)
 {
     return !reader.IsDBNull(column) && reader.GetInt64(column) > 0;
 }
 
-qint64 GenericDatabaseService::ReadEnumNumber(const SQLiteReader& reader, int column, qint64 last, ILogger& logger,
-                                              const char* table, const QVariant& rowId, const char* what)
+template <typename Reader>
+qint64 readEnumNumber(const Reader& reader, int column, qint64 last, ILogger& logger, const char* table,
+                      const QVariant& rowId, const char* what)
 {
     const qint64 stored = reader.IsDBNull(column) ? 0 : reader.GetInt64(column);
     if (stored >= 0 && stored <= last)
@@ -43,6 +48,41 @@ qint64 GenericDatabaseService::ReadEnumNumber(const SQLiteReader& reader, int co
     logger.LogWarning(QStringLiteral("{Table} row {Id} has the unknown {Column} {Number}; it is read as 0"),
                       {QString::fromLatin1(table), rowId, QString::fromLatin1(what), stored});
     return 0;
+}
+
+} // namespace
+
+std::optional<DateTime> GenericDatabaseService::ReadDateTime(const SQLiteReader& reader, int column,
+                                                             DateTimeKind kind)
+{
+    return readDateTime(reader, column, kind);
+}
+
+std::optional<DateTime> GenericDatabaseService::ReadDateTime(const RowPrefetch& reader, int column, DateTimeKind kind)
+{
+    return readDateTime(reader, column, kind);
+}
+
+bool GenericDatabaseService::ReadFlag(const SQLiteReader& reader, int column)
+{
+    return readFlag(reader, column);
+}
+
+bool GenericDatabaseService::ReadFlag(const RowPrefetch& reader, int column)
+{
+    return readFlag(reader, column);
+}
+
+qint64 GenericDatabaseService::ReadEnumNumber(const SQLiteReader& reader, int column, qint64 last, ILogger& logger,
+                                              const char* table, const QVariant& rowId, const char* what)
+{
+    return readEnumNumber(reader, column, last, logger, table, rowId, what);
+}
+
+qint64 GenericDatabaseService::ReadEnumNumber(const RowPrefetch& reader, int column, qint64 last, ILogger& logger,
+                                              const char* table, const QVariant& rowId, const char* what)
+{
+    return readEnumNumber(reader, column, last, logger, table, rowId, what);
 }
 
 } // namespace vanrik

@@ -4,6 +4,7 @@
 #include "data/json/JsonDocument.h"
 #include "data/json/JsonWriter.h"
 #include "sqlite/IDatabase.h"
+#include "sqlite/RowPrefetch.h"
 #include "sqlite/SQLiteReader.h"
 #include "utility/DateTime.h"
 #include "utility/ILogger.h"
@@ -56,13 +57,17 @@ public:
     // NULL and 0 are no time; otherwise the ticks with the given kind (ArgumentOutOfRangeError beyond the
     // largest time).
     static std::optional<DateTime> ReadDateTime(const SQLiteReader& reader, int column, DateTimeKind kind);
+    static std::optional<DateTime> ReadDateTime(const RowPrefetch& reader, int column, DateTimeKind kind);
 
     // A stored flag: NULL and 0 are false.
     static bool ReadFlag(const SQLiteReader& reader, int column);
+    static bool ReadFlag(const RowPrefetch& reader, int column);
 
     // A stored enumeration number: 0 for NULL; a number outside 0..last is read as 0 with a warning naming the
     // table's row, so one unknown value never makes a project unopenable.
     static qint64 ReadEnumNumber(const SQLiteReader& reader, int column, qint64 last, ILogger& logger,
+                                 const char* table, const QVariant& rowId, const char* what);
+    static qint64 ReadEnumNumber(const RowPrefetch& reader, int column, qint64 last, ILogger& logger,
                                  const char* table, const QVariant& rowId, const char* what);
 
     // JSON columns never fail: a missing value, or one that cannot be written, is the empty text (never NULL).

@@ -10,6 +10,7 @@
 #include "sqlite/SQLiteCommand.h"
 #include "utility/Errors.h"
 #include "utility/InvariantCase.h"
+#include "utility/PoolWork.h"
 
 #include <QCoreApplication>
 #include <QCoroFuture>
@@ -21,7 +22,6 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSysInfo>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <map>
 #include <mutex>
@@ -679,13 +679,15 @@ QCoro::Task<int> ProjectDatabase::Initialize(bool skipChecks, bool ignoreApplica
     std::optional<QFuture<void>> reference;
     const IDatabaseSchema* shipped = Schema().get();
     if (!inMemory && !m_createNew && shipped && typeid(*shipped) == typeid(DatabaseSchema))
-        reference = QtConcurrent::run([schema = Schema(), version = CurrentDatabaseVersion()] {
-            try {
-                projectTableReference(*schema, version);
-            } catch (...) {
-                // The open's own look-up meets the failure again and reports it.
-            }
-        });
+        reference = PoolWork::Start(
+            [schema = Schema(), version = CurrentDatabaseVersion()] {
+                try {
+                    projectTableReference(*schema, version);
+                } catch (...) {
+                    // The open's own look-up meets the failure again and reports it.
+                }
+            },
+            &reference);
     SQLiteOpenMode mode = SQLiteOpenMode::ReadOnly;
     if (m_readOnly) {
         if (!inMemory && !QFileInfo::exists(Path()))
@@ -796,8 +798,10 @@ QCoro::Task<int> ProjectDatabase::Initialize(bool skipChecks, bool ignoreApplica
         throw DatabaseModifiedByNewerVersionException();
     // A file that lacks tables or columns of its version cannot be used; a migrated copy was checked already.
     if (!migrated && !inMemory && !m_createNew && running <= currentVersion) {
-        if (reference)
+        if (reference) {
             co_await *reference;
+            PoolWork::Received(&reference);
+        }
         verifyTables(running, NewestBackupOf(requestedPath));
     }
     if (!m_readOnly) {

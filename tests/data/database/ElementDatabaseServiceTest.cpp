@@ -277,6 +277,40 @@ TEST(ElementDatabaseServiceTest, LoadedElementsLieInTheZonesTheirPositionsGive)
     }
 }
 
+// The same across a whole floor: points on and beside every edge, between the zones and far outside them.
+TEST(ElementDatabaseServiceTest, LoadedZonesMatchThePlainTestAcrossTheFloor)
+{
+    ElementFile file;
+    std::vector<std::shared_ptr<Zone>> zones;
+    for (int i = 0; i < 12; ++i)
+        zones.push_back(squareZone(file.floor1, QStringLiteral("Z%1").arg(i), float(i % 4) * 140, float(i / 4) * 170,
+                                   float(60 + 15 * (i % 3)), i + 1));
+    file.zones->zones = zones;
+    std::vector<QVector2D> points;
+    for (float x = -60; x <= 700; x += 13.5f)
+        for (float y = -60; y <= 620; y += 17.25f)
+            points.emplace_back(x, y);
+    points.emplace_back(0, 0);
+    points.emplace_back(60, 60);
+    points.emplace_back(-1e7f, 3e7f);
+    int number = 0;
+    for (const QVector2D& point : points) {
+        PlanElement::Ptr e = ++number % 2 ? PlanElement::Ptr(std::make_shared<Actor>(file.damper))
+                                          : PlanElement::Ptr(std::make_shared<Sensor>(file.smoke));
+        e->setNumber(QString::number(number));
+        e->SetPosition(file.floor1, point, file.zones.get());
+        runSync(file.repository->AddElement(e, true, true));
+    }
+    int inSomeZone = 0;
+    for (const auto& e : file.load()) {
+        const auto loaded = e->Zones().items();
+        inSomeZone += loaded.empty() ? 0 : 1;
+        e->UpdateZones(file.zones.get());
+        EXPECT_EQ(e->Zones().items(), loaded) << "element " << e->Number()->toStdString();
+    }
+    EXPECT_GT(inSomeZone, 100);
+}
+
 TEST(ElementDatabaseServiceTest, WiringAndCouplerChangesAreStampedOtherPropertiesAreNot)
 {
     ElementFile file;

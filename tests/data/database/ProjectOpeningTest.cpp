@@ -257,6 +257,49 @@ TEST(ProjectOpening, UnsupportedFeaturesAreRefusedBeforeAnythingIsWritten)
     }
 }
 
+// The refusal comes first also when the file would fail a later check: a table of its version is missing, its
+// integrity check fails, or it holds many free pages (which an open compacts).
+TEST(ProjectOpening, ARefusalComesBeforeTheLaterChecksOfTheFile)
+{
+    const QStringList twoFloors{QStringLiteral("INSERT INTO Floors (Id) VALUES (1), (2);"),
+                                QStringLiteral("INSERT INTO PlanElements (Id) VALUES (1);"),
+                                QStringLiteral("INSERT INTO PlanElementLocation (PlanElementId, FloorId) VALUES (1, 1), (1, 2);")};
+    const struct
+    {
+        const char* name;
+        QStringList damage;
+    } cases[] = {
+        {"a table missing", {QStringLiteral("DROP TABLE Comments;")}},
+        {"a failing integrity check",
+         {QStringLiteral("CREATE TABLE t(a, b);"), QStringLiteral("CREATE INDEX ia ON t(a);"),
+          QStringLiteral("CREATE INDEX ib ON t(b);"),
+          QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50) "
+                         "INSERT INTO t SELECT i, 100 - i FROM n;"),
+          QStringLiteral("PRAGMA writable_schema = ON;"),
+          QStringLiteral("UPDATE sqlite_master SET sql = CASE name WHEN 'ia' THEN 'CREATE INDEX ia ON t(b)' "
+                         "ELSE 'CREATE INDEX ib ON t(a)' END WHERE name IN ('ia', 'ib');")}},
+        {"many free pages",
+         {QStringLiteral("CREATE TABLE big(x);"),
+          QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                         "INSERT INTO big SELECT randomblob(4000) FROM n;"),
+          QStringLiteral("DROP TABLE big;")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("P.vanrik"));
+        makeProjectFile(path, 305, twoFloors + c.damage);
+        const QByteArray before = fileHash(path);
+        {
+            ProjectFile project(path);
+            EXPECT_THROW(project.initialize(), DatabaseContainsUnsupportedFeaturesException);
+            EXPECT_FALSE(project.db->InTransaction());
+        }
+        EXPECT_EQ(fileHash(path), before);
+        EXPECT_EQ(filesIn(dir), QStringList{QStringLiteral("P.vanrik")});
+    }
+}
+
 TEST(ProjectOpening, AFailedMigrationLeavesTheFileAtItsVersion)
 {
     QTemporaryDir dir;
