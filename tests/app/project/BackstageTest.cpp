@@ -39,7 +39,7 @@ public:
     void release(const std::function<bool()>& done)
     {
         gate.click();
-        QTest::qWaitFor(done, 2000);
+        EXPECT_TRUE(QTest::qWaitFor(done, 2000));
     }
     std::shared_ptr<vanrik::Project> Project() const override { return nullptr; }
     void setProject(std::shared_ptr<vanrik::Project>) override {}
