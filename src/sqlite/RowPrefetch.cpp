@@ -21,10 +21,9 @@ RowPrefetch::RowPrefetch(std::vector<Query> queries) : m_queries(std::move(queri
 
 RowPrefetch::~RowPrefetch()
 {
-    m_stopping.store(true, std::memory_order_relaxed);
     {
         std::lock_guard lock(m_mutex);
-        m_stop = true;
+        m_stop.store(true, std::memory_order_relaxed);
     }
     m_changed.notify_all();
     m_thread.join();
@@ -33,8 +32,10 @@ RowPrefetch::~RowPrefetch()
 bool RowPrefetch::hand(Batch& batch)
 {
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [this] { return m_stop || m_ready.size() < kMaxReadyBatches; });
-    if (m_stop)
+    m_changed.wait(lock, [this] {
+        return m_stop.load(std::memory_order_relaxed) || m_ready.size() < kMaxReadyBatches;
+    });
+    if (m_stop.load(std::memory_order_relaxed))
         return false;
     m_ready.push_back(std::move(batch));
     lock.unlock();
@@ -44,13 +45,16 @@ bool RowPrefetch::hand(Batch& batch)
 
 void RowPrefetch::run()
 {
-    const auto finish = [this] {
-        {
-            std::lock_guard lock(m_mutex);
-            m_finished = true;
-        }
-        m_changed.notify_all();
-    };
+    readAll();
+    {
+        std::lock_guard lock(m_mutex);
+        m_finished = true;
+    }
+    m_changed.notify_all();
+}
+
+void RowPrefetch::readAll()
+{
     for (std::size_t q = 0; q < m_queries.size(); ++q) {
         Query& query = m_queries[q];
         const std::size_t columns = query.columns.size();
@@ -62,8 +66,8 @@ void RowPrefetch::run()
                 std::rethrow_exception(query.failure);
             batch.cells.reserve(batchRows * columns);
             while (true) {
-                if (m_stopping.load(std::memory_order_relaxed))
-                    break;
+                if (m_stop.load(std::memory_order_relaxed))
+                    return;
                 if (!query.reader.Read()) {
                     batch.last = true;
                     break;
@@ -93,10 +97,8 @@ void RowPrefetch::run()
                     }
                 }
                 if (++batch.rows == batchRows) {
-                    if (!hand(batch)) {
-                        finish();
+                    if (!hand(batch))
                         return;
-                    }
                     batchRows = kBatchRows;
                     batch = Batch();
                     batch.query = q;
@@ -108,15 +110,11 @@ void RowPrefetch::run()
             batch.last = true;
             batch.failure = std::current_exception();
             hand(batch);
-            finish();
             return;
         }
-        if (!batch.last || !hand(batch)) {
-            finish();
+        if (!hand(batch))
             return;
-        }
     }
-    finish();
 }
 
 bool RowPrefetch::Read()
@@ -145,7 +143,7 @@ bool RowPrefetch::Read()
     }
 }
 
-const RowPrefetch::Cell& RowPrefetch::cell(int i, bool text) const
+const RowPrefetch::Cell& RowPrefetch::cell(int i, Access access) const
 {
     if (!m_holding || m_next == 0)
         throw std::logic_error("RowPrefetch: no current row");
@@ -153,32 +151,31 @@ const RowPrefetch::Cell& RowPrefetch::cell(int i, bool text) const
     if (i < 0 || std::size_t(i) >= columns.size())
         throw std::logic_error("RowPrefetch: column out of range");
     const Column kind = columns[std::size_t(i)];
-    if (kind == Column::Skipped || (text ? kind == Column::Number : kind == Column::Text))
+    if (kind == Column::Skipped || (access == Access::Number && kind == Column::Text)
+        || (access == Access::Text && kind == Column::Number))
         throw std::logic_error("RowPrefetch: column read as it was not declared");
     return m_current.cells[m_row * columns.size() + std::size_t(i)];
 }
 
 bool RowPrefetch::IsDBNull(int i) const
 {
-    const bool text = m_holding && i >= 0 && std::size_t(i) < m_queries[m_current.query].columns.size()
-                      && m_queries[m_current.query].columns[std::size_t(i)] == Column::Text;
-    return cell(i, text).null;
+    return cell(i, Access::Null).null;
 }
 
 qint32 RowPrefetch::GetInt32(int i) const
 {
     // As sqlite3_column_int: the low 32 bits of the 64-bit value.
-    return qint32(cell(i, false).number);
+    return qint32(cell(i, Access::Number).number);
 }
 
 qint64 RowPrefetch::GetInt64(int i) const
 {
-    return cell(i, false).number;
+    return cell(i, Access::Number).number;
 }
 
 NText RowPrefetch::GetString(int i) const
 {
-    const Cell& c = cell(i, true);
+    const Cell& c = cell(i, Access::Text);
     if (c.failure)
         std::rethrow_exception(c.failure);
     return c.text;

@@ -18,10 +18,10 @@ namespace vanrik {
 // that the caller builds its objects from the rows already read while SQLite steps and the texts are decoded.
 //
 // The readers are this object's; it stops its thread and waits for it before they are disposed. Their connection
-// must be opened with its own mutex (SQLITE_OPEN_FULLMUTEX), and the caller uses it for nothing else meanwhile. The caller reads the rows as it would
-// read the readers: Read() moves to the next row of the current reader and answers false once that reader's rows
-// ended (a failure of its step is raised there, after the rows before it); the next Read() goes on with the next
-// reader. Each column is read as it was declared: a number, a text, or both.
+// must be opened with its own mutex (SQLITE_OPEN_FULLMUTEX), and the caller uses it for nothing else meanwhile.
+// The caller reads the rows as it would read the readers: Read() moves to the next row of the current reader and
+// answers false once that reader's rows ended (a failure of its step is raised there, after the rows before it); the
+// next Read() goes on with the next reader. Each column is read as it was declared: a number, a text, or both.
 class RowPrefetch
 {
 public:
@@ -65,18 +65,22 @@ private:
         std::exception_ptr failure;
     };
 
+    // How a getter reads a cell: any declared column has its null flag.
+    enum class Access : std::uint8_t { Null, Number, Text };
+
     void run();
+    // Reads the queries until they end, one fails, or the object stops.
+    void readAll();
     bool hand(Batch& batch);
-    const Cell& cell(int i, bool text) const;
+    const Cell& cell(int i, Access access) const;
 
     std::vector<Query> m_queries;
 
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::deque<Batch> m_ready;
-    bool m_stop = false;
-    // The same, looked at between rows without the lock.
-    std::atomic<bool> m_stopping{false};
+    // Set under the lock, so that the waits see it; looked at between rows without it.
+    std::atomic<bool> m_stop{false};
     bool m_finished = false;
 
     // The consumer's side.

@@ -154,10 +154,6 @@ qint64 requireFloorId(const Floor& floor)
 template <typename E, typename Reader>
 E readEnum(const Reader& r, int column, int last, ILogger& logger, qint64 elementId, const char* what)
 {
-    // A known number needs no row id for a warning (a QVariant for each of ten thousand rows).
-    const qint64 stored = r.IsDBNull(column) ? 0 : r.GetInt64(column);
-    if (stored >= 0 && stored <= last)
-        return E(stored);
     return E(GenericDatabaseService::ReadEnumNumber(r, column, last, logger, "PlanElements", elementId, what));
 }
 
@@ -249,24 +245,28 @@ void visitRow(const PlanElement& e, bool update, Visit&& value)
 }
 
 // How the load reads the columns of an element query: the numbers and the texts of both kinds, and the extra ones of
-// one kind; any other column is not read.
-std::vector<RowPrefetch::Column> elementColumnKinds(const ElementColumns& c, std::size_t count,
-                                                    std::initializer_list<int> numbers,
+// one kind; the columns named nowhere are not read.
+std::vector<RowPrefetch::Column> elementColumnKinds(const ElementColumns& c, std::initializer_list<int> numbers,
                                                     std::initializer_list<int> texts)
 {
     using Column = RowPrefetch::Column;
-    std::vector<Column> kinds(count, Column::Skipped);
+    std::vector<Column> kinds;
+    const auto declare = [&](int i, Column kind) {
+        if (std::size_t(i) >= kinds.size())
+            kinds.resize(std::size_t(i) + 1, Column::Skipped);
+        kinds[std::size_t(i)] = kind;
+    };
     for (const int i : {0, 1, c.connectionWiring, c.positionInRoom, c.zonesManualOverride, c.isOutside, c.parent,
                         c.connectedBy, c.wiringUpdated, c.detailsUpdated, c.kopplerPositionInRoom})
-        kinds.at(std::size_t(i)) = Column::Number;
+        declare(i, Column::Number);
     for (const int i : numbers)
-        kinds.at(std::size_t(i)) = Column::Number;
+        declare(i, Column::Number);
     for (const int i : {c.name, c.type, c.specialVerification, c.alarmState, c.productName, c.locationInRoom,
                         c.koppelpunkt, c.kopplerIsp, c.kopplerSteuergruppe, c.exportId, c.alarmStateAbbreviation,
                         c.wiringAuthor, c.detailsAuthor, c.locationKoppler, c.identificationCode})
-        kinds.at(std::size_t(i)) = Column::Text;
+        declare(i, Column::Text);
     for (const int i : texts)
-        kinds.at(std::size_t(i)) = Column::Text;
+        declare(i, Column::Text);
     return kinds;
 }
 
@@ -586,8 +586,8 @@ QCoro::Task<std::vector<ElementDatabaseService::Ptr>> ElementDatabaseService::Lo
         }
         queries.push_back(std::move(q));
     };
-    query(kLoadSensors, elementColumnKinds(kSensorColumns, 29, {kSensorDetectorTypeColumn}, {kSensorColorColumn}));
-    query(kLoadActors, elementColumnKinds(kActorColumns, 28, {kActorAutonomousColumn}, {}));
+    query(kLoadSensors, elementColumnKinds(kSensorColumns, {kSensorDetectorTypeColumn}, {kSensorColorColumn}));
+    query(kLoadActors, elementColumnKinds(kActorColumns, {kActorAutonomousColumn}, {}));
     query(kLoadLocations, {Column::Number, Column::Number, Column::Text});
     query(kLoadConnections, {Column::Number, Column::Number});
     query(kLoadZoneLinks, {Column::Number, Column::Number});

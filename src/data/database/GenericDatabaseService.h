@@ -4,7 +4,6 @@
 #include "data/json/JsonDocument.h"
 #include "data/json/JsonWriter.h"
 #include "sqlite/IDatabase.h"
-#include "sqlite/RowPrefetch.h"
 #include "sqlite/SQLiteReader.h"
 #include "utility/DateTime.h"
 #include "utility/ILogger.h"
@@ -54,21 +53,42 @@ public:
         co_await std::move(writing);
     }
 
+    // The readers below serve an SQLiteReader and rows read ahead alike (RowPrefetch).
+
     // NULL and 0 are no time; otherwise the ticks with the given kind (ArgumentOutOfRangeError beyond the
     // largest time).
-    static std::optional<DateTime> ReadDateTime(const SQLiteReader& reader, int column, DateTimeKind kind);
-    static std::optional<DateTime> ReadDateTime(const RowPrefetch& reader, int column, DateTimeKind kind);
+    template <typename Reader>
+    static std::optional<DateTime> ReadDateTime(const Reader& reader, int column, DateTimeKind kind)
+    {
+        if (reader.IsDBNull(column))
+            return std::nullopt;
+        const qint64 ticks = reader.GetInt64(column);
+        if (ticks == 0)
+            return std::nullopt;
+        return DateTime(ticks, kind);
+    }
 
     // A stored flag: NULL and 0 are false.
-    static bool ReadFlag(const SQLiteReader& reader, int column);
-    static bool ReadFlag(const RowPrefetch& reader, int column);
+    template <typename Reader>
+    static bool ReadFlag(const Reader& reader, int column)
+    {
+        return !reader.IsDBNull(column) && reader.GetInt64(column) > 0;
+    }
 
     // A stored enumeration number: 0 for NULL; a number outside 0..last is read as 0 with a warning naming the
-    // table's row, so one unknown value never makes a project unopenable.
-    static qint64 ReadEnumNumber(const SQLiteReader& reader, int column, qint64 last, ILogger& logger,
-                                 const char* table, const QVariant& rowId, const char* what);
-    static qint64 ReadEnumNumber(const RowPrefetch& reader, int column, qint64 last, ILogger& logger,
-                                 const char* table, const QVariant& rowId, const char* what);
+    // table's row, so one unknown value never makes a project unopenable. The row id becomes a value only for the
+    // warning: a load reads thousands of known numbers.
+    template <typename Reader, typename RowId>
+    static qint64 ReadEnumNumber(const Reader& reader, int column, qint64 last, ILogger& logger, const char* table,
+                                 const RowId& rowId, const char* what)
+    {
+        const qint64 stored = reader.IsDBNull(column) ? 0 : reader.GetInt64(column);
+        if (stored >= 0 && stored <= last)
+            return stored;
+        logger.LogWarning(QStringLiteral("{Table} row {Id} has the unknown {Column} {Number}; it is read as 0"),
+                          {QString::fromLatin1(table), QVariant::fromValue(rowId), QString::fromLatin1(what), stored});
+        return 0;
+    }
 
     // JSON columns never fail: a missing value, or one that cannot be written, is the empty text (never NULL).
     template <typename T, typename Write>
