@@ -644,6 +644,16 @@ void send(QAccessibleEvent& event)
     g_sendingOwnEvent = before;
 }
 
+// Readers follow the focus; the table also names the child as its active descendant.
+void focusChildOf(DataGridView& view, DataGridAccessible& grid, QAccessibleInterface* child)
+{
+    QAccessibleEvent focus(child, QAccessible::Focus);
+    send(focus);
+    QAccessibleEvent current(&view, QAccessible::ActiveDescendantChanged);
+    current.setChild(grid.indexOfChild(child));
+    send(current);
+}
+
 QAccessible::UpdateHandler g_previousUpdateHandler = nullptr;
 
 // Qt raises a focus event for each widget that takes the focus, so the grid taking the focus back from an editor
@@ -703,13 +713,8 @@ void announceFocusOf(DataGridView& view, const DataGridView::FocusTarget& target
     using Kind = DataGridView::FocusTarget::Kind;
     switch (target.What) {
     case Kind::Header:
-        if (QAccessibleInterface* header = grid->columnHeaderAt(target.Column - view.automationPeer().SpacerOffset())) {
-            QAccessibleEvent focus(header, QAccessible::Focus);
-            send(focus);
-            QAccessibleEvent current(&view, QAccessible::ActiveDescendantChanged);
-            current.setChild(grid->indexOfChild(header));
-            send(current);
-        }
+        if (QAccessibleInterface* header = grid->columnHeaderAt(target.Column - view.automationPeer().SpacerOffset()))
+            focusChildOf(view, *grid, header);
         break;
     case Kind::Widget:
         if (target.Widget) {
@@ -770,14 +775,8 @@ void announceAutomationEvent(DataGridView& view, const AutomationEventRecord& re
         }
         break;
     case AutomationEvent::FocusChanged:
-        if (target) {
-            // Readers follow the focus; the table also names its new current cell as its active descendant.
-            QAccessibleEvent focus(target, QAccessible::Focus);
-            send(focus);
-            QAccessibleEvent current(&view, QAccessible::ActiveDescendantChanged);
-            current.setChild(grid->indexOfChild(target));
-            send(current);
-        }
+        if (target)
+            focusChildOf(view, *grid, target);
         break;
     case AutomationEvent::Invoked:
         if (target) {

@@ -355,10 +355,11 @@ void DataGridView::ScheduleLayout()
 
 void DataGridView::OnLayoutChanged()
 {
-    // Header states change through here, the header focus among them.
-    scheduleFocusAnnouncement();
-    if (m_grid)
+    if (m_grid) {
         syncScrollBars();
+        // Header states change through here, the header focus among them.
+        scheduleFocusAnnouncement();
+    }
     // Rows that scrolled under a resting pointer take its state from it.
     if (m_pointer)
         updatePointerOver(m_pointer);

@@ -58,14 +58,22 @@ public:
         });
     }
     ~ListeningReader() { setAccessibilityEventSink({}); }
-    // Every focus event, as what was focused and its name.
-    std::vector<std::pair<QAccessible::Role, QString>> focused() const
+    // Every focus event, as what was focused ("cell", "header", "editor" or the role's number) and its name.
+    std::vector<std::string> focused() const
     {
-        std::vector<std::pair<QAccessible::Role, QString>> result;
+        std::vector<std::string> result;
         for (const RecordedEvent& e : g_recordedEvents)
             if (e.type == QAccessible::Focus)
-                result.emplace_back(e.role, e.name);
+                result.push_back(heard(e.role, e.name));
         return result;
+    }
+    static std::string heard(QAccessible::Role role, const QString& name)
+    {
+        const QString what = role == QAccessible::Cell           ? QStringLiteral("cell")
+                           : role == QAccessible::ColumnHeader   ? QStringLiteral("header")
+                           : role == QAccessible::EditableText   ? QStringLiteral("editor")
+                                                                 : QString::number(int(role));
+        return (what + QLatin1Char(' ') + name).toStdString();
     }
     std::vector<std::pair<int, int>> focusedCells() const
     {
@@ -457,14 +465,14 @@ TEST_F(DataGridAutomationTest, EachKeyTellsAReaderOnceWhatHasTheFocus)
     ASSERT_TRUE(view.hasFocus());
     view.automationPeer().IsListening = [](AutomationEvent) { return true; };
     const auto cell = [this](int row, int column) {
-        return std::make_pair(QAccessible::Cell, recordOf(list->GetAt(row)).Cells[std::size_t(column)]);
+        return ListeningReader::heard(QAccessible::Cell, recordOf(list->GetAt(row)).Cells[std::size_t(column)]);
     };
-    const auto header = [](const char* name) { return std::make_pair(QAccessible::ColumnHeader, QString::fromUtf8(name)); };
-    const auto editor = [](const char* name) { return std::make_pair(QAccessible::EditableText, QString::fromUtf8(name)); };
+    const auto header = [](const char* name) { return "header " + std::string(name); };
+    const auto editor = [](const char* name) { return "editor " + std::string(name); };
     const struct
     {
         Qt::Key key;
-        std::pair<QAccessible::Role, QString> heard;
+        std::string heard;
     } steps[] = {{Qt::Key_Down, cell(1, 0)},      {Qt::Key_Tab, header("Spalte 1")},   {Qt::Key_Right, header("Spalte 2")},
                  {Qt::Key_Down, cell(1, 1)},      {Qt::Key_Tab, header("Spalte 2")},   {Qt::Key_Backtab, cell(1, 1)},
                  {Qt::Key_F2, editor("Spalte 2")}, {Qt::Key_Return, editor("Spalte 2")}, {Qt::Key_Tab, editor("Spalte 3")},
@@ -475,8 +483,7 @@ TEST_F(DataGridAutomationTest, EachKeyTellsAReaderOnceWhatHasTheFocus)
         ASSERT_TRUE(focus);
         QTest::keyClick(focus, step.key, step.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
         settle();
-        EXPECT_EQ(reader.focused(), (std::vector<std::pair<QAccessible::Role, QString>>{step.heard}))
-            << QKeySequence(step.key).toString().toStdString() << " then " << step.heard.second.toStdString();
+        EXPECT_EQ(reader.focused(), std::vector<std::string>{step.heard}) << QKeySequence(step.key).toString().toStdString();
     }
     EXPECT_EQ(view.grid().CurrentSlot(), 2) << "Return moved down a row, Tab across";
     EXPECT_EQ(view.grid().CurrentColumnIndex(), 2);
