@@ -136,8 +136,11 @@ bool DataGrid::ProcessDownKeyInternal(bool shift, bool ctrl)
     if (m_columnHeaderHasFocus) {
         if (ctrl || shift)
             return false;
-        if (m_currentSlot == firstSlot) {
+        // Leaving the headers goes back to the current cell: the row the user was on, with its selection.
+        if (m_currentSlot == firstSlot || m_currentColumnIndex != -1) {
             SetColumnHeaderHasFocus(false);
+            if (m_currentColumnIndex != -1)
+                ScrollSlotIntoView(m_currentColumnIndex, m_currentSlot, false, true);
             return true;
         }
         UpdateSelectionAndCurrency(m_currentColumnIndex, firstSlot, DataGridSelectionAction::SelectOnlyCurrent, true);

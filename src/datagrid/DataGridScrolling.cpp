@@ -344,8 +344,12 @@ void DataGrid::StoreVerticalOffset(double value)
 void DataGrid::SetVerticalOffset(double value)
 {
     StoreVerticalOffset(value);
-    if (!DoubleUtil::AreClose(m_verticalBarValue, m_verticalOffset))
+    if (!DoubleUtil::AreClose(m_verticalBarValue, m_verticalOffset)) {
         m_verticalBarValue = m_verticalOffset;
+        // Scrolling by keys or code shows the bars as a pointer does; they fade again on their own.
+        if (m_hasBeenMeasured)
+            ShowScrollBars();
+    }
 }
 
 void DataGrid::LoadMoreDataFromIncrementalItemsSource(double totalVisibleHeight)
@@ -1111,6 +1115,11 @@ void DataGrid::SwitchScrollBarsVisualStates(ScrollBarVisualState state, ScrollBa
         m_mouseIndicatorsShown = false;
     if (m_host)
         m_host->OnLayoutChanged();
+    // A shown indicator has nothing to play: it counts as played at once, and the bars fade after the delay
+    // unless they are held or the pointer rests on one.
+    if (state != ScrollBarVisualState::NoIndicator && !m_scrollBarsPinned && !m_pointerOverHorizontalBar
+        && !m_pointerOverVerticalBar)
+        HideScrollBarsAfterDelay();
 }
 
 void DataGrid::OnGridPointerEntered(bool isTouch)

@@ -17,6 +17,10 @@ bool DataGrid::UpdateSelectionAndCurrency(int columnIndex, int slot, DataGridSel
 {
     m_successfullyUpdatedSelection = false;
     SuppressScope scope(*this, true, true);
+    // The indent of grouped rows is no cell: a tap there keeps the current column.
+    if (const DataGridFillerColumn& spacer = m_columns.RowGroupSpacerColumn();
+        spacer.IsRepresented() && columnIndex == spacer.Index())
+        columnIndex = -1;
     if (IsSlotOutOfSelectionBounds(slot) || (columnIndex != -1 && IsColumnOutOfBounds(columnIndex)))
         return false;
     int rowIndex = -1;

@@ -3,9 +3,14 @@
 
 Starts its own session bus (dbus-run-session) and X server (xvfb-run) unless --inner is given, starts the grid
 window (tests/atspi/GridAtSpiPeerMain.cpp) with the accessibility bridge on, and checks through pyatspi that
-  - the grid is a table with the window's rows and columns,
+  - the grid is a table named after its list, with the window's rows and columns,
   - every column names its header (Table.GetColumnHeader), and the cells read their texts,
-  - each arrow key that moves the current cell raises a focus event for the new current cell.
+  - each key raises exactly one focus event, for what has the focus afterwards: an arrow for the new current cell,
+    Tab into the column headers for the header (its name and its sort state), an arrow there for the next header,
+    Down or Shift+Tab out of the headers for the current cell, F2, Return and Tab in an editor for the editor
+    (named after its column), Escape for the cell, and Tab past the headers for the widget after the grid.
+Qt 6.4's bridge gives cells no table-cell interface, so a cell cannot name its own header over AT-SPI
+(get_column_header_cells); the check records that and reads the header from the table instead.
 What it saw is written to <evidence>/atspi-grid.txt; the exit code is 0 when every check passed.
 
 Usage: grid_atspi_check.py --peer <vanrik_grid_atspi_peer> --evidence <folder>
@@ -19,8 +24,21 @@ import sys
 import time
 
 HEADERS = ["Nummer", "Typ", "Ort"]
-MOVES = ["Down", "Right", "Down", "Right", "Left"]
+# Each key, and where the focus is to be afterwards. The peer answers with the current cell and the name a reader
+# should hear; the check compares that with the focus events that arrived.
+STEPS = [("Down", "cell"), ("Right", "cell"), ("Down", "cell"), ("Right", "cell"), ("Left", "cell"),
+         ("Tab", "header"), ("Right", "header"), ("Left", "header"), ("Down", "cell"),
+         ("Tab", "header"), ("Backtab", "cell"),
+         ("F2", "editor"), ("Return", "editor"), ("Tab", "editor"), ("Escape", "cell"),
+         ("Tab", "header"), ("Tab", "outside")]
+ROLES = {"cell": {"table cell"}, "header": {"column header", "table column header"}, "editor": {"text", "entry"},
+         "outside": {"push button", "button"}}
+# The header of column 1 ("Typ") is sorted ascending; its state in the interface language.
+SORTED_HEADER = "Typ"
+SORTED_DESCRIPTION = "aufsteigend sortiert"
 DEADLINE_SECONDS = 20
+# How long to listen after the expected event for any that should not come.
+QUIET_SECONDS = 0.6
 
 
 def outer(arguments):
@@ -95,9 +113,14 @@ def inner(arguments):
         try:
             role = event.source.getRoleName()
             name = event.source.name
+            description = event.source.description
         except Exception:
-            role, name = "?", "?"
-        focused.append((event.type, role, name))
+            role, name, description = "?", "?", "?"
+        focused.append((event.type, role, name, description))
+
+    def gained():
+        """The focus gains heard so far: one per focus event of the program."""
+        return [(r, n, d) for t, r, n, d in focused if t.startswith("object:state-changed:focused")]
 
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused", "focus:")
     peer = Peer(arguments.peer)
@@ -116,6 +139,7 @@ def inner(arguments):
         if table is None:
             return lines, failures
         lines.append("table: name %r, role %s" % (table.name, table.getRoleName()))
+        check(table.name == "Melderliste", "the table is named after its list: %r" % table.name)
         cells = table.queryTable()
         check(cells.nRows == 500 and cells.nColumns == len(HEADERS),
               "the table has %d rows and %d columns" % (cells.nRows, cells.nColumns))
@@ -127,18 +151,36 @@ def inner(arguments):
             cell = cells.getAccessibleAt(row, column)
             check(cell is not None and cell.getRole() == pyatspi.ROLE_TABLE_CELL and bool(cell.name),
                   "cell (%d, %d) reads %r" % (row, column, cell.name if cell is not None else None))
+        # What the bridge cannot carry: a cell's own link to its header. A reader asks the table instead.
+        cell = cells.getAccessibleAt(2, 1)
+        try:
+            header_cells = [h.name for h in cell.queryTableCell().get_column_header_cells()]
+        except NotImplementedError:
+            header_cells = None
+        lines.append("NOTE cell (2, 1) column header cells over AT-SPI: %s; the table's getColumnHeader(1): %r"
+                     % ("no table-cell interface" if header_cells is None else header_cells,
+                        cells.getColumnHeader(1).name))
+        check(cells.getColumnHeader(1).name == "Typ", "the table names the header above cell (2, 1)")
 
-        for key in MOVES:
+        for key, where in STEPS:
             focused.clear()
-            peer.send("move " + key)
-            answer = peer.read_line(pump).split(" ", 3)
-            check(answer[0] == "moved", "the grid moved for %s" % key)
-            row, column, text = int(answer[1]), int(answer[2]), answer[3] if len(answer) > 3 else ""
+            peer.send("key " + key)
+            answer = peer.read_line(pump).split(" ", 4)
+            check(answer[0] == "focus" and answer[1] == where,
+                  "%s: the focus is on the %s (peer: %s)" % (key, where, " ".join(answer)))
+            row, column, name = int(answer[2]), int(answer[3]), answer[4] if len(answer) > 4 else ""
+            expected = lambda heard: heard[0] in ROLES[where] and heard[1] == name
             end = time.monotonic() + 5
-            while time.monotonic() < end and not any(r == "table cell" and n == text for _, r, n in focused):
+            while time.monotonic() < end and not any(expected(h) for h in gained()):
                 pump(0.05)
-            check(any(r == "table cell" and n == text for _, r, n in focused),
-                  "%s: a focus event for the current cell (%d, %d) %r; heard %s" % (key, row, column, text, focused))
+            pump(QUIET_SECONDS)
+            heard = gained()
+            check(len(heard) == 1 and expected(heard[0]),
+                  "%s: one focus event, for the %s %r (current cell %d, %d); heard %s"
+                  % (key, where, name, row, column, heard))
+            if where == "header" and name == SORTED_HEADER and heard:
+                check(heard[-1][2] == SORTED_DESCRIPTION,
+                      "%s: the header tells its sort state %r; heard %r" % (key, SORTED_DESCRIPTION, heard[-1][2]))
     finally:
         peer.close()
         pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused", "focus:")

@@ -358,6 +358,23 @@ TEST_F(DataGridEditingTest, TabWalksTheWritableCellsAndLeavesTheGridAfterTheLast
     EXPECT_FALSE(grid.ColumnHeaderHasFocus());
 }
 
+TEST_F(DataGridEditingTest, DownFromTheHeadersReturnsToTheCurrentCell)
+{
+    select(0, 6);
+    ASSERT_TRUE(grid.UpdateSelectionAndCurrency(0, 7, DataGridSelectionAction::ExtendFromAnchor, false));
+    ASSERT_TRUE(key(Qt::Key_Tab));
+    ASSERT_TRUE(grid.ColumnHeaderHasFocus());
+    EXPECT_TRUE(key(Qt::Key_Right));
+    EXPECT_EQ(grid.HeaderFocusColumn(), type.get());
+    grid.actions.clear();
+    EXPECT_TRUE(key(Qt::Key_Down));
+    EXPECT_FALSE(grid.ColumnHeaderHasFocus());
+    EXPECT_EQ(grid.CurrentSlot(), 7) << "the row the user was on";
+    EXPECT_EQ(grid.CurrentColumnIndex(), 1) << "in the column the headers moved to";
+    EXPECT_EQ(grid.SelectedItems().Count(), 2) << "with its selection";
+    EXPECT_TRUE(grid.actions.empty());
+}
+
 TEST_F(DataGridEditingTest, EnterDuringARowEditOpensTheCellBelowAndStaysUnhandled)
 {
     select(1, 2);

@@ -345,6 +345,24 @@ TEST_F(DataGridRowGroupsTest, KeysAndDoubleTapsToggleTheCurrentHeader)
     EXPECT_FALSE(grid.ToggleRowGroup());
 }
 
+TEST_F(DataGridRowGroupsTest, ATapInARowsIndentKeepsTheCurrentColumn)
+{
+    grid.Columns().Add(std::make_shared<DataGridColumn>());
+    show(std::make_shared<GroupedView>(
+        std::initializer_list<std::shared_ptr<TestGroup>>{group("A", things("a", 3)), group("B", things("b", 2))}));
+    const int spacer = grid.Columns().RowGroupSpacerColumn().Index();
+    ASSERT_TRUE(grid.Columns().RowGroupSpacerColumn().IsRepresented());
+    ASSERT_TRUE(grid.UpdateSelectionAndCurrency(2, 1, DataGridSelectionAction::SelectOnlyCurrent, false));
+    ASSERT_EQ(grid.CurrentColumnIndex(), 2);
+
+    EXPECT_TRUE(grid.UpdateStateOnTapped(spacer, 5, false, false, false));
+    EXPECT_EQ(grid.CurrentSlot(), 5);
+    EXPECT_EQ(grid.CurrentColumnIndex(), 2) << "the indent is no cell of its own";
+    EXPECT_TRUE(grid.UpdateSelectionAndCurrency(spacer, 2, DataGridSelectionAction::SelectOnlyCurrent, false));
+    EXPECT_EQ(grid.CurrentSlot(), 2);
+    EXPECT_EQ(grid.CurrentColumnIndex(), 2);
+}
+
 TEST_F(DataGridRowGroupsTest, AfterARebuildTheGroupsAreStillFollowed)
 {
     show(std::make_shared<GroupedView>(

@@ -418,6 +418,8 @@ void PropertiesTableWindow::setupViewForTypeOfList(std::optional<TableMode> mode
         return;
     m_codeColumnsAdded = true;
     m_isSensorList = mode == TableMode::Sensor;
+    // A reader hears the list's name on entering its table.
+    m_grid->setAccessibleName(Title());
     auto& columns = m_grid->grid().Columns();
     const QFontMetrics metrics(m_grid->font());
     if (m_isSensorList && (!m_project || m_project->ShowDetectorTypeForSensors())) {

@@ -57,6 +57,7 @@ ZoneTableWindow::ZoneTableWindow(QWidget* parent) : Page(parent)
 
     m_grid = new DataGridView(this);
     m_grid->setObjectName(QStringLiteral("MainDataGrid"));
+    m_grid->setAccessibleName(qtTrId("ZoneTableWindow_Title"));
     layout->addWidget(m_grid, 1);
 
     auto& columns = m_grid->grid().Columns();

@@ -12,6 +12,7 @@
 #include <QAccessibleWidget>
 #include <QHash>
 #include <QPointer>
+#include <utility>
 
 namespace vanrik {
 
@@ -109,7 +110,8 @@ public:
         // A row scrolled out of sight is still there, only not on screen.
         s.offscreen = !p->Row();
         s.selected = m_view->grid().SelectedItems().ContainsSlot(p->Slot());
-        s.focused = m_view->grid().CurrentSlot() == p->Slot() && m_view->grid().CurrentColumnIndex() == p->GridColumn();
+        s.focused = m_view->hasFocus() && !m_view->grid().ColumnHeaderHasFocus()
+            && m_view->grid().CurrentSlot() == p->Slot() && m_view->grid().CurrentColumnIndex() == p->GridColumn();
         return s;
     }
     void* interface_cast(QAccessible::InterfaceType type) override
@@ -187,7 +189,17 @@ public:
         return toGlobal(m_view->headerRect(*h->OwningColumn()));
     }
     QAccessible::Role role() const override { return QAccessible::ColumnHeader; }
-    QAccessible::State state() const override { return {}; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        DataGridColumnHeader* h = header();
+        if (!h)
+            return s;
+        // The headers take the keyboard focus by Tab.
+        s.focusable = true;
+        s.focused = m_view->hasFocus() && h->HasFocus();
+        return s;
+    }
     void* interface_cast(QAccessible::InterfaceType type) override
     {
         return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
@@ -497,6 +509,10 @@ public:
     QAccessibleInterface* focusChild() const override
     {
         const DataGrid& grid = view()->grid();
+        if (view()->hasFocus() && grid.ColumnHeaderHasFocus() && grid.FocusedColumn()) {
+            if (QAccessibleInterface* header = columnHeaderAt(grid.FocusedColumn()->Index() - peer().SpacerOffset()))
+                return header;
+        }
         if (!view()->hasFocus() || grid.CurrentSlot() < 0 || grid.CurrentColumnIndex() < 0)
             return QAccessibleWidget::focusChild();
         const int row = grid.RowIndexFromSlot(grid.CurrentSlot());
@@ -614,12 +630,46 @@ AccessibilityEventSink& eventSink()
     return sink;
 }
 
+// Set while the grid sends its own events, which pass the filter below.
+bool g_sendingOwnEvent = false;
+
 void send(QAccessibleEvent& event)
 {
-    if (eventSink())
+    if (eventSink()) {
         eventSink()(event);
-    else
-        QAccessible::updateAccessibility(&event);
+        return;
+    }
+    const bool before = std::exchange(g_sendingOwnEvent, true);
+    QAccessible::updateAccessibility(&event);
+    g_sendingOwnEvent = before;
+}
+
+// Readers follow the focus; the table also names the child as its active descendant.
+void focusChildOf(DataGridView& view, DataGridAccessible& grid, QAccessibleInterface* child)
+{
+    QAccessibleEvent focus(child, QAccessible::Focus);
+    send(focus);
+    QAccessibleEvent current(&view, QAccessible::ActiveDescendantChanged);
+    current.setChild(grid.indexOfChild(child));
+    send(current);
+}
+
+QAccessible::UpdateHandler g_previousUpdateHandler = nullptr;
+
+// Qt raises a focus event for each widget that takes the focus, so the grid taking the focus back from an editor
+// on its way to the next cell would be heard as the table; the grid says itself where the focus ended up.
+void filterGridFocusEvents(QAccessibleEvent* event)
+{
+    if (isGridFocusEvent(*event))
+        return;
+    if (g_previousUpdateHandler) {
+        g_previousUpdateHandler(event);
+        return;
+    }
+    // Without a handler of its own, Qt hands the event to the platform: step aside for that one event.
+    const QAccessible::UpdateHandler self = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(self);
 }
 
 QAccessibleInterface* createDataGridAccessible(const QString&, QObject* object)
@@ -635,9 +685,52 @@ void installDataGridAccessibleFactory()
 {
     static const bool installed = [] {
         QAccessible::installFactory(&createDataGridAccessible);
+        g_previousUpdateHandler = QAccessible::installUpdateHandler(&filterGridFocusEvents);
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+bool isGridFocusEvent(const QAccessibleEvent& event)
+{
+    if (g_sendingOwnEvent || event.type() != QAccessible::Focus)
+        return false;
+    // The grid or a widget inside it; a popup of an editor (a combo box's list) is a window of its own.
+    for (QObject* object = event.object(); object; object = object->parent()) {
+        if (qobject_cast<DataGridView*>(object))
+            return true;
+        if (object->isWidgetType() && static_cast<QWidget*>(object)->isWindow())
+            return false;
+    }
+    return false;
+}
+
+void announceFocusOf(DataGridView& view, const DataGridView::FocusTarget& target)
+{
+    DataGridAccessible* grid = tableOf(&view);
+    if (!grid)
+        return;
+    using Kind = DataGridView::FocusTarget::Kind;
+    switch (target.What) {
+    case Kind::Header:
+        if (QAccessibleInterface* header = grid->columnHeaderAt(target.Column - view.automationPeer().SpacerOffset()))
+            focusChildOf(view, *grid, header);
+        break;
+    case Kind::Widget:
+        if (target.Widget) {
+            QAccessibleEvent focus(const_cast<QWidget*>(target.Widget), QAccessible::Focus);
+            send(focus);
+        }
+        break;
+    case Kind::Table: {
+        QAccessibleEvent focus(&view, QAccessible::Focus);
+        send(focus);
+        break;
+    }
+    case Kind::Cell:
+    case Kind::None:
+        break;
+    }
 }
 
 void setAccessibilityEventSink(AccessibilityEventSink sink)
@@ -663,6 +756,8 @@ void announceAutomationEvent(DataGridView& view, const AutomationEventRecord& re
     // Item events concern the row as a whole.
     if (record.Item && row >= 0)
         target = grid->rowAt(row);
+    if (record.Header)
+        target = grid->columnHeaderAt(record.Column - view.automationPeer().SpacerOffset());
     switch (record.Event) {
     case AutomationEvent::ElementSelected:
         if (target) {
@@ -680,14 +775,8 @@ void announceAutomationEvent(DataGridView& view, const AutomationEventRecord& re
         }
         break;
     case AutomationEvent::FocusChanged:
-        if (target) {
-            // Readers follow the focus; the table also names its new current cell as its active descendant.
-            QAccessibleEvent focus(target, QAccessible::Focus);
-            send(focus);
-            QAccessibleEvent current(&view, QAccessible::ActiveDescendantChanged);
-            current.setChild(grid->indexOfChild(target));
-            send(current);
-        }
+        if (target)
+            focusChildOf(view, *grid, target);
         break;
     case AutomationEvent::Invoked:
         if (target) {

@@ -27,6 +27,14 @@ DataGridAutomationPeer::DataGridAutomationPeer(DataGrid& grid)
         [cellInvoked](const DataGridPreparingCellForEditEventArgs& e) { cellInvoked(e.Column, e.Row); }));
     m_connections.push_back(grid.CellEditEnded.connect(
         [cellInvoked](const DataGridCellEditEndedEventArgs& e) { cellInvoked(e.Column, e.Row); }));
+    // A header click that sorts is announced as invoking the header.
+    m_connections.push_back(grid.Sorting.connect([this](const DataGridColumnEventArgs& e) {
+        if (!e.Column || !e.Column->HasHeaderCell() || !Listens(AutomationEvent::Invoked))
+            return;
+        AutomationEventRecord record(AutomationEvent::Invoked, nullptr, -1, e.Column->Index());
+        record.Header = e.Column->HeaderCell();
+        EventRaised.emit(record);
+    }));
     m_connections.push_back(grid.RowEditEnded.connect([this](DataGridRow& row, DataGridEditAction) {
         if (row.DataContext() && Listens(AutomationEvent::Invoked))
             EventRaised.emit({AutomationEvent::Invoked, GetOrCreateItemPeer(row.DataContext()).Item()});

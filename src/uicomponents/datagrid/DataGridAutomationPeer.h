@@ -28,7 +28,7 @@ enum class RowOrColumnMajor { RowMajor = 0, ColumnMajor = 1, Indeterminate = 2 }
 enum class ScrollAmount { LargeDecrement = 0, SmallDecrement = 1, NoAmount = 2, LargeIncrement = 3,
                           SmallIncrement = 4 };
 
-// One announcement: the event, and the item, group or cell it concerns (slot and column for a cell).
+// One announcement: the event, and the item, group, cell (slot and column) or column header it concerns.
 struct AutomationEventRecord
 {
     AutomationEventRecord(AutomationEvent event, DataItem item = nullptr, int slot = -1, int column = -1,
@@ -39,6 +39,7 @@ struct AutomationEventRecord
     int Slot;
     int Column;
     QString Property;
+    const DataGridColumnHeader* Header = nullptr;
 };
 
 // The grid's own peer: the grid, table, selection and scroll patterns, the item and group peers, and the

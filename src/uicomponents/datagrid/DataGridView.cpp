@@ -227,14 +227,8 @@ DataGridView::DataGridView(QWidget* parent) : QAbstractScrollArea(parent), m_gri
     connect(m_textEditor, &QLineEdit::selectionChanged, this, [this] { onTextEdited(); });
     connect(m_textEditor, &QLineEdit::cursorPositionChanged, this, [this] { onTextEdited(); });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) { onFocusChanged(old, now); });
-    // A reader follows the focus: each new current cell is focused while the grid itself holds the focus (an
-    // editor that takes it is announced by its own widget). The peer is made for it when nobody asked yet.
-    m_currentCellFocus = m_grid->CurrentCellChanged.connect([this] {
-        const bool listening = m_automationPeer ? m_automationPeer->Listens(AutomationEvent::FocusChanged)
-                                                : QAccessible::isActive();
-        if (listening && hasFocus())
-            automationPeer().RaiseAutomationFocusChangedEvent(m_grid->CurrentSlot(), m_grid->CurrentColumnIndex());
-    });
+    // A reader follows the focus: a new current cell is focused while the grid itself holds the focus.
+    m_currentCellFocus = m_grid->CurrentCellChanged.connect([this] { scheduleFocusAnnouncement(); });
     m_grid->SetRightToLeft(layoutDirection() == Qt::RightToLeft);
 }
 
@@ -361,8 +355,11 @@ void DataGridView::ScheduleLayout()
 
 void DataGridView::OnLayoutChanged()
 {
-    if (m_grid)
+    if (m_grid) {
         syncScrollBars();
+        // Header states change through here, the header focus among them.
+        scheduleFocusAnnouncement();
+    }
     // Rows that scrolled under a resting pointer take its state from it.
     if (m_pointer)
         updatePointerOver(m_pointer);
@@ -923,6 +920,7 @@ DataGridColumnHeader::Pointer DataGridView::headerPointer(const DataGridColumnHe
 
 void DataGridView::mousePressEvent(QMouseEvent* event)
 {
+    InputScope input(*this);
     setFocus(Qt::MouseFocusReason);
     m_grid->OnGridPointerPressed();
     const QPointF point = event->position();
@@ -980,6 +978,7 @@ void DataGridView::mouseMoveEvent(QMouseEvent* event)
 
 void DataGridView::mouseReleaseEvent(QMouseEvent* event)
 {
+    InputScope input(*this);
     const QPointF point = event->position();
     const bool isTouch = event->pointingDevice()
         && event->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
@@ -1279,11 +1278,15 @@ void DataGridView::OnCellContentChanged(DataGridCell& cell, const std::shared_pt
     if (isEditing && !textColumn && cell.Content()) {
         // Tab, Enter and Escape reach the grid from whichever part of the editor holds the focus.
         auto* editor = static_cast<QWidget*>(cell.Content().get());
+        if (editor->accessibleName().isEmpty() && cell.OwningColumn())
+            editor->setAccessibleName(cell.OwningColumn()->Header());
         editor->installEventFilter(this);
         for (QWidget* part : editor->findChildren<QWidget*>())
             part->installEventFilter(this);
     }
     if (isEditing && textColumn && cell.Content()) {
+        // A reader names the editor after the column it edits.
+        m_textEditor->setAccessibleName(cell.OwningColumn()->Header());
         m_editorTextBox = std::static_pointer_cast<DataGridTextBox>(cell.Content());
         m_editorTextBoxChanged = m_editorTextBox->Changed.connect([this] { syncTextEditor(); });
         m_textEditor->setFont(columnFont(font(), *cell.OwningColumn()));
@@ -1387,6 +1390,7 @@ DataGridKeyEventArgs DataGridView::keyArgs(const QKeyEvent& event, bool fromGrid
 
 void DataGridView::keyPressEvent(QKeyEvent* event)
 {
+    InputScope input(*this);
     // A key an editor passed on after the grid had its turn comes up again here: once is enough.
     if (event == m_forwardedKey) {
         m_forwardedKey = nullptr;
@@ -1416,6 +1420,7 @@ void DataGridView::keyPressEvent(QKeyEvent* event)
 
 void DataGridView::keyReleaseEvent(QKeyEvent* event)
 {
+    InputScope input(*this);
     m_grid->DataGrid_KeyUp(keyArgs(*event, true));
     event->ignore();
 }
@@ -1426,6 +1431,7 @@ bool DataGridView::event(QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            InputScope input(*this);
             DataGridKeyEventArgs args = keyArgs(*key, true);
             m_grid->DataGrid_KeyDown(args);
             if (!args.Handled)
@@ -1436,6 +1442,7 @@ bool DataGridView::event(QEvent* event)
     } else if (event->type() == QEvent::KeyRelease) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            InputScope input(*this);
             m_grid->DataGrid_KeyUp(keyArgs(*key, hasFocus()));
             return true;
         }
@@ -1474,6 +1481,7 @@ bool DataGridView::editorKeyPress(QWidget* editor, QKeyEvent* event)
     default:
         return false;
     }
+    InputScope input(*this);
     DataGridKeyEventArgs args = keyArgs(*event, false);
     m_grid->DataGrid_KeyDown(args);
     viewport()->update();
@@ -1500,16 +1508,84 @@ void DataGridView::onFocusChanged(QWidget* old, QWidget* now)
             && ElementContains(*cell->OwningColumn(), cell->Content(), now))
             row = m_grid->DisplayData().GetDisplayedRow(cell->OwningRow()->Index());
         m_grid->DataGrid_GotFocus(now, row);
-        // A screen reader follows the focus to the current cell when the grid itself takes it.
-        if (now == this && m_automationPeer)
-            m_automationPeer->RaiseAutomationFocusChangedEvent(m_grid->CurrentSlot(), m_grid->CurrentColumnIndex());
     }
     if (oldInside && old != now)
         m_grid->EditingElement_LostFocus();
     // A window that loses the focus altogether keeps the edit; a combo box's list is part of its editor.
     if (!nowInside && now && m_grid->HasFocusWithin())
         m_grid->DataGrid_LostFocus(false, now->window()->windowType() == Qt::Popup);
+    if (nowInside || oldInside)
+        scheduleFocusAnnouncement();
     viewport()->update();
+}
+
+DataGridView::FocusTarget DataGridView::focusTarget() const
+{
+    using Kind = FocusTarget::Kind;
+    QWidget* focus = QApplication::focusWidget();
+    if (!m_grid || !focus || (focus != this && !isAncestorOf(focus)))
+        return {};
+    if (focus != this && focus != viewport()) {
+        // An editor, or a part of one: which cell it edits tells one edit from the next in the same editor.
+        FocusTarget target{Kind::Widget};
+        target.Widget = focus;
+        if (DataGridCell* cell = m_grid->EditingCell(); cell && cell->OwningRow()) {
+            target.Slot = cell->OwningRow()->Slot();
+            target.Column = m_grid->EditingColumnIndex();
+        }
+        return target;
+    }
+    if (m_grid->ColumnHeaderHasFocus() && m_grid->FocusedColumn())
+        return {Kind::Header, -1, m_grid->FocusedColumn()->Index()};
+    if (m_grid->CurrentSlot() >= 0 && m_grid->CurrentColumnIndex() >= 0)
+        return {Kind::Cell, m_grid->CurrentSlot(), m_grid->CurrentColumnIndex()};
+    return {Kind::Table};
+}
+
+DataGridView::InputScope::InputScope(DataGridView& view) : view(view)
+{
+    ++view.m_inputDepth;
+}
+
+DataGridView::InputScope::~InputScope()
+{
+    if (--view.m_inputDepth == 0)
+        view.announceFocus();
+}
+
+void DataGridView::scheduleFocusAnnouncement()
+{
+    m_focusAnnouncementPending = true;
+    if (m_inputDepth > 0 || m_focusAnnouncementQueued)
+        return;
+    m_focusAnnouncementQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_focusAnnouncementQueued = false;
+            announceFocus();
+        },
+        Qt::QueuedConnection);
+}
+
+void DataGridView::announceFocus()
+{
+    if (!m_focusAnnouncementPending || !m_grid)
+        return;
+    m_focusAnnouncementPending = false;
+    // The steps on the way (the grid taking the focus back from an editor, a cell passed through) stay unsaid.
+    const FocusTarget target = focusTarget();
+    if (target == m_announcedFocus)
+        return;
+    m_announcedFocus = target;
+    const bool listening = m_automationPeer ? m_automationPeer->Listens(AutomationEvent::FocusChanged)
+                                            : QAccessible::isActive();
+    if (target.What == FocusTarget::Kind::None || !listening)
+        return;
+    if (target.What == FocusTarget::Kind::Cell)
+        automationPeer().RaiseAutomationFocusChangedEvent(target.Slot, target.Column);
+    else
+        announceFocusOf(*this, target);
 }
 
 } // namespace vanrik

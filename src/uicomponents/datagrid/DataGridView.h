@@ -61,6 +61,19 @@ public:
     // The line edit a text cell is edited in (hidden while no text cell is edited).
     QLineEdit* textEditor() const { return m_textEditor; }
 
+    // What a reader is told holds the keyboard focus: an editor (or another widget) inside the grid, a column
+    // header, the current cell, the table itself, or nothing of the grid.
+    struct FocusTarget
+    {
+        enum class Kind { None, Table, Cell, Header, Widget };
+        Kind What = Kind::None;
+        int Slot = -1;
+        int Column = -1;
+        const QWidget* Widget = nullptr;
+        bool operator==(const FocusTarget&) const = default;
+    };
+    FocusTarget focusTarget() const;
+
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -127,6 +140,16 @@ private:
     // A key pressed in an editor; true when the grid took it.
     bool editorKeyPress(QWidget* editor, QKeyEvent* event);
     void onFocusChanged(QWidget* old, QWidget* now);
+    // Tells a reader once what has the focus after a change: at the end of the input event that caused it, or on
+    // the next turn of the event loop for a change made by code.
+    void scheduleFocusAnnouncement();
+    void announceFocus();
+    struct InputScope
+    {
+        explicit InputScope(DataGridView& view);
+        ~InputScope();
+        DataGridView& view;
+    };
 
     std::unique_ptr<DataGrid> m_grid;
     std::unique_ptr<DataGridAutomationPeer> m_automationPeer;
@@ -160,6 +183,10 @@ private:
     ScopedConnection m_editorTextBoxChanged;
     bool m_syncingEditor = false;
     const QKeyEvent* m_forwardedKey = nullptr;
+    FocusTarget m_announcedFocus;
+    bool m_focusAnnouncementPending = false;
+    bool m_focusAnnouncementQueued = false;
+    int m_inputDepth = 0;
     QWidget* m_topRightCorner = nullptr;
     QWidget* m_bottomRightCorner = nullptr;
 };

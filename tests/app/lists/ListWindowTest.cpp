@@ -285,6 +285,7 @@ TEST(PropertiesTableWindowTest, EmptySensorTableIsTitledAndExportedAsOne)
     EXPECT_EQ(w->ViewModel()->Elements().Count(), 0);
     EXPECT_TRUE(w->IsSensorList());
     EXPECT_EQ(w->Title(), qtTrId("PropertiesTableWindow_SensorListTitle"));
+    EXPECT_EQ(w->MainDataGrid()->accessibleName(), w->Title()) << "the table is named after its list";
     ASSERT_TRUE(w->ExportButton()->isVisible());
     w->ExportButton()->click();
     settleGrid();
@@ -499,6 +500,7 @@ TEST(ZoneTableWindowTest, ZoneDeletedAfterAFloorSortLeavesNoArrowAndRestoreComes
     ASSERT_TRUE(w);
     DataGridView* view = w->MainDataGrid();
     settleGrid(view);
+    EXPECT_EQ(view->accessibleName(), qtTrId("ZoneTableWindow_Title"));
     EXPECT_FALSE(w->RestoreButton()->isEnabled());
     clickHeader(view, w->ColumnByTag(QStringLiteral("Floor")));
     EXPECT_EQ(w->ColumnByTag(QStringLiteral("Floor"))->SortDirection(), DataGridSortDirection::Ascending);

@@ -17,6 +17,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QKeySequence>
+#include <QLineEdit>
 #include <QTest>
 
 using namespace vanrik;
@@ -37,6 +39,7 @@ struct RecordedEvent
     QAccessible::Role role;
     int row;
     int column;
+    QString name;
 };
 std::vector<RecordedEvent> g_recordedEvents;
 
@@ -50,10 +53,28 @@ public:
             QAccessibleInterface* target = event.accessibleInterface();
             QAccessibleTableCellInterface* cell = target ? target->tableCellInterface() : nullptr;
             g_recordedEvents.push_back({event.type(), target ? target->role() : QAccessible::NoRole,
-                                        cell ? cell->rowIndex() : -1, cell ? cell->columnIndex() : -1});
+                                        cell ? cell->rowIndex() : -1, cell ? cell->columnIndex() : -1,
+                                        target ? target->text(QAccessible::Name) : QString()});
         });
     }
     ~ListeningReader() { setAccessibilityEventSink({}); }
+    // Every focus event, as what was focused ("cell", "header", "editor" or the role's number) and its name.
+    std::vector<std::string> focused() const
+    {
+        std::vector<std::string> result;
+        for (const RecordedEvent& e : g_recordedEvents)
+            if (e.type == QAccessible::Focus)
+                result.push_back(heard(e.role, e.name));
+        return result;
+    }
+    static std::string heard(QAccessible::Role role, const QString& name)
+    {
+        const QString what = role == QAccessible::Cell           ? QStringLiteral("cell")
+                           : role == QAccessible::ColumnHeader   ? QStringLiteral("header")
+                           : role == QAccessible::EditableText   ? QStringLiteral("editor")
+                                                                 : QString::number(int(role));
+        return (what + QLatin1Char(' ') + name).toStdString();
+    }
     std::vector<std::pair<int, int>> focusedCells() const
     {
         std::vector<std::pair<int, int>> cells;
@@ -404,4 +425,80 @@ TEST_F(DataGridAutomationTest, AGroupHeadersPeerNamesItsGroupAndRaisesThroughThe
     EXPECT_EQ(headerPeer.EventsSource(), nullptr);
     DataGridGroupItemAutomationPeer& groupPeer = peer.GetOrCreateGroupPeer(a);
     EXPECT_EQ(headerPeer.EventsSource(), &groupPeer);
+}
+
+TEST_F(DataGridAutomationTest, AHeaderClickThatSortsIsAnnouncedAsInvokingTheHeader)
+{
+    fill(5, 2);
+    DataGridAutomationPeer& peer = view.automationPeer();
+    peer.IsListening = [](AutomationEvent) { return true; };
+    std::vector<AutomationEventRecord> invoked;
+    ScopedConnection recording = peer.EventRaised.connect([&](const AutomationEventRecord& r) {
+        if (r.Event == AutomationEvent::Invoked)
+            invoked.push_back(r);
+    });
+    ListeningReader reader;
+    view.grid().Columns().Item(0)->SetCanUserSort(false);
+    for (int column : {0, 1}) {
+        const QRectF rect = view.headerRect(*view.grid().Columns().Item(column));
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, rect.center().toPoint());
+        settle();
+    }
+    ASSERT_EQ(invoked.size(), 1u) << "only the header that sorts";
+    EXPECT_EQ(invoked[0].Header, view.grid().Columns().Item(1)->HeaderCell());
+    const auto onHeader = std::count_if(g_recordedEvents.begin(), g_recordedEvents.end(), [](const RecordedEvent& e) {
+        return e.type == QAccessible::ActionChanged && e.role == QAccessible::ColumnHeader;
+    });
+    EXPECT_EQ(onHeader, 1);
+}
+
+TEST_F(DataGridAutomationTest, EachKeyTellsAReaderOnceWhatHasTheFocus)
+{
+    for (int c = 0; c < 3; ++c)
+        view.grid().Columns().Add(writableRecordColumn(c, DataGridLength(100)));
+    list = std::make_shared<RecordList>(makeRecords(20));
+    view.grid().SetItemsSource(list);
+    show();
+    view.setFocus();
+    QApplication::setActiveWindow(&view);
+    settle();
+    ASSERT_TRUE(view.hasFocus());
+    view.automationPeer().IsListening = [](AutomationEvent) { return true; };
+    const auto cell = [this](int row, int column) {
+        return ListeningReader::heard(QAccessible::Cell, recordOf(list->GetAt(row)).Cells[std::size_t(column)]);
+    };
+    const auto header = [](const char* name) { return "header " + std::string(name); };
+    const auto editor = [](const char* name) { return "editor " + std::string(name); };
+    const struct
+    {
+        Qt::Key key;
+        std::string heard;
+    } steps[] = {{Qt::Key_Down, cell(1, 0)},      {Qt::Key_Tab, header("Spalte 1")},   {Qt::Key_Right, header("Spalte 2")},
+                 {Qt::Key_Down, cell(1, 1)},      {Qt::Key_Tab, header("Spalte 2")},   {Qt::Key_Backtab, cell(1, 1)},
+                 {Qt::Key_F2, editor("Spalte 2")}, {Qt::Key_Return, editor("Spalte 2")}, {Qt::Key_Tab, editor("Spalte 3")},
+                 {Qt::Key_Escape, cell(2, 2)}};
+    for (const auto& step : steps) {
+        ListeningReader reader;
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus);
+        QTest::keyClick(focus, step.key, step.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        settle();
+        EXPECT_EQ(reader.focused(), std::vector<std::string>{step.heard}) << QKeySequence(step.key).toString().toStdString();
+    }
+    EXPECT_EQ(view.grid().CurrentSlot(), 2) << "Return moved down a row, Tab across";
+    EXPECT_EQ(view.grid().CurrentColumnIndex(), 2);
+}
+
+TEST_F(DataGridAutomationTest, QtsOwnFocusEventsInsideTheGridAreLeftToTheGrid)
+{
+    fill(5, 2);
+    QWidget outside;
+    QAccessibleEvent editor(view.textEditor(), QAccessible::Focus);
+    EXPECT_TRUE(isGridFocusEvent(editor));
+    QAccessibleEvent table(&view, QAccessible::Focus);
+    EXPECT_TRUE(isGridFocusEvent(table));
+    QAccessibleEvent other(&outside, QAccessible::Focus);
+    EXPECT_FALSE(isGridFocusEvent(other));
+    QAccessibleEvent notFocus(&view, QAccessible::NameChanged);
+    EXPECT_FALSE(isGridFocusEvent(notFocus));
 }

@@ -247,6 +247,7 @@ TEST_F(DataGridViewEditingTest, ComboCellOpensWithItsValueSelected)
     auto* combo = static_cast<QComboBox*>(view->grid().EditingCell()->Content().get());
     EXPECT_TRUE(combo->isVisible());
     EXPECT_EQ(combo->currentText(), QStringLiteral("Rauchmelder"));
+    EXPECT_EQ(combo->accessibleName(), QStringLiteral("Art")) << "a reader hears the column it edits";
     EXPECT_TRUE(combo->view()->isVisible()) << "the list is open";
     EXPECT_EQ(view->grid().ValueBeforeEdit(), QVariant(QStringLiteral("Rauch")));
     combo->hidePopup();

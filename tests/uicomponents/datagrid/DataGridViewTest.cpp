@@ -346,6 +346,35 @@ TEST_F(DataGridViewTest, BarsHideTwoSecondsAfterThePointerLeaves)
     EXPECT_EQ(view.horizontalScrollBar()->property("indicator").toString(), QStringLiteral("none"));
 }
 
+TEST_F(DataGridViewTest, BarsShownByScrollingOrByAPointerFadeTwoSecondsLater)
+{
+    fill(200, 12);
+    if (const auto timer = timers.running())
+        timer->callback();
+    ASSERT_EQ(view.grid().IndicatorState(), DataGrid::ScrollBarVisualState::NoIndicator);
+    timers.started.clear();
+    QTest::keyClick(&view, Qt::Key_PageDown);
+    settle();
+    ASSERT_GT(view.grid().VerticalOffset(), 0);
+    EXPECT_NE(view.grid().IndicatorState(), DataGrid::ScrollBarVisualState::NoIndicator) << "the keys scrolled";
+    EXPECT_NE(view.verticalScrollBar()->property("indicator").toString(), QStringLiteral("none"));
+    auto timer = timers.running();
+    ASSERT_TRUE(timer);
+    EXPECT_EQ(timer->milliseconds, 2000);
+    timer->callback();
+    EXPECT_EQ(view.grid().IndicatorState(), DataGrid::ScrollBarVisualState::NoIndicator);
+
+    // A pointer resting in the grid does not keep them either.
+    QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), view.mapToGlobal(QPointF(10, 10)));
+    QApplication::sendEvent(&view, &enter);
+    EXPECT_EQ(view.grid().IndicatorState(), DataGrid::ScrollBarVisualState::MouseIndicator);
+    timer = timers.running();
+    ASSERT_TRUE(timer);
+    EXPECT_EQ(timer->milliseconds, 2000);
+    timer->callback();
+    EXPECT_EQ(view.grid().IndicatorState(), DataGrid::ScrollBarVisualState::NoIndicator);
+}
+
 TEST_F(DataGridViewTest, MouseDragInTheRowsDoesNotScroll)
 {
     fill(200, 12);

@@ -107,4 +107,17 @@ inline std::shared_ptr<DataGridTextColumn> recordColumn(int index, const DataGri
     return column;
 }
 
+// The same column, with cells that can be edited.
+inline std::shared_ptr<DataGridTextColumn> writableRecordColumn(int index, const DataGridLength& width)
+{
+    auto column = recordColumn(index, width);
+    column->SetBinding(DataGridBinding(
+        QStringLiteral("Cells[%1]").arg(index),
+        [index](const DataItem& item) { return QVariant(recordOf(item).Cells[std::size_t(index)]); },
+        [index](const DataItem& item, const QVariant& value) {
+            recordOf(item).Cells[std::size_t(index)] = value.toString();
+        }));
+    return column;
+}
+
 } // namespace vanrik::test
