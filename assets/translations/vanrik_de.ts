@@ -4439,6 +4439,18 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
         <source>The file is larger than 64 MiB and is not read: a list is far smaller.</source>
         <translation>Die Datei ist größer als 64 MiB und wird nicht gelesen: Eine Liste ist weit kleiner.</translation>
     </message>
+    <message id="ImportViewModel_EmptyFile">
+        <source>The file is empty: it holds no header row and no rows.</source>
+        <translation>Die Datei ist leer: Sie enthält keine Kopfzeile und keine Zeilen.</translation>
+    </message>
+    <message id="ImportViewModel_NoRows">
+        <source>The file holds a header row but no rows to import.</source>
+        <translation>Die Datei enthält eine Kopfzeile, aber keine Zeilen, die sich importieren lassen.</translation>
+    </message>
+    <message id="ImportViewModel_NoTypeColumn">
+        <source>No column is assigned to “{0}”. Assign it to the column that names the type.</source>
+        <translation>Keiner Spalte ist „{0}“ zugeordnet. Ordnen Sie diese Eigenschaft der Spalte zu, die den Typ nennt.</translation>
+    </message>
     <message id="Importer_ReservedSystemName">
         <source>Row {0}: "{1}" is a name the program keeps for itself; it cannot name a system. Nothing was imported.</source>
         <translation>Zeile {0}: „{1}“ ist ein Name, den das Programm für sich verwendet; er kann keine Anlage benennen. Es wurde nichts importiert.</translation>

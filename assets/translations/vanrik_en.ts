@@ -4439,6 +4439,18 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
         <source>The file is larger than 64 MiB and is not read: a list is far smaller.</source>
         <translation>The file is larger than 64 MiB and is not read: a list is far smaller.</translation>
     </message>
+    <message id="ImportViewModel_EmptyFile">
+        <source>The file is empty: it holds no header row and no rows.</source>
+        <translation>The file is empty: it holds no header row and no rows.</translation>
+    </message>
+    <message id="ImportViewModel_NoRows">
+        <source>The file holds a header row but no rows to import.</source>
+        <translation>The file holds a header row but no rows to import.</translation>
+    </message>
+    <message id="ImportViewModel_NoTypeColumn">
+        <source>No column is assigned to “{0}”. Assign it to the column that names the type.</source>
+        <translation>No column is assigned to “{0}”. Assign it to the column that names the type.</translation>
+    </message>
     <message id="Importer_ReservedSystemName">
         <source>Row {0}: "{1}" is a name the program keeps for itself; it cannot name a system. Nothing was imported.</source>
         <translation>Row {0}: "{1}" is a name the program keeps for itself; it cannot name a system. Nothing was imported.</translation>

@@ -125,6 +125,41 @@ std::optional<ImageInfo> ImageHeaderReader::IdentifyPng(const QByteArray& bytes)
     return info;
 }
 
+namespace {
+
+// Walks the segments of a JPEG up to the start of its compressed data, handing each segment (marker, payload) to
+// visit. The position right after the start-of-scan marker; -1 when the walk ends before it (end of image, a byte
+// that is no marker, a segment cut short).
+template <typename Visit>
+qint64 walkJpegHeader(const Bytes& b, Visit visit)
+{
+    qint64 pos = 2;
+    while (b.has(pos, 2)) {
+        if (b.u8(pos) != 0xFF)
+            return -1; // not a marker where one must be: stop with what was read
+        while (b.has(pos, 2) && b.u8(pos + 1) == 0xFF)
+            ++pos; // fill bytes
+        if (!b.has(pos, 2))
+            return -1;
+        const uchar marker = b.u8(pos + 1);
+        pos += 2;
+        if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
+            continue; // markers without a segment
+        if (marker == 0xDA)
+            return pos;
+        if (marker == 0xD9 || !b.has(pos, 2))
+            return -1;
+        const qint64 length = b.u16(pos, true);
+        if (length < 2 || !b.has(pos, length))
+            return -1;
+        visit(marker, b.sub(pos + 2, length - 2));
+        pos += length;
+    }
+    return -1;
+}
+
+} // namespace
+
 std::optional<ImageInfo> ImageHeaderReader::IdentifyJpeg(const QByteArray& bytes)
 {
     const Bytes b(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size());
@@ -134,26 +169,7 @@ std::optional<ImageInfo> ImageHeaderReader::IdentifyJpeg(const QByteArray& bytes
     std::optional<ImageInfo> info;
     std::optional<ImageMetadata> jfif;
     std::optional<ImageMetadata> exif;
-    qint64 pos = 2;
-    while (b.has(pos, 2)) {
-        if (b.u8(pos) != 0xFF)
-            break; // not a marker where one must be: stop with what was read
-        while (b.has(pos, 2) && b.u8(pos + 1) == 0xFF)
-            ++pos; // fill bytes
-        if (!b.has(pos, 2))
-            break;
-        const uchar marker = b.u8(pos + 1);
-        pos += 2;
-        if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
-            continue; // markers without a segment
-        if (marker == 0xD9 || marker == 0xDA)
-            break; // end of image or start of the compressed data
-        if (!b.has(pos, 2))
-            break;
-        const qint64 length = b.u16(pos, true);
-        if (length < 2 || !b.has(pos, length))
-            break;
-        const Bytes segment = b.sub(pos + 2, length - 2);
+    walkJpegHeader(b, [&](uchar marker, const Bytes& segment) {
         if (isFrameHeader(marker) && segment.has(0, 5)) {
             info = ImageInfo{int(segment.u16(3, true)), int(segment.u16(1, true)), {}};
         } else if (marker == 0xE0 && !jfif && segment.startsWith(0, "JFIF\0", 5) && segment.has(0, 12)) {
@@ -167,8 +183,7 @@ std::optional<ImageInfo> ImageHeaderReader::IdentifyJpeg(const QByteArray& bytes
         } else if (marker == 0xE1 && !exif && segment.startsWith(0, "Exif\0\0", 6)) {
             exif = exifResolution(segment.sub(6, segment.size() - 6));
         }
-        pos += length;
-    }
+    });
     if (!info)
         return std::nullopt;
     if (jfif)
@@ -176,6 +191,17 @@ std::optional<ImageInfo> ImageHeaderReader::IdentifyJpeg(const QByteArray& bytes
     else if (exif)
         info->Metadata = *exif;
     return info;
+}
+
+bool ImageHeaderReader::IsTruncatedJpeg(const QByteArray& bytes)
+{
+    if (!bytes.startsWith("\xFF\xD8"))
+        return false;
+    const Bytes b(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size());
+    const qint64 scan = walkJpegHeader(b, [](uchar, const Bytes&) {});
+    // Inside the compressed data a 0xFF byte is followed by 0x00 or a restart marker, so the end-of-image marker
+    // found there is the real one (an embedded thumbnail's lies in a header segment, before the scan).
+    return scan < 0 || bytes.indexOf("\xFF\xD9", scan) < 0;
 }
 
 std::optional<ImageInfo> ImageHeaderReader::Identify(const QByteArray& bytes)

@@ -17,6 +17,9 @@ public:
     static std::optional<ImageInfo> Identify(const QByteArray& bytes);
     static std::optional<ImageInfo> IdentifyPng(const QByteArray& bytes);
     static std::optional<ImageInfo> IdentifyJpeg(const QByteArray& bytes);
+    // A JPEG whose data ends before its end-of-image marker: readers fill the missing rows with grey and report
+    // success. False for every other format.
+    static bool IsTruncatedJpeg(const QByteArray& bytes);
 };
 
 } // namespace vanrik

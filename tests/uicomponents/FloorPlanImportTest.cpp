@@ -1,5 +1,7 @@
 // The plan import of the floor selector through a real project file, with the real PDF service and faked dialogs.
 
+#include "common/NoiseImage.h"
+#include "common/PictureBombs.h"
 #include "data/viewmodel/FloorSelectorFixture.h"
 #include "uicomponents/PDFImportService.h"
 #include "uicomponents/PdfTestFiles.h"
@@ -43,6 +45,26 @@ QByteArray hugePngHeader()
     return bytes;
 }
 
+// A JPEG of random pixels, large in bytes for its size.
+QByteArray noiseJpeg(int width, int height)
+{
+    const QImage image = noiseImage(width, height, QImage::Format_RGB32);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 95);
+    return bytes;
+}
+
+// The JPEG with the size in its frame header replaced: the data behind it is far too short for the size.
+QByteArray jpegClaiming(QByteArray jpeg, quint16 width, quint16 height)
+{
+    const qsizetype frame = jpeg.indexOf("\xFF\xC0");
+    qToBigEndian<quint16>(height, jpeg.data() + frame + 5);
+    qToBigEndian<quint16>(width, jpeg.data() + frame + 7);
+    return jpeg;
+}
+
 // What the project file holds for a floor.
 struct FloorRow
 {
@@ -59,7 +81,14 @@ struct ImportFixture : FloorSelector
     std::optional<PdfPageSelectorParameter> selector;
     ScopedConnection onSelector;
 
-    ImportFixture() : FloorSelector(std::make_shared<PDFImportService>()) { listen(); }
+    // The service the model gets, also after the file is opened again.
+    std::shared_ptr<IPDFImportService> pdf;
+
+    explicit ImportFixture(std::shared_ptr<IPDFImportService> service = std::make_shared<PDFImportService>())
+        : FloorSelector(service), pdf(service)
+    {
+        listen();
+    }
 
     void listen()
     {
@@ -93,7 +122,7 @@ struct ImportFixture : FloorSelector
         vm.reset();
         editor.reset();
         editor = std::make_unique<Editor>(path, false);
-        FloorSelectorViewModel::Services s = services(editor->visual, std::make_shared<PDFImportService>(), nullptr);
+        FloorSelectorViewModel::Services s = services(editor->visual, pdf, nullptr);
         vm = std::make_shared<FloorSelectorViewModel>(s);
         listen();
         const auto floor = editor->model->floors->AllFloors().at(index);
@@ -273,6 +302,12 @@ TEST(FloorPlanImportTest, BadInputNeverChangesTheFloor)
         {"no image", QStringLiteral("text.png"), QByteArray("just some text")},
         {"image cut short", QStringLiteral("halb.png"), png(300, 200).left(60)},
         {"image beyond the pixel limit", QStringLiteral("riesig.png"), hugePngHeader()},
+        // Pictures that decode, but to more pixels than a page of a PDF becomes.
+        {"picture larger than a plan", QStringLiteral("bombe.png"), picturebombs::blackPng(20000)},
+        {"a pixel more than a plan", QStringLiteral("knapp.png"), picturebombs::blackPng(10001)},
+        {"JPEG claiming more than its data", QStringLiteral("bombe.jpg"), jpegClaiming(noiseJpeg(16, 16), 15442, 18943)},
+        // A JPEG reader fills the rows that are missing with grey and calls the picture read.
+        {"JPEG cut short", QStringLiteral("halb.jpg"), noiseJpeg(400, 300).chopped(3000)},
         {"unreadable file", QString(), QByteArray()},
     };
     for (const Case& c : cases) {
@@ -310,4 +345,81 @@ TEST(FloorPlanImportTest, RecognisesPdfByNameOrHeader)
                           Case {QByteArray("abcd"), QStringLiteral(".pdf"), true},
                           Case {QByteArray("abcd"), QStringLiteral("pdf"), false}})
         EXPECT_EQ(FloorSelectorViewModel::IsPdf(c.bytes, c.path), c.pdf) << c.bytes.constData();
+}
+
+namespace {
+
+// The real service with the page rendered as random pixels: a raster about as large in bytes as in pixels.
+class RendersNoise : public PDFImportService
+{
+public:
+    QCoro::Task<PdfImportResult> ImportPDFPage(QByteArray pdf, int page, int rotation, std::optional<double> dpi,
+                                               std::optional<QVector2D> paper, std::optional<QVector2D> pixels) override
+    {
+        PdfImportResult result = co_await PDFImportService::ImportPDFPage(pdf, page, rotation, dpi, paper, pixels);
+        result.Image = noiseJpeg(800, 800);
+        result.Raster = QImage();
+        co_return result;
+    }
+};
+
+// The project file may grow no more, as on a full disk.
+void fillTheDisk(Editor& editor)
+{
+    const int pages = editor.model->db->ExecuteCountQuery(QStringLiteral("PRAGMA page_count;"));
+    editor.model->db->ExecuteCountQuery(QStringLiteral("PRAGMA max_page_count = %1;").arg(pages));
+}
+
+FloorRow shown(const Floor& floor)
+{
+    return {floor.ShortName(), floor.PlanHash(), floor.PaperSizeMM(), floor.PdfName(), {}};
+}
+
+} // namespace
+
+// A plan that the file cannot take is stored with nothing of it: neither its picture nor the names it gives, and the
+// floor shows what the file holds.
+TEST(FloorPlanImportTest, APlanTheFileCannotTakeLeavesFloorAndFileAsTheyWere)
+{
+    QTemporaryDir disk(QDir::current().filePath(QStringLiteral("plan-disk-XXXXXX")));
+    ImportFixture f(std::make_shared<RendersNoise>());
+    f.finishPreload();
+    f.vm.reset();
+    f.editor = std::make_unique<Editor>(disk.filePath(QStringLiteral("plaene.vanrik")));
+    f.vm = std::make_shared<FloorSelectorViewModel>(f.services(f.editor->visual, f.pdf, nullptr));
+    f.listen();
+
+    // The first floor of a new project would take the file's name with its first plan.
+    FloorRow before = f.row(0);
+    fillTheDisk(*f.editor);
+    f.import(QStringLiteral("plan95.jpg"), noiseJpeg(800, 800));
+    EXPECT_EQ(f.messages_(), QStringList {kPlanNotLoaded});
+    EXPECT_EQ(shown(*f.editor->eg), (FloorRow {before.name, before.planHash, before.paper, before.pdfName, {}}));
+    EXPECT_FALSE(f.editor->eg->RawPlan());
+    EXPECT_FALSE(f.editor->eg->IsLoading());
+    EXPECT_EQ(f.row(0), before);
+
+    f.import(QStringLiteral("plan29.png"), png(300, 200));
+    f.editor->eg->SetPaperSizeMM(QVector2D(210, 297));
+    ProjectModel::settle();
+    before = f.row(0);
+    ASSERT_EQ(before.pdfName, NText(QStringLiteral("plan29.png")));
+    const QByteArray picture = f.editor->eg->RawPlan()->RawData();
+    for (const QString& name : {QStringLiteral("plan95.jpg"), QStringLiteral("plan95.pdf")}) {
+        SCOPED_TRACE(name.toStdString());
+        f.messages->shown.clear();
+        fillTheDisk(*f.editor);
+        if (name.endsWith(QStringLiteral(".pdf"))) {
+            f.import(name, writeA4());
+            f.confirm(0, 0);
+        } else {
+            f.import(name, noiseJpeg(800, 800));
+        }
+        ProjectModel::settle();
+        EXPECT_EQ(f.messages_(), QStringList {kPlanNotLoaded});
+        EXPECT_EQ(shown(*f.editor->eg), (FloorRow {before.name, before.planHash, before.paper, before.pdfName, {}}));
+        EXPECT_EQ(f.editor->eg->RawPlan()->RawData(), picture);
+        EXPECT_FALSE(f.editor->eg->IsLoading());
+        EXPECT_EQ(f.row(0), before);
+    }
 }

@@ -23,6 +23,7 @@
 #include "data/viewmodel/project/VisualModel.h"
 #include "platform/IPolicySettingsService.h"
 #include "platform/XdgPaths.h"
+#include "sqlite/IDatabase.h"
 #include "uicomponents/PDFImportService.h"
 #include "utility/IClock.h"
 #include "utility/IContext.h"
@@ -61,6 +62,7 @@ void FloorEditingServices::Register(ServiceCollection& s)
         v.analytics = r.Get<IVanrikAnalytics>();
         v.clock = r.Get<IClock>() ? r.Get<IClock>() : systemClock();
         v.logger = r.Require<CategoryLogger<FloorSelectorViewModel>>();
+        v.db = r.Get<IDatabase>();
         return std::make_shared<FloorSelectorViewModel>(std::move(v));
     });
     s.Add<DimensionEditorViewModel>(ServiceLifetime::Transient, [](ServiceResolver& r) {

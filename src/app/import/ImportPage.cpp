@@ -299,11 +299,14 @@ void ImportPage::refreshState()
         w->setEnabled(!loading);
     m_cards->setEnabled(!loading);
     m_importButton->setEnabled(m_vm->ReadyToImport() && !loading);
-    // The file's own reason (no list, too large) where there is one, else the general notice.
-    const QString notice = m_vm->ErrorText().value_or(qtTrId("ImportPage_FileError"));
+    // The file's own reason (empty, no list, too large) where there is one, else the general notice; for a file
+    // that was read, why it cannot be imported where no card says so.
+    const NText& notReady = m_vm->NotReadyReason();
+    const QString notice = m_vm->ErrorOccurred() || !notReady ? m_vm->ErrorText().value_or(qtTrId("ImportPage_FileError"))
+                                                              : *notReady;
     m_error->setText(QStringLiteral("<span style=\"color:#b00020; font-weight:600;\">&#x26A0; %1</span>")
-                         .arg(notice.toHtmlEscaped()));
-    m_error->setVisible(m_vm->ErrorOccurred());
+                         .arg(notice.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>"))));
+    m_error->setVisible(m_vm->ErrorOccurred() || notReady);
     m_preview->setVisible(m_vm->FilePreviewVisible());
     m_title->setText(m_vm->ImportingTitleLabel());
     m_elementArea->setVisible(!m_vm->IsConnectionsSelected());

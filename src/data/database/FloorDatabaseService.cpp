@@ -22,8 +22,10 @@ const QString kUpdateFloor = QStringLiteral(
     "PdfName = @param6, PdfImportTime = @param7 WHERE Id = @param2 AND NOT (ShortName IS @param1 AND "
     "SortIndex IS @param3 AND PaperSizeMM IS @param4 AND FloorType IS @param5 AND PdfName IS @param6 AND "
     "PdfImportTime IS @param7);");
-const QString kUpdateBackground =
-    QStringLiteral("UPDATE Floors SET Background = @param1, PlanHash = @param3 WHERE Id = @param2;");
+// A row that holds this raster already (the plan import writes it with its names in one unit) is left as it is.
+const QString kUpdateBackground = QStringLiteral(
+    "UPDATE Floors SET Background = @param1, PlanHash = @param3 WHERE Id = @param2 AND NOT (PlanHash IS @param3 "
+    "AND Background IS @param1);");
 // The PDF's name and import time belong to it and go in the same write.
 const QString kUpdatePdf =
     QStringLiteral("UPDATE Floors SET Pdf = @param1, PdfName = @param4, PdfImportTime = @param5 WHERE Id = @param2;");

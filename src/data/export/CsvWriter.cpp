@@ -1,5 +1,6 @@
 #include "data/export/CsvWriter.h"
 
+#include "data/export/CsvFormulaGuard.h"
 #include "utility/Errors.h"
 
 #include <QIODevice>
@@ -25,50 +26,19 @@ bool needsQuotes(const QString& field)
     return false;
 }
 
-// A sign followed by digits, with a decimal part after a point or a comma: a value, not a formula.
-bool isPlainNumber(const QString& field)
-{
-    qsizetype i = field.front() == u'+' || field.front() == u'-' ? 1 : 0;
-    const auto digits = [&] {
-        const qsizetype from = i;
-        while (i < field.size() && field[i] >= u'0' && field[i] <= u'9')
-            ++i;
-        return i > from;
-    };
-    if (!digits())
-        return false;
-    if (i < field.size() && (field[i] == u'.' || field[i] == u',')) {
-        ++i;
-        if (!digits())
-            return false;
-    }
-    return i == field.size();
-}
-
-// A spreadsheet program takes a field that begins like this for a formula and runs it.
-bool startsLikeAFormula(const QString& field)
-{
-    if (field.isEmpty())
-        return false;
-    const QChar first = field.front();
-    if (first != u'=' && first != u'+' && first != u'-' && first != u'@' && first != u'\t' && first != u'\r')
-        return false;
-    return !isPlainNumber(field);
-}
-
 } // namespace
 
 CsvWriter::CsvWriter(QIODevice& device) : m_device(device) {}
 
 QString CsvWriter::Escape(const QString& field)
 {
-    const bool formula = startsLikeAFormula(field);
+    const bool formula = CsvFormulaGuard::Needs(field);
     if (!formula && !needsQuotes(field))
         return field;
-    QString quoted = field;
-    quoted.replace(QString(kQuote), QStringLiteral("\"\""));
     // The apostrophe inside the quotes makes the program show the field as the text it is.
-    return formula ? kQuote + QStringLiteral("'") + quoted + kQuote : kQuote + quoted + kQuote;
+    QString quoted = formula ? CsvFormulaGuard::Apply(field) : field;
+    quoted.replace(QString(kQuote), QStringLiteral("\"\""));
+    return kQuote + quoted + kQuote;
 }
 
 void CsvWriter::ensureOpen() const

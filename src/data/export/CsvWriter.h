@@ -12,9 +12,9 @@ namespace vanrik {
 // Writes records of text fields as CSV in UTF-8: ";" between fields, CRLF after each record, the double quote
 // as quote character. A field is quoted when it holds a quote, the delimiter, any carriage return or line feed,
 // or begins or ends with a blank; inside quotes a quote is doubled. Nothing is trimmed. A field that a
-// spreadsheet program would run as a formula (it begins with "=", "+", "-", "@", a tab or a carriage return and is
-// no plain number such as "-3") is written quoted with an apostrophe first. The device stays open after Close, so
-// a QSaveFile can still be committed by its owner.
+// spreadsheet program would run as a formula is written quoted with an apostrophe first (CsvFormulaGuard), which
+// the list import takes off again. The device stays open after Close, so a QSaveFile can still be committed by its
+// owner.
 class CsvWriter
 {
 public:

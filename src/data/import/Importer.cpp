@@ -1,5 +1,6 @@
 #include "data/import/Importer.h"
 
+#include "data/export/CsvFormulaGuard.h"
 #include "data/import/CsvRecordReader.h"
 #include "data/import/ImportTextDecoder.h"
 #include "data/import/PlanElementPropertyExtensions.h"
@@ -316,7 +317,13 @@ Importer::ReadResult Importer::ReadFile(const QByteArray& bytes, bool keepHeader
         CsvRecordReader reader(text, delimiter);
         QStringList cells;
         if (!reader.Read(cells))
-            throw InvalidOperationError(QStringLiteral("No header record was found."));
+            throw EmptyListError(QStringLiteral("No header record was found."));
+        // The program's own lists guard fields that a spreadsheet program would run: they read back as written.
+        const auto unguard = [](QStringList& fields) {
+            for (QString& field : fields)
+                field = CsvFormulaGuard::Remove(field);
+        };
+        unguard(cells);
         result.Headers = cells;
         if (!keepHeaders)
             NumberHeaders(result.Headers);
@@ -324,6 +331,7 @@ Importer::ReadResult Importer::ReadFile(const QByteArray& bytes, bool keepHeader
         while (reader.Read(cells)) {
             if (cells.isEmpty())
                 throw InvalidOperationError(QStringLiteral("No record to read"));
+            unguard(cells);
             if (cells.size() < columns)
                 cells.resize(columns);
             else if (cells.size() > columns)

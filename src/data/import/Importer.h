@@ -28,6 +28,8 @@ class PlanElementType;
 VANRIK_DECLARE_ERROR(NotAListError, FormatError)
 // A file above the size a list can have, refused before it is read.
 VANRIK_DECLARE_ERROR(ListTooLargeError, FormatError)
+// A file without even a header record: empty, or blank lines only.
+VANRIK_DECLARE_ERROR(EmptyListError, InvalidOperationError)
 // A row the import cannot apply, found before anything is written; the message names the row (interface language).
 VANRIK_DECLARE_ERROR(ImportValidationError, VanrikError)
 

@@ -233,7 +233,17 @@ TEST(ImportPageTest, AFileOfNoRowsShowsTheNoticeAndADropReadsAnyFile)
     w.read(w.write(QStringLiteral("leer.csv"), QByteArray()));
     EXPECT_TRUE(w.page->ErrorNotice()->isVisibleTo(w.page));
     EXPECT_FALSE(w.page->PreviewArea()->isVisibleTo(w.page));
-    EXPECT_TRUE(w.page->ErrorNotice()->text().contains(qtTrId("ImportPage_FileError").toHtmlEscaped()));
+    EXPECT_TRUE(w.page->ErrorNotice()->text().contains(QStringLiteral("Die Datei ist leer")));
+    // Rows without a column for the type: the notice says what is missing beside the cards until a card takes it.
+    w.read(w.write(QStringLiteral("ohne-typ.csv"), "Art;Name\nBSK;1\n"));
+    EXPECT_TRUE(w.page->PreviewArea()->isVisibleTo(w.page));
+    EXPECT_TRUE(w.page->ErrorNotice()->isVisibleTo(w.page));
+    EXPECT_TRUE(w.page->ErrorNotice()->text().contains(QStringLiteral(u"Keiner Spalte ist „Senkentyp (Aktortyp)“ zugeordnet")))
+        << w.page->ErrorNotice()->text().toStdString();
+    EXPECT_FALSE(w.page->ImportButton()->isEnabled());
+    w.page->CardChoice(0)->setCurrentIndex(1);
+    EXPECT_FALSE(w.page->ErrorNotice()->isVisibleTo(w.page));
+    EXPECT_TRUE(w.page->ImportButton()->isEnabled());
     // Bytes that are no text: the notice says so.
     QByteArray noise(50000, Qt::Uninitialized);
     for (int i = 0; i < noise.size(); ++i)
@@ -273,6 +283,10 @@ TEST(ImportPageTest, MatrixProblemsAreReportedPerSide)
     EXPECT_EQ(w.page->SensorCountLabel()->text(), QStringLiteral(u"Quellen (Sensoren): 3"));
     EXPECT_EQ(w.page->LinkCountLabel()->text(), QStringLiteral(u"Verknüpfungen: 3"));
     EXPECT_FALSE(w.page->ImportButton()->isEnabled());
+    // Once the reports are closed the notice still says why.
+    EXPECT_TRUE(w.page->ErrorNotice()->isVisibleTo(w.page));
+    EXPECT_TRUE(w.page->ErrorNotice()->text().contains(QStringLiteral(u"Diese Quellen (Sensoren) gibt es nicht: 5, 6")))
+        << w.page->ErrorNotice()->text().toStdString();
     EXPECT_FALSE(w.page->CardsArea()->isVisibleTo(w.page));
 }
 

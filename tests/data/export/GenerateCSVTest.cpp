@@ -1,6 +1,7 @@
 #include "CsvTestSupport.h"
 #include "MatrixFixtures.h"
 
+#include "data/export/CsvFormulaGuard.h"
 #include "data/export/CsvWriter.h"
 #include "data/export/GenerateCSV.h"
 
@@ -62,14 +63,27 @@ TEST(CsvWriterTest, QuotesOnlyWhereAFieldWouldOtherwiseBreak)
         {QStringLiteral("\rx"), QStringLiteral("\"'\rx\"")},
         {QStringLiteral("=\"a\";b"), QStringLiteral("\"'=\"\"a\"\";b\"")},
         {QStringLiteral("-"), QStringLiteral("\"'-\"")},
+        // A field that begins like the guard gets one more apostrophe, so that reading takes off exactly one.
+        {QStringLiteral("'=x"), QStringLiteral("\"''=x\"")},
+        {QStringLiteral("''+1 Stufe"), QStringLiteral("\"'''+1 Stufe\"")},
+        {QStringLiteral("''+1"), QStringLiteral("''+1")},
+        {QStringLiteral("'"), QStringLiteral("'")},
+        {QStringLiteral("'-5"), QStringLiteral("'-5")},
+        {QStringLiteral("'abc"), QStringLiteral("'abc")},
         {QStringLiteral("-2"), QStringLiteral("-2")},
         {QStringLiteral("+3"), QStringLiteral("+3")},
         {QStringLiteral("-3,5"), QStringLiteral("-3,5")},
         {QStringLiteral("-0.25"), QStringLiteral("-0.25")},
         {QStringLiteral("in der Mitte"), QStringLiteral("in der Mitte")},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(CsvWriter::Escape(c.field), c.expected) << c.field.toStdString();
+        // What the quotes hold, with the guard taken off, is the field again.
+        QString read = c.expected;
+        if (read.startsWith(u'"'))
+            read = read.mid(1, read.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+        EXPECT_EQ(CsvFormulaGuard::Remove(read), c.field) << c.field.toStdString();
+    }
 }
 
 TEST(CsvWriterTest, EveryFieldComesBackWholeThroughPythonsReader)

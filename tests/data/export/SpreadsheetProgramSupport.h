@@ -14,6 +14,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QXmlStreamReader>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace vanrik::test {
@@ -79,15 +81,66 @@ protected:
         EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
     }
 
-    static void convert(const QStringList& files, const QString& filter, const QString& outDir)
+    // inFilter, when given, is how the program reads the files (a CSV file's delimiter and options).
+    static void convert(const QStringList& files, const QString& filter, const QString& outDir,
+                        const QString& inFilter = QString())
     {
         const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
         ASSERT_FALSE(soffice.isEmpty()) << "soffice missing: scripts/install-deps installs libreoffice-calc-nogui";
-        run(soffice, QStringList{QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                                 QStringLiteral("-env:UserInstallation=")
-                                     + QUrl::fromLocalFile(s_profile->path()).toString(),
-                                 QStringLiteral("--convert-to"), filter, QStringLiteral("--outdir"), outDir}
-                + files);
+        QStringList arguments{QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                              QStringLiteral("-env:UserInstallation=")
+                                  + QUrl::fromLocalFile(s_profile->path()).toString()};
+        if (!inFilter.isEmpty())
+            arguments.append(QStringLiteral("--infilter=") + inFilter);
+        run(soffice, arguments + QStringList{QStringLiteral("--convert-to"), filter, QStringLiteral("--outdir"), outDir}
+                         + files);
+    }
+
+    // One cell of the first sheet of a flat OpenDocument file as the program saved it.
+    struct SavedCell
+    {
+        QString valueType; // "string", "float", ... or empty
+        QString formula;   // empty unless the program made a formula of the cell
+        QString text;
+    };
+
+    // The cells of the first sheet, row by row, repeated cells spelled out.
+    static std::vector<std::vector<SavedCell>> readFlatSheet(const QString& path)
+    {
+        std::vector<std::vector<SavedCell>> rows;
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        QXmlStreamReader xml(&file);
+        int tables = 0;
+        while (!xml.atEnd() && !xml.hasError()) {
+            if (!xml.readNextStartElement())
+                continue;
+            const auto attributes = xml.attributes();
+            const auto repeated = [&](const char* name) {
+                const int n = attributes.value(QLatin1String(name)).toInt();
+                return std::clamp(n, 1, 1000);
+            };
+            if (xml.qualifiedName() == QLatin1String("table:table") && ++tables > 1)
+                break;
+            if (xml.qualifiedName() == QLatin1String("table:table-row")) {
+                rows.emplace_back();
+            } else if (xml.qualifiedName() == QLatin1String("table:table-cell") && !rows.empty()) {
+                SavedCell cell{attributes.value(QLatin1String("office:value-type")).toString(),
+                               attributes.value(QLatin1String("table:formula")).toString(), QString()};
+                const int times = repeated("table:number-columns-repeated");
+                QStringList lines;
+                while (xml.readNextStartElement()) {
+                    if (xml.qualifiedName() == QLatin1String("text:p"))
+                        lines.append(xml.readElementText(QXmlStreamReader::IncludeChildElements));
+                    else
+                        xml.skipCurrentElement();
+                }
+                cell.text = lines.join(u'\n');
+                for (int i = 0; i < times; ++i)
+                    rows.back().push_back(cell);
+            }
+        }
+        return rows;
     }
 
     static Sheet readCsv(const QString& path) { return vanrik::test::readCsvFileWithPython(path); }

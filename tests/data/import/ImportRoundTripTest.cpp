@@ -1,5 +1,7 @@
 // The lists and the connection matrix the CSV export writes read back through the import unchanged.
+#include "data/export/CsvFormulaGuard.h"
 #include "data/export/GenerateCSV.h"
+#include "data/export/SpreadsheetProgramSupport.h"
 #include "data/import/Importer.h"
 #include "data/service/EditorFixture.h"
 #include "data/viewmodel/import/ImportViewModel.h"
@@ -30,7 +32,145 @@ void read(ImportViewModel& vm, const QByteArray& bytes)
     vm.ValidateFile();
 }
 
+// Values a spreadsheet program would run, or that look like its guard, and plain ones beside them.
+const QStringList kTrickyValues = {
+    QStringLiteral("-"),        QStringLiteral("+1 Stufe"), QStringLiteral("=2+3"),
+    QStringLiteral("@SUM(A1)"), QStringLiteral("'=x"),      QStringLiteral("'"),
+    QStringLiteral("-5"),       QStringLiteral("+49 30 1234"), QStringLiteral(u"Ab;\"cd\" ä"),
+};
+
+// The text values of the list's columns of every sensor, in the repository's order.
+std::vector<QStringList> textValues(IElementRepository& elements)
+{
+    std::vector<QStringList> values;
+    for (const auto& s : elements.GetListOfSensors()) {
+        QStringList v;
+        for (const NText& text : {s->Number(), s->ProductName(), s->LocationInRoom(), s->SpecialVerificationProperties(),
+                                  s->AlarmState(), s->LocationKoppler(), s->Koppelpunkt(), s->KopplerISP(),
+                                  s->KopplerSteuergruppe()})
+            v.append(text.value_or(QString()));
+        values.push_back(v);
+    }
+    return values;
+}
+
+struct TrickyProject
+{
+    QTemporaryDir dir;
+    std::unique_ptr<Editor> e = std::make_unique<Editor>(dir.filePath(QStringLiteral("tricky.vanrik")));
+    std::vector<std::shared_ptr<PlanElement>> sensors;
+    std::vector<std::shared_ptr<PlanElement>> actuators;
+
+    // One sensor and one actuator per value, every text of the list holding it; each sensor triggers the actuator
+    // of its value.
+    TrickyProject()
+    {
+        for (qsizetype i = 0; i < kTrickyValues.size(); ++i) {
+            const QString& v = kTrickyValues[i];
+            auto s = e->place(e->smoke, QVector2D(float(i), 1));
+            s->setNumber(v);
+            s->setProductName(v);
+            s->setLocationInRoom(v);
+            s->setSpecialVerificationProperties(v);
+            s->setAlarmState(v);
+            s->setLocationKoppler(v);
+            s->setKoppelpunkt(v);
+            s->setKopplerISP(v);
+            s->setKopplerSteuergruppe(v);
+            auto a = e->place(e->damper, QVector2D(float(i), 2));
+            a->setNumber(v);
+            std::static_pointer_cast<Sensor>(s)->AddRelatedElements({a});
+            sensors.push_back(s);
+            actuators.push_back(a);
+        }
+        ProjectModel::settle();
+    }
+
+    std::shared_ptr<Importer> importer()
+    {
+        return std::make_shared<Importer>(e->create, e->model->elements, e->model->floors, e->model->types,
+                                          e->model->tags);
+    }
+};
+
 } // namespace
+
+// The formula guard of the export is taken off by the import: every value comes back as it was, in the model
+// and in the file.
+TEST(ImportRoundTripTest, GuardedValuesOfTheSensorListComeBackExactly)
+{
+    TrickyProject p;
+    auto& e = *p.e;
+    const auto before = textValues(*e.model->elements);
+    ImportViewModel vm(e.model->types, p.importer(), e.model->elements);
+    vm.setIsSensorsSelected(true);
+    vm.setIsActuatorsSelected(false);
+    read(vm, written([&](QIODevice& d) { GenerateCSV::ExportSensorList(e.model->elements.get(), d); }));
+    ASSERT_TRUE(vm.ReadyToImport());
+    EXPECT_TRUE(runSync(vm.DoImport()));
+    EXPECT_EQ(e.model->elements->GetList().size(), 2 * std::size_t(kTrickyValues.size()));
+    EXPECT_EQ(textValues(*e.model->elements), before);
+    ProjectModel::settle();
+    e.open(false);
+    EXPECT_EQ(textValues(*e.model->elements), before);
+}
+
+TEST(ImportRoundTripTest, TheMatrixOfGuardedNamesImportsBack)
+{
+    TrickyProject p;
+    auto& e = *p.e;
+    const QByteArray matrix =
+        written([&](QIODevice& d) { GenerateCSV::ExportConnectionList(e.model->elements.get(), d); });
+    for (const auto& s : p.sensors)
+        std::static_pointer_cast<Sensor>(s)->RelatedElements().Clear();
+    ImportViewModel vm(e.model->types, p.importer(), e.model->elements);
+    vm.setIsConnectionsSelected(true);
+    vm.setIsActuatorsSelected(false);
+    read(vm, matrix);
+    const auto problems = runSync(vm.ValidateConnections());
+    EXPECT_EQ(problems.Sensors.Missing, QStringList());
+    EXPECT_EQ(problems.Actuators.Missing, QStringList());
+    ASSERT_TRUE(vm.ReadyToImport());
+    EXPECT_TRUE(runSync(vm.DoImport()));
+    for (std::size_t i = 0; i < p.sensors.size(); ++i)
+        EXPECT_EQ(std::static_pointer_cast<Sensor>(p.sensors[i])->RelatedElements().toVector(),
+                  std::vector<std::shared_ptr<Actor>>{std::static_pointer_cast<Actor>(p.actuators[i])})
+            << kTrickyValues[qsizetype(i)].toStdString();
+}
+
+class GuardedListInSpreadsheetTest : public SpreadsheetProgramTest
+{
+};
+
+// The spreadsheet program, reading formulas, still takes every guarded field of the list for text.
+TEST_F(GuardedListInSpreadsheetTest, EveryGuardedFieldIsText)
+{
+    TrickyProject p;
+    const QString csv = dir.filePath(QStringLiteral("sensoren.csv"));
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(written([&](QIODevice& d) { GenerateCSV::ExportSensorList(p.e->model->elements.get(), d); }));
+    file.close();
+    convert({csv}, QStringLiteral("fods"), dir.path(),
+            QStringLiteral("Text - txt - csv (StarCalc):59,34,76,1,,0,false,true,false,false,false,-1,true"));
+    const auto rows = readFlatSheet(dir.filePath(QStringLiteral("sensoren.fods")));
+    ASSERT_GT(rows.size(), std::size_t(kTrickyValues.size()));
+    int guarded = 0;
+    for (qsizetype i = 0; i < kTrickyValues.size(); ++i) {
+        const QString& value = kTrickyValues[i];
+        const auto& row = rows[std::size_t(i) + 1];
+        ASSERT_GE(row.size(), 1u);
+        // The name column; the other text columns hold the same value.
+        const auto& name = row[0];
+        EXPECT_TRUE(name.formula.isEmpty()) << value.toStdString() << " became " << name.formula.toStdString();
+        if (!CsvFormulaGuard::Needs(value))
+            continue;
+        ++guarded;
+        EXPECT_EQ(name.valueType, QStringLiteral("string")) << value.toStdString();
+        EXPECT_EQ(name.text, CsvFormulaGuard::Apply(value));
+    }
+    EXPECT_EQ(guarded, 6);
+}
 
 TEST(ImportRoundTripTest, TheExportedListsAndMatrixImportBack)
 {

@@ -1,3 +1,4 @@
+#include "common/NoiseImage.h"
 #include "data/model/TileEncoder.h"
 
 #include "utility/Errors.h"
@@ -63,12 +64,7 @@ QImage plan(int width, int height, quint32 seed)
 
 QImage noise(int width, int height)
 {
-    QImage image(width, height, QImage::Format_ARGB32);
-    QRandomGenerator rng(3);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, rng.generate());
-    return image;
+    return test::noiseImage(width, height);
 }
 
 QImage filled(int width, int height, QRgb colour)

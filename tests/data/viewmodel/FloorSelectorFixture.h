@@ -130,6 +130,7 @@ struct FloorSelector
         s.analytics = editor->model->analytics;
         s.clock = editor->model->clock;
         s.logger = editor->model->logger;
+        s.db = editor->model->db;
         return s;
     }
 

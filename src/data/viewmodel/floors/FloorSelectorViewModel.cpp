@@ -14,6 +14,7 @@
 #include "data/service/IProjectInfo.h"
 #include "data/service/IVanrikAnalytics.h"
 #include "data/service/IVanrikSelectionService.h"
+#include "data/service/ProjectWriteUnit.h"
 #include "data/strings/Resources.h"
 #include "data/viewmodel/project/VisualModel.h"
 #include "platform/IPolicySettingsService.h"
@@ -26,6 +27,7 @@
 #include "utility/ImageHeaderReader.h"
 #include "utility/ImageSharpHelpers.h"
 #include "utility/NotImplementedError.h"
+#include "utility/PNGParser.h"
 #include "utility/SystemClock.h"
 
 #include <QCoroFuture>
@@ -33,6 +35,7 @@
 #include <QFileInfo>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vanrik {
@@ -57,6 +60,11 @@ public:
 private:
     std::shared_ptr<Floor> m_floor;
 };
+
+QCoro::Task<void> nothingToWrite()
+{
+    co_return;
+}
 
 QString fileNameOf(const NText& path)
 {
@@ -625,12 +633,19 @@ FloorSelectorViewModel::PreparedRaster FloorSelectorViewModel::PrepareRaster(con
         if (!decoded.isNull()) {
             prepared.Tiles = FloorTiles::CalculateFromImage(decoded);
         } else {
-            // The header decides before any pixel is allocated.
+            // The header decides before any pixel is allocated: a picture may be as large as a rendered page.
             const auto info = ImageHeaderReader::Identify(encoded);
-            if (!info || !FloorTiles::FitsAllocationLimit(info->Width, info->Height))
+            if (!info || !FloorTiles::FitsAllocationLimit(info->Width, info->Height) ||
+                std::max(info->Width, info->Height) > kMaxPlanSide)
+                return prepared;
+            // The reader would fill what is missing with grey and call the picture read.
+            if (ImageHeaderReader::IsTruncatedJpeg(encoded))
                 return prepared;
             prepared.Tiles = FloorTiles::CalculateFromImage(FloorTiles::DecodeRaster(encoded));
         }
+        prepared.Bytes = encoded;
+        PNGParser::RepairIfNeeded(prepared.Bytes);
+        prepared.Hash = Floor::ComputePlanHash(prepared.Bytes);
         prepared.Ok = !prepared.Tiles.Tiles.isEmpty();
     } catch (const std::exception&) {
         prepared = {};
@@ -655,18 +670,14 @@ QCoro::Task<void> FloorSelectorViewModel::ImportBackgroundCore(QByteArray bytes,
     co_await std::move(import);
 }
 
-bool FloorSelectorViewModel::takesFileName(const Floor& floor, const NText& path)
+NText FloorSelectorViewModel::nameFromFile(const Floor& floor, const NText& path)
 {
     if (!path || path->isEmpty())
-        return false;
+        return std::nullopt;
     const QString shortName = floor.ShortName();
-    return shortName.isEmpty() || (!floor.PlanHash() && shortName == kDefaultFloorName);
-}
-
-void FloorSelectorViewModel::nameAfterFile(Floor& floor, const NText& path)
-{
-    if (takesFileName(floor, path))
-        floor.SetShortName(QFileInfo(*path).completeBaseName().trimmed());
+    if (shortName.isEmpty() || (!floor.PlanHash() && shortName == kDefaultFloorName))
+        return QFileInfo(*path).completeBaseName().trimmed();
+    return std::nullopt;
 }
 
 // Bad input is found before anything about the floor changes.
@@ -684,8 +695,7 @@ QCoro::Task<void> FloorSelectorViewModel::importImage(std::shared_ptr<Floor> flo
         m_s.visual->RefreshCanvasDimensions();
         co_return;
     }
-    nameAfterFile(*floor, path);
-    auto store = storeImage(floor, bytes, path, raster);
+    auto store = storeImage(floor, path, raster, nameFromFile(*floor, path));
     co_await std::move(store);
 }
 
@@ -737,17 +747,13 @@ QCoro::Task<void> FloorSelectorViewModel::confirmPdfPage(std::shared_ptr<bool> a
     QVector2D size;
     if (!*alive)
         co_return;
-    // Asked before the import: afterwards the floor has a plan, and a first floor "EG" would keep its name.
-    const bool rename = takesFileName(*floor, path);
     floor->SetIsLoading(true);
     LoadingGuard loading(floor);
-    auto load = LoadPDF(floor, bytes, path, pageIndex, rotation);
+    auto load = loadPdf(floor, bytes, path, pageIndex, rotation, nameFromFile(*floor, path));
     size = co_await std::move(load);
     // A failed import leaves the stored PDF, and with it the size on offer, and the name as they were.
     if (size == QVector2D(0, 0))
         co_return;
-    if (rename)
-        floor->SetShortName(QFileInfo(*path).completeBaseName().trimmed());
     if (*alive)
         SetSelectedPdfSizeMM(size);
 }
@@ -764,7 +770,7 @@ QCoro::Task<void> FloorSelectorViewModel::LoadImage(std::shared_ptr<Floor> floor
         m_s.visual->RefreshCanvasDimensions();
         co_return;
     }
-    auto store = storeImage(floor, bytes, path, raster);
+    auto store = storeImage(floor, path, raster, std::nullopt);
     co_await std::move(store);
 }
 
@@ -778,36 +784,76 @@ QCoro::Task<std::optional<QByteArray>> FloorSelectorViewModel::storedPdf(std::sh
     co_return pdf;
 }
 
-QCoro::Task<void> FloorSelectorViewModel::storePdf(std::shared_ptr<Floor> floor,
-                                                   std::shared_ptr<IFloorDatabaseService> data, bool when,
-                                                   QByteArray pdf, NText name, std::optional<DateTime> time)
+QCoro::Task<void> FloorSelectorViewModel::writePlan(std::shared_ptr<IFloorDatabaseService> data,
+                                                    std::shared_ptr<Floor> stored, PlanChange change)
 {
-    if (!when || !data)
-        co_return;
-    auto store = floor->SetPDFData(*data, pdf, name, time);
-    co_await std::move(store);
+    // Each task named at function scope before it is awaited.
+    auto raster = data->UpdateFloorData(stored.get(), change.Raster.Bytes, FloorDataKind::Background);
+    co_await std::move(raster);
+    auto pdf = change.Pdf ? data->UpdateFloorData(stored.get(), *change.Pdf, FloorDataKind::Pdf) : nothingToWrite();
+    co_await std::move(pdf);
+    auto values = data->UpdateFloor(stored.get());
+    co_await std::move(values);
 }
 
-QCoro::Task<void> FloorSelectorViewModel::writeImage(std::shared_ptr<Floor> floor, QByteArray bytes, NText path,
-                                                     PreparedRaster raster)
+QCoro::Task<void> FloorSelectorViewModel::replacePlan(std::shared_ptr<Floor> floor, PlanChange change)
+{
+    if (!m_s.floorData)
+        throw InvalidOperationError(QStringLiteral("The plan cannot be stored without the floor data service."));
+    // The file first, through a copy of the floor that nobody listens to: the floor itself changes only once the
+    // file holds all of it.
+    auto stored = std::make_shared<Floor>(floor->InternalName());
+    stored->CopyValuesFrom(*floor);
+    stored->SetPlanHash(change.Raster.Hash);
+    if (change.ShortName)
+        stored->SetShortName(change.ShortName);
+    if (change.PdfName)
+        stored->SetPdfName(change.PdfName);
+    if (change.Pdf)
+        stored->SetPdfImportTime(change.PdfImportTime);
+    if (change.PaperSizeMM)
+        stored->SetPaperSizeMM(*change.PaperSizeMM);
+    ProjectWriteUnit unit(m_s.db);
+    auto begin = unit.Begin();
+    co_await std::move(begin);
+    // A failure leaves the unit to be rolled back at its end, and the floor as it was.
+    auto write = writePlan(m_s.floorData, stored, change);
+    co_await std::move(write);
+    unit.Commit();
+
+    // The floor shows what the file holds now; the writes its announcements cause find their rows as they are.
+    auto show = floor->SetBackgroundImage(change.Raster.Bytes, change.Raster.Tiles);
+    co_await std::move(show);
+    if (change.Pdf)
+        floor->ReleasePdf();
+    floor->SetInternalName(stored->InternalName());
+    floor->SetPdfName(stored->PdfName());
+    floor->SetPdfImportTime(stored->PdfImportTime());
+    floor->SetPaperSizeMM(stored->PaperSizeMM());
+}
+
+QCoro::Task<void> FloorSelectorViewModel::writeImage(std::shared_ptr<Floor> floor, NText path, PreparedRaster raster,
+                                                     NText shortName)
 {
     auto load = storedPdf(floor, m_s.floorData);
     const std::optional<QByteArray> oldPdf = co_await std::move(load);
-    auto set = floor->SetBackgroundImage(bytes, raster.Tiles);
-    co_await std::move(set);
+    PlanChange change;
+    change.Raster = std::move(raster);
+    change.ShortName = std::move(shortName);
     if (path && !path->isEmpty())
-        floor->SetPdfName(fileNameOf(path));
+        change.PdfName = fileNameOf(path);
     // A PDF stored for the old plan would be drawn under the new image by the plan exports.
-    auto clear = storePdf(floor, m_s.floorData, oldPdf && !oldPdf->isEmpty(), QByteArray(""), floor->PdfName(),
-                          std::nullopt);
-    co_await std::move(clear);
+    if (oldPdf && !oldPdf->isEmpty())
+        change.Pdf = QByteArray("");
+    auto replace = replacePlan(floor, std::move(change));
+    co_await std::move(replace);
 }
 
-QCoro::Task<void> FloorSelectorViewModel::storeImage(std::shared_ptr<Floor> floor, QByteArray bytes, NText path,
-                                                     PreparedRaster raster)
+QCoro::Task<void> FloorSelectorViewModel::storeImage(std::shared_ptr<Floor> floor, NText path, PreparedRaster raster,
+                                                     NText shortName)
 {
     std::exception_ptr failure;
-    auto write = captureFailure(writeImage(floor, bytes, path, raster), failure);
+    auto write = captureFailure(writeImage(floor, path, raster, shortName), failure);
     co_await std::move(write);
     if (failure) {
         logStoreFailure(*floor, failure);
@@ -832,16 +878,20 @@ void FloorSelectorViewModel::logStoreFailure(const Floor& floor, const std::exce
 }
 
 QCoro::Task<void> FloorSelectorViewModel::writePdfPlan(std::shared_ptr<Floor> floor, PdfImportResult result,
-                                                       PreparedRaster raster, QString name, QVector2D paper)
+                                                       PreparedRaster raster, QString name, QVector2D paper,
+                                                       NText shortName)
 {
-    // Raster, PDF, then paper size: a failure part way never puts the new scale on the old plan.
     if (!raster.Ok)
         co_return;
-    auto set = floor->SetBackgroundImage(result.Image, raster.Tiles);
-    co_await std::move(set);
-    auto store = storePdf(floor, m_s.floorData, true, result.RawData, name, m_s.clock->utcNow());
-    co_await std::move(store);
-    floor->SetPaperSizeMM(paper);
+    PlanChange change;
+    change.Raster = std::move(raster);
+    change.ShortName = std::move(shortName);
+    change.PdfName = name;
+    change.Pdf = result.RawData.isNull() ? QByteArray("") : result.RawData;
+    change.PdfImportTime = m_s.clock->utcNow();
+    change.PaperSizeMM = paper;
+    auto replace = replacePlan(floor, std::move(change));
+    co_await std::move(replace);
 }
 
 QCoro::Task<PdfImportResult> FloorSelectorViewModel::importPage(std::shared_ptr<IPDFImportService> pdfImport,
@@ -858,6 +908,14 @@ QCoro::Task<PdfImportResult> FloorSelectorViewModel::importPage(std::shared_ptr<
 
 QCoro::Task<QVector2D> FloorSelectorViewModel::LoadPDF(std::shared_ptr<Floor> floor, QByteArray bytes, NText path,
                                                        int pageIndex, int rotation)
+{
+    auto load = loadPdf(std::move(floor), std::move(bytes), std::move(path), pageIndex, rotation, std::nullopt);
+    QVector2D size = co_await std::move(load);
+    co_return size;
+}
+
+QCoro::Task<QVector2D> FloorSelectorViewModel::loadPdf(std::shared_ptr<Floor> floor, QByteArray bytes, NText path,
+                                                       int pageIndex, int rotation, NText shortName)
 {
     std::optional<double> dpi;
     std::optional<QVector2D> pixels;
@@ -882,7 +940,7 @@ QCoro::Task<QVector2D> FloorSelectorViewModel::LoadPDF(std::shared_ptr<Floor> fl
     paper = RoundPaperSize(result.PaperSizeInMM);
     auto write = captureFailure(
         writePdfPlan(floor, result, raster, path && !path->isEmpty() ? fileNameOf(path) : QStringLiteral("unknown.pdf"),
-                     paper),
+                     paper, shortName),
         failure);
     co_await std::move(write);
     if (failure)

@@ -27,6 +27,7 @@ class Floor;
 class FloorElementCounts;
 class IClock;
 class IContext;
+class IDatabase;
 class ICreateElementService;
 class IElementRepository;
 class IFloorDatabaseService;
@@ -81,6 +82,8 @@ public:
         std::shared_ptr<IVanrikAnalytics> analytics;
         std::shared_ptr<IClock> clock;
         std::shared_ptr<ILogger> logger;
+        // The project file: a plan and what names it are written in one unit of it.
+        std::shared_ptr<IDatabase> db;
     };
 
     using EntryList = PausibleObservableCollection<FloorViewModelPtr>;
@@ -182,14 +185,21 @@ public:
     // Records a usage event unless the administrator turned usage statistics off.
     void track(const QString& eventName) const;
 
-    // A raster that was read, identified and decoded, with its tiles cut; Ok false for bad input.
+    // A raster that was read, identified and decoded, with its tiles cut and what the floor stores with it; Ok false
+    // for bad input.
     struct PreparedRaster
     {
         bool Ok = false;
         TileGrids Tiles;
+        QByteArray Bytes; // as stored: a damaged PNG's checksums repaired
+        QString Hash;
     };
-    // Decodes (unless decoded is given) and cuts the tiles; Ok false for bytes that are no image or too large.
-    // Callable on any thread.
+    // A picture becomes a plan with at most this many pixels on either side: as many as a PDF page becomes high
+    // (its width after a quarter turn).
+    static constexpr int kMaxPlanSide = 10000;
+    // Decodes (unless decoded is given) and cuts the tiles; Ok false for bytes that are no image, a picture cut short
+    // or damaged, and a picture larger than a plan (judged from its header, before anything is decoded). Callable on
+    // any thread.
     static PreparedRaster PrepareRaster(const QByteArray& encoded, const QImage& decoded);
 
 private:
@@ -215,8 +225,6 @@ private:
     static QCoro::Task<std::optional<QVector2D>> pageSize(std::shared_ptr<IPDFImportService> pdfImport, QByteArray bytes);
     static QCoro::Task<std::optional<QByteArray>> storedPdf(std::shared_ptr<Floor> floor,
                                                             std::shared_ptr<IFloorDatabaseService> data);
-    static QCoro::Task<void> storePdf(std::shared_ptr<Floor> floor, std::shared_ptr<IFloorDatabaseService> data,
-                                      bool when, QByteArray pdf, NText name, std::optional<DateTime> time);
     static QCoro::Task<PdfImportResult> importPage(std::shared_ptr<IPDFImportService> pdfImport, QByteArray bytes,
                                                    int pageIndex, int rotation, std::optional<double> dpi,
                                                    QVector2D paper, std::optional<QVector2D> pixels);
@@ -226,9 +234,8 @@ private:
                                                                   std::shared_ptr<IPDFImportService> pdfImport);
     static QCoro::Task<void> measureInto(std::shared_ptr<Floor> floor, std::shared_ptr<IFloorDatabaseService> floorData,
                                          std::shared_ptr<IPDFImportService> pdfImport, std::optional<QVector2D>& size);
-    // Whether an import from this path names the floor after the file.
-    static bool takesFileName(const Floor& floor, const NText& path);
-    static void nameAfterFile(Floor& floor, const NText& path);
+    // The floor's new name when an import from this path names it after the file; none when it keeps its name.
+    static NText nameFromFile(const Floor& floor, const NText& path);
     QCoro::Task<void> importImage(std::shared_ptr<Floor> floor, QByteArray bytes, NText path);
     QCoro::Task<void> importPdf(std::shared_ptr<Floor> floor, QByteArray bytes, NText path);
     void moveBeforeFirstSchema(const std::shared_ptr<Floor>& added);
@@ -237,10 +244,29 @@ private:
                                                const NText& path);
     QCoro::Task<void> confirmPdfPage(std::shared_ptr<bool> alive, std::shared_ptr<Floor> floor, QByteArray bytes,
                                      NText path, int pageIndex, int rotation);
-    QCoro::Task<void> writeImage(std::shared_ptr<Floor> floor, QByteArray bytes, NText path, PreparedRaster raster);
-    QCoro::Task<void> storeImage(std::shared_ptr<Floor> floor, QByteArray bytes, NText path, PreparedRaster raster);
+    // The raster with its file's name, and the floor's new name when it takes the file's (shortName).
+    QCoro::Task<void> writeImage(std::shared_ptr<Floor> floor, NText path, PreparedRaster raster, NText shortName);
+    QCoro::Task<void> storeImage(std::shared_ptr<Floor> floor, NText path, PreparedRaster raster, NText shortName);
     QCoro::Task<void> writePdfPlan(std::shared_ptr<Floor> floor, PdfImportResult result, PreparedRaster raster,
-                                   QString name, QVector2D paper);
+                                   QString name, QVector2D paper, NText shortName);
+    // LoadPDF, the floor taking shortName with the plan when one is given.
+    QCoro::Task<QVector2D> loadPdf(std::shared_ptr<Floor> floor, QByteArray bytes, NText path, int pageIndex,
+                                   int rotation, NText shortName);
+    // A new plan with what belongs to it; the values left none stay as the floor has them.
+    struct PlanChange
+    {
+        PreparedRaster Raster;
+        NText ShortName;
+        NText PdfName;
+        std::optional<QByteArray> Pdf; // with PdfImportTime; empty bytes keep no PDF
+        std::optional<DateTime> PdfImportTime;
+        std::optional<QVector2D> PaperSizeMM;
+    };
+    // The plan and its values in one unit of the project file, then on the floor: all of it, or nothing and the
+    // floor as it was, as the file holds it.
+    QCoro::Task<void> replacePlan(std::shared_ptr<Floor> floor, PlanChange change);
+    static QCoro::Task<void> writePlan(std::shared_ptr<IFloorDatabaseService> data, std::shared_ptr<Floor> stored,
+                                       PlanChange change);
     void logStoreFailure(const Floor& floor, const std::exception_ptr& failure) const;
 
     Services m_s;

@@ -77,6 +77,21 @@ ConnectionProblems checkNames(const QStringList& names, const std::vector<NamedE
     return problems;
 }
 
+// One line per kind of problem: its prefix, then the names.
+QString problemsText(const ConnectionValidationResult& result)
+{
+    QStringList lines;
+    const auto add = [&lines](const char16_t* prefix, const QStringList& names) {
+        if (!names.isEmpty())
+            lines.append(Resources::Text(prefix) + u' ' + LinqExtensions::CommaAggregate(names));
+    };
+    add(u"ImportPage_SensorsDuplicatePrefix", result.Sensors.Duplicates);
+    add(u"ImportPage_SensorsMissingPrefix", result.Sensors.Missing);
+    add(u"ImportPage_ActuatorsDuplicatePrefix", result.Actuators.Duplicates);
+    add(u"ImportPage_ActuatorsMissingPrefix", result.Actuators.Missing);
+    return lines.join(u'\n');
+}
+
 } // namespace
 
 ImportViewModel::ImportViewModel(std::shared_ptr<IElementTypeRepository> types, std::shared_ptr<IImporter> importer,
@@ -144,6 +159,7 @@ QCoro::Task<void> ImportViewModel::ImportFile(QIODevice& stream)
 {
     setBool(m_errorOccurred, false, ErrorOccurredProperty);
     setErrorText(std::nullopt);
+    setNotReadyReason(std::nullopt);
     m_candidates = std::make_shared<const std::vector<ImportCandidate>>();
     m_readFailed = false;
     // A file that is too large is refused before a byte of it is read.
@@ -187,6 +203,8 @@ QCoro::Task<void> ImportViewModel::ImportFile(QIODevice& stream)
             setErrorText(Resources::Text(u"ImportViewModel_NotAList"));
         } catch (const ListTooLargeError&) {
             setErrorText(Resources::Text(u"ImportViewModel_FileTooLarge"));
+        } catch (const EmptyListError&) {
+            setErrorText(Resources::Text(u"ImportViewModel_EmptyFile"));
         } catch (...) {
             // Any other failure gets the general notice.
         }
@@ -203,12 +221,15 @@ QCoro::Task<void> ImportViewModel::ImportFile(QIODevice& stream)
         UpdateImportState();
     } else {
         OnPropertyChanged(PreviewRowCountProperty);
+        if (!m_readFailed)
+            setErrorText(Resources::Text(u"ImportViewModel_NoRows"));
         setBool(m_errorOccurred, true, ErrorOccurredProperty);
     }
 }
 
 void ImportViewModel::UpdateImportState()
 {
+    setNotReadyReason(std::nullopt);
     setReadyToImport(false);
     BuildColumnCards();
     if (m_isConnectionsSelected)
@@ -590,6 +611,16 @@ void ImportViewModel::UpdateReadyToImport(const std::vector<std::shared_ptr<Impo
     }
     for (int i = 0; i < m_columnCards.Count(); ++i)
         ready = ready && !m_columnCards[i]->HasDuplicateProperty();
+    // Invalid and doubled columns are marked on their cards; a missing type column has no card to say so.
+    // The matrix check keeps its own reason.
+    if (!m_isConnectionsSelected) {
+        const bool noType = ready && !hasType;
+        setNotReadyReason(noType ? NText(CommonStringFormatters::FormatComposite(
+                                       Resources::Text(u"ImportViewModel_NoTypeColumn"),
+                                       {Resources::Text(m_isSensorsSelected ? u"ImportViewModel_SensorType"
+                                                                            : u"ImportViewModel_ActuatorType")}))
+                                 : std::nullopt);
+    }
     setReadyToImport(ready && hasType);
 }
 
@@ -663,6 +694,8 @@ QCoro::Task<ConnectionValidationResult> ImportViewModel::ValidateConnections()
     Set(m_connectionActuatorCount, int(actuatorNames.size()), ConnectionActuatorCountProperty);
     Set(m_connectionLinkCount, links, ConnectionLinkCountProperty);
     OnPropertyChanged(ImportingTitleLabelProperty);
+    // The page's report of the names closes; the reason stays beside the disabled import.
+    setNotReadyReason(m_readFailed || !result.HasProblems() ? std::nullopt : NText(problemsText(result)));
     setReadyToImport(!m_readFailed && !m_candidates->empty() && !result.HasProblems());
     co_return result;
 }

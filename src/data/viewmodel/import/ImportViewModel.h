@@ -37,6 +37,7 @@ public:
     static constexpr const char* FilePreviewVisibleProperty = "FilePreviewVisible";
     static constexpr const char* ErrorOccurredProperty = "ErrorOccurred";
     static constexpr const char* ErrorTextProperty = "ErrorText";
+    static constexpr const char* NotReadyReasonProperty = "NotReadyReason";
     static constexpr const char* IsLoadingProperty = "IsLoading";
     static constexpr const char* ReadyToImportProperty = "ReadyToImport";
     static constexpr const char* PreviewRowIndexProperty = "PreviewRowIndex";
@@ -70,8 +71,13 @@ public:
     // --- state ---
     bool FilePreviewVisible() const noexcept { return m_filePreviewVisible; }
     bool ErrorOccurred() const noexcept { return m_errorOccurred; }
-    // Why the last reading failed, when the file itself says so (no list, too large); none for the general notice.
+    // Why the last reading failed, when the file itself says so (empty, no rows, no list, too large); none for the
+    // general notice.
     const NText& ErrorText() const noexcept { return m_errorText; }
+    // Why a file that was read cannot be imported, where no column card says so: no column names the type, or the
+    // names of a matrix that match no element or several. None while ready, after a failed reading and while a card
+    // shows the problem.
+    const NText& NotReadyReason() const noexcept { return m_notReadyReason; }
     bool IsLoading() const noexcept { return m_isLoading; }
     bool ReadyToImport() const noexcept { return m_readyToImport; }
     ObservableCollection<std::shared_ptr<ImportColumnCardModel>>& ColumnCards() noexcept { return m_columnCards; }
@@ -137,6 +143,7 @@ private:
     void setReadyToImport(bool value);
     void setBool(bool& field, bool value, const char* name) { Set(field, value, name); }
     void setErrorText(NText value) { Set(m_errorText, std::move(value), ErrorTextProperty); }
+    void setNotReadyReason(NText value) { Set(m_notReadyReason, std::move(value), NotReadyReasonProperty); }
     void importTypeChanged(ImportMapping& mapping);
     void validateBoolean(ImportMapping& mapping);
     template <typename Resolve>
@@ -156,6 +163,7 @@ private:
     bool m_filePreviewVisible = false;
     bool m_errorOccurred = false;
     NText m_errorText;
+    NText m_notReadyReason;
     bool m_isLoading = false;
     bool m_readyToImport = false;
     bool m_matchByExportId = false;

@@ -2,6 +2,8 @@
 #include "data/import/Importer.h"
 #include "data/service/EditorFixture.h"
 #include "data/viewmodel/import/ImportViewModel.h"
+#include "data/model/CommonStringFormatters.h"
+#include "data/strings/Resources.h"
 
 #include <QBuffer>
 #include <QRandomGenerator>
@@ -238,6 +240,15 @@ private:
     qint64 m_size;
 };
 
+QByteArray noise()
+{
+    QRandomGenerator random(15);
+    QByteArray bytes(64 * 1024, Qt::Uninitialized);
+    for (char& b : bytes)
+        b = char(random.bounded(256));
+    return bytes;
+}
+
 } // namespace
 
 // A file above the limit is refused before a byte is read; random bytes are no list; both say so.
@@ -250,11 +261,8 @@ TEST(ImportViewModelTest, ATooLargeFileOrOneThatIsNoListGetsItsMessage)
     EXPECT_TRUE(s.vm->ErrorOccurred());
     EXPECT_EQ(s.vm->ErrorText(), QStringLiteral(u"Die Datei ist größer als 64 MiB und wird nicht gelesen: Eine Liste ist weit kleiner."));
 
-    QRandomGenerator random(15);
-    QByteArray noise(64 * 1024, Qt::Uninitialized);
-    for (char& b : noise)
-        b = char(random.bounded(256));
-    QBuffer buffer(&noise);
+    QByteArray bytes = noise();
+    QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     runSync(s.vm->ImportFile(buffer));
     EXPECT_TRUE(s.vm->ErrorOccurred());
@@ -385,4 +393,100 @@ TEST(ImportViewModelTest, TheCheckOfAWideFileLooksAtEachCardOnce)
     EXPECT_FALSE(s.card(1)->IsValid());
     EXPECT_FALSE(s.card(kColumns - 1)->IsValid());
     EXPECT_FALSE(s.vm->ReadyToImport());
+}
+
+namespace {
+
+enum class Kind { Sensors, Actuators, Connections };
+
+// What the page shows for a file that cannot be imported: the reading's reason, why the import cannot start, or the
+// message of a column card; empty when nothing says why.
+QString whyNot(ImportViewModel& vm)
+{
+    if (vm.ErrorOccurred())
+        return vm.ErrorText().value_or(QStringLiteral("<general notice>"));
+    if (vm.NotReadyReason())
+        return *vm.NotReadyReason();
+    for (int i = 0; i < vm.ColumnCards().Count(); ++i) {
+        if (!vm.ColumnCards()[i]->IsValid())
+            return vm.ColumnCards()[i]->ErrorMessage();
+    }
+    return QString();
+}
+
+} // namespace
+
+TEST(ImportViewModelTest, EveryListThatCannotBeImportedSaysWhy)
+{
+    const QString typeColumn = Resources::Text(u"ImportViewModel_NoTypeColumn");
+    const struct Case
+    {
+        const char* name;
+        Kind kind;
+        QByteArray bytes;
+        QString reason; // the start of what the page shows
+        qint64 size = 0; // a file of this size instead of the bytes
+    } cases[] = {
+        {"empty file", Kind::Sensors, "", Resources::Text(u"ImportViewModel_EmptyFile")},
+        {"empty file", Kind::Connections, "", Resources::Text(u"ImportViewModel_EmptyFile")},
+        {"blank lines", Kind::Actuators, "\r\n\r\n\n", Resources::Text(u"ImportViewModel_EmptyFile")},
+        {"byte-order mark only", Kind::Connections, "\xEF\xBB\xBF", Resources::Text(u"ImportViewModel_EmptyFile")},
+        {"only a header", Kind::Sensors, "Typ;Nummer\r\n", Resources::Text(u"ImportViewModel_NoRows")},
+        {"only a header", Kind::Actuators, "Typ;Nummer", Resources::Text(u"ImportViewModel_NoRows")},
+        {"only a header", Kind::Connections, "S\\A;1;2\r\n", Resources::Text(u"ImportViewModel_NoRows")},
+        {"rows of delimiters", Kind::Sensors, "Typ;Nummer\r\n;\r\n ; \r\n", Resources::Text(u"ImportViewModel_NoRows")},
+        {"rows of delimiters", Kind::Connections, "S\\A;1\r\n;\r\n", Resources::Text(u"ImportViewModel_NoRows")},
+        {"wrong delimiter", Kind::Sensors, "Typ|Nummer\r\nRM|1\r\n",
+         CommonStringFormatters::FormatComposite(typeColumn, {Resources::Text(u"ImportViewModel_SensorType")})},
+        {"wrong delimiter", Kind::Actuators, "Typ|Nummer\r\nBSK|1\r\n",
+         CommonStringFormatters::FormatComposite(typeColumn, {Resources::Text(u"ImportViewModel_ActuatorType")})},
+        {"wrong delimiter", Kind::Connections, "S\\A|1\r\n1|X\r\n",
+         Resources::Text(u"ImportPage_SensorsMissingPrefix") + QStringLiteral(" 1|X")},
+        {"no matching columns", Kind::Sensors, "Farbe;Gewicht\r\nrot;3\r\n",
+         CommonStringFormatters::FormatComposite(typeColumn, {Resources::Text(u"ImportViewModel_SensorType")})},
+        {"no type column", Kind::Actuators, "Name;Lage\r\n1;Flur\r\n",
+         CommonStringFormatters::FormatComposite(typeColumn, {Resources::Text(u"ImportViewModel_ActuatorType")})},
+        {"no matching names", Kind::Connections, "Farbe;Gewicht\r\nrot;3\r\n",
+         Resources::Text(u"ImportPage_SensorsMissingPrefix") + QStringLiteral(" rot\n")
+             + Resources::Text(u"ImportPage_ActuatorsMissingPrefix") + QStringLiteral(" Gewicht")},
+        {"a name twice in the project", Kind::Connections, "S\\A;1\r\n2;X\r\n",
+         Resources::Text(u"ImportPage_SensorsDuplicatePrefix") + QStringLiteral(" 2")},
+        {"unknown types", Kind::Sensors, "Typ;Nummer\r\nBSK;1\r\n",
+         Resources::Text(u"ImportViewModel_InvalidSensorTypesPrefix") + QStringLiteral("BSK")},
+        {"unknown types", Kind::Actuators, "Typ;Nummer\r\nRM;1\r\n",
+         Resources::Text(u"ImportViewModel_InvalidActuatorTypesPrefix") + QStringLiteral("RM")},
+        {"binary garbage", Kind::Sensors, noise(), Resources::Text(u"ImportViewModel_NotAList")},
+        {"binary garbage", Kind::Connections, noise(), Resources::Text(u"ImportViewModel_NotAList")},
+        {"too large", Kind::Actuators, {}, Resources::Text(u"ImportViewModel_FileTooLarge"), Importer::kMaxFileSize + 1},
+        {"too large", Kind::Connections, {}, Resources::Text(u"ImportViewModel_FileTooLarge"), Importer::kMaxFileSize + 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ImportPageState s;
+        auto& e = *s.editor;
+        e.place(e.smoke, QVector2D(1, 1));
+        e.place(e.smoke, QVector2D(2, 2));
+        e.place(e.smoke, QVector2D(3, 3))->setNumber(QStringLiteral("2"));
+        e.place(e.damper, QVector2D(4, 4));
+        if (c.kind == Kind::Sensors) {
+            s.vm->setIsSensorsSelected(true);
+            s.vm->setIsActuatorsSelected(false);
+        } else if (c.kind == Kind::Connections) {
+            s.selectConnections();
+        }
+        if (c.size > 0) {
+            LargeFile large(c.size);
+            runSync(s.vm->ImportFile(large));
+        } else {
+            QByteArray bytes = c.bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::ReadOnly);
+            runSync(s.vm->ImportFile(buffer));
+            s.vm->ValidateFile();
+        }
+        if (c.kind == Kind::Connections && s.vm->PreviewRowCount() > 0)
+            s.check();
+        EXPECT_FALSE(s.vm->ReadyToImport());
+        EXPECT_EQ(whyNot(*s.vm), c.reason);
+    }
 }
