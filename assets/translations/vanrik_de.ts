@@ -2233,6 +2233,10 @@ P-nwM = nicht wesentlicher Mangel</translation>
         <source>Choose a colour</source>
         <translation>Farbe wählen</translation>
     </message>
+    <message id="ColorPickerButton_MoreColors">
+        <source>More colours…</source>
+        <translation>Weitere Farben…</translation>
+    </message>
     <message id="FilterSearchbar_Box_DefaultPlaceholderText">
         <source>Filter</source>
         <translation>Filtern</translation>
@@ -5130,6 +5134,10 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
     <message id="ElementPropertiesFlyin_Actuator">
         <source>Sink (actuator)</source>
         <translation>Senke (Aktor)</translation>
+    </message>
+    <message id="ElementPropertiesFlyin_ActuatorQuillet">
+        <source>System</source>
+        <translation>Anlage</translation>
     </message>
     <message id="ZonePropertiesFlyin_Title">
         <source>Zone</source>

@@ -2233,6 +2233,10 @@ P-nwM = Minor Defect</translation>
         <source>Choose a colour</source>
         <translation>Choose a colour</translation>
     </message>
+    <message id="ColorPickerButton_MoreColors">
+        <source>More colours…</source>
+        <translation>More colours…</translation>
+    </message>
     <message id="FilterSearchbar_Box_DefaultPlaceholderText">
         <source>Filter</source>
         <translation>Filter</translation>
@@ -5130,6 +5134,10 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
     <message id="ElementPropertiesFlyin_Actuator">
         <source>Sink (actuator)</source>
         <translation>Sink (actuator)</translation>
+    </message>
+    <message id="ElementPropertiesFlyin_ActuatorQuillet">
+        <source>System</source>
+        <translation>System</translation>
     </message>
     <message id="ZonePropertiesFlyin_Title">
         <source>Zone</source>

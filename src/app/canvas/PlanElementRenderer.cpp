@@ -408,6 +408,7 @@ void PlanElementRenderer::onPressed(PlanElementControl* control, QGraphicsSceneM
             return;
         // A move cut short by a repaint must not carry over to this press.
         m_grabOffset.reset();
+        m_moved = false;
         if (!inViewerMode() && element) {
             const QVector2D start = canvasPosition(*element, *floor);
             m_grabOffset = QVector2D(event->pos()) - control->GetMiddle();
@@ -453,6 +454,12 @@ void PlanElementRenderer::onMoved(PlanElementControl* control, QGraphicsSceneMou
         return;
     if (!control->scene())
         throw InvalidOperationError(QStringLiteral("Parent must bei FrameworkElement"));
+    // A pointer still on the pixel it was pressed on has not moved the element (the view may send such moves).
+    if (!m_moved && event->screenPos() == event->buttonDownScreenPos(Qt::LeftButton)) {
+        event->accept();
+        return;
+    }
+    m_moved = true;
     const QPointF p = event->scenePos();
     const QVector2D clamped = PlanSymbol::ClampToPaper(p, m_model->PaperCanvasSize());
     const QVector2D anchor = clamped - *m_grabOffset;
@@ -468,6 +475,11 @@ void PlanElementRenderer::onReleased(PlanElementControl* control, QGraphicsScene
         return;
     m_grabOffset.reset();
     event->accept();
+    // A click leaves the element where it is: storing the start again would round it through the floor's
+    // matrix and its inverse and write the file for nothing.
+    if (!m_moved)
+        return;
+    m_moved = false;
     auto element = control->PlanElement();
     if (!m_lastDragPosition || !element
         || (!std::dynamic_pointer_cast<Sensor>(element) && !std::dynamic_pointer_cast<Actor>(element)))

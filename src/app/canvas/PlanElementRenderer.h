@@ -97,6 +97,8 @@ private:
     AsyncMutex m_repaintLock;
     std::optional<QVector2D> m_grabOffset;
     std::optional<QVector2D> m_lastDragPosition;
+    // The pointer has left the pixel it was pressed on: only then is the press a move that is stored.
+    bool m_moved = false;
     ScopedConnection m_settingsConnection;
 };
 

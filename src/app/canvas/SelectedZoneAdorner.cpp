@@ -322,9 +322,9 @@ void SelectedZoneAdorner::cornerPressed(Marker* marker, QGraphicsSceneMouseEvent
         return;
     // The marker's own corner, not the nearest one: two corners on one spot stay apart.
     const int index = marker->Index();
-    // While corners are added every press belongs to the drawing: on the first corner it closes the polygon
-    // (below three corners it adds one), elsewhere it adds a corner. The canvas takes it.
-    if (m_model && m_model->InputState() == ViewInputState::AddingZoneCorners)
+    // While corners are added, the first corner of a polygon that can close closes it: the canvas takes that
+    // press. Any other corner is dragged, so that no corner is added on top of it.
+    if (index == 0 && m_corners->size() > 2 && m_model && m_model->InputState() == ViewInputState::AddingZoneCorners)
         return;
     m_dragIndex = index;
     event->accept();

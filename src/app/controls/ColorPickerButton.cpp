@@ -1,8 +1,12 @@
 #include "app/controls/ColorPickerButton.h"
 
+#include "app/controls/ZoneColorPaletteGrid.h"
 
 #include <QColorDialog>
+#include <QFrame>
 #include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -16,7 +20,54 @@ constexpr int kSwatch = 18;
 
 ColorPickerButton::ColorPickerButton(QWidget* parent) : QPushButton(parent)
 {
-    connect(this, &QPushButton::clicked, this, &ColorPickerButton::openDialog);
+    connect(this, &QPushButton::clicked, this, &ColorPickerButton::pick);
+}
+
+ZoneColorPaletteGrid* ColorPickerButton::PaletteGrid() const
+{
+    return m_popup ? m_popup->findChild<ZoneColorPaletteGrid*>() : nullptr;
+}
+
+void ColorPickerButton::pick()
+{
+    if (m_palette && !m_dialog)
+        openPalette();
+    else
+        openDialog();
+}
+
+void ColorPickerButton::openPalette()
+{
+    if (m_popup) {
+        m_popup->raise();
+        return;
+    }
+    auto* popup = new QFrame(this, Qt::Popup);
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    popup->setFrameShape(QFrame::StyledPanel);
+    popup->setAccessibleName(qtTrId("ColorPickerButton_DialogTitle"));
+    auto* layout = new QVBoxLayout(popup);
+    auto* grid = new ZoneColorPaletteGrid(*m_palette, popup);
+    grid->setAccessibleName(qtTrId("ColorPickerButton_DialogTitle"));
+    grid->SetSelectedColor(VanrikColor(m_color.R, m_color.G, m_color.B, 255));
+    layout->addWidget(grid);
+    auto* more = new QPushButton(qtTrId("ColorPickerButton_MoreColors"), popup);
+    more->setObjectName(QStringLiteral("MoreColorsButton"));
+    layout->addWidget(more);
+    // A swatch gives its hue; the opacity stays, so that a see-through zone does not turn opaque over the plan.
+    connect(grid, &ZoneColorPaletteGrid::ColorPicked, this, [this, popup](const VanrikColor& color) {
+        SetSelectedColor(VanrikColor(color.R, color.G, color.B, m_color.A));
+        popup->close();
+    });
+    connect(more, &QPushButton::clicked, this, [this, popup] {
+        popup->close();
+        openDialog();
+    });
+    m_popup = popup;
+    popup->adjustSize();
+    popup->move(mapToGlobal(QPoint(0, height())));
+    popup->show();
+    grid->setFocus(Qt::PopupFocusReason);
 }
 
 void ColorPickerButton::SetSelectedColor(const VanrikColor& color)

@@ -140,6 +140,7 @@ void ElementPropertiesFlyin::bind()
             m_delete->setVisible(!readOnly);
             m_connect->setVisible(!readOnly);
             m_drawer->setVisible(!readOnly);
+            refreshKind();
         });
     }
     Bindings().OneWay(*this, {CanMoveToDrawerProperty}, [this] { m_drawer->setEnabled(CanMoveToDrawer()); });
@@ -161,10 +162,7 @@ void ElementPropertiesFlyin::bind()
                           m_properties->setEnabled(planElement);
                           m_comments->setEnabled(planElement);
                           m_connect->setEnabled(planElement);
-                          if (selection->IsSensorSelected())
-                              m_kind->setText(qtTrId("ElementPropertiesFlyin_Sensor"));
-                          else if (selection->IsActorSelected())
-                              m_kind->setText(qtTrId("ElementPropertiesFlyin_Actuator"));
+                          refreshKind();
                           // The element's own properties follow the element now selected.
                           SelectedBindings().Clear();
                           auto e = selection->SelectedPlanElement();
@@ -203,6 +201,19 @@ void ElementPropertiesFlyin::bind()
                               m_typeIcon->setPixmap(type ? PlanElementIconConverter::TypePixmap(type, 24) : QPixmap());
                           });
                       });
+}
+
+void ElementPropertiesFlyin::refreshKind()
+{
+    const auto& s = m_model->GetServices();
+    if (!s.selection)
+        return;
+    // A Quillet project calls its actuators systems.
+    if (s.selection->IsSensorSelected())
+        m_kind->setText(qtTrId("ElementPropertiesFlyin_Sensor"));
+    else if (s.selection->IsActorSelected())
+        m_kind->setText(s.projectInfo && s.projectInfo->InQuilletMode() ? qtTrId("ElementPropertiesFlyin_ActuatorQuillet")
+                                                                       : qtTrId("ElementPropertiesFlyin_Actuator"));
 }
 
 void ElementPropertiesFlyin::mouseReleaseEvent(QMouseEvent* event)

@@ -45,6 +45,8 @@ protected:
 
 private:
     void bind();
+    // The caption of the kind of element selected.
+    void refreshKind();
     std::shared_ptr<PlanElement> element() const;
 
     std::shared_ptr<VisualModel> m_model;

@@ -39,6 +39,8 @@ ZonePropertiesFlyin::ZonePropertiesFlyin(std::shared_ptr<VisualModel> model, QWi
     m_name->setObjectName(QStringLiteral("NameBox"));
     m_description->setObjectName(QStringLiteral("DescriptionBox"));
     m_color->setObjectName(QStringLiteral("ColorButton"));
+    // The colours offered are those new zones receive.
+    m_color->SetCustomPalette(ZoneColorPalette());
     form->addRow(qtTrId("ZonePropertiesFlyin_Name"), m_name);
     form->addRow(qtTrId("ZonePropertiesFlyin_Description"), m_description);
     form->addRow(qtTrId("ZonePropertiesFlyin_Color"), m_color);

@@ -131,6 +131,8 @@ void ZonePropertiesWindow::build()
     colorRow->addWidget(new QLabel(qtTrId("ZonePropertiesWindow_Color"), general));
     m_color = new ColorPickerButton(general);
     m_color->setObjectName(QStringLiteral("ColorButton"));
+    // The colours offered are those new zones receive.
+    m_color->SetCustomPalette(ZoneColorPalette());
     colorRow->addWidget(m_color);
     colorRow->addStretch(1);
     g->addLayout(colorRow);

@@ -222,18 +222,29 @@ TEST(DrawingCanvasTest, ZonesDrawnByCornersAndByShiftRectangleAreStoredWithTheir
     EXPECT_EQ(listed, 1);
 }
 
-TEST(DrawingCanvasTest, PressingTheFirstCornerOfATwoCornerZoneAddsACorner)
+TEST(DrawingCanvasTest, WhileCornersAreAddedTheFirstCornerIsDraggedUntilThePolygonCanClose)
 {
     CanvasFixture f;
     auto zone = f.drawZone({{100, 100}, {300, 100}}, false);
     ASSERT_NE(zone, nullptr);
+    const auto area = zone->GetFirstZoneArea(f.floor().get());
+    // Two corners: a press on the first adds none on top of it, it drags it.
     f.clickCanvas({100, 100});
     EXPECT_EQ(f.model->InputState(), ViewInputState::AddingZoneCorners);
-    EXPECT_EQ(zone->GetFirstZoneArea(f.floor().get())->StoragePoints().size(), 3);
-    // With three corners the same press closes the polygon.
-    f.clickCanvas({100, 100});
+    EXPECT_EQ(area->StoragePoints().size(), 2);
+    f.press(f.toDisplay({100, 100}));
+    f.move(f.toDisplay({120, 110}));
+    f.move(f.toDisplay({140, 120}));
+    f.release(f.toDisplay({140, 120}));
+    settle();
+    EXPECT_EQ(f.model->InputState(), ViewInputState::AddingZoneCorners);
+    EXPECT_EQ(rounded(absoluteCorners(*area)), (QList<QPointF>{{140, 120}, {300, 100}}));
+    // Three corners: the same press closes the polygon.
+    f.clickCanvas({200, 300});
+    ASSERT_EQ(area->StoragePoints().size(), 3);
+    f.clickCanvas({140, 120});
     EXPECT_EQ(f.model->InputState(), ViewInputState::Normal);
-    EXPECT_EQ(zone->GetFirstZoneArea(f.floor().get())->StoragePoints().size(), 3);
+    EXPECT_EQ(rounded(absoluteCorners(*area)), (QList<QPointF>{{140, 120}, {300, 100}, {200, 300}}));
 }
 
 namespace {

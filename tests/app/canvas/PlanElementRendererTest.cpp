@@ -5,6 +5,7 @@
 #include "data/model/VanrikSystem.h"
 #include "data/viewmodel/project/DragFromCanvasArgs.h"
 
+#include <bit>
 #include <gtest/gtest.h>
 
 using namespace vanrik;
@@ -18,7 +19,71 @@ void expectNear(const QVector2D& actual, const QVector2D& expected)
     EXPECT_NEAR(actual.y(), expected.y(), 0.51) << actual.x() << "," << actual.y();
 }
 
+// Counts the rows of element positions that the file gets written, by triggers that live on the connection only.
+struct LocationWrites
+{
+    Database& db;
+    explicit LocationWrites(Database& database) : db(database)
+    {
+        db.ExecuteQuerySync(QStringLiteral("CREATE TEMP TABLE LocationWrites (n INTEGER NOT NULL)"));
+        db.ExecuteQuerySync(QStringLiteral("INSERT INTO temp.LocationWrites VALUES (0)"));
+        for (const char* kind : {"INSERT", "UPDATE", "DELETE"})
+            db.ExecuteQuerySync(QStringLiteral("CREATE TEMP TRIGGER LocationWrites%1 AFTER %1 ON main.PlanElementLocation "
+                                               "BEGIN UPDATE LocationWrites SET n = n + 1; END")
+                                    .arg(QLatin1String(kind)));
+    }
+    int count() { return db.ExecuteCountQuery(QStringLiteral("SELECT n FROM temp.LocationWrites")); }
+};
+
+std::pair<quint32, quint32> bitsOf(const QVector2D& v)
+{
+    return {std::bit_cast<quint32>(v.x()), std::bit_cast<quint32>(v.y())};
+}
+
 } // namespace
+
+TEST(PlanElementRendererGestures, AClickWritesNothingAndADragWritesItsEndOnceAsTheSameFloat)
+{
+    Plan plan;
+    auto s = plan.sensor(QVector2D(303.7f, 201.3f));
+    const auto id = s->PlanElementId();
+    plan.repaint();
+    ProjectModel::settle();
+    LocationWrites writes(*plan.editor.model->db);
+    int positionChanges = 0;
+    ScopedConnection counting = s->PropertyChanged.connect([&](const QString& name) {
+        if (name == QLatin1String(PlanElement::PositionsProperty))
+            ++positionChanges;
+    });
+    const QVector2D placed = s->GetPosition(plan.editor.eg.get());
+
+    // Press and release on one pixel, four times over: selected, not moved, nothing written.
+    for (int i = 0; i < 4; ++i)
+        plan.click(QVector2D(304, 201));
+    ProjectModel::settle();
+    EXPECT_EQ(plan.editor.selection->SelectedElement(), s);
+    EXPECT_EQ(positionChanges, 0);
+    EXPECT_EQ(writes.count(), 0);
+    EXPECT_EQ(bitsOf(s->GetPosition(plan.editor.eg.get())), bitsOf(placed));
+
+    plan.press(QVector2D(304, 201));
+    plan.move(QVector2D(350, 230));
+    plan.move(QVector2D(404, 261));
+    plan.release(QVector2D(404, 261));
+    ProjectModel::settle();
+    EXPECT_EQ(positionChanges, 1);
+    EXPECT_EQ(writes.count(), 1);
+    expectNear(plan.canvasPositionOf(s), QVector2D(403.7f, 261.3f));
+    const QVector2D dropped = s->GetPosition(plan.editor.eg.get());
+
+    counting.disconnect();
+    plan.renderer.reset();
+    plan.editor.open(false);
+    auto reread = plan.editor.model->elements->GetElementById(id);
+    ASSERT_NE(reread, nullptr);
+    EXPECT_EQ(bitsOf(reread->GetPosition(plan.editor.eg.get())), bitsOf(dropped));
+    plan.renderer = std::make_unique<PlanElementRenderer>(plan.services);
+}
 
 TEST(PlanElementRendererGestures, ADragMovesTheElementStopsAtThePaperEdgeAndIsWrittenToTheFile)
 {

@@ -1,9 +1,12 @@
+#include "app/controls/ColorPickerButton.h"
 #include "app/controls/FilterSearchbar.h"
+#include "app/controls/ZoneColorPaletteGrid.h"
 #include "app/controls/WidgetEvidence.h"
 #include "app/properties/ConnectView.h"
 #include "app/properties/ElementPropertiesFlyin.h"
 #include "app/properties/ZonePropertiesFlyin.h"
 #include "data/model/Actor.h"
+#include "data/model/DefaultColorPalette.h"
 #include "data/model/Sensor.h"
 #include "data/model/Zone.h"
 #include "data/service/EditorFixture.h"
@@ -88,6 +91,71 @@ TEST(ConnectingViewsTest, TheFlyInThatMatchesTheSelectionShows)
     EXPECT_EQ(zone->Name(), QStringLiteral("Lager Nord"));
     f.select(nullptr);
     EXPECT_FALSE(f.zone->isVisible());
+}
+
+TEST(ConnectingViewsTest, TheActuatorCaptionFollowsTheQuilletMode)
+{
+    Connecting f;
+    auto sensor = f.editor.place(f.editor.smoke, QVector2D(10, 10));
+    auto actuator = f.editor.place(f.editor.damper, QVector2D(40, 40));
+    f.select(actuator);
+    EXPECT_EQ(f.element->KindLabel()->text(), qtTrId("ElementPropertiesFlyin_Actuator"));
+    f.editor.model->projectInfo->SetInQuilletMode(true);
+    EXPECT_EQ(f.element->KindLabel()->text(), qtTrId("ElementPropertiesFlyin_ActuatorQuillet"));
+    EXPECT_NE(qtTrId("ElementPropertiesFlyin_ActuatorQuillet"), qtTrId("ElementPropertiesFlyin_Actuator"));
+    f.select(sensor);
+    EXPECT_EQ(f.element->KindLabel()->text(), qtTrId("ElementPropertiesFlyin_Sensor"));
+    f.select(actuator);
+    EXPECT_EQ(f.element->KindLabel()->text(), qtTrId("ElementPropertiesFlyin_ActuatorQuillet"));
+    f.editor.model->projectInfo->SetInQuilletMode(false);
+    EXPECT_EQ(f.element->KindLabel()->text(), qtTrId("ElementPropertiesFlyin_Actuator"));
+}
+
+TEST(ConnectingViewsTest, TheZoneColourIsPickedFromTheColoursNewZonesReceive)
+{
+    Connecting f;
+    auto zone = f.editor.square(QVector2D(200, 200));
+    f.select(zone);
+    ColorPickerButton* button = f.zone->ColorButton();
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_NE(button->PaletteGrid(), nullptr);
+    EXPECT_EQ(button->Dialog(), nullptr);
+    const ZoneColorPalette& offered = button->PaletteGrid()->Palette();
+    const QList<VanrikColor> defaults = DefaultColorPalette().Colors();
+    ASSERT_EQ(defaults.size(), 36);
+    ASSERT_EQ(offered.ColorCount() * offered.ShadeCount(), 36);
+    for (int i = 0; i < 36; ++i)
+        EXPECT_EQ(offered.GetColor(i / 6, i % 6), defaults.at(i)) << i;
+
+    // A swatch recolours the zone at once, as see-through as a new zone of that colour; the pop-up closes.
+    const auto received = [&](int i) {
+        VanrikColor c = defaults.at(i);
+        c.A = DefaultColorPalette().GetSemiTransparentColors().at(i).A;
+        return c;
+    };
+    ASSERT_EQ(zone->ZoneColor().A, received(0).A);
+    ZoneColorPaletteGrid* grid = button->PaletteGrid();
+    QTest::mouseClick(grid, Qt::LeftButton, {}, grid->CellRect(4, 2).center());
+    EXPECT_EQ(zone->ZoneColor(), received(4 * 6 + 2));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(button->PalettePopup(), nullptr);
+
+    // The keys pick as well; any other colour stays one button further, in the colour dialog.
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_NE(button->PaletteGrid(), nullptr);
+    QTest::keyClick(button->PaletteGrid(), Qt::Key_Down);
+    QTest::keyClick(button->PaletteGrid(), Qt::Key_Return);
+    EXPECT_EQ(zone->ZoneColor(), received(4 * 6 + 3));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_NE(button->PalettePopup(), nullptr);
+    auto* more = button->PalettePopup()->findChild<QPushButton*>(QStringLiteral("MoreColorsButton"));
+    ASSERT_NE(more, nullptr);
+    QTest::mouseClick(more, Qt::LeftButton);
+    ASSERT_NE(button->Dialog(), nullptr);
+    button->Dialog()->setCurrentColor(QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(zone->ZoneColor(), VanrikColor(0x12, 0x34, 0x56, 0xFF));
+    button->Dialog()->reject();
 }
 
 TEST(ConnectingViewsTest, TypingInTheNumberBoxRenamesTheElementInTheFile)

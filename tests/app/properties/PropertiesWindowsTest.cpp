@@ -3,7 +3,9 @@
 #include "app/comments/CommentsList.h"
 #include "app/properties/PrimaryPictureLabel.h"
 #include "app/checker/ErrorCheckingList.h"
+#include "app/controls/ColorPickerButton.h"
 #include "app/controls/PickerTestHost.h"
+#include "app/controls/ZoneColorPaletteGrid.h"
 #include "app/controls/ScannerButton.h"
 #include "app/properties/ViewerTextBox.h"
 #include "app/controls/WidgetEvidence.h"
@@ -21,6 +23,7 @@
 #include "common/WaitUntil.h"
 #include "data/model/PictureDecoder.h"
 #include "data/model/Actor.h"
+#include "data/model/DefaultColorPalette.h"
 #include "data/model/PlanFlag.h"
 #include "data/model/Sensor.h"
 #include "data/model/Sensortype.h"
@@ -316,6 +319,24 @@ TEST(ZonePropertiesWindowTest, RenameChangesTheTitleAndCommentsOpenTabOne)
         EXPECT_TRUE(box->ReadOnly());
     EXPECT_FALSE(locked->SensorlessBox()->isEnabled());
     EXPECT_EQ(locked->ViewModel()->SelectedTabIndex(), 0);
+}
+
+TEST(ZonePropertiesWindowTest, TheColourButtonOffersTheColoursNewZonesReceive)
+{
+    WindowsHost h;
+    auto zone = runSync(get<CreateZoneService>(*h.scope)->CreateZone(QVector2D(50, 50), h.floor()));
+    auto* w = h.show<ZonePropertiesWindow>(ZonePropertiesPageParameter{zone, std::nullopt, std::nullopt});
+    ASSERT_TRUE(w);
+    QTest::mouseClick(w->ColorButton(), Qt::LeftButton);
+    ZoneColorPaletteGrid* grid = w->ColorButton()->PaletteGrid();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(w->ColorButton()->Dialog(), nullptr);
+    const QList<VanrikColor> defaults = DefaultColorPalette().Colors();
+    EXPECT_EQ(grid->Palette().GetColor(5, 5), defaults.at(35));
+    VanrikColor expected = defaults.at(6);
+    expected.A = zone->ZoneColor().A;
+    QTest::mouseClick(grid, Qt::LeftButton, {}, grid->CellRect(1, 0).center());
+    EXPECT_EQ(zone->ZoneColor(), expected);
 }
 
 TEST(PlanFlagPropertiesWindowTest, TitleNamesTheFlag)
