@@ -429,6 +429,15 @@ TEST_P(TextFitEndToEndTest, TheWarningsOfARealBuildingScrollWithTheSidebarAndThe
             << texts.Location.toStdString() << " / " << tips[2].toStdString();
     }
     EXPECT_GE(cards, 3);
+
+    // The keys move through the rows: the sidebar scrolls the current one into sight.
+    const int last = list->Model()->rowCount() - 1;
+    list->List()->setCurrentIndex(list->Model()->index(last, 0));
+    QCoreApplication::processEvents();
+    const QRect row = list->List()->visualRect(list->Model()->index(last, 0));
+    const QPoint top = list->List()->viewport()->mapTo(sidebar, row.topLeft());
+    const QPoint bottom = list->List()->viewport()->mapTo(sidebar, row.bottomLeft());
+    EXPECT_TRUE(sidebar->rect().contains(top) && sidebar->rect().contains(bottom)) << top.y() << " " << bottom.y();
 }
 
 // The box that reports a finished import, at the size it opens with: its title whole, also in the window's title bar.
