@@ -3767,6 +3767,18 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
         <source>System properties</source>
         <translation>Anlageneigenschaften</translation>
     </message>
+    <message id="Sidebar_ConnectToSystem">
+        <source>Assign elements</source>
+        <translation>Elemente zuordnen</translation>
+    </message>
+    <message id="Sidebar_ConnectToSystemToolTip">
+        <source>Click elements on the plan to add them to this system or take them out; hold Ctrl to pick several.</source>
+        <translation>Klicken Sie Elemente im Plan an, um sie dieser Anlage zuzuordnen oder aus ihr zu entfernen; mit gedrückter Strg-Taste mehrere nacheinander.</translation>
+    </message>
+    <message id="Sidebar_SystemInfo">
+        <source>Numbers of this system</source>
+        <translation>Kennzahlen dieser Anlage</translation>
+    </message>
     <message id="Sidebar_Systems">
         <source>Systems</source>
         <translation>Anlagen</translation>

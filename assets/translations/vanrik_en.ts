@@ -3767,6 +3767,18 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
         <source>System properties</source>
         <translation>System properties</translation>
     </message>
+    <message id="Sidebar_ConnectToSystem">
+        <source>Assign elements</source>
+        <translation>Assign elements</translation>
+    </message>
+    <message id="Sidebar_ConnectToSystemToolTip">
+        <source>Click elements on the plan to add them to this system or take them out; hold Ctrl to pick several.</source>
+        <translation>Click elements on the plan to add them to this system or take them out; hold Ctrl to pick several.</translation>
+    </message>
+    <message id="Sidebar_SystemInfo">
+        <source>Numbers of this system</source>
+        <translation>Numbers of this system</translation>
+    </message>
     <message id="Sidebar_Systems">
         <source>Systems</source>
         <translation>Systems</translation>

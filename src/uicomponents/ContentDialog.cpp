@@ -1,12 +1,24 @@
 #include "uicomponents/ContentDialog.h"
 
+#include <QApplication>
 #include <QCoroSignal>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace vanrik {
+
+namespace {
+
+constexpr int kMinimumWidth = 320;
+// The window's icon and buttons beside its title, with their margins.
+constexpr int kTitleBarButtonsWidth = 170;
+constexpr int kWidestTitleBar = 900;
+
+} // namespace
 
 ContentDialog::ContentDialog(QWidget* parent) : QDialog(parent)
 {
@@ -51,6 +63,12 @@ void ContentDialog::SetTitle(const QString& title)
 {
     setWindowTitle(title);
     m_title->setText(title);
+    // The window's title bar shows the title beside the window's own buttons, often in bold: the dialog opens wide
+    // enough for it to be read whole there (a window manager cuts it in the middle otherwise).
+    QFont bar = QApplication::font("QMdiSubWindowTitleBar");
+    bar.setBold(true);
+    const int needed = QFontMetrics(bar).horizontalAdvance(title) + kTitleBarButtonsWidth;
+    setMinimumWidth(std::clamp(needed, kMinimumWidth, kWidestTitleBar));
 }
 
 void ContentDialog::SetContent(const QString& text)

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <charconv>
 #include <cerrno>
 #include <clocale>
@@ -607,10 +608,13 @@ QString DotNetFormat::formatFixedNoDecimals(double value)
     return QString::fromLatin1(buffer, n);
 }
 
-QString DotNetFormat::formatSingleOneOptionalDecimal(float value)
+QString DotNetFormat::formatSingleOneOptionalDecimal(float value) { return formatSingleOptionalDecimals(value, 1); }
+
+QString DotNetFormat::formatSingleOptionalDecimals(float value, int decimals)
 {
     if (!std::isfinite(value))
         return formatSingle(value);
+    decimals = std::max(0, decimals);
     // Seven significant digits as d.dddddde±XX, then decimal rounding on those digits (no second binary rounding).
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.6e", double(std::fabs(value)));
@@ -620,16 +624,16 @@ QString DotNetFormat::formatSingleOneOptionalDecimal(float value)
             digits.push_back(*p);
     }
     const int exponent = std::atoi(std::strchr(buffer, 'e') + 1);
-    // Value = 0.d1d2...d7 * 10^(exponent + 1); keep the digits up to the first decimal.
+    // Value = 0.d1d2...d7 * 10^(exponent + 1); keep the digits up to the last decimal asked for.
     int pointPos = exponent + 1; // digits before the decimal point
     if (pointPos < 0) {
         digits.insert(0, std::size_t(-pointPos), '0');
         pointPos = 0;
     }
-    while (int(digits.size()) < pointPos + 2)
+    while (int(digits.size()) < pointPos + decimals + 1)
         digits.push_back('0');
-    std::string kept = digits.substr(0, std::size_t(pointPos + 1));
-    if (digits[std::size_t(pointPos + 1)] >= '5') {
+    std::string kept = digits.substr(0, std::size_t(pointPos + decimals));
+    if (digits[std::size_t(pointPos + decimals)] >= '5') {
         int i = int(kept.size()) - 1;
         while (i >= 0 && kept[std::size_t(i)] == '9')
             kept[std::size_t(i--)] = '0';
@@ -641,14 +645,16 @@ QString DotNetFormat::formatSingleOneOptionalDecimal(float value)
         }
     }
     std::string integral = kept.substr(0, std::size_t(pointPos));
-    const char decimal = kept[std::size_t(pointPos)];
+    std::string fraction = kept.substr(std::size_t(pointPos));
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.pop_back();
     const std::size_t firstNonZero = integral.find_first_not_of('0');
     integral = firstNonZero == std::string::npos ? std::string("0") : integral.substr(firstNonZero);
     std::string out = std::signbit(value) ? "-" : "";
     out += integral;
-    if (decimal != '0') {
+    if (!fraction.empty()) {
         out += '.';
-        out += decimal;
+        out += fraction;
     }
     return QString::fromLatin1(out.data(), qsizetype(out.size()));
 }

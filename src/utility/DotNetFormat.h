@@ -92,6 +92,8 @@ public:
     // The custom layout "0.#" of a single: the value first taken to its 7 significant digits, then rounded half
     // away from zero to at most one decimal, a trailing ".0" left out ("87.3", "50", "-0" for -0.01).
     static QString formatSingleOneOptionalDecimal(float value);
+    // The same with up to `decimals` optional decimals ("0.##" for two): "1234.57", "0.5", "3".
+    static QString formatSingleOptionalDecimals(float value, int decimals);
     // The calendar date as "yyyy-MM-dd".
     static QString formatIsoDate(const DateTime& value);
 

@@ -273,4 +273,9 @@ TEST(DotNetFormat, LayoutsF0AndOneOptionalDecimal)
                              {123456.7f, "123456.7"},    {0, "0"}};
     for (const auto& c : custom)
         EXPECT_EQ(DotNetFormat::formatSingleOneOptionalDecimal(c.value), QString::fromLatin1(c.text)) << c.value;
+
+    const Custom two[] = {{1234.567f, "1234.57"}, {0.5f, "0.5"}, {0.995f, "1"}, {-0.004f, "-0"}, {800, "800"},
+                          {12.305f, "12.31"}};
+    for (const auto& c : two)
+        EXPECT_EQ(DotNetFormat::formatSingleOptionalDecimals(c.value, 2), QString::fromLatin1(c.text)) << c.value;
 }

@@ -143,6 +143,13 @@ void ErrorCheckingList::SetShowZenModeToggle(bool value)
     m_zenToggle->setVisible(value);
 }
 
+void ErrorCheckingList::SetGrowsWithRows(bool value)
+{
+    m_growsWithRows = value;
+    m_list->setVerticalScrollBarPolicy(value ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    refreshState();
+}
+
 std::optional<SingleWarning> ErrorCheckingList::WarningAt(int row) const
 {
     auto finding = findingInRow(*m_model, row);
@@ -279,9 +286,10 @@ void ErrorCheckingList::refreshState()
     m_compactText->setText(count == 0 ? m_vm->EmptyText() : qtTrId("ErrorCheckingList_ZenSummary"));
     m_empty->setVisible(count == 0);
     m_list->setVisible(count > 0);
-    // Up to a few rows at once; longer lists scroll.
+    // Up to a few rows at once; longer lists scroll, unless the page around them does.
     const int rowHeight = SingleWarningDelegate::RowHeight(m_list->font());
-    m_list->setFixedHeight(std::max(1, std::min(count, kVisibleRows)) * rowHeight + 2);
+    const int rows = std::max(1, m_growsWithRows ? std::min(count, (QWIDGETSIZE_MAX - 2) / rowHeight) : std::min(count, kVisibleRows));
+    m_list->setFixedHeight(rows * rowHeight + 2);
 }
 
 } // namespace vanrik

@@ -39,6 +39,10 @@ public:
     void SetElement(std::shared_ptr<ISelectable> element);
     bool ShowZenModeToggle() const noexcept { return m_showZenModeToggle; }
     void SetShowZenModeToggle(bool value);
+    // In a page that scrolls as a whole (the sidebar) the list takes the height of all its rows and has no scroll
+    // bar of its own, so that the page shows one; otherwise it shows a few rows and scrolls them itself.
+    bool GrowsWithRows() const noexcept { return m_growsWithRows; }
+    void SetGrowsWithRows(bool value);
 
     // --- parts, for tests ---
     QListView* List() const { return m_list; }
@@ -70,6 +74,7 @@ private:
 
     std::shared_ptr<ErrorCheckingListVM> m_vm;
     bool m_showZenModeToggle = false;
+    bool m_growsWithRows = false;
     QCheckBox* m_zenToggle = nullptr;
     QWidget* m_listArea = nullptr;
     QWidget* m_compact = nullptr;

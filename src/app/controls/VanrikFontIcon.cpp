@@ -21,7 +21,7 @@ const std::array<const char*, VanrikFontIcon::GlyphCount> kNames = {
     "grid_on", "help", "visibility_off", "visibility", "file_download", "info", "local_library", "light_mode",
     "brightness_medium", "list", "lock", "expand_more", "chevron_left", "chevron_right", "expand_less", "cloud_off",
     "open_in_new", "folder_open", "content_paste", "picture_as_pdf", "image", "tune", "refresh", "build", "restore",
-    "qr_code_scanner", "search", "update", "select_all", "auto_awesome", "settings", "share", "support_agent",
+    "qr_code_scanner", "search", "update", "select_all", "auto_awesome", "settings", "share", "subdirectory_arrow_right", "support_agent",
     "swap_horiz", "star_border", "lock_open", "arrow_upward", "warning", "new_releases", "category", "zoom_in",
     "zoom_out",
 };

@@ -16,7 +16,7 @@ public:
         Favorite, Floor, Grid, Help, Hide, HideShow, Import, Info, Library, LightMode, LightOrDarkMode, List, Lock,
         NavigationDown, NavigationLeft, NavigationRight, NavigationUp, NetworkOffline, OpenExternal, OpenFile, Paste,
         PDF, Picture, Properties, Refresh, Repair, Restore, Scanner, Search, SearchUpdates, Select,
-        SemanticSearchResult, Settings, Share, Support, Switch, UnFavorite, Unlock, UpArrow, Warning, WhatsNew, Zones,
+        SemanticSearchResult, Settings, Share, SubSystem, Support, Switch, UnFavorite, Unlock, UpArrow, Warning, WhatsNew, Zones,
         ZoomIn, ZoomOut, GlyphCount
     };
 

@@ -790,9 +790,11 @@ QWidget* Gallery::buildCategoryDetails(const std::shared_ptr<ActorCategoryVM>& e
     auto* nameBox = new QLineEdit(textOrEmpty(category->Name()), pane);
     nameBox->setObjectName(QStringLiteral("NameBox"));
     nameBox->setEnabled(!readOnly);
-    // Taken when editing ends, so a name is never stored half typed or blank.
-    connect(nameBox, &QLineEdit::editingFinished, this, [this, category, nameBox] {
-        if (!RenameCategory(category, nameBox->text()))
+    // Renamed as the text changes. A blank name or one another category has is not stored; when editing ends the
+    // box shows the stored name again.
+    connect(nameBox, &QLineEdit::textEdited, this, [this, category](const QString& text) { RenameCategory(category, text); });
+    connect(nameBox, &QLineEdit::editingFinished, this, [category, nameBox] {
+        if (nameBox->text() != textOrEmpty(category->Name()))
             nameBox->setText(textOrEmpty(category->Name()));
     });
     layout->addWidget(nameBox);

@@ -7,6 +7,8 @@
 #include "app/controls/FilterSearchbar.h"
 #include "app/controls/FlowLayout.h"
 #include "app/controls/SystemsNumber.h"
+#include "app/converters/SidebarReadouts.h"
+#include "app/export/InfoFlyout.h"
 #include "app/project/TooltipPointerCaptureHelper.h"
 #include "app/controls/VanrikDragger.h"
 #include "app/controls/VanrikFontIcon.h"
@@ -37,6 +39,7 @@
 #include "data/viewmodel/project/SideBarItemDragDimensions.h"
 #include "data/viewmodel/project/VisualModel.h"
 #include "platform/IStateSaverFactory.h"
+#include "utility/DotNetFormat.h"
 #include "utility/Errors.h"
 #include "utility/FireAndForget.h"
 #include "utility/ILogger.h"
@@ -45,7 +48,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFormLayout>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -316,6 +322,17 @@ void Sidebar::buildSections(QVBoxLayout* accordion)
             }
             m_errorList = new ErrorCheckingList(m_errorListVM);
             m_errorList->SetShowZenModeToggle(true);
+            m_errorList->SetGrowsWithRows(true);
+            // The sidebar scrolls the list: the row the keys move to comes into sight.
+            connect(m_errorList->List()->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                    [this](const QModelIndex& current) {
+                        QListView* list = m_errorList->List();
+                        const QRect row = list->visualRect(current);
+                        if (!current.isValid() || !row.isValid())
+                            return;
+                        const QPoint centre = list->viewport()->mapTo(m_accordionHost, row.center());
+                        m_scroll->ensureVisible(centre.x(), centre.y(), 0, row.height() / 2 + 2);
+                    });
             content = m_errorList;
             // The number of findings beside the section's title.
             m_warningNumber = new WarningNumber(parts.frame);
@@ -578,6 +595,10 @@ QWidget* Sidebar::makeSystemRow(const std::shared_ptr<VanrikSystemVM>& row)
     outer->setSpacing(2);
 
     auto* line = new QHBoxLayout;
+    auto* subGlyph = new QLabel(frame);
+    subGlyph->setObjectName(QStringLiteral("SubSystemGlyph"));
+    subGlyph->setPixmap(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::SubSystem, 16).pixmap(16, 16));
+    subGlyph->setToolTip(qtTrId("Sidebar_IsSubSystem"));
     auto* name = new QLabel(system->NameWithoutFirstSuperSystem(), frame);
     name->setObjectName(QStringLiteral("SystemName"));
     name->setWordWrap(true);
@@ -591,6 +612,7 @@ QWidget* Sidebar::makeSystemRow(const std::shared_ptr<VanrikSystemVM>& row)
     settings->setObjectName(QStringLiteral("SystemSettingsButton"));
     settings->setEnabled(AuxWindowInstanceManager::CanOpen(WindowKind::SystemProperties));
     auto* remove = glyphButton(VanrikFontIcon::Delete, qtTrId("Sidebar_DeleteSystemMenuItem"), frame);
+    line->addWidget(subGlyph, 0, Qt::AlignTop);
     line->addWidget(name, 1);
     line->addWidget(connected);
     line->addWidget(count);
@@ -600,6 +622,40 @@ QWidget* Sidebar::makeSystemRow(const std::shared_ptr<VanrikSystemVM>& row)
     outer->addLayout(line);
     // The category on a line of its own: beside the name it made the row wider than the sidebar.
     outer->addWidget(category);
+
+    // What only the selected row offers: elements picked on the plan join the system, and its counts.
+    auto* selectedPanel = new QWidget(frame);
+    selectedPanel->setObjectName(QStringLiteral("SelectedSystemPanel"));
+    auto* selectedLine = new QHBoxLayout(selectedPanel);
+    selectedLine->setContentsMargins(0, 0, 0, 0);
+    auto* connectToggle = new QToolButton(selectedPanel);
+    connectToggle->setObjectName(QStringLiteral("ConnectToSystemToggle"));
+    connectToggle->setCheckable(true);
+    connectToggle->setIcon(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::Connect));
+    connectToggle->setText(qtTrId("Sidebar_ConnectToSystem"));
+    connectToggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    connectToggle->setToolTip(qtTrId("Sidebar_ConnectToSystemToolTip"));
+    connectToggle->setAccessibleName(qtTrId("Sidebar_ConnectToSystem"));
+    auto* info = new InfoFlyout(selectedPanel);
+    info->setObjectName(QStringLiteral("SystemInfo"));
+    info->Button()->setToolTip(qtTrId("Sidebar_SystemInfo"));
+    info->Button()->setAccessibleName(qtTrId("Sidebar_SystemInfo"));
+    auto* counts = new QWidget;
+    auto* countsLayout = new QVBoxLayout(counts);
+    countsLayout->setContentsMargins(0, 0, 0, 0);
+    auto* actuators = new QLabel(counts);
+    actuators->setObjectName(QStringLiteral("NumberOfActuators"));
+    auto* sensors = new QLabel(counts);
+    sensors->setObjectName(QStringLiteral("NumberOfSensors"));
+    auto* patterns = new QLabel(counts);
+    patterns->setObjectName(QStringLiteral("NumberOfTriggerPatterns"));
+    for (QLabel* label : {actuators, sensors, patterns})
+        countsLayout->addWidget(label);
+    info->SetFlyoutContent(QVariant::fromValue<QWidget*>(counts));
+    selectedLine->addWidget(connectToggle);
+    selectedLine->addStretch(1);
+    selectedLine->addWidget(info);
+    outer->addWidget(selectedPanel);
 
     auto* editor = new QWidget(frame);
     auto* editLayout = new QVBoxLayout(editor);
@@ -622,7 +678,14 @@ QWidget* Sidebar::makeSystemRow(const std::shared_ptr<VanrikSystemVM>& row)
         const bool editing = r->InEditingMode();
         editor->setVisible(editing);
         name->setVisible(!editing);
+        subGlyph->setVisible(!editing && r->IsSubSystemChecked());
         category->setVisible(!editing && !r->IsSubSystemChecked());
+        selectedPanel->setVisible(!editing && r->IsSelected());
+        connectToggle->setVisible(r->IsEditableSelected() && !(m_projectInfo && m_projectInfo->FileIsReadOnly()));
+        {
+            const QSignalBlocker block(connectToggle);
+            connectToggle->setChecked(r->ConnectingElements());
+        }
         connected->setVisible(r->ShowConnectedElementsNumber());
         connected->SetNumberOfConnections(r->ConnectedElementsWithSelection());
         connected->SetAllConnected(r->AllConnected());
@@ -640,6 +703,11 @@ QWidget* Sidebar::makeSystemRow(const std::shared_ptr<VanrikSystemVM>& row)
         const bool writable = m_projectInfo && !m_projectInfo->InViewerMode() && !m_projectInfo->FileIsReadOnly();
         edit->setEnabled(writable);
         remove->setEnabled(writable);
+    };
+    auto fillCounts = [r, actuators, sensors, patterns] {
+        actuators->setText(r->NumberOfActuators());
+        sensors->setText(r->NumberOfSensors());
+        patterns->setText(r->NumberOfTriggerPatterns());
     };
     auto fillChoices = [=] {
         const QSignalBlocker a(parents);
@@ -662,11 +730,32 @@ QWidget* Sidebar::makeSystemRow(const std::shared_ptr<VanrikSystemVM>& row)
     };
     fillChoices();
     refresh();
-    m_rowConnections.emplace_back(row->PropertyChanged.connect([=](const QString&) { refresh(); }));
+    m_rowConnections.emplace_back(row->PropertyChanged.connect([=](const QString& property) {
+        refresh();
+        // The counts cost a walk over the elements: taken only while they are on show.
+        if (info->Flyout()->isVisible()
+            && (property == QLatin1String(VanrikSystemVM::NumberOfActuatorsProperty)
+                || property == QLatin1String(VanrikSystemVM::NumberOfSensorsProperty)
+                || property == QLatin1String(VanrikSystemVM::NumberOfTriggerPatternsProperty)))
+            fillCounts();
+    }));
     m_rowConnections.emplace_back(system->PropertyChanged.connect([=](const QString&) { refresh(); }));
     m_rowConnections.emplace_back(row->EditingStateResetByBackend.connect([=] { fillChoices(); }));
     m_rowConnections.emplace_back(system->Elements().CollectionChanged.connect([=](const auto&) { refresh(); }));
 
+    connect(connectToggle, &QToolButton::toggled, frame, [r, connectToggle](bool on) {
+        r->setConnectingElements(on);
+        // The plan may refuse the mode: the toggle shows what came of it.
+        const QSignalBlocker block(connectToggle);
+        connectToggle->setChecked(r->ConnectingElements());
+    });
+    // The flyout opens on the same click; it shows the counts taken now.
+    connect(info->Button(), &QToolButton::clicked, frame, [this, r, info, fillCounts] {
+        m_infoFlyout = info->Flyout();
+        r->TriggerRecountOfInfo();
+        fillCounts();
+        info->Flyout()->adjustSize();
+    });
     connect(nameBox, &QLineEdit::textEdited, frame, [r](const QString& text) { r->TheSystem()->setEditedName(text); });
     connect(subSystem, &QCheckBox::toggled, frame, [r](bool on) { r->setIsSubSystemChecked(on); });
     connect(parents, &QComboBox::activated, frame, [r, parents](int index) {
@@ -704,6 +793,8 @@ QWidget* Sidebar::makeSystemRow(const std::shared_ptr<VanrikSystemVM>& row)
     m_rows[frame] = row;
     return frame;
 }
+
+QFrame* Sidebar::OpenInfoFlyout() const { return m_infoFlyout && m_infoFlyout->isVisible() ? m_infoFlyout.data() : nullptr; }
 
 void Sidebar::rebuildSystems()
 {
@@ -804,6 +895,25 @@ QWidget* Sidebar::buildDebugSection()
     });
     layout->addWidget(tracker);
     layout->addWidget(m_viewerToggle);
+    // The editor state as it stands, by its properties' names (a developer's view: not translated).
+    auto* readouts = new QFormLayout;
+    readouts->setContentsMargins(0, 0, 0, 0);
+    for (const char* property : {VisualModel::ShowBackstageProperty, VisualModel::LastDisplayChangedReasonProperty,
+                                 VisualModel::PaperCanvasSizeProperty, VisualModel::DisplayOffsetProperty,
+                                 VisualModel::ScaleFactorProperty, VisualModel::RepaintCounterProperty,
+                                 VisualModel::LoadTimeProperty}) {
+        auto* value = new QLabel(section);
+        value->setObjectName(QString::fromLatin1(property));
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        readouts->addRow(QString::fromLatin1(property), value);
+        m_readouts[QString::fromLatin1(property)] = value;
+    }
+    layout->addLayout(readouts);
+    for (const auto& [property, label] : m_readouts)
+        refreshReadouts(property);
+    // The section shows only when the setting was on at the start: otherwise the plan's every move costs nothing here.
+    if (m_vm->ShowDebugMenu())
+        m_connections.emplace_back(m_model->PropertyChanged.connect([this](const QString& name) { refreshReadouts(name); }));
     auto* buttons = new QWidget(section);
     auto* flow = new FlowLayout(buttons, 4);
     auto add = [buttons, flow](const QString& text, std::function<void()> action) {
@@ -830,6 +940,35 @@ QWidget* Sidebar::buildDebugSection()
     add(QStringLiteral("-0.05"), [this] { m_model->SetScaleFactor(m_model->ScaleFactor() - 0.05f); });
     layout->addWidget(buttons);
     return section;
+}
+
+QLabel* Sidebar::DebugReadout(const QString& property) const
+{
+    const auto it = m_readouts.find(property);
+    return it == m_readouts.end() ? nullptr : it->second;
+}
+
+void Sidebar::refreshReadouts(const QString& property)
+{
+    const auto it = m_readouts.find(property);
+    if (it == m_readouts.end())
+        return;
+    QString text;
+    if (property == QLatin1String(VisualModel::ShowBackstageProperty))
+        text = SidebarReadouts::TruthValue(m_model->ShowBackstage());
+    else if (property == QLatin1String(VisualModel::LastDisplayChangedReasonProperty))
+        text = SidebarReadouts::ReasonName(m_model->LastDisplayChangedReason());
+    else if (property == QLatin1String(VisualModel::PaperCanvasSizeProperty))
+        text = SidebarReadouts::PresentVector2(m_model->PaperCanvasSize());
+    else if (property == QLatin1String(VisualModel::DisplayOffsetProperty))
+        text = SidebarReadouts::PresentVector2(m_model->DisplayOffset());
+    else if (property == QLatin1String(VisualModel::ScaleFactorProperty))
+        text = SidebarReadouts::ShortestNumber(m_model->ScaleFactor());
+    else if (property == QLatin1String(VisualModel::RepaintCounterProperty))
+        text = QString::number(m_model->RepaintCounter());
+    else if (property == QLatin1String(VisualModel::LoadTimeProperty))
+        text = DotNetFormat::formatTimeSpan(m_model->LoadTime().value_or(TickDuration::zero()).count());
+    it->second->setText(text);
 }
 
 QWidget* Sidebar::buildBottomBar()
@@ -1166,7 +1305,7 @@ bool Sidebar::eventFilter(QObject* watched, QEvent* event)
     const bool isType = m_itemTypes.count(widget) > 0;
     const bool isFlag = widget == m_flagButton;
     if (watched == m_formName && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return) {
+        && (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return || static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter)) {
         QPointer<Sidebar> self(this);
         fireAndForget([](QPointer<Sidebar> self) -> QCoro::Task<void> {
             auto vm = self->m_vm;

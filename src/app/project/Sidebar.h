@@ -15,6 +15,7 @@
 class QBoxLayout;
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -82,6 +83,10 @@ public:
     bool IsDragging() const noexcept { return m_dragging; }
     QWidget* DragPreview() const;
     QCheckBox* ViewerModeToggle() const { return m_viewerToggle; }
+    // The debug section's readout of a property of the editor state (its name, e.g. "ScaleFactor"), or none.
+    QLabel* DebugReadout(const QString& property) const;
+    // The information flyout of a system row while it is open.
+    QFrame* OpenInfoFlyout() const;
     // The Review section's list of findings and the number on its header (none without a checker).
     ErrorCheckingList* ErrorList() const { return m_errorList; }
     vanrik::WarningNumber* WarningBadge() const { return m_warningNumber; }
@@ -130,6 +135,7 @@ private:
     bool typeContextMenu(QWidget* item, const QPoint& globalPos);
     bool systemContextMenu(const std::shared_ptr<VanrikSystemVM>& row, const QPoint& globalPos);
     void openFloorEditing();
+    void refreshReadouts(const QString& property);
 
     std::shared_ptr<SidebarVM> m_vm;
     std::shared_ptr<VisualModel> m_model;
@@ -174,6 +180,8 @@ private:
 
     QWidget* m_debugSection = nullptr;
     QCheckBox* m_viewerToggle = nullptr;
+    std::map<QString, QLabel*> m_readouts;
+    QPointer<QFrame> m_infoFlyout;
     QWidget* m_flagButton = nullptr;
     QWidget* m_floorButton = nullptr;
     QWidget* m_columnB = nullptr;

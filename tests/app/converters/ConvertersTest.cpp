@@ -22,6 +22,7 @@
 #include "app/converters/VanrikColorToSolidColorBrush.h"
 #include "app/converters/VanrikColorToStripedBrush.h"
 #include "app/converters/VanrikImageToSourceConverter.h"
+#include "app/converters/SidebarReadouts.h"
 #include "app/converters/Vector2PointConverter.h"
 #include "app/converters/VectorThicknessConverter.h"
 #include "app/converters/VisibleOnCollectionEmpty.h"
@@ -347,4 +348,26 @@ TEST(Converters, ZoneNamesJoinedInOrder)
     EXPECT_EQ(names.Convert(QVariant::fromValue(QList<std::shared_ptr<Zone>>())).toString(), u"");
     EXPECT_EQ(names.Convert(QVariant()).toString(), u"");
     EXPECT_EQ(messageOf<ArgumentError>([&] { names.Convert(1); }), "Unknown value passed");
+}
+
+TEST(Converters, SidebarReadoutsInTheCulture)
+{
+    const QLocale english(QLocale::English);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const struct
+    {
+        QVector2D value;
+        const QLocale& locale;
+        const char* text;
+    } vectors[] = {
+        {{1234.567f, 0.5f}, english, "<1234.57x0.5>"},
+        {{1234.567f, 0.5f}, german, "<1234,57x0,5>"},
+        {{-250, 800}, english, "<-250x800>"},
+    };
+    for (const auto& c : vectors)
+        EXPECT_EQ(SidebarReadouts::PresentVector2(c.value, c.locale), QString::fromLatin1(c.text)) << c.text;
+    EXPECT_EQ(SidebarReadouts::ShortestNumber(2.23f, german), QStringLiteral("2,23"));
+    EXPECT_EQ(SidebarReadouts::ShortestNumber(1.5f, english), QStringLiteral("1.5"));
+    EXPECT_EQ(SidebarReadouts::ReasonName(DISPLAY_CHANGE_REASON::CHANGE_FOCUS), QStringLiteral("CHANGE_FOCUS"));
+    EXPECT_EQ(SidebarReadouts::TruthValue(false), QStringLiteral("False"));
 }

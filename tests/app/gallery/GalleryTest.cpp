@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -200,18 +201,24 @@ TEST(GalleryTest, ANewCategoryNeedsANameOfItsOwn)
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->ActorCategory()->Name(), QStringLiteral("Entrauchung"));
 
-    // Renaming follows the same rule, when editing ends.
-    auto* nameBox = page->CategoryView()->DetailsContent()->findChild<QLineEdit*>(QStringLiteral("NameBox"));
+    // Renaming follows the text as it is typed, by the same rule; once editing ends the box shows the stored name.
+    QPointer<QLineEdit> nameBox = page->CategoryView()->DetailsContent()->findChild<QLineEdit*>(QStringLiteral("NameBox"));
     ASSERT_TRUE(nameBox);
-    for (const QString& refused : {QStringLiteral("  "), QStringLiteral("Lüftung")}) {
-        nameBox->setText(refused);
-        Q_EMIT nameBox->editingFinished();
-        EXPECT_EQ(entry->ActorCategory()->Name(), QStringLiteral("Entrauchung"));
-        EXPECT_EQ(nameBox->text(), QStringLiteral("Entrauchung"));
-    }
-    nameBox->setText(QStringLiteral(" RWA "));
-    Q_EMIT nameBox->editingFinished();
+    nameBox->selectAll();
+    QTest::keyClicks(nameBox, QStringLiteral("RW"));
+    EXPECT_EQ(entry->ActorCategory()->Name(), QStringLiteral("RW"));
+    QTest::keyClicks(nameBox, QStringLiteral("A "));
     EXPECT_EQ(entry->ActorCategory()->Name(), QStringLiteral("RWA"));
+    ASSERT_TRUE(nameBox);
+    nameBox->selectAll();
+    QTest::keyClick(nameBox, Qt::Key_Backspace);
+    QTest::keyClick(nameBox, Qt::Key_Space);
+    EXPECT_EQ(entry->ActorCategory()->Name(), QStringLiteral("RWA"));
+    nameBox->setText(QStringLiteral("Lüftung"));
+    Q_EMIT nameBox->textEdited(nameBox->text());
+    EXPECT_EQ(entry->ActorCategory()->Name(), QStringLiteral("RWA"));
+    Q_EMIT nameBox->editingFinished();
+    EXPECT_EQ(nameBox->text(), QStringLiteral("RWA"));
 }
 
 TEST(GalleryTest, TheElementMenuIsOfferedOutsideQuilletProjectsOnly)

@@ -2,6 +2,7 @@
 
 #include "app/controls/FilterSearchbar.h"
 #include "app/controls/VanrikDragger.h"
+#include "app/converters/SidebarReadouts.h"
 #include "app/project/Sidebar.h"
 #include "app/windows/AuxWindowInstanceManager.h"
 #include "app/windows/WindowTestSupport.h"
@@ -18,6 +19,9 @@
 
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -277,4 +281,145 @@ TEST(SidebarTest, ButtonsLeadingToAnUnregisteredPageAreDisabled)
                 EXPECT_EQ(b->isEnabled(), registered) << c.button;
         }
     }
+}
+
+TEST(SidebarTest, EitherEnterKeyInTheNewSystemNameBoxCreatesTheSystem)
+{
+    SidebarFixture s;
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* name;
+    } cases[] = {{Qt::Key_Return, {}, "Sprinkler"}, {Qt::Key_Enter, Qt::KeypadModifier, "Entrauchung"}};
+    auto tags = s.f.svc<ITagRepository>();
+    s.f.model->SetTabState(TabState::Systems);
+    settle();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTest::mouseClick(s.sidebar->CreateSystemButton(), Qt::LeftButton);
+        QLineEdit* box = s.sidebar->NewSystemNameBox();
+        ASSERT_TRUE(box->isVisibleTo(s.sidebar.get()));
+        QTest::keyClicks(box, QString::fromUtf8(c.name));
+        QTest::keyClick(box, c.key, c.modifiers);
+        EXPECT_TRUE(waitUntil([&] { return tags->GetTag(QString::fromUtf8(c.name)) != nullptr; }));
+        settle();
+        EXPECT_FALSE(box->isVisibleTo(s.sidebar.get()));
+    }
+}
+
+// The whole road of assigning elements on the plan: the selected row's toggle starts the mode, two clicks on the
+// plan (Ctrl keeps the mode) put the elements into the system, the toggle ends it; the file keeps it.
+TEST(SidebarTest, TheConnectToggleOfASelectedSystemAssignsTheElementsClickedOnThePlan)
+{
+    SidebarFixture s;
+    auto system = runSync(s.f.svc<ITagRepository>()->CreateSystem(QStringLiteral("BMA"), nullptr));
+    const auto first = s.f.placeSensor({150, 150});
+    const auto second = s.f.placeSensor({400, 300});
+    s.f.model->SetTabState(TabState::Systems);
+    settle();
+    const auto toggle = [&] {
+        QWidget* row = s.sidebar->SystemRow(system);
+        return row ? row->findChild<QToolButton*>(QStringLiteral("ConnectToSystemToggle")) : nullptr;
+    };
+    ASSERT_TRUE(toggle());
+    EXPECT_FALSE(toggle()->isVisibleTo(s.sidebar.get()));
+    QTest::mouseClick(s.sidebar->SystemRow(system), Qt::LeftButton, {}, QPoint(4, 4));
+    settle();
+    ASSERT_TRUE(toggle()->isVisibleTo(s.sidebar.get()));
+    EXPECT_FALSE(toggle()->accessibleName().isEmpty());
+    QTest::mouseClick(toggle(), Qt::LeftButton);
+    EXPECT_EQ(s.f.model->InputState(), ViewInputState::ConnectingToSystem);
+    EXPECT_TRUE(toggle()->isChecked());
+
+    s.f.clickCanvas({150, 150}, Qt::ControlModifier);
+    s.f.clickCanvas({400, 300}, Qt::ControlModifier);
+    settle();
+    ASSERT_TRUE(toggle());
+    EXPECT_TRUE(toggle()->isChecked());
+    QTest::mouseClick(toggle(), Qt::LeftButton);
+    EXPECT_EQ(s.f.model->InputState(), ViewInputState::Normal);
+    EXPECT_FALSE(toggle()->isChecked());
+    EXPECT_EQ(first->MainSystem(), system);
+    EXPECT_EQ(second->MainSystem(), system);
+    EXPECT_TRUE(system->Elements().Contains(first.get()));
+    EXPECT_TRUE(system->Elements().Contains(second.get()));
+
+    const qint64 ids[] = {*first->PlanElementId(), *second->PlanElementId()};
+    s.sidebar.reset();
+    settle();
+    s.f.reopen();
+    int inSystem = 0;
+    for (const qint64 id : ids) {
+        const auto element = s.f.svc<IElementRepository>()->GetElementById(id);
+        if (element && element->MainSystem() && element->MainSystem()->Name() == QStringLiteral("BMA"))
+            ++inSystem;
+    }
+    EXPECT_EQ(inSystem, 2);
+}
+
+// The selected row's information button opens a flyout with the system's counts; its close button closes it.
+TEST(SidebarTest, TheInformationFlyoutCountsTheSystemsElementsAndASubSystemShowsItsGlyph)
+{
+    SidebarFixture s;
+    auto tags = s.f.svc<ITagRepository>();
+    auto system = runSync(tags->CreateSystem(QStringLiteral("BMA"), nullptr));
+    auto sub = runSync(tags->CreateSystem(QStringLiteral("BMA") + VanrikSystem::kSeparator + QStringLiteral("Nord"), nullptr));
+    s.f.placeSensor({150, 150})->setMainSystem(system);
+    s.f.model->SetTabState(TabState::Systems);
+    settle();
+    QWidget* row = s.sidebar->SystemRow(system);
+    ASSERT_TRUE(row && s.sidebar->SystemRow(sub));
+    EXPECT_FALSE(row->findChild<QLabel*>(QStringLiteral("SubSystemGlyph"))->isVisibleTo(row));
+    QWidget* subRow = s.sidebar->SystemRow(sub);
+    EXPECT_TRUE(subRow->findChild<QLabel*>(QStringLiteral("SubSystemGlyph"))->isVisibleTo(subRow));
+
+    QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(4, 4));
+    settle();
+    row = s.sidebar->SystemRow(system);
+    auto* info = row->findChild<QToolButton*>(QStringLiteral("InfoButton"));
+    ASSERT_TRUE(info && info->isVisibleTo(s.sidebar.get()));
+    EXPECT_FALSE(info->accessibleName().isEmpty());
+    QTest::mouseClick(info, Qt::LeftButton);
+    QFrame* flyout = s.sidebar->OpenInfoFlyout();
+    ASSERT_TRUE(flyout);
+    const auto text = [&](const char* name) { return flyout->findChild<QLabel*>(QString::fromLatin1(name))->text(); };
+    EXPECT_TRUE(text("NumberOfSensors").endsWith(QStringLiteral("1"))) << text("NumberOfSensors").toStdString();
+    EXPECT_TRUE(text("NumberOfActuators").endsWith(QStringLiteral("0"))) << text("NumberOfActuators").toStdString();
+    EXPECT_FALSE(text("NumberOfTriggerPatterns").isEmpty());
+    QTest::mouseClick(flyout->findChild<QPushButton*>(QStringLiteral("InfoFlyoutCloseButton")), Qt::LeftButton);
+    EXPECT_FALSE(s.sidebar->OpenInfoFlyout());
+}
+
+TEST(SidebarTest, TheDebugSectionReadsTheEditorState)
+{
+    SidebarFixture s;
+    s.f.svc<IAppSettings>()->Set(QStringLiteral("ShowDebugMenu"), true);
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English));
+    Sidebar debug(s.f.scope.get(), s.f.model);
+    s.f.model->SetScaleFactor(2.23f);
+    s.f.model->SetLastDisplayChangedReason(DISPLAY_CHANGE_REASON::MOUSE_ZOOM);
+    s.f.model->SetShowBackstage(true);
+    s.f.model->SetRepaintCounter(17);
+    s.f.model->SetLoadTime(TickDuration(12345678));
+    const struct
+    {
+        const char* property;
+        QString text;
+    } cases[] = {
+        {VisualModel::ScaleFactorProperty, QStringLiteral("2.23")},
+        {VisualModel::LastDisplayChangedReasonProperty, QStringLiteral("MOUSE_ZOOM")},
+        {VisualModel::ShowBackstageProperty, QStringLiteral("True")},
+        {VisualModel::RepaintCounterProperty, QStringLiteral("17")},
+        {VisualModel::LoadTimeProperty, QStringLiteral("00:00:01.2345678")},
+        {VisualModel::DisplayOffsetProperty, SidebarReadouts::PresentVector2(s.f.model->DisplayOffset())},
+        {VisualModel::PaperCanvasSizeProperty, SidebarReadouts::PresentVector2(s.f.model->PaperCanvasSize())},
+    };
+    for (const auto& c : cases) {
+        QLabel* label = debug.DebugReadout(QString::fromLatin1(c.property));
+        ASSERT_TRUE(label) << c.property;
+        EXPECT_EQ(label->text(), c.text) << c.property;
+    }
+    QLocale::setDefault(before);
 }

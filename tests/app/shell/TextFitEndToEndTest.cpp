@@ -17,6 +17,12 @@
 #include "app/project/Visual.h"
 #include "app/properties/ZonePropertiesWindow.h"
 #include "app/checker/ErrorCheckingList.h"
+#include "app/checker/SingleWarningDelegate.h"
+#include "app/controls/CollectionListModel.h"
+#include "data/checker/IProjectError.h"
+#include "data/model/DetectorType.h"
+#include "uicomponents/ContentDialog.h"
+#include "uicomponents/DudazaMessageBoxService.h"
 #include "data/checker/ProjectChecker.h"
 #include "data/viewmodel/checker/ErrorCheckingListVM.h"
 #include "app/windows/AuxWindow.h"
@@ -54,6 +60,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -353,6 +360,107 @@ TEST_P(TextFitEndToEndTest, LongNamesFitTheNamedWindowsAtTheirDefaultSizesAndAt8
     QTest::qWait(50);
     ASSERT_FALSE(start->EntryWidget(0)->ReopenOffer()->isHidden());
     expectTextsFitAtBothWidths(*f.window(), QStringLiteral("text-fit-names-start-page-") + suffix());
+}
+
+// A real building's findings in the sidebar at its default width: the sidebar is the one thing that scrolls, and
+// every card shows its texts whole, or cut with "…" where the tool tip over them holds the whole text.
+TEST_P(TextFitEndToEndTest, TheWarningsOfARealBuildingScrollWithTheSidebarAndTheirTextsCanBeReadWhole)
+{
+    InterfaceLanguage language(GetParam());
+    ShellFixture f;
+    const QString path = f.xdg.file(QStringLiteral("Hauptgebäude.vanrik"));
+    ASSERT_NO_FATAL_FAILURE(onProjectFile(path, true, [&](ServiceScope& scope) {
+        fillWithLongNames(scope);
+        auto ground = get<IFloorRepository>(scope)->AllFloors().first();
+        auto types = get<IElementTypeRepository>(scope);
+        auto create = get<ICreateElementService>(scope);
+        auto zones = get<CreateZoneService>(scope);
+        for (int i = 0; i < 12; ++i) {
+            auto zone = runSync(zones->CreateZone(QVector2D(100 + 60 * i, 600), ground));
+            zone->SetName(QStringLiteral("M%1 Brandabschnitt Nordflügel Erdgeschoss").arg(100 + i));
+            auto sensor = std::dynamic_pointer_cast<Sensor>(
+                runSync(create->AddElement(QVector2D(100 + 60 * i, 700), types->Sensortypes().toVector().front(), ground)));
+            sensor->setNumber(QStringLiteral("RM-EG-Nordflügel-%1").arg(i + 1));
+            sensor->setDetectorType(sensor->DetectorType() == DetectorType::AM ? DetectorType::NAM : DetectorType::AM);
+        }
+    }));
+    Visual* page = startAndOpen(f, path, OpenSteps().withoutGuide());
+    ASSERT_TRUE(page && page->IsProjectOpen());
+    auto* sidebar = qobject_cast<Sidebar*>(page->Sidebar());
+    ASSERT_TRUE(sidebar && sidebar->ErrorList());
+    page->Model()->SetTabState(TabState::Review);
+    ErrorCheckingList* list = sidebar->ErrorList();
+    ASSERT_TRUE(waitFor([&] { return list->Model()->rowCount() >= 30 && list->List()->isVisible(); }));
+    QTest::qWait(200);
+    expectTextsFit(*sidebar, QStringLiteral("text-fit-warnings-") + suffix());
+
+    int bars = 0;
+    for (const QScrollBar* bar : sidebar->findChildren<QScrollBar*>())
+        bars += bar->orientation() == Qt::Vertical && bar->isVisibleTo(sidebar) ? 1 : 0;
+    EXPECT_EQ(bars, 1);
+
+    // The cards in sight, by what they paint and what the tool tip over each text says.
+    const QWidget* sight = list->List()->viewport();
+    const QRect shown = QRect(sight->mapFromGlobal(sidebar->mapToGlobal(QPoint(0, 0))), sidebar->size());
+    // Lines broken at words are compared without their blanks.
+    const auto readable = [](const QString& painted, const QString& whole, const QString& tip) {
+        const auto bare = [](QString text) { return text.remove(QLatin1Char(' ')); };
+        return bare(painted) == bare(whole) || TextFit::ElidedWithToolTip(bare(painted), bare(tip));
+    };
+    int cards = 0;
+    for (int row = 0; row < list->Model()->rowCount(); ++row) {
+        const QModelIndex index = list->Model()->index(row, 0);
+        const QRect rect = list->List()->visualRect(index);
+        const auto finding = SingleWarningDelegate::FindingOf(index);
+        if (!finding || !rect.intersects(shown))
+            continue;
+        ++cards;
+        const auto layout = SingleWarningDelegate::LayoutFor(*finding, rect, list->List()->font());
+        const auto texts = SingleWarningDelegate::TextsOf(*finding, layout, list->List()->font());
+        const QString tips[] = {SingleWarningDelegate::ToolTipAt(*finding, layout, layout.Message.center()),
+                                SingleWarningDelegate::ToolTipAt(*finding, layout, layout.Name.center()),
+                                SingleWarningDelegate::ToolTipAt(*finding, layout, layout.Location.center())};
+        EXPECT_TRUE(readable(texts.Message.join(QString()), finding->ErrorMessage(), tips[0]) && tips[0] == finding->ErrorMessage())
+            << texts.Message.join(QLatin1Char('|')).toStdString() << " / " << tips[0].toStdString();
+        const QString name = finding->FullName().isEmpty() ? finding->Name() : finding->FullName();
+        EXPECT_TRUE(texts.Name == finding->Name() || readable(texts.Name, name, tips[1]))
+            << texts.Name.toStdString() << " / " << tips[1].toStdString();
+        EXPECT_TRUE(readable(texts.Location, finding->FloorNamesZoneNamesConcat().value_or(QString()), tips[2]))
+            << texts.Location.toStdString() << " / " << tips[2].toStdString();
+    }
+    EXPECT_GE(cards, 3);
+
+    // The keys move through the rows: the sidebar scrolls the current one into sight.
+    const int last = list->Model()->rowCount() - 1;
+    list->List()->setCurrentIndex(list->Model()->index(last, 0));
+    QCoreApplication::processEvents();
+    const QRect row = list->List()->visualRect(list->Model()->index(last, 0));
+    const QPoint top = list->List()->viewport()->mapTo(sidebar, row.topLeft());
+    const QPoint bottom = list->List()->viewport()->mapTo(sidebar, row.bottomLeft());
+    EXPECT_TRUE(sidebar->rect().contains(top) && sidebar->rect().contains(bottom)) << top.y() << " " << bottom.y();
+}
+
+// The box that reports a finished import, at the size it opens with: its title whole, also in the window's title bar.
+TEST_P(TextFitEndToEndTest, TheImportSuccessBoxShowsItsTitleWholeAtItsDefaultSize)
+{
+    InterfaceLanguage language(GetParam());
+    QWidget window;
+    window.resize(1000, 700);
+    window.show();
+    DudazaMessageBoxService messages;
+    auto registered = messages.RegisterWindow(1, &window);
+    auto shown = messages.Show(qtTrId("ImportCommentsPage_ImportSuccess"), qtTrId("ImportCommentsPage_ImportSuccessTitle"),
+                               {}, std::nullopt, false);
+    ASSERT_TRUE(waitFor([&] { return messages.CurrentDialog() && messages.CurrentDialog()->isVisible(); }));
+    ContentDialog* box = messages.CurrentDialog();
+    expectTextsFit(*box, QStringLiteral("text-fit-import-success-") + suffix());
+    // A title bar sets the title in bold beside the window's icon and its three buttons.
+    QFont bar = QApplication::font();
+    bar.setBold(true);
+    const int titleBar = QFontMetrics(bar).horizontalAdvance(box->windowTitle()) + 24 + 3 * 40;
+    EXPECT_GE(box->width(), titleBar) << box->windowTitle().toStdString();
+    QTest::mouseClick(box->CloseButton(), Qt::LeftButton);
+    EXPECT_TRUE(waitFor([&] { return shown.isReady(); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextFitEndToEndTest, ::testing::Values(QLocale::German, QLocale::English),
