@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <map>
 #include <mutex>
+#include <vector>
 #include "sqlite/SQLiteApi.h"
 
 namespace vanrik {
@@ -879,12 +881,46 @@ constexpr int kBackupStepPages = 64;
 // Steps in a row that may find the file locked by another process before the backup gives up.
 constexpr int kBackupBusySteps = 200;
 
+// The backups between their steps, by the connection's worker state and the copy: each copies the rest at once.
+// Dispose runs them before the connection closes, so closing a project does not cut its backup off.
+std::mutex s_unfinishedBackupsMutex;
+std::map<std::pair<const void*, const void*>, std::function<void()>> s_unfinishedBackups;
+
+void registerUnfinishedBackup(const void* state, const void* copy, std::function<void()> finish)
+{
+    std::lock_guard guard(s_unfinishedBackupsMutex);
+    s_unfinishedBackups[{state, copy}] = std::move(finish);
+}
+
+// Forgets the backup; true while another backup of the same connection is unfinished.
+bool forgetUnfinishedBackup(const void* state, const void* copy)
+{
+    std::lock_guard guard(s_unfinishedBackupsMutex);
+    s_unfinishedBackups.erase({state, copy});
+    const auto next = s_unfinishedBackups.lower_bound({state, nullptr});
+    return next != s_unfinishedBackups.end() && next->first.first == state;
+}
+
+std::vector<std::function<void()>> unfinishedBackupsOf(const void* state)
+{
+    std::lock_guard guard(s_unfinishedBackupsMutex);
+    std::vector<std::function<void()>> found;
+    for (auto it = s_unfinishedBackups.lower_bound({state, nullptr}); it != s_unfinishedBackups.end() && it->first.first == state; ++it)
+        found.push_back(it->second);
+    return found;
+}
+
 // A copy in progress: the destination's connection and SQLite's backup of the source into it.
 struct SteppedCopy
 {
     sqlite3* target = nullptr;
     sqlite3_backup* backup = nullptr;
     int busySteps = 0;
+    // Every page is in the copy; its marking and closing has begun; it is closed.
+    bool copied = false;
+    bool finishing = false;
+    bool finished = false;
+    std::exception_ptr failure;
     SteppedCopy() = default;
     SteppedCopy(const SteppedCopy&) = delete;
     SteppedCopy& operator=(const SteppedCopy&) = delete;
@@ -898,7 +934,7 @@ struct SteppedCopy
 };
 
 // Copies the next pages; true once every page is in the copy. The first step opens the destination.
-bool stepCopy(SteppedCopy& copy, sqlite3* source, const QString& destination)
+bool stepCopy(SteppedCopy& copy, sqlite3* source, const QString& destination, int pages = kBackupStepPages)
 {
     if (!copy.target) {
         // An empty file there is a name reserved for this copy.
@@ -909,7 +945,7 @@ bool stepCopy(SteppedCopy& copy, sqlite3* source, const QString& destination)
         if (!copy.backup)
             throw SQLiteException(QStringLiteral("Could not init backup"), SQLiteExceptionSubType::SQLITE_CONSTRAINT);
     }
-    const int rc = sqlite3_backup_step(copy.backup, kBackupStepPages);
+    const int rc = sqlite3_backup_step(copy.backup, pages);
     if (rc == SQLITE_OK)
         return false;
     if ((rc == SQLITE_BUSY || rc == SQLITE_LOCKED) && ++copy.busySteps < kBackupBusySteps)
@@ -929,6 +965,7 @@ void finishSteppedCopy(SteppedCopy& copy, const std::function<void(sqlite3*)>& f
         finishCopy(copy.target);
     if (sqlite3_close_v2(std::exchange(copy.target, nullptr)) != SQLITE_OK)
         throw SQLiteException(QStringLiteral("Could not close backup db"), SQLiteExceptionSubType::SQLITE_GENERAL);
+    copy.finished = true;
 }
 } // namespace
 
@@ -941,26 +978,37 @@ QCoro::Task<void> Database::BackupTo(QString destination, std::function<void(sql
     const std::chrono::milliseconds timeout = m_transactionTimeout;
     auto copy = std::make_shared<SteppedCopy>();
     state->backupRunning = true;
+    // Closing the project does not cut the copy off: it is made whole before the connection closes.
+    registerUnfinishedBackup(state.get(), copy.get(), [copy, source, destination, finishCopy]() {
+        if (copy->finishing || copy->failure)
+            return;
+        copy->finishing = true;
+        try {
+            while (!copy->copied)
+                copy->copied = stepCopy(*copy, source, destination, -1);
+            finishSteppedCopy(*copy, finishCopy);
+        } catch (...) {
+            copy->failure = std::current_exception();
+        }
+    });
     std::exception_ptr failure;
-    bool copied = false;
     // Each step holds the lock, so no transaction is open on the connection while it reads; between the steps the
     // units that wait are written, and SQLite carries their pages into the copy, which ends as one state of the file.
-    while (!copied && !failure) {
+    while (!copy->copied && !failure && !state->disposed) {
         const bool acquired = co_await lock->WaitAsync(timeout);
-        try {
-            if (!acquired)
-                throwLockFailure(*state, QStringLiteral("Could not acquire transaction lock for backup in a reasonable time."));
-            if (state->disposed) {
+        if (state->disposed) {
+            if (acquired)
                 lock->Release();
-                throwIfDisposed(*state);
-            }
-        } catch (...) {
-            failure = std::current_exception();
+            break;
+        }
+        if (!acquired) {
+            failure = std::make_exception_ptr(
+                TimeoutError(QStringLiteral("Could not acquire transaction lock for backup in a reasonable time.")));
             break;
         }
         try {
-            std::function<void()> step = [copy, source, destination, &copied]() {
-                copied = stepCopy(*copy, source, destination);
+            std::function<void()> step = [copy, source, destination]() {
+                copy->copied = stepCopy(*copy, source, destination);
             };
             QCoro::Task<void> running = runOnWorker(state, std::move(step));
             co_await std::move(running);
@@ -972,8 +1020,9 @@ QCoro::Task<void> Database::BackupTo(QString destination, std::function<void(sql
         else
             releaseLock();
     }
-    if (!failure) {
+    if (!failure && !state->disposed && !copy->finishing) {
         // The copy is whole; marking and closing it needs nothing of the file.
+        copy->finishing = true;
         try {
             std::function<void()> finish = [copy, finishCopy]() { finishSteppedCopy(*copy, finishCopy); };
             QCoro::Task<void> running = runOnWorker(state, std::move(finish));
@@ -982,8 +1031,12 @@ QCoro::Task<void> Database::BackupTo(QString destination, std::function<void(sql
             failure = std::current_exception();
         }
     }
+    if (!failure && !copy->finished)
+        failure = copy->failure ? copy->failure
+                                : std::make_exception_ptr(ObjectDisposedError(
+                                      QStringLiteral("Cannot access a disposed object. Object name: 'Database'.")));
+    state->backupRunning = forgetUnfinishedBackup(state.get(), copy.get());
     copy.reset();
-    state->backupRunning = false;
     if (failure)
         std::rethrow_exception(failure);
 }
@@ -1088,8 +1141,10 @@ void Database::Dispose()
     // An open unit was undone with it: its owner ends it without the file.
     m_unitOpen = false;
     m_unitFailure = nullptr;
-    // Edits still waiting for the lock reach the file before it closes.
+    // Edits still waiting for the lock reach the file before it closes, and a backup between its steps its copy.
     writePending();
+    for (const std::function<void()>& finishBackup : unfinishedBackupsOf(m_workers.get()))
+        finishBackup();
     try {
         OnDisposing();
     } catch (const std::exception& e) {

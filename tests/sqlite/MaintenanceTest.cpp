@@ -118,7 +118,8 @@ TEST(Backup, ClosingDuringABackupWaitsForTheCopyAndOutlivesTheDatabase)
 }
 
 // A backup of a large file copies it in steps: an edit made while it runs waits only for the step under way, is in
-// the file before the backup ends, and is in the copy too, which holds one whole state of the file.
+// the file before the backup ends, and is in the copy too, which holds one whole state of the file; closing the file
+// meanwhile completes the copy.
 TEST(Backup, EditsAreWrittenBetweenTheStepsOfABackup)
 {
     TempDatabase t;
@@ -142,6 +143,8 @@ TEST(Backup, EditsAreWrittenBetweenTheStepsOfABackup)
         runSync(std::move(edit));
     EXPECT_EQ(writtenDuringTheBackup, 3);
     EXPECT_TRUE(db.BackupRunning());
+    // Closing while the copy is under way does not cut it off: it is made whole first.
+    db.Dispose();
     runSync(std::move(backing));
     EXPECT_FALSE(failure);
     EXPECT_FALSE(db.BackupRunning());

@@ -170,25 +170,6 @@ void removeWithJournal(const QString& path)
         ::unlink(QFile::encodeName(path + suffix).constData());
 }
 
-// Removes what killed backups left of copies meant for backup names like `backupPath` (the same file name before
-// the time stamp).
-void removePartialBackups(const QString& backupPath)
-{
-    static const QRegularExpression kStamp(QStringLiteral(" \\d{4}-\\d{2}-\\d{2} \\d{2}-\\d{2}-\\d{2}(\\.[^.]*)$"));
-    const QFileInfo info(backupPath);
-    const QRegularExpressionMatch stamp = kStamp.match(info.fileName());
-    if (!stamp.hasMatch())
-        return;
-    const QRegularExpression partial(
-        QStringLiteral("^~\\$") + QRegularExpression::escape(info.fileName().left(stamp.capturedStart()))
-        + QStringLiteral(" \\d{4}-\\d{2}-\\d{2} \\d{2}-\\d{2}-\\d{2}") + QRegularExpression::escape(stamp.captured(1))
-        + QStringLiteral("\\.[0-9a-f]+\\.partial$"));
-    const QDir folder = info.absoluteDir();
-    for (const QString& name : folder.entryList({QStringLiteral("~$*.partial")}, QDir::Files | QDir::Hidden | QDir::System))
-        if (partial.match(name).hasMatch())
-            removeWithJournal(folder.filePath(name));
-}
-
 // Writes the migrated copy into the file itself and removes the copy.
 void writeBack(const QString& copy, const QString& file)
 {
@@ -687,9 +668,7 @@ QCoro::Task<QString> ProjectDatabase::Backup()
     const DateTime now = clock()->now();
     const QString name = BuildBackupPath(Path(), now);
     // Written under a name of its own and given a backup name only once complete: a full disk or a kill never
-    // leaves a part of a copy under a backup name. Parts that killed backups of this file left go first (no other
-    // process backs the open file up).
-    removePartialBackups(name);
+    // leaves a part of a copy under a backup name.
     const QString partial = createBesideFile(name, QStringLiteral(".partial"));
     std::function<void(sqlite3*)> markAsFinal = [ticks = now.ticks()](sqlite3* copy) {
         // Files before the project table (versions 2 and 3) have nowhere to hold the mark.
