@@ -2069,6 +2069,10 @@ P-nwM = nicht wesentlicher Mangel</translation>
         <source>An error occurred while opening the project.</source>
         <translation>Beim Öffnen des Projekts ist ein Fehler aufgetreten.</translation>
     </message>
+    <message id="Visual_OpenErrorWithCause">
+        <source>An error occurred while opening the project. Cause: {0}</source>
+        <translation>Beim Öffnen des Projekts ist ein Fehler aufgetreten. Ursache: {0}</translation>
+    </message>
     <message id="Visual_OpenErrorTitle">
         <source>Error while opening</source>
         <translation>Fehler beim Öffnen</translation>

@@ -2069,6 +2069,10 @@ P-nwM = Minor Defect</translation>
         <source>An error occurred while opening the project.</source>
         <translation>An error occurred while opening the project.</translation>
     </message>
+    <message id="Visual_OpenErrorWithCause">
+        <source>An error occurred while opening the project. Cause: {0}</source>
+        <translation>An error occurred while opening the project. Cause: {0}</translation>
+    </message>
     <message id="Visual_OpenErrorTitle">
         <source>Error while opening</source>
         <translation>Error while opening</translation>

@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <map>
 #include <mutex>
+#include <vector>
 #include "sqlite/SQLiteApi.h"
 
 namespace vanrik {
@@ -859,63 +861,182 @@ void Database::throwIfDisposed(const WorkerState& state)
         throw ObjectDisposedError(QStringLiteral("Cannot access a disposed object. Object name: 'Database'."));
 }
 
-namespace {
-void copyDatabase(sqlite3* source, const QString& destination, const std::function<void(sqlite3*)>& finishCopy)
+void Database::CopyPages(sqlite3* source, sqlite3* target)
 {
-    // An empty file there is a name reserved for this copy.
-    if (QFileInfo(destination).size() > 0)
-        QFile::remove(destination);
-    sqlite3* target = Database::OpenConnection(destination, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    try {
-        sqlite3_backup* backup = sqlite3_backup_init(target, "main", source, "main");
-        if (!backup)
-            throw SQLiteException(QStringLiteral("Could not init backup"), SQLiteExceptionSubType::SQLITE_CONSTRAINT);
-        if (sqlite3_backup_step(backup, -1) != SQLITE_DONE) {
-            sqlite3_backup_finish(backup); // leaves the step's error on the target connection
-            SQLiteException::ThrowSqliteError(target, QStringLiteral("Could not step backup"));
-        }
-        if (sqlite3_backup_finish(backup) != SQLITE_OK)
-            SQLiteException::ThrowSqliteError(target, QStringLiteral("Could not clean up backup."));
-        if (finishCopy)
-            finishCopy(target);
-    } catch (...) {
-        sqlite3_close_v2(target);
-        throw;
+    sqlite3_backup* backup = sqlite3_backup_init(target, "main", source, "main");
+    if (!backup)
+        throw SQLiteException(QStringLiteral("Could not init backup"), SQLiteExceptionSubType::SQLITE_CONSTRAINT);
+    if (sqlite3_backup_step(backup, -1) != SQLITE_DONE) {
+        sqlite3_backup_finish(backup); // leaves the step's error on the target connection
+        SQLiteException::ThrowSqliteError(target, QStringLiteral("Could not step backup"));
     }
-    if (sqlite3_close_v2(target) != SQLITE_OK)
+    if (sqlite3_backup_finish(backup) != SQLITE_OK)
+        SQLiteException::ThrowSqliteError(target, QStringLiteral("Could not clean up backup."));
+}
+
+namespace {
+// Pages of the file a backup copies per step while it holds the transaction lock: a megabyte at most, which a disk
+// writes in a few milliseconds. The units that wait for the lock are written between the steps.
+constexpr int kBackupStepPages = 64;
+// Steps in a row that may find the file locked by another process before the backup gives up.
+constexpr int kBackupBusySteps = 200;
+
+// The backups between their steps, by the connection's worker state and the copy: each copies the rest at once.
+// Dispose runs them before the connection closes, so closing a project does not cut its backup off.
+std::mutex s_unfinishedBackupsMutex;
+std::map<std::pair<const void*, const void*>, std::function<void()>> s_unfinishedBackups;
+
+void registerUnfinishedBackup(const void* state, const void* copy, std::function<void()> finish)
+{
+    std::lock_guard guard(s_unfinishedBackupsMutex);
+    s_unfinishedBackups[{state, copy}] = std::move(finish);
+}
+
+// Forgets the backup; true while another backup of the same connection is unfinished.
+bool forgetUnfinishedBackup(const void* state, const void* copy)
+{
+    std::lock_guard guard(s_unfinishedBackupsMutex);
+    s_unfinishedBackups.erase({state, copy});
+    const auto next = s_unfinishedBackups.lower_bound({state, nullptr});
+    return next != s_unfinishedBackups.end() && next->first.first == state;
+}
+
+std::vector<std::function<void()>> unfinishedBackupsOf(const void* state)
+{
+    std::lock_guard guard(s_unfinishedBackupsMutex);
+    std::vector<std::function<void()>> found;
+    for (auto it = s_unfinishedBackups.lower_bound({state, nullptr}); it != s_unfinishedBackups.end() && it->first.first == state; ++it)
+        found.push_back(it->second);
+    return found;
+}
+
+// A copy in progress: the destination's connection and SQLite's backup of the source into it.
+struct SteppedCopy
+{
+    sqlite3* target = nullptr;
+    sqlite3_backup* backup = nullptr;
+    int busySteps = 0;
+    // Every page is in the copy; its marking and closing has begun; it is closed.
+    bool copied = false;
+    bool finishing = false;
+    bool finished = false;
+    std::exception_ptr failure;
+    SteppedCopy() = default;
+    SteppedCopy(const SteppedCopy&) = delete;
+    SteppedCopy& operator=(const SteppedCopy&) = delete;
+    ~SteppedCopy()
+    {
+        if (backup)
+            sqlite3_backup_finish(backup);
+        if (target)
+            sqlite3_close_v2(target);
+    }
+};
+
+// Copies the next pages; true once every page is in the copy. The first step opens the destination.
+bool stepCopy(SteppedCopy& copy, sqlite3* source, const QString& destination, int pages = kBackupStepPages)
+{
+    if (!copy.target) {
+        // An empty file there is a name reserved for this copy.
+        if (QFileInfo(destination).size() > 0)
+            QFile::remove(destination);
+        copy.target = Database::OpenConnection(destination, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        copy.backup = sqlite3_backup_init(copy.target, "main", source, "main");
+        if (!copy.backup)
+            throw SQLiteException(QStringLiteral("Could not init backup"), SQLiteExceptionSubType::SQLITE_CONSTRAINT);
+    }
+    const int rc = sqlite3_backup_step(copy.backup, pages);
+    if (rc == SQLITE_OK)
+        return false;
+    if ((rc == SQLITE_BUSY || rc == SQLITE_LOCKED) && ++copy.busySteps < kBackupBusySteps)
+        return false;
+    if (rc != SQLITE_DONE) {
+        sqlite3_backup_finish(std::exchange(copy.backup, nullptr)); // leaves the step's error on the target connection
+        SQLiteException::ThrowSqliteError(copy.target, QStringLiteral("Could not step backup"));
+    }
+    if (sqlite3_backup_finish(std::exchange(copy.backup, nullptr)) != SQLITE_OK)
+        SQLiteException::ThrowSqliteError(copy.target, QStringLiteral("Could not clean up backup."));
+    return true;
+}
+
+void finishSteppedCopy(SteppedCopy& copy, const std::function<void(sqlite3*)>& finishCopy)
+{
+    if (finishCopy)
+        finishCopy(copy.target);
+    if (sqlite3_close_v2(std::exchange(copy.target, nullptr)) != SQLITE_OK)
         throw SQLiteException(QStringLiteral("Could not close backup db"), SQLiteExceptionSubType::SQLITE_GENERAL);
+    copy.finished = true;
 }
 } // namespace
 
 QCoro::Task<void> Database::BackupTo(QString destination, std::function<void(sqlite3*)> finishCopy)
 {
     sqlite3* source = requireConnection();
-    // Only these are used once the copy has run: the Database may have been disposed and freed meanwhile.
+    // Only these are used once a step has run: the Database may have been disposed and freed meanwhile.
     const std::shared_ptr<WorkerState> state = m_workers;
     const std::shared_ptr<TransactionLock> lock = m_lock;
-    const bool acquired = co_await lock->WaitAsync(m_transactionTimeout);
-    if (!acquired)
-        throwLockFailure(*state, QStringLiteral("Could not acquire transaction lock for backup in a reasonable time."));
-    if (state->disposed) {
-        lock->Release();
-        throwIfDisposed(*state);
-    }
+    const std::chrono::milliseconds timeout = m_transactionTimeout;
+    auto copy = std::make_shared<SteppedCopy>();
     state->backupRunning = true;
+    // Closing the project does not cut the copy off: it is made whole before the connection closes.
+    registerUnfinishedBackup(state.get(), copy.get(), [copy, source, destination, finishCopy]() {
+        if (copy->finishing || copy->failure)
+            return;
+        copy->finishing = true;
+        try {
+            while (!copy->copied)
+                copy->copied = stepCopy(*copy, source, destination, -1);
+            finishSteppedCopy(*copy, finishCopy);
+        } catch (...) {
+            copy->failure = std::current_exception();
+        }
+    });
     std::exception_ptr failure;
-    try {
-        std::function<void()> copy = [source, destination, finishCopy]() {
-            copyDatabase(source, destination, finishCopy);
-        };
-        QCoro::Task<void> running = runOnWorker(state, std::move(copy));
-        co_await std::move(running);
-    } catch (...) {
-        failure = std::current_exception();
+    // Each step holds the lock, so no transaction is open on the connection while it reads; between the steps the
+    // units that wait are written, and SQLite carries their pages into the copy, which ends as one state of the file.
+    while (!copy->copied && !failure && !state->disposed) {
+        const bool acquired = co_await lock->WaitAsync(timeout);
+        if (state->disposed) {
+            if (acquired)
+                lock->Release();
+            break;
+        }
+        if (!acquired) {
+            failure = std::make_exception_ptr(
+                TimeoutError(QStringLiteral("Could not acquire transaction lock for backup in a reasonable time.")));
+            break;
+        }
+        try {
+            std::function<void()> step = [copy, source, destination]() {
+                copy->copied = stepCopy(*copy, source, destination);
+            };
+            QCoro::Task<void> running = runOnWorker(state, std::move(step));
+            co_await std::move(running);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (state->disposed)
+            lock->Release();
+        else
+            releaseLock();
     }
-    state->backupRunning = false;
-    if (state->disposed)
-        lock->Release();
-    else
-        releaseLock();
+    if (!failure && !state->disposed && !copy->finishing) {
+        // The copy is whole; marking and closing it needs nothing of the file.
+        copy->finishing = true;
+        try {
+            std::function<void()> finish = [copy, finishCopy]() { finishSteppedCopy(*copy, finishCopy); };
+            QCoro::Task<void> running = runOnWorker(state, std::move(finish));
+            co_await std::move(running);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    if (!failure && !copy->finished)
+        failure = copy->failure ? copy->failure
+                                : std::make_exception_ptr(ObjectDisposedError(
+                                      QStringLiteral("Cannot access a disposed object. Object name: 'Database'.")));
+    state->backupRunning = forgetUnfinishedBackup(state.get(), copy.get());
+    copy.reset();
     if (failure)
         std::rethrow_exception(failure);
 }
@@ -1020,8 +1141,10 @@ void Database::Dispose()
     // An open unit was undone with it: its owner ends it without the file.
     m_unitOpen = false;
     m_unitFailure = nullptr;
-    // Edits still waiting for the lock reach the file before it closes.
+    // Edits still waiting for the lock reach the file before it closes, and a backup between its steps its copy.
     writePending();
+    for (const std::function<void()>& finishBackup : unfinishedBackupsOf(m_workers.get()))
+        finishBackup();
     try {
         OnDisposing();
     } catch (const std::exception& e) {

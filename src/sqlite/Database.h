@@ -103,10 +103,10 @@ public:
     // The number of the schema's last migration (0 without a schema).
     int CurrentDatabaseVersion() const;
 
-    // Copies the database with SQLite's online backup interface (all pages in one step) on a worker
-    // thread while holding the transaction lock. finishCopy runs on the copy's connection before it
-    // is closed. An existing file at the destination is replaced. Dispose waits for the copy; the
-    // task may complete after the Database is gone.
+    // Copies the database with SQLite's online backup interface on a worker thread, a few pages per step, each step
+    // holding the transaction lock; the units of Write that wait are written between the steps (and reach the copy
+    // too). finishCopy runs on the copy's connection before it is closed. An existing file at the destination is
+    // replaced. Dispose waits for a running step and ends the copy; the task may complete after the Database is gone.
     QCoro::Task<void> BackupTo(QString destination, std::function<void(sqlite3*)> finishCopy = {});
     // "<name without trailing time stamps> yyyy-MM-dd HH-mm-ss<extension>" in the file's folder; an
     // extension that is not allowed becomes the default extension.
@@ -115,6 +115,9 @@ public:
     // More than 4000000 free bytes, computed in 64 bits.
     static bool ShouldVacuum(qint64 freePages, qint64 pageSize) { return freePages * pageSize > 4000000; }
 
+    // Copies every page of the source's main database into the target's in one transaction of the target (SQLite's
+    // online backup): a failure or a kill leaves the target as it was, once its journal is rolled back.
+    static void CopyPages(sqlite3* source, sqlite3* target);
     // Runs one statement on another connection (for example a copy being migrated).
     static void InternalExecuteQuery(sqlite3* connection, const QString& sql, const SQLiteParameters& parameters = {});
     // Runs one statement on this connection regardless of the open state.

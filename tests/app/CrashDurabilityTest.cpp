@@ -498,16 +498,16 @@ TEST(CrashDurabilityTest, KilledWhileMigratingLeavesTheFileAsItWas)
                   4000);
         EXPECT_EQ(sqliteCli(path, QStringLiteral("SELECT Value FROM Project WHERE Property = 'ProjectName';")),
                   QStringLiteral("Altbau"));
-        // Every finished backup holds the file as it was before migrating.
+        // Every file under a backup name is a complete backup of the file as it was before migrating: a kill leaves
+        // no part of a copy, and no empty name, behind.
         int complete = 0;
         for (const QString& name : QDir(xdg.path()).entryList({QStringLiteral("Altbau %1 *.vanrik").arg(seed)})) {
             const QString backup = xdg.file(name);
-            if (QFileInfo(backup).size() == 0)
-                continue; // the name a kill reserved before the copy began
-            if (integrityCheck(backup) != QStringLiteral("ok")
-                || sqliteCli(backup, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'project';")) == "0")
-                continue; // a copy the kill cut short
-            EXPECT_EQ(sqliteCli(backup, QStringLiteral("PRAGMA user_version;")), QStringLiteral("111")) << name.toStdString();
+            EXPECT_EQ(integrityCheck(backup), QStringLiteral("ok")) << name.toStdString();
+            EXPECT_EQ(sqliteCli(backup, QStringLiteral("PRAGMA user_version; SELECT count(*) FROM project WHERE "
+                                                       "Property = 'MarkedAsFinal';")),
+                      QStringLiteral("111\n1"))
+                << name.toStdString();
             ++complete;
         }
         EXPECT_GE(complete, 1) << "seed " << seed;
@@ -556,10 +556,14 @@ TEST(CrashDurabilityTest, KilledWhileBackingUpLeavesTheProjectUntouched)
     ASSERT_NE(scope, nullptr);
     ProjectServices::CloseProject(*scope);
     EXPECT_EQ(integrityCheck(path), QStringLiteral("ok"));
-    // Every backup the peer reported is a complete copy, each under a name of its own.
-    for (const QString& name : QDir(xdg.path()).entryList({QStringLiteral("Lager *.vanrik")})) {
-        if (QFileInfo(xdg.file(name)).size() > 0) {
-            EXPECT_EQ(integrityCheck(xdg.file(name)), QStringLiteral("ok")) << name.toStdString();
-        }
+    // Every file under a backup name is a complete copy, each under a name of its own; the kills left no part of a
+    // copy and no empty name behind.
+    const QStringList backups = QDir(xdg.path()).entryList({QStringLiteral("Lager *.vanrik")});
+    EXPECT_GE(backups.size(), 5);
+    for (const QString& name : backups) {
+        EXPECT_EQ(integrityCheck(xdg.file(name)), QStringLiteral("ok")) << name.toStdString();
+        EXPECT_EQ(sqliteCli(xdg.file(name), QStringLiteral("SELECT count(*) FROM project WHERE Property = 'MarkedAsFinal';")),
+                  QStringLiteral("1"))
+            << name.toStdString();
     }
 }

@@ -4,7 +4,9 @@
 
 #include "app/ProgramPaths.h"
 
+#include <QMap>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <chrono>
 #include <functional>
@@ -15,9 +17,16 @@ namespace vanrik::test {
 class PeerProcess
 {
 public:
-    explicit PeerProcess(const QStringList& arguments)
+    // `environment` is set for the peer on top of this process's own (for example a data folder of its own).
+    explicit PeerProcess(const QStringList& arguments, const QMap<QString, QString>& environment = {})
     {
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
+        if (!environment.isEmpty()) {
+            QProcessEnvironment own = QProcessEnvironment::systemEnvironment();
+            for (auto it = environment.begin(); it != environment.end(); ++it)
+                own.insert(it.key(), it.value());
+            m_process.setProcessEnvironment(own);
+        }
         m_process.start(vanrik::test::testPeerPath(), arguments);
     }
     ~PeerProcess()

@@ -163,8 +163,11 @@ TEST(ProjectFileDurabilityTest, EditsMadeDuringABackupReachTheFileInOrder)
                            .arg(*p.sensor->PlanElementId())),
               QStringLiteral("S3 (70;80)"));
     const QString copy = runSync(std::move(backup));
-    // The copy was made before the edits.
-    EXPECT_EQ(sqliteCli(copy, QStringLiteral("SELECT Name FROM PlanElements;")), QStringLiteral("S1"));
+    // The copy holds one whole state of the file: before the edits (a file copied in one step) or after all of them
+    // (written between its steps).
+    const QString copied = sqliteCli(copy, QStringLiteral("SELECT Name || ' ' || Point FROM PlanElements JOIN "
+                                                          "PlanElementLocation ON PlanElementId = PlanElements.Id;"));
+    EXPECT_TRUE(copied == QStringLiteral("S1 (10;20)") || copied == QStringLiteral("S3 (70;80)")) << copied.toStdString();
 
     auto again = get<IProjectRepository>(*p.scope)->BackupDatabase();
     p.zone->SetName(QStringLiteral("Z9"));

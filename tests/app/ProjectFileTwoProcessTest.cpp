@@ -3,7 +3,10 @@
 #include "data/database/ProjectFileTestSupport.h"
 #include "data/model/Sensor.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
+#include <unistd.h>
 
 using namespace vanrik;
 using namespace vanrik::test;
@@ -94,4 +97,40 @@ TEST(ProjectFileTwoProcessTest, OfTwoOpensAtOnceExactlyOneWins)
         EXPECT_FALSE(QFile::exists(ProjectDatabase::LockFilePathFor(path)));
     }
     EXPECT_EQ(sqliteCli(path, QStringLiteral("PRAGMA integrity_check;")), QStringLiteral("ok"));
+}
+
+// Two users reach one file through hard links in folders of their own, each with a data folder of their own: the
+// lock files beside the names and the registries of open projects never meet, but the file itself is held, so the
+// second open is refused with the lock prompt and cannot unlock, and the project opens once the first has let go.
+TEST(ProjectFileTwoProcessTest, AnotherUserOnAHardLinkMeetsTheHeldProject)
+{
+    TempXdg xdg(diskTempFolder());
+    ProjectHost host(LogLevel::Warning);
+    const QString path = createProject(host, xdg);
+    const QString otherFolder = xdg.file(QStringLiteral("Kollege"));
+    ASSERT_TRUE(QDir().mkpath(otherFolder));
+    const QString hard = otherFolder + QStringLiteral("/Halle.vanrik");
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(hard).constData()), 0);
+    QTemporaryDir otherData(QDir(diskTempFolder()).filePath(QStringLiteral("data-XXXXXX")));
+
+    PeerProcess holder({QStringLiteral("hold"), hard}, {{QStringLiteral("XDG_DATA_HOME"), otherData.path()}});
+    ASSERT_TRUE(holder.readUntil([](const QString& line) { return line == QStringLiteral("opened"); }))
+        << holder.lines.join(u'\n').toStdString() << holder.errors().toStdString();
+    const QByteArray held = fileHash(path);
+    {
+        auto scope = host.root->CreateScope();
+        boxesOf(*scope).answers.push_back(MessageBoxResult::OK);
+        EXPECT_EQ(openProject(*scope, path, false), DirectlyOpenProjectResult::Failed());
+        const auto& boxes = boxesOf(*scope).boxes;
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_TRUE(boxes.front().okCancel); // the lock prompt, then the refused unlock
+        ProjectServices::CloseProject(*scope);
+    }
+    EXPECT_EQ(fileHash(path), held);
+
+    EXPECT_EQ(holder.finish(), 0) << holder.errors().toStdString();
+    auto scope = host.root->CreateScope();
+    EXPECT_EQ(openProject(*scope, path, false), DirectlyOpenProjectResult::Opened());
+    EXPECT_TRUE(boxesOf(*scope).boxes.empty());
+    ProjectServices::CloseProject(*scope);
 }

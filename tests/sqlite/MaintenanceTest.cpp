@@ -117,6 +117,46 @@ TEST(Backup, ClosingDuringABackupWaitsForTheCopyAndOutlivesTheDatabase)
     EXPECT_EQ(copy.ExecuteLongArrayQuery(QStringLiteral("SELECT x FROM t ORDER BY x")), (std::vector<qint64>{1, 2}));
 }
 
+// A backup of a large file copies it in steps: an edit made while it runs waits only for the step under way, is in
+// the file before the backup ends, and is in the copy too, which holds one whole state of the file; closing the file
+// meanwhile completes the copy.
+TEST(Backup, EditsAreWrittenBetweenTheStepsOfABackup)
+{
+    TempDatabase t;
+    Database& db = *t.db;
+    db.ExecuteQueryRaw(QStringLiteral("CREATE TABLE t (x, filler)"));
+    db.ExecuteQueryRaw(QStringLiteral("INSERT INTO t WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                      "WHERE i < 2000) SELECT i, randomblob(3000) FROM n;"));
+    const QString target = t.dir.filePath(QStringLiteral("copy.db"));
+    std::exception_ptr failure;
+    QCoro::Task<void> backing = backUp(&db, target, {}, &failure);
+    ASSERT_TRUE(db.BackupRunning());
+    int writtenDuringTheBackup = 0;
+    std::vector<QCoro::Task<void>> edits;
+    for (int i = 0; i < 3; ++i)
+        edits.push_back(db.Write([&db, &writtenDuringTheBackup, i] {
+            db.ExecuteQuery(QStringLiteral("UPDATE t SET x = -x WHERE x = @x;"), {{"@x", i + 1}});
+            writtenDuringTheBackup += db.BackupRunning() ? 1 : 0;
+        }));
+    EXPECT_EQ(db.PendingWrites(), 3);
+    for (auto& edit : edits)
+        runSync(std::move(edit));
+    EXPECT_EQ(writtenDuringTheBackup, 3);
+    EXPECT_TRUE(db.BackupRunning());
+    // Closing while the copy is under way does not cut it off: it is made whole first.
+    db.Dispose();
+    runSync(std::move(backing));
+    EXPECT_FALSE(failure);
+    EXPECT_FALSE(db.BackupRunning());
+
+    Database copy(nullptr, nullptr);
+    copy.Open(target, SQLiteOpenMode::ReadOnly);
+    EXPECT_EQ(copy.ExecuteStringQuery(QStringLiteral("PRAGMA integrity_check;")), NText(QStringLiteral("ok")));
+    EXPECT_EQ(copy.ExecuteLongArrayQuery(QStringLiteral("SELECT x FROM t WHERE x < 0 ORDER BY x")),
+              (std::vector<qint64>{-3, -2, -1}));
+    EXPECT_EQ(copy.ExecuteCountQuery(QStringLiteral("SELECT count(*) FROM t")), 2000);
+}
+
 TEST(Optimize, VacuumsOnlyAboveFourMillionFreeBytes)
 {
     const struct

@@ -154,6 +154,30 @@ RestoreFailure classifyRestoreFailure(const std::exception_ptr& failure)
     }
 }
 
+// The open-error text, with the cause when the surroundings of the file caused the failure (a full disk, a disk
+// error, a file or folder that cannot be written), since the user can mend those.
+QString openErrorMessage(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const SQLiteException& e) {
+        // Failures of opening and of backups carry only the extended code.
+        const int code = e.SqlLiteErrorCode() != 0 ? e.SqlLiteErrorCode() : e.ExtendedErrorCode();
+        switch (code & 0xff) {
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_NOMEM:
+            return text(u"Visual_OpenErrorWithCause").replace(QStringLiteral("{0}"), WriteFailureCause::Text(code));
+        default:
+            break;
+        }
+    } catch (...) {
+    }
+    return text(u"Visual_OpenError");
+}
+
 } // namespace
 
 ProjectOpenService::ProjectOpenService(ProjectOpenDependencies dependencies)
@@ -177,9 +201,13 @@ ProjectOpenService::~ProjectOpenService() = default;
 
 bool ProjectOpenService::HasReadOnlyAttribute(const QString& path)
 {
+    // The owner's write bit stands in for the attribute; access() alone would let root write anything. The folder
+    // counts as well: the lock file and the journal of every write are made there.
+    const auto readOnly = [](const QFileInfo& info) {
+        return !info.isWritable() || !info.permissions().testFlag(QFileDevice::WriteOwner);
+    };
     const QFileInfo info(path);
-    // The owner's write bit stands in for the attribute; access() alone would let root write anything.
-    return !info.isWritable() || !info.permissions().testFlag(QFileDevice::WriteOwner);
+    return readOnly(info) || readOnly(QFileInfo(info.absolutePath()));
 }
 
 qint64 ProjectOpenService::ElapsedMilliseconds() const
@@ -534,7 +562,7 @@ QCoro::Task<DirectlyOpenProjectResult> ProjectOpenService::HandleDatabaseFailure
     case DatabaseFailure::OtherSQLite:
         if (m_deps.telemetry)
             m_deps.telemetry->TrackException(failure);
-        co_await FatalErrorLoadingProject(failure, text(u"Visual_OpenError"), text(u"Visual_OpenErrorTitle"));
+        co_await FatalErrorLoadingProject(failure, openErrorMessage(failure), text(u"Visual_OpenErrorTitle"));
         break;
     case DatabaseFailure::MigrationNotPossible:
         co_await FatalErrorLoadingProject(failure, text(u"Visual_DatabaseMigrationNotPossible"), errorTitle());

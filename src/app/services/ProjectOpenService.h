@@ -100,7 +100,7 @@ public:
     bool FileIsReadOnly() const { return m_fileIsReadOnly; }
 
     // Whether the file carries what stands in for the read-only attribute: its owner may not write it, or the
-    // current user may not.
+    // current user may not; or its folder does (nothing can be made beside the file).
     static bool HasReadOnlyAttribute(const QString& path);
 
 private:

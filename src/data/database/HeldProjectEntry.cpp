@@ -32,12 +32,45 @@ bool handleIsNamed(int handle, const QByteArray& path)
         && held.st_dev == named.st_dev;
 }
 
+// The byte of the project file whose lock holds the project: far beyond any byte SQLite locks, so neither this nor
+// another process's SQLite ever meets it. A lock of the open file description (not of the process): closing another
+// descriptor does not drop it, and two opens in one process meet each other.
+constexpr off_t kHoldByte = off_t(1) << 62;
+
+struct flock holdRange(short type)
+{
+    struct flock range {};
+    range.l_type = type;
+    range.l_whence = SEEK_SET;
+    range.l_start = kHoldByte;
+    range.l_len = 1;
+    return range;
+}
+
 } // namespace
 
 HeldProjectEntry::~HeldProjectEntry()
 {
     if (m_handle >= 0)
         ::close(m_handle);
+    if (m_fileHandle >= 0)
+        ::close(m_fileHandle);
+}
+
+int HeldProjectEntry::holdFile(const QString& projectPath)
+{
+    const int handle = ::open(QFile::encodeName(projectPath).constData(), O_RDWR | O_CLOEXEC);
+    if (handle < 0)
+        return -1; // SQLite reports what keeps it from the file
+    struct flock range = holdRange(F_WRLCK);
+    if (::fcntl(handle, F_OFD_SETLK, &range) == 0)
+        return handle;
+    const int error = errno;
+    ::close(handle);
+    if (error == EAGAIN || error == EACCES)
+        throw DatabaseFileLockedException();
+    // A file system without such locks: the lock files stand alone.
+    return -1;
 }
 
 QString HeldProjectEntry::EntryPathFor(const QString& projectPath)
@@ -51,11 +84,24 @@ QString HeldProjectEntry::EntryPathFor(const QString& projectPath)
 
 void HeldProjectEntry::Take(const QString& projectPath)
 {
-    if (m_handle >= 0)
+    if (m_handle >= 0 || m_fileHandle >= 0)
         throw InvalidOperationError(QStringLiteral("The project entry is already taken."));
     const QString entry = EntryPathFor(projectPath);
     if (entry.isEmpty())
         return;
+    const int fileHandle = holdFile(projectPath);
+    try {
+        takeEntry(projectPath, entry);
+    } catch (...) {
+        if (fileHandle >= 0)
+            ::close(fileHandle);
+        throw;
+    }
+    m_fileHandle = fileHandle;
+}
+
+void HeldProjectEntry::takeEntry(const QString& projectPath, const QString& entry)
+{
     const QByteArray name = QFile::encodeName(entry);
     for (int attempt = 0; attempt < 16; ++attempt) {
         const int handle = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
@@ -94,20 +140,28 @@ void HeldProjectEntry::Move(const QString& projectPath)
         return;
     const QString oldPath = m_path;
     const int oldHandle = m_handle;
+    const int oldFileHandle = m_fileHandle;
     m_handle = -1;
+    m_fileHandle = -1;
     try {
         Take(projectPath);
     } catch (...) {
         m_path = oldPath;
         m_handle = oldHandle;
+        m_fileHandle = oldFileHandle;
         throw;
     }
     ::unlink(QFile::encodeName(oldPath).constData());
     ::close(oldHandle);
+    if (oldFileHandle >= 0)
+        ::close(oldFileHandle);
 }
 
 void HeldProjectEntry::Release()
 {
+    if (m_fileHandle >= 0)
+        ::close(m_fileHandle);
+    m_fileHandle = -1;
     if (m_handle < 0)
         return;
     // Deleted while still locked, so no other process can take the deleted file for the live entry.
@@ -121,6 +175,14 @@ bool HeldProjectEntry::HeldByAnyone(const QString& projectPath)
     const QString entry = EntryPathFor(projectPath);
     if (entry.isEmpty())
         return false;
+    const int file = ::open(QFile::encodeName(projectPath).constData(), O_RDONLY | O_CLOEXEC);
+    if (file >= 0) {
+        struct flock range = holdRange(F_WRLCK);
+        const bool held = ::fcntl(file, F_OFD_GETLK, &range) == 0 && range.l_type != F_UNLCK;
+        ::close(file);
+        if (held)
+            return true;
+    }
     const int handle = ::open(QFile::encodeName(entry).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (handle < 0)
         return false;

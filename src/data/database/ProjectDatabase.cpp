@@ -170,13 +170,34 @@ void removeWithJournal(const QString& path)
         ::unlink(QFile::encodeName(path + suffix).constData());
 }
 
-// An empty file of a new, unique name beside `path`, where SQLite then builds the new project.
-QString createBesideFile(const QString& path)
+// Writes the migrated copy into the file itself and removes the copy.
+void writeBack(const QString& copy, const QString& file)
+{
+    sqlite3* source = Database::OpenConnection(copy, SQLITE_OPEN_READONLY);
+    sqlite3* target = nullptr;
+    try {
+        target = Database::OpenConnection(file, SQLITE_OPEN_READWRITE);
+        sqlite3_busy_timeout(target, Database::kBusyTimeoutMs);
+        Database::CopyPages(source, target);
+    } catch (...) {
+        sqlite3_close_v2(target);
+        sqlite3_close_v2(source);
+        throw;
+    }
+    sqlite3_close_v2(source);
+    if (sqlite3_close_v2(target) != SQLITE_OK)
+        throw SQLiteException(QStringLiteral("Could not close database"), SQLiteExceptionSubType::SQLITE_GENERAL);
+    removeWithJournal(copy);
+}
+
+// An empty file of a new, unique name beside `path` ("~$<file name>.<hex><suffix>"), where SQLite then builds a new
+// project or a backup.
+QString createBesideFile(const QString& path, const QString& suffix)
 {
     const QFileInfo info(path);
     for (int attempt = 0; attempt < 16; ++attempt) {
         const QString name = QStringLiteral("~$") + info.fileName() + u'.'
-            + QString::number(QRandomGenerator::global()->generate(), 16) + QStringLiteral(".new");
+            + QString::number(QRandomGenerator::global()->generate(), 16) + suffix;
         const QString candidate = info.absoluteDir().filePath(name);
         const int handle = ::open(QFile::encodeName(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (handle >= 0) {
@@ -361,26 +382,42 @@ QString ProjectDatabase::WorkingCopyPathFor(const QString& path)
     return info.absoluteDir().filePath(QStringLiteral("~$") + info.fileName() + QStringLiteral(".migrating"));
 }
 
-QString ProjectDatabase::ReserveBackupPath(const QString& path)
+QString ProjectDatabase::PublishBackup(const QString& complete, const QString& path)
 {
     const QFileInfo info(path);
     const QString folder = info.absolutePath();
     const QString stem = info.completeBaseName();
     const QString extension = info.fileName().mid(stem.size());
+    const QByteArray from = QFile::encodeName(complete);
     for (int n = 1; n < 1000; ++n) {
         const QString candidate = n == 1 ? path : QDir(folder).filePath(stem + QStringLiteral(" (%1)").arg(n) + extension);
         if (QFileInfo::exists(LockFilePathFor(candidate)))
             continue;
-        // Made empty and exclusively: another backup in the same second, in this or another process, takes the next.
-        const int handle =
-            ::open(QFile::encodeName(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
-        if (handle >= 0) {
-            ::close(handle);
+        const QByteArray to = QFile::encodeName(candidate);
+        // A link is made only where no file is: another backup in the same second, in this or another process, has
+        // taken the name, and the next is tried.
+        if (::link(from.constData(), to.constData()) == 0) {
+            ::unlink(from.constData());
             return candidate;
         }
-        if (errno != EEXIST)
+        if (errno == EEXIST)
+            continue;
+        // A file system without hard links: the name is taken exclusively, then the copy moved over it at once.
+        const int handle = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (handle < 0) {
+            if (errno == EEXIST)
+                continue;
             throw IOError(QStringLiteral("Could not create the backup '%1': %2")
                               .arg(candidate, QString::fromLocal8Bit(std::strerror(errno))));
+        }
+        ::close(handle);
+        if (std::rename(from.constData(), to.constData()) != 0) {
+            const int error = errno;
+            ::unlink(to.constData());
+            throw IOError(QStringLiteral("Could not create the backup '%1': %2")
+                              .arg(candidate, QString::fromLocal8Bit(std::strerror(error))));
+        }
+        return candidate;
     }
     throw IOError(QStringLiteral("Could not find a free name for the backup of '%1'.").arg(path));
 }
@@ -466,18 +503,17 @@ QCoro::Task<int> ProjectDatabase::applyMigrations(std::vector<DBMigration> migra
 
 QCoro::Task<int> ProjectDatabase::migrateCopy(std::vector<DBMigration> migrations, int running, QString backupPath)
 {
-    // The file itself is replaced only by a copy that took every migration and holds every table of its version: a
-    // failure, or a kill, leaves it as it was.
+    // The migrations run on a copy beside the real file (a symbolic link resolved). Only a copy that took every
+    // migration and holds every table of its version is written back into the file, in one transaction of the
+    // file's own journal: the file stays the same file, so every link to it, its owner, group and mode are kept, and
+    // a failure or a kill leaves it as it was.
     const QString original = Path();
-    const QString working = WorkingCopyPathFor(original);
+    const QString working = WorkingCopyPathFor(CanonicalProjectPath(original));
     removeWithJournal(working); // left by a process killed while migrating
     std::exception_ptr failure;
     try {
         QCoro::Task<void> copying = BackupTo(working);
         co_await std::move(copying);
-        struct stat originalMode {};
-        if (::stat(QFile::encodeName(original).constData(), &originalMode) == 0)
-            ::chmod(QFile::encodeName(working).constData(), originalMode.st_mode & 07777);
         QCoro::Task<void> reopening = Reopen(working, {});
         co_await std::move(reopening);
     } catch (...) {
@@ -499,11 +535,7 @@ QCoro::Task<int> ProjectDatabase::migrateCopy(std::vector<DBMigration> migration
     bool replaced = false;
     if (!failure) {
         try {
-            QCoro::Task<void> replacing = Reopen(original, [&working, &original] {
-                if (std::rename(QFile::encodeName(working).constData(), QFile::encodeName(original).constData()) != 0)
-                    throw IOError(QStringLiteral("Could not replace '%1': %2")
-                                      .arg(original, QString::fromLocal8Bit(std::strerror(errno))));
-            });
+            QCoro::Task<void> replacing = Reopen(original, [&working, &original] { writeBack(working, original); });
             co_await std::move(replacing);
             replaced = true;
         } catch (...) {
@@ -533,10 +565,6 @@ QCoro::Task<int> ProjectDatabase::migrateCopy(std::vector<DBMigration> migration
                                           backupPath);
     }
     setForeignKeysPragma();
-    // A new file holds the project now: the lock file and the registry name it.
-    m_lockFile.Rewrite(lockFileContent(original));
-    m_held.Move(original);
-    m_openedIdentity = FileIdentity::Of(original);
     co_return running;
 }
 
@@ -638,8 +666,10 @@ QCoro::Task<QString> ProjectDatabase::Backup()
     if (Path().isEmpty())
         throw InvalidOperationError(QStringLiteral("dbPath not set"));
     const DateTime now = clock()->now();
-    // A backup is never overwritten, nor a file of that name that is open somewhere.
-    const QString destination = ReserveBackupPath(BuildBackupPath(Path(), now));
+    const QString name = BuildBackupPath(Path(), now);
+    // Written under a name of its own and given a backup name only once complete: a full disk or a kill never
+    // leaves a part of a copy under a backup name.
+    const QString partial = createBesideFile(name, QStringLiteral(".partial"));
     std::function<void(sqlite3*)> markAsFinal = [ticks = now.ticks()](sqlite3* copy) {
         // Files before the project table (versions 2 and 3) have nowhere to hold the mark.
         if (!connectionHasTable(copy, QStringLiteral("project")))
@@ -648,16 +678,16 @@ QCoro::Task<QString> ProjectDatabase::Backup()
                              {{"@value", qint64(ticks)}});
     };
     std::exception_ptr failure;
+    QString destination;
     try {
-        QCoro::Task<void> copying = BackupTo(destination, std::move(markAsFinal));
+        QCoro::Task<void> copying = BackupTo(partial, std::move(markAsFinal));
         co_await std::move(copying);
+        destination = PublishBackup(partial, name);
     } catch (...) {
         failure = std::current_exception();
     }
     if (failure) {
-        // A name reserved for a copy that never began is given back.
-        if (QFileInfo(destination).size() == 0)
-            QFile::remove(destination);
+        removeWithJournal(partial);
         std::rethrow_exception(failure);
     }
     co_return destination;
@@ -726,7 +756,7 @@ QCoro::Task<int> ProjectDatabase::Initialize(bool skipChecks, bool ignoreApplica
         // An existing file stays as it is until the new project is complete (CompleteCreation).
         if (!inMemory && QFileInfo::exists(Path())) {
             const QString replaced = Path();
-            setPath(createBesideFile(replaced));
+            setPath(createBesideFile(replaced, QStringLiteral(".new")));
             m_replacedPath = replaced;
         }
         mode = SQLiteOpenMode::ReadWriteCreate;
@@ -738,8 +768,11 @@ QCoro::Task<int> ProjectDatabase::Initialize(bool skipChecks, bool ignoreApplica
 
     Open(Path(), mode);
     m_openedIdentity = FileIdentity::Of(Path());
-    if (usesLockFile && !m_createNew)
+    if (usesLockFile && !m_createNew) {
         takeLockFile(Path());
+        // A migration killed after it wrote the file back left its copy; nobody else migrates a file held here.
+        removeWithJournal(WorkingCopyPathFor(CanonicalProjectPath(Path())));
+    }
     // The new file is there now (also when it is built beside the old one: the move keeps it the same file).
     if (usesLockFile && m_createNew) {
         m_lockFile.Rewrite(lockFileContent(Path()));

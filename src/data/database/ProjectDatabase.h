@@ -53,9 +53,9 @@ public:
     QCoro::Task<QString> Backup() override;
     // The backup beside the file at `path` with the latest time stamp in its name; empty when there is none.
     QString NewestBackupOf(const QString& path) const;
-    // Creates an empty file at `path`, or at the first of "<name> (2)<ext>", "<name> (3)<ext>"... that does not exist
-    // and is not open anywhere; returns its path.
-    static QString ReserveBackupPath(const QString& path);
+    // Gives the complete copy at `complete` the name `path`, or the first of "<name> (2)<ext>", "<name> (3)<ext>"...
+    // where no file is and that is not open anywhere; returns that name.
+    static QString PublishBackup(const QString& complete, const QString& path);
     // Where a file is migrated before it takes the place of the file at `path`.
     static QString WorkingCopyPathFor(const QString& path);
     // Deletes the lock file: the own one, or one that a process ended without closing left behind (when the user

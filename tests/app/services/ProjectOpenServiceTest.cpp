@@ -1,6 +1,7 @@
 #include "OpenProjectFakes.h"
 
 #include "app/services/ProjectOpenService.h"
+#include "app/services/WriteFailureCause.h"
 #include "data/viewmodel/project/VisualModel.h"
 #include "data/config/UnauthorizedAccessError.h"
 #include "data/database/ProjectFileTestSupport.h"
@@ -10,6 +11,7 @@
 #include "data/service/ElementConfigurationService.h"
 #include "data/service/DatabaseCleanupRunner.h"
 #include "data/strings/Resources.h"
+#include "sqlite/SQLiteApi.h"
 #include "sqlite/SQLiteException.h"
 #include "common/TestFiles.h"
 
@@ -17,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <sys/mount.h>
 
 using namespace vanrik;
 using namespace vanrik::test;
@@ -68,6 +71,25 @@ private:
 };
 
 // One project page opening the project file at `path`, with the real project database.
+// A disk of its own for a test, `bytes` large (a tmpfs mounted on the folder), unmounted again at the end; mounting
+// needs root.
+struct SmallDisk
+{
+    QByteArray folder;
+    bool mounted = false;
+    SmallDisk(const QString& at, qint64 bytes) : folder(QFile::encodeName(at))
+    {
+        mounted = ::mount("tmpfs", folder.constData(), "tmpfs", 0, ("size=" + QByteArray::number(bytes)).constData()) == 0;
+    }
+    ~SmallDisk()
+    {
+        if (mounted)
+            ::umount2(folder.constData(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+};
+
 struct OpenFixture
 {
     TempXdg xdg;
@@ -550,6 +572,27 @@ TEST(ProjectOpenService, ADamagedFileIsToldWithItsNewestBackup)
     }
 }
 
+// A migration that meets a full disk (its backup does not fit) says why it failed, and leaves the file as it was with
+// nothing beside it: no part of a backup under a backup name, no journal.
+TEST(ProjectOpenService, AMigrationOnAFullDiskNamesTheCauseAndLeavesNoPartialBackup)
+{
+    OpenFixture f;
+    const SmallDisk disk(f.dir.path(), 2 * 1024 * 1024);
+    if (!disk.mounted)
+        GTEST_SKIP() << "no small disk can be mounted here (it needs root)";
+    makeProjectFile(f.path, 111, {QStringLiteral(
+        "INSERT INTO PlanElements(Name, InfoText) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+        "WHERE i < 800) SELECT 'Filler' || i, hex(randomblob(700)) FROM n;")});
+    const QByteArray before = fileHash(f.path);
+    EXPECT_EQ(f.open(), kFailed);
+    EXPECT_EQ(f.messages(),
+              QStringList{T("Visual_OpenErrorWithCause").replace(QStringLiteral("{0}"), WriteFailureCause::Text(SQLITE_FULL))});
+    f.service.reset();
+    f.db->Dispose();
+    EXPECT_EQ(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{QStringLiteral("Plant.vanrik")});
+    EXPECT_EQ(fileHash(f.path), before);
+}
+
 TEST(ProjectOpenService, ViewerAndReadOnlyOpensWriteNothing)
 {
     const struct
@@ -557,24 +600,35 @@ TEST(ProjectOpenService, ViewerAndReadOnlyOpensWriteNothing)
         const char* name;
         bool readOnlyRequest;
         bool readOnlyFile;
+        bool readOnlyFolder;
         QStringList messages;
     } cases[] = {
-        {"opened read-only", true, false, {}},
-        {"file without write access", false, true, {T("Visual_FileReadOnly")}},
+        {"opened read-only", true, false, false, {}},
+        {"file without write access", false, true, false, {T("Visual_FileReadOnly")}},
+        // No lock file and no journal can be made beside a writable file in a read-only folder.
+        {"folder without write access", false, false, true, {T("Visual_FileReadOnly")}},
     };
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const auto executable = QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
     for (const auto& c : cases) {
         OpenFixture f;
         makeProjectFile(f.path, 305);
         if (c.readOnlyFile)
-            QFile::setPermissions(f.path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+            QFile::setPermissions(f.path, readOnly);
+        if (c.readOnlyFolder)
+            QFile::setPermissions(f.dir.path(), readOnly | executable);
         const QByteArray before = fileHash(f.path);
         OpenProjectMessage message{c.readOnlyRequest, false, f.path, false, PreferredIcons::None, false, false, std::nullopt};
         EXPECT_EQ(runSync(f.service->OpenProject(message)), kOpened) << c.name;
         EXPECT_TRUE(f.purge->runs.isEmpty()) << c.name;
         // No write failed, so no "read-only" box beyond the notice of the open itself.
         EXPECT_EQ(f.messages(), c.messages) << c.name;
+        EXPECT_TRUE(f.service->InViewerMode()) << c.name;
+        EXPECT_TRUE(f.db->ReadOnly()) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(ProjectDatabase::LockFilePathFor(f.path))) << c.name;
         f.service.reset();
         f.db->Dispose();
+        QFile::setPermissions(f.dir.path(), readOnly | executable | QFileDevice::WriteOwner);
         EXPECT_EQ(fileHash(f.path), before) << c.name;
     }
 }

@@ -1,8 +1,15 @@
 #include "ProjectFileTestSupport.h"
 
+#include "platform/FileIdentity.h"
+
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace vanrik;
 using namespace vanrik::test;
@@ -153,4 +160,61 @@ TEST(ProjectMigration, AnUnstampedEarlyFileOpensAndItsBackupHasNoMark)
     const QString backup = dir.filePath(QStringLiteral("Old 2025-01-01 13-00-00.vanrik"));
     EXPECT_EQ(sqliteCli(backup, QStringLiteral("PRAGMA user_version; SELECT count(*) FROM sqlite_master WHERE name = 'project';")),
               QStringLiteral("3\n0"));
+}
+
+// A migration changes the file itself, whatever name it was opened by: a symbolic link stays a link to it, a hard
+// link shows the migrated project too, and the file keeps its owner, group and mode (a project of another user that
+// someone else opens stays that user's).
+TEST(ProjectMigration, TheMigratedFileStaysTheSameFileUnderEveryName)
+{
+    const struct
+    {
+        const char* name;
+        const char* openedAs;
+    } cases[] = {{"its own name", "Plant.vanrik"}, {"a symbolic link", "Link.vanrik"}, {"a hard link", "sub/Hard.vanrik"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir disk(QDir::current().filePath(QStringLiteral("disk-XXXXXX")));
+        ASSERT_TRUE(disk.isValid());
+        const QDir folder(disk.path());
+        ASSERT_TRUE(folder.mkpath(QStringLiteral("sub")));
+        const QString real = folder.filePath(QStringLiteral("Plant.vanrik"));
+        const QString link = folder.filePath(QStringLiteral("Link.vanrik"));
+        const QString hard = folder.filePath(QStringLiteral("sub/Hard.vanrik"));
+        makeProjectFile(real, 111, {QStringLiteral("INSERT INTO Floors (ShortName) VALUES ('EG');")});
+        // Another user's project, which the group may change (as root the owner can be anyone).
+        const passwd* nobody = ::getpwnam("nobody");
+        const group* nogroup = ::getgrnam("nogroup");
+        const uid_t owner = ::geteuid() == 0 && nobody ? nobody->pw_uid : ::geteuid();
+        const gid_t group = ::geteuid() == 0 && nogroup ? nogroup->gr_gid : ::getegid();
+        ASSERT_EQ(::chown(QFile::encodeName(real).constData(), owner, group), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(real).constData(), 0664), 0);
+        ASSERT_TRUE(QFile::link(real, link));
+        ASSERT_EQ(::link(QFile::encodeName(real).constData(), QFile::encodeName(hard).constData()), 0);
+        const FileIdentity before = FileIdentity::Of(real);
+
+        {
+            ProjectFile project(folder.filePath(QString::fromLatin1(c.openedAs)));
+            EXPECT_EQ(project.initialize(), 111);
+        }
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), real);
+        EXPECT_TRUE(FileIdentity::Of(real) == before);
+        EXPECT_TRUE(FileIdentity::Of(hard) == before);
+        struct stat after {};
+        ASSERT_EQ(::stat(QFile::encodeName(real).constData(), &after), 0);
+        EXPECT_EQ(after.st_uid, owner);
+        EXPECT_EQ(after.st_gid, group);
+        EXPECT_EQ(after.st_mode & 07777, 0664u);
+        EXPECT_EQ(after.st_nlink, 2u);
+        for (const QString& name : {real, link, hard})
+            EXPECT_EQ(sqliteCli(name, QStringLiteral("PRAGMA user_version; SELECT ShortName FROM Floors;")),
+                      QStringLiteral("305\nEG"))
+                << name.toStdString();
+        // No working copy or journal is left beside either name.
+        for (const QString& sub : {QString(), QStringLiteral("sub")})
+            EXPECT_TRUE(QDir(folder.filePath(sub)).entryList({QStringLiteral("~$*"), QStringLiteral("*-journal")},
+                                                             QDir::Files | QDir::Hidden | QDir::System)
+                            .isEmpty());
+    }
 }
