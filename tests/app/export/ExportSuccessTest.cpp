@@ -7,6 +7,7 @@
 #include "data/service/ExportSuccessPageParameter.h"
 #include "utility/Errors.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -117,4 +118,7 @@ TEST(ExportSuccessTest, TheConfettiPlaysOverThePage)
     EXPECT_TRUE(confetti->IsPlaying());
     EXPECT_EQ(confetti->geometry(), page->rect());
     EXPECT_TRUE(confetti->testAttribute(Qt::WA_TransparentForMouseEvents));
+    confetti->SetProgress(0.4);
+    QDir().mkpath(QStringLiteral("evidence"));
+    EXPECT_TRUE(frame.grab().save(QStringLiteral("evidence/export-success.png")));
 }

@@ -456,4 +456,7 @@ TEST(AboutTest, TheNoticesShowEachComponentWithItsLicence)
     EXPECT_EQ(page->findChildren<Apache2*>().size(), 3);
     for (auto* m : page->findChildren<MITLicense*>())
         EXPECT_TRUE(m->CopyrightNotice().startsWith(QStringLiteral("Copyright"))) << m->CopyrightNotice().toStdString();
+    h.frame->resize(800, 600);
+    QDir().mkpath(QStringLiteral("evidence"));
+    EXPECT_TRUE(h.frame->grab().save(QStringLiteral("evidence/about-libraries.png")));
 }
