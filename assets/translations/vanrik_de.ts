@@ -251,6 +251,10 @@
         <source>Configuration: </source>
         <translation>Konfiguration: </translation>
     </message>
+    <message id="AboutDetail_MSIXOnlyInApp">
+        <source>Updates are offered and installed by vanrik itself.</source>
+        <translation>Aktualisierungen bietet und installiert vanrik selbst.</translation>
+    </message>
     <message id="AboutDetail_Copyright">
         <source>© {0:yyyy} Vanrik. All rights reserved.</source>
         <translation>© {0:yyyy} Vanrik. Alle Rechte vorbehalten.</translation>
@@ -266,6 +270,10 @@
     <message id="About_Title">
         <source>About vanrik</source>
         <translation>Über vanrik</translation>
+    </message>
+    <message id="About_Back">
+        <source>Back</source>
+        <translation>Zurück</translation>
     </message>
     <message id="About_Details">
         <source>Details</source>
@@ -574,6 +582,14 @@
     <message id="SettingsPage_ProxyDescription">
         <source>The proxy server comes from the system settings; enter its credentials here if it needs them.</source>
         <translation>Der Proxyserver kommt aus den Systemeinstellungen; geben Sie hier seine Zugangsdaten ein, falls er welche verlangt.</translation>
+    </message>
+    <message id="SettingsPage_OpenSystemProxySettings">
+        <source>Open the system's proxy settings</source>
+        <translation>Proxyeinstellungen des Systems öffnen</translation>
+    </message>
+    <message id="SettingsPage_SystemProxySettingsFailed">
+        <source>The system's proxy settings could not be opened.</source>
+        <translation>Die Proxyeinstellungen des Systems konnten nicht geöffnet werden.</translation>
     </message>
     <message id="SettingsPage_ProxyNeedsAuthentication">
         <source>The proxy server needs a login</source>
@@ -4518,6 +4534,18 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
     <message id="ImportPage_SuccessText">
         <source>The import is complete.</source>
         <translation>Der Import ist abgeschlossen.</translation>
+    </message>
+    <message id="ExportSuccess_Text">
+        <source>Your document was saved.</source>
+        <translation>Ihr Dokument wurde erfolgreich gespeichert.</translation>
+    </message>
+    <message id="ExportSuccess_OpenFile">
+        <source>Open file</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message id="ExportSuccess_OpenFailed">
+        <source>The file could not be opened.</source>
+        <translation>Die Datei konnte nicht geöffnet werden.</translation>
     </message>
     <message id="ImportPage_SensorsErrorTitleSingular">
         <source>One source (sensor) cannot be matched</source>

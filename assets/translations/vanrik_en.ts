@@ -251,6 +251,10 @@
         <source>Configuration: </source>
         <translation>Configuration: </translation>
     </message>
+    <message id="AboutDetail_MSIXOnlyInApp">
+        <source>Updates are offered and installed by vanrik itself.</source>
+        <translation>Updates are offered and installed by vanrik itself.</translation>
+    </message>
     <message id="AboutDetail_Copyright">
         <source>© {0:yyyy} Vanrik. All rights reserved.</source>
         <translation>© {0:yyyy} Vanrik. All rights reserved.</translation>
@@ -266,6 +270,10 @@
     <message id="About_Title">
         <source>About vanrik</source>
         <translation>About vanrik</translation>
+    </message>
+    <message id="About_Back">
+        <source>Back</source>
+        <translation>Back</translation>
     </message>
     <message id="About_Details">
         <source>Details</source>
@@ -574,6 +582,14 @@
     <message id="SettingsPage_ProxyDescription">
         <source>The proxy server comes from the system settings; enter its credentials here if it needs them.</source>
         <translation>The proxy server comes from the system settings; enter its credentials here if it needs them.</translation>
+    </message>
+    <message id="SettingsPage_OpenSystemProxySettings">
+        <source>Open the system's proxy settings</source>
+        <translation>Open the system's proxy settings</translation>
+    </message>
+    <message id="SettingsPage_SystemProxySettingsFailed">
+        <source>The system's proxy settings could not be opened.</source>
+        <translation>The system's proxy settings could not be opened.</translation>
     </message>
     <message id="SettingsPage_ProxyNeedsAuthentication">
         <source>The proxy server needs a login</source>
@@ -4518,6 +4534,18 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
     <message id="ImportPage_SuccessText">
         <source>The import is complete.</source>
         <translation>The import is complete.</translation>
+    </message>
+    <message id="ExportSuccess_Text">
+        <source>Your document was saved.</source>
+        <translation>Your document was saved.</translation>
+    </message>
+    <message id="ExportSuccess_OpenFile">
+        <source>Open file</source>
+        <translation>Open file</translation>
+    </message>
+    <message id="ExportSuccess_OpenFailed">
+        <source>The file could not be opened.</source>
+        <translation>The file could not be opened.</translation>
     </message>
     <message id="ImportPage_SensorsErrorTitleSingular">
         <source>One source (sensor) cannot be matched</source>

@@ -1,10 +1,17 @@
 #include "app/VanrikApplication.h"
 
+#include "app/windows/AppIcon.h"
 #include "utility/UnhandledFailures.h"
 
 namespace vanrik {
 
-VanrikApplication::VanrikApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+VanrikApplication::VanrikApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    // Dialogs and message boxes carry the program's icon too; the desktop finds the launcher (and its icon)
+    // by this name.
+    setWindowIcon(AppIcon::Icon());
+    setDesktopFileName(QStringLiteral("vanrik"));
+}
 
 bool VanrikApplication::notify(QObject* receiver, QEvent* event)
 {

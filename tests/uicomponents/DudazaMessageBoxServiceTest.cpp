@@ -139,7 +139,8 @@ TEST_F(MessageBoxTest, AQuestionBeforeRegistrationFailsAndIsNeverShown)
 TEST_F(MessageBoxTest, ButtonsAndEscapeGiveTheResultsOfEachQuestion)
 {
     startVoid(service.RegisterWindow(1, &windowA));
-    enum Action { Primary, Secondary, Close, Escape };
+    // Closed: the dialog's window closed through its frame, as the title bar's close button does.
+    enum Action { Primary, Secondary, Close, Escape, Closed };
     struct Case
     {
         const char* question;
@@ -152,6 +153,7 @@ TEST_F(MessageBoxTest, ButtonsAndEscapeGiveTheResultsOfEachQuestion)
         {"YesNo", Close, MessageBoxResult::No},           {"YesNo", Escape, MessageBoxResult::No},
         {"YesNoCancel", Primary, MessageBoxResult::Yes},  {"YesNoCancel", Secondary, MessageBoxResult::No},
         {"YesNoCancel", Close, MessageBoxResult::Cancel}, {"YesNoCancel", Escape, MessageBoxResult::Cancel},
+        {"YesNoCancel", Closed, MessageBoxResult::Cancel},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.question) + " action " + std::to_string(c.action));
@@ -170,6 +172,10 @@ TEST_F(MessageBoxTest, ButtonsAndEscapeGiveTheResultsOfEachQuestion)
         case Secondary: press(open()->SecondaryButton()); break;
         case Close: press(open()->CloseButton()); break;
         case Escape: escape(); break;
+        case Closed:
+            open()->close();
+            QCoreApplication::processEvents();
+            break;
         }
         ASSERT_TRUE(answer->done);
         ASSERT_TRUE(answer->value);

@@ -7,14 +7,20 @@
 
 namespace vanrik {
 
-Connection NavigationFailureReport::Attach(Frame* frame, QString breadcrumb)
+Connection NavigationFailureReport::Attach(Frame* frame, QString breadcrumb, std::shared_ptr<ILogger> logger)
 {
-    return frame->NavigationFailed.connect([breadcrumb](NavigationFailedEventArgs& e) {
+    return frame->NavigationFailed.connect([breadcrumb, logger](NavigationFailedEventArgs& e) {
         e.Handled = true;
-        if (auto logger = AppServices::Get<CategoryLogger<NavigationFailureReport>>())
-            logger->LogError(breadcrumb);
-        if (auto crashReporting = AppServices::Get<ICrashReportingClient>())
+        std::shared_ptr<ILogger> log = logger;
+        if (!log)
+            log = AppServices::Get<CategoryLogger<NavigationFailureReport>>();
+        if (log)
+            log->LogError(breadcrumb);
+        if (auto crashReporting = AppServices::Get<ICrashReportingClient>()) {
+            // The breadcrumb goes first, so that the report of this failure carries it.
+            crashReporting->AddBreadcrumb(breadcrumb);
             crashReporting->CaptureException(e.Exception);
+        }
         std::rethrow_exception(e.Exception);
     });
 }

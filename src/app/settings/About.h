@@ -5,6 +5,7 @@
 #include "utility/Signal.h"
 
 class QListWidget;
+class QToolButton;
 
 namespace vanrik {
 
@@ -22,12 +23,17 @@ public:
     static PageType PageForTag(const QString& tag);
 
     QListWidget* Menu() const { return m_menu; }
+    // Enabled while the frame that shows this page can go back.
+    QToolButton* BackButton() const { return m_back; }
+    void BackRequested();
     vanrik::Frame* ContentFrame() const { return m_frame; }
 
 private:
     void onSelectionChanged();
+    void refreshBack();
 
     QListWidget* m_menu = nullptr;
+    QToolButton* m_back = nullptr;
     vanrik::Frame* m_frame = nullptr;
     ScopedConnection m_navigationFailed;
 };

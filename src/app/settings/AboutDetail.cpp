@@ -1,10 +1,12 @@
 #include "app/settings/AboutDetail.h"
 
+#include "app/AppServices.h"
 #include "app/controls/PageLayout.h"
 #include "app/settings/UpdaterDetails.h"
 #include "app/services/InstalledVersion.h"
 #include "app/services/LocalSecretManager.h"
 #include "app/settings/BuildDate.h"
+#include "data/service/IUpdaterService.h"
 #include "utility/VersionExtensions.h"
 
 #include <QLabel>
@@ -90,8 +92,10 @@ void AboutDetail::onLoaded()
     Line(QStringLiteral("FrameworkString"))->setText(RuntimeLine());
     Line(QStringLiteral("WinUIString"))->setText(FrameworkLine());
     Line(QStringLiteral("ArchitectureString"))->setText(ProcessorLine());
-    // Updates come through the updater below, not through an app store: the line stays empty.
     Line(QStringLiteral("MSIXUpdaterStatus"))->setText(QString());
+    // Updates come through the program's own updater, not through a package store.
+    if (AppServices::Get<IUpdaterService>())
+        Line(QStringLiteral("MSIXUpdaterStatus"))->setText(qtTrId("AboutDetail_MSIXOnlyInApp"));
 }
 
 } // namespace vanrik

@@ -14,6 +14,7 @@
 #include "app/navigation/ModalPopupWindow.h"
 #include "app/settings/SettingsNavigation.h"
 #include "app/settings/SettingsSection.h"
+#include "app/settings/SystemProxySettings.h"
 #include "data/model/ColorSchema.h"
 #include "data/service/IHttpService.h"
 #include "data/service/IMessageBoxService.h"
@@ -531,6 +532,12 @@ void SettingsPage::build()
     auto* proxy = new QWidget(content);
     auto* proxyForm = new QFormLayout(proxy);
     proxyForm->setContentsMargins(0, 0, 0, 0);
+    // Only where the desktop's own settings program is there to be opened.
+    auto* openProxy = new QPushButton(qtTrId("SettingsPage_OpenSystemProxySettings"), proxy);
+    remember("OpenSystemProxySettings", openProxy);
+    openProxy->setHidden(!SystemProxySettings::Find());
+    connect(openProxy, &QPushButton::clicked, this, [this] { fireAndForget(OpenSystemProxySettings()); });
+    proxyForm->addRow(openProxy);
     auto* needsAuth = new QCheckBox(qtTrId("SettingsPage_ProxyNeedsAuthentication"), proxy);
     remember("ProxyServerNeedsAuthentication", needsAuth);
     connect(needsAuth, &QCheckBox::toggled, this, [this](bool on) { SetProxyServerNeedsAuthentication(on); });
@@ -554,6 +561,18 @@ void SettingsPage::build()
     proxyForm->addRow(testRow);
     section(qtTrId("SettingsPage_ProxyTitle"), qtTrId("SettingsPage_ProxyDescription"), proxy);
     column->addStretch(1);
+}
+
+QCoro::Task<void> SettingsPage::OpenSystemProxySettings()
+{
+    const auto launch = SystemProxySettings::Find();
+    if (launch && SystemProxySettings::Open(*launch))
+        co_return;
+    if (m_messages) {
+        auto shown = m_messages->Show(qtTrId("SettingsPage_SystemProxySettingsFailed"), std::nullopt, QVariant(),
+                                      SettingsNavigation::kWindowId);
+        co_await std::move(shown);
+    }
 }
 
 void SettingsPage::refresh(const QString& property)

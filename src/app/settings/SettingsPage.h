@@ -81,6 +81,8 @@ public:
 
     QCoro::Task<void> ResetTeachingTips();
     QCoro::Task<void> TestConnection();
+    // Opens the desktop's own proxy settings; a failed start is reported in a message.
+    QCoro::Task<void> OpenSystemProxySettings();
     QCoro::Task<void> ChooseLogo();
     static constexpr int kCompanyLogoWidth = 600;
 

@@ -44,6 +44,7 @@
 #include <QDropEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QAction>
 #include <QMenu>
 #include <QMimeData>
 #include <QNetworkInformation>
@@ -253,28 +254,51 @@ QWidget* ProjectView::buildHeader()
     connect(createQuillet, &QPushButton::clicked, this, [this] { fireAndForget(CreateProject(true)); });
     commands->addWidget(createQuillet);
 
+    // The settings with their sub-pages, and the help with the about pages: each item carries its page's glyph.
+    auto item = [this](QMenu* menu, const char* name, VanrikFontIcon::Glyph glyph, const char* text,
+                       std::function<void()> run) {
+        QAction* action = menu->addAction(VanrikFontIcon::CreateFontIcon(glyph), qtTrId(text), this, std::move(run));
+        action->setObjectName(QLatin1String(name));
+        return action;
+    };
+    auto subPage = [this](const char* tag) {
+        return [this, tag] { OpenSettingsWindow(SettingsPageParameter{QString::fromLatin1(tag)}); };
+    };
     auto* settings = new QToolButton(header);
     settings->setObjectName(QStringLiteral("SettingsButton"));
     settings->setText(qtTrId("ProjectView_Settings"));
+    settings->setIcon(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::Settings));
     settings->setPopupMode(QToolButton::MenuButtonPopup);
-    settings->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    settings->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     auto* settingsMenu = new QMenu(settings);
-    settingsMenu->addAction(qtTrId("ProjectView_Settings"), this, [this] { OpenSettingsWindow({}); });
-    for (const auto& entry : {std::pair{"ProjectView_ReleaseNotes", "ReleaseNotes"},
-                              std::pair{"ProjectView_Support", "Support"}, std::pair{"ProjectView_About", "About"}}) {
-        const char* tag = entry.second;
-        settingsMenu->addAction(qtTrId(entry.first), this,
-                                [this, tag] { OpenSettingsWindow(SettingsPageParameter{QString::fromLatin1(tag)}); });
-    }
+    item(settingsMenu, "SettingsItem", VanrikFontIcon::Settings, "ProjectView_Settings",
+         [this] { OpenSettingsWindow({}); });
+    item(settingsMenu, "ReleaseNotesItem", VanrikFontIcon::WhatsNew, "ProjectView_ReleaseNotes",
+         subPage("ReleaseNotes"));
+    item(settingsMenu, "SupportItem", VanrikFontIcon::Support, "ProjectView_Support", subPage("Support"));
+    item(settingsMenu, "AboutItem", VanrikFontIcon::Info, "ProjectView_About", subPage("About"));
     settings->setMenu(settingsMenu);
     connect(settings, &QToolButton::clicked, this, [this] { OpenSettingsWindow({}); });
     commands->addWidget(settings);
 
-    auto* help = new QPushButton(qtTrId("ProjectView_Help"), header);
+    // Without an address of the web site the help item says why it is off; the about item stays.
+    const bool helpConfigured = !HelpAddress().isEmpty();
+    auto* help = new QToolButton(header);
     help->setObjectName(QStringLiteral("HelpButton"));
-    help->setFlat(true);
-    connect(help, &QPushButton::clicked, this, [this] { OpenHelp(); });
-    UnconfiguredLink::Apply(help, !HelpAddress().isEmpty());
+    help->setText(qtTrId("ProjectView_Help"));
+    help->setIcon(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::Help));
+    help->setPopupMode(QToolButton::MenuButtonPopup);
+    help->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    help->setAutoRaise(true);
+    help->setToolTip(helpConfigured ? QString() : UnconfiguredLink::NoWebAddress());
+    auto* helpMenu = new QMenu(help);
+    QAction* helpItem = item(helpMenu, "HelpItem", VanrikFontIcon::Help, "ProjectView_Help", [this] { OpenHelp(); });
+    helpItem->setEnabled(helpConfigured);
+    helpItem->setToolTip(help->toolTip());
+    helpMenu->setToolTipsVisible(true);
+    item(helpMenu, "HelpAboutItem", VanrikFontIcon::Info, "ProjectView_About", subPage("About"));
+    help->setMenu(helpMenu);
+    connect(help, &QToolButton::clicked, this, [this] { OpenHelp(); });
     commands->addWidget(help);
 
     if (AppServices::Get<ILoginService>()) {

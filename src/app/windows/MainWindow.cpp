@@ -3,12 +3,12 @@
 #include "app/AppServices.h"
 #include "app/controls/VanrikProgressBar.h"
 #include "data/viewmodel/start/UpdaterViewModel.h"
-#include "app/services/ICrashReportingClient.h"
 #include "app/services/InstalledVersion.h"
 #include "app/navigation/Frame.h"
 #include "app/navigation/FrameExtensions.h"
 #include "app/navigation/IWindowAwarePage.h"
 #include "app/navigation/ModalPopupWindow.h"
+#include "app/navigation/NavigationFailureReport.h"
 #include "app/navigation/OverlayHelper.h"
 #include "app/navigation/Page.h"
 #include "app/navigation/PageRegistry.h"
@@ -91,13 +91,8 @@ MainWindow::MainWindow(std::shared_ptr<CategoryLogger<MainWindow>> logger,
         if (auto* page = dynamic_cast<IWindowAwarePage*>(e.Content))
             page->SetCurrentWindow(this);
     });
-    m_navigationFailed = m_contentFrame->NavigationFailed.connect([this](NavigationFailedEventArgs& e) {
-        e.Handled = true;
-        m_logger->LogError(QStringLiteral("MainWindow NavigationFailed"));
-        if (auto crashReporting = AppServices::Get<ICrashReportingClient>())
-            crashReporting->CaptureException(e.Exception);
-        std::rethrow_exception(e.Exception);
-    });
+    m_navigationFailed =
+        NavigationFailureReport::Attach(m_contentFrame, QStringLiteral("MainWindow NavigationFailed"), m_logger);
     m_updater = AppServices::Get<vanrik::UpdaterViewModel>();
     if (m_updater) {
         m_updaterChanged = m_updater->PropertyChanged.connect([this](const QString& name) {

@@ -1,11 +1,10 @@
 #include "app/windows/VanrikWindow.h"
 
+#include "app/windows/AppIcon.h"
 #include "app/windows/AppTheme.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
-#include <QIcon>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -19,9 +18,7 @@ VanrikWindow::VanrikWindow(std::shared_ptr<IThemeSelectionService> themeSelectio
 {
     setMinimumSize(m_minWidth, m_minHeight);
     SetThemeSelectionService(std::move(themeSelectionService));
-    const QString icon = QApplication::applicationDirPath() + QStringLiteral("/VanrikIcon.png");
-    if (QFile::exists(icon))
-        setWindowIcon(QIcon(icon));
+    setWindowIcon(AppIcon::Icon());
 }
 
 VanrikWindow::~VanrikWindow() = default;

@@ -7,25 +7,37 @@
 #include "app/navigation/FrameExtensions.h"
 #include "app/settings/About.h"
 #include "app/settings/AboutDetail.h"
+#include "app/settings/Apache2.h"
+#include "app/settings/BSD3Clause.h"
+#include "app/settings/Libraries.h"
+#include "app/settings/LicenseTitle.h"
+#include "app/settings/MITLicense.h"
 #include "app/settings/ReleaseNotes.h"
 #include "app/settings/SettingsNavigation.h"
 #include "app/settings/SettingsPage.h"
 #include "app/settings/Support.h"
+#include "app/settings/SystemProxySettings.h"
 #include "common/ProxyEnvironment.h"
 #include "common/TestSupport.h"
 #include "data/model/ColorSchema.h"
+#include "data/service/IUpdaterService.h"
 #include "data/service/SettingsPageParameter.h"
 #include "data/settings/AppSettings.h"
 #include "data/settings/UnpackagedAppSettingsEnvironment.h"
 #include "platform/SecretStorage.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTcpSocket>
 #include <QTest>
+#include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace vanrik;
@@ -45,9 +57,11 @@ struct SettingsHost
     std::unique_ptr<Frame> frame = std::make_unique<Frame>();
     QStringList writes; // the keys written, in order
 
-    SettingsHost()
+    explicit SettingsHost(std::function<void(ServiceCollection&)> more = {})
     {
         ServiceCollection s;
+        if (more)
+            more(s);
         s.Add<IAppSettings>(ServiceLifetime::Singleton, [a = settings](ServiceResolver&) { return a; });
         s.Add<IMessageBoxService>(ServiceLifetime::Singleton, [b = boxes](ServiceResolver&) { return b; });
         s.Add<IHttpService>(ServiceLifetime::Singleton, [a = settings](ServiceResolver&) {
@@ -258,4 +272,191 @@ TEST(AboutTest, PagesByTagAndTheLinesOfTheDetails)
     auto* about = qobject_cast<About*>(h.frame->Content());
     EXPECT_EQ(about->Menu()->currentRow(), 0);
     EXPECT_EQ(about->ContentFrame()->CurrentSourcePageType().Name, QStringLiteral("AboutDetail"));
+}
+
+namespace {
+
+// A folder of stand-in settings programs: each writes its arguments to "<name>.args" beside itself.
+struct ProgramFolder
+{
+    QTemporaryDir dir;
+    void add(const QString& name, bool executable = true)
+    {
+        QFile script(dir.filePath(name));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\necho \"$@\" > \"$0.args\"\n");
+        script.close();
+        script.setPermissions(executable ? QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                         : QFile::ReadOwner | QFile::WriteOwner);
+    }
+    QString path() const { return dir.path(); }
+};
+
+// PATH and the running desktop for the test's lifetime.
+struct ScopedDesktop
+{
+    QByteArray path = qgetenv("PATH");
+    QByteArray desktop = qgetenv("XDG_CURRENT_DESKTOP");
+    ScopedDesktop(const QString& searchPath, const QString& currentDesktop)
+    {
+        qputenv("PATH", searchPath.toLocal8Bit());
+        qputenv("XDG_CURRENT_DESKTOP", currentDesktop.toLocal8Bit());
+    }
+    ~ScopedDesktop()
+    {
+        qputenv("PATH", path);
+        qputenv("XDG_CURRENT_DESKTOP", desktop);
+    }
+};
+
+} // namespace
+
+TEST(SettingsPageTest, TheDesktopsOwnProxySettingsAreFoundOnThePath)
+{
+    struct Case
+    {
+        const char* name;
+        QStringList installed;
+        QStringList notExecutable;
+        const char* desktop;
+        const char* program; // none: nothing found
+        const char* argument;
+    };
+    const Case cases[] = {
+        {"nothing installed", {}, {}, "GNOME", nullptr, nullptr},
+        {"GNOME", {"gnome-control-center"}, {}, "GNOME", "gnome-control-center", "network"},
+        {"KDE", {"systemsettings"}, {}, "KDE", "systemsettings", "kcm_proxy"},
+        {"older KDE", {"kcmshell5"}, {}, "", "kcmshell5", "proxy"},
+        {"both, on KDE", {"gnome-control-center", "systemsettings"}, {}, "ubuntu:KDE", "systemsettings", "kcm_proxy"},
+        {"both, elsewhere", {"gnome-control-center", "systemsettings"}, {}, "XFCE", "gnome-control-center", "network"},
+        {"not executable", {}, {"gnome-control-center"}, "GNOME", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramFolder folder;
+        for (const QString& name : c.installed)
+            folder.add(name);
+        for (const QString& name : c.notExecutable)
+            folder.add(name, false);
+        const auto found = SystemProxySettings::Find(folder.path(), QString::fromLatin1(c.desktop));
+        if (!c.program) {
+            EXPECT_FALSE(found);
+            continue;
+        }
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found->Program, folder.dir.filePath(QString::fromLatin1(c.program)));
+        EXPECT_EQ(found->Arguments, QStringList{QString::fromLatin1(c.argument)});
+    }
+    // A relative folder of the search path would find programs by the working folder: it is not searched.
+    ProgramFolder folder;
+    folder.add(QStringLiteral("gnome-control-center"));
+    const QString relative = QDir::current().relativeFilePath(folder.path());
+    EXPECT_FALSE(SystemProxySettings::Find(relative, QStringLiteral("GNOME")));
+}
+
+TEST(SettingsPageTest, TheProxyButtonOpensTheDesktopsSettingsAndIsHiddenWithoutThem)
+{
+    {
+        ProgramFolder empty;
+        ScopedDesktop desktop(empty.path(), QStringLiteral("GNOME"));
+        SettingsHost h;
+        EXPECT_TRUE(h.page()->Control(QStringLiteral("OpenSystemProxySettings"))->isHidden());
+    }
+    ProgramFolder folder;
+    folder.add(QStringLiteral("gnome-control-center"));
+    ScopedDesktop desktop(folder.path(), QStringLiteral("GNOME"));
+    SettingsHost h;
+    auto* button = qobject_cast<QPushButton*>(h.page()->Control(QStringLiteral("OpenSystemProxySettings")));
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(button->isHidden());
+    EXPECT_EQ(button->text(), qtTrId("SettingsPage_OpenSystemProxySettings"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QFile args(folder.dir.filePath(QStringLiteral("gnome-control-center.args")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return args.exists() && args.size() > 0; }, 10000));
+    ASSERT_TRUE(args.open(QIODevice::ReadOnly));
+    EXPECT_EQ(args.readAll(), QByteArray("network\n"));
+    EXPECT_TRUE(h.boxes->boxes.empty());
+}
+
+namespace {
+
+struct NoUpdates final : IUpdaterService
+{
+    QCoro::Task<CheckUpdateResponse> CheckForUpdates() override { co_return CheckUpdateResponse{}; }
+    QCoro::Task<bool> DoReinstall(std::shared_ptr<ProgressReporter>) override { co_return false; }
+    bool CanInstallUpdates() const override { return false; }
+};
+
+} // namespace
+
+// The details name the program's own updater as the road of updates, where there is one.
+TEST(AboutTest, TheUpdaterLineNamesTheProgramsOwnUpdater)
+{
+    for (const bool updater : {true, false}) {
+        SCOPED_TRACE(updater);
+        SettingsHost h([updater](ServiceCollection& s) {
+            if (updater)
+                s.Add<IUpdaterService>(ServiceLifetime::Singleton,
+                                       [](ServiceResolver&) { return std::make_shared<NoUpdates>(); });
+        });
+        ASSERT_TRUE(FrameExtensions::Navigate<AboutDetail>(h.frame.get()));
+        auto* details = qobject_cast<AboutDetail*>(h.frame->Content());
+        ASSERT_TRUE(details);
+        EXPECT_EQ(details->Line(QStringLiteral("MSIXUpdaterStatus"))->text(),
+                  updater ? qtTrId("AboutDetail_MSIXOnlyInApp") : QString());
+    }
+}
+
+// The about pages' back button is on exactly while the frame that shows them has a page to go back to.
+TEST(AboutTest, TheBackButtonFollowsTheFramesHistory)
+{
+    SettingsHost h;
+    ASSERT_TRUE(FrameExtensions::Navigate<About>(h.frame.get()));
+    auto* about = qobject_cast<About*>(h.frame->Content());
+    ASSERT_TRUE(about);
+    EXPECT_FALSE(about->BackButton()->isEnabled());
+    EXPECT_FALSE(about->BackButton()->accessibleName().isEmpty());
+
+    ASSERT_TRUE(FrameExtensions::Navigate<SettingsPage>(h.frame.get()));
+    ASSERT_TRUE(FrameExtensions::Navigate<About>(h.frame.get()));
+    about = qobject_cast<About*>(h.frame->Content());
+    ASSERT_TRUE(about);
+    EXPECT_TRUE(about->BackButton()->isEnabled());
+    QTest::mouseClick(about->BackButton(), Qt::LeftButton);
+    EXPECT_EQ(h.frame->CurrentSourcePageType().Name, QStringLiteral("SettingsPage"));
+}
+
+// Each component shows its name with its link, then its licence: the MIT and BSD wording under the component's
+// copyright line, the Apache licence in full.
+TEST(AboutTest, TheNoticesShowEachComponentWithItsLicence)
+{
+    MITLicense mit(QStringLiteral("Copyright (c) 2016 Someone"));
+    EXPECT_EQ(mit.CopyrightNotice(), QStringLiteral("Copyright (c) 2016 Someone"));
+    EXPECT_TRUE(mit.LicenseText().startsWith(QStringLiteral("Permission is hereby granted, free of charge")));
+    BSD3Clause bsd(QStringLiteral("Copyright (c) 2014 Others"));
+    EXPECT_EQ(bsd.CopyrightNotice(), QStringLiteral("Copyright (c) 2014 Others"));
+    EXPECT_TRUE(bsd.LicenseText().contains(QStringLiteral("3. Neither the name of the copyright holder")));
+    Apache2 apache;
+    EXPECT_TRUE(apache.LicenseText().contains(QStringLiteral("Version 2.0, January 2004")));
+    EXPECT_TRUE(apache.LicenseText().trimmed().endsWith(QStringLiteral("limitations under the License.")));
+    LicenseTitle title(QStringLiteral("QCoro"), QUrl(QStringLiteral("https://github.com/qcoro/qcoro")));
+    EXPECT_EQ(title.Name()->text(), QStringLiteral("QCoro"));
+    EXPECT_TRUE(title.Link()->text().contains(QStringLiteral("href=\"https://github.com/qcoro/qcoro\"")));
+
+    SettingsHost h;
+    ASSERT_TRUE(FrameExtensions::Navigate<Libraries>(h.frame.get()));
+    auto* page = h.frame->Content();
+    QStringList shown;
+    for (auto* t : page->findChildren<LicenseTitle*>())
+        shown << t->LibraryName();
+    EXPECT_TRUE(shown.contains(QStringLiteral("QCoro")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("OpenSSL")));
+    // Every component's licence follows its title: one notice control or the licence's name.
+    EXPECT_EQ(page->findChildren<MITLicense*>().size(), 5);
+    EXPECT_EQ(page->findChildren<Apache2*>().size(), 3);
+    for (auto* m : page->findChildren<MITLicense*>())
+        EXPECT_TRUE(m->CopyrightNotice().startsWith(QStringLiteral("Copyright"))) << m->CopyrightNotice().toStdString();
+    h.frame->resize(800, 600);
+    QDir().mkpath(QStringLiteral("evidence"));
+    EXPECT_TRUE(h.frame->grab().save(QStringLiteral("evidence/about-libraries.png")));
 }

@@ -9,6 +9,7 @@
 #include "app/project/Visual.h"
 #include "app/projectproperties/ProjectProperties.h"
 #include "app/projectproperties/ProjectPropertiesNavigation.h"
+#include "app/controls/VanrikFontIcon.h"
 #include "app/settings/SettingsNavigation.h"
 #include "app/windows/AuxWindow.h"
 #include "app/windows/AuxWindowInstanceManager.h"
@@ -29,7 +30,9 @@
 #include "data/settings/OnlineAddresses.h"
 #include "data/viewmodel/start/NewsFeedVM.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QBuffer>
 #include <QImage>
 #include <QDir>
@@ -456,6 +459,56 @@ TEST(StartPageEndToEndTest, LeavingTheStartPageClosesItsSettingsWindow)
     EXPECT_EQ(shown, 1);
 }
 
+// The menu items of the settings and of the help carry the glyphs of their pages; the about pages are reached
+// from both menus.
+TEST(StartPageEndToEndTest, TheMenuItemsCarryTheirGlyphsAndOpenTheirPages)
+{
+    StartPage f;
+    f.apiEndpoint = QStringLiteral("https://host");
+    f.start();
+    auto glyph = [](const QIcon& icon) { return icon.pixmap(QSize(16, 16)).toImage(); };
+    struct Case
+    {
+        const char* button;
+        const char* item;
+        VanrikFontIcon::Glyph glyph;
+        const char* page; // shown in the settings window; none: the browser
+    };
+    const Case cases[] = {
+        {"SettingsButton", "SettingsItem", VanrikFontIcon::Settings, "SettingsPage"},
+        {"SettingsButton", "ReleaseNotesItem", VanrikFontIcon::WhatsNew, "ReleaseNotes"},
+        {"SettingsButton", "SupportItem", VanrikFontIcon::Support, "Support"},
+        {"SettingsButton", "AboutItem", VanrikFontIcon::Info, "About"},
+        {"HelpButton", "HelpItem", VanrikFontIcon::Help, nullptr},
+        {"HelpButton", "HelpAboutItem", VanrikFontIcon::Info, "About"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        auto* button = f.page()->findChild<QToolButton*>(QLatin1String(c.button));
+        ASSERT_TRUE(button && button->menu());
+        auto* action = button->menu()->findChild<QAction*>(QLatin1String(c.item));
+        ASSERT_TRUE(action);
+        EXPECT_EQ(glyph(action->icon()), glyph(VanrikFontIcon::CreateFontIcon(c.glyph)));
+        f.launcher->opened.clear();
+        action->trigger();
+        QCoreApplication::processEvents();
+        if (!c.page) {
+            EXPECT_EQ(f.launcher->opened.size(), 1u);
+            continue;
+        }
+        QPointer<AuxWindow> settings = f.page()->SettingsWindow();
+        ASSERT_TRUE(settings);
+        auto* navigation = qobject_cast<SettingsNavigation*>(settings->ContentFrame()->Content());
+        ASSERT_TRUE(navigation);
+        EXPECT_EQ(navigation->ContentFrame()->CurrentSourcePageType().Name, QLatin1String(c.page));
+    }
+    EXPECT_EQ(glyph(f.page()->findChild<QToolButton*>(QStringLiteral("SettingsButton"))->icon()),
+              glyph(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::Settings)));
+    EXPECT_EQ(glyph(f.page()->findChild<QToolButton*>(QStringLiteral("HelpButton"))->icon()),
+              glyph(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::Help)));
+    f.page()->SettingsWindow()->close();
+}
+
 // The help joins the configured address and its path with one slash; without an address it is disabled and says why.
 TEST(StartPageEndToEndTest, HelpOpensTheJoinedAddressOrIsDisabled)
 {
@@ -474,10 +527,14 @@ TEST(StartPageEndToEndTest, HelpOpensTheJoinedAddressOrIsDisabled)
         StartPage f;
         f.apiEndpoint = QString::fromLatin1(c.endpoint);
         f.start();
-        auto* help = f.page()->findChild<QPushButton*>(QStringLiteral("HelpButton"));
+        auto* help = f.page()->findChild<QToolButton*>(QStringLiteral("HelpButton"));
         ASSERT_NE(help, nullptr);
-        EXPECT_EQ(help->isEnabled(), c.opens != nullptr);
+        auto* item = help->menu()->findChild<QAction*>(QStringLiteral("HelpItem"));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->isEnabled(), c.opens != nullptr);
         EXPECT_EQ(help->toolTip().isEmpty(), c.opens != nullptr);
+        // The about pages stay reachable through the same button.
+        EXPECT_TRUE(help->isEnabled());
         QTest::mouseClick(help, Qt::LeftButton);
         QCoreApplication::processEvents();
         if (!c.opens) {

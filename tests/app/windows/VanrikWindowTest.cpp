@@ -1,9 +1,14 @@
 #include "app/services/ThemeSelectionService.h"
+#include "app/windows/AppIcon.h"
 #include "app/windows/AppTheme.h"
 #include "app/windows/VanrikWindow.h"
 #include "common/FakeAppSettings.h"
+#include "common/SourcePaths.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QStyle>
 #include "utility/Errors.h"
 #include <QProcess>
@@ -107,4 +112,25 @@ TEST(VanrikWindowTest, MinimumHoldsInRawPixelsOnAScaledScreen)
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
     EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
     EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+}
+
+// Every window shows the program's icon, in each size the desktop asks for; the launcher names the same icon,
+// which the icon theme folder beside the executable holds under that name.
+TEST(VanrikWindowTest, EveryWindowCarriesTheProgramIconInEachSize)
+{
+    VanrikWindow window(nullptr, nullptr);
+    const QIcon icon = window.windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    for (int size : AppIcon::Sizes()) {
+        SCOPED_TRACE(size);
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size)));
+        const QImage shipped(AppIcon::PngPath(QDir(shippedAssets()).filePath(QStringLiteral("icons")), size));
+        ASSERT_EQ(shipped.size(), QSize(size, size));
+        EXPECT_EQ(icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32),
+                  shipped.convertToFormat(QImage::Format_ARGB32));
+    }
+
+    QFile launcher(QDir(shippedAssets()).filePath(QStringLiteral("vanrik.desktop")));
+    ASSERT_TRUE(launcher.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(launcher.readAll()).split(u'\n').contains(QStringLiteral("Icon=vanrik")));
 }
