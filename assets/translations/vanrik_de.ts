@@ -5495,6 +5495,10 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
         <source>This file brings nothing that the project does not have already.</source>
         <translation>Diese Datei bringt nichts, was das Projekt nicht schon hat.</translation>
     </message>
+    <message id="ImportCommentsPage_UnknownValuesFormat">
+        <source>The file holds connection details with values this version does not know; they are not taken over for: {0}</source>
+        <translation>Die Datei enthält Anschlussangaben mit Werten, die diese Version nicht kennt; sie werden nicht übernommen für: {0}</translation>
+    </message>
     <message id="ImportCommentsPage_Import">
         <source>Import</source>
         <translation>Importieren</translation>

@@ -5495,6 +5495,10 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
         <source>This file brings nothing that the project does not have already.</source>
         <translation>This file brings nothing that the project does not have already.</translation>
     </message>
+    <message id="ImportCommentsPage_UnknownValuesFormat">
+        <source>The file holds connection details with values this version does not know; they are not taken over for: {0}</source>
+        <translation>The file holds connection details with values this version does not know; they are not taken over for: {0}</translation>
+    </message>
     <message id="ImportCommentsPage_Import">
         <source>Import</source>
         <translation>Import</translation>
