@@ -14,6 +14,15 @@ namespace {
 
 using Change = CollectionChange<std::shared_ptr<Sensortype>>;
 
+// A catalogue with one sensor type the project does not have: one migration to count.
+void offerANewSensorType(GalleryFixture& f)
+{
+    ConfigSensorType added;
+    added.Identifier = Guid::newGuid();
+    added.Name = QStringLiteral("Handmelder");
+    f.configuration->config = catalogue({}, {added});
+}
+
 // The shipped catalogue reader over a folder of the test's; a denied read where the test asks for one (the tests
 // may run with every right to read).
 class CatalogueInFolder : public FakeConfigurationService
@@ -198,10 +207,7 @@ TEST(GalleryVMTest, SortingAlphabeticallyAsksFirst)
 TEST(GalleryVMTest, ABurstOfChangesCountsTheMigrationsOnce)
 {
     GalleryFixture f;
-    ConfigSensorType added;
-    added.Identifier = Guid::newGuid();
-    added.Name = QStringLiteral("Handmelder");
-    f.configuration->config = catalogue({}, {added});
+    offerANewSensorType(f);
     f.vm->RestartUpdates();
     std::vector<bool> has;
     ScopedConnection c = f.vm->PropertyChanged.connect([&](const QString& name) {
@@ -230,10 +236,7 @@ TEST(GalleryVMTest, ABurstOfChangesCountsTheMigrationsOnce)
 TEST(GalleryVMTest, ACatalogueThatCannotBeReadLeavesTheCountAsItIsAndIsLogged)
 {
     GalleryFixture f;
-    ConfigSensorType added;
-    added.Identifier = Guid::newGuid();
-    added.Name = QStringLiteral("Handmelder");
-    f.configuration->config = catalogue({}, {added});
+    offerANewSensorType(f);
     runSync(f.vm->RefreshMigrationsCount());
     ASSERT_EQ(f.vm->AvailableMigrations(), 1);
 
