@@ -1977,6 +1977,22 @@ P-nwM = nicht wesentlicher Mangel</translation>
         <source>Read-only file</source>
         <translation>Schreibgeschützte Datei</translation>
     </message>
+    <message id="Visual_ElementsLeftOutTitle">
+        <source>Not all elements loaded</source>
+        <translation>Nicht alle Elemente geladen</translation>
+    </message>
+    <message id="Visual_ElementsLeftOut">
+        <source>{0} plan elements of this project could not be loaded and are not shown. They stay in the project file unchanged.</source>
+        <translation>{0} Planelemente dieses Projekts konnten nicht geladen werden und werden nicht angezeigt. Sie bleiben unverändert in der Projektdatei.</translation>
+    </message>
+    <message id="Visual_ElementsLeftOutTypeMissing">
+        <source>{0} of them: their element type is missing from the project or damaged.</source>
+        <translation>Davon {0}: Ihr Elementtyp fehlt im Projekt oder ist beschädigt.</translation>
+    </message>
+    <message id="Visual_ElementsLeftOutUnreadable">
+        <source>{0} of them: their own data is damaged.</source>
+        <translation>Davon {0}: Ihre eigenen Daten sind beschädigt.</translation>
+    </message>
     <message id="Visual_FileReadOnly_Message">
         <source>The project file is read-only. Changes cannot be saved. Please close {0} and check the file's write permissions.</source>
         <translation>Die Projektdatei ist schreibgeschützt. Änderungen können nicht gespeichert werden. Bitte schließen Sie {0} und prüfen Sie die Schreibrechte der Datei.</translation>
@@ -5542,6 +5558,10 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
     <message id="ImportCommentsPage_NothingToImport">
         <source>This file brings nothing that the project does not have already.</source>
         <translation>Diese Datei bringt nichts, was das Projekt nicht schon hat.</translation>
+    </message>
+    <message id="ImportCommentsPage_UnknownValuesFormat">
+        <source>The file holds connection details with values this version does not know; they are not taken over for: {0}</source>
+        <translation>Die Datei enthält Anschlussangaben mit Werten, die diese Version nicht kennt; sie werden nicht übernommen für: {0}</translation>
     </message>
     <message id="ImportCommentsPage_Import">
         <source>Import</source>

@@ -1977,6 +1977,22 @@ P-nwM = Minor Defect</translation>
         <source>Read-only file</source>
         <translation>Read-only file</translation>
     </message>
+    <message id="Visual_ElementsLeftOutTitle">
+        <source>Not all elements loaded</source>
+        <translation>Not all elements loaded</translation>
+    </message>
+    <message id="Visual_ElementsLeftOut">
+        <source>{0} plan elements of this project could not be loaded and are not shown. They stay in the project file unchanged.</source>
+        <translation>{0} plan elements of this project could not be loaded and are not shown. They stay in the project file unchanged.</translation>
+    </message>
+    <message id="Visual_ElementsLeftOutTypeMissing">
+        <source>{0} of them: their element type is missing from the project or damaged.</source>
+        <translation>{0} of them: their element type is missing from the project or damaged.</translation>
+    </message>
+    <message id="Visual_ElementsLeftOutUnreadable">
+        <source>{0} of them: their own data is damaged.</source>
+        <translation>{0} of them: their own data is damaged.</translation>
+    </message>
     <message id="Visual_FileReadOnly_Message">
         <source>The project file is read-only. Changes cannot be saved. Please close {0} and check the file's write permissions.</source>
         <translation>The project file is read-only. Changes cannot be saved. Please close {0} and check the file's write permissions.</translation>
@@ -5542,6 +5558,10 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
     <message id="ImportCommentsPage_NothingToImport">
         <source>This file brings nothing that the project does not have already.</source>
         <translation>This file brings nothing that the project does not have already.</translation>
+    </message>
+    <message id="ImportCommentsPage_UnknownValuesFormat">
+        <source>The file holds connection details with values this version does not know; they are not taken over for: {0}</source>
+        <translation>The file holds connection details with values this version does not know; they are not taken over for: {0}</translation>
     </message>
     <message id="ImportCommentsPage_Import">
         <source>Import</source>

@@ -229,11 +229,9 @@ QCoro::Task<std::optional<UnpackagedUpdaterResponse>> UnpackagedUpdaterService::
         logger->LogError(QStringLiteral("Update-Check not successful"), {}, &e);
         co_return std::nullopt;
     }
-    if (manifest && manifest->CurrentVersion)
+    if (manifest)
         logger->LogInformation(QStringLiteral("The unpackaged latest available version is: {Available}"),
-                               {manifest->CurrentVersion->toString()});
-    else if (manifest)
-        logger->LogInformation(QStringLiteral("The unpackaged latest available version is: {Available}"), {QString()});
+                               {manifest->CurrentVersion.toString()});
     else
         logger->LogInformation(QStringLiteral("The unpackaged latest available version is: NULL"));
     co_return manifest;
@@ -272,7 +270,7 @@ std::optional<UpdateStatement> UpdateStatement::ReadSigned(const QByteArray& tex
 bool UnpackagedUpdaterService::StatementFitsOffer(const UpdateStatement& statement,
                                                   const UnpackagedUpdaterResponse& manifest) const
 {
-    return manifest.CurrentVersion && statement.SignedVersion == *manifest.CurrentVersion
+    return statement.SignedVersion == manifest.CurrentVersion
         && m_options.Installed < statement.SignedVersion && statement.FileName == QUrl(manifest.UpdatePath).fileName()
         && manifest.HashMatches(statement.Sha256);
 }
@@ -284,7 +282,7 @@ UnpackagedUpdaterService::CheckIfNewerVersionAvailable()
     auto manifest = co_await std::move(fetching);
     if (!manifest)
         co_return std::make_tuple(manifest, false, false);
-    const bool newer = manifest->CurrentVersion && m_options.Installed < *manifest->CurrentVersion;
+    const bool newer = m_options.Installed < manifest->CurrentVersion;
     co_return std::make_tuple(manifest, true, newer);
 }
 
@@ -381,7 +379,7 @@ QCoro::Task<bool> UnpackagedUpdaterService::download(const UnpackagedUpdaterResp
     if (!StatementFitsOffer(*statement, manifest)) {
         m_logger->LogError(QStringLiteral("The update's signed statement is not the offer: signed {SignedVersion}, offered {Offered}."),
                            {statement->SignedVersion.toString(),
-                            manifest.CurrentVersion ? manifest.CurrentVersion->toString() : QStringLiteral("NULL")});
+                            manifest.CurrentVersion.toString()});
         co_return false;
     }
 

@@ -278,9 +278,13 @@ void CommentControl::rebuildMessage()
             m_messageHtml += escapedWithBreaks(piece.Text);
             continue;
         }
-        const QString shortName = piece.Floor->ShortName();
-        const QString text = shortName.trimmed().isEmpty() ? qtTrId("CommentControl_PlanPosition")
-                                                           : format("CommentControl_PlanPositionFloor", shortName);
+        // A floor deleted since shows the message's own text; its link still says the position is gone.
+        QString text = piece.Text;
+        if (piece.Floor) {
+            const QString shortName = piece.Floor->ShortName();
+            text = shortName.trimmed().isEmpty() ? qtTrId("CommentControl_PlanPosition")
+                                                 : format("CommentControl_PlanPositionFloor", shortName);
+        }
         m_messageHtml += QStringLiteral("<a href=\"#%1\">%2</a>").arg(i).arg(text.toHtmlEscaped());
     }
     m_message->setText(m_messageHtml);

@@ -84,6 +84,14 @@ bool ImportCommentsPage::NothingToImport() const
     return m_numberOfComments == 0 && m_numberOfWiringUpdates == 0 && m_numberOfDetailsUpdates == 0;
 }
 
+QString ImportCommentsPage::UnknownValuesText() const
+{
+    if (m_elementsWithUnknownValues.isEmpty())
+        return QString();
+    return CommonStringFormatters::FormatComposite(qtTrId("ImportCommentsPage_UnknownValuesFormat"),
+                                                   {m_elementsWithUnknownValues.join(QStringLiteral(", "))});
+}
+
 QString ImportCommentsPage::PreviewTitle() const
 {
     if (!m_fileName)
@@ -160,6 +168,10 @@ void ImportCommentsPage::build()
     m_nothingHint->setWordWrap(true);
     m_nothingHint->setStyleSheet(QStringLiteral("font-style: italic;"));
     box->addWidget(m_nothingHint);
+    m_unknownValuesHint = new QLabel(preview);
+    m_unknownValuesHint->setObjectName(QStringLiteral("UnknownValuesHint"));
+    m_unknownValuesHint->setWordWrap(true);
+    box->addWidget(m_unknownValuesHint);
     layout->addWidget(preview);
     layout->addStretch(1);
 
@@ -200,6 +212,8 @@ void ImportCommentsPage::refresh()
     m_detailsNumber->setText(QString::number(m_numberOfDetailsUpdates));
     m_preview->setVisible(m_showPreview);
     m_nothingHint->setVisible(NothingToImport());
+    m_unknownValuesHint->setText(UnknownValuesText());
+    m_unknownValuesHint->setVisible(!m_elementsWithUnknownValues.isEmpty());
     m_import->setEnabled(m_canStartImport && !m_busy);
     m_chooseFile->setEnabled(!m_busy);
     m_progress->setVisible(m_importing);
@@ -213,6 +227,7 @@ void ImportCommentsPage::resetPreview()
     m_numberOfComments = 0;
     m_numberOfWiringUpdates = 0;
     m_numberOfDetailsUpdates = 0;
+    m_elementsWithUnknownValues.clear();
     refresh();
 }
 
@@ -306,6 +321,7 @@ QCoro::Task<void> ImportCommentsPage::makePreview()
     m_numberOfComments = result.NumberOfCommentsLoaded;
     m_numberOfWiringUpdates = result.NumberOfConnectedByWiringUpdates;
     m_numberOfDetailsUpdates = result.NumberOfConnectedByUpdates;
+    m_elementsWithUnknownValues = result.ElementsWithUnknownValues;
     refresh();
 }
 
@@ -332,7 +348,12 @@ QCoro::Task<void> ImportCommentsPage::StartImport()
         co_return;
     }
     if (messages) {
-        auto show = messages->Show(qtTrId("ImportCommentsPage_ImportSuccess"), qtTrId("ImportCommentsPage_ImportSuccessTitle"));
+        // The rest came in; the planner hears which elements kept their values.
+        m_elementsWithUnknownValues = result.ElementsWithUnknownValues;
+        QString message = qtTrId("ImportCommentsPage_ImportSuccess");
+        if (const QString unknown = UnknownValuesText(); !unknown.isEmpty())
+            message += QStringLiteral("\n\n") + unknown;
+        auto show = messages->Show(message, qtTrId("ImportCommentsPage_ImportSuccessTitle"));
         co_await std::move(show);
     }
     if (*alive)

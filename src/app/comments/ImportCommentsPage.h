@@ -5,6 +5,7 @@
 #include "utility/NText.h"
 
 #include <QByteArray>
+#include <QStringList>
 #include <QCoroTask>
 #include <memory>
 #include <optional>
@@ -44,6 +45,10 @@ public:
     int NumberOfComments() const { return m_numberOfComments; }
     int NumberOfConnectedByWiringUpdates() const { return m_numberOfWiringUpdates; }
     int NumberOfConnectedByUpdates() const { return m_numberOfDetailsUpdates; }
+    // Elements whose values in the file this version does not know; empty when there are none.
+    const QStringList& ElementsWithUnknownValues() const { return m_elementsWithUnknownValues; }
+    // What the page says about them; empty when there are none.
+    QString UnknownValuesText() const;
     bool NothingToImport() const;
     QString PreviewTitle() const;
     // The window of the nearest ancestor that knows its id; none when none does.
@@ -61,6 +66,7 @@ public:
     QWidget* PreviewArea() const { return m_preview; }
     QLabel* PreviewTitleLabel() const { return m_previewTitle; }
     QLabel* NothingToImportHint() const { return m_nothingHint; }
+    QLabel* UnknownValuesHint() const { return m_unknownValuesHint; }
     QLabel* DragHint() const { return m_dragHint; }
     QLabel* CommentsNumber() const { return m_commentsNumber; }
     QLabel* WiringNumber() const { return m_wiringNumber; }
@@ -95,6 +101,7 @@ private:
     int m_numberOfComments = 0;
     int m_numberOfWiringUpdates = 0;
     int m_numberOfDetailsUpdates = 0;
+    QStringList m_elementsWithUnknownValues;
     std::optional<QByteArray> m_copy;
 
     QPushButton* m_chooseFile = nullptr;
@@ -106,6 +113,7 @@ private:
     QLabel* m_wiringNumber = nullptr;
     QLabel* m_detailsNumber = nullptr;
     QLabel* m_nothingHint = nullptr;
+    QLabel* m_unknownValuesHint = nullptr;
     QPushButton* m_import = nullptr;
     QProgressBar* m_progress = nullptr;
     QPushButton* m_cancel = nullptr;

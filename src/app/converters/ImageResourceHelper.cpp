@@ -88,9 +88,16 @@ QImage ImageResourceHelper::FindResource(const NText& name, const NText& postfix
         const auto it = cache().constFind(fileName);
         if (it != cache().constEnd())
             return *it;
-        QImage image(path);
-        cache().insert(fileName, image);
-        return image;
+        // Only a picture that was there and decoded is kept: a file that appears later (or is mended) is read
+        // then. Without one, the picture is read as below, uncached.
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            QImage image;
+            if (image.load(&file, nullptr)) {
+                cache().insert(fileName, image);
+                return image;
+            }
+        }
     }
     QImageReader reader(path);
     if (decodeSize && *decodeSize > 0) {

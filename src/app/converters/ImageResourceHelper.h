@@ -21,8 +21,8 @@ class ImageResourceHelper
 public:
     // A null image for a blank name or a name that is not a plain file name (names come from project files and
     // catalogues: they never reach outside the folder). A postfix goes before the extension ("a-dark.png").
-    // Through the cache, each name is read once per process; otherwise the picture is decoded at the decode
-    // size when one is given.
+    // Through the cache, each name that reads is read once per process; otherwise, and for a file that cannot be
+    // read or decoded, the picture is decoded at the decode size when one is given, and not kept.
     static QImage FindResource(const NText& name, const NText& postfix, std::optional<int> decodeSize,
                                DecodePixelType decodePixelType, bool loadAsResource);
     // The packaged file of the name, open for reading; null for a name that is not a plain file name (it never

@@ -29,6 +29,7 @@ void GalleryServices::Register(ServiceCollection& s)
     constexpr auto Transient = ServiceLifetime::Transient;
     s.AddLogger<Gallery>(QStringLiteral("Vanrik.Dudaza.View.Gallery"));
     s.AddLogger<LogoCreator>(QStringLiteral("Vanrik.Dudaza.View.LogoCreator"));
+    s.AddLogger<GalleryVM>(QStringLiteral("Vanrik.Dudaza.ViewModel.GalleryVM"));
     s.Add<GalleryVM>(Transient, [](ServiceResolver& r) {
         GalleryVM::Services v;
         v.types = r.Require<IElementTypeRepository>();
@@ -40,6 +41,7 @@ void GalleryServices::Register(ServiceCollection& s)
         v.projectInfo = r.Get<IProjectInfo>();
         v.elements = r.Require<IElementRepository>();
         v.throttleTimer = std::make_shared<QtIntervalTimer>();
+        v.logger = r.Require<CategoryLogger<GalleryVM>>();
         return std::make_shared<GalleryVM>(std::move(v));
     });
     s.Add<CreatePlanElementVM>(Transient, [](ServiceResolver& r) {

@@ -6,6 +6,7 @@
 #include "data/config/UnauthorizedAccessError.h"
 #include "data/database/ProjectDatabase.h"
 #include "data/database/ProjectFileErrors.h"
+#include "data/model/CommonStringFormatters.h"
 #include "data/repositories/IProjectRepository.h"
 #include "data/service/DatabaseCleanupRunner.h"
 #include "data/service/IElementConfigurationService.h"
@@ -45,6 +46,20 @@ QString text(const char16_t* key)
 QString errorTitle()
 {
     return text(u"ProjectOpenService_ErrorTitle");
+}
+
+// What the planner is told about stored elements the open could not load: how many, and why.
+QString leftOutMessage(const ElementsLeftOut& leftOut)
+{
+    QStringList lines{CommonStringFormatters::FormatComposite(text(u"Visual_ElementsLeftOut"),
+                                                              {QString::number(leftOut.Total())})};
+    if (leftOut.TypeMissing > 0)
+        lines.append(CommonStringFormatters::FormatComposite(text(u"Visual_ElementsLeftOutTypeMissing"),
+                                                             {QString::number(leftOut.TypeMissing)}));
+    if (leftOut.Unreadable > 0)
+        lines.append(CommonStringFormatters::FormatComposite(text(u"Visual_ElementsLeftOutUnreadable"),
+                                                             {QString::number(leftOut.Unreadable)}));
+    return lines.join(u'\n');
 }
 
 // Runs the handler with the failure as a std::exception, for log entries that carry it.
@@ -501,6 +516,12 @@ QCoro::Task<DirectlyOpenProjectResult> ProjectOpenService::RunOpen(QString path,
     database.setQueryErrorCallback(QueryErrorCallback());
     RemoveProgressPopup();
     m_logger->LogDebug(QStringLiteral("Project loaded in Visual"));
+    // The project opens with what could be read; the planner learns once what is missing from it.
+    if (const ElementsLeftOut leftOut = m_deps.modelInitialization->LeftOutElements(); leftOut.Total() > 0) {
+        m_logger->LogWarning(QStringLiteral("{Count} plan elements were left out of the open"), {leftOut.Total()});
+        if (m_deps.messageBox)
+            co_await ShowMessage(leftOutMessage(leftOut), text(u"Visual_ElementsLeftOutTitle"));
+    }
     co_return DirectlyOpenProjectResult::Opened();
 }
 

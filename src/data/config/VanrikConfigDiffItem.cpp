@@ -227,9 +227,10 @@ QCoro::Task<void> VanrikConfigDiffItem::Apply(IElementTypeRepository& repository
         type->setIconPath(entry.IconPath);
 
     if (auto actorType = std::dynamic_pointer_cast<Actortype>(type); actorType && UpdatedActorType()) {
-        // An entry without a category keeps the type's category rather than filing it under a nameless one.
-        const NText& wanted = UpdatedActorType()->Category;
-        if (!isNullOrEmpty(wanted) && !ordinalEquals(*wanted, categoryName(*actorType)))
+        // What the suggestion shows is what it does: an entry without a category files the type under the category
+        // of the empty name.
+        const QString wanted = UpdatedCategory();
+        if (!ordinalEquals(wanted, categoryName(*actorType)))
             actorType->setActorCategory(co_await repository.FindOrCreateCategoryInternal(wanted, false));
     } else if (auto sensorType = std::dynamic_pointer_cast<Sensortype>(type); sensorType && UpdatedSensorType()) {
         sensorType->setDetectorTyp(UpdatedSensorType()->DetectorTyp);

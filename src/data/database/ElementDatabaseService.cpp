@@ -324,14 +324,16 @@ bool ElementDatabaseService::IsReadOnly() const
 }
 
 // One bad row must not make the project unopenable: the element is left out and the open says so.
-void ElementDatabaseService::skipUnreadableElement(qint64 elementId, const VanrikError& failure) const
+void ElementDatabaseService::skipUnreadableElement(qint64 elementId, const VanrikError& failure)
 {
+    ++m_leftOut.Unreadable;
     m_logger->LogWarning(QStringLiteral("PlanElements row {ElementId} is unreadable; the element is not loaded"),
                          {elementId}, &failure);
 }
 
-void ElementDatabaseService::skipUnknownType(qint64 elementId, const NText& type) const
+void ElementDatabaseService::skipUnknownType(qint64 elementId, const NText& type)
 {
+    ++m_leftOut.TypeMissing;
     m_logger->LogWarning(QStringLiteral("PlanElements row {ElementId} has the type {Type}, which is not loaded; the "
                                         "element is not loaded"),
                          {elementId, type.value_or(QString())});
@@ -553,6 +555,7 @@ QCoro::Task<std::vector<ElementDatabaseService::Ptr>> ElementDatabaseService::Lo
     if (!zoneRepo)
         throw ArgumentNullError(QStringLiteral("zoneRepo"));
     LoadingZoneLookup zones(*zoneRepo);
+    m_leftOut = {};
 
     struct Resume
     {

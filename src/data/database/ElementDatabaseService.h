@@ -51,6 +51,7 @@ public:
                                                    std::vector<std::shared_ptr<Actortype>> actortypes,
                                                    QList<std::shared_ptr<Floor>> floors,
                                                    IZoneRepository* zoneRepo) override;
+    ElementsLeftOut LeftOutAtLoad() const override { return m_leftOut; }
     QCoro::Task<void> InsertPlanElement(Ptr element) override;
     QCoro::Task<void> DeletePlanElement(Ptr elem) override;
 
@@ -117,8 +118,8 @@ private:
     void onConnectionsChanged(const PlanElement* sensor, const CollectionChange<std::shared_ptr<Actor>>& change);
     // The sensors' next writes compare with the stored rows (a unit that wrote them was rolled back).
     void forgetLedgers(const std::vector<std::weak_ptr<PlanElement>>& sensors);
-    void skipUnreadableElement(qint64 elementId, const VanrikError& failure) const;
-    void skipUnknownType(qint64 elementId, const NText& type) const;
+    void skipUnreadableElement(qint64 elementId, const VanrikError& failure);
+    void skipUnknownType(qint64 elementId, const NText& type);
 
     struct Listeners
     {
@@ -188,6 +189,7 @@ private:
     // Row ids of the actuators loaded or inserted through this service. Connection rows to any
     // other actuator (one skipped at load because its type is missing) are never touched.
     std::unordered_set<qint64> m_knownActorIds;
+    ElementsLeftOut m_leftOut;
     int m_deferDepth = 0;
     bool m_bundleDeferred = false;
     std::vector<Ptr> m_pendingInserts;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/database/ElementsLeftOut.h"
+
 #include <QCoroTask>
 #include <QList>
 #include <QString>
@@ -29,6 +31,8 @@ public:
                                                            std::vector<std::shared_ptr<Actortype>> actortypes,
                                                            QList<std::shared_ptr<Floor>> floors,
                                                            IZoneRepository* zoneRepo) = 0;
+    // What the last LoadPlanElements left out, and why.
+    virtual ElementsLeftOut LeftOutAtLoad() const { return {}; }
     // Stores a new element (row, positions and sensor/actuator row in one transaction, then a
     // sensor's connections in a second) and starts writing its changes through. An element that
     // is stored already is left alone.

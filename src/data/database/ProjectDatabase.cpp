@@ -645,11 +645,11 @@ bool ProjectDatabase::DoesDatabaseContainUnsupportedFeatures()
     // floor is not there is a dangling row the load skips, not a second place of the element.
     if (tableExists(QStringLiteral("PlanElementLocation")) && tableExists(QStringLiteral("Floors"))
         && tableExists(QStringLiteral("PlanElements"))) {
-        // Two floors among an element's rows: their smallest and largest floor differ (the floors named are not
-        // null), which needs no distinct count per element.
+        // More than one place of an element: on two floors, or twice on one floor, where every later move of the
+        // element would find two rows to update and fail.
         SQLiteReader multiFloor = ExecuteSelectQuery(QStringLiteral(
             "SELECT 1 FROM PlanElementLocation WHERE FloorId IN (SELECT Id FROM Floors) GROUP BY PlanElementId "
-            "HAVING min(FloorId) <> max(FloorId) AND PlanElementId IN (SELECT Id FROM PlanElements) LIMIT 1;"));
+            "HAVING count(FloorId) > 1 AND PlanElementId IN (SELECT Id FROM PlanElements) LIMIT 1;"));
         if (multiFloor.Read())
             return true;
     }

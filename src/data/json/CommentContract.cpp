@@ -26,12 +26,11 @@ const CommentKeys& commentKeys()
 
 constexpr QStringView kCommentTypeName = u"Comment";
 
+// Any number: one that names no owner kind (from a newer installation) reads and writes back as it stands; such a
+// comment finds no owner here.
 CommentType readCommentType(const JsonElement& e)
 {
-    const std::int32_t n = e.getInt32();
-    if (!isDefinedCommentType(n))
-        e.fail(QStringLiteral("The value %1 is not a defined comment type (0 to 4).").arg(n));
-    return CommentType(n);
+    return CommentType(e.getInt32());
 }
 
 } // namespace

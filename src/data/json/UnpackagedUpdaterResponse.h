@@ -11,8 +11,8 @@ namespace vanrik {
 // The update manifest of the installation that is not installed as a package.
 struct UnpackagedUpdaterResponse
 {
-    // The newest published version; a manifest without one announces nothing newer.
-    std::optional<Version> CurrentVersion;
+    // The newest published version; a manifest without one does not read.
+    Version CurrentVersion;
     // Absolute http(s) address of the installer.
     QString UpdatePath;
     // SHA-256 of the installer as 64 lower-case hexadecimal digits.

@@ -28,14 +28,10 @@ const CommentsExportElementKeys& commentsExportElementKeys()
 
 constexpr QStringView kCommentsExportElementTypeName = u"VanrikCommentsExportElement";
 
-// The number of a non-null enumeration member, refused unless it lies in 0..last.
-std::int32_t readEnumNumber(const JsonElement::Member& m, std::int32_t last, QStringView enumName)
+// The number of a non-null enumeration member as it stands: the importer decides what an unknown one means.
+std::int32_t readEnumNumber(const JsonElement::Member& m)
 {
-    const JsonElement& e = m.nonNull(kCommentsExportElementTypeName);
-    const std::int32_t n = e.getInt32();
-    if (n < 0 || n > last)
-        e.fail(QStringLiteral("The value %1 is not a defined %2 (0 to %3).").arg(n).arg(enumName).arg(last));
-    return n;
+    return m.nonNull(kCommentsExportElementTypeName).getInt32();
 }
 
 std::optional<DateTime> readOptionalDateTime(const JsonElement& e)
@@ -95,13 +91,13 @@ VanrikCommentsExportElement VanrikCommentsExportElementContract::read(const Json
         if (m.is(u"elementId"))
             v.ElementId = m.nonNull(kCommentsExportElementTypeName).getInt64();
         else if (m.is(u"connectedByWiringTyp"))
-            v.ConnectedByWiringTyp = WiringType(readEnumNumber(m, 3, u"WiringType"));
+            v.ConnectedByWiringTyp = WiringType(readEnumNumber(m));
         else if (m.is(u"connectedBy"))
-            v.ConnectedBy = ConnectionType(readEnumNumber(m, 2, u"ConnectionType"));
+            v.ConnectedBy = ConnectionType(readEnumNumber(m));
         else if (m.is(u"locationKoppler"))
             v.LocationKoppler = e.getNText();
         else if (m.is(u"kopplerPositionInRoom"))
-            v.KopplerPositionInRoom = PositionInRoom(readEnumNumber(m, 6, u"PositionInRoom"));
+            v.KopplerPositionInRoom = PositionInRoom(readEnumNumber(m));
         else if (m.is(u"kopplerISP"))
             v.KopplerISP = e.getNText();
         else if (m.is(u"kopplerSteuergruppe"))

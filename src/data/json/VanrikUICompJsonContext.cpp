@@ -44,10 +44,11 @@ std::optional<UnpackagedUpdaterResponse> VanrikUICompJsonContext::ReadUnpackaged
     if (e.isNull())
         return std::nullopt;
     UnpackagedUpdaterResponse v;
-    bool path = false, hash = false;
+    bool version = false, path = false, hash = false;
     for (const auto& m : e.membersOf(kUpdaterResponseTypeName)) {
         if (m.is(u"CurrentVersion")) {
-            v.CurrentVersion = m.value().getNullable(ReadVersion);
+            v.CurrentVersion = ReadVersion(m.nonNullParameter(kUpdaterResponseTypeName, u"CurrentVersion"));
+            version = true;
         } else if (m.is(u"UpdatePath")) {
             const JsonElement& x = m.nonNullParameter(kUpdaterResponseTypeName, u"UpdatePath");
             if (!JsonWebAddress::IsHttpAddress(x.getString()))
@@ -61,7 +62,7 @@ std::optional<UnpackagedUpdaterResponse> VanrikUICompJsonContext::ReadUnpackaged
             v.SkipUpdatePromptFrom = m.value().getNullable(ReadVersion);
         }
     }
-    e.requireKeys(kUpdaterResponseTypeName, {{u"UpdatePath", path}, {u"UpdateHash", hash}});
+    e.requireKeys(kUpdaterResponseTypeName, {{u"CurrentVersion", version}, {u"UpdatePath", path}, {u"UpdateHash", hash}});
     return v;
 }
 

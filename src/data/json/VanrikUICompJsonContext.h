@@ -14,9 +14,9 @@ class VanrikUICompJsonContext
 {
 public:
     static void Write(JsonWriter& w, const UnpackagedUpdaterResponse& value);
-    // "UpdatePath" and "UpdateHash" are required and admit no null; "CurrentVersion" and "SkipUpdatePromptFrom" may
-    // be absent or null. An "UpdatePath" that is no http(s) address is refused like a null. The document null reads
-    // as no manifest.
+    // "CurrentVersion", "UpdatePath" and "UpdateHash" are required and admit no null; "SkipUpdatePromptFrom" may be
+    // absent or null. An "UpdatePath" that is no http(s) address is refused like a null. The document null reads as
+    // no manifest.
     static std::optional<UnpackagedUpdaterResponse> ReadUnpackagedUpdaterResponse(const JsonElement& e);
 
     // A version as a JSON string of its defined components ("1.2", "1.2.3.4").

@@ -9,6 +9,4 @@ namespace vanrik {
 // SystemId, not its tag id; General comments belong to the project and have no owner object.
 enum class CommentType : std::int32_t { Element = 0, Zone = 1, System = 2, General = 3, Flag = 4 };
 
-inline bool isDefinedCommentType(std::int64_t value) noexcept { return value >= 0 && value <= 4; }
-
 } // namespace vanrik

@@ -744,6 +744,11 @@ QCoro::Task<void> ElementRepository::LoadElementsFromDB(QList<std::shared_ptr<Fl
     }
 }
 
+ElementsLeftOut ElementRepository::LeftOutAtLoad() const
+{
+    return m_db->LeftOutAtLoad();
+}
+
 QCoro::Task<ElementRepository::Ptr> ElementRepository::CreateAlarmStateFromElement(
     Ptr newParent, Ptr source, ICreateElementService* createElementService, QString name)
 {

@@ -70,6 +70,7 @@ public:
     QCoro::Task<void> DeleteElement(Ptr elem) override;
     QCoro::Task<void> DeleteElementsOnFloor(std::shared_ptr<Floor> floor) override;
     QCoro::Task<void> LoadElementsFromDB(QList<std::shared_ptr<Floor>> floors, IZoneRepository* zoneRepository) override;
+    ElementsLeftOut LeftOutAtLoad() const override;
     QCoro::Task<void> ConvertElementToChildElement(Ptr element, Ptr newParent,
                                                    ICreateElementService* createElementService) override;
     QCoro::Task<Ptr> CreateAlarmStateFromElement(Ptr newParent, Ptr source, ICreateElementService* createElementService,

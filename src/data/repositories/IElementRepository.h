@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/database/ElementsLeftOut.h"
 #include "utility/NText.h"
 #include "utility/Signal.h"
 #include "utility/WeakEventListener.h"
@@ -89,6 +90,8 @@ public:
     virtual QCoro::Task<void> DeleteElement(Ptr elem) = 0;
     virtual QCoro::Task<void> DeleteElementsOnFloor(std::shared_ptr<Floor> floor) = 0;
     virtual QCoro::Task<void> LoadElementsFromDB(QList<std::shared_ptr<Floor>> floors, IZoneRepository* zoneRepository) = 0;
+    // The stored elements that LoadElementsFromDB could not load, by reason; they stay in the file untouched.
+    virtual ElementsLeftOut LeftOutAtLoad() const { return {}; }
     virtual QCoro::Task<void> ConvertElementToChildElement(Ptr element, Ptr newParent,
                                                            ICreateElementService* createElementService) = 0;
     virtual QCoro::Task<Ptr> CreateAlarmStateFromElement(Ptr newParent, Ptr source,

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QCoroTask>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 
@@ -19,6 +20,9 @@ struct ImportResult
     std::int32_t NumberOfCommentsLoaded = 0;
     std::int32_t NumberOfConnectedByWiringUpdates = 0;
     std::int32_t NumberOfConnectedByUpdates = 0;
+    // Names of the elements whose newer connection details or wiring type in the file hold numbers this version
+    // does not know; those values are not taken over.
+    QStringList ElementsWithUnknownValues;
 
     friend bool operator==(const ImportResult&, const ImportResult&) = default;
 };

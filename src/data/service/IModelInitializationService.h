@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/database/ElementsLeftOut.h"
 #include "utility/Signal.h"
 
 #include <QCoroTask>
@@ -24,6 +25,8 @@ public:
     // True once a restore has finished; set before ModelFinishedLoading is raised, so whoever comes later can
     // still tell that the model is ready.
     bool IsModelLoaded() const noexcept { return m_modelLoaded; }
+    // The stored plan elements the restore could not load, by reason; the open tells the planner.
+    const ElementsLeftOut& LeftOutElements() const noexcept { return m_leftOut; }
 
     // Loads the project properties (stamping region and kind into a new project) and subscribes to floor deletion
     // and zone moves.
@@ -37,9 +40,11 @@ public:
 
 protected:
     void MarkModelLoaded() noexcept { m_modelLoaded = true; }
+    void SetLeftOutElements(ElementsLeftOut value) noexcept { m_leftOut = value; }
 
 private:
     bool m_modelLoaded = false;
+    ElementsLeftOut m_leftOut;
 };
 
 } // namespace vanrik

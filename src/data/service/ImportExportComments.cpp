@@ -80,6 +80,21 @@ VanrikCommentsExportElement recordOf(const PlanElement& e)
     return r;
 }
 
+// The numbers of a record that this version knows (a newer installation may write more members).
+bool knownDetails(const VanrikCommentsExportElement& r)
+{
+    const int connectedBy = int(r.ConnectedBy);
+    const int position = int(r.KopplerPositionInRoom);
+    return connectedBy >= int(ConnectionType::DIRECT) && connectedBy <= int(ConnectionType::GA)
+           && position >= int(PositionInRoom::InRoom) && position <= int(PositionInRoom::InVentilation);
+}
+
+bool knownWiring(const VanrikCommentsExportElement& r)
+{
+    const int wiring = int(r.ConnectedByWiringTyp);
+    return wiring >= int(WiringType::NotSpecified) && wiring <= int(WiringType::UEW3);
+}
+
 // Newer only by its ticks as they stand; an equal time is not newer.
 bool isNewer(const std::optional<DateTime>& incoming, const std::optional<DateTime>& current)
 {
@@ -247,7 +262,8 @@ ImportExportComments::ImportResult ImportExportComments::invalid() const
 
 QString ImportExportComments::validate(VanrikCommentsExport& body)
 {
-    // The contracts have already refused unknown enumeration numbers (comment types, element records).
+    // Unknown enumeration numbers are the import's to judge: a comment type names no owner, an element record's
+    // value is not taken over.
     if (!body.Comments)
         return QString();
     for (const CommentPtr& c : *body.Comments) {
@@ -433,6 +449,7 @@ QCoro::Task<ImportExportComments::ImportResult> ImportExportComments::LoadFile(Q
             }
         }
         std::vector<ElementUpdate> updates;
+        QStringList withUnknownValues;
         if (body.Elements) {
             m_logger->LogError(QStringLiteral("Importing element details"));
             std::unordered_map<qint64, std::shared_ptr<PlanElement>> byId;
@@ -446,14 +463,26 @@ QCoro::Task<ImportExportComments::ImportResult> ImportExportComments::LoadFile(Q
                 const auto it = byId.find(r->ElementId);
                 if (it == byId.end())
                     continue;
-                const bool details = isNewer(r->ConnectionDetailsUpdated, it->second->ConnectionDetailsUpdated());
-                const bool wiring = isNewer(r->ConnectedByWiringTypUpdated, it->second->ConnectedByWiringTypUpdated());
+                bool details = isNewer(r->ConnectionDetailsUpdated, it->second->ConnectionDetailsUpdated());
+                bool wiring = isNewer(r->ConnectedByWiringTypUpdated, it->second->ConnectedByWiringTypUpdated());
+                const bool unknown = (details && !knownDetails(*r)) || (wiring && !knownWiring(*r));
+                details = details && knownDetails(*r);
+                wiring = wiring && knownWiring(*r);
+                if (unknown) {
+                    const QString name = it->second->Name();
+                    withUnknownValues.append(name.trimmed().isEmpty() ? QString::number(r->ElementId) : name);
+                }
                 if (details || wiring)
                     updates.push_back({it->second, &*r, details, wiring});
             }
         }
 
+        if (!withUnknownValues.isEmpty())
+            m_logger->LogWarning(QStringLiteral("Element details with values this version does not know were not "
+                                                "taken over: {Elements}"),
+                                 {withUnknownValues.join(QStringLiteral(", "))});
         ImportResult result;
+        result.ElementsWithUnknownValues = withUnknownValues;
         if (preview) {
             result.NumberOfCommentsLoaded = std::int32_t(newComments.size());
             for (const ElementUpdate& u : updates) {

@@ -159,6 +159,7 @@ QCoro::Task<std::shared_ptr<Floor>> ModelInitializationService::RestoreModel(std
     floorsAndDrawer.append(drawer);
     auto elements = m_elementRepository->LoadElementsFromDB(floorsAndDrawer, m_zoneRepository.get());
     co_await std::move(elements);
+    SetLeftOutElements(m_elementRepository->LeftOutAtLoad());
     const qint64 elementsMs = lap(QStringLiteral("LoadElements"));
 
     auto tags = m_tagRepository->RestoreTags(m_elementRepository.get(), m_elementTypeRepository.get());

@@ -175,6 +175,48 @@ TEST(CommentsListTest, APickedPositionIsStoredAsATokenAndItsLinkMarksTheSpot)
     EXPECT_EQ(f.messages->boxes[0].title, qtTrId("CommentControl_InvalidPlanPosition"));
 }
 
+// A position on a floor that was deleted afterwards stays a link with the message's own text, and its click says
+// the position is gone; the same once the project has been opened again.
+TEST(CommentsListTest, APositionOnADeletedFloorStaysALinkThatSaysSoAlsoAfterAReopen)
+{
+    QTemporaryDir dir;
+    Editor editor(dir.filePath(QStringLiteral("p.vanrik")));
+    auto messages = std::make_shared<ScriptedMessageBox>();
+    const auto detector = editor.place(editor.smoke, QVector2D(50, 50));
+    auto c = std::make_shared<vanrik::Comment>(QStringLiteral("Siehe (Plan: OG) dort"), *editor.model->clock);
+    c->setType(CommentType::Element);
+    c->setElementId(*detector->PlanElementId());
+    c->setTarget(detector);
+    c->setTokens(TokenList{VanrikTextToken(Guid::newGuid(), QStringLiteral("(Plan: OG)"), *editor.og->Id(), 6, 16,
+                                           QVector2D(5, 5))});
+    runSync(editor.model->comments->AddComment(c));
+    runSync(editor.model->floors->DeleteFloor(editor.og));
+
+    const auto check = [&](const CommentPtr& comment, const char* when) {
+        SCOPED_TRACE(when);
+        CommentControl::Services s;
+        s.floors = editor.model->floors;
+        s.messages = messages;
+        s.logger = editor.model->logger;
+        s.projectInfo = editor.model->projectInfo;
+        s.comments = editor.model->comments;
+        s.focus = editor.focus;
+        CommentControl row(s);
+        row.SetComment(comment);
+        EXPECT_EQ(row.MessageHtml(), QStringLiteral("Siehe <a href=\"#1\">(Plan: OG)</a> dort"));
+        messages->boxes.clear();
+        Q_EMIT row.Message()->linkActivated(QStringLiteral("#1"));
+        ASSERT_TRUE(waitFor([&] { return messages->boxes.size() == 1u; }));
+        EXPECT_EQ(messages->boxes[0].title, qtTrId("CommentControl_InvalidPlanPosition"));
+        EXPECT_EQ(messages->boxes[0].message, qtTrId("CommentControl_FloorDeleted"));
+    };
+    check(c, "right after the delete");
+    editor.open(false);
+    const auto stored = runSync(editor.model->comments->LoadAllComments());
+    ASSERT_EQ(stored.size(), 1u);
+    check(stored[0], "after a reopen");
+}
+
 TEST(CommentsListTest, ShiftEnterSendsEnterBreaksTheLineAndEditingInsideATokenEndsIt)
 {
     ListFixture f;

@@ -9,6 +9,7 @@
 #include "app/comments/ImportCommentsPage.h"
 #include "app/navigation/ModalPopupWindow.h"
 #include "app/navigation/OverlayHelper.h"
+#include "data/model/CommonStringFormatters.h"
 #include "data/model/ElementModelTestSupport.h"
 #include "data/service/ImportExportComments.h"
 #include "data/service/ProjectModelFixture.h"
@@ -108,8 +109,9 @@ struct CommentsImport
         return write(name, bytes);
     }
 
-    // A file of this project (or another) that brings a new comment and newer connection details.
-    QString newsFile(const QString& name, const QString& projectId)
+    // A file of this project (or another) that brings a new comment and newer connection details; with a wiring
+    // type, a newer wiring type too.
+    QString newsFile(const QString& name, const QString& projectId, int wiring = 0)
     {
         const QByteArray id = QByteArray::number(*sensor->PlanElementId());
         const QByteArray json =
@@ -117,10 +119,10 @@ struct CommentsImport
             + "\",\"comments\":[{\"id\":\"6f1c2a4e-0d3b-4c5a-9e8f-112233445566\",\"type\":0,\"elementId\":" + id
             + ",\"isChecked\":false,\"message\":\"Koppler sitzt im Schacht\",\"created\":\"2025-05-01T09:00:00\","
               "\"userMail\":\"monteur@b.de\",\"tokens\":null}],\"elements\":[{\"elementId\":" + id
-            + ",\"connectedByWiringTyp\":0,\"connectedBy\":1,\"locationKoppler\":\"Schacht\",\"kopplerPositionInRoom\":1,"
+            + ",\"connectedByWiringTyp\":" + QByteArray::number(wiring) + ",\"connectedBy\":1,\"locationKoppler\":\"Schacht\",\"kopplerPositionInRoom\":1,"
               "\"kopplerISP\":null,\"kopplerSteuergruppe\":null,\"koppelpunkt\":\"K7\",\"connectionDetailsUpdated\":"
-              "\"2025-05-02T11:00:00\",\"connectionDetailsAuthor\":\"monteur@b.de\",\"connectedByWiringTypUpdated\":null,"
-              "\"connectedByWiringTypAuthor\":null}]}";
+              "\"2025-05-02T11:00:00\",\"connectionDetailsAuthor\":\"monteur@b.de\",\"connectedByWiringTypUpdated\":"
+            + QByteArray(wiring ? "\"2025-05-02T11:00:00\"" : "null") + ",\"connectedByWiringTypAuthor\":null}]}";
         return write(name, exchange->Header() + exchange->CreateAES().Encrypt(json));
     }
 
@@ -219,6 +221,27 @@ TEST(ImportCommentsPageTest, PickPreviewAndImport)
     EXPECT_EQ(w.messages->boxes.back().message, qtTrId("ImportCommentsPage_ImportSuccess"));
     EXPECT_EQ(w.sensor->Koppelpunkt(), QStringLiteral("K7"));
     EXPECT_TRUE(runSync(w.model.comments->Exists(QStringLiteral("6f1c2a4e-0d3b-4c5a-9e8f-112233445566"))));
+}
+
+TEST(ImportCommentsPageTest, ValuesThisVersionDoesNotKnowAreNamedAndTheRestImports)
+{
+    CommentsImport w;
+    ASSERT_TRUE(w.page);
+    w.pick(w.newsFile(QStringLiteral("Neuer.vanrik-comments"), w.projectId(), 9));
+    ASSERT_TRUE(w.page->ShowPreview());
+    EXPECT_EQ(w.page->CommentsNumber()->text(), QStringLiteral("1"));
+    EXPECT_EQ(w.page->DetailsNumber()->text(), QStringLiteral("1"));
+    EXPECT_EQ(w.page->WiringNumber()->text(), QStringLiteral("0"));
+    const QString hint = CommonStringFormatters::FormatComposite(qtTrId("ImportCommentsPage_UnknownValuesFormat"),
+                                                                 {w.sensor->Name()});
+    EXPECT_TRUE(w.page->UnknownValuesHint()->isVisibleTo(w.page));
+    EXPECT_EQ(w.page->UnknownValuesHint()->text(), hint);
+
+    QTest::mouseClick(w.page->ImportButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.popupOpen(); }, 10000));
+    EXPECT_EQ(w.messages->boxes.back().message, qtTrId("ImportCommentsPage_ImportSuccess") + QStringLiteral("\n\n") + hint);
+    EXPECT_EQ(w.sensor->Koppelpunkt(), QStringLiteral("K7"));
+    EXPECT_EQ(w.sensor->ConnectedByWiringTyp(), WiringType::NotSpecified);
 }
 
 TEST(ImportCommentsPageTest, DragsAreJudgedByTheExtensionAndTheCloseControlDropsTheCopy)

@@ -322,6 +322,34 @@ TEST(Converters, PicturesFromStoredBytesAndFromTheProgramsImages)
     EXPECT_EQ(shipped.Convert(QStringLiteral("Assets/ElementIcons/Sensors/om.png")).value<QImage>().size(), QSize(32, 32));
 }
 
+// A picture that is missing or cannot be decoded is not kept as an empty one: once the file is there, it shows.
+TEST(Converters, TheProgramsPictureCacheKeepsOnlyPicturesThatRead)
+{
+    QTemporaryDir dir;
+    ImageResourceHelper::SetImagesFolder(dir.path());
+    const auto find = [](const char* name) {
+        return ImageResourceHelper::FindResource(QString::fromLatin1(name), std::nullopt, std::nullopt,
+                                                 DecodePixelType::Physical, true);
+    };
+    const auto write = [&](const char* name, const QByteArray& bytes) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    EXPECT_TRUE(find("late.png").isNull());
+    write("broken.png", "kein Bild");
+    EXPECT_TRUE(find("broken.png").isNull());
+    write("late.png", png(Qt::red, 8));
+    write("broken.png", png(Qt::blue, 6));
+    const QImage late = find("late.png");
+    EXPECT_EQ(late.size(), QSize(8, 8));
+    EXPECT_EQ(find("broken.png").size(), QSize(6, 6));
+    // Read once: the same picture, also when the file has gone since.
+    QFile::remove(dir.filePath(QStringLiteral("late.png")));
+    EXPECT_EQ(find("late.png").cacheKey(), late.cacheKey());
+    ImageResourceHelper::SetImagesFolder(QString());
+}
+
 TEST(Converters, ATypesPixmapIsDecodedOncePerSizeUntilItsPictureChanges)
 {
     auto type = std::make_shared<Sensortype>();

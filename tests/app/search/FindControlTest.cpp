@@ -360,6 +360,9 @@ QByteArray wordPieceTokenizer()
 
 TEST(FindControlTest, ATwoLetterTermWithoutTextHitsListsHitsByMeaningOfTheLocalModel)
 {
+    // A build without the embedding runtime has no search by meaning to look at.
+    if (const QString missing = embeddingRuntimeMissing(); !missing.isEmpty())
+        GTEST_SKIP() << missing.toStdString();
     // The model files in a program folder of their own; the runtime is the one beside the tests.
     QTemporaryDir program;
     ASSERT_TRUE(QDir(program.path()).mkpath(QStringLiteral("Data/Vanrik.AI")));

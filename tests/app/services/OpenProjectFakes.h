@@ -155,6 +155,8 @@ public:
     int restores = 0;
     std::function<void(std::function<void(double)>&, std::stop_token)> onRestore;
     std::shared_ptr<Floor> floor;
+    // What the restore reports as left out of the project.
+    ElementsLeftOut leftOut;
 
     QCoro::Task<void> Initialize(bool isNew, bool isQuillet) override
     {
@@ -170,6 +172,7 @@ public:
             onRestore(progress, cancellation);
         if (progress)
             progress(0.9);
+        SetLeftOutElements(leftOut);
         std::shared_ptr<Floor> first = floor; // handed out, not moved out
         co_return first;
     }

@@ -697,6 +697,38 @@ TEST(ProjectOpenService, RestoreFailures)
     EXPECT_TRUE(h.boxes->boxes.empty());
 }
 
+TEST(ProjectOpenService, ElementsLeftOutOfTheOpenAreToldOnceWithTheirReasons)
+{
+    const auto line = [](const char* key, int count) {
+        return T(key).replace(QStringLiteral("{0}"), QString::number(count));
+    };
+    const struct
+    {
+        ElementsLeftOut leftOut;
+        QStringList lines;
+    } cases[] = {
+        {{0, 0}, {}},
+        {{2, 0}, {line("Visual_ElementsLeftOut", 2), line("Visual_ElementsLeftOutTypeMissing", 2)}},
+        {{1, 3},
+         {line("Visual_ElementsLeftOut", 4), line("Visual_ElementsLeftOutTypeMissing", 1),
+          line("Visual_ElementsLeftOutUnreadable", 3)}},
+    };
+    for (const auto& c : cases) {
+        OpenFixture f;
+        makeProjectFile(f.path, 305);
+        f.restore->leftOut = c.leftOut;
+        EXPECT_EQ(f.open(), kOpened);
+        if (c.lines.isEmpty()) {
+            EXPECT_TRUE(f.boxes->boxes.empty());
+            continue;
+        }
+        EXPECT_EQ(f.messages(), QStringList{c.lines.join(u'\n')});
+        EXPECT_EQ(f.titles(), QStringList{T("Visual_ElementsLeftOutTitle")});
+        // After the open: the project is there to be looked at.
+        EXPECT_EQ(f.bound.size(), 1u);
+    }
+}
+
 TEST(ProjectOpenService, ThePageFinishesASuccessfulOpen)
 {
     OpenFixture f;

@@ -25,7 +25,7 @@ TEST(UnpackagedUpdaterServiceTest, TheCheckComparesTheManifestWithTheInstalledVe
          true, false, Version(4, 2, 1)},
         {"newer", json(UpdaterSite::Manifest(QStringLiteral("4.2.1.5"), path, QStringLiteral("ab"), QStringLiteral("4.0"))),
          true, true, Version(4, 2, 1, 5)},
-        {"no version", json(UpdaterSite::Manifest(QString(), path, QStringLiteral("ab"))), true, false, std::nullopt},
+        {"no version", json(UpdaterSite::Manifest(QString(), path, QStringLiteral("ab"))), false, false, std::nullopt},
         {"server error", CannedReply::Text(500, "Internal Server Error", "{}"), false, false, std::nullopt},
         {"broken JSON", json("{\"CurrentVersion\":"), false, false, std::nullopt},
     };

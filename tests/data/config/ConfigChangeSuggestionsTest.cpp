@@ -172,7 +172,7 @@ TEST(ConfigChangeSuggestionsTest, ApplyNewTypesAndCategories)
     ConfigSensorType manual;
     manual.Identifier = Guid::newGuid();
     manual.Name = QStringLiteral("Handmelder");
-    // The damper has no category; its entry brings one, a second entry none (which leaves the category alone).
+    // The damper has no category; its entry brings one, a second entry none (the category of the empty name).
     auto damperEntry = actorEntryFor(*f.damper, 1);
     damperEntry.Category = QStringLiteral("Lüftung");
     for (auto& item : suggest(f, catalogue({door, damperEntry}, {manual})))
@@ -187,8 +187,11 @@ TEST(ConfigChangeSuggestionsTest, ApplyNewTypesAndCategories)
     auto items = suggest(f, catalogue({withoutCategory}, {}));
     ASSERT_EQ(items.size(), 1u);
     EXPECT_TRUE(items[0]->CategoryDifferent());
+    EXPECT_EQ(items[0]->ExistingCategory(), QStringLiteral("Lüftung"));
+    EXPECT_EQ(items[0]->UpdatedCategory(), QString());
     runSync(items[0]->Apply(*f.types));
-    EXPECT_EQ(f.damper->ActorCategory(), lueftung);
+    ASSERT_TRUE(f.damper->ActorCategory());
+    EXPECT_EQ(f.damper->ActorCategory()->Name(), NText(QString()));
 
     auto types = reopenTypes(f);
     auto storedDoor = std::dynamic_pointer_cast<Actortype>(types->GetTypeByIdentifier(door.Identifier));
@@ -198,9 +201,7 @@ TEST(ConfigChangeSuggestionsTest, ApplyNewTypesAndCategories)
     auto storedDamper = std::dynamic_pointer_cast<Actortype>(types->GetTypeByIdentifier(f.damper->Identifier()));
     EXPECT_EQ(storedDamper->Name(), NText(QStringLiteral("Klappe")));
     ASSERT_TRUE(storedDamper->ActorCategory());
-    EXPECT_EQ(storedDamper->ActorCategory()->Name(), NText(QStringLiteral("Lüftung")));
-    for (const auto& category : types->ActorCategories().toVector())
-        EXPECT_FALSE(isNullOrEmpty(category->Name()));
+    EXPECT_EQ(storedDamper->ActorCategory()->Name().value_or(QStringLiteral("none")), QString());
 }
 
 TEST(ConfigChangeSuggestionsTest, IgnoreRaisesTheVersionOnlyForExistingTypes)

@@ -226,10 +226,15 @@ TEST(ProjectOpening, UnsupportedFeaturesAreRefusedBeforeAnythingIsWritten)
          {QStringLiteral("INSERT INTO Floors (Id) VALUES (1), (2);"), QStringLiteral("INSERT INTO PlanElements (Id) VALUES (1);"),
           QStringLiteral("INSERT INTO PlanElementLocation (PlanElementId, FloorId) VALUES (1, 1), (1, 2);")},
          true},
-        // Two rows of the same floor are one floor.
+        // Two rows of the same floor: no move of that element could be stored.
         {305,
          {QStringLiteral("INSERT INTO Floors (Id) VALUES (1), (2);"), QStringLiteral("INSERT INTO PlanElements (Id) VALUES (1), (2);"),
           QStringLiteral("INSERT INTO PlanElementLocation (PlanElementId, FloorId) VALUES (1, 2), (1, 2), (2, 1);")},
+         true},
+        // One place each is what every project has.
+        {305,
+         {QStringLiteral("INSERT INTO Floors (Id) VALUES (1), (2);"), QStringLiteral("INSERT INTO PlanElements (Id) VALUES (1), (2);"),
+          QStringLiteral("INSERT INTO PlanElementLocation (PlanElementId, FloorId) VALUES (1, 2), (2, 2);")},
          false},
         // A position on a floor that is not there is a dangling row the load skips, not a second floor.
         {305,

@@ -170,10 +170,16 @@ TEST(CommentContractsTest, CommentReadThroughItsConstructor)
     EXPECT_EQ(readComment("null"), nullptr);
 }
 
+TEST(CommentContractsTest, ACommentTypeNumberThatNamesNoMemberReadsAndWritesBackUnchanged)
+{
+    const CommentPtr c = readComment(R"({"message":"m","type":9})");
+    ASSERT_TRUE(c);
+    EXPECT_EQ(int(c->Type()), 9);
+    EXPECT_TRUE(writeComment(c.get()).contains(QStringLiteral(R"("type":9,)"))) << writeComment(c.get()).toStdString();
+}
+
 TEST(CommentContractsTest, CommentFailures)
 {
-    EXPECT_EQ(failureOf([] { readComment(R"({"message":"m","type":9})"); }),
-              QStringLiteral("The value 9 is not a defined comment type (0 to 4). Path: $.type."));
     EXPECT_THROW(readComment(R"({"type":"1"})"), FormatError);
     EXPECT_THROW(readComment(R"({"elementId":null})"), FormatError);
     EXPECT_THROW(readComment(R"({"isChecked":null})"), FormatError);
@@ -221,7 +227,7 @@ TEST(CommentContractsTest, ExchangeBodyRoundTrip)
               QByteArrayLiteral(R"({"version":0,"projectId":null,"comments":null,"elements":null})"));
 }
 
-TEST(CommentContractsTest, ExchangeElementReadFromEmptyAndRefusesUnknownNumbers)
+TEST(CommentContractsTest, ExchangeElementReadFromEmptyAndKeepsUnknownNumbers)
 {
     const VanrikCommentsExport body = VanrikCommentsExportContract::fromUtf8(R"({"elements":[{},null]})");
     ASSERT_EQ(body.Elements->size(), 2u);
@@ -235,16 +241,20 @@ TEST(CommentContractsTest, ExchangeElementReadFromEmptyAndRefusesUnknownNumbers)
     EXPECT_EQ(body.Comments, std::nullopt);
 
     const char* refused[] = {
-        R"({"elements":[{"connectedByWiringTyp":4}]})",
-        R"({"elements":[{"connectedBy":-1}]})",
-        R"({"elements":[{"kopplerPositionInRoom":7}]})",
         R"({"elements":[{"connectedBy":"1"}]})",
+        R"({"elements":[{"connectedBy":null}]})",
         R"({"version":null})",
         R"({"projectId":"nope"})",
-        R"({"comments":[{"message":"m","type":5}]})",
     };
     for (const char* json : refused)
         EXPECT_THROW(VanrikCommentsExportContract::fromUtf8(json), FormatError) << json;
-    EXPECT_EQ(failureOf([] { VanrikCommentsExportContract::fromUtf8(R"({"elements":[{"kopplerPositionInRoom":7}]})"); }),
-              QStringLiteral("The value 7 is not a defined PositionInRoom (0 to 6). Path: $.elements[0].kopplerPositionInRoom."));
+
+    // Numbers of a newer installation are read and written as they stand; the import does not take them over.
+    const QByteArray unknown = R"({"elements":[{"connectedByWiringTyp":4,"connectedBy":-1,"kopplerPositionInRoom":7}]})";
+    const VanrikCommentsExport newer = VanrikCommentsExportContract::fromUtf8(unknown);
+    const auto& r = *newer.Elements->at(0);
+    EXPECT_EQ(int(r.ConnectedByWiringTyp), 4);
+    EXPECT_EQ(int(r.ConnectedBy), -1);
+    EXPECT_EQ(int(r.KopplerPositionInRoom), 7);
+    EXPECT_TRUE(VanrikCommentsExportContract::toUtf8(newer).contains(R"("connectedByWiringTyp":4,"connectedBy":-1,)"));
 }

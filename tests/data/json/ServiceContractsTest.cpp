@@ -84,12 +84,11 @@ TEST(ServiceContractsTest, UpdateManifest)
               std::nullopt);
     JsonWriter two;
     VanrikUICompJsonContext::Write(two, skip->CurrentVersion);
-    for (const char* noVersion : {R"({"UpdatePath":"https://x.example/a","UpdateHash":"h"})",
-                                  R"({"CurrentVersion":null,"UpdatePath":"https://x.example/a","UpdateHash":"h"})"})
-        EXPECT_EQ(readManifest(noVersion)->CurrentVersion, std::nullopt) << noVersion;
     EXPECT_EQ(two.toString(), QStringLiteral(R"("4.2")"));
 
     for (const char* bad : {
+             R"({"UpdatePath":"https://x.example/a","UpdateHash":"h"})",
+             R"({"CurrentVersion":null,"UpdatePath":"https://x.example/a","UpdateHash":"h"})",
              R"({"CurrentVersion":"1.0","UpdateHash":"h"})",
              R"({"CurrentVersion":"1.0","UpdatePath":"https://x.example/a"})",
              R"({"CurrentVersion":"1.0","UpdatePath":null,"UpdateHash":"h"})",

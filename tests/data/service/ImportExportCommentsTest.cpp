@@ -278,15 +278,9 @@ TEST(ImportExportCommentsTest, FilesThatDoNotFitChangeNothing)
         {"non-JSON body", [&](Exchanged& p) { return p.file("Kommentare"); }, invalid},
         {"version 1 in the body",
          [&](Exchanged& p) { return p.file(QByteArray(good).replace("\"version\":0", "\"version\":1")); }, invalid},
-        {"comment type 9",
-         [&](Exchanged& p) { return p.file(p.body("[" + commentJson(QStringLiteral("6f1c2a4e-0d3b-4c5a-9e8f-112233445566"), 9, elementId) + "]")); },
-         invalid},
         {"comment id not a GUID",
          [&](Exchanged& p) { return p.file(p.body("[" + commentJson(QStringLiteral("../x"), 0, elementId) + "]")); }, invalid},
         {"comment id blank", [&](Exchanged& p) { return p.file(p.body("[" + commentJson(QStringLiteral("  "), 0, elementId) + "]")); },
-         invalid},
-        {"wiring type 7",
-         [&](Exchanged& p) { return p.file(p.body("null", "[" + recordJson(elementId, "null", "\"2025-05-02T10:00:00\"", 7) + "]")); },
          invalid},
     };
     for (const Case& c : cases) {
@@ -333,6 +327,39 @@ TEST(ImportExportCommentsTest, FilesThatDoNotFitChangeNothing)
     EXPECT_TRUE(written.isEmpty());
     for (const QString& piece : kKey.split(u'#'))
         EXPECT_FALSE(a.model.logger->contains(piece)) << "the key is never logged";
+}
+
+// A newer installation's numbers: a comment type that names no owner kind, a wiring type beyond the known ones. The
+// rest of the file comes in; the values are not taken over and the result names their elements.
+TEST(ImportExportCommentsTest, UnknownNumbersAreLeftOutAndTheRestImports)
+{
+    Exchanged a;
+    auto first = a.place(QStringLiteral("1"));
+    auto second = a.place(QStringLiteral("2"));
+    const qint64 firstId = *first->PlanElementId();
+    const qint64 secondId = *second->PlanElementId();
+    const QString known = QStringLiteral("11111111-0d3b-4c5a-9e8f-112233445566");
+    const QString newer = QStringLiteral("22222222-0d3b-4c5a-9e8f-112233445566");
+    const QByteArray time = "\"2025-05-02T10:00:00\"";
+    const QByteArray bytes = a.file(a.body(
+        "[" + commentJson(known, 0, firstId) + "," + commentJson(newer, 9, firstId) + "]",
+        "[" + recordJson(firstId, time, time, 7) + "," + recordJson(secondId, "null", time, 3) + "]"));
+
+    for (bool preview : {true, false}) {
+        SCOPED_TRACE(preview ? "preview" : "import");
+        const ImportResult r = a.load(bytes, preview);
+        EXPECT_FALSE(r.ErrorOccurred) << r.ErrorMessage.value_or(QString()).toStdString();
+        EXPECT_EQ(r.NumberOfCommentsLoaded, 1);
+        // The first element's details are known values and come in; only its wiring type stays.
+        EXPECT_EQ(r.NumberOfConnectedByUpdates, 1);
+        EXPECT_EQ(r.NumberOfConnectedByWiringUpdates, 1);
+        EXPECT_EQ(r.ElementsWithUnknownValues, QStringList{first->Name()});
+    }
+    EXPECT_TRUE(runSync(a.model.comments->Exists(known)));
+    EXPECT_FALSE(runSync(a.model.comments->Exists(newer)));
+    EXPECT_EQ(first->ConnectedByWiringTyp(), WiringType::NotSpecified);
+    EXPECT_EQ(first->Koppelpunkt(), NText(QStringLiteral("K7")));
+    EXPECT_EQ(second->ConnectedByWiringTyp(), WiringType::UEW3);
 }
 
 TEST(ImportExportCommentsTest, CommentsWhoseOwnerIsMissingOrWhoseTokensDoNotFit)

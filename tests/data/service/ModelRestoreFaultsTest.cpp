@@ -64,9 +64,11 @@ TEST(ModelRestoreFaultsTest, OneBadRowPerTableIsSkippedWithAWarning)
         const char* warning; // a part of the warning; it names the table
         const char* sql;
         size_t elements;
+        // Told to the planner once the project is open.
+        ElementsLeftOut leftOut = {};
     };
     const Case cases[] = {
-        {"PlanElementTypes", "UPDATE PlanElementTypes SET Identifier = 'kaputt' WHERE Abbreviation = 'HM';", 3},
+        {"PlanElementTypes", "UPDATE PlanElementTypes SET Identifier = 'kaputt' WHERE Abbreviation = 'HM';", 3, {1, 0}},
         {"PlanElementTypes", "UPDATE SensorTypes SET DetectorType = 42 WHERE PlanElementTypeId = "
                              "(SELECT Id FROM PlanElementTypes WHERE Abbreviation = 'RM');", 4},
         {"Floors", "UPDATE Floors SET PdfImportTime = -5 WHERE ShortName = 'OG';", 4},
@@ -78,11 +80,11 @@ TEST(ModelRestoreFaultsTest, OneBadRowPerTableIsSkippedWithAWarning)
         {"Zones", "UPDATE Zones SET Deleted = -1 WHERE Name = 'Z2';", 4},
         {"PlanFlags", "UPDATE PlanFlags SET Created = -1 WHERE Id = (SELECT MAX(Id) FROM PlanFlags);", 4},
         {"PlanFlags", "UPDATE PlanFlags SET FloorId = 999 WHERE Id = (SELECT MIN(Id) FROM PlanFlags);", 4},
-        {"PlanElements", "UPDATE PlanElements SET ExportId = 'kaputt' WHERE Name = 'S1';", 3},
+        {"PlanElements", "UPDATE PlanElements SET ExportId = 'kaputt' WHERE Name = 'S1';", 3, {0, 1}},
         {"PlanElements", "UPDATE Sensors SET AlarmStateColor = 'kaputt' WHERE Id = "
-                         "(SELECT MAX(Id) FROM Sensors);", 3},
+                         "(SELECT MAX(Id) FROM Sensors);", 3, {0, 1}},
         {"PlanElements", "UPDATE Actors SET Type = 'f00dbabe-0000-0000-0000-000000000000' WHERE Id = "
-                         "(SELECT MIN(Id) FROM Actors);", 3},
+                         "(SELECT MIN(Id) FROM Actors);", 3, {1, 0}},
         {"PlanElementLocation", "UPDATE PlanElementLocation SET Point = 'kaputt' WHERE PlanElementId = "
                                 "(SELECT Id FROM PlanElements WHERE Name = 'K1');", 4},
         {"PlanElementLocation", "UPDATE PlanElementLocation SET FloorId = 999 WHERE PlanElementId = "
@@ -97,17 +99,24 @@ TEST(ModelRestoreFaultsTest, OneBadRowPerTableIsSkippedWithAWarning)
         makeProject(path);
         sqliteCli(path, QString::fromLatin1(c.sql));
 
-        ProjectModel model(path, {.createNew = false});
-        model.initialize(false);
-        ASSERT_NO_THROW(model.restore(false));
+        {
+            ProjectModel model(path, {.createNew = false});
+            model.initialize(false);
+            ASSERT_NO_THROW(model.restore(false));
 
-        bool warned = false;
-        for (const auto& e : model.logger->entries())
-            warned = warned || (e.level == LogLevel::Warning && e.message.contains(QString::fromLatin1(c.warning)));
-        EXPECT_TRUE(warned) << c.warning;
-        EXPECT_EQ(model.elements->GetList().size(), c.elements);
-        EXPECT_EQ(model.floors->AllFloors().size(), 2);
-        EXPECT_TRUE(model.floors->Drawer());
+            bool warned = false;
+            for (const auto& e : model.logger->entries())
+                warned = warned || (e.level == LogLevel::Warning && e.message.contains(QString::fromLatin1(c.warning)));
+            EXPECT_TRUE(warned) << c.warning;
+            EXPECT_EQ(model.elements->GetList().size(), c.elements);
+            EXPECT_EQ(model.service->LeftOutElements(), c.leftOut);
+            EXPECT_EQ(model.floors->AllFloors().size(), 2);
+            EXPECT_TRUE(model.floors->Drawer());
+            ProjectModel::settle();
+        }
+        // What was left out stays in the file, with its place.
+        EXPECT_EQ(sqliteCli(path, QStringLiteral("SELECT count(*) FROM PlanElements;")), QStringLiteral("4"));
+        EXPECT_EQ(sqliteCli(path, QStringLiteral("SELECT count(*) FROM PlanElementLocation;")), QStringLiteral("4"));
     }
 }
 

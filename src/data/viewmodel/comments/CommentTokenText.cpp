@@ -77,20 +77,6 @@ CommentTokenText::MessageInput CommentTokenText::Trimmed(MessageInput input)
 
 std::vector<VanrikTextToken> CommentTokenText::UsableTokens(const QString& message, const std::optional<TokenList>& tokens)
 {
-    return usable(message, tokens, nullptr);
-}
-
-std::vector<VanrikTextToken> CommentTokenText::UsableTokens(const QString& message, const std::optional<TokenList>& tokens,
-                                                            const FloorLookup& floorOf)
-{
-    if (!floorOf)
-        return {};
-    return usable(message, tokens, &floorOf);
-}
-
-std::vector<VanrikTextToken> CommentTokenText::usable(const QString& message, const std::optional<TokenList>& tokens,
-                                                      const FloorLookup* floorOf)
-{
     std::vector<VanrikTextToken> usable;
     if (!tokens)
         return usable;
@@ -108,8 +94,6 @@ std::vector<VanrikTextToken> CommentTokenText::usable(const QString& message, co
         const qint64 e = *token.End();
         if (s < previousEnd || e < s || e > length)
             continue;
-        if (floorOf && !(*floorOf)(token.FloorId()))
-            continue;
         usable.push_back(token);
         previousEnd = e;
     }
@@ -121,12 +105,12 @@ std::vector<CommentTokenText::Piece> CommentTokenText::Split(const QString& mess
 {
     std::vector<Piece> pieces;
     int p = 0;
-    for (const VanrikTextToken& token : UsableTokens(message, tokens, floorOf)) {
+    for (const VanrikTextToken& token : UsableTokens(message, tokens)) {
         const int s = *token.Start();
         const int e = *token.End();
         if (p < s)
             pieces.push_back({NormalizeLineBreaks(message.mid(p, s - p)), std::nullopt, nullptr});
-        pieces.push_back({message.mid(s, e - s), token, floorOf(token.FloorId())});
+        pieces.push_back({message.mid(s, e - s), token, floorOf ? floorOf(token.FloorId()) : nullptr});
         p = e;
     }
     if (p < message.size())

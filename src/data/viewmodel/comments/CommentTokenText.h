@@ -18,8 +18,9 @@ class Floor;
 // and taking a stored message apart again for the input and for display. Pure functions over (text, ranges).
 //
 // Stored tokens come from project files and exchange files of other installations, so they are outside input:
-// a token is used only when 0 <= Start <= End <= the message's length, its range lies behind the range of the
-// token used before it, and its floor exists. Any other token leaves its text plain; no index leaves the message.
+// a token is used only when 0 <= Start <= End <= the message's length and its range lies behind the range of the
+// token used before it. Any other token leaves its text plain; no index leaves the message. A token whose floor
+// is gone is still a token: its link tells the planner so.
 class CommentTokenText
 {
 public:
@@ -41,7 +42,8 @@ public:
         std::vector<VanrikTextToken> Tokens;
     };
 
-    // One piece of a stored message: plain text, or a usable token with its floor and its text in the message.
+    // One piece of a stored message: plain text, or a usable token with its text in the message and its floor
+    // (null when the floor is gone).
     struct Piece
     {
         QString Text;
@@ -65,18 +67,10 @@ public:
                                      const FloorLookup& floorOf);
 
     // The usable tokens of a stored message, ordered by Start (see the class comment).
-    static std::vector<VanrikTextToken> UsableTokens(const QString& message, const std::optional<TokenList>& tokens,
-                                                     const FloorLookup& floorOf);
-    // The same without judging floors: what a comment may keep when it comes in from another installation.
     static std::vector<VanrikTextToken> UsableTokens(const QString& message, const std::optional<TokenList>& tokens);
 
     // "\r\n" and a lone "\r" become "\n".
     static QString NormalizeLineBreaks(const QString& text);
-
-private:
-    // floorOf null: floors are not judged.
-    static std::vector<VanrikTextToken> usable(const QString& message, const std::optional<TokenList>& tokens,
-                                               const FloorLookup* floorOf);
 };
 
 } // namespace vanrik

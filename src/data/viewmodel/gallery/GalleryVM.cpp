@@ -14,6 +14,7 @@
 #include "data/strings/Resources.h"
 #include "utility/FireAndForget.h"
 #include "utility/IIntervalTimer.h"
+#include "utility/ILogger.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -365,8 +366,10 @@ QCoro::Task<void> GalleryVM::RefreshMigrationsCount()
         auto items = co_await ConfigChangeSuggestions::CreateConfigMigrationSuggestions(
             *m_services.configuration, *m_services.types, *m_services.elements, region);
         setAvailableMigrations(int(items.size()));
-    } catch (const InvalidOperationError&) {
-        // No catalogue for the region: the count keeps its value.
+    } catch (const std::exception& e) {
+        // The catalogue is missing, unreadable or damaged: the count keeps its value; the gallery goes on.
+        if (m_services.logger)
+            m_services.logger->LogWarning(QStringLiteral("The catalogue migrations could not be counted"), {}, &e);
     }
 }
 

@@ -23,6 +23,7 @@ class IElementConfigurationService;
 class IElementRepository;
 class IElementTypeRepository;
 class IIntervalTimer;
+class ILogger;
 class IMessageBoxService;
 class IOpenDudazaWindowService;
 class IProjectInfo;
@@ -61,6 +62,8 @@ public:
         std::shared_ptr<IElementRepository> elements;
         // Restarted by every model change; its tick recounts the migrations (a manual one in tests).
         std::shared_ptr<IIntervalTimer> throttleTimer;
+        // Hears why a migration count failed; may be null.
+        std::shared_ptr<ILogger> logger;
     };
 
     explicit GalleryVM(Services services);

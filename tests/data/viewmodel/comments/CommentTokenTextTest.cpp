@@ -92,20 +92,24 @@ TEST(CommentTokenTextTest, LineBreaksAtBothEndsAreTrimmedAndPositionsFollow)
     EXPECT_EQ(sent.Tokens[0].End(), 12);
 }
 
-TEST(CommentTokenTextTest, SplitGivesTheFloorOfEachTokenAndPlainTextForADeletedFloor)
+TEST(CommentTokenTextTest, SplitGivesTheFloorOfEachTokenAndNoFloorForADeletedOne)
 {
     Floors floors;
     const QString message = QStringLiteral("Siehe (Plan: EG) und (Plan: OG)\r\nEnde");
     TokenList tokens{VanrikTextToken(Guid::newGuid(), QStringLiteral("(Plan: OG)"), 2, 21, 31, QVector2D(1, 1)),
                      VanrikTextToken(Guid::newGuid(), QStringLiteral("(Plan: EG)"), 1, 6, 16, QVector2D(5, 5))};
     const auto pieces = CommentTokenText::Split(message, tokens, floors.lookup());
-    ASSERT_EQ(pieces.size(), 3u);
+    ASSERT_EQ(pieces.size(), 5u);
     EXPECT_EQ(pieces[0].Text, QStringLiteral("Siehe "));
     EXPECT_EQ(pieces[1].Floor, floors.eg);
     EXPECT_EQ(pieces[1].Token->Start(), 6);
-    // Floor 2 is gone: its token stays as plain text; a stored "\r\n" is one line break.
-    EXPECT_FALSE(pieces[2].Token);
-    EXPECT_EQ(pieces[2].Text, QStringLiteral(" und (Plan: OG)\nEnde"));
+    // Floor 2 is gone: its token stays a token with its text and no floor; a stored "\r\n" is one line break.
+    EXPECT_EQ(pieces[2].Text, QStringLiteral(" und "));
+    ASSERT_TRUE(pieces[3].Token);
+    EXPECT_EQ(pieces[3].Token->FloorId(), 2);
+    EXPECT_EQ(pieces[3].Floor, nullptr);
+    EXPECT_EQ(pieces[3].Text, QStringLiteral("(Plan: OG)"));
+    EXPECT_EQ(pieces[4].Text, QStringLiteral("\nEnde"));
 }
 
 TEST(CommentTokenTextTest, BadTokensStayPlainText)
@@ -121,7 +125,7 @@ TEST(CommentTokenTextTest, BadTokensStayPlainText)
     };
     const Case cases[] = {
         {"start after end", 6, 4, 1},   {"end past the text", 5, 11, 1}, {"negative start", -1, 3, 1},
-        {"negative both", -5, -2, 1},   {"unknown floor", 2, 4, 9},      {"no start", std::nullopt, 4, 1},
+        {"negative both", -5, -2, 1},   {"no start", std::nullopt, 4, 1},
         {"huge end", 0, std::numeric_limits<int>::max(), 1},
     };
     for (const Case& c : cases) {
@@ -134,7 +138,7 @@ TEST(CommentTokenTextTest, BadTokensStayPlainText)
     // Overlapping ranges: the first by start is used, the one reaching into it stays plain.
     TokenList overlapping{VanrikTextToken(Guid::newGuid(), QStringLiteral("(b)"), 1, 3, 6, QVector2D()),
                           VanrikTextToken(Guid::newGuid(), QStringLiteral("(a)"), 1, 1, 4, QVector2D())};
-    const auto used = CommentTokenText::UsableTokens(message, overlapping, floors.lookup());
+    const auto used = CommentTokenText::UsableTokens(message, overlapping);
     ASSERT_EQ(used.size(), 1u);
     EXPECT_EQ(used[0].Start(), 1);
     // Reading an input with a range outside its text keeps that text plain too.

@@ -7,19 +7,23 @@
 #include "data/viewmodel/gallery/GalleryVM.h"
 #include "data/viewmodel/ScriptedMessageBox.h"
 #include "utility/ManualIntervalTimer.h"
+#include "utility/MemoryLogger.h"
 
 #include <QLocale>
 
 namespace vanrik::test {
 
-// Counts how often the catalogue is read for a migration count.
+// Counts how often the catalogue is read for a migration count; reads through `instead` when that is set.
 class CountingConfigurationService : public FakeConfigurationService
 {
 public:
     int loads = 0;
+    std::shared_ptr<IElementConfigurationService> instead;
     QCoro::Task<std::optional<VanrikConfig>> LoadDefaultConfiguration(NText folder, bool filter, NText region) override
     {
         ++loads;
+        if (instead)
+            return instead->LoadDefaultConfiguration(std::move(folder), filter, std::move(region));
         return FakeConfigurationService::LoadDefaultConfiguration(std::move(folder), filter, std::move(region));
     }
 };
@@ -33,6 +37,7 @@ struct GalleryFixture
     std::shared_ptr<CountingConfigurationService> configuration = std::make_shared<CountingConfigurationService>();
     std::shared_ptr<ScriptedMessageBox> boxes = std::make_shared<ScriptedMessageBox>();
     std::shared_ptr<ManualIntervalTimer> timer = std::make_shared<ManualIntervalTimer>();
+    std::shared_ptr<MemoryLogger> logger = std::make_shared<MemoryLogger>();
     std::shared_ptr<GalleryVM> vm;
 
     GalleryFixture()
@@ -47,6 +52,7 @@ struct GalleryFixture
         s.projectInfo = file.projectInfo;
         s.elements = file.repository;
         s.throttleTimer = timer;
+        s.logger = logger;
         vm = std::make_shared<GalleryVM>(std::move(s));
     }
     ~GalleryFixture()

@@ -1,6 +1,10 @@
+#include "data/config/UnauthorizedAccessError.h"
 #include "data/model/VanrikSystem.h"
+#include "data/service/ElementConfigurationService.h"
 #include "data/viewmodel/gallery/GalleryFixture.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace vanrik;
@@ -9,6 +13,37 @@ using namespace vanrik::test;
 namespace {
 
 using Change = CollectionChange<std::shared_ptr<Sensortype>>;
+
+// A catalogue with one sensor type the project does not have: one migration to count.
+void offerANewSensorType(GalleryFixture& f)
+{
+    ConfigSensorType added;
+    added.Identifier = Guid::newGuid();
+    added.Name = QStringLiteral("Handmelder");
+    f.configuration->config = catalogue({}, {added});
+}
+
+// The shipped catalogue reader over a folder of the test's; a denied read where the test asks for one (the tests
+// may run with every right to read).
+class CatalogueInFolder : public FakeConfigurationService
+{
+public:
+    CatalogueInFolder(IElementTypeRepository& types, QString folder, bool denied)
+        : m_real(types), m_folder(std::move(folder)), m_denied(denied)
+    {
+    }
+    QCoro::Task<std::optional<VanrikConfig>> LoadDefaultConfiguration(NText, bool filter, NText region) override
+    {
+        if (m_denied)
+            throw UnauthorizedAccessError(QStringLiteral("Access to the path '%1' is denied.").arg(m_folder));
+        return m_real.LoadDefaultConfiguration(m_folder, filter, std::move(region));
+    }
+
+private:
+    ElementConfigurationService m_real;
+    QString m_folder;
+    bool m_denied;
+};
 
 } // namespace
 
@@ -172,10 +207,7 @@ TEST(GalleryVMTest, SortingAlphabeticallyAsksFirst)
 TEST(GalleryVMTest, ABurstOfChangesCountsTheMigrationsOnce)
 {
     GalleryFixture f;
-    ConfigSensorType added;
-    added.Identifier = Guid::newGuid();
-    added.Name = QStringLiteral("Handmelder");
-    f.configuration->config = catalogue({}, {added});
+    offerANewSensorType(f);
     f.vm->RestartUpdates();
     std::vector<bool> has;
     ScopedConnection c = f.vm->PropertyChanged.connect([&](const QString& name) {
@@ -199,6 +231,48 @@ TEST(GalleryVMTest, ABurstOfChangesCountsTheMigrationsOnce)
     f.configuration->config.reset();  // no catalogue: the count stays
     runSync(f.vm->RefreshMigrationsCount());
     EXPECT_EQ(f.vm->AvailableMigrations(), 1);
+}
+
+TEST(GalleryVMTest, ACatalogueThatCannotBeReadLeavesTheCountAsItIsAndIsLogged)
+{
+    GalleryFixture f;
+    offerANewSensorType(f);
+    runSync(f.vm->RefreshMigrationsCount());
+    ASSERT_EQ(f.vm->AvailableMigrations(), 1);
+
+    const struct
+    {
+        const char* name;
+        const char* content; // null: no file
+        bool denied;
+    } cases[] = {
+        {"missing file", nullptr, false},
+        {"damaged JSON", "{\"Sensortypes\": [", false},
+        {"denied read", nullptr, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        if (c.content) {
+            QFile file(folder.filePath(QStringLiteral("config_default.json")));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.content);
+        }
+        f.configuration->instead = std::make_shared<CatalogueInFolder>(*f.file.types, folder.path(), c.denied);
+        const std::size_t logged = f.logger->entries().size();
+        // Also through the quiet timer, whose recount nobody waits for.
+        f.vm->RestartUpdates();
+        f.sensor(QString::fromLatin1(c.name));
+        f.timer->Fire();
+        pumpEvents();
+        f.vm->StopUpdates();
+        EXPECT_NO_THROW(runSync(f.vm->RefreshMigrationsCount()));
+        EXPECT_EQ(f.vm->AvailableMigrations(), 1);
+        const auto entries = f.logger->entries();
+        ASSERT_EQ(entries.size(), logged + 2);
+        EXPECT_EQ(entries.back().level, LogLevel::Warning);
+        EXPECT_FALSE(entries.back().error.isEmpty());
+    }
 }
 
 TEST(GalleryVMTest, CategoryEntryCanBeDeletedOnlyWhileUnused)
