@@ -803,6 +803,10 @@
         <source>No trigger zones on this floor yet.</source>
         <translation>No trigger zones on this floor yet.</translation>
     </message>
+    <message id="DrawingCanvasView_Name">
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
     <message id="DrawingCanvas_HideLegend">
         <source>Hide legend</source>
         <translation>Hide legend</translation>
@@ -2237,6 +2241,10 @@ P-nwM = Minor Defect</translation>
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
+    <message id="TextFieldButtons_Clear">
+        <source>Clear text</source>
+        <translation>Clear text</translation>
+    </message>
     <message id="ScannerButton_Scan">
         <source>Scan a code with the camera</source>
         <translation>Scan a code with the camera</translation>
@@ -3563,6 +3571,10 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
         <source>Actuators</source>
         <translation>Actuators</translation>
     </message>
+    <message id="Sidebar_Name">
+        <source>Sidebar</source>
+        <translation>Sidebar</translation>
+    </message>
     <message id="Sidebar_AddZone">
         <source>Add zone</source>
         <translation>Add zone</translation>
@@ -3894,6 +3906,10 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
     <message id="ErrorCheckingList_Empty">
         <source>No findings: the project is in order.</source>
         <translation>No findings: the project is in order.</translation>
+    </message>
+    <message id="ErrorCheckingList_ListName">
+        <source>Findings</source>
+        <translation>Findings</translation>
     </message>
     <message id="ErrorCheckingList_EmptyZone">
         <source>No findings for this trigger area.</source>
@@ -5231,6 +5247,10 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
         <source>No comments yet.</source>
         <translation>No comments yet.</translation>
     </message>
+    <message id="CommentsList_ListName">
+        <source>Comments</source>
+        <translation>Comments</translation>
+    </message>
     <message id="CommentsList_InputPlaceholder">
         <source>Write a comment; Shift+Enter sends it.</source>
         <translation>Write a comment; Shift+Enter sends it.</translation>
@@ -5426,6 +5446,10 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
     <message id="PropertiesTableWindowNavigation_Favorites">
         <source>Favourites</source>
         <translation>Favourites</translation>
+    </message>
+    <message id="PropertiesTableWindowNavigation_Lists">
+        <source>Lists</source>
+        <translation>Lists</translation>
     </message>
     <message id="ImportExportComments_FileInvalid">
         <source>File is invalid.</source>
@@ -6122,6 +6146,10 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
     <message id="ProjectView_LegacySignInDismiss">
         <source>Dismiss</source>
         <translation>Dismiss</translation>
+    </message>
+    <message id="ProjectView_CloseBar">
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 </TS>

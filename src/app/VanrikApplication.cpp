@@ -1,10 +1,17 @@
 #include "app/VanrikApplication.h"
 
+#include "app/controls/AccessibleComboBox.h"
+#include "app/controls/ScannerButton.h"
+
 #include "utility/UnhandledFailures.h"
 
 namespace vanrik {
 
-VanrikApplication::VanrikApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+VanrikApplication::VanrikApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    QAccessible::installFactory(&AccessibleComboBox::Factory);
+    QAccessible::installFactory(&ScannerButton::AccessibleFactory);
+}
 
 bool VanrikApplication::notify(QObject* receiver, QEvent* event)
 {
