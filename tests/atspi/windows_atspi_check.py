@@ -15,10 +15,12 @@ Usage: windows_atspi_check.py --peer <vanrik_windows_atspi_peer> --evidence <fol
 import argparse
 import os
 import re
-import select
 import subprocess
 import sys
 import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import grid_atspi_check  # noqa: E402  (its peer's command pipe)
 
 DEADLINE_SECONDS = 30
 APPLICATION = "vanrik-windows-check"
@@ -44,37 +46,14 @@ def scanner_texts():
     return texts
 
 
-class Peer:
-    """The windows: commands on its standard input, answers on its standard output."""
+class Peer(grid_atspi_check.Peer):
+    """The windows, started as the grid window is, in one interface language."""
 
     def __init__(self, path, language):
         environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                            QT_ACCESSIBILITY="1", LC_ALL="C.UTF-8")
         self.process = subprocess.Popen([path, language], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                         env=environment, text=True, bufsize=1)
-
-    def read_line(self, pump, seconds=DEADLINE_SECONDS):
-        end = time.monotonic() + seconds
-        while time.monotonic() < end:
-            ready, _, _ = select.select([self.process.stdout], [], [], 0.05)
-            if ready:
-                line = self.process.stdout.readline()
-                if not line:
-                    raise RuntimeError("the windows ended")
-                return line.strip()
-            pump()
-        raise TimeoutError("the windows did not answer")
-
-    def send(self, command):
-        self.process.stdin.write(command + "\n")
-        self.process.stdin.flush()
-
-    def close(self):
-        try:
-            self.send("quit")
-            self.process.wait(timeout=20)
-        except Exception:
-            self.process.kill()
 
 
 def inner(arguments):
@@ -127,13 +106,17 @@ def inner(arguments):
         except Exception:
             return "?"
 
-    def application():
-        end = time.monotonic() + DEADLINE_SECONDS
+    def application(pid):
+        """This run's windows: the one of the name whose process is the peer (an ended run may linger)."""
+        end = time.monotonic() + 2 * DEADLINE_SECONDS
         while time.monotonic() < end:
             pump(0.2)
             for candidate in pyatspi.Registry.getDesktop(0):
-                if candidate is not None and candidate.name == APPLICATION:
-                    return candidate
+                try:
+                    if candidate is not None and candidate.name == APPLICATION and candidate.get_process_id() == pid:
+                        return candidate
+                except Exception:
+                    continue
         return None
 
     def inside_combo_box(node):
@@ -174,8 +157,8 @@ def inner(arguments):
         lines.append("== interface language %s" % language)
         peer = Peer(arguments.peer, language)
         try:
-            check(peer.read_line(pump) == "ready", "%s: the windows started" % language)
-            app = application()
+            check(peer.read_line(pump, DEADLINE_SECONDS) == "ready", "%s: the windows started" % language)
+            app = application(peer.process.pid)
             check(app is not None, "%s: the application is on the bus" % language)
             if app is None:
                 continue
@@ -198,7 +181,7 @@ def inner(arguments):
             check(tab >= 5, "%s: the element window showed %d tabs" % (language, tab))
 
             peer.send("scan")
-            check(peer.read_line(pump) == "scanning", "%s: the scanner's pop-up opened" % language)
+            check(peer.read_line(pump, DEADLINE_SECONDS) == "scanning", "%s: the scanner's pop-up opened" % language)
             document = cancel = status = None
             end = time.monotonic() + DEADLINE_SECONDS
             status_texts = {v for k, v in page_texts.items() if k not in ("title", "cancel", "read")}
