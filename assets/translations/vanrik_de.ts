@@ -819,6 +819,10 @@
         <source>No trigger zones on this floor yet.</source>
         <translation>Auf diesem Geschoss gibt es noch keine Auslösebereiche.</translation>
     </message>
+    <message id="DrawingCanvasView_Name">
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
     <message id="DrawingCanvas_HideLegend">
         <source>Hide legend</source>
         <translation>Legende ausblenden</translation>
@@ -2277,6 +2281,10 @@ P-nwM = nicht wesentlicher Mangel</translation>
         <source>Filter</source>
         <translation>Filtern</translation>
     </message>
+    <message id="TextFieldButtons_Clear">
+        <source>Clear text</source>
+        <translation>Text löschen</translation>
+    </message>
     <message id="ScannerButton_Scan">
         <source>Scan a code with the camera</source>
         <translation>Code mit der Kamera scannen</translation>
@@ -3603,6 +3611,10 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
         <source>Actuators</source>
         <translation>Senken</translation>
     </message>
+    <message id="Sidebar_Name">
+        <source>Sidebar</source>
+        <translation>Seitenleiste</translation>
+    </message>
     <message id="Sidebar_AddZone">
         <source>Add zone</source>
         <translation>Zone hinzufügen</translation>
@@ -3946,6 +3958,10 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
     <message id="ErrorCheckingList_Empty">
         <source>No findings: the project is in order.</source>
         <translation>Keine Befunde: das Projekt ist in Ordnung.</translation>
+    </message>
+    <message id="ErrorCheckingList_ListName">
+        <source>Findings</source>
+        <translation>Befunde</translation>
     </message>
     <message id="ErrorCheckingList_EmptyZone">
         <source>No findings for this trigger area.</source>
@@ -5311,6 +5327,10 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
         <source>No comments yet.</source>
         <translation>Noch keine Kommentare.</translation>
     </message>
+    <message id="CommentsList_ListName">
+        <source>Comments</source>
+        <translation>Kommentare</translation>
+    </message>
     <message id="CommentsList_InputPlaceholder">
         <source>Write a comment; Shift+Enter sends it.</source>
         <translation>Kommentar schreiben; Umschalt+Eingabe sendet ihn.</translation>
@@ -5506,6 +5526,10 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
     <message id="PropertiesTableWindowNavigation_Favorites">
         <source>Favourites</source>
         <translation>Favoriten</translation>
+    </message>
+    <message id="PropertiesTableWindowNavigation_Lists">
+        <source>Lists</source>
+        <translation>Listen</translation>
     </message>
     <message id="ImportExportComments_FileInvalid">
         <source>File is invalid.</source>
@@ -6206,6 +6230,10 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
     <message id="ProjectView_LegacySignInDismiss">
         <source>Dismiss</source>
         <translation>Ausblenden</translation>
+    </message>
+    <message id="ProjectView_CloseBar">
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 </TS>

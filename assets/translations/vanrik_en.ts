@@ -819,6 +819,10 @@
         <source>No trigger zones on this floor yet.</source>
         <translation>No trigger zones on this floor yet.</translation>
     </message>
+    <message id="DrawingCanvasView_Name">
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
     <message id="DrawingCanvas_HideLegend">
         <source>Hide legend</source>
         <translation>Hide legend</translation>
@@ -2277,6 +2281,10 @@ P-nwM = Minor Defect</translation>
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
+    <message id="TextFieldButtons_Clear">
+        <source>Clear text</source>
+        <translation>Clear text</translation>
+    </message>
     <message id="ScannerButton_Scan">
         <source>Scan a code with the camera</source>
         <translation>Scan a code with the camera</translation>
@@ -3603,6 +3611,10 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
         <source>Actuators</source>
         <translation>Actuators</translation>
     </message>
+    <message id="Sidebar_Name">
+        <source>Sidebar</source>
+        <translation>Sidebar</translation>
+    </message>
     <message id="Sidebar_AddZone">
         <source>Add zone</source>
         <translation>Add zone</translation>
@@ -3946,6 +3958,10 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
     <message id="ErrorCheckingList_Empty">
         <source>No findings: the project is in order.</source>
         <translation>No findings: the project is in order.</translation>
+    </message>
+    <message id="ErrorCheckingList_ListName">
+        <source>Findings</source>
+        <translation>Findings</translation>
     </message>
     <message id="ErrorCheckingList_EmptyZone">
         <source>No findings for this trigger area.</source>
@@ -5311,6 +5327,10 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
         <source>No comments yet.</source>
         <translation>No comments yet.</translation>
     </message>
+    <message id="CommentsList_ListName">
+        <source>Comments</source>
+        <translation>Comments</translation>
+    </message>
     <message id="CommentsList_InputPlaceholder">
         <source>Write a comment; Shift+Enter sends it.</source>
         <translation>Write a comment; Shift+Enter sends it.</translation>
@@ -5506,6 +5526,10 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
     <message id="PropertiesTableWindowNavigation_Favorites">
         <source>Favourites</source>
         <translation>Favourites</translation>
+    </message>
+    <message id="PropertiesTableWindowNavigation_Lists">
+        <source>Lists</source>
+        <translation>Lists</translation>
     </message>
     <message id="ImportExportComments_FileInvalid">
         <source>File is invalid.</source>
@@ -6206,6 +6230,10 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
     <message id="ProjectView_LegacySignInDismiss">
         <source>Dismiss</source>
         <translation>Dismiss</translation>
+    </message>
+    <message id="ProjectView_CloseBar">
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 </TS>

@@ -58,16 +58,25 @@
     document.body.textContent = '';
     var main = document.createElement('main');
     main.id = 'scanner';
+    main.setAttribute('aria-label', TEXTS.title);
     video = document.createElement('video');
     video.id = 'camera';
     video.muted = true;
     video.setAttribute('playsinline', '');
+    video.setAttribute('aria-hidden', 'true');
     var aim = document.createElement('div');
     aim.className = 'aim';
+    aim.setAttribute('aria-hidden', 'true');
+    // A reader hears each new status as it comes, without leaving the page's buttons.
     status = document.createElement('p');
+    status.id = 'status';
+    status.setAttribute('role', 'status');
+    status.setAttribute('aria-live', 'polite');
+    status.setAttribute('aria-atomic', 'true');
     result = document.createElement('div');
     result.className = 'result';
     result.hidden = true;
+    result.setAttribute('role', 'status');
     var label = document.createElement('span');
     label.textContent = TEXTS.read;
     resultText = document.createElement('strong');

@@ -1,5 +1,7 @@
 #include "app/VanrikApplication.h"
 
+#include "app/controls/AccessibleComboBox.h"
+#include "app/controls/ScannerButton.h"
 #include "app/windows/AppIcon.h"
 #include "utility/UnhandledFailures.h"
 
@@ -11,6 +13,8 @@ VanrikApplication::VanrikApplication(int& argc, char** argv) : QApplication(argc
     // by this name.
     setWindowIcon(AppIcon::Icon());
     setDesktopFileName(QStringLiteral("vanrik"));
+    QAccessible::installFactory(&AccessibleComboBox::Factory);
+    QAccessible::installFactory(&ScannerButton::AccessibleFactory);
 }
 
 bool VanrikApplication::notify(QObject* receiver, QEvent* event)

@@ -179,6 +179,12 @@ void ProfileButton::refresh()
     m_mail->setVisible(!m_vm->LoginMail().isEmpty());
     m_signedOut->setVisible(!loggedIn);
     m_progress->setVisible(m_vm->LoadingInProgress());
+    // A reader hears what the button shows: the planner's name and mail, or that nobody is signed in.
+    QStringList shown;
+    for (const QLabel* label : {m_userName, m_mail, m_signedOut})
+        if (!label->isHidden() && !label->text().isEmpty())
+            shown << label->text();
+    setAccessibleName(shown.join(QStringLiteral(", ")));
 
     m_signIn->setVisible(!loggedIn);
     m_editProfile->setVisible(loggedIn);

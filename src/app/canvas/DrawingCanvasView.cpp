@@ -21,6 +21,7 @@ DrawingCanvasView::DrawingCanvasView(QGraphicsScene* scene, DrawingCanvas* canva
     , m_canvas(canvas)
 {
     setObjectName(QStringLiteral("DrawingCanvasView"));
+    setAccessibleName(qtTrId("DrawingCanvasView_Name"));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameShape(QFrame::NoFrame);

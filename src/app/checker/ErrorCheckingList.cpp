@@ -68,6 +68,7 @@ ErrorCheckingList::ErrorCheckingList(std::shared_ptr<ErrorCheckingListVM> viewMo
     listLayout->addWidget(m_empty);
     m_list = new QListView(m_listArea);
     m_list->setObjectName(QStringLiteral("ErrorCheckingListView"));
+    m_list->setAccessibleName(qtTrId("ErrorCheckingList_ListName"));
     // No selection of its own: the cards show the plan's selection. The current row is what the keys act on.
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -185,6 +185,7 @@ void CommentsList::build()
 
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("CommentsListScroll"));
+    m_scroll->setAccessibleName(qtTrId("CommentsList_ListName"));
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -204,6 +205,7 @@ void CommentsList::build()
     m_input->setObjectName(QStringLiteral("CommentsListInput"));
     m_input->setAcceptRichText(false);
     m_input->setPlaceholderText(qtTrId("CommentsList_InputPlaceholder"));
+    m_input->setAccessibleName(qtTrId("CommentsList_InputPlaceholder"));
     m_input->setFixedHeight(m_input->fontMetrics().lineSpacing() * 4 + 12);
     m_input->installEventFilter(this);
     m_input->viewport()->installEventFilter(this);

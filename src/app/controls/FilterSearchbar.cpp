@@ -1,7 +1,7 @@
 #include "app/controls/FilterSearchbar.h"
 
+#include "app/controls/TextFieldButtons.h"
 #include "utility/NText.h"
-
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -18,6 +18,7 @@ FilterSearchbar::FilterSearchbar(QWidget* parent)
     m_box = new QLineEdit(this);
     m_box->setObjectName(QStringLiteral("FilterBox"));
     m_box->setClearButtonEnabled(true);
+    TextFieldButtons::NameClearButton(m_box);
     m_box->installEventFilter(this);
     layout->addWidget(m_box);
     // Every change of the box's text, typed, pasted or deleted, is the filter at once.
@@ -52,8 +53,11 @@ void FilterSearchbar::refresh(const QString& name)
     const bool all = name.isEmpty();
     if ((all || name == FilterStringProperty) && m_box->text() != m_filter)
         m_box->setText(m_filter);
-    if (all || name == PlaceholderTextProperty)
+    if (all || name == PlaceholderTextProperty) {
         m_box->setPlaceholderText(m_placeholder);
+        // The placeholder says what the field filters; a reader hears it as the field's name.
+        m_box->setAccessibleName(m_placeholder);
+    }
 }
 
 bool FilterSearchbar::eventFilter(QObject* watched, QEvent* event)

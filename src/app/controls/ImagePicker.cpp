@@ -119,6 +119,7 @@ ImagePicker::ImagePicker(QWidget* parent) : QWidget(parent)
     m_clear->setIcon(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::Cancel));
     m_clear->setAutoRaise(true);
     m_clear->setToolTip(qtTrId("ImagePicker_Clear"));
+    m_clear->setAccessibleName(qtTrId("ImagePicker_Clear"));
     // Only the image object: a picture the host shows by name stays.
     connect(m_clear, &QToolButton::clicked, this, [this] { setVanrikImageObject(nullptr); });
 

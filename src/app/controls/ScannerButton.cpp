@@ -1,22 +1,69 @@
 #include "app/controls/ScannerButton.h"
 
+#include "app/AppServices.h"
 #include "app/controls/GlyphIcon.h"
 #include "app/controls/IVanrikWebView.h"
 #include "app/controls/VanrikWebViewFactory.h"
 #include "app/controls/WebViewExtensions.h"
+#include "app/services/CategoryLogger.h"
 #include "data/json/VanrikDudazaJsonContext.h"
 #include "utility/ILogger.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vanrik {
 
 namespace {
+
+// What the pop-up takes where the screen has room for it.
+constexpr QSize kFlyoutSize(420, 360);
+
+// The button with its open pop-up as its last child.
+class AccessibleScannerButton : public QAccessibleWidget
+{
+public:
+    explicit AccessibleScannerButton(ScannerButton* button) : QAccessibleWidget(button) {}
+
+    int childCount() const override { return QAccessibleWidget::childCount() + (flyoutShown() ? 1 : 0); }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (flyoutShown() && index == QAccessibleWidget::childCount())
+            return QAccessible::queryAccessibleInterface(button()->Flyout());
+        return QAccessibleWidget::child(index);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (child && child->object() == button()->Flyout())
+            return flyoutShown() ? QAccessibleWidget::childCount() : -1;
+        return QAccessibleWidget::indexOfChild(child);
+    }
+
+private:
+    ScannerButton* button() const { return static_cast<ScannerButton*>(widget()); }
+    bool flyoutShown() const { return button()->Flyout() && button()->Flyout()->isVisible(); }
+};
+
+// The pop-up, a dialog whose parent is its button.
+class AccessibleScannerFlyout : public QAccessibleWidget
+{
+public:
+    explicit AccessibleScannerFlyout(QWidget* flyout) : QAccessibleWidget(flyout, QAccessible::Dialog) {}
+
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(widget()->parentWidget());
+    }
+};
 
 // Origins are compared whole and ordinally, a trailing "/" aside: the browser reports them without it.
 QStringView withoutTrailingSlash(QStringView origin)
@@ -27,7 +74,8 @@ QStringView withoutTrailingSlash(QStringView origin)
 } // namespace
 
 ScannerButton::ScannerButton(QWidget* parent)
-    : ScannerButton(VanrikWebViewFactory::Create(), VanrikWebViewFactory::TrustedOrigin(), nullptr, parent)
+    : ScannerButton(VanrikWebViewFactory::Create(), VanrikWebViewFactory::TrustedOrigin(),
+                    AppServices::Get<CategoryLogger<ScannerButton>>(), parent)
 {
 }
 
@@ -62,11 +110,12 @@ ScannerButton::ScannerButton(std::unique_ptr<IVanrikWebView> webView, QString tr
     m_flyout = new QFrame(this, Qt::Popup);
     m_flyout->setObjectName(QStringLiteral("ScannerFlyout"));
     m_flyout->setFrameShape(QFrame::StyledPanel);
+    m_flyout->setAccessibleName(qtTrId("ScannerButton_Scan"));
     auto* flyoutLayout = new QVBoxLayout(m_flyout);
     flyoutLayout->setContentsMargins(4, 4, 4, 4);
     if (QWidget* view = m_webView->Widget())
         flyoutLayout->addWidget(view);
-    m_flyout->resize(420, 360);
+    m_flyout->resize(kFlyoutSize);
     m_flyout->installEventFilter(this);
 
     m_messageConnection = m_webView->WebMessageReceived.connect([this](const QString& text) { webMessageReceived(text); });
@@ -92,8 +141,15 @@ void ScannerButton::SetLabel(const NText& value)
     m_label = value;
     m_labelText->setText(value.value_or(QString()));
     m_labelText->setVisible(!isNullOrWhiteSpace(value));
+    refreshName();
     // The tool button sizes itself for an icon; the row of icon and label decides here.
     m_button->setMinimumSize(m_button->layout()->sizeHint());
+}
+
+// A reader hears the visible label, or what the tool tip says when the button shows only its icon.
+void ScannerButton::refreshName()
+{
+    m_button->setAccessibleName(isNullOrWhiteSpace(m_label) ? qtTrId("ScannerButton_Scan") : m_label->trimmed());
 }
 
 bool ScannerButton::IsFlyoutOpen() const
@@ -105,8 +161,44 @@ void ScannerButton::openFlyout()
 {
     if (m_flyout->isVisible())
         return;
-    m_flyout->move(m_button->mapToGlobal(QPoint(0, m_button->height())));
+    const QRect button(m_button->mapToGlobal(QPoint(0, 0)), m_button->size());
+    QScreen* screen = QGuiApplication::screenAt(button.center());
+    if (!screen)
+        screen = m_button->screen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(button.topLeft(), kFlyoutSize);
+    m_flyout->setGeometry(FlyoutGeometry(button, kFlyoutSize, available));
     m_flyout->show();
+    // Keys and the reader go into the page at once: its status and its cancel button.
+    if (QWidget* view = m_webView->Widget())
+        view->setFocus(Qt::PopupFocusReason);
+}
+
+QAccessibleInterface* ScannerButton::AccessibleFactory(const QString& className, QObject* object)
+{
+    if (auto* button = qobject_cast<ScannerButton*>(object);
+        button && className == QLatin1String(ScannerButton::staticMetaObject.className()))
+        return new AccessibleScannerButton(button);
+    auto* flyout = qobject_cast<QFrame*>(object);
+    if (flyout && className == QLatin1String("QFrame") && flyout->windowType() == Qt::Popup
+        && qobject_cast<ScannerButton*>(flyout->parentWidget()))
+        return new AccessibleScannerFlyout(flyout);
+    return nullptr;
+}
+
+QRect ScannerButton::FlyoutGeometry(const QRect& button, QSize size, const QRect& available)
+{
+    size = size.boundedTo(available.size());
+    const int roomBelow = available.bottom() - button.bottom();
+    const int roomAbove = button.top() - available.top();
+    int y = button.bottom() + 1;
+    if (size.height() > roomBelow)
+        y = size.height() <= roomAbove || roomAbove > roomBelow ? button.top() - size.height() : y;
+    int x = button.left();
+    if (x + size.width() > available.right() + 1)
+        x = button.right() + 1 - size.width();
+    x = std::clamp(x, available.left(), available.right() + 1 - size.width());
+    y = std::clamp(y, available.top(), available.bottom() + 1 - size.height());
+    return QRect(QPoint(x, y), size);
 }
 
 bool ScannerButton::eventFilter(QObject* watched, QEvent* event)

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class QAccessibleInterface;
 class QFrame;
 class QLabel;
 class QToolButton;
@@ -30,7 +31,8 @@ public:
     static constexpr QStringView kTarget = u"scanner";
     static constexpr QStringView kScannerPath = u"/scanner";
 
-    // Without a web view the program's registered one is used; without a logger nothing is logged.
+    // The program's registered web view and its logger for this control; without a web view in the second form
+    // the registered one is used, without a logger nothing is logged.
     explicit ScannerButton(QWidget* parent = nullptr);
     ScannerButton(std::unique_ptr<IVanrikWebView> webView, QString trustedOrigin, std::shared_ptr<ILogger> logger,
                   QWidget* parent = nullptr);
@@ -46,6 +48,15 @@ public:
     QFrame* Flyout() const { return m_flyout; }
     bool IsFlyoutOpen() const;
     IVanrikWebView& WebView() const { return *m_webView; }
+
+    // Where the pop-up of the given size opens for a button at `button` (global coordinates): below the button,
+    // else above it, its left edge on the button's, else its right edge; always inside `available`, the screen's
+    // available area, shrunk to it when larger.
+    static QRect FlyoutGeometry(const QRect& button, QSize size, const QRect& available);
+
+    // For QAccessible::installFactory. A pop-up window is no child of the application to a reader; while open the
+    // scanner's pop-up is a child of its button, so that its page can be found and read.
+    static QAccessibleInterface* AccessibleFactory(const QString& className, QObject* object);
 
 Q_SIGNALS:
     void ScanCompleted(vanrik::ScannerButton* sender, const vanrik::ScanCompletedEventArgs& args);
@@ -63,6 +74,7 @@ private:
     void webMessageReceived(const QString& text);
     void permissionRequested(WebViewPermissionRequest& request);
     void handle(const VanrikWebViewMessage& message);
+    void refreshName();
 
     std::unique_ptr<IVanrikWebView> m_webView;
     QString m_trustedOrigin;

@@ -35,6 +35,7 @@ FloorSelector::FloorSelector(QWidget* parent) : QWidget(parent)
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(4, 4, 4, 4);
     auto* scroll = new QScrollArea(this);
+    scroll->setAccessibleName(qtTrId("FloorSelector_Floors_Heading"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

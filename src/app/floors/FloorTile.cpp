@@ -48,6 +48,7 @@ FloorTile::FloorTile(FloorViewModelPtr entry, QWidget* parent) : QFrame(parent),
     m_edit->setIcon(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::Edit, 16));
     m_edit->setAutoRaise(true);
     m_edit->setToolTip(qtTrId("FloorSelector_Edit_Tooltip"));
+    m_edit->setAccessibleName(qtTrId("FloorSelector_Edit_Tooltip"));
     m_connections = new ConnectionNumber(this);
     m_systems = new SystemsNumber(this);
     grid->addWidget(m_thumbnail, 0, 0, 1, 5);

@@ -35,6 +35,7 @@ PropertiesTableWindowNavigation::PropertiesTableWindowNavigation(QWidget* parent
     layout->setContentsMargins(0, 0, 0, 0);
     m_navMenu = new QListWidget(this);
     m_navMenu->setObjectName(QStringLiteral("NavigationMenu"));
+    m_navMenu->setAccessibleName(qtTrId("PropertiesTableWindowNavigation_Lists"));
     m_navMenu->setFixedWidth(180);
     for (int i = 0; i < m_entries.size(); ++i) {
         auto* item = new QListWidgetItem(VanrikFontIcon::CreateFontIcon(icons[i]), captions[i], m_navMenu);

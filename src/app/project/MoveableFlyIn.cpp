@@ -49,6 +49,7 @@ QToolButton* MoveableFlyIn::FlyInButton(QWidget* parent, const char* name, Vanri
     b->setObjectName(QLatin1String(name));
     b->setIcon(VanrikFontIcon::CreateFontIcon(glyph));
     b->setToolTip(tip);
+    b->setAccessibleName(tip);
     b->setCheckable(checkable);
     b->setAutoRaise(true);
     return b;

@@ -107,6 +107,7 @@ QToolButton* glyphButton(VanrikFontIcon::Glyph glyph, const QString& tip, QWidge
     auto* button = new QToolButton(parent);
     button->setIcon(VanrikFontIcon::CreateFontIcon(glyph, 16));
     button->setToolTip(tip);
+    button->setAccessibleName(tip);
     button->setAutoRaise(true);
     return button;
 }
@@ -168,6 +169,7 @@ Sidebar::Sidebar(IServiceProvider* services, std::shared_ptr<VisualModel> model,
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
     auto* scroll = new QScrollArea(this);
+    scroll->setAccessibleName(qtTrId("Sidebar_Name"));
     m_scroll = scroll;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

@@ -79,6 +79,7 @@ QToolButton* iconButton(QWidget* parent, const char* name, VanrikFontIcon::Glyph
     button->setObjectName(QString::fromLatin1(name));
     button->setIcon(VanrikFontIcon::CreateFontIcon(glyph));
     button->setToolTip(tip);
+    button->setAccessibleName(tip);
     button->setAutoRaise(true);
     return button;
 }
@@ -194,6 +195,7 @@ Visual::Visual(QWidget* parent)
     m_bannerExit->setObjectName(QStringLiteral("InputStateExitButton"));
     m_bannerExit->setIcon(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::Cancel));
     m_bannerExit->setToolTip(qtTrId("Visual_ExitMode"));
+    m_bannerExit->setAccessibleName(qtTrId("Visual_ExitMode"));
     m_bannerExit->setAutoRaise(true);
     bannerLayout->addWidget(m_bannerText, 1);
     bannerLayout->addWidget(m_bannerExit);

@@ -87,9 +87,11 @@ QPushButton* link(QWidget* parent, const char* name)
     return b;
 }
 
-QWidget* scrolled(QWidget* content, QWidget* parent)
+// The area takes the focus to scroll by keys: a reader hears the tab it lies on.
+QWidget* scrolled(QWidget* content, QWidget* parent, const QString& name)
 {
     auto* area = new QScrollArea(parent);
+    area->setAccessibleName(name);
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     area->setWidget(content);
@@ -180,6 +182,7 @@ void ElementPropertiesWindow::build()
     m_favorite->setCheckable(true);
     m_favorite->setAutoRaise(true);
     m_favorite->setToolTip(qtTrId("ElementPropertiesWindow_Favorite"));
+    m_favorite->setAccessibleName(qtTrId("ElementPropertiesWindow_Favorite"));
     head->addWidget(m_favorite, 0, Qt::AlignBottom);
     m_warningNumber = new WarningNumber(m_header);
     m_warningNumber->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -190,7 +193,7 @@ void ElementPropertiesWindow::build()
     m_tabs->setObjectName(QStringLiteral("Tabs"));
     layout->addWidget(m_tabs, 1);
 
-    m_generalTab = scrolled(buildGeneralTab(), m_tabs);
+    m_generalTab = scrolled(buildGeneralTab(), m_tabs, qtTrId("ElementPropertiesWindow_TabGeneral"));
     m_tabs->addTab(m_generalTab, qtTrId("ElementPropertiesWindow_TabGeneral"));
 
     auto* zones = new QWidget();
@@ -200,7 +203,7 @@ void ElementPropertiesWindow::build()
     zonesLayout->addWidget(m_manualZonesBox);
     m_manualZones = new ManualZones(zones);
     zonesLayout->addWidget(m_manualZones, 1);
-    m_zonesTab = scrolled(zones, m_tabs);
+    m_zonesTab = scrolled(zones, m_tabs, qtTrId("ElementPropertiesWindow_TabZones"));
     m_tabs->addTab(m_zonesTab, qtTrId("ElementPropertiesWindow_TabZones"));
 
     m_zenTab = new QWidget(m_tabs);
@@ -235,12 +238,17 @@ void ElementPropertiesWindow::build()
 
     m_previewTab = new QWidget(m_tabs);
     auto* previewLayout = new QGridLayout(m_previewTab);
-    auto* zoomOut = new QToolButton(m_previewTab);
-    zoomOut->setIcon(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::ZoomOut));
-    auto* zoomIn = new QToolButton(m_previewTab);
-    zoomIn->setIcon(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::ZoomIn));
-    auto* refreshButton = new QToolButton(m_previewTab);
-    refreshButton->setIcon(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::Refresh));
+    const auto previewButton = [this](VanrikFontIcon::Glyph glyph, const QString& name) {
+        auto* button = new QToolButton(m_previewTab);
+        button->setIcon(VanrikFontIcon::CreateFontIcon(glyph));
+        button->setToolTip(name);
+        button->setAccessibleName(name);
+        return button;
+    };
+    // The preview's buttons do what the export page's buttons over the same preview do, and say so alike.
+    auto* zoomOut = previewButton(VanrikFontIcon::ZoomOut, qtTrId("ExportPage_ZoomOut"));
+    auto* zoomIn = previewButton(VanrikFontIcon::ZoomIn, qtTrId("ExportPage_ZoomIn"));
+    auto* refreshButton = previewButton(VanrikFontIcon::Refresh, qtTrId("ExportPage_Refresh"));
     previewLayout->addWidget(zoomOut, 0, 0);
     previewLayout->addWidget(zoomIn, 0, 1);
     previewLayout->addWidget(refreshButton, 0, 2, Qt::AlignLeft);
@@ -375,6 +383,7 @@ QWidget* ElementPropertiesWindow::buildGeneralTab()
     colorLayout->addWidget(new QLabel(qtTrId("ElementPropertiesWindow_AlarmStateColor"), m_colorPanel));
     m_color = new ColorPickerButton(m_colorPanel);
     m_color->setObjectName(QStringLiteral("AlarmStateColor"));
+    m_color->setAccessibleName(qtTrId("ElementPropertiesWindow_AlarmStateColor"));
     colorLayout->addWidget(m_color);
     colorLayout->addStretch(1);
     layout->addWidget(m_colorPanel);
@@ -399,6 +408,8 @@ QWidget* ElementPropertiesWindow::buildGeneralTab()
     m_systemClose->setIcon(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::Cancel));
     m_systemClose->setAutoRaise(true);
     m_systemClose->setToolTip(qtTrId("ElementPropertiesWindow_NoSystem"));
+    m_systemClose->setAccessibleName(qtTrId("ElementPropertiesWindow_NoSystem"));
+    systemLabel->setBuddy(m_system);
     systemRow->addWidget(systemLabel);
     systemRow->addWidget(m_system, 1);
     systemRow->addWidget(m_systemClose);
@@ -573,6 +584,8 @@ void ElementPropertiesWindow::SetTitle()
     if (element && element->Number())
         title += QStringLiteral(" - ") + *element->Number();
     m_title = title;
+    // The tab view hands its focus to its tab bar, yet a reader lists it as a control of its own.
+    m_tabs->setAccessibleName(title);
     ModalPopupWindow::SetTitle(this, title);
 }
 
@@ -709,12 +722,14 @@ void ElementPropertiesWindow::rebuildChildRows()
         if (auto sensor = std::dynamic_pointer_cast<Sensor>(child)) {
             auto* color = new ColorPickerButton(row);
             color->setObjectName(QStringLiteral("ChildColor"));
+            color->setAccessibleName(qtTrId("ElementPropertiesWindow_AlarmStateColor"));
             color->SetSelectedColor(sensor->AlarmStateColor());
             color->setEnabled(!viewer);
             auto* restore = new QToolButton(row);
             restore->setObjectName(QStringLiteral("RestoreColorButton"));
             restore->setIcon(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::Restore));
             restore->setToolTip(qtTrId("ElementPropertiesWindow_RestoreColor"));
+            restore->setAccessibleName(qtTrId("ElementPropertiesWindow_RestoreColor"));
             restore->setAutoRaise(true);
             restore->setEnabled(!viewer);
             connect(color, &ColorPickerButton::SelectedColorChanged, this, [this, weak](const VanrikColor& c) {
@@ -759,6 +774,7 @@ void ElementPropertiesWindow::rebuildChildRows()
         remove->setObjectName(QStringLiteral("RemoveChildButton"));
         remove->setIcon(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::Delete));
         remove->setToolTip(qtTrId("ElementPropertiesWindow_RemoveAlarmState"));
+        remove->setAccessibleName(qtTrId("ElementPropertiesWindow_RemoveAlarmState"));
         remove->setAutoRaise(true);
         remove->setVisible(!viewer);
         connect(remove, &QToolButton::clicked, this, [this, weak] {

@@ -297,10 +297,12 @@ ImagesList::ImagesList(QWidget* parent) : QWidget(parent)
     m_select->setObjectName(QStringLiteral("SelectImageButton"));
     m_select->setIcon(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::OpenFile));
     m_select->setToolTip(qtTrId("ImagesList_SelectImage"));
+    m_select->setAccessibleName(qtTrId("ImagesList_SelectImage"));
     titleRow->addWidget(m_select);
     m_titleBox = new QLineEdit(m_addingArea);
     m_titleBox->setObjectName(QStringLiteral("ImageTitleBox"));
     m_titleBox->setPlaceholderText(qtTrId("ImagesList_TitlePlaceholder"));
+    m_titleBox->setAccessibleName(qtTrId("ImagesList_TitlePlaceholder"));
     titleRow->addWidget(m_titleBox, 1);
     controls->addLayout(titleRow);
     m_camera = new vanrik::CameraButton(m_addingArea);

@@ -48,6 +48,8 @@ ViewerTextBox::ViewerTextBox(QWidget* parent) : QWidget(parent)
     m_edit = new ViewerEdit(m_editBox);
     m_edit->setObjectName(QStringLiteral("Edit"));
     m_edit->setTabChangesFocus(true);
+    // The header names the field for a reader.
+    m_editHeader->setBuddy(m_edit);
     editLayout->addWidget(m_editHeader);
     editLayout->addWidget(m_edit);
     layout->addWidget(m_editBox);

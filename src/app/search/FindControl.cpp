@@ -4,6 +4,7 @@
 #include "app/search/HighlightTextBlock.h"
 #include "app/controls/ProgressRing.h"
 #include "app/controls/ScannerButton.h"
+#include "app/controls/TextFieldButtons.h"
 #include "app/controls/VanrikFontIcon.h"
 #include "app/controls/ZonePreview.h"
 #include "app/converters/PlanElementIconConverter.h"
@@ -22,6 +23,7 @@
 #include "utility/FireAndForget.h"
 #include "utility/ILogger.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -82,8 +84,12 @@ void FindControl::build()
     m_box = new QLineEdit(this);
     m_box->setObjectName(QStringLiteral("FindBox"));
     m_box->setPlaceholderText(qtTrId("FindControl_Placeholder"));
+    m_box->setAccessibleName(qtTrId("FindControl_Placeholder"));
     m_box->setClearButtonEnabled(true);
-    m_box->addAction(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::Search), QLineEdit::LeadingPosition);
+    // The clear button and the search mark are buttons to a reader: they say what they are.
+    TextFieldButtons::NameClearButton(m_box);
+    m_box->addAction(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::Search), QLineEdit::LeadingPosition)
+        ->setText(qtTrId("FindControl_Placeholder"));
     m_box->installEventFilter(this);
     layout->addWidget(m_box, 1);
 

@@ -42,6 +42,7 @@ namespace vanrik {
 // Named only as logger categories.
 class CameraButton;
 class ImagePicker;
+class ScannerButton;
 
 void ShellServices::Register(ServiceCollection& s)
 {
@@ -120,6 +121,7 @@ void ShellServices::Register(ServiceCollection& s)
     s.AddLogger<AppSettings>(QStringLiteral("Vanrik.Dudaza.Services.AppSettings"));
     s.AddLogger<ImagePicker>(QStringLiteral("Vanrik.Dudaza.Controls.ImagePicker"));
     s.AddLogger<CameraButton>(QStringLiteral("Vanrik.Dudaza.Controls.CameraButton"));
+    s.AddLogger<ScannerButton>(QStringLiteral("Vanrik.Dudaza.Controls.ScannerButton"));
     s.AddSingleton<ICameraCapture, NoCameraCapture>();
     s.AddLogger<SecretStorage>(QStringLiteral("Vanrik.Dudaza.Services.SecretStorage"));
 

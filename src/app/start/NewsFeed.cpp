@@ -115,6 +115,7 @@ void NewsFeed::build()
 
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("NewsPosts"));
+    scroll->setAccessibleName(qtTrId("NewsFeed_Heading"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -83,6 +83,7 @@ QWidget* makeBar(QWidget* parent, const QString& objectName, QLabel*& label, con
         auto* close = new QToolButton(bar);
         close->setObjectName(objectName + QStringLiteral("Close"));
         close->setText(QStringLiteral("✕"));
+        close->setAccessibleName(qtTrId("ProjectView_CloseBar"));
         close->setAutoRaise(true);
         QObject::connect(close, &QToolButton::clicked, bar, onClose);
         layout->addWidget(close, 0, Qt::AlignTop);
@@ -175,6 +176,7 @@ ProjectView::ProjectView(QWidget* parent) : Page(parent)
 
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("RecentProjects"));
+    scroll->setAccessibleName(qtTrId("ProjectView_RecentProjects"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     // The entries fit the column's width; a sideways scroll bar would hide their buttons.

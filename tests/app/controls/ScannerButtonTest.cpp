@@ -1,12 +1,17 @@
+#include "app/AppServices.h"
+#include "app/ProjectScopeSupport.h"
 #include "app/controls/IVanrikWebView.h"
 #include "app/controls/ScannerButton.h"
 #include "app/controls/UnavailableWebView.h"
 #include "app/controls/WebViewExtensions.h"
+#include "app/services/ShellServices.h"
 #include "WidgetEvidence.h"
 #include "utility/MemoryLogger.h"
 
+#include <QAccessible>
 #include <QFrame>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -207,6 +212,106 @@ TEST(ScannerButton, EnabledAndLabel)
     f.button->adjustSize();
     EXPECT_GE(f.button->Button()->width(), f.button->LabelText()->sizeHint().width() + 16);
     test::saveEvidence(*f.button, QStringLiteral("scanner-button"));
+}
+
+TEST(ScannerButton, TheProgramsButtonLogsThroughTheProgramsLogger)
+{
+    ServiceCollection services;
+    ShellServices::Register(services);
+    auto loggers = std::make_shared<test::MemoryLoggerFactory>();
+    services.Add<ILoggerFactory>(ServiceLifetime::Singleton, [loggers](ServiceResolver&) { return loggers; });
+    ServiceContainer root(services);
+    IServiceProvider* previous = AppServices::Provider();
+    AppServices::SetProvider(&root);
+    {
+        // The form the find bar and the element window make.
+        ScannerButton button;
+        button.WebView().WebMessageReceived.emit(
+            QStringLiteral(R"({"target":"scanner","messageType":"error","message":null})"));
+    }
+    AppServices::SetProvider(previous);
+    EXPECT_TRUE(loggers->log->contains(QStringLiteral("Scanner reported a startup error.")));
+    root.Dispose();
+}
+
+TEST(ScannerButton, TheButtonIsNamedByItsLabelOrElseByWhatItDoes)
+{
+    ScannerFixture f;
+    const auto name = [&] { return QAccessible::queryAccessibleInterface(f.button->Button())->text(QAccessible::Name); };
+    EXPECT_EQ(name(), qtTrId("ScannerButton_Scan"));
+    f.button->SetLabel(QStringLiteral("Kennzeichnung scannen"));
+    EXPECT_EQ(name(), QStringLiteral("Kennzeichnung scannen"));
+    f.button->SetLabel(QStringLiteral("  "));
+    EXPECT_EQ(name(), qtTrId("ScannerButton_Scan"));
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(f.button->Flyout())->text(QAccessible::Name).isEmpty());
+}
+
+// A pop-up window is no child of the application to a reader: the open pop-up is found below its button.
+TEST(ScannerButton, TheOpenPopUpIsTheButtonsLastChildToAReader)
+{
+    ScannerFixture f;
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(f.button.get());
+    QAccessibleInterface* flyout = QAccessible::queryAccessibleInterface(f.button->Flyout());
+    ASSERT_TRUE(button && flyout);
+    const int closed = button->childCount();
+    EXPECT_EQ(button->indexOfChild(flyout), -1);
+    f.open();
+    ASSERT_EQ(button->childCount(), closed + 1);
+    EXPECT_EQ(button->child(closed), flyout);
+    EXPECT_EQ(button->indexOfChild(flyout), closed);
+    EXPECT_EQ(flyout->parent(), button);
+    EXPECT_EQ(flyout->role(), QAccessible::Dialog);
+    f.close();
+    EXPECT_EQ(button->childCount(), closed);
+}
+
+TEST(ScannerButton, ThePopUpStaysOnTheScreenBesideItsButton)
+{
+    const QRect screen(0, 0, 1600, 900);
+    const QSize size(420, 360);
+    struct Case
+    {
+        const char* where;
+        QRect button;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {"room everywhere: below, left edges aligned", {400, 100, 120, 30}, {400, 130, 420, 360}},
+        {"right edge: right edges aligned", {1222, 164, 120, 30}, {922, 194, 420, 360}},
+        {"right edge, button past it: inside the screen", {1560, 164, 120, 30}, {1180, 194, 420, 360}},
+        {"left edge, button past it", {-50, 100, 120, 30}, {0, 130, 420, 360}},
+        {"bottom edge: above the button", {400, 800, 120, 30}, {400, 440, 420, 360}},
+        {"bottom right corner", {1500, 860, 100, 40}, {1180, 500, 420, 360}},
+        {"top edge: below", {400, 0, 120, 30}, {400, 30, 420, 360}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        EXPECT_EQ(ScannerButton::FlyoutGeometry(c.button, size, screen), c.expected);
+    }
+    // Room neither below nor above: on the side with more room, as far as the screen goes.
+    EXPECT_EQ(ScannerButton::FlyoutGeometry({400, 250, 120, 30}, size, {0, 0, 1600, 600}), QRect(400, 240, 420, 360));
+    EXPECT_EQ(ScannerButton::FlyoutGeometry({400, 320, 120, 30}, size, {0, 0, 1600, 600}), QRect(400, 0, 420, 360));
+    // A screen smaller than the pop-up: it shrinks to the screen.
+    const QRect small(100, 50, 400, 300);
+    EXPECT_EQ(ScannerButton::FlyoutGeometry({450, 300, 40, 30}, size, small), QRect(100, 50, 400, 300));
+    // Every case on a screen with an offset stays inside it.
+    const QRect second(1600, 200, 1280, 700);
+    for (const Case& c : cases) {
+        const QRect placed = ScannerButton::FlyoutGeometry(c.button.translated(1600, 200), size, second);
+        EXPECT_TRUE(second.contains(placed)) << c.where;
+    }
+
+    // The control places its pop-up so: a button in the screen's lower right corner.
+    ScannerFixture f;
+    QScreen* shown = f.button->screen();
+    ASSERT_TRUE(shown);
+    const QRect available = shown->availableGeometry();
+    f.button->move(available.right() - f.button->width() - 2, available.bottom() - f.button->height() - 2);
+    f.open();
+    ASSERT_TRUE(f.button->IsFlyoutOpen());
+    const QRect placed = f.button->Flyout()->geometry();
+    EXPECT_TRUE(available.contains(placed)) << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height();
+    EXPECT_EQ(placed.bottom() + 1, f.button->Button()->mapToGlobal(QPoint(0, 0)).y());
 }
 
 TEST(WebViewExtensions, SafePostRefusesInvalidJsonAndSurvivesAFailedPost)

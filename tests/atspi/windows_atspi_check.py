@@ -1,0 +1,241 @@
+#!/usr/bin/python3
+"""The program's own windows as a screen reader meets them over AT-SPI.
+
+Starts its own session bus (dbus-run-session) and X server (xvfb-run) unless --inner is given, starts the list window
+and the element properties window of a small project (tests/atspi/WindowsAtSpiPeerMain.cpp) with the accessibility
+bridge on, once per interface language, and checks through pyatspi that
+  - every control that takes the keyboard focus and shows, on every tab of the element window, has a name,
+  - the code scanner's pop-up, while open, shows its page to the reader: a document, the page's status text and
+    its cancel button, named.
+What it saw is written to <evidence>/atspi-windows.txt; the exit code is 0 when every check passed.
+
+Usage: windows_atspi_check.py --peer <vanrik_windows_atspi_peer> --evidence <folder>
+"""
+
+import argparse
+import os
+import re
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import grid_atspi_check  # noqa: E402  (its peer's command pipe)
+
+DEADLINE_SECONDS = 30
+APPLICATION = "vanrik-windows-check"
+SCANNER_PAGE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "webclient", "scanner.js")
+
+
+def outer(arguments):
+    """Runs this script again inside a fresh session bus and a virtual display."""
+    command = ["dbus-run-session", "--", "xvfb-run", "-a", "-s", "-screen 0 2048x1200x24",
+               sys.executable, os.path.abspath(__file__), "--inner",
+               "--peer", arguments.peer, "--evidence", arguments.evidence]
+    return subprocess.run(command, timeout=220).returncode
+
+
+def scanner_texts():
+    """The scanner page's own texts, per language, as the page has them ("title: '...'")."""
+    with open(SCANNER_PAGE, encoding="utf-8") as page:
+        source = page.read()
+    blocks = re.findall(r"\{\s*title:(.*?)\n\s*\}", source, re.S)
+    texts = []
+    for block in blocks:
+        texts.append(dict(re.findall(r"(\w+): '([^']*)'", "title:" + block)))
+    return texts
+
+
+class Peer(grid_atspi_check.Peer):
+    """The windows, started as the grid window is, in one interface language."""
+
+    def __init__(self, path, language):
+        environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                           QT_ACCESSIBILITY="1", LC_ALL="C.UTF-8")
+        self.process = subprocess.Popen([path, language], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        env=environment, text=True, bufsize=1)
+
+
+def inner(arguments):
+    import pyatspi
+    from gi.repository import GLib
+
+    lines = []
+    failures = []
+
+    def check(condition, text):
+        lines.append(("PASS " if condition else "FAIL ") + text)
+        if not condition:
+            failures.append(text)
+
+    context = GLib.MainContext.default()
+
+    def pump(seconds=0.0):
+        end = time.monotonic() + seconds
+        while True:
+            while context.pending():
+                context.iteration(False)
+            if time.monotonic() >= end:
+                return
+            time.sleep(0.02)
+
+    def walk(node, depth=0):
+        """Every object below node, with its depth; objects that vanish while walked are left out."""
+        if node is None or depth > 60:
+            return
+        yield node, depth
+        try:
+            count = node.childCount
+        except Exception:
+            return
+        for i in range(count):
+            try:
+                child = node.getChildAtIndex(i)
+            except Exception:
+                continue
+            yield from walk(child, depth + 1)
+
+    def describe(node):
+        try:
+            path = []
+            parent = node
+            while parent is not None and len(path) < 6:
+                path.append("%s %r" % (parent.getRoleName(), parent.name))
+                parent = parent.parent
+            return " < ".join(path)
+        except Exception:
+            return "?"
+
+    def application(pid):
+        """This run's windows: the one of the name whose process is the peer (an ended run may linger)."""
+        end = time.monotonic() + 2 * DEADLINE_SECONDS
+        while time.monotonic() < end:
+            pump(0.2)
+            for candidate in pyatspi.Registry.getDesktop(0):
+                try:
+                    if candidate is not None and candidate.name == APPLICATION and candidate.get_process_id() == pid:
+                        return candidate
+                except Exception:
+                    continue
+        return None
+
+    def inside_combo_box(node):
+        parent = node.parent
+        while parent is not None:
+            if parent.getRole() == pyatspi.ROLE_COMBO_BOX:
+                return True
+            if parent.getRole() in (pyatspi.ROLE_FRAME, pyatspi.ROLE_APPLICATION):
+                return False
+            parent = parent.parent
+        return False
+
+    def unnamed_controls(root):
+        """Controls, not values: a table's cells (the grid's own check reads them) and a combo box's choices
+        say what they hold, and an empty one says nothing."""
+        missing = []
+        for node, _ in walk(root):
+            try:
+                states = node.getState()
+                if not (states.contains(pyatspi.STATE_FOCUSABLE) and states.contains(pyatspi.STATE_SHOWING)):
+                    continue
+                role = node.getRole()
+                if role in (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW, pyatspi.ROLE_TABLE_CELL):
+                    continue
+                if role == pyatspi.ROLE_LIST_ITEM and inside_combo_box(node):
+                    continue
+                if not (node.name or "").strip():
+                    extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                    missing.append("%s at %d,%d %dx%d with %d children" % (
+                        describe(node), extents.x, extents.y, extents.width, extents.height, node.childCount))
+            except Exception:
+                continue
+        return missing
+
+    texts = scanner_texts()
+    for language in ("de", "en"):
+        page_texts = texts[1] if language == "de" else texts[0]
+        lines.append("== interface language %s" % language)
+        peer = Peer(arguments.peer, language)
+        try:
+            check(peer.read_line(pump, DEADLINE_SECONDS) == "ready", "%s: the windows started" % language)
+            app = application(peer.process.pid)
+            check(app is not None, "%s: the application is on the bus" % language)
+            if app is None:
+                continue
+            frames = [app.getChildAtIndex(i).name for i in range(app.childCount)]
+            check(len(frames) >= 2 and all(frames), "%s: both windows show, named (%s)" % (language, frames))
+
+            tab = 0
+            while True:
+                peer.send("tab %d" % tab)
+                answer = peer.read_line(pump)
+                if not answer.startswith("tab %d " % tab):
+                    break
+                pump(0.5)
+                missing = unnamed_controls(app)
+                check(not missing, "%s, %s: every focusable control has a name%s" % (
+                    language, answer, "".join("\n     unnamed: " + m for m in missing)))
+                tab += 1
+                if tab > 8:
+                    break
+            check(tab >= 5, "%s: the element window showed %d tabs" % (language, tab))
+
+            peer.send("scan")
+            check(peer.read_line(pump, DEADLINE_SECONDS) == "scanning", "%s: the scanner's pop-up opened" % language)
+            document = cancel = status = None
+            end = time.monotonic() + DEADLINE_SECONDS
+            status_texts = {v for k, v in page_texts.items() if k not in ("title", "cancel", "read")}
+            while time.monotonic() < end and not (document and cancel and status):
+                pump(0.5)
+                document = cancel = status = None
+                # The pop-up is a dialog below the scanner button; its page, and in it the status and the button.
+                dialogs = [node for node, _ in walk(app) if node.getRole() == pyatspi.ROLE_DIALOG]
+                for dialog in dialogs:
+                    for node, _ in walk(dialog):
+                        try:
+                            role = node.getRole()
+                            name = (node.name or "").strip()
+                        except Exception:
+                            continue
+                        if role in (pyatspi.ROLE_DOCUMENT_WEB, pyatspi.ROLE_DOCUMENT_FRAME):
+                            document = node
+                        elif document is not None and role == pyatspi.ROLE_PUSH_BUTTON and name == page_texts["cancel"]:
+                            cancel = node
+                        elif document is not None and name in status_texts:
+                            status = node
+            check(document is not None, "%s: the pop-up shows a document%s" % (
+                language, " named %r" % document.name if document is not None else ""))
+            check(status is not None, "%s: the page's status is read: %s" % (
+                language, describe(status) if status is not None else "none"))
+            check(cancel is not None, "%s: the page's cancel button %r is reachable" % (language, page_texts["cancel"]))
+            if document is not None:
+                missing = unnamed_controls(document)
+                check(not missing, "%s: every focusable control of the page has a name%s" % (
+                    language, "".join("\n     unnamed: " + m for m in missing)))
+        finally:
+            peer.close()
+    return lines, failures
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--peer", required=True)
+    parser.add_argument("--evidence", required=True)
+    parser.add_argument("--inner", action="store_true")
+    arguments = parser.parse_args()
+    if not arguments.inner:
+        return outer(arguments)
+    os.makedirs(arguments.evidence, exist_ok=True)
+    try:
+        lines, failures = inner(arguments)
+    except Exception as error:
+        lines, failures = ["FAIL %s: %s" % (type(error).__name__, error)], [str(error)]
+    report = "\n".join(lines + ["", "%d checks failed" % len(failures) if failures else "all checks passed"]) + "\n"
+    with open(os.path.join(arguments.evidence, "atspi-windows.txt"), "w", encoding="utf-8") as out:
+        out.write(report)
+    sys.stdout.write(report)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
