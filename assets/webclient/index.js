@@ -45,12 +45,24 @@
     post(JSON.stringify(list.map(function (v) { return String(v); })));
   }
 
+  // The host answers a failed request with its reason as {"vanrikApiError": reason}.
+  var FAILURE_MARK = '{"vanrikApiError":';
+
+  function hostFailure(text) {
+    if (text.lastIndexOf(FAILURE_MARK, 0) !== 0) return null;
+    try { return String(JSON.parse(text).vanrikApiError); } catch (e) { return null; }
+  }
+
   // Same-origin requests to the host: the engine refuses fetch() on the client's own scheme.
   function request(path, done, fail) {
     var xhr = new XMLHttpRequest();
     xhr.open('GET', path);
     xhr.onload = function () {
-      if (xhr.status === 200) done(xhr.responseText); else if (fail) fail(xhr.status);
+      if (xhr.status !== 200) { if (fail) fail(xhr.status); return; }
+      var text;
+      try { text = xhr.responseText; } catch (e) { if (fail) fail(String(e.message || e)); return; }
+      var failure = hostFailure(text);
+      if (failure === null) done(text); else if (fail) fail(failure);
     };
     xhr.onerror = function () { if (fail) fail(0); };
     xhr.send();
@@ -143,9 +155,11 @@
   var sheets = { names: [], loaded: [], queue: [], busy: false, waiters: [], observer: null };
   var VISIBLE_BATCH = 3;
   var PRINT_BATCH = 20;
+  // The host stops the build of this page's older request when a newer one comes (a reload while a sheet loads).
+  var client = Date.now().toString(36) + Math.random().toString(36).slice(2);
 
   function previewPath(first, count) {
-    return '/api/preview/' + pageType + extra + '?sheet=' + first + '&count=' + count;
+    return '/api/preview/' + pageType + extra + '?sheet=' + first + '&count=' + count + '&client=' + client;
   }
 
   function slotOf(index) {
@@ -229,6 +243,8 @@
       loadQueued();
     }, function () {
       sheets.busy = false;
+      // A reload meanwhile has other sheets.
+      if (names !== sheets.names) { loadQueued(); return; }
       for (var i = first; i < first + count; i++) {
         sheets.loaded[i] = true;
         var slot = slotOf(i);
@@ -280,9 +296,10 @@
     document.body.classList.add('loading');
     request(previewPath(0, 1), function (text) {
       var answer = null;
-      try { answer = JSON.parse(text); } catch (e) { answer = null; }
+      var reason = '';
+      try { answer = JSON.parse(text); } catch (e) { answer = null; reason = String(e.message || e); }
       if (!answer) {
-        showLoadError('?');
+        showLoadError(reason || 'unreadable answer');
       } else {
         buildSlots(answer.names && answer.names.length ? answer.names : ['']);
         placeSheets(answer);
@@ -294,9 +311,15 @@
     });
   }
 
-  function showLoadError(status) {
+  // The reason shows on the page and goes to the host's log.
+  function showLoadError(reason) {
     buildSlots([]);
-    grid.innerHTML = '<p class="vk-error">Die Vorschau konnte nicht geladen werden (' + status + ').</p>';
+    var message = document.createElement('p');
+    message.className = 'vk-error';
+    message.textContent = 'Die Vorschau konnte nicht geladen werden (' + reason + ').';
+    grid.innerHTML = '';
+    grid.appendChild(message);
+    postList(['preview_failed', reason]);
   }
 
   function finishLoad() {

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <optional>
+#include <stop_token>
 
 namespace vanrik::api {
 
@@ -27,6 +28,9 @@ public:
     const Dictionary& QueryParameters() const noexcept { return m_queryParameters; }
     const Dictionary& Headers() const noexcept { return m_headers; }
     const QByteArray& Body() const noexcept { return m_body; }
+    // Requested when the caller no longer waits for the answer (the page that asked went away).
+    const std::stop_token& Cancellation() const noexcept { return m_cancellation; }
+    void setCancellation(std::stop_token value) { m_cancellation = std::move(value); }
 
     // URL query syntax: a leading "?" is skipped, "+" is a blank, escapes are UTF-8; a pair without "=" is
     // skipped and a name given twice gets its values joined by ",".
@@ -44,6 +48,7 @@ private:
     Dictionary m_queryParameters;
     Dictionary m_headers;
     QByteArray m_body;
+    std::stop_token m_cancellation;
 };
 
 } // namespace vanrik::api

@@ -45,6 +45,7 @@ void AutoGrid::WriteCell(int x, int y, const CellContent& content, const StylePt
     if (x < 0 || y < 0)
         throw ArgumentError(
             QStringLiteral("Invalid Arguments: the indexes can't be less than 0 or exceed table dimensions"));
+    Document.ThrowIfStopped();
     EnsureEnoughRows(y);
     EnsureEnoughColumns(x);
     OpenDocumentCell& cell = CellAt(x, y);
@@ -79,6 +80,7 @@ void AutoGrid::WriteCell(int x, int y, const CellContent& content, const StylePt
 
 int AutoGrid::WriteRows(int x, int y, const std::vector<Row>& rows)
 {
+    Document.ThrowIfStopped();
     EnsureEnoughRows(y + int(rows.size()) - 1);
     int rowIndex = y;
     for (const Row& r : rows) {
@@ -91,6 +93,7 @@ int AutoGrid::WriteRows(int x, int y, const std::vector<Row>& rows)
 void AutoGrid::WriteRow(int x, int y, const Row& row)
 {
     // As WriteRows with this one row, without copying it into a list first.
+    Document.ThrowIfStopped();
     EnsureEnoughRows(y);
     EnsureEnoughColumns(x + int(row.Count()) - 1);
     WriteRowInternal(x, y, row);
@@ -144,6 +147,7 @@ void AutoGrid::WriteRowStyle(int y, const StylePtr& style)
 {
     if (y < 0)
         throw ArgumentError(QStringLiteral("Invalid Row index"));
+    Document.ThrowIfStopped();
     EnsureEnoughRows(y);
     Rows.at(std::size_t(y)).Style = style;
 }
@@ -158,6 +162,7 @@ void AutoGrid::WriteColumn(int x, int y, const std::vector<CellContent>& content
                                 .arg(Name().value_or(QString()))
                                 .arg(ColumnCount())
                                 .arg(RowCount()));
+    Document.ThrowIfStopped();
     EnsureEnoughRows(y + int(contents.size()) - 1);
     for (std::size_t i = 0; i < contents.size(); ++i)
         WriteCell(x, y + int(i), contents[i], style);

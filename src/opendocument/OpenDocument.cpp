@@ -4,6 +4,12 @@
 
 namespace vanrik::opendocument {
 
+void OpenDocument::ThrowIfStopped() const
+{
+    if (Stop.stop_requested())
+        throw OperationCanceledError(QStringLiteral("The document was no longer wanted."));
+}
+
 void OpenDocument::AddStyle(const QString& name, const StylePtr& style)
 {
     if (m_styles.contains(name))

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <memory>
+#include <stop_token>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -42,6 +43,11 @@ public:
     // Registers a picture and returns its package path; equal bytes are stored once.
     QString AddImageResource(const QByteArray& bytes, const QString& fileName);
     const std::vector<std::pair<QString, QByteArray>>& Images() const noexcept { return m_images; }
+
+    // A build that may be abandoned (a preview no one waits for any more): its grids fail their next row or cell
+    // with OperationCanceledError once a stop is requested, so the half-built document can be dropped at once.
+    std::stop_token Stop;
+    void ThrowIfStopped() const;
 
 protected:
     OpenDocument() = default;

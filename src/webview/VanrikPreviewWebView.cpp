@@ -337,6 +337,13 @@ QCoro::Task<void> VanrikPreviewWebView::OnWebMessageReceived(QString text)
     }
     if (text.isEmpty() || !m_viewModel)
         co_return;
+    // The page tells why its preview failed; what went wrong on the host's side is logged there already.
+    if (text.startsWith(u"[\"preview_failed\"")) {
+        const QJsonArray report = QJsonDocument::fromJson(text.toUtf8()).array();
+        m_services.logger->LogError(QStringLiteral("The preview could not be shown: {Reason}"),
+                                    {report.at(1).toString().left(1000)});
+        co_return;
+    }
     try {
         m_viewModel->HandleFilterString(text);
     } catch (const std::exception& e) {

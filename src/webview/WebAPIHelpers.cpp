@@ -174,7 +174,8 @@ api::RequestContext WebAPIHelpers::ToRequestContext(const QUrl& uri, const QByte
 QCoro::Task<WebResourceResponse> WebAPIHelpers::HandleApiRequestAsync(api::VanrikApi& api, QUrl uri,
                                                                      QByteArray method,
                                                                      api::RequestContext::Dictionary headers,
-                                                                     std::shared_ptr<ILogger> logger)
+                                                                     std::shared_ptr<ILogger> logger,
+                                                                     std::stop_token cancellation)
 {
     const QString methodText = QString::fromLatin1(method);
     const QString uriText = uri.toString();
@@ -185,6 +186,7 @@ QCoro::Task<WebResourceResponse> WebAPIHelpers::HandleApiRequestAsync(api::Vanri
     stopwatch.start();
     try {
         auto context = ToRequestContext(uri, method, headers);
+        context.setCancellation(std::move(cancellation));
         const api::ApiResponse answer = co_await api.HandleApiRequestAsync(context);
         logger->LogInformation(
             QStringLiteral("WebView API request finished: {Method} {Uri} -> {StatusCode} after {ElapsedMilliseconds} "
@@ -198,6 +200,9 @@ QCoro::Task<WebResourceResponse> WebAPIHelpers::HandleApiRequestAsync(api::Vanri
                          {methodText, uriText, stopwatch.elapsed(), QVariant::fromValue(threadId()),
                           QVariant::fromValue(startThread)},
                          &e);
+        WebResourceResponse failed = CreateDefaultResponse(500);
+        failed.Failure = QString::fromUtf8(e.what());
+        co_return failed;
     }
     co_return CreateDefaultResponse(500);
 }

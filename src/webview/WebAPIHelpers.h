@@ -37,10 +37,12 @@ public:
     static api::RequestContext::Dictionary ConvertHeadersToDictionary(const QMap<QByteArray, QByteArray>& headers);
     static api::RequestContext ToRequestContext(const QUrl& uri, const QByteArray& method,
                                                 const api::RequestContext::Dictionary& headers, QByteArray body = {});
-    // The API's answer as a raw response; every failure, logged, is the default 500.
+    // The API's answer as a raw response; every failure, logged, is the default 500 with the failure's message.
+    // The cancellation tells the route that no one waits for the answer any more.
     static QCoro::Task<WebResourceResponse> HandleApiRequestAsync(api::VanrikApi& api, QUrl uri, QByteArray method,
                                                                   api::RequestContext::Dictionary headers,
-                                                                  std::shared_ptr<ILogger> logger);
+                                                                  std::shared_ptr<ILogger> logger,
+                                                                  std::stop_token cancellation = {});
 };
 
 } // namespace vanrik

@@ -9,8 +9,12 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPointer>
 #include <QWebEngineUrlRequestJob>
+#include <memory>
+#include <stop_token>
 
 namespace vanrik {
 
@@ -45,7 +49,16 @@ QWebEngineUrlRequestJob::Error failureOf(int statusCode)
 void answer(QWebEngineUrlRequestJob* job, const WebResourceResponse& response)
 {
     if (response.StatusCode < 200 || response.StatusCode > 299) {
-        job->fail(failureOf(response.StatusCode));
+        if (response.Failure.isEmpty()) {
+            job->fail(failureOf(response.StatusCode));
+            return;
+        }
+        // A failed job keeps no body, and the page shall say why: the reason comes as an answer the client reads
+        // as a failure.
+        auto* buffer = new QBuffer(job);
+        buffer->setData(WebClientSchemeHandler::FailureBody(response.Failure));
+        buffer->open(QIODevice::ReadOnly);
+        job->reply(QByteArrayLiteral("application/json"), buffer);
         return;
     }
     QByteArray contentType = response.ContentType();
@@ -60,9 +73,13 @@ void answer(QWebEngineUrlRequestJob* job, const WebResourceResponse& response)
 QCoro::Task<void> answerApi(QPointer<QWebEngineUrlRequestJob> job, std::shared_ptr<api::VanrikApi> api, QUrl url,
                             QByteArray method, api::RequestContext::Dictionary headers, std::shared_ptr<ILogger> logger)
 {
+    // A page that goes away (a reload, another export kind, the window closed) takes its request along: the route
+    // may stop its work.
+    auto cancellation = std::make_shared<std::stop_source>();
+    QObject::connect(job.data(), &QObject::destroyed, [cancellation] { cancellation->request_stop(); });
     const WebResourceResponse response =
         co_await WebAPIHelpers::HandleApiRequestAsync(*api, std::move(url), std::move(method), std::move(headers),
-                                                      std::move(logger));
+                                                      std::move(logger), cancellation->get_token());
     // The page may have gone (and taken its request) while the route ran.
     if (job)
         answer(job, response);
@@ -73,6 +90,13 @@ QCoro::Task<void> answerApi(QPointer<QWebEngineUrlRequestJob> job, std::shared_p
 WebClientSchemeHandler::WebClientSchemeHandler(QString root, QObject* parent)
     : QWebEngineUrlSchemeHandler(parent), m_root(QDir::cleanPath(std::move(root))), m_logger(nullLogger())
 {
+}
+
+QByteArray WebClientSchemeHandler::FailureBody(const QString& reason)
+{
+    QJsonObject body;
+    body.insert(QStringLiteral("vanrikApiError"), reason);
+    return QJsonDocument(body).toJson(QJsonDocument::Compact);
 }
 
 QString WebClientSchemeHandler::ClientOrigin()

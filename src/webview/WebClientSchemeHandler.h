@@ -44,6 +44,8 @@ public:
 
     // "vanrik-webclient://app": scheme and host, no trailing "/".
     static QString ClientOrigin();
+    // The answer that carries a failed API request's reason to the page: {"vanrikApiError": reason}.
+    static QByteArray FailureBody(const QString& reason);
     // The loopback address where a developer runs the web client from its sources.
     static QString DevelopmentServer();
     // The five files always served from the client folder.

@@ -13,6 +13,8 @@ struct WebResourceResponse
     QString ReasonPhrase;
     QString Headers;
     QByteArray Body;
+    // Why a request failed, for a page that shows it; "" when it did not fail or gave no reason.
+    QString Failure;
 
     // The media type named by the header text's "Content-Type" line; "" when it names none.
     QByteArray ContentType() const;

@@ -20,6 +20,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 #include <mutex>
+#include <stop_token>
+#include <utility>
 
 using namespace vanrik;
 using namespace vanrik::api;
@@ -294,13 +296,10 @@ PreviewAnswer askPreview(VanrikApi& api, ApiFixture& f, const QString& path)
     return out;
 }
 
-} // namespace
-
-// An inspection book of many zones: the first request brings the first sheet alone and the names of all; others
-// come when asked for, a few at a time. They are built off the UI thread, and only they.
-TEST(GetPreviewGrid, SheetsAreBuiltOffTheUiThreadOnlyWhenAskedFor)
+// Project A with four zones of a smoke detector each: an inspection book of six sheets and more, each of whose
+// headers reads the creating company.
+void fillInspectionBookOfFourZones(ApiFixture& f)
 {
-    ApiFixture f;
     fillProjectA(f.p);
     const auto smoke = f.p.sensorKind(QStringLiteral("OM"), QStringLiteral("Optischer Melder"));
     for (int i = 0; i < 4; ++i) {
@@ -308,6 +307,16 @@ TEST(GetPreviewGrid, SheetsAreBuiltOffTheUiThreadOnlyWhenAskedFor)
         f.p.place<Sensor>(smoke, QString::number(i + 1), float(450 + i * 110), QStringLiteral("Alarm"));
     }
     f.p.settings.values.insert(QStringLiteral("CreatorCompanyName"), NText(QStringLiteral("Planungsbüro")));
+}
+
+} // namespace
+
+// An inspection book of many zones: the first request brings the first sheet alone and the names of all; others
+// come when asked for, a few at a time. They are built off the UI thread, and only they.
+TEST(GetPreviewGrid, SheetsAreBuiltOffTheUiThreadOnlyWhenAskedFor)
+{
+    ApiFixture f;
+    fillInspectionBookOfFourZones(f);
     const auto api = VanrikApi::Create(f.services());
     const auto viewModel = f.make();
     viewModel->setSelectedExportType(ExportType::Pruefbuch);
@@ -347,4 +356,61 @@ TEST(GetPreviewGrid, SheetsAreBuiltOffTheUiThreadOnlyWhenAskedFor)
     EXPECT_EQ(past.headers, 0);
     auto negative = ApiFixture::request(QStringLiteral("/api/preview/4?sheet=-1"));
     EXPECT_EQ(runSync(api->HandleApiRequestAsync(negative)).StatusCode, 400);
+}
+
+// A preview no one waits for any more stops at its next row: a newer request of the same page stops the build of
+// the older one, and so does the caller's own cancellation; the stopped request answers 409.
+TEST(GetPreviewGrid, AnObsoletePreviewStopsBuilding)
+{
+    ApiFixture f;
+    fillInspectionBookOfFourZones(f);
+    const auto viewModel = f.make();
+    viewModel->setSelectedExportType(ExportType::Pruefbuch);
+    GetPreviewGrid route(f.services());
+
+    // Every sheet's header reads the creating company: five sheets read it five times as often as one.
+    int headers = 0;
+    std::stop_source stop;
+    bool stopAtFirstHeader = false;
+    f.p.settings.onRead = [&](const QString& key) {
+        if (key != u"CreatorCompanyName")
+            return;
+        ++headers;
+        if (stopAtFirstHeader)
+            stop.request_stop();
+    };
+    const auto whole = GetPreviewGrid::Build(*route.ExporterFor(*viewModel, ExportType::Pruefbuch), 0, 5, QString());
+    ASSERT_EQ(whole.Html.size(), 5);
+    const int fiveSheets = std::exchange(headers, 0);
+    ASSERT_GT(fiveSheets, 0);
+    stopAtFirstHeader = true;
+    EXPECT_THROW(GetPreviewGrid::Build(*route.ExporterFor(*viewModel, ExportType::Pruefbuch), 0, 5, QString(),
+                                       stop.get_token()),
+                 OperationCanceledError);
+    f.p.settings.onRead = nullptr;
+    EXPECT_LE(headers, fiveSheets / 5);
+
+    const auto older = route.BeginBuild(u"page-1"_qs);
+    const auto otherPage = route.BeginBuild(u"page-2"_qs);
+    auto newer = route.BeginBuild(u"page-1"_qs);
+    EXPECT_TRUE(older.stop_requested());
+    EXPECT_FALSE(otherPage.stop_requested());
+    EXPECT_FALSE(newer.stop_requested());
+    // The older one ending late does not forget the newer one.
+    route.EndBuild(u"page-1"_qs, older);
+    const auto newest = route.BeginBuild(u"page-1"_qs);
+    EXPECT_TRUE(newer.stop_requested());
+    EXPECT_FALSE(newest.stop_requested());
+    const auto unnamed = route.BeginBuild(QString());
+    route.BeginBuild(QString());
+    EXPECT_FALSE(unnamed.stop_requested());
+
+    const auto api = VanrikApi::Create(f.services());
+    auto abandoned = ApiFixture::request(QStringLiteral("/api/preview/4?count=5&client=page-3"));
+    std::stop_source gone;
+    gone.request_stop();
+    abandoned.setCancellation(gone.get_token());
+    EXPECT_EQ(runSync(api->HandleApiRequestAsync(abandoned)).StatusCode, 409);
+    auto wanted = ApiFixture::request(QStringLiteral("/api/preview/4?client=page-3"));
+    EXPECT_EQ(runSync(api->HandleApiRequestAsync(wanted)).StatusCode, 200);
 }

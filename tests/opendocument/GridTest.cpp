@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <stop_token>
 
 using namespace vanrik;
 using namespace vanrik::opendocument;
@@ -313,4 +314,38 @@ TEST_F(GridTest, RowsWithoutStyleWriteRo1)
     auto g = grid(1, 1);
     EXPECT_TRUE(rowsOf(*g).value(0).startsWith(u"<table:table-row table:style-name=\"ro1\">"));
     EXPECT_THROW(g->WriteRowStyle(-1, nullptr), ArgumentError);
+}
+
+// A build no one waits for any more ends at the next row or cell it writes: the rows written after the stop are none.
+TEST_F(GridTest, AStoppedDocumentTakesNoFurtherRows)
+{
+    std::stop_source stop;
+    document.Stop = stop.get_token();
+    auto g = grid(3, 0);
+    Row row;
+    for (const char* text : {"a", "b"}) {
+        OpenDocumentCell cell;
+        cell.Text = QString::fromLatin1(text);
+        row.InsertCell(cell);
+    }
+    int written = 0;
+    int refused = 0;
+    for (int y = 0; y < 10; ++y) {
+        if (y == 4)
+            stop.request_stop();
+        try {
+            g->WriteRow(0, y, row);
+            ++written;
+        } catch (const OperationCanceledError&) {
+            ++refused;
+        }
+    }
+    EXPECT_EQ(written, 4);
+    EXPECT_EQ(refused, 6);
+    EXPECT_EQ(g->RowCount(), 4);
+    EXPECT_THROW(g->WriteCell(0, 0, QStringLiteral("x")), OperationCanceledError);
+    EXPECT_THROW(g->WriteRowStyle(9, nullptr), OperationCanceledError);
+    EXPECT_THROW(g->WriteRows(0, 9, {Row()}), OperationCanceledError);
+    EXPECT_EQ(g->RowCount(), 4);
+    EXPECT_EQ(g->CellAt(0, 0).Text, u"a");
 }

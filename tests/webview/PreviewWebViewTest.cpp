@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTest>
+#include <QThread>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <gtest/gtest.h>
@@ -302,4 +303,29 @@ TEST(VanrikPreviewWebView, ABookShowsItsFirstSheetsAndPrintsThemAll)
     const QString text = runProgram(u"pdftotext"_qs, {pdf, u"-"_qs});
     for (const QString& zone : zones)
         EXPECT_TRUE(text.contains(zone)) << zone.toStdString();
+}
+
+// A preview whose build fails says why, on the page and in the host's log.
+TEST(VanrikPreviewWebView, AFailedPreviewSaysWhy)
+{
+    PreviewFixture f;
+    // The sheet's signature block reads the company on the worker; the page's own messages read on the UI thread.
+    f.p.settings.onRead = [](const QString& key) {
+        if (key == u"CreatorCompanyName" && QThread::currentThread() != QCoreApplication::instance()->thread())
+            throw InvalidOperationError(u"Die Firmendaten sind nicht lesbar."_qs);
+    };
+    auto viewModel = f.make();
+    auto preview = f.view();
+    runSync(preview->InitializeWebView(viewModel));
+    QWebEnginePage* page = preview->View()->page();
+    const auto shown = [&] {
+        return evaluate(page, u"(document.querySelector('#grid .vk-error') || {}).textContent || ''"_qs).toString();
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown().isEmpty(); }, 30000));
+    EXPECT_EQ(shown(), u"Die Vorschau konnte nicht geladen werden (Die Firmendaten sind nicht lesbar.)."_qs);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return f.logger->contains(u"The preview could not be shown: Die Firmendaten sind nicht lesbar."_qs); },
+        10000));
+    EXPECT_TRUE(f.logger->contains(u"WebView API request failed: GET vanrik-webclient://app/api/preview/0"_qs));
+    f.p.settings.onRead = nullptr;
 }

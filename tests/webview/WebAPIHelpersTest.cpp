@@ -1,4 +1,5 @@
 #include "webview/WebAPIHelpers.h"
+#include "webview/WebClientSchemeHandler.h"
 
 #include "api/VanrikApi.h"
 #include "common/TestSupport.h"
@@ -131,6 +132,11 @@ TEST(WebAPIHelpers, ApiAnswersAndFailuresBecomeResponses)
     auto failed = runSync(WebAPIHelpers::HandleApiRequestAsync(api, url, "GET", {}, logger));
     EXPECT_EQ(failed.StatusCode, 500);
     EXPECT_EQ(failed.Body, QByteArray("Internal Server Error"));
+    // The page is told why: the scheme handler answers it with the reason.
+    EXPECT_EQ(failed.Failure, u"ViewModel not found."_qs);
+    EXPECT_EQ(WebClientSchemeHandler::FailureBody(failed.Failure),
+              QByteArray(R"({"vanrikApiError":"ViewModel not found."})"));
+    EXPECT_TRUE(ok.Failure.isEmpty());
 
     auto unrouted = runSync(WebAPIHelpers::HandleApiRequestAsync(api, QUrl(u"vanrik-webclient://app/api/nothing"_qs),
                                                                  "GET", {}, logger));

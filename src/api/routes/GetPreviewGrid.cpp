@@ -30,6 +30,13 @@ int queryNumber(const RequestContext& context, const QString& name, int fallback
     return DotNetFormat::tryParseInt32(text).value_or(fallback);
 }
 
+// Passes a stop on; a named type, as the compiler mishandles lambdas with captures in coroutine frames.
+struct StopRelay
+{
+    std::stop_source target;
+    void operator()() noexcept { target.request_stop(); }
+};
+
 } // namespace
 
 std::unique_ptr<MatrixExporter> GetPreviewGrid::ExporterFor(MatrixExportPageVM& viewModel, ExportType type) const
@@ -56,9 +63,11 @@ std::unique_ptr<MatrixExporter> GetPreviewGrid::ExporterFor(MatrixExportPageVM& 
     }
 }
 
-GetPreviewGrid::Sheets GetPreviewGrid::Build(MatrixExporter& exporter, int first, int count, const QString& fontName)
+GetPreviewGrid::Sheets GetPreviewGrid::Build(MatrixExporter& exporter, int first, int count, const QString& fontName,
+                                             std::stop_token stop)
 {
     const auto document = exporter.CreateDocument();
+    document->Stop = std::move(stop);
     const auto plans = exporter.PlanSheets(*document);
     Sheets sheets;
     for (const auto& plan : plans)
@@ -69,6 +78,7 @@ GetPreviewGrid::Sheets GetPreviewGrid::Build(MatrixExporter& exporter, int first
     opendocument::GridHtmlRenderer renderer(*document, fontName, QStringLiteral("p%1-").arg(sheets.First));
     // Only the sheets asked for are built; a whole content may be more than one table.
     for (int i = sheets.First; i < end; ++i) {
+        document->ThrowIfStopped();
         const std::size_t before = document->Tables.size();
         plans[std::size_t(i)].Build(*document);
         QString html;
@@ -91,16 +101,38 @@ QString GetPreviewGrid::ToJson(const Sheets& sheets)
     return QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact));
 }
 
-QFuture<GetPreviewGrid::Outcome> GetPreviewGrid::StartBuild(std::shared_ptr<MatrixExporter> exporter, int first,
-                                                           int count, QString fontName)
+std::stop_source GetPreviewGrid::BeginBuild(const QString& client)
 {
-    return QtConcurrent::run([exporter, first, count, fontName] {
+    std::stop_source build;
+    if (client.isEmpty())
+        return build;
+    auto [it, added] = m_running.try_emplace(client, build);
+    if (!added) {
+        it->second.request_stop();
+        it->second = build;
+    }
+    return build;
+}
+
+void GetPreviewGrid::EndBuild(const QString& client, const std::stop_source& build)
+{
+    const auto it = m_running.find(client);
+    if (it != m_running.end() && it->second == build)
+        m_running.erase(it);
+}
+
+QFuture<GetPreviewGrid::Outcome> GetPreviewGrid::StartBuild(std::shared_ptr<MatrixExporter> exporter, int first,
+                                                           int count, QString fontName, std::stop_token stop)
+{
+    return QtConcurrent::run([exporter = std::move(exporter), first, count, fontName, stop]() mutable {
         Outcome outcome;
         try {
-            outcome.Built = Build(*exporter, first, count, fontName);
+            outcome.Built = Build(*exporter, first, count, fontName, stop);
         } catch (...) {
             outcome.Failure = std::current_exception();
         }
+        // The copy of the model goes with the build, not with the last look at the future.
+        exporter.reset();
         return outcome;
     });
 }
@@ -120,10 +152,21 @@ QCoro::Task<ApiResponse> GetPreviewGrid::Execute(RequestContext& context)
     // The page's choices and a copy of the model are taken here; the sheets of a large building take long to build,
     // so not on this thread.
     std::shared_ptr<MatrixExporter> exporter = ExporterFor(*viewModel, *type);
-    QFuture<Outcome> building = StartBuild(std::move(exporter), first, count, viewModel->Design()->FontName());
+    const QString client = context.Query(QStringLiteral("client"));
+    const std::stop_source build = BeginBuild(client);
+    const std::stop_callback<StopRelay> followCaller(context.Cancellation(), StopRelay{build});
+    QFuture<Outcome> building =
+        StartBuild(std::move(exporter), first, count, viewModel->Design()->FontName(), build.get_token());
     const Outcome outcome = co_await std::move(building);
-    if (outcome.Failure)
-        std::rethrow_exception(outcome.Failure);
+    EndBuild(client, build);
+    if (outcome.Failure) {
+        try {
+            std::rethrow_exception(outcome.Failure);
+        } catch (const OperationCanceledError&) {
+            // No one waits for this answer any more.
+            co_return ApiResponse::Status(409, context.Uri());
+        }
+    }
     co_return ApiResponse::Text(200, QStringLiteral("application/json"), ToJson(outcome.Built), context.Uri());
 }
 
