@@ -187,24 +187,29 @@ def inner(arguments):
     return lines, failures
 
 
-def main():
+def run(outer_run, inner_run, evidence_name):
+    """The shared frame of a check: the outer run starts the bus, the inner one checks and writes its evidence."""
     parser = argparse.ArgumentParser()
     parser.add_argument("--peer", required=True)
     parser.add_argument("--evidence", required=True)
     parser.add_argument("--inner", action="store_true")
     arguments = parser.parse_args()
     if not arguments.inner:
-        return outer(arguments)
+        return outer_run(arguments)
     os.makedirs(arguments.evidence, exist_ok=True)
     try:
-        lines, failures = inner(arguments)
+        lines, failures = inner_run(arguments)
     except Exception as error:
         lines, failures = ["FAIL %s: %s" % (type(error).__name__, error)], [str(error)]
     report = "\n".join(lines + ["", "%d checks failed" % len(failures) if failures else "all checks passed"]) + "\n"
-    with open(os.path.join(arguments.evidence, "atspi-grid.txt"), "w", encoding="utf-8") as out:
+    with open(os.path.join(arguments.evidence, evidence_name), "w", encoding="utf-8") as out:
         out.write(report)
     sys.stdout.write(report)
     return 1 if failures else 0
+
+
+def main():
+    return run(outer, inner, "atspi-grid.txt")
 
 
 if __name__ == "__main__":

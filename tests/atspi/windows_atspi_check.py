@@ -12,7 +12,6 @@ What it saw is written to <evidence>/atspi-windows.txt; the exit code is 0 when 
 Usage: windows_atspi_check.py --peer <vanrik_windows_atspi_peer> --evidence <folder>
 """
 
-import argparse
 import os
 import re
 import subprocess
@@ -218,23 +217,7 @@ def inner(arguments):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--peer", required=True)
-    parser.add_argument("--evidence", required=True)
-    parser.add_argument("--inner", action="store_true")
-    arguments = parser.parse_args()
-    if not arguments.inner:
-        return outer(arguments)
-    os.makedirs(arguments.evidence, exist_ok=True)
-    try:
-        lines, failures = inner(arguments)
-    except Exception as error:
-        lines, failures = ["FAIL %s: %s" % (type(error).__name__, error)], [str(error)]
-    report = "\n".join(lines + ["", "%d checks failed" % len(failures) if failures else "all checks passed"]) + "\n"
-    with open(os.path.join(arguments.evidence, "atspi-windows.txt"), "w", encoding="utf-8") as out:
-        out.write(report)
-    sys.stdout.write(report)
-    return 1 if failures else 0
+    return grid_atspi_check.run(outer, inner, "atspi-windows.txt")
 
 
 if __name__ == "__main__":
