@@ -418,6 +418,32 @@ struct ShownEdits
     }
 };
 
+// Reads the peer's lines up to the `count`-th after it opened; false when it failed or ended before.
+bool readUntilLineAfterOpening(PeerProcess& peer, int count)
+{
+    bool opened = false;
+    bool failed = false;
+    int lines = 0;
+    const bool reached = peer.readUntil([&](const QString& line) {
+        failed = line.startsWith(QStringLiteral("failed"));
+        if (failed)
+            return true;
+        if (!opened) {
+            opened = line == QStringLiteral("opened");
+            return false;
+        }
+        return ++lines == count;
+    });
+    return reached && opened && !failed;
+}
+
+// More backups started than ended.
+bool backupWasRunning(const QStringList& lines)
+{
+    const qsizetype started = lines.filter(QStringLiteral("backup started")).size();
+    return started > lines.filter(QStringLiteral("backup ")).size() - started;
+}
+
 // Kills of the run where an edit counts as made once shown; VANRIK_CRASH_KILLS asks for another number.
 int shownKillsToMake()
 {
@@ -451,18 +477,7 @@ TEST(CrashDurabilityTest, KilledAtRandomMomentsLosesNoAcknowledgedEdit)
         const int killAfter = 1 + int(rng() % 70);
         PeerProcess peer({QStringLiteral("edits"), path, QString::number(seed),
                           kill % kKillsPerProject == 0 ? QStringLiteral("1") : QStringLiteral("0")});
-        bool opened = false;
-        int lines = 0;
-        const bool reached = peer.readUntil([&](const QString& line) {
-            if (line.startsWith(QStringLiteral("failed")))
-                return true;
-            if (!opened) {
-                opened = line == QStringLiteral("opened");
-                return false;
-            }
-            return ++lines == killAfter;
-        });
-        ASSERT_TRUE(reached && opened) << "kill " << kill << "\n" << peer.lines.join(u'\n').toStdString()
+        ASSERT_TRUE(readUntilLineAfterOpening(peer, killAfter)) << "kill " << kill << "\n" << peer.lines.join(u'\n').toStdString()
                                        << peer.errors().toStdString();
         peer.kill();
         ASSERT_TRUE(peer.lines.filter(QStringLiteral("failed")).isEmpty()) << peer.lines.join(u'\n').toStdString();
@@ -473,8 +488,7 @@ TEST(CrashDurabilityTest, KilledAtRandomMomentsLosesNoAcknowledgedEdit)
             kinds[kind] += n;
         if (!peer.lines.isEmpty() && peer.lines.last().startsWith(QStringLiteral("? ")))
             ++killedMidEdit;
-        const qsizetype backupsStarted = peer.lines.filter(QStringLiteral("backup started")).size();
-        if (backupsStarted > peer.lines.filter(QStringLiteral("backup ")).size() - backupsStarted)
+        if (backupWasRunning(peer.lines))
             ++killedDuringBackup;
         const QString integrity = integrityCheck(path);
         if (integrity != QStringLiteral("ok")) {
@@ -642,18 +656,7 @@ TEST(CrashDurabilityTest, KilledWhileABackupRunsLosesOnlyTheEditsShownJustBefore
         PeerProcess peer({QStringLiteral("edits"), path, QString::number(seed),
                           kill % kKillsPerProject == 0 ? QStringLiteral("1") : QStringLiteral("0"),
                           QStringLiteral("shown")});
-        bool opened = false;
-        int lines = 0;
-        const bool reached = peer.readUntil([&](const QString& line) {
-            if (line.startsWith(QStringLiteral("failed")))
-                return true;
-            if (!opened) {
-                opened = line == QStringLiteral("opened");
-                return false;
-            }
-            return ++lines == killAfter;
-        });
-        ASSERT_TRUE(reached && opened) << "kill " << kill << "\n" << peer.lines.join(u'\n').toStdString()
+        ASSERT_TRUE(readUntilLineAfterOpening(peer, killAfter)) << "kill " << kill << "\n" << peer.lines.join(u'\n').toStdString()
                                        << peer.errors().toStdString();
         const qint64 killedAt = monotonicMs();
         peer.kill();
@@ -663,8 +666,7 @@ TEST(CrashDurabilityTest, KilledWhileABackupRunsLosesOnlyTheEditsShownJustBefore
         shown += edits.shown;
         recent += edits.recent;
         longestUntilWritten = std::max(longestUntilWritten, edits.longestUntilWritten);
-        const qsizetype backupsStarted = peer.lines.filter(QStringLiteral("backup started")).size();
-        if (backupsStarted > peer.lines.filter(QStringLiteral("backup ")).size() - backupsStarted)
+        if (backupWasRunning(peer.lines))
             ++killedDuringBackup;
         const QString integrity = integrityCheck(path);
         if (integrity != QStringLiteral("ok")) {
