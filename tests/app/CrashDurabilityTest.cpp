@@ -437,6 +437,22 @@ bool readUntilLineAfterOpening(PeerProcess& peer, int count)
     return reached && opened && !failed;
 }
 
+// The promises the file breaks after the kill, one line each; a file failing the integrity check fails the test and
+// is counted.
+QStringList brokenAfterKill(const QString& path, int kill, const Promises& promises, int& integrityFailures)
+{
+    QStringList lost;
+    const QString integrity = integrityCheck(path);
+    if (integrity != QStringLiteral("ok")) {
+        ++integrityFailures;
+        ADD_FAILURE() << "kill " << kill << ": " << integrity.toStdString();
+        return lost;
+    }
+    for (const QString& broken : promises.brokenIn(StoredProject(path)))
+        lost << QStringLiteral("kill %1: %2").arg(kill).arg(broken);
+    return lost;
+}
+
 // More backups started than ended.
 bool backupWasRunning(const QStringList& lines)
 {
@@ -490,14 +506,7 @@ TEST(CrashDurabilityTest, KilledAtRandomMomentsLosesNoAcknowledgedEdit)
             ++killedMidEdit;
         if (backupWasRunning(peer.lines))
             ++killedDuringBackup;
-        const QString integrity = integrityCheck(path);
-        if (integrity != QStringLiteral("ok")) {
-            ++integrityFailures;
-            ADD_FAILURE() << "kill " << kill << ": " << integrity.toStdString();
-            continue;
-        }
-        for (const QString& broken : promises.brokenIn(StoredProject(path)))
-            lost << QStringLiteral("kill %1: %2").arg(kill).arg(broken);
+        lost << brokenAfterKill(path, kill, promises, integrityFailures);
     }
     // The last file opens through the open service as it is, and closes again.
     {
@@ -668,14 +677,7 @@ TEST(CrashDurabilityTest, KilledWhileABackupRunsLosesOnlyTheEditsShownJustBefore
         longestUntilWritten = std::max(longestUntilWritten, edits.longestUntilWritten);
         if (backupWasRunning(peer.lines))
             ++killedDuringBackup;
-        const QString integrity = integrityCheck(path);
-        if (integrity != QStringLiteral("ok")) {
-            ++integrityFailures;
-            ADD_FAILURE() << "kill " << kill << ": " << integrity.toStdString();
-            continue;
-        }
-        for (const QString& broken : Promises(edits.lines).brokenIn(StoredProject(path)))
-            lost << QStringLiteral("kill %1: %2").arg(kill).arg(broken);
+        lost << brokenAfterKill(path, kill, Promises(edits.lines), integrityFailures);
         // The backups are not looked at; they would fill the disk.
         for (const QString& backup : QDir(xdg.path()).entryList({name + QStringLiteral(" *.vanrik")}))
             QFile::remove(xdg.file(backup));
