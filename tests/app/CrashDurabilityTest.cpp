@@ -1,10 +1,13 @@
 #include "app/PeerProcess.h"
 #include "app/ProjectScopeSupport.h"
+#include "common/MonotonicMs.h"
 #include "common/PythonCsv.h"
 #include "data/database/ProjectFileTestSupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
+#include <chrono>
 #include <map>
 #include <random>
 #include <set>
@@ -375,6 +378,96 @@ int killsToMake()
     return ok && asked > 0 ? asked : 200;
 }
 
+// What a peer that counts an edit as made once shown reported before its kill at `killedAt`: the lines an edit shown
+// in the last `recentMs` is left in flight by, and how long the shown edits took to reach the file (the ones not
+// there yet at the kill, until the kill).
+struct ShownEdits
+{
+    QStringList lines;
+    int shown = 0;
+    int recent = 0;
+    qint64 longestUntilWritten = 0;
+
+    ShownEdits(const QStringList& peerLines, qint64 killedAt, qint64 recentMs)
+    {
+        std::map<int, qint64> shownAt;
+        std::map<int, qint64> writtenAt;
+        for (qsizetype i = 0; i < peerLines.size(); ++i) {
+            const QString& line = peerLines[i];
+            if (line.startsWith(QStringLiteral("w "))) {
+                const QStringList parts = line.split(u' ');
+                writtenAt[parts.value(1).toInt()] = parts.value(2).toLongLong();
+                continue;
+            }
+            if (line.startsWith(QStringLiteral("! "))) {
+                // Killed before the peer said when: shown at the kill.
+                const QString next = peerLines.value(i + 1);
+                const qint64 at = next.startsWith(QStringLiteral("s ")) ? next.mid(2).toLongLong() : killedAt;
+                shownAt[++shown] = at;
+                if (killedAt - at < recentMs) {
+                    ++recent;
+                    continue;
+                }
+            }
+            lines << line;
+        }
+        for (const auto& [n, at] : shownAt) {
+            const auto written = writtenAt.find(n);
+            longestUntilWritten = std::max(longestUntilWritten, (written != writtenAt.end() ? written->second : killedAt) - at);
+        }
+    }
+};
+
+// Reads the peer's lines up to the `count`-th after it opened; false when it failed or ended before.
+bool readUntilLineAfterOpening(PeerProcess& peer, int count)
+{
+    bool opened = false;
+    bool failed = false;
+    int lines = 0;
+    const bool reached = peer.readUntil([&](const QString& line) {
+        failed = line.startsWith(QStringLiteral("failed"));
+        if (failed)
+            return true;
+        if (!opened) {
+            opened = line == QStringLiteral("opened");
+            return false;
+        }
+        return ++lines == count;
+    });
+    return reached && opened && !failed;
+}
+
+// The promises the file breaks after the kill, one line each; a file failing the integrity check fails the test and
+// is counted.
+QStringList brokenAfterKill(const QString& path, int kill, const Promises& promises, int& integrityFailures)
+{
+    QStringList lost;
+    const QString integrity = integrityCheck(path);
+    if (integrity != QStringLiteral("ok")) {
+        ++integrityFailures;
+        ADD_FAILURE() << "kill " << kill << ": " << integrity.toStdString();
+        return lost;
+    }
+    for (const QString& broken : promises.brokenIn(StoredProject(path)))
+        lost << QStringLiteral("kill %1: %2").arg(kill).arg(broken);
+    return lost;
+}
+
+// More backups started than ended.
+bool backupWasRunning(const QStringList& lines)
+{
+    const qsizetype started = lines.filter(QStringLiteral("backup started")).size();
+    return started > lines.filter(QStringLiteral("backup ")).size() - started;
+}
+
+// Kills of the run where an edit counts as made once shown; VANRIK_CRASH_KILLS asks for another number.
+int shownKillsToMake()
+{
+    bool ok = false;
+    const int asked = qEnvironmentVariableIntValue("VANRIK_CRASH_KILLS", &ok);
+    return ok && asked > 0 ? asked : 20;
+}
+
 } // namespace
 
 TEST(CrashDurabilityTest, KilledAtRandomMomentsLosesNoAcknowledgedEdit)
@@ -400,18 +493,7 @@ TEST(CrashDurabilityTest, KilledAtRandomMomentsLosesNoAcknowledgedEdit)
         const int killAfter = 1 + int(rng() % 70);
         PeerProcess peer({QStringLiteral("edits"), path, QString::number(seed),
                           kill % kKillsPerProject == 0 ? QStringLiteral("1") : QStringLiteral("0")});
-        bool opened = false;
-        int lines = 0;
-        const bool reached = peer.readUntil([&](const QString& line) {
-            if (line.startsWith(QStringLiteral("failed")))
-                return true;
-            if (!opened) {
-                opened = line == QStringLiteral("opened");
-                return false;
-            }
-            return ++lines == killAfter;
-        });
-        ASSERT_TRUE(reached && opened) << "kill " << kill << "\n" << peer.lines.join(u'\n').toStdString()
+        ASSERT_TRUE(readUntilLineAfterOpening(peer, killAfter)) << "kill " << kill << "\n" << peer.lines.join(u'\n').toStdString()
                                        << peer.errors().toStdString();
         peer.kill();
         ASSERT_TRUE(peer.lines.filter(QStringLiteral("failed")).isEmpty()) << peer.lines.join(u'\n').toStdString();
@@ -422,17 +504,9 @@ TEST(CrashDurabilityTest, KilledAtRandomMomentsLosesNoAcknowledgedEdit)
             kinds[kind] += n;
         if (!peer.lines.isEmpty() && peer.lines.last().startsWith(QStringLiteral("? ")))
             ++killedMidEdit;
-        const qsizetype backupsStarted = peer.lines.filter(QStringLiteral("backup started")).size();
-        if (backupsStarted > peer.lines.filter(QStringLiteral("backup ")).size() - backupsStarted)
+        if (backupWasRunning(peer.lines))
             ++killedDuringBackup;
-        const QString integrity = integrityCheck(path);
-        if (integrity != QStringLiteral("ok")) {
-            ++integrityFailures;
-            ADD_FAILURE() << "kill " << kill << ": " << integrity.toStdString();
-            continue;
-        }
-        for (const QString& broken : promises.brokenIn(StoredProject(path)))
-            lost << QStringLiteral("kill %1: %2").arg(kill).arg(broken);
+        lost << brokenAfterKill(path, kill, promises, integrityFailures);
     }
     // The last file opens through the open service as it is, and closes again.
     {
@@ -566,4 +640,54 @@ TEST(CrashDurabilityTest, KilledWhileBackingUpLeavesTheProjectUntouched)
                   QStringLiteral("1"))
             << name.toStdString();
     }
+}
+
+// The edits count as made once the model holds them, as the user sees them, while a backup of a project of some
+// megabytes runs beside them all the time: a kill loses only what was shown in its last tenth of a second.
+TEST(CrashDurabilityTest, KilledWhileABackupRunsLosesOnlyTheEditsShownJustBefore)
+{
+    TempXdg xdg(diskTempFolder());
+    const int kills = shownKillsToMake();
+    constexpr int kKillsPerProject = 25;
+    constexpr qint64 kRecentMs = 100;
+    int shown = 0;
+    int recent = 0;
+    qint64 longestUntilWritten = 0;
+    int killedDuringBackup = 0;
+    int integrityFailures = 0;
+    QStringList lost;
+    for (int kill = 0; kill < kills; ++kill) {
+        const unsigned seed = 5000 + unsigned(kill);
+        const QString name = QStringLiteral("Halle %1").arg(kill / kKillsPerProject);
+        const QString path = xdg.file(name + QStringLiteral(".vanrik"));
+        std::mt19937 rng(seed);
+        const int killAfter = 1 + int(rng() % 120);
+        PeerProcess peer({QStringLiteral("edits"), path, QString::number(seed),
+                          kill % kKillsPerProject == 0 ? QStringLiteral("1") : QStringLiteral("0"),
+                          QStringLiteral("shown")});
+        ASSERT_TRUE(readUntilLineAfterOpening(peer, killAfter)) << "kill " << kill << "\n" << peer.lines.join(u'\n').toStdString()
+                                       << peer.errors().toStdString();
+        const qint64 killedAt = monotonicMs();
+        peer.kill();
+        ASSERT_TRUE(peer.lines.filter(QStringLiteral("failed")).isEmpty()) << peer.lines.join(u'\n').toStdString();
+
+        const ShownEdits edits(peer.lines, killedAt, kRecentMs);
+        shown += edits.shown;
+        recent += edits.recent;
+        longestUntilWritten = std::max(longestUntilWritten, edits.longestUntilWritten);
+        if (backupWasRunning(peer.lines))
+            ++killedDuringBackup;
+        lost << brokenAfterKill(path, kill, Promises(edits.lines), integrityFailures);
+        // The backups are not looked at; they would fill the disk.
+        for (const QString& backup : QDir(xdg.path()).entryList({name + QStringLiteral(" *.vanrik")}))
+            QFile::remove(xdg.file(backup));
+    }
+    std::cout << kills << " kills (" << killedDuringBackup << " while a backup ran), " << shown
+              << " edits counted as made once shown, " << recent << " of them shown in the last " << kRecentMs
+              << " ms before a kill; longest from shown to in the file: " << longestUntilWritten
+              << " ms; lost of what was shown more than " << kRecentMs << " ms before a kill: " << lost.size()
+              << ", files failing the integrity check: " << integrityFailures << std::endl;
+    EXPECT_TRUE(lost.isEmpty()) << lost.join(u'\n').toStdString();
+    EXPECT_EQ(integrityFailures, 0);
+    EXPECT_GT(killedDuringBackup, 0);
 }

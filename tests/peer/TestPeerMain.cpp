@@ -2,8 +2,10 @@
 // application does and reports on standard output what it has done, so that a test can kill it at any moment or
 // race it against itself.
 //
-//   vanrik_test_peer edits <project> <seed> <create 0|1>   edits in a loop; "? fact" before each, "! fact" once the
-//                                                          file holds it (an edit may begin while another runs)
+//   vanrik_test_peer edits <project> <seed> <create 0|1> [shown]
+//                                                          edits in a loop; "? fact" before each, "! fact" once the
+//                                                          file holds it (an edit may begin while another runs);
+//                                                          shown: once the model holds it, a backup running beside
 //   vanrik_test_peer migrate <project>                      opens an old file, "migration N" before each step
 //   vanrik_test_peer backup <project>                       backs the open project up in a loop
 //   vanrik_test_peer hold <project>                         opens, says "opened", closes when stdin ends
@@ -15,6 +17,8 @@
 #include "data/model/Zone.h"
 #include "data/model/ZoneArea.h"
 
+#include "common/MonotonicMs.h"
+#include "common/NoiseImage.h"
 #include "data/database/DatabaseSchema.h"
 #include "data/export/GenerateCSV.h"
 #include "data/import/Importer.h"
@@ -31,6 +35,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QSaveFile>
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <random>
@@ -171,6 +176,36 @@ QCoro::Task<void> awaitWritten(ProjectDatabase& database)
     co_await std::move(written);
 }
 
+int acknowledgements = 0;
+
+QCoro::Task<void> sayWhenWritten(std::shared_ptr<ProjectDatabase> database, int acknowledgement)
+{
+    QCoro::Task<void> written = database->WhenWritten();
+    co_await std::move(written);
+    say(QStringLiteral("w %1 %2").arg(acknowledgement).arg(monotonicMs()));
+}
+
+// "! fact" once the file holds the edit; when the edit counts as made once shown, as soon as the model holds it,
+// followed by "s <ms>" and, once the file holds it too, by "w <acknowledgement> <ms>".
+// An edit outside the project file (an export) is written whole when made.
+QCoro::Task<void> acknowledge(std::shared_ptr<ProjectDatabase> database, bool shown, QString fact,
+                              bool throughFile = true)
+{
+    if (!shown) {
+        co_await awaitWritten(*database);
+        say(QStringLiteral("! ") + fact);
+        co_return;
+    }
+    say(QStringLiteral("! ") + fact);
+    const int acknowledgement = ++acknowledgements;
+    const qint64 now = monotonicMs();
+    say(QStringLiteral("s %1").arg(now));
+    if (!throughFile || database->PendingWrites() == 0)
+        say(QStringLiteral("w %1 %2").arg(acknowledgement).arg(now));
+    else
+        fireAndForget(sayWhenWritten(database, acknowledgement));
+}
+
 QCoro::Task<void> backUpInBackground(std::shared_ptr<IProjectRepository> project)
 {
     try {
@@ -181,7 +216,9 @@ QCoro::Task<void> backUpInBackground(std::shared_ptr<IProjectRepository> project
     }
 }
 
-QCoro::Task<void> editForever(ServiceScope& scope, unsigned seed, QString folder)
+// `shown`: an edit counts as made once the model holds it, as the user sees it; a backup runs beside the edits all
+// the time, of a project made large by its first floor's plan, and the edits come at a user's pace.
+QCoro::Task<void> editForever(ServiceScope& scope, unsigned seed, QString folder, bool shown)
 {
     std::mt19937 rng(seed);
     auto database = get<ProjectDatabase>(scope);
@@ -200,7 +237,21 @@ QCoro::Task<void> editForever(ServiceScope& scope, unsigned seed, QString folder
     const auto actorTypes = types->Actortypes().toVector();
     auto coordinate = [&] { return float(std::uniform_int_distribution<int>(0, 4000)(rng)); };
 
+    if (shown && !floor->HasBackgroundPlan()) {
+        // About 6 MB of plan that does not compress: a backup of the file takes a while.
+        auto set = floor->SetBackgroundImage(encoded(noiseImage(1600, 1200, QImage::Format_RGB32, seed), "PNG"));
+        co_await std::move(set);
+        co_await awaitWritten(*database);
+    }
+    const auto pace = realDelay();
     for (int serial = 1;; ++serial) {
+        if (shown) {
+            co_await pace->delay(std::chrono::milliseconds(2 + rng() % 20));
+            if (!database->BackupRunning()) {
+                say(QStringLiteral("backup started"));
+                fireAndForget(backUpInBackground(project));
+            }
+        }
         const int kind = std::uniform_int_distribution<int>(0, 19)(rng);
         const auto element = pick(elements->GetElementsOnFloor(floor.get()), rng);
         const auto zone = pick(zones->GetList(floor.get()), rng);
@@ -219,18 +270,15 @@ QCoro::Task<void> editForever(ServiceScope& scope, unsigned seed, QString folder
             created->setNumber(QStringLiteral("%1%2").arg(QChar(kind % 2 == 0 ? u'S' : u'A')).arg(serial));
             created->SetPosition(floor, QVector2D(coordinate(), coordinate()), zones.get());
             co_await elements->AddElement(created, true, true);
-            co_await awaitWritten(*database);
-            say(QStringLiteral("! ") + elementFact(created, floor));
+            co_await acknowledge(database, shown, elementFact(created, floor));
         } else if (kind == 3) {
             say(QStringLiteral("? E %1").arg(*element->PlanElementId()));
             element->SetPosition(floor, QVector2D(coordinate(), coordinate()), zones.get());
-            co_await awaitWritten(*database);
-            say(QStringLiteral("! ") + elementFact(element, floor));
+            co_await acknowledge(database, shown, elementFact(element, floor));
         } else if (kind == 4) {
             say(QStringLiteral("? E %1").arg(*element->PlanElementId()));
             element->setNumber(QStringLiteral("R%1").arg(serial));
-            co_await awaitWritten(*database);
-            say(QStringLiteral("! ") + elementFact(element, floor));
+            co_await acknowledge(database, shown, elementFact(element, floor));
         } else if (kind == 5) {
             auto sensor = pick(elements->GetListOfSensors(), rng);
             auto actuator = pick(elements->GetListOfActuators(), rng);
@@ -239,27 +287,23 @@ QCoro::Task<void> editForever(ServiceScope& scope, unsigned seed, QString folder
             const QString fact = QStringLiteral("C %1 %2").arg(*sensor->PlanElementId()).arg(*actuator->PlanElementId());
             say(QStringLiteral("? ") + fact);
             sensor->AddRelatedActuators({actuator});
-            co_await awaitWritten(*database);
-            say(QStringLiteral("! ") + fact);
+            co_await acknowledge(database, shown, fact);
         } else if (kind == 6) {
             const QString fact = QStringLiteral("D %1").arg(*element->PlanElementId());
             say(QStringLiteral("? ") + fact);
             co_await elements->DeleteElement(element);
-            co_await awaitWritten(*database);
-            say(QStringLiteral("! ") + fact);
+            co_await acknowledge(database, shown, fact);
         } else if (kind == 7 || !zone) {
             say(QStringLiteral("? N"));
             auto created = std::make_shared<Zone>(QStringLiteral("Z%1").arg(serial));
             auto area = created->AddNewZoneArea(floor, QVector2D(coordinate(), coordinate()));
             area->SetPoints({QVector2D(0, 0), QVector2D(300, 0), QVector2D(300, 300), QVector2D(0, 300)});
             co_await zones->AddZone(created);
-            co_await awaitWritten(*database);
-            say(QStringLiteral("! Z %1 %2").arg(*created->Id()).arg(created->Name()));
+            co_await acknowledge(database, shown, QStringLiteral("Z %1 %2").arg(*created->Id()).arg(created->Name()));
         } else if (kind == 8) {
             say(QStringLiteral("? Z %1").arg(*zone->Id()));
             zone->SetName(QStringLiteral("ZR%1").arg(serial));
-            co_await awaitWritten(*database);
-            say(QStringLiteral("! Z %1 %2").arg(*zone->Id()).arg(zone->Name()));
+            co_await acknowledge(database, shown, QStringLiteral("Z %1 %2").arg(*zone->Id()).arg(zone->Name()));
         } else if (kind == 9) {
             // The zone's area dragged to a new place: moved in memory, written when the mouse is released.
             const auto area = zone->GetFirstZoneArea(floor.get());
@@ -269,8 +313,7 @@ QCoro::Task<void> editForever(ServiceScope& scope, unsigned seed, QString folder
             area->SetOriginStorage(QVector2D(coordinate(), coordinate()));
             zone->NeedsSaving.emit();
             zone->OnUpdateElements();
-            co_await awaitWritten(*database);
-            say(QStringLiteral("! ZM %1 %2 %3")
+            co_await acknowledge(database, shown, QStringLiteral("ZM %1 %2 %3")
                     .arg(*zone->Id())
                     .arg(qRound(area->OriginStorage().x()))
                     .arg(qRound(area->OriginStorage().y())));
@@ -281,14 +324,12 @@ QCoro::Task<void> editForever(ServiceScope& scope, unsigned seed, QString folder
             element->setZonesManualOverride(true);
             if (!element->Zones().Contains(zone))
                 element->Zones().Add(zone);
-            co_await awaitWritten(*database);
-            say(QStringLiteral("! ") + fact);
+            co_await acknowledge(database, shown, fact);
         } else if (kind == 11) {
             const QString fact = QStringLiteral("ZD %1").arg(*zone->Id());
             say(QStringLiteral("? ") + fact);
             co_await zones->SoftDeleteZone(zone);
-            co_await awaitWritten(*database);
-            say(QStringLiteral("! ") + fact);
+            co_await acknowledge(database, shown, fact);
         } else if (kind == 12 || (kind >= 13 && kind <= 15 && !ownFloor)) {
             say(QStringLiteral("? N"));
             const bool below = serial % 2 == 0;
@@ -301,19 +342,16 @@ QCoro::Task<void> editForever(ServiceScope& scope, unsigned seed, QString folder
                 auto creating = floors->CreateFloor(name);
                 created = co_await std::move(creating);
             }
-            co_await awaitWritten(*database);
-            say(QStringLiteral("! F %1 %2 %3").arg(*created->Id()).arg(name, floorOrder(*floors)));
+            co_await acknowledge(database, shown, QStringLiteral("F %1 %2 %3").arg(*created->Id()).arg(name, floorOrder(*floors)));
         } else if (kind == 13) {
             say(QStringLiteral("? F %1").arg(*ownFloor->Id()));
             ownFloor->SetInternalName(QStringLiteral("GR%1").arg(serial));
-            co_await awaitWritten(*database);
-            say(QStringLiteral("! F %1 %2").arg(*ownFloor->Id()).arg(ownFloor->InternalName().value_or(QString())));
+            co_await acknowledge(database, shown, QStringLiteral("F %1 %2").arg(*ownFloor->Id()).arg(ownFloor->InternalName().value_or(QString())));
         } else if (kind == 14) {
             say(QStringLiteral("? FD %1").arg(*ownFloor->Id()));
             const qint64 id = *ownFloor->Id();
             co_await floors->DeleteFloor(ownFloor);
-            co_await awaitWritten(*database);
-            say(QStringLiteral("! FD %1 %2").arg(id).arg(floorOrder(*floors)));
+            co_await acknowledge(database, shown, QStringLiteral("FD %1 %2").arg(id).arg(floorOrder(*floors)));
         } else if (kind == 15) {
             // Dragged in the floor list; the list renumbers every floor after the move.
             const int count = int(floors->AllFloors().size());
@@ -322,16 +360,14 @@ QCoro::Task<void> editForever(ServiceScope& scope, unsigned seed, QString folder
             const auto ordered = floors->AllFloors();
             for (qsizetype i = 0; i < ordered.size(); ++i)
                 ordered[i]->SetSortIndex(int(i + 1));
-            co_await awaitWritten(*database);
-            say(QStringLiteral("! FO ") + floorOrder(*floors));
+            co_await acknowledge(database, shown, QStringLiteral("FO ") + floorOrder(*floors));
         } else if (kind == 16) {
             if (!ownFloor)
                 continue;
             say(QStringLiteral("? P %1").arg(*ownFloor->Id()));
             const QByteArray plan = planImage(serial);
             co_await ownFloor->SetBackgroundImage(plan);
-            co_await awaitWritten(*database);
-            say(QStringLiteral("! P %1 %2").arg(*ownFloor->Id()).arg(ownFloor->PlanHash().value_or(QString())));
+            co_await acknowledge(database, shown, QStringLiteral("P %1 %2").arg(*ownFloor->Id()).arg(ownFloor->PlanHash().value_or(QString())));
         } else if (kind == 17) {
             say(QStringLiteral("? N"));
             // An element renamed while the import runs: written after the import's unit, not with it.
@@ -341,14 +377,19 @@ QCoro::Task<void> editForever(ServiceScope& scope, unsigned seed, QString folder
             };
             auto importing = importList(scope, folder, serial, rename);
             const QStringList numbers = co_await std::move(importing);
+            // Counted as made once written, in both ways of counting: the rename waits for the import's end.
             co_await awaitWritten(*database);
-            say(QStringLiteral("! L ") + numbers.join(u' '));
-            say(QStringLiteral("! ") + elementFact(element, floor));
+            co_await acknowledge(database, shown, QStringLiteral("L ") + numbers.join(u' '));
+            co_await acknowledge(database, shown, elementFact(element, floor));
         } else if (kind == 18) {
             const QString path = QDir(folder).filePath(QStringLiteral("Sensoren-%1.csv").arg(serial % 3));
             say(QStringLiteral("? X ") + path);
             const int records = exportList(*elements, path);
-            say(QStringLiteral("! X %1 %2").arg(path).arg(records));
+            const QString fact = QStringLiteral("X %1 %2").arg(path).arg(records);
+            if (shown)
+                co_await acknowledge(database, shown, fact, false);
+            else
+                say(QStringLiteral("! ") + fact);
         } else {
             // A backup holds the file while the edits after it go on.
             say(QStringLiteral("backup started"));
@@ -387,7 +428,8 @@ int runProject(const QString& mode, const QStringList& args)
     say(QStringLiteral("opened"));
     try {
         if (mode == QStringLiteral("edits")) {
-            runSync(editForever(*scope, args.value(1).toUInt(), QFileInfo(path).absolutePath()));
+            runSync(editForever(*scope, args.value(1).toUInt(), QFileInfo(path).absolutePath(),
+                                args.value(3) == QStringLiteral("shown")));
         } else if (mode == QStringLiteral("backup")) {
             auto project = get<IProjectRepository>(*scope);
             for (;;)
