@@ -130,6 +130,14 @@ struct Plan
     void move(QVector2D p) { QTest::mouseMove(view.viewport(), at(p)); }
     void release(QVector2D p) { QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, at(p)); }
     void click(QVector2D p, Qt::KeyboardModifiers mods = {}) { QTest::mouseClick(view.viewport(), Qt::LeftButton, mods, at(p)); }
+    // Pressed at one point, moved by way of the middle to another and released there.
+    void drag(QVector2D from, QVector2D to)
+    {
+        press(from);
+        move((from + to) / 2);
+        move(to);
+        release(to);
+    }
 };
 
 } // namespace vanrik::test

@@ -203,10 +203,7 @@ TEST(PlanFlagRendererTest, AClickWritesNothingAndADragWritesItsEndOnceAsTheSameF
     EXPECT_EQ(writes.count(), 0);
     EXPECT_EQ(bitsOf(f->StoragePosition()), bitsOf(placed));
 
-    plan.press(QVector2D(304, 201));
-    plan.move(QVector2D(350, 230));
-    plan.move(QVector2D(404, 261));
-    plan.release(QVector2D(404, 261));
+    plan.drag(QVector2D(304, 201), QVector2D(404, 261));
     ProjectModel::settle();
     EXPECT_EQ(positionChanges, 1);
     EXPECT_EQ(writes.count(), 1);
