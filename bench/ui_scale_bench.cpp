@@ -13,6 +13,10 @@
 // first sheet laid out (and painted, where the engine makes frames); and the test data generator run from its
 // window on a new project, 5 000 sensors and 5 000 actuators (with its benchmark's seed).
 //
+// Then the large project once more, from a disk folder (VANRIK_BENCH_DISKDIR): a click without a move on an
+// element of the plan until it is selected, and a drag of it until the file has its end; each row counts the
+// file's commits from the input until the road has come to rest (counter writes).
+//
 // Every row reports, beside its time: the UI thread's longest stall (the longest gap between two turns of a 1-ms
 // timer on the UI thread, from the input until the road has come to rest; row stall_ms) and the process's peak
 // resident memory during the road (its high-water mark is reset before each road). A road runs in a child process
@@ -29,7 +33,8 @@
 //
 // Goals (two cores): no stall above 100 ms for the click, Escape, expanding, the sort and the 500-column page; the
 // list window's first rows within 1 s; 2 000 comments within 2 s; the first preview sheet within 1 s; the generator
-// from its page within 3 times its benchmark; the peak memory of the open project with the list window below 1 GB.
+// from its page within 3 times its benchmark; the peak memory of the open project with the list window below 1 GB;
+// no write for the click without a move on the plan, one for the drag.
 //
 // VANRIK_BENCH_PICTURES names a folder where each road's window is saved as PNG after it.
 #include "BareSqlite.h"
