@@ -13,6 +13,10 @@
 // first sheet laid out (and painted, where the engine makes frames); and the test data generator run from its
 // window on a new project, 5 000 sensors and 5 000 actuators (with its benchmark's seed).
 //
+// Then the large project once more, from a disk folder (VANRIK_BENCH_DISKDIR): a click without a move on an
+// element of the plan until it is selected, and a drag of it until the file has its end; each row counts the
+// file's commits from the input until the road has come to rest (counter writes).
+//
 // Every row reports, beside its time: the UI thread's longest stall (the longest gap between two turns of a 1-ms
 // timer on the UI thread, from the input until the road has come to rest; row stall_ms) and the process's peak
 // resident memory during the road (its high-water mark is reset before each road). A road runs in a child process
@@ -29,7 +33,8 @@
 //
 // Goals (two cores): no stall above 100 ms for the click, Escape, expanding, the sort and the 500-column page; the
 // list window's first rows within 1 s; 2 000 comments within 2 s; the first preview sheet within 1 s; the generator
-// from its page within 3 times its benchmark; the peak memory of the open project with the list window below 1 GB.
+// from its page within 3 times its benchmark; the peak memory of the open project with the list window below 1 GB;
+// no write for the click without a move on the plan, one for the drag.
 //
 // VANRIK_BENCH_PICTURES names a folder where each road's window is saved as PNG after it.
 #include "BareSqlite.h"
@@ -84,6 +89,7 @@
 #include "data/viewmodel/project/VisualModel.h"
 #include "datagrid/DataGridColumn.h"
 #include "uicomponents/datagrid/DataGridView.h"
+#include "sqlite/Database.h"
 #include "sqlite/IDatabase.h"
 #include "utility/FireAndForget.h"
 #include "utility/IContext.h"
@@ -114,6 +120,7 @@
 #include <QToolButton>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <atomic>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
@@ -591,6 +598,44 @@ struct Peer
     PaintWatch paints;
 };
 
+// Whether the project's plan has painted a frame with its tiles; asks the plan for one when it starts watching.
+bool planPainted(Program& program, PaintWatch& paints)
+{
+    if (!program.projectShown() || program.page()->Canvas()->Tiles().empty())
+        return false;
+    QWidget* viewport = program.page()->Canvas()->View()->viewport();
+    if (!paints.watching(viewport)) {
+        paints.watch(viewport);
+        viewport->update();
+        return false;
+    }
+    return paints.painted();
+}
+
+// The element symbols in sight that take a click at their middle (the topmost item there that takes the left
+// button; at the plan's first zoom the elements lie on top of each other), with where that middle is on the plan.
+std::vector<std::pair<PlanElementControl*, QPoint>> elementsTakingAClick(DrawingCanvas& canvas)
+{
+    std::vector<std::pair<PlanElementControl*, QPoint>> takers;
+    QWidget* plan = canvas.View()->viewport();
+    for (PlanElementControl* control : canvas.ElementRenderer()->Controls()) {
+        const QPoint at = canvas.View()->mapFromScene(control->sceneBoundingRect().center());
+        if (!plan->rect().adjusted(40, 40, -40, -40).contains(at))
+            continue;
+        QGraphicsItem* hit = nullptr;
+        for (QGraphicsItem* item : canvas.View()->items(at))
+            if (item->acceptedMouseButtons() & Qt::LeftButton) {
+                hit = item;
+                break;
+            }
+        while (hit && hit->parentItem())
+            hit = hit->parentItem();
+        if (auto* taker = dynamic_cast<PlanElementControl*>(hit))
+            takers.emplace_back(taker, at);
+    }
+    return takers;
+}
+
 int projectWalk(const QString& source, const QString& folder)
 {
     // Never torn down: the walk ends the process when it is done.
@@ -606,18 +651,7 @@ int projectWalk(const QString& source, const QString& folder)
     Sidebar* sidebar = nullptr;
     QElapsedTimer steady;
     int lastCount = -1;
-    road("open", [&] { program.open(path, false); },
-         [&] {
-             if (!program.projectShown() || program.page()->Canvas()->Tiles().empty())
-                 return false;
-             QWidget* viewport = program.page()->Canvas()->View()->viewport();
-             if (!canvasPaints.watching(viewport)) {
-                 canvasPaints.watch(viewport);
-                 viewport->update();
-                 return false;
-             }
-             return canvasPaints.painted();
-         },
+    road("open", [&] { program.open(path, false); }, [&] { return planPainted(program, canvasPaints); },
          [&] {
              sidebar = qobject_cast<Sidebar*>(program.page()->Sidebar());
              const int count = sidebar && sidebar->ErrorList() ? sidebar->ErrorList()->ViewModel()->BindableProjectErrorsCount() : 0;
@@ -671,26 +705,11 @@ int projectWalk(const QString& source, const QString& folder)
     }
     DrawingCanvas* canvas = program.page()->Canvas();
     QWidget* plan = canvas->View()->viewport();
-    // The element clicked: of those that take a click at their middle (the topmost item there that takes the left
-    // button; at the plan's first zoom the elements lie on top of each other), the one with most findings.
+    // The element clicked: of those that take a click at their middle, the one with most findings.
     std::shared_ptr<PlanElement> target;
     QPoint targetAt;
     std::size_t most = 0;
-    for (PlanElementControl* control : canvas->ElementRenderer()->Controls()) {
-        const QPoint at = canvas->View()->mapFromScene(control->sceneBoundingRect().center());
-        if (!plan->rect().adjusted(40, 40, -40, -40).contains(at))
-            continue;
-        QGraphicsItem* hit = nullptr;
-        for (QGraphicsItem* item : canvas->View()->items(at))
-            if (item->acceptedMouseButtons() & Qt::LeftButton) {
-                hit = item;
-                break;
-            }
-        while (hit && hit->parentItem())
-            hit = hit->parentItem();
-        auto* taker = dynamic_cast<PlanElementControl*>(hit);
-        if (!taker)
-            continue;
+    for (const auto& [taker, at] : elementsTakingAClick(*canvas)) {
         const auto it = rowsOf.find(taker->PlanElement().get());
         const std::size_t count = it == rowsOf.end() ? 0 : it->second.size();
         if (!target || count > most) {
@@ -1106,6 +1125,80 @@ int generatorWalk(const QString& folder)
     return 0;
 }
 
+// ---- a click and a drag on the plan, with the project on a disk ----
+
+// The large project opened from a disk folder (the walk's folder lies there); then a click on an element of the
+// plan without a move, and a drag of it, each with the file's commits counted on the program's own connection from
+// the input until the road has come to rest.
+int planGestureWalk(const QString& source)
+{
+    // Never torn down: the walk ends the process when it is done.
+    Program& program = *new Program;
+    const QString path = program.shell.xdg.file(QStringLiteral("Großprojekt.vanrik"));
+    if (!QFile::copy(source, path))
+        throw std::runtime_error("the project was not copied");
+    PaintWatch canvasPaints;
+    program.open(path, false);
+    spinUntil([&] { return planPainted(program, canvasPaints); }, "the plan");
+    auto* db = dynamic_cast<Database*>(AppServices::Require<IDatabase>().get());
+    if (!db)
+        throw std::runtime_error("the project's database is no SQLite connection");
+    // Commits may come from the writer's thread.
+    static std::atomic<int> commits {0};
+    sqlite3_commit_hook(
+        db->connectionHandle(),
+        [](void*) {
+            ++commits;
+            return 0;
+        },
+        nullptr);
+    // What the open still writes (the checker, the clean-ups) is done before the counting starts.
+    QElapsedTimer steady;
+    int lastCommits = -1;
+    spinUntil(
+        [&] {
+            if (commits != lastCommits) {
+                lastCommits = commits;
+                steady.start();
+                return false;
+            }
+            return steady.elapsed() > 2000;
+        },
+        "the file to rest");
+
+    DrawingCanvas* canvas = program.page()->Canvas();
+    QWidget* plan = canvas->View()->viewport();
+    const auto takers = elementsTakingAClick(*canvas);
+    if (takers.empty())
+        throw std::runtime_error("no element in sight takes a click");
+    const std::shared_ptr<PlanElement> target = takers.front().first->PlanElement();
+    const QPoint at = takers.front().second;
+    const auto floor = AppServices::Require<VisualModel>()->SelectedFloor();
+    const QVector2D start = target->GetPosition(floor.get());
+    auto selection = AppServices::Require<IVanrikSelectionService>();
+
+    int before = commits;
+    road("plan_click", [&] { click(plan, at); }, [&] { return selection->SelectedElement() == target; });
+    report("plan_click_writes", commits - before);
+    if (target->GetPosition(floor.get()) != start)
+        throw std::runtime_error("the click moved the element");
+
+    before = commits;
+    const QPoint end = at + QPoint(40, 24);
+    road(
+        "plan_drag",
+        [&] {
+            QTest::mousePress(plan, Qt::LeftButton, Qt::NoModifier, at);
+            QTest::mouseMove(plan, at + QPoint(20, 12));
+            QTest::mouseMove(plan, end);
+            QTest::mouseRelease(plan, Qt::LeftButton, Qt::NoModifier, end);
+        },
+        [&] { return commits > before; }, {}, 60000);
+    report("plan_drag_writes", commits - before);
+    picture(program.window(), QStringLiteral("dragged"));
+    return 0;
+}
+
 // ---- the parent: the projects, the walks and the rows ----
 
 const QString& inspectionPlanProject()
@@ -1118,7 +1211,11 @@ const QString& inspectionPlanProject()
 // Runs this binary as a child for one walk; its figures, or an error.
 Figures runWalk(const char* kind, const QString& source, std::string& error)
 {
-    QTemporaryDir folder;
+    // The plan's gestures measure what reaches the file, so their walk (and its project) lies on a disk.
+    const QString disk = qEnvironmentVariableIsEmpty("VANRIK_BENCH_DISKDIR") ? QCoreApplication::applicationDirPath()
+                                                                           : qEnvironmentVariable("VANRIK_BENCH_DISKDIR");
+    QTemporaryDir folder(std::strcmp(kind, "gestures") == 0 ? disk + QStringLiteral("/ui-walk-XXXXXX")
+                                                            : QDir::tempPath() + QStringLiteral("/ui-walk-XXXXXX"));
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // The child's temporary files, its program folders and the browser's profile go with the walk's folder: a walk
@@ -1154,7 +1251,7 @@ Figures runWalk(const char* kind, const QString& source, std::string& error)
 
 QString walkSource(const std::string& kind)
 {
-    if (kind == "project")
+    if (kind == "project" || kind == "gestures")
         return Generator::Get(Generator::Plans::Rasters).path;
     if (kind == "preview")
         return inspectionPlanProject();
@@ -1228,6 +1325,17 @@ UI_ROAD(BM_ImportPageReads500Columns, "project", "import", BM_TableViewOf500Colu
 UI_ROAD(BM_ImportTwoThousandComments, "project", "comments", BM_BareSqliteInsertsTheComments, ",preview_ms")
 UI_ROAD(BM_InspectionPlanPreviewToItsFirstSheet, "preview", "preview", BM_TableViewOfTheScenarioRows, "")
 UI_ROAD(BM_GeneratorFromItsPage, "generator", "generator", BM_GeneratorViewModelAloneOnTheCatalogue, "")
+// The file's commits of a click without a move on an element of the plan (expected none) and of a drag (one).
+void BM_ClickAnElementOfThePlanWithoutAMove(benchmark::State& state)
+{
+    publish(state, "gestures", "plan_click");
+    state.SetLabel("rows=writes");
+}
+void BM_DragAnElementOfThePlan(benchmark::State& state)
+{
+    publish(state, "gestures", "plan_drag");
+    state.SetLabel("rows=writes");
+}
 // The peer the row had before: the same run on three test types, which connect nothing by default.
 void BM_GeneratorViewModelAloneOnThreeTestTypes(benchmark::State& state)
 {
@@ -1251,6 +1359,8 @@ UI_ROAD_BENCHMARKS(BM_ImportTwoThousandComments, BM_BareSqliteInsertsTheComments
 UI_ROAD_BENCHMARKS(BM_InspectionPlanPreviewToItsFirstSheet, BM_TableViewOfTheScenarioRows);
 UI_ROAD_BENCHMARKS(BM_GeneratorFromItsPage, BM_GeneratorViewModelAloneOnTheCatalogue);
 BENCHMARK(BM_GeneratorViewModelAloneOnThreeTestTypes)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_ClickAnElementOfThePlanWithoutAMove)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_DragAnElementOfThePlan)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 int main(int argc, char** argv)
 {
@@ -1274,6 +1384,7 @@ int main(int argc, char** argv)
         try {
             status = kind == "project" ? projectWalk(source, folder)
                 : kind == "preview"    ? previewWalk(source)
+                : kind == "gestures"   ? planGestureWalk(source)
                                        : generatorWalk(folder);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "the walk failed: %s\n", e.what());

@@ -407,13 +407,9 @@ void PlanElementRenderer::onPressed(PlanElementControl* control, QGraphicsSceneM
         if (!floor)
             return;
         // A move cut short by a repaint must not carry over to this press.
-        m_grabOffset.reset();
-        m_moved = false;
-        if (!inViewerMode() && element) {
-            const QVector2D start = canvasPosition(*element, *floor);
-            m_grabOffset = QVector2D(event->pos()) - control->GetMiddle();
-            m_lastDragPosition = start;
-        }
+        m_drag.Drop();
+        if (!inViewerMode() && element)
+            m_drag.Grab(QVector2D(event->pos()) - control->GetMiddle());
         if (m_s.selection)
             m_s.selection->SetSelectedElement(element);
         // Accepted: the symbol now holds the pointer until the release.
@@ -450,49 +446,40 @@ void PlanElementRenderer::onPressed(PlanElementControl* control, QGraphicsSceneM
 
 void PlanElementRenderer::onMoved(PlanElementControl* control, QGraphicsSceneMouseEvent* event)
 {
-    if (!m_s.canvasVM || !m_model || inViewerMode() || !m_grabOffset)
+    if (!m_s.canvasVM || !m_model || inViewerMode() || !m_drag.IsGrabbed())
         return;
     if (!control->scene())
         throw InvalidOperationError(QStringLiteral("Parent must bei FrameworkElement"));
-    // A pointer still on the pixel it was pressed on has not moved the element (the view may send such moves).
-    if (!m_moved && event->screenPos() == event->buttonDownScreenPos(Qt::LeftButton)) {
-        event->accept();
-        return;
-    }
-    m_moved = true;
-    const QPointF p = event->scenePos();
-    const QVector2D clamped = PlanSymbol::ClampToPaper(p, m_model->PaperCanvasSize());
-    const QVector2D anchor = clamped - *m_grabOffset;
-    control->SetPosition(anchor);
-    control->UpdatePosition();
-    m_lastDragPosition = anchor;
     event->accept();
+    const auto anchor = m_drag.Follow(*event, m_model->PaperCanvasSize());
+    if (!anchor)
+        return;
+    control->SetPosition(*anchor);
+    control->UpdatePosition();
 }
 
 void PlanElementRenderer::onReleased(PlanElementControl* control, QGraphicsSceneMouseEvent* event)
 {
-    if (!m_grabOffset)
+    if (!m_drag.IsGrabbed())
         return;
-    m_grabOffset.reset();
     event->accept();
     // A click leaves the element where it is: storing the start again would round it through the floor's
     // matrix and its inverse and write the file for nothing.
-    if (!m_moved)
-        return;
-    m_moved = false;
+    const auto end = m_drag.Release();
     auto element = control->PlanElement();
-    if (!m_lastDragPosition || !element
+    if (!end || !element
         || (!std::dynamic_pointer_cast<Sensor>(element) && !std::dynamic_pointer_cast<Actor>(element)))
         return;
-    if (handedToDropTarget(element, event->screenPos()))
+    if (handedToDropTarget(element, *end, event->screenPos()))
         return;
     if (!m_s.canvasVM || !m_model || !m_model->SelectedFloor())
         return;
     const auto floor = m_model->SelectedFloor();
-    element->SetPosition(floor, floor->ScreenToStorage(*m_lastDragPosition), m_s.zones.get());
+    element->SetPosition(floor, floor->ScreenToStorage(*end), m_s.zones.get());
 }
 
-bool PlanElementRenderer::handedToDropTarget(const std::shared_ptr<PlanElement>& element, const QPoint& screenPos)
+bool PlanElementRenderer::handedToDropTarget(const std::shared_ptr<PlanElement>& element, const QVector2D& position,
+                                             const QPoint& screenPos)
 {
     if (!m_container)
         return false;
@@ -503,7 +490,7 @@ bool PlanElementRenderer::handedToDropTarget(const std::shared_ptr<PlanElement>&
     const auto command = VanrikDragger::GetVanrikDropCommand(target);
     if (!command)
         return false;
-    DragFromCanvasArgs args{element, *m_lastDragPosition, false};
+    DragFromCanvasArgs args{element, position, false};
     command(QVariant::fromValue(&args), target->mapFromGlobal(screenPos));
     return args.Handled;
 }

@@ -2,6 +2,7 @@
 
 #include "app/canvas/PlanElementControl.h"
 #include "app/canvas/PlanElementServices.h"
+#include "app/canvas/PlanSymbolDrag.h"
 #include "data/viewmodel/canvas/DrawingCanvasVM.h"
 #include "utility/AsyncMutex.h"
 #include "utility/Signal.h"
@@ -83,8 +84,9 @@ private:
     void onMoved(PlanElementControl* control, QGraphicsSceneMouseEvent* event);
     void onReleased(PlanElementControl* control, QGraphicsSceneMouseEvent* event);
     void onDoubleTapped(PlanElementControl* control, QGraphicsSceneMouseEvent* event);
-    // Whether a drop target outside the plan took the element.
-    bool handedToDropTarget(const std::shared_ptr<PlanElement>& element, const QPoint& screenPos);
+    // Whether a drop target outside the plan took the element, dragged to `position` (canvas units).
+    bool handedToDropTarget(const std::shared_ptr<PlanElement>& element, const QVector2D& position,
+                            const QPoint& screenPos);
 
     PlanElementServices m_s;
     NoBindingCanvas* m_container = nullptr;
@@ -95,10 +97,7 @@ private:
     // The symbols showing a connection or likeness mark of the selection; the next selection clears only these.
     std::vector<QPointer<PlanElementControl>> m_marked;
     AsyncMutex m_repaintLock;
-    std::optional<QVector2D> m_grabOffset;
-    std::optional<QVector2D> m_lastDragPosition;
-    // The pointer has left the pixel it was pressed on: only then is the press a move that is stored.
-    bool m_moved = false;
+    PlanSymbolDrag m_drag;
     ScopedConnection m_settingsConnection;
 };
 

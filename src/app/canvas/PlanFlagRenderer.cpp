@@ -62,7 +62,7 @@ PlanFlagRenderer::PlanFlagRenderer(PlanFlagRendererServices services) : m_s(std:
                 return;
             // A refused move sets the flag back to where the file holds it.
             if (e.PropertyName == QLatin1String(PlanFlag::StoragePositionProperty)) {
-                if (auto* control = GetControlForFlag(e.Flag); control && !m_grabOffset) {
+                if (auto* control = GetControlForFlag(e.Flag); control && !m_drag.IsGrabbed()) {
                     const auto floor = m_model->SelectedFloor();
                     control->SetPosition(floor->StorageToCanvasMatrix().Transform(e.Flag->GetPosition(floor.get())));
                     control->UpdatePosition();
@@ -206,12 +206,10 @@ void PlanFlagRenderer::onPressed(PlanFlagControl* control, QGraphicsSceneMouseEv
         return;
     auto flag = control->PlanFlag();
     const bool viewer = m_s.projectInfo && m_s.projectInfo->InViewerMode();
-    m_grabOffset.reset();
+    m_drag.Drop();
     // A flag with comments is pinned to its place.
-    if (!viewer && flag && !flag->HasComments()) {
-        m_grabOffset = QVector2D(event->pos());
-        m_lastDragPosition = control->Position();
-    }
+    if (!viewer && flag && !flag->HasComments())
+        m_drag.Grab(QVector2D(event->pos()));
     if (m_s.selection)
         m_s.selection->SetSelectedElement(flag);
     event->accept();
@@ -219,31 +217,32 @@ void PlanFlagRenderer::onPressed(PlanFlagControl* control, QGraphicsSceneMouseEv
 
 void PlanFlagRenderer::onMoved(PlanFlagControl* control, QGraphicsSceneMouseEvent* event)
 {
-    if (!m_grabOffset || !m_model || (m_s.projectInfo && m_s.projectInfo->InViewerMode()))
+    if (!m_drag.IsGrabbed() || !m_model || (m_s.projectInfo && m_s.projectInfo->InViewerMode()))
         return;
     if (!control->scene())
         throw InvalidOperationError(QStringLiteral("Parent must be FrameworkElement"));
-    const QPointF p = event->scenePos();
-    const QVector2D clamped = PlanSymbol::ClampToPaper(p, m_model->PaperCanvasSize());
-    const QVector2D centre = clamped - *m_grabOffset;
-    control->SetPosition(centre);
-    control->UpdatePosition();
-    m_lastDragPosition = centre;
     event->accept();
+    const auto centre = m_drag.Follow(*event, m_model->PaperCanvasSize());
+    if (!centre)
+        return;
+    control->SetPosition(*centre);
+    control->UpdatePosition();
 }
 
 void PlanFlagRenderer::onReleased(PlanFlagControl* control, QGraphicsSceneMouseEvent* event)
 {
-    if (!m_grabOffset)
+    if (!m_drag.IsGrabbed())
         return;
-    m_grabOffset.reset();
     event->accept();
+    // A click leaves the flag where it is: storing its start again would round it through the floor's matrix
+    // and its inverse and write the file for nothing.
+    const auto end = m_drag.Release();
     auto flag = control->PlanFlag();
-    if (!flag || !m_lastDragPosition || !m_model || !m_model->SelectedFloor())
+    if (!flag || !end || !m_model || !m_model->SelectedFloor())
         return;
     const auto floor = m_model->SelectedFloor();
     flag->setFloor(floor);
-    flag->setStoragePosition(floor->ScreenToStorage(*m_lastDragPosition));
+    flag->setStoragePosition(floor->ScreenToStorage(*end));
     fireAndForget(m_s.flags->UpdatePlanFlag(flag));
 }
 

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "app/canvas/PlanFlagControl.h"
+#include "app/canvas/PlanSymbolDrag.h"
 #include "utility/AsyncMutex.h"
 #include "utility/Signal.h"
 
 #include <QCoroTask>
 #include <QPointer>
-#include <QVector2D>
 
 #include <memory>
-#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -82,8 +81,7 @@ private:
     std::shared_ptr<VisualModel> m_model;
     std::unordered_map<std::shared_ptr<PlanFlag>, QPointer<PlanFlagControl>> m_controls;
     AsyncMutex m_repaintLock;
-    std::optional<QVector2D> m_grabOffset;
-    std::optional<QVector2D> m_lastDragPosition;
+    PlanSymbolDrag m_drag;
     std::vector<ScopedConnection> m_connections;
 };
 

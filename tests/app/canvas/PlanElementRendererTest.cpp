@@ -5,7 +5,6 @@
 #include "data/model/VanrikSystem.h"
 #include "data/viewmodel/project/DragFromCanvasArgs.h"
 
-#include <bit>
 #include <gtest/gtest.h>
 
 using namespace vanrik;
@@ -19,27 +18,6 @@ void expectNear(const QVector2D& actual, const QVector2D& expected)
     EXPECT_NEAR(actual.y(), expected.y(), 0.51) << actual.x() << "," << actual.y();
 }
 
-// Counts the rows of element positions that the file gets written, by triggers that live on the connection only.
-struct LocationWrites
-{
-    Database& db;
-    explicit LocationWrites(Database& database) : db(database)
-    {
-        db.ExecuteQuerySync(QStringLiteral("CREATE TEMP TABLE LocationWrites (n INTEGER NOT NULL)"));
-        db.ExecuteQuerySync(QStringLiteral("INSERT INTO temp.LocationWrites VALUES (0)"));
-        for (const char* kind : {"INSERT", "UPDATE", "DELETE"})
-            db.ExecuteQuerySync(QStringLiteral("CREATE TEMP TRIGGER LocationWrites%1 AFTER %1 ON main.PlanElementLocation "
-                                               "BEGIN UPDATE LocationWrites SET n = n + 1; END")
-                                    .arg(QLatin1String(kind)));
-    }
-    int count() { return db.ExecuteCountQuery(QStringLiteral("SELECT n FROM temp.LocationWrites")); }
-};
-
-std::pair<quint32, quint32> bitsOf(const QVector2D& v)
-{
-    return {std::bit_cast<quint32>(v.x()), std::bit_cast<quint32>(v.y())};
-}
-
 } // namespace
 
 TEST(PlanElementRendererGestures, AClickWritesNothingAndADragWritesItsEndOnceAsTheSameFloat)
@@ -49,7 +27,7 @@ TEST(PlanElementRendererGestures, AClickWritesNothingAndADragWritesItsEndOnceAsT
     const auto id = s->PlanElementId();
     plan.repaint();
     ProjectModel::settle();
-    LocationWrites writes(*plan.editor.model->db);
+    TableWrites writes(*plan.editor.model->db, "PlanElementLocation");
     int positionChanges = 0;
     ScopedConnection counting = s->PropertyChanged.connect([&](const QString& name) {
         if (name == QLatin1String(PlanElement::PositionsProperty))
@@ -66,10 +44,7 @@ TEST(PlanElementRendererGestures, AClickWritesNothingAndADragWritesItsEndOnceAsT
     EXPECT_EQ(writes.count(), 0);
     EXPECT_EQ(bitsOf(s->GetPosition(plan.editor.eg.get())), bitsOf(placed));
 
-    plan.press(QVector2D(304, 201));
-    plan.move(QVector2D(350, 230));
-    plan.move(QVector2D(404, 261));
-    plan.release(QVector2D(404, 261));
+    plan.drag(QVector2D(304, 201), QVector2D(404, 261));
     ProjectModel::settle();
     EXPECT_EQ(positionChanges, 1);
     EXPECT_EQ(writes.count(), 1);

@@ -17,8 +17,33 @@
 #include <QGraphicsView>
 #include <QTest>
 
+#include <bit>
+#include <utility>
+
 
 namespace vanrik::test {
+
+// Counts the rows of one table of the file that get written, by triggers that live on the connection only.
+struct TableWrites
+{
+    Database& db;
+    TableWrites(Database& database, const char* table) : db(database)
+    {
+        db.ExecuteQuerySync(QStringLiteral("CREATE TEMP TABLE TableWrites (n INTEGER NOT NULL)"));
+        db.ExecuteQuerySync(QStringLiteral("INSERT INTO temp.TableWrites VALUES (0)"));
+        for (const char* kind : {"INSERT", "UPDATE", "DELETE"})
+            db.ExecuteQuerySync(QStringLiteral("CREATE TEMP TRIGGER TableWrites%1 AFTER %1 ON main.%2 "
+                                               "BEGIN UPDATE TableWrites SET n = n + 1; END")
+                                    .arg(QLatin1String(kind), QLatin1String(table)));
+    }
+    int count() { return db.ExecuteCountQuery(QStringLiteral("SELECT n FROM temp.TableWrites")); }
+};
+
+// The bits of a position, to tell that it came back from the file as the very same floats.
+inline std::pair<quint32, quint32> bitsOf(const QVector2D& v)
+{
+    return {std::bit_cast<quint32>(v.x()), std::bit_cast<quint32>(v.y())};
+}
 
 // A project file, the canvas view model, the plan scene in a bare view (no zoom, the paper 800 x 600 at the
 // view's top left) and the element renderer on it.
@@ -105,6 +130,14 @@ struct Plan
     void move(QVector2D p) { QTest::mouseMove(view.viewport(), at(p)); }
     void release(QVector2D p) { QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, at(p)); }
     void click(QVector2D p, Qt::KeyboardModifiers mods = {}) { QTest::mouseClick(view.viewport(), Qt::LeftButton, mods, at(p)); }
+    // Pressed at one point, moved by way of the middle to another and released there.
+    void drag(QVector2D from, QVector2D to)
+    {
+        press(from);
+        move((from + to) / 2);
+        move(to);
+        release(to);
+    }
 };
 
 } // namespace vanrik::test

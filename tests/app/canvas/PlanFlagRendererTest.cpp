@@ -180,6 +180,49 @@ TEST(PlanFlagRendererTest, ADragClampsAndIsStoredAndAFlagWithCommentsIsPinned)
     plan.flags = std::make_unique<PlanFlagRenderer>(PlanFlagRendererServices{});
 }
 
+TEST(PlanFlagRendererTest, AClickWritesNothingAndADragWritesItsEndOnceAsTheSameFloat)
+{
+    FlagPlan plan;
+    auto f = plan.flag(QVector2D(303.7f, 201.3f));
+    const auto id = f->PlanFlagId();
+    ProjectModel::settle();
+    TableWrites writes(*plan.editor.model->db, "PlanFlags");
+    int positionChanges = 0;
+    ScopedConnection counting = f->PropertyChanged.connect([&](const QString& name) {
+        if (name == QLatin1String(PlanFlag::StoragePositionProperty))
+            ++positionChanges;
+    });
+    const QVector2D placed = f->StoragePosition();
+
+    // Press and release on one pixel, four times over: selected, not moved, nothing written.
+    for (int i = 0; i < 4; ++i)
+        plan.click(QVector2D(304, 201));
+    ProjectModel::settle();
+    EXPECT_EQ(plan.editor.selection->SelectedElement(), f);
+    EXPECT_EQ(positionChanges, 0);
+    EXPECT_EQ(writes.count(), 0);
+    EXPECT_EQ(bitsOf(f->StoragePosition()), bitsOf(placed));
+
+    plan.drag(QVector2D(304, 201), QVector2D(404, 261));
+    ProjectModel::settle();
+    EXPECT_EQ(positionChanges, 1);
+    EXPECT_EQ(writes.count(), 1);
+    const QVector2D moved = plan.canvasOf(f);
+    EXPECT_NEAR(moved.x(), 403.7, 0.51);
+    EXPECT_NEAR(moved.y(), 261.3, 0.51);
+    const QVector2D dropped = f->StoragePosition();
+
+    counting.disconnect();
+    plan.flags.reset();
+    plan.renderer.reset();
+    plan.editor.open(false);
+    auto reread = plan.editor.model->flags->GetFlagById(id);
+    ASSERT_NE(reread, nullptr);
+    EXPECT_EQ(bitsOf(reread->StoragePosition()), bitsOf(dropped));
+    plan.renderer = std::make_unique<PlanElementRenderer>(plan.services);
+    plan.flags = std::make_unique<PlanFlagRenderer>(PlanFlagRendererServices{});
+}
+
 TEST(PlanFlagRendererTest, MenusAndTheOneTimeHint)
 {
     FlagPlan plan;
