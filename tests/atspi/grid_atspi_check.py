@@ -193,6 +193,7 @@ def run(outer_run, inner_run, evidence_name):
     parser.add_argument("--peer", required=True)
     parser.add_argument("--evidence", required=True)
     parser.add_argument("--inner", action="store_true")
+    parser.add_argument("--language", default="")
     arguments = parser.parse_args()
     if not arguments.inner:
         return outer_run(arguments)
@@ -202,7 +203,8 @@ def run(outer_run, inner_run, evidence_name):
     except Exception as error:
         lines, failures = ["FAIL %s: %s" % (type(error).__name__, error)], [str(error)]
     report = "\n".join(lines + ["", "%d checks failed" % len(failures) if failures else "all checks passed"]) + "\n"
-    with open(os.path.join(arguments.evidence, evidence_name), "w", encoding="utf-8") as out:
+    with open(os.path.join(arguments.evidence, evidence_name.format(language=arguments.language)), "w",
+              encoding="utf-8") as out:
         out.write(report)
     sys.stdout.write(report)
     return 1 if failures else 0

@@ -7,7 +7,8 @@ bridge on, once per interface language, and checks through pyatspi that
   - every control that takes the keyboard focus and shows, on every tab of the element window, has a name,
   - the code scanner's pop-up, while open, shows its page to the reader: a document, the page's status text and
     its cancel button, named.
-What it saw is written to <evidence>/atspi-windows.txt; the exit code is 0 when every check passed.
+What it saw is written to <evidence>/atspi-windows-de.txt and atspi-windows-en.txt; the exit code is 0 when
+every check passed.
 
 Usage: windows_atspi_check.py --peer <vanrik_windows_atspi_peer> --evidence <folder>
 """
@@ -23,15 +24,20 @@ import grid_atspi_check  # noqa: E402  (its peer's command pipe)
 
 DEADLINE_SECONDS = 30
 APPLICATION = "vanrik-windows-check"
+LANGUAGES = ("de", "en")
 SCANNER_PAGE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "webclient", "scanner.js")
 
 
 def outer(arguments):
-    """Runs this script again inside a fresh session bus and a virtual display."""
-    command = ["dbus-run-session", "--", "xvfb-run", "-a", "-s", "-screen 0 2048x1200x24",
-               sys.executable, os.path.abspath(__file__), "--inner",
-               "--peer", arguments.peer, "--evidence", arguments.evidence]
-    return subprocess.run(command, timeout=220).returncode
+    """Runs this script again for each interface language, each inside a fresh session bus and a virtual display:
+    a second program on a bus that a first one left was, under load, at times never listed by the registry."""
+    failed = 0
+    for language in LANGUAGES:
+        command = ["dbus-run-session", "--", "xvfb-run", "-a", "-s", "-screen 0 2048x1200x24",
+                   sys.executable, os.path.abspath(__file__), "--inner", "--language", language,
+                   "--peer", arguments.peer, "--evidence", arguments.evidence]
+        failed |= subprocess.run(command, timeout=220).returncode != 0
+    return 1 if failed else 0
 
 
 def scanner_texts():
@@ -151,7 +157,7 @@ def inner(arguments):
         return missing
 
     texts = scanner_texts()
-    for language in ("de", "en"):
+    for language in (arguments.language,):
         page_texts = texts[1] if language == "de" else texts[0]
         lines.append("== interface language %s" % language)
         peer = Peer(arguments.peer, language)
@@ -217,7 +223,7 @@ def inner(arguments):
 
 
 def main():
-    return grid_atspi_check.run(outer, inner, "atspi-windows.txt")
+    return grid_atspi_check.run(outer, inner, "atspi-windows-{language}.txt")
 
 
 if __name__ == "__main__":
