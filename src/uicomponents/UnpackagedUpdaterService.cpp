@@ -68,7 +68,7 @@ struct BodyReadable
             bool done = false;
             QList<QMetaObject::Connection> connections;
         };
-        auto once = std::make_shared<Once>(Once{handle});
+        auto once = std::make_shared<Once>(Once{handle, false, {}});
         // The coroutine goes on in an event of its own: it may drop the device, which must not be on the stack then.
         auto resume = [once] {
             if (std::exchange(once->done, true))

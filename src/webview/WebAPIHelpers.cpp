@@ -92,9 +92,9 @@ WebResourceResponse WebAPIHelpers::CreateDefaultResponse(int statusCode)
         if (d.code == statusCode)
             return {statusCode, QString::fromLatin1(d.reason),
                     QStringLiteral("HTTP/1.1 ") + QLatin1String(d.status) + QLatin1String(kCrLf) + contentType,
-                    QByteArray(d.body)};
+                    QByteArray(d.body), QString()};
     return {statusCode, StatusName(statusCode), statusLine(statusCode) + contentType,
-            QStringLiteral("Unhandled status code: %1").arg(statusCode).toUtf8()};
+            QStringLiteral("Unhandled status code: %1").arg(statusCode).toUtf8(), QString()};
 }
 
 WebResourceResponse WebAPIHelpers::CreateResponse(const api::ApiResponse& response)
@@ -119,7 +119,7 @@ WebResourceResponse WebAPIHelpers::CreateResponse(const api::ApiResponse& respon
     return {response.StatusCode, StatusName(response.StatusCode),
             statusLine(response.StatusCode) + QStringLiteral("Content-Type: ") + response.ContentType.value_or(QString()) +
                 QLatin1String(kCrLf),
-            body};
+            body, QString()};
 }
 
 QString WebAPIHelpers::GetHeaderForFile(const QString& requestPath)
@@ -145,7 +145,7 @@ WebResourceResponse WebAPIHelpers::CreateResponseFromFile(const QString& filePat
     QByteArray body;
     if (file.open(QIODevice::ReadOnly))
         body = file.readAll();
-    return {200, QStringLiteral("OK"), GetHeaderForFile(requestPath), body};
+    return {200, QStringLiteral("OK"), GetHeaderForFile(requestPath), body, QString()};
 }
 
 api::RequestContext::Dictionary WebAPIHelpers::ConvertHeadersToDictionary(

@@ -5,6 +5,7 @@
 // widget that has the focus. Standard output answers "ready", then for each key
 // "focus <cell|header|editor|outside> <row> <column> <name>": where the focus is, the current cell, and what a
 // reader should hear (the cell's text, the header's or the edited column's title, or the other widget's name).
+#include "atspi/PeerCommands.h"
 #include "data/strings/Resources.h"
 #include "datagrid/DataGridTextColumn.h"
 #include "uicomponents/datagrid/DataGridView.h"
@@ -15,23 +16,14 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QPushButton>
-#include <QSocketNotifier>
 #include <QTextStream>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <cstdio>
-#include <unistd.h>
 
 using namespace vanrik;
 using namespace vanrik::test;
 
 namespace {
-
-void answer(const QString& line)
-{
-    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
-    std::fflush(stdout);
-}
 
 Qt::Key keyNamed(const QString& name)
 {
@@ -81,7 +73,7 @@ int main(int argc, char** argv)
 
     QTimer::singleShot(300, view, [view] {
         view->layoutNow();
-        answer(QStringLiteral("ready"));
+        PeerCommands::Answer(QStringLiteral("ready"));
     });
 
     const auto report = [view, after, records, headers] {
@@ -103,35 +95,22 @@ int main(int argc, char** argv)
             where = QStringLiteral("editor");
             name = grid.EditingColumnIndex() >= 0 ? headers.value(grid.EditingColumnIndex()) : QString();
         }
-        answer(QStringLiteral("focus %1 %2 %3 %4").arg(where).arg(row).arg(column).arg(name));
+        PeerCommands::Answer(QStringLiteral("focus %1 %2 %3 %4").arg(where).arg(row).arg(column).arg(name));
     };
 
-    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated, view, [&] {
-        char buffer[256];
-        const ssize_t read = ::read(STDIN_FILENO, buffer, sizeof(buffer) - 1);
-        if (read <= 0) {
-            QApplication::quit();
+    PeerCommands commands(view, [&](const QString& command) {
+        if (!command.startsWith(QLatin1String("key ")))
             return;
-        }
-        for (const QString& command : QString::fromUtf8(buffer, int(read)).split(u'\n', Qt::SkipEmptyParts)) {
-            if (command.trimmed() == u"quit") {
-                QApplication::quit();
-                return;
-            }
-            if (!command.startsWith(QLatin1String("key ")))
-                continue;
-            const Qt::Key key = keyNamed(command.mid(4).trimmed());
-            const Qt::KeyboardModifiers modifiers = key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
-            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : view;
-            QKeyEvent press(QEvent::KeyPress, key, modifiers);
-            QApplication::sendEvent(target, &press);
-            target = QApplication::focusWidget() ? QApplication::focusWidget() : view;
-            QKeyEvent release(QEvent::KeyRelease, key, modifiers);
-            QApplication::sendEvent(target, &release);
-            view->layoutNow();
-            report();
-        }
+        const Qt::Key key = keyNamed(command.mid(4).trimmed());
+        const Qt::KeyboardModifiers modifiers = key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : view;
+        QKeyEvent press(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(target, &press);
+        target = QApplication::focusWidget() ? QApplication::focusWidget() : view;
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+        QApplication::sendEvent(target, &release);
+        view->layoutNow();
+        report();
     });
     return app.exec();
 }

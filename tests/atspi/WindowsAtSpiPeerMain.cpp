@@ -14,6 +14,7 @@
 #include "app/navigation/FrameExtensions.h"
 #include "app/properties/ElementPropertiesWindow.h"
 #include "app/properties/PropertiesWindowsServices.h"
+#include "atspi/PeerCommands.h"
 #include "data/service/DudazaWindowsInFrames.h"
 #include "data/service/ElementListPageParameter.h"
 #include "data/service/ElementPropertiesPageParameter.h"
@@ -23,25 +24,16 @@
 #include "data/viewmodel/lists/TableMode.h"
 #include "webview/VanrikWebProfile.h"
 
-#include <QSocketNotifier>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
-#include <cstdio>
-#include <unistd.h>
 
 using namespace vanrik;
 using namespace vanrik::test;
 
 namespace {
-
-void answer(const QString& line)
-{
-    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
-    std::fflush(stdout);
-}
 
 // The plan is not shown: the windows' jumps to it go nowhere.
 class NoPlan : public IFocusService
@@ -111,36 +103,23 @@ int main(int argc, char** argv)
         element.show();
         auto* page = qobject_cast<ElementPropertiesWindow*>(element.Content());
 
-        QTimer::singleShot(500, &app, [] { answer(QStringLiteral("ready")); });
-        QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-        QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
-            char buffer[256];
-            const ssize_t read = ::read(STDIN_FILENO, buffer, sizeof(buffer) - 1);
-            if (read <= 0) {
-                QApplication::quit();
-                return;
-            }
-            for (const QString& line : QString::fromUtf8(buffer, int(read)).split(u'\n', Qt::SkipEmptyParts)) {
-                const QString command = line.trimmed();
-                if (command == u"quit") {
-                    QApplication::quit();
-                    return;
-                }
-                auto* tabs = page ? page->findChild<QTabWidget*>(QStringLiteral("Tabs")) : nullptr;
-                if (command.startsWith(QLatin1String("tab ")) && tabs) {
-                    const int index = command.mid(4).toInt();
-                    element.activateWindow();
-                    tabs->setCurrentIndex(index);
-                    tabs->tabBar()->setFocus();
-                    answer(QStringLiteral("tab %1 %2").arg(index).arg(tabs->tabText(index)));
-                } else if (command == u"scan" && page) {
-                    if (tabs)
-                        tabs->setCurrentIndex(0);
-                    auto* scanner = page->findChild<ScannerButton*>(QStringLiteral("IdentificationScannerButton"));
-                    if (scanner)
-                        scanner->Button()->click();
-                    answer(scanner && scanner->IsFlyoutOpen() ? QStringLiteral("scanning") : QStringLiteral("no scanner"));
-                }
+        QTimer::singleShot(500, &app, [] { PeerCommands::Answer(QStringLiteral("ready")); });
+        PeerCommands commands(&app, [&](const QString& command) {
+            auto* tabs = page ? page->findChild<QTabWidget*>(QStringLiteral("Tabs")) : nullptr;
+            if (command.startsWith(QLatin1String("tab ")) && tabs) {
+                const int index = command.mid(4).toInt();
+                element.activateWindow();
+                tabs->setCurrentIndex(index);
+                tabs->tabBar()->setFocus();
+                PeerCommands::Answer(QStringLiteral("tab %1 %2").arg(index).arg(tabs->tabText(index)));
+            } else if (command == u"scan" && page) {
+                if (tabs)
+                    tabs->setCurrentIndex(0);
+                auto* scanner = page->findChild<ScannerButton*>(QStringLiteral("IdentificationScannerButton"));
+                if (scanner)
+                    scanner->Button()->click();
+                PeerCommands::Answer(scanner && scanner->IsFlyoutOpen() ? QStringLiteral("scanning")
+                                                                    : QStringLiteral("no scanner"));
             }
         });
         status = app.exec();

@@ -82,10 +82,8 @@ class Peer:
             self.process.kill()
 
 
-def inner(arguments):
-    import pyatspi
-    from gi.repository import GLib
-
+def checks():
+    """The lines of a check's report, its failures, and the function that records one check."""
     lines = []
     failures = []
 
@@ -94,6 +92,12 @@ def inner(arguments):
         if not condition:
             failures.append(text)
 
+    return lines, failures, check
+
+
+def main_loop_pump():
+    """Turns the main loop that carries the bus's events, for at least the given seconds."""
+    from gi.repository import GLib
     context = GLib.MainContext.default()
 
     def pump(seconds=0.0):
@@ -104,6 +108,15 @@ def inner(arguments):
             if time.monotonic() >= end:
                 return
             time.sleep(0.02)
+
+    return pump
+
+
+def inner(arguments):
+    import pyatspi
+
+    lines, failures, check = checks()
+    pump = main_loop_pump()
 
     focused = []
 

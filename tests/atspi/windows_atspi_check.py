@@ -63,26 +63,9 @@ class Peer(grid_atspi_check.Peer):
 
 def inner(arguments):
     import pyatspi
-    from gi.repository import GLib
 
-    lines = []
-    failures = []
-
-    def check(condition, text):
-        lines.append(("PASS " if condition else "FAIL ") + text)
-        if not condition:
-            failures.append(text)
-
-    context = GLib.MainContext.default()
-
-    def pump(seconds=0.0):
-        end = time.monotonic() + seconds
-        while True:
-            while context.pending():
-                context.iteration(False)
-            if time.monotonic() >= end:
-                return
-            time.sleep(0.02)
+    lines, failures, check = grid_atspi_check.checks()
+    pump = grid_atspi_check.main_loop_pump()
 
     def walk(node, depth=0):
         """Every object below node, with its depth; objects that vanish while walked are left out."""

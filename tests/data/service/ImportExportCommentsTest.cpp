@@ -215,9 +215,9 @@ TEST(ImportExportCommentsTest, AFileThatOpensslEncryptedImportsItsCommentAndWiri
                                    "[" + recordJson(elementId, "null", "\"2025-05-02T10:00:00\"", 2) + "]");
     const QByteArray bytes = "vanrik-comment;version=0\n" + client(QStringLiteral("openssl"), opensslArguments(false), json);
 
-    EXPECT_EQ(a.load(bytes, true), (ImportResult{false, std::nullopt, 1, 1, 0}));
+    EXPECT_EQ(a.load(bytes, true), (ImportResult{false, std::nullopt, 1, 1, 0, {}}));
     EXPECT_EQ(sensor->ConnectedByWiringTyp(), WiringType::NotSpecified) << "a preview changes nothing";
-    EXPECT_EQ(a.load(bytes), (ImportResult{false, std::nullopt, 1, 1, 0}));
+    EXPECT_EQ(a.load(bytes), (ImportResult{false, std::nullopt, 1, 1, 0, {}}));
     ASSERT_TRUE(runSync(a.model.comments->Exists(id)));
     const auto comments = runSync(a.model.comments->LoadComments(elementId, CommentType::Element));
     ASSERT_EQ(comments.size(), 1u);
@@ -417,8 +417,8 @@ TEST(ImportExportCommentsTest, MergingIntoTheSameProjectElsewhere)
                                + recordJson(id3 + 100, "\"2025-05-02T11:00:00\"", "\"2025-05-02T11:00:00\"") + "]";
     const QByteArray bytes = a.file(a.body(comments, records));
 
-    EXPECT_EQ(a.load(bytes, true), (ImportResult{false, std::nullopt, 2, 1, 1}));
-    EXPECT_EQ(a.load(bytes), (ImportResult{false, std::nullopt, 2, 1, 1}));
+    EXPECT_EQ(a.load(bytes, true), (ImportResult{false, std::nullopt, 2, 1, 1, {}}));
+    EXPECT_EQ(a.load(bytes), (ImportResult{false, std::nullopt, 2, 1, 1, {}}));
 
     EXPECT_EQ(known->Message(), QStringLiteral("eigener Text"));
     EXPECT_TRUE(known->IsChecked());
