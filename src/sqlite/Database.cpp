@@ -10,6 +10,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -941,6 +945,9 @@ bool stepCopy(SteppedCopy& copy, sqlite3* source, const QString& destination, in
         if (QFileInfo(destination).size() > 0)
             QFile::remove(destination);
         copy.target = Database::OpenConnection(destination, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        // The copy's last step commits while the transaction lock is held, and a sync there keeps every queued edit
+        // waiting for the disk: the copy is synced once it is closed, outside the lock, before it takes its name.
+        sqlite3_exec(copy.target, "PRAGMA synchronous=OFF;", nullptr, nullptr, nullptr);
         copy.backup = sqlite3_backup_init(copy.target, "main", source, "main");
         if (!copy.backup)
             throw SQLiteException(QStringLiteral("Could not init backup"), SQLiteExceptionSubType::SQLITE_CONSTRAINT);
@@ -959,12 +966,26 @@ bool stepCopy(SteppedCopy& copy, sqlite3* source, const QString& destination, in
     return true;
 }
 
-void finishSteppedCopy(SteppedCopy& copy, const std::function<void(sqlite3*)>& finishCopy)
+// Flushes a closed copy's file to the disk; a failure there is a failed copy (a full or failing disk).
+void syncCopyToDisk(const QString& destination)
+{
+    const int fd = ::open(QFile::encodeName(destination).constData(), O_RDWR | O_CLOEXEC);
+    const bool synced = fd >= 0 && ::fdatasync(fd) == 0;
+    const int error = errno;
+    if (fd >= 0)
+        ::close(fd);
+    if (!synced)
+        throw SQLiteException(QStringLiteral("Could not write backup db to disk: %1").arg(QString::fromLocal8Bit(std::strerror(error))),
+                              SQLiteExceptionSubType::SQLITE_GENERAL);
+}
+
+void finishSteppedCopy(SteppedCopy& copy, const QString& destination, const std::function<void(sqlite3*)>& finishCopy)
 {
     if (finishCopy)
         finishCopy(copy.target);
     if (sqlite3_close_v2(std::exchange(copy.target, nullptr)) != SQLITE_OK)
         throw SQLiteException(QStringLiteral("Could not close backup db"), SQLiteExceptionSubType::SQLITE_GENERAL);
+    syncCopyToDisk(destination);
     copy.finished = true;
 }
 } // namespace
@@ -986,7 +1007,7 @@ QCoro::Task<void> Database::BackupTo(QString destination, std::function<void(sql
         try {
             while (!copy->copied)
                 copy->copied = stepCopy(*copy, source, destination, -1);
-            finishSteppedCopy(*copy, finishCopy);
+            finishSteppedCopy(*copy, destination, finishCopy);
         } catch (...) {
             copy->failure = std::current_exception();
         }
@@ -1024,7 +1045,9 @@ QCoro::Task<void> Database::BackupTo(QString destination, std::function<void(sql
         // The copy is whole; marking and closing it needs nothing of the file.
         copy->finishing = true;
         try {
-            std::function<void()> finish = [copy, finishCopy]() { finishSteppedCopy(*copy, finishCopy); };
+            std::function<void()> finish = [copy, destination, finishCopy]() {
+                finishSteppedCopy(*copy, destination, finishCopy);
+            };
             QCoro::Task<void> running = runOnWorker(state, std::move(finish));
             co_await std::move(running);
         } catch (...) {

@@ -6,7 +6,11 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstring>
 #include <thread>
+
+#include "sqlite/SQLiteApi.h"
 
 using namespace vanrik;
 using namespace vanrik::test;
@@ -155,6 +159,105 @@ TEST(Backup, EditsAreWrittenBetweenTheStepsOfABackup)
     EXPECT_EQ(copy.ExecuteLongArrayQuery(QStringLiteral("SELECT x FROM t WHERE x < 0 ORDER BY x")),
               (std::vector<qint64>{-3, -2, -1}));
     EXPECT_EQ(copy.ExecuteCountQuery(QStringLiteral("SELECT count(*) FROM t")), 2000);
+}
+
+namespace {
+// The default VFS with a count of the syncs SQLite asks of files whose names contain a given text.
+struct SyncCountingVfs
+{
+    struct File
+    {
+        sqlite3_file base;
+        sqlite3_file* real;
+        bool counted;
+    };
+    static inline sqlite3_vfs* s_real = nullptr;
+    static inline std::atomic<int> s_syncs{0};
+    static inline const char* s_part = "";
+    static inline sqlite3_io_methods s_methods{};
+    sqlite3_vfs vfs{};
+
+    static sqlite3_file* real(sqlite3_file* f) { return reinterpret_cast<File*>(f)->real; }
+    static int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags)
+    {
+        auto* file = reinterpret_cast<File*>(f);
+        file->real = static_cast<sqlite3_file*>(sqlite3_malloc(s_real->szOsFile));
+        std::memset(file->real, 0, std::size_t(s_real->szOsFile));
+        const int rc = s_real->xOpen(s_real, name, file->real, flags, outFlags);
+        if (rc != SQLITE_OK || !file->real->pMethods) {
+            sqlite3_free(file->real);
+            file->base.pMethods = nullptr;
+            return rc;
+        }
+        file->counted = name && std::strstr(name, s_part);
+        s_methods = *file->real->pMethods;
+        s_methods.xClose = [](sqlite3_file* f) {
+            sqlite3_file* r = real(f);
+            const int rc = r->pMethods->xClose(r);
+            sqlite3_free(r);
+            return rc;
+        };
+        s_methods.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) { return real(f)->pMethods->xRead(real(f), b, n, o); };
+        s_methods.xWrite = [](sqlite3_file* f, const void* b, int n, sqlite3_int64 o) { return real(f)->pMethods->xWrite(real(f), b, n, o); };
+        s_methods.xTruncate = [](sqlite3_file* f, sqlite3_int64 s) { return real(f)->pMethods->xTruncate(real(f), s); };
+        s_methods.xSync = [](sqlite3_file* f, int flags) {
+            if (reinterpret_cast<File*>(f)->counted)
+                ++s_syncs;
+            return real(f)->pMethods->xSync(real(f), flags);
+        };
+        s_methods.xFileSize = [](sqlite3_file* f, sqlite3_int64* s) { return real(f)->pMethods->xFileSize(real(f), s); };
+        s_methods.xLock = [](sqlite3_file* f, int l) { return real(f)->pMethods->xLock(real(f), l); };
+        s_methods.xUnlock = [](sqlite3_file* f, int l) { return real(f)->pMethods->xUnlock(real(f), l); };
+        s_methods.xCheckReservedLock = [](sqlite3_file* f, int* r) { return real(f)->pMethods->xCheckReservedLock(real(f), r); };
+        s_methods.xFileControl = [](sqlite3_file* f, int op, void* a) { return real(f)->pMethods->xFileControl(real(f), op, a); };
+        s_methods.xSectorSize = [](sqlite3_file* f) { return real(f)->pMethods->xSectorSize(real(f)); };
+        s_methods.xDeviceCharacteristics = [](sqlite3_file* f) { return real(f)->pMethods->xDeviceCharacteristics(real(f)); };
+        // Version 1 only: no shared memory or memory mapping, which the copy does not need.
+        s_methods.iVersion = 1;
+        file->base.pMethods = &s_methods;
+        return rc;
+    }
+
+    explicit SyncCountingVfs(const char* part)
+    {
+        s_real = sqlite3_vfs_find(nullptr);
+        s_part = part;
+        s_syncs = 0;
+        vfs = *s_real;
+        vfs.iVersion = 1;
+        vfs.szOsFile = int(sizeof(File));
+        vfs.zName = "sync-counting";
+        vfs.pAppData = nullptr;
+        vfs.xOpen = &open;
+        sqlite3_vfs_register(&vfs, 1);
+    }
+    ~SyncCountingVfs()
+    {
+        sqlite3_vfs_unregister(&vfs);
+        sqlite3_vfs_register(s_real, 1);
+    }
+};
+} // namespace
+
+TEST(Backup, TheCopyIsSyncedOnlyOnceTheEditsNoLongerWaitForIt)
+{
+    TempDatabase t;
+    Database& db = *t.db;
+    db.ExecuteQueryRaw(QStringLiteral("CREATE TABLE t (x, filler)"));
+    db.ExecuteQueryRaw(QStringLiteral("INSERT INTO t WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                      "WHERE i < 500) SELECT i, randomblob(3000) FROM n;"));
+    const QString target = t.dir.filePath(QStringLiteral("copy.db"));
+    // Every sync SQLite makes of the copy or its journal happens inside a step, while the queued edits wait.
+    SyncCountingVfs counting("copy.db");
+    runSync(db.BackupTo(target, [](sqlite3* copy) {
+        Database::InternalExecuteQuery(copy, QStringLiteral("INSERT INTO t VALUES (@v, NULL)"), {{"@v", -1}});
+    }));
+    EXPECT_EQ(SyncCountingVfs::s_syncs.load(), 0);
+
+    Database copy(nullptr, nullptr);
+    copy.Open(target, SQLiteOpenMode::ReadOnly);
+    EXPECT_EQ(copy.ExecuteStringQuery(QStringLiteral("PRAGMA integrity_check;")), NText(QStringLiteral("ok")));
+    EXPECT_EQ(copy.ExecuteCountQuery(QStringLiteral("SELECT count(*) FROM t")), 501);
 }
 
 TEST(Optimize, VacuumsOnlyAboveFourMillionFreeBytes)
