@@ -87,15 +87,41 @@ QString failureText(QNetworkReply* reply)
     return reply->errorString();
 }
 
+// Failures of the connection itself rather than of the protocol spoken over it.
+bool isSocketError(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+        return true;
+    default:
+        return false;
+    }
+}
+
+[[noreturn]] void throwRequestError(QNetworkReply* reply)
+{
+    if (isSocketError(reply->error()))
+        throw HttpSocketError(failureText(reply), int(reply->error()));
+    throw HttpRequestError(failureText(reply));
+}
+
 void throwIfFailed(ReplyHolder& holder)
 {
     if (holder.cancel.stop_requested())
         throw OperationCanceledError(QStringLiteral("The operation was canceled."));
     QNetworkReply* reply = holder.reply.get();
     if (reply->isFinished() && !isAnswerError(reply->error()))
-        throw HttpRequestError(failureText(reply));
+        throwRequestError(reply);
     if (reply->isFinished() && !hasStatus(reply))
-        throw HttpRequestError(failureText(reply));
+        throwRequestError(reply);
 }
 
 QNetworkReply* start(QNetworkAccessManager& manager, const QNetworkRequest& request, const HttpRequest& message,

@@ -234,6 +234,12 @@ QCoro::Task<void> LoginService::RenewLoginTokenIfNeeded()
             co_return;
         auto renewing = renewEmailToken();
         co_await std::move(renewing);
+    } catch (const HttpSocketError& e) {
+        if (m_s.telemetry)
+            m_s.telemetry->TrackException(std::current_exception());
+        m_s.logger->LogError(QStringLiteral("SocketException occurred during token renewal: Network error: {Message} "
+                                            "(SocketErrorCode: {SocketErrorCode})"),
+                             {e.message(), e.SocketErrorCode()}, &e);
     } catch (const HttpRequestError& e) {
         if (m_s.telemetry)
             m_s.telemetry->TrackException(std::current_exception());

@@ -9,6 +9,7 @@
 #include "utility/QtContext.h"
 
 #include <QCoreApplication>
+#include <QNetworkReply>
 #include <thread>
 #include <gtest/gtest.h>
 
@@ -252,8 +253,21 @@ TEST(LoginServiceTest, DroppedConnectionsAreRetriedAfterGrowingWaits)
     EXPECT_EQ(g.server.Requests().size(), 4);
     EXPECT_EQ(g.delay->waits.size(), 3u);
     EXPECT_EQ(g.telemetry->tracked, 1);
-    EXPECT_TRUE(g.log->contains(QStringLiteral("HttpRequestException occurred during token renewal.")));
+    // A connection that breaks off is a failure of the socket, logged with the network's own error.
+    EXPECT_TRUE(g.log->contains(QStringLiteral("SocketException occurred during token renewal: Network error: ")));
+    EXPECT_TRUE(g.log->contains(QStringLiteral("(SocketErrorCode: %1)").arg(int(QNetworkReply::RemoteHostClosedError))));
     EXPECT_EQ(g.reveal(g.text(kLoginToken)), QStringLiteral("api-token"));
+
+    // A request refused for another reason (a certificate the client does not trust) is no socket failure.
+    LoginHost t;
+    StandInHttpServer foreign{TestCertificates::Get().Foreign, TestCertificates::Get().ForeignKey};
+    foreign.SetReply(QStringLiteral("/api/renewApiClient"), json(200, R"({"token":"never"})"));
+    t.settings->Set(QStringLiteral("ApiEndpoint"), foreign.Url(QStringLiteral("/")).toString().chopped(1));
+    t.signedInLegacy();
+    auto untrusted = t.make();
+    EXPECT_NO_THROW(runSync(untrusted->RenewLoginTokenIfNeeded()));
+    EXPECT_TRUE(t.log->contains(QStringLiteral("HttpRequestException occurred during token renewal.")));
+    EXPECT_FALSE(t.log->contains(QStringLiteral("SocketException")));
 }
 
 TEST(LoginServiceTest, TheBrowserSignInStoresTheAccountAndAFailureStoresNothing)
