@@ -136,6 +136,20 @@ TEST(UserNotificationsTest, UnderThePolicyNothingIsFetchedAndAFailedFetchIsRetri
     EXPECT_EQ(h.tls.RequestsTo(kPath).size(), 2);
 }
 
+TEST(UserNotificationsTest, AChannelDocumentThatDoesNotReadIsToldAsSuchAndShowsNothing)
+{
+    for (const QByteArray body : {QByteArray("not json"), QByteArray(R"({"notifications":[{"id":null}]})"),
+                                  QByteArray(R"({"notifications":{}})")}) {
+        SCOPED_TRACE(body.toStdString());
+        NoticeHost h;
+        h.tls.SetReply(kPath, CannedReply::Text(200, "OK", body, "application/json"));
+        EXPECT_TRUE(h.shownTitles().isEmpty());
+        EXPECT_TRUE(h.log->contains(
+            QStringLiteral("The JSON response could not be deserialized during the fetching of notifications.")));
+        EXPECT_FALSE(h.log->contains(QStringLiteral("Failed to fetch user notifications.")));
+    }
+}
+
 TEST(UserNotificationsTest, ActionLinksOpenOnlyOverHttpsAndOnlyOnTheActionButton)
 {
     InterfaceLanguage english(QLocale::English);

@@ -25,8 +25,16 @@ QCoro::Task<std::optional<std::vector<UserNotificationMessage>>> UserNotificatio
                              {response.StatusCode});
         co_return std::nullopt;
     }
-    const auto document =
-        AccountMessageContracts::ReadUserNotificationsResponse(JsonDocument::parse(QByteArrayView(response.Body)).root());
+    std::optional<UserNotificationsResponse> document;
+    try {
+        document = AccountMessageContracts::ReadUserNotificationsResponse(
+            JsonDocument::parse(QByteArrayView(response.Body)).root());
+    } catch (const std::exception& e) {
+        // The channel is outside input: a document that does not read is no notification, told once here.
+        m_logger->LogWarning(
+            QStringLiteral("The JSON response could not be deserialized during the fetching of notifications."), {}, &e);
+        co_return std::nullopt;
+    }
     if (!document || !document->Notifications)
         co_return std::nullopt;
     std::vector<UserNotificationMessage> notices;
