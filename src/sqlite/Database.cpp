@@ -396,20 +396,81 @@ std::exception_ptr Database::runUnit(const std::function<void()>& unit, const st
     return failure;
 }
 
+void Database::runQueuedUnits(std::vector<PendingWrite>& batch) noexcept
+{
+    if (batch.size() == 1) {
+        batch.front().outcome->failure = runUnit(batch.front().unit, batch.front().rolledBack);
+        batch.front().outcome->done.finish();
+        return;
+    }
+    // The units that waited share one commit, so the last of a burst waits for one sync of the disk rather than
+    // for one per unit before it. Each stays whole on its own: a refused one is undone alone.
+    std::exception_ptr whole;
+    std::size_t ran = 0;
+    try {
+        ExecuteQueryRaw(QStringLiteral("BEGIN IMMEDIATE;"));
+        m_changesAtBegin = changesSoFar();
+        for (; ran < batch.size(); ++ran) {
+            PendingWrite& entry = batch[ran];
+            try {
+                ExecuteQueryRaw(QStringLiteral("SAVEPOINT unit_part;"));
+                entry.unit();
+                ExecuteQueryRaw(QStringLiteral("RELEASE unit_part;"));
+            } catch (...) {
+                entry.outcome->failure = std::current_exception();
+                rollbackUnitPart();
+            }
+            // SQLite ended the whole transaction on this failure (a full disk): the units before it went with it.
+            if (sqlite3_get_autocommit(m_connection) != 0) {
+                whole = entry.outcome->failure;
+                ++ran;
+                break;
+            }
+        }
+        if (!whole) {
+            ExecuteQueryRaw(QStringLiteral("COMMIT;"));
+            noteCommitted();
+        }
+    } catch (...) {
+        whole = std::current_exception();
+        rollbackQuietly();
+    }
+    for (std::size_t i = 0; i < ran; ++i) {
+        PendingWrite& entry = batch[i];
+        if (whole && !entry.outcome->failure)
+            entry.outcome->failure = whole;
+        if (entry.outcome->failure)
+            putBack(entry.rolledBack);
+        entry.outcome->done.finish();
+    }
+    // Those after a failure that ended the transaction are written one by one.
+    for (std::size_t i = ran; i < batch.size(); ++i) {
+        batch[i].outcome->failure = runUnit(batch[i].unit, batch[i].rolledBack);
+        batch[i].outcome->done.finish();
+    }
+}
+
 bool Database::writePending()
 {
     for (;;) {
         PendingWrite next;
+        std::vector<PendingWrite> batch;
         {
             std::lock_guard guard(m_pendingMutex);
             if (m_pendingWrites.empty())
                 return false;
-            next = std::move(m_pendingWrites.front());
-            m_pendingWrites.pop_front();
+            while (!m_pendingWrites.empty() && !m_pendingWrites.front().opensUnit
+                   && batch.size() < kUnitsPerCommit) {
+                batch.push_back(std::move(m_pendingWrites.front()));
+                m_pendingWrites.pop_front();
+            }
+            if (batch.empty()) {
+                next = std::move(m_pendingWrites.front());
+                m_pendingWrites.pop_front();
+            }
         }
-        if (!next.opensUnit) {
-            next.outcome->failure = runUnit(next.unit, next.rolledBack);
-            next.outcome->done.finish();
+        if (!batch.empty()) {
+            runQueuedUnits(batch);
             continue;
         }
         // A unit is opened only for an owner that can still write into it; one that cannot begin lets the queue go on.

@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 struct sqlite3;
 
@@ -211,6 +212,10 @@ private:
     // Writes the units that waited, in order, up to a unit of BeginUnit; true when that one was opened and holds
     // the lock now.
     bool writePending();
+    // Writes queued units in one transaction, each in a savepoint of its own; finishes their outcomes.
+    void runQueuedUnits(std::vector<PendingWrite>& batch) noexcept;
+    // Queued units that share one commit at most: a burst is written in a few commits, none of them long.
+    static constexpr std::size_t kUnitsPerCommit = 64;
     qint64 changesSoFar() const;
     void noteCommitted();
     void closeConnection();

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "sqlite/SQLiteApi.h"
+
 using namespace vanrik;
 using namespace vanrik::test;
 
@@ -225,6 +227,74 @@ TEST(Write, UnitsWaitingForTheLockAreWrittenWhenItIsReleasedBeforeAnyWaiter)
     EXPECT_THROW(runSync(std::move(refused)), SQLiteException);
     db.CommitTransaction();
     runSync(db.WhenWritten());
+}
+
+// A burst of edits that waited for the lock reaches the file in one commit (one sync of the disk), not one each;
+// each edit stays whole on its own, a refused one undone alone.
+TEST(Write, UnitsThatWaitedShareOneCommit)
+{
+    TempDatabase t(std::make_shared<ManualDelay>());
+    Database& db = *t.db;
+    db.ExecuteQueryRaw(QStringLiteral("CREATE TABLE t (x UNIQUE)"));
+    runSync(db.Write([&db] { db.ExecuteQuery(QStringLiteral("INSERT INTO t VALUES (0)")); }));
+    int commits = 0;
+    sqlite3_commit_hook(
+        db.connectionHandle(), [](void* count) { ++*static_cast<int*>(count); return 0; }, &commits);
+
+    runSync(db.StartTransaction(true));
+    std::vector<QCoro::Task<void>> edits;
+    int putBack = 0;
+    for (int i = 1; i <= 20; ++i) {
+        // The tenth repeats a value the table holds: refused.
+        const int value = i == 10 ? 0 : i;
+        edits.push_back(db.Write([&db, value] { db.ExecuteQuery(QStringLiteral("INSERT INTO t VALUES (@v)"), {{"@v", value}}); },
+                                 [&putBack] { ++putBack; }));
+    }
+    EXPECT_EQ(db.PendingWrites(), 20);
+    db.CommitTransaction();
+    EXPECT_EQ(commits, 2); // the transaction that held the lock, then the twenty
+    EXPECT_EQ(db.PendingWrites(), 0);
+    EXPECT_EQ(rowsInFile(t.path()), 20);
+    EXPECT_EQ(putBack, 1);
+    for (int i = 0; i < 20; ++i) {
+        if (i == 9)
+            EXPECT_THROW(runSync(std::move(edits[std::size_t(i)])), SQLiteException);
+        else
+            EXPECT_NO_THROW(runSync(std::move(edits[std::size_t(i)])));
+    }
+    sqlite3_commit_hook(db.connectionHandle(), nullptr, nullptr);
+}
+
+// A full disk in the middle of a shared commit: every edit told written is in the file, every other one is not
+// and was put back.
+TEST(Write, AFullDiskDuringASharedCommitFailsExactlyTheEditsNotInTheFile)
+{
+    TempDatabase t(std::make_shared<ManualDelay>());
+    Database& db = *t.db;
+    db.ExecuteQueryRaw(QStringLiteral("CREATE TABLE t (x, filler)"));
+    const qint64 pages = db.ExecuteCountQuery(QStringLiteral("PRAGMA page_count"));
+    db.ExecuteCountQuery(QStringLiteral("PRAGMA max_page_count = %1").arg(pages + 12));
+    runSync(db.StartTransaction(true));
+    std::vector<QCoro::Task<void>> edits;
+    std::vector<int> putBack;
+    for (int i = 1; i <= 12; ++i)
+        edits.push_back(db.Write(
+            [&db, i] { db.ExecuteQuery(QStringLiteral("INSERT INTO t VALUES (@v, randomblob(6000))"), {{"@v", i}}); },
+            [&putBack, i] { putBack.push_back(i); }));
+    db.CommitTransaction();
+    std::vector<qint64> told;
+    for (int i = 0; i < 12; ++i) {
+        try {
+            runSync(std::move(edits[std::size_t(i)]));
+            told.push_back(i + 1);
+        } catch (const SQLiteException&) {
+        }
+    }
+    EXPECT_LT(told.size(), 12u);
+    Database file(nullptr, nullptr);
+    file.Open(t.path(), SQLiteOpenMode::ReadOnly);
+    EXPECT_EQ(file.ExecuteLongArrayQuery(QStringLiteral("SELECT x FROM t ORDER BY x")), told);
+    EXPECT_EQ(putBack.size() + told.size(), 12u);
 }
 
 // Closing the file writes what still waits for the lock; the transaction that held it is undone.
