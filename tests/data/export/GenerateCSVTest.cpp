@@ -244,6 +244,7 @@ TEST(GenerateCSVTest, ThePagesListIsBuiltFromTheElementsAsTheyWereWhenAsked)
         vm.setSelectedExportType(kind);
         const QByteArray before = written([&](QIODevice& d) { vm.WriteList(d); });
         auto building = vm.WriteListOnWorker();
+        EXPECT_FALSE(building.isReady());
         const auto sensor = p.model.elements->GetListOfSensors().front();
         const auto actuator = p.model.elements->GetListOfActuators().front();
         const NText sensorNumber = sensor->Number();

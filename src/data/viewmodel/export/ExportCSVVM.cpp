@@ -141,24 +141,32 @@ void ExportCSVVM::WriteList(QIODevice& device) const
     writeList(m_selected, m_elements.get(), device);
 }
 
+namespace {
+
+// Kept out of the coroutine: g++ mishandles lambdas with captures in coroutine frames.
+QFuture<std::pair<QByteArray, std::exception_ptr>> startWriting(std::shared_ptr<ModelSnapshot> snapshot,
+                                                               ExportCSVTypes kind)
+{
+    return QtConcurrent::run([snapshot, kind]() -> std::pair<QByteArray, std::exception_ptr> {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        try {
+            writeList(kind, snapshot->Elements().get(), buffer);
+            return {bytes, nullptr};
+        } catch (...) {
+            return {QByteArray(), std::current_exception()};
+        }
+    });
+}
+
+} // namespace
+
 QCoro::Task<QByteArray> ExportCSVVM::WriteListOnWorker() const
 {
     ModelSnapshot::Sources sources;
     sources.elements = m_elements.get();
-    const auto snapshot = ModelSnapshot::Take(sources);
-    const ExportCSVTypes kind = m_selected;
-    QFuture<std::pair<QByteArray, std::exception_ptr>> writing =
-        QtConcurrent::run([snapshot, kind]() -> std::pair<QByteArray, std::exception_ptr> {
-            QByteArray bytes;
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::WriteOnly);
-            try {
-                writeList(kind, snapshot->Elements().get(), buffer);
-                return {bytes, nullptr};
-            } catch (...) {
-                return {QByteArray(), std::current_exception()};
-            }
-        });
+    auto writing = startWriting(ModelSnapshot::Take(sources), m_selected);
     auto [content, failure] = co_await std::move(writing);
     if (failure)
         std::rethrow_exception(failure);
