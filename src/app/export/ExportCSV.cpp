@@ -11,6 +11,7 @@
 #include "app/navigation/ModalPopupWindow.h"
 #include "data/service/IVanrikAnalytics.h"
 #include "data/viewmodel/export/ExportCSVVM.h"
+#include "utility/Errors.h"
 #include "utility/FireAndForget.h"
 
 #include <QLabel>
@@ -124,10 +125,12 @@ QCoro::Task<void> ExportCSV::Save()
     auto vm = m_vm;
     auto analytics = m_analytics;
     vm->setIsLoading(true);
-    auto run = flow.Run([vm, analytics](QSaveFile& file) {
+    auto run = flow.RunAsync([vm, analytics](QSaveFile& file) -> QCoro::Task<void> {
         if (analytics)
             analytics->TrackEvent(QStringLiteral("ExportCSV"));
-        vm->WriteList(file);
+        const QByteArray content = co_await vm->WriteListOnWorker();
+        if (file.write(content) != content.size())
+            throw IOError(QStringLiteral("Could not write the CSV file: %1").arg(file.errorString()));
     });
     co_await std::move(run);
     vm->setIsLoading(false);

@@ -4,13 +4,16 @@
 #include "data/model/PlanElement.h"
 #include "data/model/PlanElementType.h"
 #include "data/repositories/IElementRepository.h"
+#include "data/repositories/ModelSnapshot.h"
 #include "data/service/IProjectInfo.h"
 #include "data/strings/Resources.h"
 #include "utility/Errors.h"
 
 #include <QCollator>
+#include <QCoroFuture>
 #include <QFontMetricsF>
 #include <QSet>
+#include <QtConcurrent>
 #include <algorithm>
 
 namespace vanrik {
@@ -36,11 +39,49 @@ QString PdfElementTypeIndex::GetNamePlusAbb(const PlanElementType& type)
     return QStringLiteral("%1 (%2)").arg(name, abbreviation);
 }
 
+namespace {
+
+// Kept out of the coroutine: g++ mishandles lambdas with captures in coroutine frames.
+QFuture<std::pair<QByteArray, std::exception_ptr>> startRendering(std::shared_ptr<PdfElementTypeIndex> legend)
+{
+    return QtConcurrent::run([legend]() -> std::pair<QByteArray, std::exception_ptr> {
+        try {
+            return {legend->Render(), nullptr};
+        } catch (...) {
+            return {QByteArray(), std::current_exception()};
+        }
+    });
+}
+
+} // namespace
+
+std::shared_ptr<PdfElementTypeIndex> PdfElementTypeIndex::CopyOverSnapshot() const
+{
+    ModelSnapshot::Sources sources;
+    sources.elements = m_elements.get();
+    sources.project = m_projects.get();
+    if (m_zoneIndex) {
+        sources.zones = m_zoneIndex->m_zones.get();
+        sources.floors = m_zoneIndex->m_floors.get();
+    }
+    const auto snapshot = ModelSnapshot::Take(sources);
+    auto zones = std::make_shared<PdfZoneIndex>(m_settings, snapshot->Project(), m_clock, snapshot->Zones(),
+                                                snapshot->Floors());
+    auto copy = std::make_shared<PdfElementTypeIndex>(m_settings, snapshot->Project(), m_clock, std::move(zones),
+                                                      snapshot->Elements(), nullptr);
+    copy->m_inQuilletMode = m_projectInfo && m_projectInfo->InQuilletMode();
+    copy->m_documentInfo = DocumentInfo();
+    return copy;
+}
+
 QCoro::Task<bool> PdfElementTypeIndex::RenderIndex(QIODevice* outputStream)
 {
     if (!outputStream)
         throw ArgumentNullError(QStringLiteral("outputStream"));
-    const QByteArray pdf = Render();
+    auto rendering = startRendering(CopyOverSnapshot());
+    auto [pdf, failure] = co_await std::move(rendering);
+    if (failure)
+        std::rethrow_exception(failure);
     if (outputStream->write(pdf) != pdf.size())
         throw IOError(QStringLiteral("The legend could not be written: %1").arg(outputStream->errorString()));
     co_return true;
@@ -80,7 +121,8 @@ std::unique_ptr<PdfDocument> PdfElementTypeIndex::Layout(const std::vector<std::
     std::unique_ptr<PdfDocument> document = CreateDocument();
     const int pages = std::max(1, int((types.size() + kTypesPerPage - 1) / kTypesPerPage));
     const QString title = Resources::Text(u"PdfElementTypeIndex_HeaderIndex");
-    const QString subtitle = Resources::Text(m_projectInfo && m_projectInfo->InQuilletMode()
+    const bool quillet = m_inQuilletMode ? *m_inQuilletMode : m_projectInfo && m_projectInfo->InQuilletMode();
+    const QString subtitle = Resources::Text(quillet
                                                  ? u"PdfElementTypeIndex_HeaderSensorAndActuatorQuillet"
                                                  : u"PdfElementTypeIndex_HeaderSensorAndActuator");
     double end = 0;

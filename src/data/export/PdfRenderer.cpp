@@ -320,7 +320,8 @@ void PdfRenderer::RenderZones(PDFExportOptions options, bool showKey, const Floo
             ordered.push_back(&zone);
         std::stable_sort(ordered.begin(), ordered.end(),
                          [](const ZoneSnapshot* a, const ZoneSnapshot* b) { return a->OrderKey < b->OrderKey; });
-        RenderZoneKey(painter, ordered, QPointF(67.5, 87.75));
+        const QPointF origin(67.5, 87.75);
+        RenderZoneKey(painter, ordered, origin, floor.Dimensions.SizeInPoints().width() - origin.x());
     }
     for (const ZoneSnapshot& zone : floor.Zones) {
         const QBrush fill(PdfDrawingExtensions::ToXColor(zone.Color));
@@ -377,19 +378,36 @@ void PdfRenderer::DrawZoneAreaLabel(QPainter& painter, const ZoneSnapshot& zone,
 }
 
 void PdfRenderer::RenderZoneKey(QPainter& painter, const std::vector<const ZoneSnapshot*>& zones,
-                                const QPointF& origin) const
+                                const QPointF& origin, double right) const
 {
+    // A further row of entries adds this much to the frame.
+    constexpr double kRowPitch = 36.0;
     const QFontMetricsF metrics(m_zoneKeyFont, painter.device());
-    std::vector<double> widths;
-    double total = 0;
+    const double room = right - origin.x();
+    struct Entry
+    {
+        double x;
+        int row;
+        double width;
+    };
+    std::vector<Entry> entries;
+    double x = 0;
+    double widest = 0;
+    int row = 0;
     for (const ZoneSnapshot* zone : zones) {
-        widths.push_back(std::max(37.5, metrics.horizontalAdvance(zone->KeyText) + 7.5));
-        total += widths.back();
+        const double width = std::max(37.5, metrics.horizontalAdvance(zone->KeyText) + 7.5);
+        if (x > 0 && x + width > room) {
+            ++row;
+            x = 0;
+        }
+        entries.push_back({x, row, width});
+        x += width;
+        widest = std::max(widest, x);
     }
-    const double frameWidth = zones.empty() ? 180.0 : std::max(110.0, total);
+    const double frameWidth = zones.empty() ? 180.0 : std::max(110.0, widest);
     painter.setPen(QPen(Qt::black, 1.0));
     painter.setBrush(Qt::white);
-    painter.drawRect(QRectF(origin + QPointF(0.75, 0.75), origin + QPointF(frameWidth, 52.5)));
+    painter.drawRect(QRectF(origin + QPointF(0.75, 0.75), origin + QPointF(frameWidth, 52.5 + row * kRowPitch)));
     PdfDrawingExtensions::DrawString(painter, Resources::Text(u"PdfRenderer_TriggerAreaLegend"), m_zoneKeyTitleFont,
                                      origin + QPointF(3.75, 3));
     if (zones.empty()) {
@@ -397,16 +415,15 @@ void PdfRenderer::RenderZoneKey(QPainter& painter, const std::vector<const ZoneS
                                          origin + QPointF(3.75, 15));
         return;
     }
-    double x = 0;
     for (size_t i = 0; i < zones.size(); ++i) {
-        const double width = widths[i];
+        const Entry& entry = entries[i];
+        const double dy = entry.row * kRowPitch;
         painter.setPen(QPen(opaque(zones[i]->Color), 0.75));
         painter.setBrush(PdfDrawingExtensions::ToXColor(zones[i]->Color));
-        painter.drawRect(QRectF(origin + QPointF(x + (width - 30) / 2, 16.5), QSizeF(30, 15)));
+        painter.drawRect(QRectF(origin + QPointF(entry.x + (entry.width - 30) / 2, 16.5 + dy), QSizeF(30, 15)));
         PdfDrawingExtensions::DrawString(painter, zones[i]->KeyText, m_zoneKeyFont,
-                                         QPointF(origin.x() + x + width / 2, origin.y() + 33),
+                                         QPointF(origin.x() + entry.x + entry.width / 2, origin.y() + 33 + dy),
                                          Qt::AlignHCenter | Qt::AlignTop);
-        x += width;
     }
 }
 

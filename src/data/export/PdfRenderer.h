@@ -123,7 +123,10 @@ private:
     void RenderZones(PDFExportOptions options, bool showKey, const FloorSnapshot& floor, QPainter& painter) const;
     void DrawZoneAreaLabel(QPainter& painter, const ZoneSnapshot& zone, const ZoneAreaSnapshot& area, const QPen& pen,
                            const QVector2D& scale) const;
-    void RenderZoneKey(QPainter& painter, const std::vector<const ZoneSnapshot*>& zones, const QPointF& origin) const;
+    // The key's entries run left to right and continue on a further row where the next one would pass `right`
+    // (the page's right edge less the key's margin), so that every zone of the floor shows on the page.
+    void RenderZoneKey(QPainter& painter, const std::vector<const ZoneSnapshot*>& zones, const QPointF& origin,
+                       double right) const;
     void RenderPlanElement(const ElementSnapshot& element, QPainter& painter, const QVector2D& scale,
                            PDFExportOptions options) const;
     std::optional<PdfDocumentFinisher::Background> PlanBackground(const FloorSnapshot& floor,

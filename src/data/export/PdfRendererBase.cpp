@@ -20,7 +20,7 @@ PdfRendererBase::PdfRendererBase(std::shared_ptr<IAppSettings> settings, std::sh
 
 std::unique_ptr<PdfDocument> PdfRendererBase::CreateDocument() const
 {
-    return std::make_unique<PdfDocument>(DocumentInfo());
+    return std::make_unique<PdfDocument>(m_documentInfo ? *m_documentInfo : DocumentInfo());
 }
 
 PdfDocumentInfo PdfRendererBase::DocumentInfo() const

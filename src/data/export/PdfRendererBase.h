@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPointF>
 #include <memory>
+#include <optional>
 
 namespace vanrik {
 
@@ -36,6 +37,8 @@ protected:
 
     std::shared_ptr<IAppSettings> m_settings;
     std::shared_ptr<IProjectRepository> m_projects;
+    // Set for a writer that works on a worker: the information read beforehand on the thread that owns the project.
+    std::optional<PdfDocumentInfo> m_documentInfo;
 };
 
 } // namespace vanrik

@@ -26,6 +26,8 @@ public:
     QPointF AddPageBreak(PdfDocument& document);
 
 private:
+    friend class PdfElementTypeIndex;
+
     std::shared_ptr<IZoneRepository> m_zones;
     std::shared_ptr<IFloorRepository> m_floors;
     QFont m_floorFont;

@@ -4,6 +4,7 @@
 #include "data/export/CsvFormulaGuard.h"
 #include "data/export/CsvWriter.h"
 #include "data/export/GenerateCSV.h"
+#include "data/viewmodel/export/ExportCSVVM.h"
 
 #include <QBuffer>
 
@@ -228,4 +229,33 @@ TEST(GenerateCSVTest, FieldsThatWouldRunAsFormulasAreWrittenAsText)
     EXPECT_EQ(rows[1][7], QStringLiteral("'@Alarm"));
     EXPECT_EQ(rows[2][0], QStringLiteral("-3"));
     EXPECT_EQ(rows[2][7], QStringLiteral("Alarm"));
+}
+
+// The page's list is built on a worker from a copy of the elements taken when asked: an edit made meanwhile on the
+// UI thread does not reach the file, which holds exactly what the list was at that moment.
+TEST(GenerateCSVTest, ThePagesListIsBuiltFromTheElementsAsTheyWereWhenAsked)
+{
+    const LanguageScope german(QLocale::German);
+    MatrixProject p;
+    fillProjectA(p);
+    ExportCSVVM vm(p.model.elements, nullptr, nullptr, nullptr);
+    for (const ExportCSVTypes kind : {ExportCSVTypes::SENSORLIST, ExportCSVTypes::ACTUATORLIST, ExportCSVTypes::CONNECTIONS}) {
+        SCOPED_TRACE(int(kind));
+        vm.setSelectedExportType(kind);
+        const QByteArray before = written([&](QIODevice& d) { vm.WriteList(d); });
+        auto building = vm.WriteListOnWorker();
+        EXPECT_FALSE(building.isReady());
+        const auto sensor = p.model.elements->GetListOfSensors().front();
+        const auto actuator = p.model.elements->GetListOfActuators().front();
+        const NText sensorNumber = sensor->Number();
+        const NText actuatorNumber = actuator->Number();
+        sensor->setNumber(QStringLiteral("umbenannt"));
+        actuator->setNumber(QStringLiteral("umbenannt"));
+        const QByteArray built = runSync(std::move(building));
+        sensor->setNumber(sensorNumber);
+        actuator->setNumber(actuatorNumber);
+        EXPECT_TRUE(built.startsWith("\xEF\xBB\xBF"));
+        EXPECT_EQ(built, before);
+        EXPECT_FALSE(built.contains("umbenannt"));
+    }
 }

@@ -161,6 +161,33 @@ TEST_F(LegendPdf, ZoneSectionBreaksBeforeTheBottomMargins)
     EXPECT_TRUE(PdfClients::text(words, 2).contains(QStringLiteral("Fortsetzung: Legende der Auslösebereiche")));
 }
 
+// A legend of a large building takes a while: it is laid out on a worker from a copy of the model taken when
+// asked, so what the user renames meanwhile keeps its old name in this legend.
+TEST_F(LegendPdf, IsLaidOutFromTheModelAsItWasWhenAsked)
+{
+    const auto type = addTypes(1);
+    const auto zone = squareZone(floor, QStringLiteral("Halle"), 0, 0, 100);
+    runSync(model.zones->AddZone(zone));
+    model.projectInfo->SetInQuilletMode(true);
+    const QString path = dir.filePath(QStringLiteral("legend.pdf"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    auto rendering = legend()->RenderIndex(&file);
+    // Still on the worker when the call returns: the UI thread is free meanwhile.
+    EXPECT_FALSE(rendering.isReady());
+    type->setName(QStringLiteral("Umbenannt"));
+    zone->SetName(QStringLiteral("Umbenannt"));
+    floor->SetShortName(QStringLiteral("Umbenannt"));
+    model.projectInfo->SetInQuilletMode(false);
+    EXPECT_TRUE(runSync(std::move(rendering)));
+    file.close();
+    const QString text = PdfClients::text(PdfClients::words(path));
+    EXPECT_TRUE(text.contains(QStringLiteral("Typ 00 (T00)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Halle")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Anlagen und Quellen(Sensoren)")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Umbenannt")));
+}
+
 TEST_F(LegendPdf, AWordWiderThanTheLineStaysWhole)
 {
     const QString word(300, u'x');

@@ -21,6 +21,7 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace vanrik::test {
 namespace {
@@ -189,6 +190,36 @@ TEST_F(PlanPdf, ZonesWithLabelsAndOrderedKey)
     // Zones off: neither zones nor key.
     options.OutputZones = false;
     EXPECT_FALSE(PdfClients::find(PdfClients::words(render({floor})), QStringLiteral("Auslösebereichslegende")));
+}
+
+TEST_F(PlanPdf, AKeyWiderThanThePageContinuesOnFurtherRows)
+{
+    // 1440 points wide; forty entries of about 70 points each need three rows.
+    setPlan(1920, 1080, {0, 0});
+    options.OutputZones = options.ShowZoneKey = true;
+    for (int i = 1; i <= 40; ++i) {
+        auto zone = squareZone(floor, QStringLiteral("TreppenhausNord%1").arg(i, 2, 10, QLatin1Char('0')), 50, 500, 20);
+        runSync(model.zones->AddZone(zone));
+    }
+    const auto words = PdfClients::words(render({floor}));
+    std::vector<PdfClients::Word> entries;
+    for (const auto& w : words)
+        if (w.text.startsWith(QStringLiteral("TreppenhausNord")))
+            entries.push_back(w);
+    ASSERT_EQ(entries.size(), 40u);
+    std::set<long> rows;
+    for (const auto& w : entries) {
+        EXPECT_LE(w.xMax, 1440 - 67.5) << w.text.toStdString();
+        rows.insert(std::lround(w.yMin));
+    }
+    EXPECT_GE(rows.size(), 2u);
+    // The first row keeps its place; each further row lies 36 points lower and starts at the left again.
+    EXPECT_NEAR(entries.front().yMin, 87.75 + 33, 1.5);
+    for (std::size_t i = 1; i < entries.size(); ++i)
+        if (entries[i].yMin > entries[i - 1].yMin + 1) {
+            EXPECT_NEAR(entries[i].yMin, entries[i - 1].yMin + 36, 1.5);
+            EXPECT_LT(entries[i].xMin, entries[i - 1].xMin);
+        }
 }
 
 struct VectorCase

@@ -1,13 +1,17 @@
 #include "data/viewmodel/export/ExportCSVVM.h"
 
 #include "data/export/GenerateCSV.h"
+#include "data/repositories/ModelSnapshot.h"
 #include "data/service/IProjectInfo.h"
 #include "data/strings/Resources.h"
 #include "platform/IStateSaverFactory.h"
 #include "utility/Errors.h"
 #include "utility/IClock.h"
 
+#include <QBuffer>
+#include <QCoroFuture>
 #include <QIODevice>
+#include <QtConcurrent>
 
 namespace vanrik {
 
@@ -109,23 +113,64 @@ QString ExportCSVVM::SuggestedFileName() const
            + m_clock->now().toQDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
 }
 
-void ExportCSVVM::WriteList(QIODevice& device) const
+namespace {
+
+void writeList(ExportCSVTypes kind, const IElementRepository* elements, QIODevice& device)
 {
     // Spreadsheet programs read the list as UTF-8 only with the byte-order mark.
     static const QByteArray kByteOrderMark("\xEF\xBB\xBF");
     if (device.write(kByteOrderMark) != kByteOrderMark.size())
         throw IOError(QStringLiteral("Could not write the CSV file: %1").arg(device.errorString()));
-    switch (m_selected) {
+    switch (kind) {
     case ExportCSVTypes::SENSORLIST:
-        GenerateCSV::ExportSensorList(m_elements.get(), device);
+        GenerateCSV::ExportSensorList(elements, device);
         break;
     case ExportCSVTypes::ACTUATORLIST:
-        GenerateCSV::ExportActuatorList(m_elements.get(), device);
+        GenerateCSV::ExportActuatorList(elements, device);
         break;
     case ExportCSVTypes::CONNECTIONS:
-        GenerateCSV::ExportConnectionList(m_elements.get(), device);
+        GenerateCSV::ExportConnectionList(elements, device);
         break;
     }
+}
+
+} // namespace
+
+void ExportCSVVM::WriteList(QIODevice& device) const
+{
+    writeList(m_selected, m_elements.get(), device);
+}
+
+namespace {
+
+// Kept out of the coroutine: g++ mishandles lambdas with captures in coroutine frames.
+QFuture<std::pair<QByteArray, std::exception_ptr>> startWriting(std::shared_ptr<ModelSnapshot> snapshot,
+                                                               ExportCSVTypes kind)
+{
+    return QtConcurrent::run([snapshot, kind]() -> std::pair<QByteArray, std::exception_ptr> {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        try {
+            writeList(kind, snapshot->Elements().get(), buffer);
+            return {bytes, nullptr};
+        } catch (...) {
+            return {QByteArray(), std::current_exception()};
+        }
+    });
+}
+
+} // namespace
+
+QCoro::Task<QByteArray> ExportCSVVM::WriteListOnWorker() const
+{
+    ModelSnapshot::Sources sources;
+    sources.elements = m_elements.get();
+    auto writing = startWriting(ModelSnapshot::Take(sources), m_selected);
+    auto [content, failure] = co_await std::move(writing);
+    if (failure)
+        std::rethrow_exception(failure);
+    co_return content;
 }
 
 } // namespace vanrik

@@ -2,6 +2,8 @@
 
 #include "utility/ViewModelBase.h"
 
+#include <QByteArray>
+#include <QCoroTask>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -57,6 +59,9 @@ public:
     QString SuggestedFileName() const;
     // The UTF-8 byte-order mark and the chosen list.
     void WriteList(QIODevice& device) const;
+    // The same bytes, built on a worker from a copy of the elements as they are when called: the connection table
+    // of a large building would hold the UI thread for seconds.
+    QCoro::Task<QByteArray> WriteListOnWorker() const;
 
     static QString MemberName(ExportCSVTypes type);
     static std::optional<ExportCSVTypes> FromMemberName(const QString& name);
