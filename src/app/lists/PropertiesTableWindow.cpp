@@ -3,6 +3,7 @@
 #include "app/AppServices.h"
 #include "app/controls/CloseButton.h"
 #include "app/controls/VanrikFontIcon.h"
+#include "app/controls/ZonePreview.h"
 #include "app/converters/ConnectedByToStringConverter.h"
 #include "app/converters/DetectorTypeToStringConverter.h"
 #include "app/converters/PlanElementIconConverter.h"
@@ -42,8 +43,10 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <typeinfo>
 
 namespace vanrik {
@@ -96,6 +99,30 @@ QString zoneNames(const PlanElement& e)
         if (zone)
             names << zone->Name();
     return LinqExtensions::CommaAggregate(names);
+}
+
+// The swatches of the element's zones in one square, side by side, as the zone table shows each zone.
+QPixmap zoneSwatches(const PlanElement& e, int side)
+{
+    QList<std::shared_ptr<Zone>> zones;
+    for (const auto& zone : e.Zones())
+        if (zone)
+            zones << zone;
+    if (zones.isEmpty())
+        return QPixmap();
+    if (zones.size() == 1)
+        return ZonePreview::Swatch(*zones.front(), side);
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    const qsizetype n = std::min<qsizetype>(zones.size(), side);
+    for (qsizetype i = 0; i < n; ++i) {
+        const int left = int(i * side / n);
+        const int right = int((i + 1) * side / n);
+        painter.setClipRect(QRect(left, 0, right - left, side));
+        painter.drawPixmap(0, 0, ZonePreview::Swatch(*zones[i], side));
+    }
+    return pixmap;
 }
 
 QString connectionDetails(const PlanElement& e)
@@ -331,7 +358,12 @@ void PropertiesTableWindow::buildColumns()
                            &copyOf<&PlanElement::SpecialVerificationProperties>,
                            &PlanElement::setSpecialVerificationProperties));
     columns.Add(makeSystemColumn());
-    columns.Add(labelColumn(qtTrId("PropertiesTableWindow_ZonesColumn"), QStringLiteral("Zones"), 140, &zoneNames));
+    auto zones = labelColumn(qtTrId("PropertiesTableWindow_ZonesColumn"), QStringLiteral("Zones"), 140, &zoneNames);
+    zones->SetCellDecoration([](const DataItem& item, int side) {
+        const auto& e = rowOf(item)->Element();
+        return e ? zoneSwatches(*e, side) : QPixmap();
+    });
+    columns.Add(zones);
     for (int i = 0; i < columns.Count(); ++i)
         fitWidth(*columns.Item(i), metrics);
 }

@@ -49,6 +49,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace vanrik {
 
@@ -546,8 +547,9 @@ void ElementPropertiesWindow::OnNavigatedTo(const NavigationEventArgs& e)
             m_vm->setElement(parameter->Element);
             SetTitle();
         }
+        // The comments tab wherever it stands: with the findings hidden it is one place further left.
         if (parameter->InitialTab)
-            m_vm->setSelectedTabIndex(kCommentsTabPosition);
+            m_vm->setSelectedTabIndex(m_tabs->indexOf(m_commentsTab));
         if (parameter->ScrollToCommentId && parameter->ScrollToCommentId != m_vm->ScrollToCommentId()) {
             m_vm->setScrollToCommentId(parameter->ScrollToCommentId);
             m_comments->SetScrollToCommentId(parameter->ScrollToCommentId);
@@ -606,6 +608,9 @@ bool ElementPropertiesWindow::SetTabPresent(QTabWidget* tabs, QWidget* tab, cons
 
 void ElementPropertiesWindow::AdjustVisibleTabs()
 {
+    // The selected tab is kept by what it shows: a tab coming or going moves the ones after it.
+    QWidget* selected =
+        m_tabs->count() > 0 ? m_tabs->widget(std::clamp(m_vm->SelectedTabIndex(), 0, m_tabs->count() - 1)) : nullptr;
     const bool wasRefreshing = m_refreshing;
     m_refreshing = true;
     bool changed = SetTabPresent(m_tabs, m_previewTab, qtTrId("ElementPropertiesWindow_TabPreview"),
@@ -616,8 +621,11 @@ void ElementPropertiesWindow::AdjustVisibleTabs()
     changed |= SetTabPresent(m_tabs, m_zenTab, qtTrId("ElementPropertiesWindow_TabFindings"), !m_vm->ZenMode(),
                              kZenModeTabPosition);
     m_refreshing = wasRefreshing;
-    if (changed)
-        m_tabs->updateGeometry();
+    if (!changed)
+        return;
+    m_tabs->updateGeometry();
+    const int at = selected ? m_tabs->indexOf(selected) : -1;
+    m_vm->setSelectedTabIndex(at >= 0 ? at : std::max(m_tabs->currentIndex(), 0));
 }
 
 QString ElementPropertiesWindow::FormatDate(const std::optional<DateTime>& date)

@@ -822,6 +822,34 @@ TEST(PropertiesTableWindowTest, LabelCellsArePaintedCutWithAnEllipsisAndTellTheW
     EXPECT_NE(view->viewport()->grab().toImage(), before);
 }
 
+TEST(PropertiesTableWindowTest, TheZonesCellShowsTheColourOfEachOfTheElementsZones)
+{
+    ListHost h;
+    auto sensor = h.place(true, QStringLiteral("1"));
+    sensor->setZonesManualOverride(true);
+    auto create = get<CreateZoneService>(*h.scope);
+    auto red = runSync(create->CreateZone(QVector2D(10, 10), h.floor()));
+    auto blue = runSync(create->CreateZone(QVector2D(300, 10), h.floor()));
+    red->SetZoneColor(VanrikColor(255, 0, 0, 255));
+    blue->SetZoneColor(VanrikColor(0, 0, 255, 255));
+    sensor->Zones().Add(red);
+    settleGrid();
+    auto* w = h.table(qint32(TableMode::Sensor));
+    ASSERT_TRUE(w);
+    auto* zones = dynamic_cast<DataGridTemplateColumn*>(w->ColumnByTag(QStringLiteral("Zones")));
+    ASSERT_TRUE(zones && zones->CellDecoration());
+    const DataItem row = w->ViewModel()->Elements()[0];
+    const auto colourAt = [&](int x) { return zones->CellDecoration()(row, 20).toImage().pixelColor(x, 10); };
+    EXPECT_EQ(colourAt(10), QColor(255, 0, 0));
+    // Two zones share the square, in the element's order.
+    sensor->Zones().Add(blue);
+    EXPECT_EQ(colourAt(5), QColor(255, 0, 0));
+    EXPECT_EQ(colourAt(15), QColor(0, 0, 255));
+    EXPECT_EQ(zones->GetCellText(row), red->Name() + QStringLiteral(", ") + blue->Name());
+    sensor->Zones().Clear();
+    EXPECT_TRUE(zones->CellDecoration()(row, 20).isNull());
+}
+
 TEST(PropertiesTableWindowTest, FifteenThousandSensorsOpenOnTheirFirstPageWithoutAWidgetPerCell)
 {
     ListHost h;

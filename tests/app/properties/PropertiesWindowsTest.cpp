@@ -203,12 +203,29 @@ TEST(ElementPropertiesWindowTest, TabsFollowNavigationAndZenMode)
     EXPECT_EQ(w->ErrorList()->ViewModel()->ElementFilter(), sensor);
     EXPECT_TRUE(w->ZenModeTab()->isAncestorOf(w->ErrorList()));
 
+    // The findings coming and going leave the comments in front.
     auto zen = get<IErrorCheckingListViewState>(*h.scope);
     zen->SetZenMode(true);
     EXPECT_EQ(w->Tabs()->indexOf(w->ZenModeTab()), -1);
     EXPECT_EQ(w->Tabs()->indexOf(w->CommentsTab()), 2);
+    EXPECT_EQ(w->Tabs()->currentWidget(), w->CommentsTab());
+    EXPECT_EQ(w->ViewModel()->SelectedTabIndex(), 2);
     zen->SetZenMode(false);
     EXPECT_EQ(w->Tabs()->indexOf(w->ZenModeTab()), 2);
+    EXPECT_EQ(w->Tabs()->currentWidget(), w->CommentsTab());
+    EXPECT_EQ(w->ViewModel()->SelectedTabIndex(), 3);
+
+    // A comment opened while the findings are hidden opens the comments, one place further left.
+    {
+        WindowsHost hidden;
+        auto hiddenZen = get<IErrorCheckingListViewState>(*hidden.scope);
+        hiddenZen->SetZenMode(true);
+        auto* later = hidden.element(hidden.place(true), QStringLiteral("comments"), QStringLiteral("c-18"));
+        ASSERT_TRUE(later);
+        EXPECT_EQ(later->Tabs()->currentWidget(), later->CommentsTab());
+        EXPECT_EQ(later->ViewModel()->SelectedTabIndex(), 2);
+        hiddenZen->SetZenMode(false);
+    }
 
     // No tab: the first one.
     WindowsHost other;
