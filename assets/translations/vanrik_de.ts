@@ -1861,6 +1861,10 @@ P-nwM = nicht wesentlicher Mangel</translation>
         <source>Insert floor plan (PDF or PNG)</source>
         <translation>Grundriss einfügen (PDF oder PNG)</translation>
     </message>
+    <message id="FloorEditing_DragCaption">
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
     <message id="SchemaEditing_InsertPlan_ButtonText">
         <source>Insert schema plan (PDF or PNG)</source>
         <translation>Schemaplan einfügen (PDF oder PNG)</translation>

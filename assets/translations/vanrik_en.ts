@@ -1861,6 +1861,10 @@ P-nwM = Minor Defect</translation>
         <source>Insert floor plan (PDF or PNG)</source>
         <translation>Insert floor plan (PDF or PNG)</translation>
     </message>
+    <message id="FloorEditing_DragCaption">
+        <source>Load</source>
+        <translation>Load</translation>
+    </message>
     <message id="SchemaEditing_InsertPlan_ButtonText">
         <source>Insert schema plan (PDF or PNG)</source>
         <translation>Insert schema plan (PDF or PNG)</translation>

@@ -101,6 +101,10 @@ FloorEditing::FloorEditing(QWidget* parent) : QWidget(parent)
         button->installEventFilter(this);
         connect(button, &QPushButton::clicked, this, [this] { fireAndForget(AddPlanFromPicker()); });
     }
+    m_dragCaption = new QLabel(qtTrId("FloorEditing_DragCaption"), m_detail);
+    m_dragCaption->setObjectName(QStringLiteral("DragCaption"));
+    m_dragCaption->setStyleSheet(QStringLiteral("font-weight: 600;"));
+    m_dragCaption->setVisible(false);
     m_dimensions = new DimensionEditor(m_detail);
     m_convert = new QPushButton(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::Switch, 18), QString(), m_detail);
     m_convert->setObjectName(QStringLiteral("ConvertButton"));
@@ -114,6 +118,7 @@ FloorEditing::FloorEditing(QWidget* parent) : QWidget(parent)
     detail->addLayout(planRow);
     detail->addWidget(m_insertPlan);
     detail->addWidget(m_replacePlan);
+    detail->addWidget(m_dragCaption);
     detail->addSpacing(8);
     detail->addWidget(new QLabel(qtTrId("FloorEditing_PaperSize_Header"), m_detail));
     detail->addWidget(m_dimensions);
@@ -489,15 +494,22 @@ bool FloorEditing::eventFilter(QObject* watched, QEvent* event)
     const bool planButton = watched == m_insertPlan || watched == m_replacePlan;
     if (planButton && (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove)) {
         auto* drag = static_cast<QDragMoveEvent*>(event);
-        if (AcceptsDrop(drag->mimeData())) {
+        const bool accepted = AcceptsDrop(drag->mimeData());
+        if (accepted) {
             drag->setDropAction(Qt::CopyAction);
             drag->accept();
         } else {
             drag->ignore();
         }
+        m_dragCaption->setVisible(accepted);
+        return true;
+    }
+    if (planButton && event->type() == QEvent::DragLeave) {
+        m_dragCaption->setVisible(false);
         return true;
     }
     if (planButton && event->type() == QEvent::Drop) {
+        m_dragCaption->setVisible(false);
         auto* drop = static_cast<QDropEvent*>(event);
         if (!AcceptsDrop(drop->mimeData())) {
             drop->ignore();

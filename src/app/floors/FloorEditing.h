@@ -71,6 +71,8 @@ public:
     QPushButton* AddBelowButton() const { return m_addBelow; }
     QPushButton* InsertPlanButton() const { return m_insertPlan; }
     QPushButton* ReplacePlanButton() const { return m_replacePlan; }
+    // Says what a drop does while a plan button takes a drag (Qt draws no caption on a drag).
+    QLabel* DragCaption() const { return m_dragCaption; }
     QPushButton* DeleteButton() const { return m_delete; }
     QPushButton* ConvertButton() const { return m_convert; }
     DimensionEditor* Dimensions() const { return m_dimensions; }
@@ -115,6 +117,7 @@ private:
     DimensionEditor* m_dimensions;
     QPushButton* m_insertPlan;
     QPushButton* m_replacePlan;
+    QLabel* m_dragCaption;
     QPushButton* m_delete;
     QPushButton* m_convert;
     bool m_loaded = false;

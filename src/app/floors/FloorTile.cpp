@@ -7,8 +7,10 @@
 #include "data/model/Floor.h"
 #include "data/model/PictureDecoder.h"
 
+#include <QContextMenuEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QProgressBar>
@@ -129,6 +131,22 @@ void FloorTile::mouseDoubleClickEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton)
         Q_EMIT EditRequested(this);
     QFrame::mouseDoubleClickEvent(event);
+}
+
+void FloorTile::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The press selects the page, as a left press does, so the editing window opens on it.
+    Q_EMIT Pressed(this);
+    if (!m_menu) {
+        m_menu = new QMenu(this);
+        m_menu->setObjectName(QStringLiteral("FloorTileMenu"));
+        m_editAction = m_menu->addAction(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::Edit, 16),
+                                         qtTrId("FloorSelector_Edit_Tooltip"));
+        m_editAction->setObjectName(QStringLiteral("EditFloor"));
+        connect(m_editAction, &QAction::triggered, this, [this] { Q_EMIT EditRequested(this); });
+    }
+    m_menu->popup(event->globalPos());
+    event->accept();
 }
 
 } // namespace vanrik

@@ -7,7 +7,9 @@
 #include <memory>
 #include <vector>
 
+class QAction;
 class QLabel;
+class QMenu;
 class QProgressBar;
 class QToolButton;
 
@@ -19,7 +21,8 @@ class ConnectionNumber;
 class SystemsNumber;
 
 // One page of the floor strip: thumbnail, name, a progress bar while its plan is being imported, the selection
-// border, the edit button of the selected tile, and the counts of the current selection's elements on it.
+// border, the edit button of the selected tile, the counts of the current selection's elements on it, and a menu
+// (right click or the menu key) whose entry opens the floor editing window on the tile's page.
 class FloorTile : public QFrame
 {
     Q_OBJECT
@@ -35,6 +38,9 @@ public:
     QProgressBar* Progress() const { return m_progress; }
     QToolButton* EditButton() const { return m_edit; }
     int BorderThickness() const { return m_entry->PreviewBorderThickness(); }
+    // The tile's menu, made when it is first opened; none before.
+    QMenu* Menu() const { return m_menu; }
+    QAction* EditAction() const { return m_editAction; }
 
 Q_SIGNALS:
     void Pressed(vanrik::FloorTile* tile);
@@ -43,6 +49,7 @@ Q_SIGNALS:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void refresh();
@@ -52,6 +59,8 @@ private:
     ElidedLabel* m_name;
     QProgressBar* m_progress;
     QToolButton* m_edit;
+    QMenu* m_menu = nullptr;
+    QAction* m_editAction = nullptr;
     ConnectionNumber* m_connections;
     SystemsNumber* m_systems;
     bool m_compact = false;

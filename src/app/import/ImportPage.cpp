@@ -147,6 +147,11 @@ void ImportPage::build()
     m_fileButton->setObjectName(QStringLiteral("FileButton"));
     fileRow->addWidget(m_fileButton);
     fileRow->addWidget(new QLabel(qtTrId("ImportPage_DropHint"), this));
+    m_dragCaption = new QLabel(qtTrId("ImportPage_DragCaption"), this);
+    m_dragCaption->setObjectName(QStringLiteral("DragCaption"));
+    m_dragCaption->setStyleSheet(QStringLiteral("font-weight: 600;"));
+    m_dragCaption->setVisible(false);
+    fileRow->addWidget(m_dragCaption);
     fileRow->addStretch(1);
     layout->addLayout(fileRow);
 
@@ -588,7 +593,14 @@ void ImportPage::dragEnterEvent(QDragEnterEvent* event)
     if (!DragAndDropHelper::FirstLocalFile(event->mimeData()).isEmpty() && !m_vm->IsLoading()) {
         event->setDropAction(Qt::LinkAction);
         event->accept();
+        m_dragCaption->setVisible(true);
     }
+}
+
+void ImportPage::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    m_dragCaption->setVisible(false);
+    Page::dragLeaveEvent(event);
 }
 
 void ImportPage::dragMoveEvent(QDragMoveEvent* event)
@@ -601,6 +613,7 @@ void ImportPage::dragMoveEvent(QDragMoveEvent* event)
 
 void ImportPage::dropEvent(QDropEvent* event)
 {
+    m_dragCaption->setVisible(false);
     const QString path = DragAndDropHelper::FirstLocalFile(event->mimeData());
     if (path.isEmpty() || m_vm->IsLoading())
         return;

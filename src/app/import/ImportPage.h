@@ -64,6 +64,8 @@ public:
     QPushButton* CloseButton() const { return m_closeButton; }
     QProgressBar* ProgressBar() const { return m_progress; }
     QLabel* ErrorNotice() const { return m_error; }
+    // Says what a drop does while the page takes a dragged file (Qt draws no caption on a drag).
+    QLabel* DragCaption() const { return m_dragCaption; }
     QWidget* PreviewArea() const { return m_preview; }
     QWidget* CardsArea() const { return m_cards; }
     QLabel* TitleLabel() const { return m_title; }
@@ -85,6 +87,7 @@ public:
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
@@ -122,6 +125,7 @@ private:
     QLabel* m_connectionsHint = nullptr;
     QPushButton* m_fileButton = nullptr;
     QLabel* m_error = nullptr;
+    QLabel* m_dragCaption = nullptr;
     QWidget* m_preview = nullptr;
     QLabel* m_title = nullptr;
     QWidget* m_elementArea = nullptr;

@@ -39,18 +39,15 @@ bool matchesAll(const QStringList& terms, std::initializer_list<QStringView> tex
     return true;
 }
 
-// A hit: the item, where the search came upon it among all the project's items, and its sort text (a comment is
-// listed by its message).
+// A hit: the item, where the search came upon it among all the project's items, and its sort text. A comment has
+// no sort name: comment hits come before all others, in the order the project holds them.
 struct Hit
 {
     std::shared_ptr<ISelectable> item;
     std::size_t position;
     bool isComment;
 
-    QString sortText() const
-    {
-        return isComment ? static_cast<const Comment&>(*item).Message() : item->OrderableName();
-    }
+    QString sortText() const { return isComment ? QString() : item->OrderableName(); }
 };
 
 // The collation keys of the items found lately, each with the text it was made from, and each key's rank among
@@ -222,7 +219,11 @@ QCoro::Task<void> SearchEngine::ExecuteSearch(SearchResultList* searchResults, I
     std::vector<std::size_t> order(hits.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&ranks](std::size_t a, std::size_t b) { return ranks[a] < ranks[b]; });
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (hits[a].isComment != hits[b].isComment)
+            return hits[a].isComment;
+        return ranks[a] < ranks[b];
+    });
     for (const std::size_t i : order)
         searchResults->Add(std::make_shared<SearchResult>(hits[i].item, *searchTerm));
 }

@@ -3,6 +3,7 @@
 #include "app/floors/DimensionEditor.h"
 #include "data/model/Floor.h"
 
+#include <QDragEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -96,6 +97,41 @@ TEST(FloorEditingTest, PickerOffersPdfAndPngOnly)
     runSync(h.editing()->AddPlanFromPicker());
     EXPECT_TRUE(FloorEditingHost::waitFor([&] { return planSize(floor) == QSize(40, 30); }));
     EXPECT_EQ(h.tracked(QStringLiteral("ImportBackground")), 1);
+}
+
+TEST(FloorEditingTest, APlanButtonTakingADragSaysWhatTheDropDoes)
+{
+    FloorEditingHost h;
+    h.open();
+    auto* e = h.editing();
+    const auto floor = h.visual()->SelectedFloor();
+    QPushButton* button = e->InsertPlanButton();
+    const QPoint at = button->rect().center();
+    const auto dragOver = [&](QMimeData* data) {
+        QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(button, &enter);
+        return enter.isAccepted();
+    };
+    EXPECT_EQ(e->DragCaption()->text(), qtTrId("FloorEditing_DragCaption"));
+    EXPECT_FALSE(e->DragCaption()->isVisibleTo(e));
+
+    auto text = std::make_unique<QMimeData>();
+    text->setText(QStringLiteral("EG"));
+    EXPECT_FALSE(dragOver(text.get()));
+    EXPECT_FALSE(e->DragCaption()->isVisibleTo(e));
+
+    auto file = files({h.writePng(QStringLiteral("plan.png"), QSize(40, 30))});
+    EXPECT_TRUE(dragOver(file.get()));
+    EXPECT_TRUE(e->DragCaption()->isVisibleTo(e));
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(button, &leave);
+    EXPECT_FALSE(e->DragCaption()->isVisibleTo(e));
+
+    EXPECT_TRUE(dragOver(file.get()));
+    QDropEvent drop(QPointF(at), Qt::CopyAction, file.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(button, &drop);
+    EXPECT_FALSE(e->DragCaption()->isVisibleTo(e));
+    EXPECT_TRUE(FloorEditingHost::waitFor([&] { return planSize(floor) == QSize(40, 30); }));
 }
 
 TEST(FloorEditingTest, DropsTakeTheFirstFileOrABitmap)

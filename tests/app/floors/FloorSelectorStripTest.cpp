@@ -6,7 +6,11 @@
 #include "data/model/Floor.h"
 #include "data/strings/Resources.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QLabel>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -92,4 +96,27 @@ TEST(FloorSelectorStripTest, DrawerToggleFollowsTheLeftButtonOnly)
     EXPECT_EQ(s.strip->DrawerCount()->text(), Resources::Text(u"FloorViewModel_Empty"));
     EXPECT_TRUE(VanrikDragger::GetVanrikCanDrop(s.strip->DropArea()));
     EXPECT_TRUE(bool(VanrikDragger::GetVanrikDropCommand(s.strip->DropArea())));
+}
+
+TEST(FloorSelectorStripTest, ATilesMenuSelectsItsPageAndOpensTheEditingWindowOnIt)
+{
+    FloorEditingHost h;
+    runSync(h.vm()->AddSchemaAsync());
+    runSync(h.vm()->AddFloorAsync());
+    Strip s;
+    h.visual()->SetSelectedFloor(s.strip->FloorTiles()[0]->Entry()->Floor());
+    FloorEditingHost::settle();
+    ASSERT_EQ(s.strip->SchemaTiles().size(), 1u);
+    for (FloorTile* tile : {s.strip->FloorTiles()[1], s.strip->SchemaTiles()[0]}) {
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(10, 10), tile->mapToGlobal(QPoint(10, 10)));
+        QApplication::sendEvent(tile, &menuKey);
+        EXPECT_EQ(h.visual()->SelectedFloor(), tile->Entry()->Floor());
+        ASSERT_NE(tile->Menu(), nullptr);
+        EXPECT_TRUE(tile->Menu()->isVisible());
+        EXPECT_EQ(tile->EditAction()->text(), qtTrId("FloorSelector_Edit_Tooltip"));
+        tile->EditAction()->trigger();
+        tile->Menu()->close();
+        FloorEditingHost::settle();
+    }
+    EXPECT_EQ(h.windows->opened, (QStringList{"floor", "schema"}));
 }

@@ -257,10 +257,15 @@ TEST(ImportPageTest, AFileOfNoRowsShowsTheNoticeAndADropReadsAnyFile)
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(path)});
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
+    EXPECT_FALSE(w.page->DragCaption()->isVisibleTo(w.page));
     QCoreApplication::sendEvent(w.page, &enter);
     EXPECT_TRUE(enter.isAccepted());
+    // The page says what the drop does while the file is over it.
+    EXPECT_TRUE(w.page->DragCaption()->isVisibleTo(w.page));
+    EXPECT_EQ(w.page->DragCaption()->text(), qtTrId("ImportPage_DragCaption"));
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w.page, &drop);
+    EXPECT_FALSE(w.page->DragCaption()->isVisibleTo(w.page));
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.vm->PreviewRowCount() == 1; }, 10000));
     EXPECT_FALSE(w.page->ErrorNotice()->isVisibleTo(w.page));
     EXPECT_TRUE(w.page->ImportButton()->isEnabled());

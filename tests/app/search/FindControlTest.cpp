@@ -177,7 +177,7 @@ TEST(FindControlTest, TypingListsHitsAndEnterJumpsOpensTheListOrSaysNothingFound
     ASSERT_TRUE(x.page && x.find);
 
     x.type(QStringLiteral("m 12"));
-    // The element and the comment on it (found by its target's name), the comment first by its text.
+    // The element and the comment on it (found by its target's name); comments, having no sort name, lead.
     ASSERT_EQ(x.vm().SearchResults().Count(), 2);
     EXPECT_TRUE(x.find->IsSuggestionListOpen());
     EXPECT_EQ(x.find->SuggestionList()->count(), 2);

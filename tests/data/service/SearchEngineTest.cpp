@@ -156,11 +156,12 @@ TEST(SearchEngineTest, SystemsZonesCommentsAndTheEmptyTerm)
     // By the target's name: the element and its comment.
     EXPECT_EQ(f.search(QStringLiteral("m 12")), QStringList({QString::fromUtf8("comment:Bitte prüfen"), "M 12"}));
     // Blanks only list everything, an empty or null term nothing.
-    // (A new project brings the system "Brandmeldeanlage"; a floor's key starts with its sort index.)
+    // (A new project brings the system "Brandmeldeanlage"; a floor's key starts with its sort index. Comments have
+    // no sort name: they lead, in the order they were written.)
     EXPECT_EQ(f.search(QStringLiteral("  ")),
-              QString::fromUtf8("EG|comment:Allgemein|comment:Bitte prüfen|Brandmeldeanlage|Lüftung|M 12|Z1").split(u'|'));
+              QString::fromUtf8("comment:Bitte prüfen|comment:Allgemein|EG|Brandmeldeanlage|Lüftung|M 12|Z1").split(u'|'));
     EXPECT_EQ(f.search(QStringLiteral("  "), true),
-              QString::fromUtf8("EG|comment:Allgemein|comment:Bitte prüfen|M 12|Z1").split(u'|'));
+              QString::fromUtf8("comment:Bitte prüfen|comment:Allgemein|EG|M 12|Z1").split(u'|'));
     EXPECT_EQ(f.search(QStringLiteral("")), QStringList());
     EXPECT_EQ(f.search(std::nullopt), QStringList());
 }
