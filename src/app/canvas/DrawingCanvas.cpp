@@ -3,6 +3,7 @@
 #include "app/AppServices.h"
 #include "app/comments/CommentsList.h"
 #include "app/controls/DragAndDropHelper.h"
+#include "app/controls/ShownPictureCache.h"
 #include "app/controls/VanrikDragger.h"
 #include "app/controls/VanrikFontIcon.h"
 #include "app/controls/VanrikDragData.h"
@@ -320,6 +321,7 @@ void DrawingCanvas::makeRenderers()
     e.alarmStates = alarmStates;
     e.canvasVM = m_viewModel;
     e.logger = m_logger;
+    e.pictures = std::make_shared<ShownPictureCache>();
     m_elementRenderer = std::make_unique<vanrik::PlanElementRenderer>(std::move(e));
     m_elementRenderer->SetContainer(m_scene);
 
