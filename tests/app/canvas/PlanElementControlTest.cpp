@@ -5,6 +5,7 @@
 #include "app/canvas/FavoritesAdorner.h"
 #include "app/canvas/SystemAdorner.h"
 #include "app/canvas/PlanElementControl.h"
+#include "app/canvas/PlanElementTemplateSelector.h"
 #include "app/controls/ShownPictureCache.h"
 #include "common/WaitUntil.h"
 #include "data/model/VanrikSystem.h"
@@ -14,6 +15,7 @@
 #include <QGraphicsSceneHoverEvent>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QStyledItemDelegate>
 #include <gtest/gtest.h>
 
 using namespace vanrik;
@@ -361,4 +363,21 @@ TEST(PlanElementControlTest, TheHoverCardShowsTheElementsPictureOnceThePointerRe
     // Without a picture the card has none.
     s->setPrimaryImage(nullptr);
     EXPECT_FALSE(control->toolTip().contains(QStringLiteral("<img")));
+}
+
+TEST(PlanElementTemplateSelectorTest, SensorsAndActuatorsTakeTheirOwnDelegate)
+{
+    Plan plan;
+    QStyledItemDelegate sensors, actuators, others;
+    PlanElementTemplateSelector selector;
+    selector.SensorTemplate = &sensors;
+    selector.ActuatorTemplate = &actuators;
+    selector.DefaultTemplate = &others;
+    auto s = plan.sensor(QVector2D(10, 10));
+    auto a = plan.actuator(QVector2D(50, 10));
+    EXPECT_EQ(selector.SelectTemplateCore(s), &sensors);
+    EXPECT_EQ(selector.SelectTemplateCore(a), &actuators);
+    EXPECT_EQ(selector.SelectTemplateCore(runSync(plan.editor.model->tags->CreateSystem(QStringLiteral("BMA"), nullptr))),
+              &others);
+    EXPECT_EQ(selector.SelectTemplateCore(nullptr), &others);
 }
