@@ -214,9 +214,9 @@ TEST(DrawingCanvasTest, TheLegendListsTheFloorsZonesAndFollowsTheirNamesAndColou
     const QImage swatch = rows->item(0)->icon().pixmap(rows->iconSize()).toImage();
     EXPECT_EQ(swatch.pixelColor(swatch.width() / 2, swatch.height() / 2), QColor(0, 128, 255));
 
-    // The legend's own menu hides it.
-    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5), legend->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(legend, &request);
+    // The legend's own menu, asked for over its rows, hides it.
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5), rows->viewport()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(rows->viewport(), &request);
     QAction* hide = f.canvas->findChild<QAction*>(QStringLiteral("DrawingCanvas_HideLegend"));
     ASSERT_NE(hide, nullptr);
     hide->trigger();
