@@ -3472,8 +3472,8 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
         <translation>Klicken Sie in den Plan, um die erste Ecke der neuen Meldergruppe zu setzen.</translation>
     </message>
     <message id="Help_AddingCorner">
-        <source>Click to add the next corner. Hold Shift for straight edges.</source>
-        <translation>Klicken Sie, um die nächste Ecke zu setzen. Mit gedrückter Umschalttaste entstehen gerade Kanten.</translation>
+        <source>Click to add the next corner, or hold Shift and click to draw a rectangle.</source>
+        <translation>Klicken Sie, um die nächste Ecke zu setzen, oder klicken Sie mit gedrückter Umschalttaste, um ein Rechteck zu zeichnen.</translation>
     </message>
     <message id="Help_AddingSecondCorner">
         <source>Keep adding corners; click the first corner or press Enter to close the zone.</source>

@@ -3472,8 +3472,8 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
         <translation>Click on the plan to place the first corner of the new zone.</translation>
     </message>
     <message id="Help_AddingCorner">
-        <source>Click to add the next corner. Hold Shift for straight edges.</source>
-        <translation>Click to add the next corner. Hold Shift for straight edges.</translation>
+        <source>Click to add the next corner, or hold Shift and click to draw a rectangle.</source>
+        <translation>Click to add the next corner, or hold Shift and click to draw a rectangle.</translation>
     </message>
     <message id="Help_AddingSecondCorner">
         <source>Keep adding corners; click the first corner or press Enter to close the zone.</source>

@@ -3,6 +3,7 @@
 #include "app/AppServices.h"
 #include "app/comments/CommentsList.h"
 #include "app/controls/DragAndDropHelper.h"
+#include "app/controls/ShownPictureCache.h"
 #include "app/controls/VanrikDragger.h"
 #include "app/controls/VanrikFontIcon.h"
 #include "app/controls/VanrikDragData.h"
@@ -320,6 +321,7 @@ void DrawingCanvas::makeRenderers()
     e.alarmStates = alarmStates;
     e.canvasVM = m_viewModel;
     e.logger = m_logger;
+    e.pictures = std::make_shared<ShownPictureCache>();
     m_elementRenderer = std::make_unique<vanrik::PlanElementRenderer>(std::move(e));
     m_elementRenderer->SetContainer(m_scene);
 
@@ -1053,7 +1055,22 @@ void DrawingCanvas::refreshLegend()
     if (m_model && m_zones && m_model->SelectedFloor())
         zones = m_zones->GetList(m_model->SelectedFloor().get());
     std::sort(zones.begin(), zones.end(), [](const auto& a, const auto& b) { return a->OrderableName() < b->OrderableName(); });
+    m_legendZoneConnections.clear();
     for (const auto& zone : zones) {
+        // A rename can move the row, so the whole list is rebuilt once the zone has finished notifying.
+        m_legendZoneConnections.emplace_back(zone->PropertyChanged.connect([this](const QString& name) {
+            if (m_legendRefreshQueued
+                || (name != Zone::NameProperty && name != Zone::LongNameProperty && name != Zone::ZoneColorProperty))
+                return;
+            m_legendRefreshQueued = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_legendRefreshQueued = false;
+                    refreshLegend();
+                },
+                Qt::QueuedConnection);
+        }));
         QPixmap swatch(kLegendSwatch, kLegendSwatch);
         swatch.fill(VanrikColorToSolidColorBrush::StaticConvert(QVariant::fromValue(zone->ZoneColor())).color());
         auto* item = new QListWidgetItem(QIcon(swatch), zone->LongName(), m_legendList);

@@ -240,6 +240,9 @@ private:
     std::vector<ScopedConnection> m_modelConnections;
     std::vector<ScopedConnection> m_connections;
     ScopedConnection m_floorConnection;
+    // The legend's rows follow the names and colours of the zones they show.
+    std::vector<ScopedConnection> m_legendZoneConnections;
+    bool m_legendRefreshQueued = false;
 };
 
 } // namespace vanrik

@@ -4,6 +4,7 @@
 #include "app/canvas/EqualAdorner.h"
 #include "app/canvas/FavoritesAdorner.h"
 #include "app/canvas/SystemAdorner.h"
+#include "app/controls/ShownPictureCache.h"
 #include "app/controls/VanrikFontIcon.h"
 #include "app/converters/PlanElementIconConverter.h"
 #include "app/canvas/PlanElementSymbolLayer.h"
@@ -31,6 +32,7 @@
 #include "data/viewmodel/project/VisualModel.h"
 #include "utility/FireAndForget.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGraphicsSceneContextMenuEvent>
@@ -196,6 +198,8 @@ void PlanElementControl::SetPlanElement(std::shared_ptr<vanrik::PlanElement> val
         m_elementConnection = m_element->PropertyChanged.connect(
             [this](const QString& name) { onElementPropertyChanged(name); });
     m_system->SetPlanElement(m_element);
+    m_detailsPictureOf.reset();
+    m_detailsPicture.clear();
     refreshSymbol();
     refreshDetails();
     fireAndForget(LoadPlanElementCommentsAndAttachments());
@@ -211,6 +215,61 @@ void PlanElementControl::onElementPropertyChanged(const QString& name)
         return;
     if (name.isEmpty())
         refreshSymbol();
+    if (name.isEmpty() || name == QLatin1String(PlanElement::PrimaryImageProperty)) {
+        m_detailsPictureOf.reset();
+        m_detailsPicture.clear();
+        if (isUnderMouse())
+            showDetailsPicture();
+    }
+    refreshDetails();
+}
+
+void PlanElementControl::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
+{
+    showDetailsPicture();
+    PlanSymbol::hoverEnterEvent(event);
+}
+
+void PlanElementControl::showDetailsPicture()
+{
+    const VanrikImagePtr image = m_element ? m_element->PrimaryImage() : nullptr;
+    if (!image || !m_s.pictures || image == m_detailsPictureOf)
+        return;
+    const QSize size(kDetailsPictureSide, kDetailsPictureSide);
+    const QImage kept = m_s.pictures->Peek(image, size);
+    if (!kept.isNull()) {
+        setDetailsPicture(image, kept);
+        return;
+    }
+    m_detailsPictureOf = image;
+    fireAndForget(applyDetailsPicture(image, m_s.pictures->Get(image, size)));
+}
+
+QCoro::Task<void> PlanElementControl::applyDetailsPicture(VanrikImagePtr image, QCoro::Task<QImage> decoding)
+{
+    QPointer<PlanElementControl> self(this);
+    const QImage picture = co_await std::move(decoding);
+    // Only the picture the element still has.
+    if (self && m_element && m_element->PrimaryImage() == image)
+        setDetailsPicture(image, picture);
+}
+
+void PlanElementControl::setDetailsPicture(const VanrikImagePtr& image, const QImage& picture)
+{
+    m_detailsPictureOf = image;
+    m_detailsPicture.clear();
+    if (!picture.isNull()) {
+        // The hover card is rich text: the picture travels inside it, as PNG.
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        const QSizeF shown = QSizeF(picture.size()) / picture.devicePixelRatio();
+        m_detailsPicture = QStringLiteral("<br/><img src=\"data:image/png;base64,%1\" width=\"%2\" height=\"%3\"/>")
+                               .arg(QString::fromLatin1(png.toBase64()))
+                               .arg(qRound(shown.width()))
+                               .arg(qRound(shown.height()));
+    }
     refreshDetails();
 }
 
@@ -418,7 +477,7 @@ QString PlanElementControl::DetailsText() const
             html += QStringLiteral("<br/>%1: %2")
                         .arg(Resources::Text(u"PlanElementControl_DetailsSystem").toHtmlEscaped(),
                              system->BeautifulName().toHtmlEscaped());
-    return html;
+    return html + m_detailsPicture;
 }
 
 QRectF PlanElementControl::boundingRect() const

@@ -2,6 +2,7 @@
 
 #include "app/canvas/ConnectedAdorner.h"
 #include "app/canvas/PlanElementServices.h"
+#include "data/model/VanrikImage.h"
 #include "utility/Signal.h"
 
 #include <QCoroTask>
@@ -17,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+class QGraphicsSceneHoverEvent;
 class QGraphicsSceneMouseEvent;
 
 
@@ -55,6 +57,8 @@ public:
     static constexpr qreal kMinWidth = 44;
     // A combined element keeps at most this many child alarm states.
     static constexpr int kMaxAlarmStates = 8;
+    // The longest side of the element's picture on the hover card, in device pixels.
+    static constexpr int kDetailsPictureSide = 160;
 
     PlanElementControl(PlanElementServices services, std::shared_ptr<VisualModel> model,
                        QGraphicsItem* parent = nullptr);
@@ -134,6 +138,7 @@ protected:
     bool OwnsComment(const Comment& comment) const override;
     void ReloadComments() override;
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
 
 private:
     // Repaints the symbol, wherever it is painted.
@@ -146,6 +151,10 @@ private:
     void refreshSymbol();
     void refreshDetails();
     void onElementPropertyChanged(const QString& name);
+    // The element's picture on the hover card, decoded when the pointer first rests on the symbol.
+    void showDetailsPicture();
+    QCoro::Task<void> applyDetailsPicture(VanrikImagePtr image, QCoro::Task<QImage> decoding);
+    void setDetailsPicture(const VanrikImagePtr& image, const QImage& picture);
     bool inViewerMode() const;
     bool inQuilletMode() const;
     void raise(const char* name) { PropertyChanged.emit(QString::fromLatin1(name)); }
@@ -173,6 +182,8 @@ private:
     CommentsAdorner* m_comments = nullptr;
     std::vector<ScopedConnection> m_connections;
     ScopedConnection m_elementConnection;
+    VanrikImagePtr m_detailsPictureOf;
+    QString m_detailsPicture;
 };
 
 } // namespace vanrik

@@ -20,6 +20,7 @@ class IProjectInfo;
 class IVanrikSelectionService;
 class IZoneRepository;
 class QuickConnectService;
+class ShownPictureCache;
 class SystemHelperService;
 
 // What the element symbols and their renderer work with, all of one project window. Comments, attachments
@@ -43,6 +44,8 @@ struct PlanElementServices
     std::shared_ptr<IAlarmStateChooser> alarmStates;
     std::shared_ptr<DrawingCanvasVM> canvasVM;
     std::shared_ptr<ILogger> logger;
+    // The elements' pictures on their hover cards, decoded once for the window; none shows no picture.
+    std::shared_ptr<ShownPictureCache> pictures;
 };
 
 } // namespace vanrik

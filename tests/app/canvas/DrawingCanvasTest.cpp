@@ -21,6 +21,8 @@
 #include <QGraphicsRectItem>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -171,6 +173,56 @@ TEST(DrawingCanvasTest, InsertPlanButtonAndEditFloorEntryOpenTheFloorPage)
         ASSERT_NE(std::any_cast<FloorEditingPageParameter>(&r.Parameter), nullptr);
         EXPECT_EQ(std::any_cast<FloorEditingPageParameter>(r.Parameter).InitialSubPage, QStringLiteral("floor"));
     }
+}
+
+TEST(DrawingCanvasTest, TheLegendListsTheFloorsZonesAndFollowsTheirNamesAndColours)
+{
+    CanvasFixture f;
+    f.svc<IDrawingCanvasSettings>()->SetShowZoneLegend(true);
+    settle();
+    auto* legend = f.canvas->Legend();
+    auto* rows = legend->findChild<QListWidget*>(QStringLiteral("ZoneLegendList"));
+    auto* hint = legend->findChild<QLabel*>(QStringLiteral("ZoneLegendHint"));
+    ASSERT_NE(rows, nullptr);
+    ASSERT_NE(hint, nullptr);
+    ASSERT_TRUE(legend->isVisible());
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_FALSE(rows->isVisible());
+
+    auto zones = f.svc<CreateZoneService>();
+    auto ten = runSync(zones->CreateZone(QVector2D(100, 100), f.floor()));
+    auto nine = runSync(zones->CreateZone(QVector2D(300, 100), f.floor()));
+    ten->SetName(QStringLiteral("Zone 10"));
+    nine->SetName(QStringLiteral("Zone 9"));
+    settle();
+    const auto shown = [&] {
+        QStringList texts;
+        for (int i = 0; i < rows->count(); ++i)
+            texts << rows->item(i)->text() + QLatin1Char('|') + rows->item(i)->toolTip();
+        return texts;
+    };
+    // Natural order of the names; the row shows the long name, its tip the name.
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("Zone 9|Zone 9"), QStringLiteral("Zone 10|Zone 10")}));
+    EXPECT_FALSE(hint->isVisible());
+
+    // Renaming, describing and recolouring a zone reach the legend while it is shown.
+    nine->SetName(QStringLiteral("Zone 11"));
+    ten->SetDescription(QStringLiteral("Lager"));
+    ten->SetZoneColor(VanrikColor(0, 128, 255, 255));
+    settle();
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("Zone 10: Lager|Zone 10"), QStringLiteral("Zone 11|Zone 11")}));
+    const QImage swatch = rows->item(0)->icon().pixmap(rows->iconSize()).toImage();
+    EXPECT_EQ(swatch.pixelColor(swatch.width() / 2, swatch.height() / 2), QColor(0, 128, 255));
+
+    // The legend's own menu, asked for over its rows, hides it.
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5), rows->viewport()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(rows->viewport(), &request);
+    QAction* hide = f.canvas->findChild<QAction*>(QStringLiteral("DrawingCanvas_HideLegend"));
+    ASSERT_NE(hide, nullptr);
+    hide->trigger();
+    settle();
+    EXPECT_FALSE(f.svc<IDrawingCanvasSettings>()->ShowZoneLegend());
+    EXPECT_FALSE(legend->isVisible());
 }
 
 TEST(DrawingCanvasTest, ZonesDrawnByCornersAndByShiftRectangleAreStoredWithTheirElements)

@@ -5,9 +5,17 @@
 #include "app/canvas/FavoritesAdorner.h"
 #include "app/canvas/SystemAdorner.h"
 #include "app/canvas/PlanElementControl.h"
+#include "app/canvas/PlanElementTemplateSelector.h"
+#include "app/controls/ShownPictureCache.h"
+#include "common/WaitUntil.h"
 #include "data/model/VanrikSystem.h"
 
+#include <QBuffer>
+#include <QGraphicsScene>
+#include <QGraphicsSceneHoverEvent>
 #include <QMenu>
+#include <QRegularExpression>
+#include <QStyledItemDelegate>
 #include <gtest/gtest.h>
 
 using namespace vanrik;
@@ -319,4 +327,57 @@ TEST(PlanElementControlTest, ResolvingACommentLowersTheCount)
     runSync(plan.editor.model->comments->UpdateComment(c1));
     ProjectModel::settle();
     EXPECT_EQ(control.NumberOfUnresolvedComments(), 1);
+}
+
+TEST(PlanElementControlTest, TheHoverCardShowsTheElementsPictureOnceThePointerRestsOnTheSymbol)
+{
+    Plan plan;
+    plan.services.pictures = std::make_shared<ShownPictureCache>();
+    auto s = plan.sensor(QVector2D(10, 10));
+    QImage photo(400, 300, QImage::Format_RGB32);
+    photo.fill(QColor(200, 30, 40));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    photo.save(&buffer, "PNG");
+
+    QGraphicsScene scene;
+    auto* control = new PlanElementControl(plan.services, plan.editor.visual);
+    scene.addItem(control);
+    control->SetPlanElement(s);
+    ProjectModel::settle();
+    s->setPrimaryImage(std::make_shared<VanrikImage>(png));
+    // Nothing is decoded for a symbol the pointer never rests on.
+    EXPECT_FALSE(control->toolTip().contains(QStringLiteral("<img")));
+
+    QGraphicsSceneHoverEvent hover(QEvent::GraphicsSceneHoverEnter);
+    scene.sendEvent(control, &hover);
+    ASSERT_TRUE(waitUntil([&] { return control->toolTip().contains(QStringLiteral("data:image/png;base64,")); }));
+    EXPECT_TRUE(control->toolTip().startsWith(QStringLiteral("<b>")));
+    const auto match = QRegularExpression(QStringLiteral("base64,([A-Za-z0-9+/=]+)\"")).match(control->toolTip());
+    ASSERT_TRUE(match.hasMatch());
+    const QImage shown = QImage::fromData(QByteArray::fromBase64(match.captured(1).toLatin1()));
+    EXPECT_EQ(shown.size(), QSize(160, 120));
+    EXPECT_EQ(shown.pixelColor(80, 60), QColor(200, 30, 40));
+
+    // Without a picture the card has none.
+    s->setPrimaryImage(nullptr);
+    EXPECT_FALSE(control->toolTip().contains(QStringLiteral("<img")));
+}
+
+TEST(PlanElementTemplateSelectorTest, SensorsAndActuatorsTakeTheirOwnDelegate)
+{
+    Plan plan;
+    QStyledItemDelegate sensors, actuators, others;
+    PlanElementTemplateSelector selector;
+    selector.SensorTemplate = &sensors;
+    selector.ActuatorTemplate = &actuators;
+    selector.DefaultTemplate = &others;
+    auto s = plan.sensor(QVector2D(10, 10));
+    auto a = plan.actuator(QVector2D(50, 10));
+    EXPECT_EQ(selector.SelectTemplateCore(s), &sensors);
+    EXPECT_EQ(selector.SelectTemplateCore(a), &actuators);
+    EXPECT_EQ(selector.SelectTemplateCore(runSync(plan.editor.model->tags->CreateSystem(QStringLiteral("BMA"), nullptr))),
+              &others);
+    EXPECT_EQ(selector.SelectTemplateCore(nullptr), &others);
 }
