@@ -18,6 +18,8 @@ namespace vanrik {
 
 namespace {
 
+constexpr const char* kSecondBackButton = "SecondBackButton";
+
 // Pages that draw their own header and show the pop-up without a title bar.
 bool pageHasNoTitleBar(const Page* page)
 {
@@ -109,6 +111,10 @@ ModalPopupWindow::ModalPopupWindow(QWidget* host)
     boxLayout->addWidget(m_contentArea, 1);
 
     connect(m_backButton, &QToolButton::clicked, this, [this] { GoBack(); });
+    // Over the content where the page hides the title bar, so that going back never needs the keyboard.
+    QToolButton* secondBack = titleButton(m_contentArea, QStringLiteral("\u2190"), QString::fromLatin1(kSecondBackButton));
+    connect(secondBack, &QToolButton::clicked, this, [this] { GoBack(); });
+    secondBack->move(4, 4);
     connect(m_closeButton, &QToolButton::clicked, this, [this] { CloseOverlay(); });
     connect(m_maximizeButton, &QToolButton::clicked, this, [this] {
         if (m_canMaximize)
@@ -304,11 +310,17 @@ void ModalPopupWindow::updateTitleBar()
 {
     const Frame* frame = contentFrame();
     m_titleBar->setVisible(!(frame && pageHasNoTitleBar(frame->Content())));
+    updateButtons();
 }
 
 void ModalPopupWindow::updateButtons()
 {
     m_backButton->setVisible(IsBackButtonVisible());
+    if (auto* secondBack = m_contentArea->findChild<QToolButton*>(QString::fromLatin1(kSecondBackButton),
+                                                                  Qt::FindDirectChildrenOnly)) {
+        secondBack->setVisible(IsBackButtonVisible() && m_titleBar->isHidden());
+        secondBack->raise();
+    }
     m_closeButton->setVisible(!m_disableClosing);
     m_maximizeButton->setVisible(m_canMaximize);
 }
