@@ -30,6 +30,14 @@ bool pageHasNoTitleBar(const Page* page)
         || name == u"Support";
 }
 
+// The title bar has its own row here, so a negative margin (pulling content under it) counts as zero. The second
+// back button, where shown, keeps a row of its own above the page.
+void applyContentMargins(QVBoxLayout* layout, QMargins margin, int backRow)
+{
+    layout->setContentsMargins(std::max(0, margin.left()), std::max(0, margin.top()) + backRow,
+                               std::max(0, margin.right()), std::max(0, margin.bottom()));
+}
+
 QToolButton* titleButton(QWidget* parent, const QString& text, const QString& name)
 {
     auto* button = new QToolButton(parent);
@@ -173,9 +181,9 @@ void ModalPopupWindow::SetInnerMargin(QMargins margin)
 {
     const bool changed = m_innerMargin != margin;
     m_innerMargin = margin;
-    // The title bar has its own row here, so a negative margin (pulling content under it) counts as zero.
-    m_contentLayout->setContentsMargins(std::max(0, margin.left()), std::max(0, margin.top()),
-                                        std::max(0, margin.right()), std::max(0, margin.bottom()));
+    const auto* secondBack = m_contentArea->findChild<QToolButton*>(QString::fromLatin1(kSecondBackButton),
+                                                                    Qt::FindDirectChildrenOnly);
+    applyContentMargins(m_contentLayout, margin, secondBack && !secondBack->isHidden() ? secondBack->height() + 4 : 0);
     if (changed)
         OnPropertyChanged("InnerMargin");
 }
@@ -318,8 +326,10 @@ void ModalPopupWindow::updateButtons()
     m_backButton->setVisible(IsBackButtonVisible());
     if (auto* secondBack = m_contentArea->findChild<QToolButton*>(QString::fromLatin1(kSecondBackButton),
                                                                   Qt::FindDirectChildrenOnly)) {
-        secondBack->setVisible(IsBackButtonVisible() && m_titleBar->isHidden());
+        const bool shown = IsBackButtonVisible() && m_titleBar->isHidden();
+        secondBack->setVisible(shown);
         secondBack->raise();
+        applyContentMargins(m_contentLayout, m_innerMargin, shown ? secondBack->height() + 4 : 0);
     }
     m_closeButton->setVisible(!m_disableClosing);
     m_maximizeButton->setVisible(m_canMaximize);

@@ -71,6 +71,10 @@ TEST(ModalPopupWindowTest, APageWithoutTheTitleBarStillOffersTheBackButton)
     ASSERT_TRUE(ModalPopupWindow::NavigateWindow<vanrik::test::Support>(popup->WindowContent(), {}));
     EXPECT_FALSE(popup->HasTitleBar());
     EXPECT_TRUE(second->isVisibleTo(popup));
+    // It has a row of its own: the page begins below it.
+    QWidget* frame = popup->WindowContent();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return frame->mapTo(popup, QPoint()).y() >= second->mapTo(popup, QPoint(0, second->height())).y(); }, 1000));
 
     QTest::mouseClick(second, Qt::LeftButton);
     EXPECT_EQ(qobject_cast<Frame*>(popup->WindowContent())->CurrentSourcePageType().Name, QStringLiteral("OtherPage"));
