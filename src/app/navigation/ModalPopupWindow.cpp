@@ -18,6 +18,8 @@ namespace vanrik {
 
 namespace {
 
+constexpr const char* kSecondBackButton = "SecondBackButton";
+
 // Pages that draw their own header and show the pop-up without a title bar.
 bool pageHasNoTitleBar(const Page* page)
 {
@@ -26,6 +28,14 @@ bool pageHasNoTitleBar(const Page* page)
     const QString name = QString::fromLatin1(page->metaObject()->className()).section(u':', -1);
     return name == u"ProjectProperties" || name == u"NewProjGuide" || name == u"NewQuilletProjGuide"
         || name == u"Support";
+}
+
+// The title bar has its own row here, so a negative margin (pulling content under it) counts as zero. The second
+// back button, where shown, keeps a row of its own above the page.
+void applyContentMargins(QVBoxLayout* layout, QMargins margin, int backRow)
+{
+    layout->setContentsMargins(std::max(0, margin.left()), std::max(0, margin.top()) + backRow,
+                               std::max(0, margin.right()), std::max(0, margin.bottom()));
 }
 
 QToolButton* titleButton(QWidget* parent, const QString& text, const QString& name)
@@ -109,6 +119,10 @@ ModalPopupWindow::ModalPopupWindow(QWidget* host)
     boxLayout->addWidget(m_contentArea, 1);
 
     connect(m_backButton, &QToolButton::clicked, this, [this] { GoBack(); });
+    // Over the content where the page hides the title bar, so that going back never needs the keyboard.
+    QToolButton* secondBack = titleButton(m_contentArea, QStringLiteral("\u2190"), QString::fromLatin1(kSecondBackButton));
+    connect(secondBack, &QToolButton::clicked, this, [this] { GoBack(); });
+    secondBack->move(4, 4);
     connect(m_closeButton, &QToolButton::clicked, this, [this] { CloseOverlay(); });
     connect(m_maximizeButton, &QToolButton::clicked, this, [this] {
         if (m_canMaximize)
@@ -167,9 +181,9 @@ void ModalPopupWindow::SetInnerMargin(QMargins margin)
 {
     const bool changed = m_innerMargin != margin;
     m_innerMargin = margin;
-    // The title bar has its own row here, so a negative margin (pulling content under it) counts as zero.
-    m_contentLayout->setContentsMargins(std::max(0, margin.left()), std::max(0, margin.top()),
-                                        std::max(0, margin.right()), std::max(0, margin.bottom()));
+    const auto* secondBack = m_contentArea->findChild<QToolButton*>(QString::fromLatin1(kSecondBackButton),
+                                                                    Qt::FindDirectChildrenOnly);
+    applyContentMargins(m_contentLayout, margin, secondBack && !secondBack->isHidden() ? secondBack->height() + 4 : 0);
     if (changed)
         OnPropertyChanged("InnerMargin");
 }
@@ -304,11 +318,19 @@ void ModalPopupWindow::updateTitleBar()
 {
     const Frame* frame = contentFrame();
     m_titleBar->setVisible(!(frame && pageHasNoTitleBar(frame->Content())));
+    updateButtons();
 }
 
 void ModalPopupWindow::updateButtons()
 {
     m_backButton->setVisible(IsBackButtonVisible());
+    if (auto* secondBack = m_contentArea->findChild<QToolButton*>(QString::fromLatin1(kSecondBackButton),
+                                                                  Qt::FindDirectChildrenOnly)) {
+        const bool shown = IsBackButtonVisible() && m_titleBar->isHidden();
+        secondBack->setVisible(shown);
+        secondBack->raise();
+        applyContentMargins(m_contentLayout, m_innerMargin, shown ? secondBack->height() + 4 : 0);
+    }
     m_closeButton->setVisible(!m_disableClosing);
     m_maximizeButton->setVisible(m_canMaximize);
 }

@@ -1,13 +1,20 @@
 #include "app/project/BackstageView.h"
 
 #include "app/AppServices.h"
+#include "app/account/ProfileButton.h"
 #include "app/controls/CloseButton.h"
 #include "app/project/InfoPanel.h"
 #include "app/controls/RoundBackButton.h"
 #include "app/controls/VanrikFontIcon.h"
 #include "app/devtools/DocumentationService.h"
 #include "app/project/CreateBackup.h"
+#include "app/services/CategoryLogger.h"
+#include "data/service/IAvatarService.h"
+#include "data/service/IMessageBoxService.h"
 #include "data/service/IProjectInfo.h"
+#include "data/service/IUserRegion.h"
+#include "data/service/WebsiteAutoLoginService.h"
+#include "data/viewmodel/account/ProfileButtonVM.h"
 #include "data/viewmodel/project/BackstageViewModel.h"
 #include "data/viewmodel/project/CreateBackupVM.h"
 #include "utility/FireAndForget.h"
@@ -77,6 +84,18 @@ BackstageView::BackstageView(std::shared_ptr<BackstageViewModel> viewModel, std:
     for (QPushButton* button : m_buttons)
         column->addWidget(button);
     column->addStretch(1);
+    // The account button of the project window: signing out here also leaves the project.
+    if (const auto& login = m_vm->LoginService(); login && m_vm->Settings()) {
+        auto profile = ProfileButtonVM::Create(login, AppServices::Get<IAvatarService>(), m_vm->Settings(),
+                                               AppServices::Get<IUserRegion>());
+        m_profile = new ProfileButton(profile, AppServices::Get<WebsiteAutoLoginService>(),
+                                      AppServices::Get<IMessageBoxService>(),
+                                      AppServices::Get<CategoryLogger<ProfileButton>>(), this);
+        m_profile->setObjectName(QStringLiteral("AccountButton"));
+        connect(m_profile, &ProfileButton::LogoutRequested, this, [this] { fireAndForget(OnLogoutRequested()); });
+        column->addWidget(m_profile, 0, Qt::AlignLeft);
+        DocumentationService::SetShowInDocumentation(m_profile, false);
+    }
     outer->addLayout(column);
 
     // The project's side: the card about saving, the backup (or what viewer mode means), the info panel.

@@ -46,6 +46,8 @@ public:
     CreateBackup* BackupPage() const { return m_backup; }
     QWidget* ViewerModePanel() const { return m_viewerPanel; }
     vanrik::InfoPanel* InfoPanel() const { return m_infoPanel; }
+    // None without account services.
+    class ProfileButton* Profile() const { return m_profile; }
 
 Q_SIGNALS:
     void CloseProject();
@@ -67,6 +69,7 @@ private:
     CreateBackup* m_backup = nullptr;
     QWidget* m_viewerPanel = nullptr;
     vanrik::InfoPanel* m_infoPanel = nullptr;
+    class ProfileButton* m_profile = nullptr;
     std::vector<QPushButton*> m_buttons;
     std::vector<ScopedConnection> m_connections;
 };

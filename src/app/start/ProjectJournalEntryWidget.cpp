@@ -5,11 +5,14 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QVBoxLayout>
 
 namespace vanrik {
@@ -21,6 +24,10 @@ ProjectJournalEntryWidget::ProjectJournalEntryWidget(Entry entry, QWidget* paren
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
     setCursor(Qt::PointingHandCursor);
+    // The whole entry is a button: the keyboard reaches it, and its open button follows in the tab order.
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(m_entry->ProjectName());
+    setAccessibleDescription(QDir::toNativeSeparators(m_entry->FolderPath()));
 
     auto* icon = new QLabel(this);
     const auto standard = m_entry->IsQuilletProject() ? QStyle::SP_FileDialogDetailedView : QStyle::SP_FileIcon;
@@ -103,6 +110,45 @@ void ProjectJournalEntryWidget::mouseDoubleClickEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton)
         Q_EMIT OpenRequested();
     QFrame::mouseDoubleClickEvent(event);
+}
+
+void ProjectJournalEntryWidget::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat())
+            Q_EMIT Clicked();
+        event->accept();
+        return;
+    default:
+        QFrame::keyPressEvent(event);
+    }
+}
+
+void ProjectJournalEntryWidget::focusInEvent(QFocusEvent* event)
+{
+    QFrame::focusInEvent(event);
+    update();
+}
+
+void ProjectJournalEntryWidget::focusOutEvent(QFocusEvent* event)
+{
+    QFrame::focusOutEvent(event);
+    update();
+}
+
+void ProjectJournalEntryWidget::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = rect().adjusted(2, 2, -2, -2);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
 }
 
 void ProjectJournalEntryWidget::contextMenuEvent(QContextMenuEvent* event)

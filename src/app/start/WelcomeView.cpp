@@ -2,8 +2,11 @@
 
 #include "app/App.h"
 #include "app/AppServices.h"
+#include "app/account/LoginView.h"
 #include "app/navigation/Frame.h"
+#include "app/navigation/FrameExtensions.h"
 #include "app/windows/MainWindow.h"
+#include "data/service/LoginViewPageParameter.h"
 #include "data/service/PageParameterHelpers.h"
 #include "data/service/WelcomeViewPageParameter.h"
 #include "data/settings/IAppSettings.h"
@@ -37,9 +40,13 @@ WelcomeView::WelcomeView(QWidget* parent) : Page(parent)
     bodyRow->addStretch(1);
     bodyRow->addWidget(body, 100);
     bodyRow->addStretch(1);
+    m_signIn = new QPushButton(qtTrId("WelcomeView_SignIn"), this);
+    m_signIn->setObjectName(QStringLiteral("SignInButton"));
+    m_signIn->setDefault(true);
+    connect(m_signIn, &QPushButton::clicked, this, [this] { SignIn(); });
     m_continue = new QPushButton(qtTrId("WelcomeView_Continue"), this);
     m_continue->setObjectName(QStringLiteral("ContinueButton"));
-    m_continue->setDefault(true);
+    m_continue->setFlat(true);
     connect(m_continue, &QPushButton::clicked, this, [this] { ContinueWithoutSignIn(); });
 
     auto* column = new QVBoxLayout(this);
@@ -48,6 +55,8 @@ WelcomeView::WelcomeView(QWidget* parent) : Page(parent)
     column->addSpacing(16);
     column->addLayout(bodyRow);
     column->addSpacing(24);
+    column->addWidget(m_signIn, 0, Qt::AlignHCenter);
+    column->addSpacing(8);
     column->addWidget(m_continue, 0, Qt::AlignHCenter);
     column->addStretch(2);
 }
@@ -60,6 +69,12 @@ void WelcomeView::OnNavigatedTo(const NavigationEventArgs& e)
     App* app = App::Current();
     if (app && m_window && m_window == app->GetMainWindow())
         app->GetMainWindow()->SetVanrikBindableTitle(qtTrId("WelcomeView_WindowTitle"));
+}
+
+void WelcomeView::SignIn()
+{
+    if (Frame())
+        FrameExtensions::NavigateWithParameter<LoginView>(Frame(), LoginViewPageParameter{QString(), m_continuation});
 }
 
 void WelcomeView::ContinueWithoutSignIn()

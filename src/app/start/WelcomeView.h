@@ -21,7 +21,10 @@ public:
     VanrikWindow* CurrentWindow() const override { return m_window; }
     void SetCurrentWindow(VanrikWindow* window) override { m_window = window; }
     QPushButton* ContinueButton() const { return m_continue; }
+    QPushButton* SignInButton() const { return m_signIn; }
 
+    // The sign-in page runs the start chain's next step once signed in.
+    void SignIn();
     void ContinueWithoutSignIn();
 
 protected:
@@ -32,6 +35,7 @@ private:
     std::function<void()> m_continuation;
     VanrikWindow* m_window = nullptr;
     QPushButton* m_continue;
+    QPushButton* m_signIn;
 };
 
 } // namespace vanrik

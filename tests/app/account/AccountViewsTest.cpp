@@ -6,6 +6,7 @@
 #include "app/services/DefaultBrowserInfo.h"
 #include "app/shell/ShellFixture.h"
 #include "app/account/LoginView.h"
+#include "app/start/WelcomeView.h"
 #include "common/LanguageScope.h"
 #include "common/WaitUntil.h"
 #include "data/service/ILoginService.h"
@@ -263,6 +264,35 @@ TEST(AccountViewsTest, TheSignInPageWaitsForTheBrowserAndACancelLeavesNoError)
     ASSERT_EQ(f.browser->opened.size(), page->RegisterAddress().isEmpty() ? 0 : 1);
     // A build without the website's address cannot register: one message says so.
     EXPECT_EQ(f.boxes->boxes.size(), page->RegisterAddress().isEmpty() ? 1u : 0u);
+}
+
+TEST(AccountViewsTest, TheWelcomePagesSignInGoesOnToTheStartPageOnceSignedIn)
+{
+    AccountShell f;
+    f.create();
+    auto s = f.settings();
+    s->Set(QStringLiteral("ApiEndpoint"), f.api.Url(QStringLiteral("/")).toString().chopped(1));
+    s->Set(QStringLiteral("LastVersionDisclaimerAccepted"), Version(99, 0, 0, 0));
+    s->Set(QStringLiteral("LoginToken"), QString());
+    f.launch();
+    ASSERT_EQ(f.shownPage(), QStringLiteral("WelcomeView"));
+    auto* welcome = qobject_cast<WelcomeView*>(f.window()->ContentFrame()->Content());
+    ASSERT_TRUE(welcome);
+    QTest::mouseClick(welcome->SignInButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return f.loginPage() != nullptr; }));
+    LoginView* page = f.loginPage();
+    f.oauth->login = OAuthTokenResult{QStringLiteral("access-3"), QStringLiteral("refresh-3"),
+                                      DateTimeOffset::fromQDateTime(QDateTime::currentDateTime().addSecs(3600)),
+                                      QStringLiteral("erika.muster@example.org"), QStringLiteral("Erika"),
+                                      QStringLiteral("Muster")};
+    QTest::mouseClick(page->BrowserButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return page->ModuleAddingView() != nullptr; }));
+    for (int i = 0; i < OpenModuleAddingView::kSteps; ++i)
+        f.timer->Fire();
+    f.delay->advance(std::chrono::milliseconds(7000));
+    // The start chain goes on where the welcome page left it: to the start page, signed in.
+    ASSERT_TRUE(waitUntil([&] { return f.startPage() != nullptr; }));
+    EXPECT_TRUE(AppServices::Require<ILoginService>()->LoggedIn());
 }
 
 TEST(AccountViewsTest, AfterABrowserSignInTheModulesFillAndThePageGoesBack)

@@ -10,6 +10,16 @@
 using namespace vanrik;
 using namespace vanrik::test;
 
+namespace vanrik::test {
+
+// Named after a page that draws its own header: the pop-up shows it without its title bar.
+class Support : public Page
+{
+    Q_OBJECT
+};
+
+} // namespace vanrik::test
+
 namespace {
 
 struct Host
@@ -47,6 +57,30 @@ TEST(ModalPopupWindowTest, EscapeGoesBackBeforeItCloses)
     EXPECT_FALSE(button(popup, "BackButton")->isVisibleTo(popup));
     QTest::keyClick(popup, Qt::Key_Escape);
     EXPECT_TRUE(host.popups().isEmpty());
+}
+
+TEST(ModalPopupWindowTest, APageWithoutTheTitleBarStillOffersTheBackButton)
+{
+    Host host;
+    ModalPopupWindow* popup = OverlayHelper::AddFrameOverlay(&host.panel, PageType::Of<OtherPage>(), {},
+                                                             QStringLiteral("Guide"), false);
+    QToolButton* second = button(popup, "SecondBackButton");
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(second->isVisibleTo(popup));
+
+    ASSERT_TRUE(ModalPopupWindow::NavigateWindow<vanrik::test::Support>(popup->WindowContent(), {}));
+    EXPECT_FALSE(popup->HasTitleBar());
+    EXPECT_TRUE(second->isVisibleTo(popup));
+    // It has a row of its own: the page begins below it.
+    QWidget* frame = popup->WindowContent();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return frame->mapTo(popup, QPoint()).y() >= second->mapTo(popup, QPoint(0, second->height())).y(); }, 1000));
+
+    QTest::mouseClick(second, Qt::LeftButton);
+    EXPECT_EQ(qobject_cast<Frame*>(popup->WindowContent())->CurrentSourcePageType().Name, QStringLiteral("OtherPage"));
+    EXPECT_TRUE(popup->HasTitleBar());
+    EXPECT_FALSE(second->isVisibleTo(popup));
+    EXPECT_EQ(host.popups().size(), 1);
 }
 
 TEST(ModalPopupWindowTest, DisableClosingBlocksEverythingButBack)
@@ -120,3 +154,5 @@ TEST(ModalPopupWindowTest, MissingTypeOrContent)
     EXPECT_THROW(OverlayHelper::AddFrameOverlay(&host.panel, PageType{}, {}, QString(), false), ArgumentNullError);
     EXPECT_THROW(OverlayHelper::AddFixedSizeOverlay(nullptr, &host.panel, QString(), false), ArgumentNullError);
 }
+
+#include "ModalPopupWindowTest.moc"

@@ -1,5 +1,6 @@
 #include "app/project/BackstageContainer.h"
 
+#include "app/account/ProfileButton.h"
 #include "app/project/InfoPanel.h"
 #include "app/controls/RoundBackButton.h"
 #include "app/project/BackstageView.h"
@@ -140,9 +141,13 @@ TEST(BackstageTest, BothCloseRoadsAndLogout)
     f.button("CloseApplicationButton")->click();
     EXPECT_EQ(closeApplication.count(), 1);
 
-    runSync(f.view()->OnLogoutRequested());
+    // The account button's sign-out signs out, then leaves the project.
+    ProfileButton* account = f.view()->Profile();
+    ASSERT_NE(account, nullptr);
+    EXPECT_TRUE(account->isVisibleTo(f.view()));
+    account->SignOutItem()->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closeProject.count() == 2; }, 2000));
     EXPECT_EQ(f.editor.model->login->logouts, 1);
-    EXPECT_EQ(closeProject.count(), 2);
 }
 
 TEST(BackstageTest, ViewerModeShowsItsPanelInsteadOfTheCardAndTheBackup)

@@ -1,3 +1,4 @@
+#include "app/account/ProfileButton.h"
 #include "app/OpenProjectHelper.h"
 #include "app/shell/ProjectPageSupport.h"
 #include "app/shell/ShellFixture.h"
@@ -171,8 +172,11 @@ TEST(MainWindowEndToEndTest, LoggingOutInTheBackstageEndsOnTheStartPage)
     Visual* page = startAndOpen(f, f.xdg.file(QStringLiteral("Logout.vanrik")), OpenSteps().newFile());
     ASSERT_TRUE(page && page->IsProjectOpen());
     page->ShowBackstage();
-    runSync(page->Backstage()->View()->OnLogoutRequested());
-    EXPECT_EQ(login->logouts, 1);
+    // The account button of the backstage, as the planner signs out.
+    ProfileButton* account = page->Backstage()->View()->Profile();
+    ASSERT_TRUE(account && account->isVisible());
+    account->SignOutItem()->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return login->logouts == 1; }, 5000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !f.app->HasProject(); }, 5000));
     EXPECT_EQ(f.shownPage(), QStringLiteral("ProjectView"));
 }

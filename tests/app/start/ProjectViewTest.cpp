@@ -223,6 +223,28 @@ TEST(ProjectViewTest, AClickSelectsOneEntryAndASecondClickDeselectsIt)
     EXPECT_FALSE(second->Model()->IsSelected());
 }
 
+TEST(ProjectViewTest, TheKeyboardSelectsAnEntryAsAClickDoes)
+{
+    StartPage f;
+    f.create();
+    f.skipFirstRun();
+    f.settings()->AddRecentProject(f.file(QStringLiteral("a.vanrik")));
+    f.launch();
+    ASSERT_TRUE(waitUntil([&] { return f.page() && f.page()->IsReady(); }));
+    auto* entry = f.page()->EntryWidget(0);
+    ASSERT_TRUE(entry);
+    EXPECT_TRUE(entry->focusPolicy() & Qt::TabFocus);
+    EXPECT_EQ(entry->accessibleName(), QStringLiteral("a"));
+    QTest::keyClick(entry, Qt::Key_Space);
+    EXPECT_TRUE(entry->Model()->IsSelected());
+    auto* open = entry->SelectionPanel()->findChild<QPushButton*>(QStringLiteral("EntryOpen"));
+    ASSERT_TRUE(open);
+    EXPECT_TRUE(open->isVisibleTo(entry));
+    EXPECT_TRUE(open->focusPolicy() & Qt::TabFocus);
+    QTest::keyClick(entry, Qt::Key_Return);
+    EXPECT_FALSE(entry->Model()->IsSelected());
+}
+
 TEST(ProjectViewTest, BackFromAProjectClosesItAfterTheDelayAndRetriesWithTheSkipFlag)
 {
     StartPage f;

@@ -39,6 +39,8 @@ public:
     bool ShowCreateBackupButton() const;
     bool InQuilletMode() const;
     const std::shared_ptr<IProjectInfo>& ProjectInfo() const { return m_projectInfo; }
+    const std::shared_ptr<ILoginService>& LoginService() const { return m_login; }
+    const std::shared_ptr<IAppSettings>& Settings() const { return m_settings; }
 
     QCoro::Task<void> OpenSettings();
     QCoro::Task<void> OpenReleasenotes();
