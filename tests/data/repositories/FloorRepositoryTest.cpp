@@ -123,6 +123,30 @@ TEST(FloorRepositoryTest, CreateDeleteAndMoveFloors)
               QStringList({QStringLiteral("B"), QStringLiteral("##vanrik-internal:Drawer")}));
 }
 
+// A delete the file refuses leaves the floor where it stood, in the list and in the file, and announces nothing;
+// once the file takes it, the delete goes through.
+TEST(FloorRepositoryTest, ADeleteTheFileRefusesKeepsTheFloorWhereItStood)
+{
+    FloorProject p;
+    runSync(p.repo->RestoreFloors());
+    const auto eg = p.repo->AllFloors().first();
+    const auto b = runSync(p.repo->CreateFloorBelow(QStringLiteral("B")));
+    runSync(p.repo->CreateFloorBelow(QStringLiteral("C")));
+    int deleted = 0;
+    ScopedConnection c = p.repo->FloorDeleted().connect([&](const FloorDeletedEventArgs&) { ++deleted; });
+    p.exec(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE DELETE ON main.Floors BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+
+    EXPECT_ANY_THROW(runSync(p.repo->DeleteFloor(b)));
+    EXPECT_EQ(p.names(), QStringList({QStringLiteral("EG"), QStringLiteral("B"), QStringLiteral("C")}));
+    EXPECT_EQ(deleted, 0);
+    EXPECT_EQ(p.rows(QStringLiteral("SELECT COUNT(*) FROM Floors WHERE ShortName = 'B';")), QStringList{QStringLiteral("1")});
+
+    p.exec(QStringLiteral("DROP TRIGGER refuse;"));
+    EXPECT_EQ(runSync(p.repo->DeleteFloor(b)), eg);
+    EXPECT_EQ(p.names(), QStringList({QStringLiteral("EG"), QStringLiteral("C")}));
+    EXPECT_EQ(deleted, 1);
+}
+
 TEST(FloorRepositoryTest, PaperSizeAndCanvasDimensionsTakeTheLargest)
 {
     FloorProject p;
