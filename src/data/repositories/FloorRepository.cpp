@@ -232,13 +232,27 @@ QCoro::Task<void> FloorRepository::FinishRestoreFloors()
 
 QCoro::Task<void> FloorRepository::AfterAddFloor(std::shared_ptr<Floor> floor)
 {
-    if (!floor->Id()) {
-        const QList<std::shared_ptr<Floor>> floors = AllFloors();
-        auto insert = m_db->InsertFloor(floor.get(), &floors);
-        co_await std::move(insert);
+    std::exception_ptr refused;
+    auto insert = captureFailure(InsertNewFloor(floor), refused);
+    co_await std::move(insert);
+    if (refused) {
+        // A floor the file did not take is no floor of the project; the refusal passes on.
+        QList<std::shared_ptr<Floor>> floors = AllFloors();
+        floors.removeOne(floor);
+        m_state->floors = std::move(floors);
+        std::rethrow_exception(refused);
     }
     Subscribe(floor);
     OnPropertyChanged(AllFloorsProperty);
+}
+
+QCoro::Task<void> FloorRepository::InsertNewFloor(std::shared_ptr<Floor> floor)
+{
+    if (floor->Id())
+        co_return;
+    const QList<std::shared_ptr<Floor>> floors = AllFloors();
+    auto insert = m_db->InsertFloor(floor.get(), &floors);
+    co_await std::move(insert);
 }
 
 QCoro::Task<std::shared_ptr<Floor>> FloorRepository::CreateFloor(QString name)
