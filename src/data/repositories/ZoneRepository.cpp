@@ -47,8 +47,24 @@ QCoro::Task<void> ZoneRepository::AddZone(std::shared_ptr<Zone> zone)
     // Listeners hear of the zone before it is stored.
     if (!zone->IsDeleted())
         AttachZone(zone);
-    if (!zone->Id())
-        co_await m_service->InsertZone(zone.get());
+    std::exception_ptr refused;
+    auto insert = captureFailure(InsertNewZone(zone), refused);
+    co_await std::move(insert);
+    if (refused) {
+        // A zone the file did not take is no zone of the project; the refusal passes on.
+        m_store.Remove(zone);
+        if (!zone->IsDeleted())
+            DetachZone(zone);
+        std::rethrow_exception(refused);
+    }
+}
+
+QCoro::Task<void> ZoneRepository::InsertNewZone(std::shared_ptr<Zone> zone)
+{
+    if (zone->Id())
+        co_return;
+    auto insert = m_service->InsertZone(zone.get());
+    co_await std::move(insert);
 }
 
 void ZoneRepository::AttachZone(const std::shared_ptr<Zone>& zone)

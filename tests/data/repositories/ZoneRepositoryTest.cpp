@@ -29,6 +29,7 @@ public:
     }
     QCoro::Task<void> InsertZone(Zone* zone) override
     {
+        refuseIfAsked();
         zone->SetId(nextId++);
         writes.push_back(QStringLiteral("insert ") + zone->Name());
         co_return;
@@ -145,9 +146,9 @@ TEST(ZoneRepository, SoftDeleteAndRestoreTheLatest)
                                                         QStringLiteral("update A")}));
 }
 
-// A delete, restore or final delete that the file refuses leaves the zone as the file holds it, attached when it is
-// not deleted there, and passes the refusal on.
-TEST(ZoneRepository, ARefusedDeleteOrRestoreLeavesTheZoneAsTheFileHoldsIt)
+// An insert, delete, restore or final delete that the file refuses leaves the zone as the file holds it, attached
+// when it is not deleted there, and passes the refusal on.
+TEST(ZoneRepository, ARefusedWriteOfAZoneLeavesItAsTheFileHoldsIt)
 {
     ZoneRepositoryFixture f;
     auto floor = std::make_shared<Floor>(QStringLiteral("EG"));
@@ -176,6 +177,13 @@ TEST(ZoneRepository, ARefusedDeleteOrRestoreLeavesTheZoneAsTheFileHoldsIt)
     EXPECT_EQ(f.events, (std::vector<QString> {QStringLiteral("remove A"), QStringLiteral("add A"), QStringLiteral("remove A"),
                                                QStringLiteral("add A"), QStringLiteral("add B"), QStringLiteral("remove B")}));
     EXPECT_EQ(f.service->writes, (std::vector<QString> {QStringLiteral("update B"), QStringLiteral("update A1")}));
+
+    // A new zone the file refuses leaves the plan again.
+    f.events.clear();
+    auto fresh = std::make_shared<Zone>(QStringLiteral("N"));
+    EXPECT_THROW(runSync(f.repository.AddZone(fresh)), SQLiteException);
+    EXPECT_EQ(f.repository.GetList(nullptr), (QList<std::shared_ptr<Zone>> {a}));
+    EXPECT_EQ(f.events, (std::vector<QString> {QStringLiteral("add N"), QStringLiteral("remove N")}));
 }
 
 TEST(ZoneRepository, DeletingAFloorDropsItsAreasAndZonesLeftOnNoFloor)
