@@ -9,6 +9,7 @@
 #include "data/repositories/ITagRepository.h"
 #include "data/repositories/IZoneRepository.h"
 #include "data/repositories/ShowStoredOnRefusal.h"
+#include "utility/CaptureFailure.h"
 #include "utility/Errors.h"
 #include "utility/FireAndForget.h"
 
@@ -221,7 +222,15 @@ QCoro::Task<CommentPtr> CommentRepository::AddComment(CommentPtr comment)
         co_return CommentPtr();
     }
     m_allRowsStamp.reset();
-    co_await m_service->InsertComment(comment);
+    std::exception_ptr refused;
+    auto insert = captureFailure(m_service->InsertComment(comment), refused);
+    co_await std::move(insert);
+    if (refused) {
+        // A comment the file did not take is no comment of the project; the refusal passes on.
+        unsubscribe(*comment);
+        m_comments.erase(keyOf(*comment));
+        std::rethrow_exception(refused);
+    }
     if (comment->Type() == CommentType::Flag)
         co_await UpdateFlagState(comment->ElementId());
     CommentAdded.emit(CommentAddedEventArgs{comment});
