@@ -17,6 +17,13 @@ namespace vanrik {
 
 namespace {
 
+// The row of a new comment, as a unit whose failure can be caught.
+QCoro::Task<void> insertRow(std::shared_ptr<ICommentDatabaseService> service, CommentPtr comment)
+{
+    auto insert = service->InsertComment(std::move(comment));
+    (void)co_await std::move(insert);
+}
+
 QCoro::Task<void> updateCommentRow(std::shared_ptr<ICommentDatabaseService> service, CommentPtr comment)
 {
     co_await service->Update(std::move(comment));
@@ -223,7 +230,7 @@ QCoro::Task<CommentPtr> CommentRepository::AddComment(CommentPtr comment)
     }
     m_allRowsStamp.reset();
     std::exception_ptr refused;
-    auto insert = captureFailure(m_service->InsertComment(comment), refused);
+    auto insert = captureFailure(insertRow(m_service, comment), refused);
     co_await std::move(insert);
     if (refused) {
         // A comment the file did not take is no comment of the project; the refusal passes on.
