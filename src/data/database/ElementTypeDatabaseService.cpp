@@ -54,6 +54,15 @@ const QString kReadSensorTypes = QStringLiteral(
     "SELECT s.SensorTypeId, s.IsWaterRelated, s.DetectorType, " VANRIK_ELEMENT_TYPE_COLUMNS
     " FROM SensorTypes s JOIN PlanElementTypes p ON s.PlanElementTypeId = p.Id;");
 
+const QString kReadOneType = QStringLiteral(
+    "SELECT p.ActorCategoryId, " VANRIK_ELEMENT_TYPE_COLUMNS " FROM PlanElementTypes p WHERE p.Id = @planElementId;");
+
+const QString kReadOneSensorType = QStringLiteral(
+    "SELECT IsWaterRelated, DetectorType FROM SensorTypes WHERE SensorTypeId = @sensorId;");
+
+const QString kReadOneCategory = QStringLiteral(
+    "SELECT Name, SortIndex, Hidden FROM ActorCategories WHERE ActorCategoryId = @catId;");
+
 #undef VANRIK_ELEMENT_TYPE_COLUMNS
 
 // Parameters coroutines pass on are built outside them (string literals in a coroutine's braced
@@ -208,10 +217,9 @@ void ElementTypeDatabaseService::ReadPlanElementColumns(const SQLiteReader& r, i
     t.setIcon(ReadIcon(r, c + 9, c + 10));
     t.setConfigurationVersion(r.GetInt32(c + 14));
     t.setAvailability(PlanElementTypeAvailability(readEnumNumber(r, c + 15, 2, r.GetInt64(c), "availability")));
-    if (!r.IsDBNull(c + 7))
-        t.setIconPath(r.GetString(c + 7));
-    if (!r.IsDBNull(c + 5))
-        t.setDefaultAlarmState(r.GetString(c + 5));
+    // A NULL column is an absent value (a new type starts without these, and a shown value goes back to none).
+    t.setIconPath(r.IsDBNull(c + 7) ? NText() : r.GetString(c + 7));
+    t.setDefaultAlarmState(r.IsDBNull(c + 5) ? NText() : r.GetString(c + 5));
 }
 
 VanrikImagePtr ElementTypeDatabaseService::ReadIcon(const SQLiteReader& r, int blobColumn, int lengthColumn)
@@ -359,6 +367,41 @@ QCoro::Task<void> ElementTypeDatabaseService::Update(std::shared_ptr<Sensortype>
         UpdatePlanElementType(*sensortype);
         Database().ExecuteQuery(kUpdateSensorType, CreateSensorTypeParameter(*sensortype));
     }, [] {});
+}
+
+void ElementTypeDatabaseService::ShowStored(PlanElementType& type, const CategoryMap& categories)
+{
+    if (!type.PlanElementTypeId())
+        return;
+    SQLiteReader r = Database().ExecuteSelectQuery(kReadOneType, {{QStringLiteral("@planElementId"), type.PlanElementTypeId()}});
+    if (!r.Read())
+        return;
+    ReadPlanElementColumns(r, 1, type);
+    if (auto* actortype = dynamic_cast<Actortype*>(&type)) {
+        if (r.IsDBNull(0))
+            actortype->setActorCategory(nullptr);
+        else if (const auto found = categories.constFind(r.GetInt64(0)); found != categories.constEnd())
+            actortype->setActorCategory(found.value());
+    }
+    if (auto* sensortype = dynamic_cast<Sensortype*>(&type); sensortype && sensortype->SensorTypeId()) {
+        SQLiteReader s = Database().ExecuteSelectQuery(kReadOneSensorType, {{QStringLiteral("@sensorId"), sensortype->SensorTypeId()}});
+        if (s.Read()) {
+            sensortype->setIsWaterRelated(ReadFlag(s, 0));
+            sensortype->setDetectorTyp(DetectorType(readEnumNumber(s, 1, 5, *type.PlanElementTypeId(), "detector type")));
+        }
+    }
+}
+
+void ElementTypeDatabaseService::ShowStored(ActorCategory& category)
+{
+    if (!category.ActorCategoryId())
+        return;
+    SQLiteReader r = Database().ExecuteSelectQuery(kReadOneCategory, {{QStringLiteral("@catId"), category.ActorCategoryId()}});
+    if (!r.Read())
+        return;
+    category.setName(r.GetString(0));
+    category.setSortIndex(r.GetInt32(1));
+    category.setHidden(ReadFlag(r, 2));
 }
 
 } // namespace vanrik

@@ -31,6 +31,8 @@ public:
     QCoro::Task<void> InsertSensortype(std::shared_ptr<Sensortype> a, bool callerHoldsTransaction) override;
     QCoro::Task<void> Update(std::shared_ptr<Actortype> actortype) override;
     QCoro::Task<void> Update(std::shared_ptr<Sensortype> sensortype) override;
+    void ShowStored(PlanElementType& type, const CategoryMap& categories) override;
+    void ShowStored(ActorCategory& category) override;
 
     // The stored text of icon metadata: the empty text when there is none.
     static QString SerializeIconMetaData(const std::optional<IconMetaData>& metaData);

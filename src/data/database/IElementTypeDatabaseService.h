@@ -46,6 +46,15 @@ public:
     virtual QCoro::Task<void> InsertSensortype(std::shared_ptr<Sensortype> a, bool callerHoldsTransaction) = 0;
     virtual QCoro::Task<void> Update(std::shared_ptr<Actortype> actortype) = 0;
     virtual QCoro::Task<void> Update(std::shared_ptr<Sensortype> sensortype) = 0;
+
+    // After a refused write: sets the type's (category's) stored properties back to what its row holds, so the
+    // screen shows what the file holds. An actuator type's category is looked up in the map.
+    virtual void ShowStored(PlanElementType& type, const CategoryMap& categories)
+    {
+        (void)type;
+        (void)categories;
+    }
+    virtual void ShowStored(ActorCategory& category) { (void)category; }
 };
 
 } // namespace vanrik

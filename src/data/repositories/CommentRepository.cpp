@@ -9,12 +9,20 @@
 #include "data/repositories/ITagRepository.h"
 #include "data/repositories/IZoneRepository.h"
 #include "data/repositories/ShowStoredOnRefusal.h"
+#include "utility/CaptureFailure.h"
 #include "utility/Errors.h"
 #include "utility/FireAndForget.h"
 
 namespace vanrik {
 
 namespace {
+
+// The row of a new comment, as a unit whose failure can be caught.
+QCoro::Task<void> insertRow(std::shared_ptr<ICommentDatabaseService> service, CommentPtr comment)
+{
+    auto insert = service->InsertComment(std::move(comment));
+    (void)co_await std::move(insert);
+}
 
 QCoro::Task<void> updateCommentRow(std::shared_ptr<ICommentDatabaseService> service, CommentPtr comment)
 {
@@ -221,7 +229,15 @@ QCoro::Task<CommentPtr> CommentRepository::AddComment(CommentPtr comment)
         co_return CommentPtr();
     }
     m_allRowsStamp.reset();
-    co_await m_service->InsertComment(comment);
+    std::exception_ptr refused;
+    auto insert = captureFailure(insertRow(m_service, comment), refused);
+    co_await std::move(insert);
+    if (refused) {
+        // A comment the file did not take is no comment of the project; the refusal passes on.
+        unsubscribe(*comment);
+        m_comments.erase(keyOf(*comment));
+        std::rethrow_exception(refused);
+    }
     if (comment->Type() == CommentType::Flag)
         co_await UpdateFlagState(comment->ElementId());
     CommentAdded.emit(CommentAddedEventArgs{comment});

@@ -12,6 +12,7 @@
 #include "data/service/IProjectInfo.h"
 #include "data/service/IVanrikAnalytics.h"
 #include "data/service/IVanrikTelemetry.h"
+#include "utility/CaptureFailure.h"
 #include "utility/Errors.h"
 
 #include <algorithm>
@@ -392,9 +393,7 @@ QCoro::Task<void> ElementRepository::AddElement(Ptr elem, bool skipDefaultConnec
     const auto children = elem->Children().items();
     for (const auto& child : children)
         co_await AddElement(child, skipDefaultConnections, skipDefaultSystem);
-    std::weak_ptr<PlanElement> weak = elem;
-    m_observers[elem.get()] =
-        elem->PropertyChanged.connect([this, weak](const QString& name) { ObserverAllElements(weak, name); });
+    Observe(elem);
     if (!skipDefaultConnections && topLevel)
         co_await SetDefaultConnections(elem);
     if (insertFailure)
@@ -675,7 +674,8 @@ QCoro::Task<void> ElementRepository::DeleteElement(Ptr elem)
     for (const auto& child : children)
         co_await DeleteElement(child);
 
-    if (auto parent = elem->Parent()) {
+    const Ptr parent = elem->Parent();
+    if (parent) {
         parent->Children().Remove(elem);
         elem->setParent(nullptr);
     }
@@ -693,11 +693,15 @@ QCoro::Task<void> ElementRepository::DeleteElement(Ptr elem)
 
     m_observers.erase(elem.get());
 
+    // The sensors that triggered the actuator: their rows go with the element's.
+    std::vector<SensorPtr> triggering;
     m_db->setWriteThroughSuspended(true);
     try {
         if (auto actuator = std::dynamic_pointer_cast<Actor>(elem)) {
-            for (const auto& sensor : GetSensorsAndChildSensors())
-                sensor->RelatedElements().Remove(actuator);
+            for (const auto& sensor : GetSensorsAndChildSensors()) {
+                if (sensor->RelatedElements().Remove(actuator))
+                    triggering.push_back(sensor);
+            }
         }
         RemoveFromStore(elem);
     } catch (...) {
@@ -706,7 +710,51 @@ QCoro::Task<void> ElementRepository::DeleteElement(Ptr elem)
     }
     m_db->setWriteThroughSuspended(false);
 
-    co_await m_db->DeletePlanElement(elem);
+    std::exception_ptr refused;
+    auto remove = captureFailure(m_db->DeletePlanElement(elem), refused);
+    co_await std::move(remove);
+    if (refused) {
+        ShowRefusedDeleteAsStored(elem, parent, triggering);
+        std::rethrow_exception(refused);
+    }
+}
+
+void ElementRepository::ShowRefusedDeleteAsStored(const Ptr& elem, const Ptr& parent,
+                                                  const std::vector<SensorPtr>& triggering)
+{
+    // The file still holds the element and the connections to it: so does the model, which writes neither again.
+    // Its tags followed their own writes.
+    m_db->setWriteThroughSuspended(true);
+    try {
+        {
+            std::lock_guard guard(*m_lock);
+            if (parent)
+                m_children.push_back(elem);
+            else
+                m_store->Add(elem);
+        }
+        if (auto actuator = std::dynamic_pointer_cast<Actor>(elem)) {
+            for (const auto& sensor : triggering)
+                sensor->RelatedElements().Add(actuator);
+        }
+    } catch (...) {
+        m_db->setWriteThroughSuspended(false);
+        throw;
+    }
+    m_db->setWriteThroughSuspended(false);
+    Observe(elem);
+    // The row lost its parent before the delete was tried: it is written back.
+    if (parent) {
+        parent->Children().Add(elem);
+        elem->setParent(parent);
+    }
+}
+
+void ElementRepository::Observe(const Ptr& elem)
+{
+    std::weak_ptr<PlanElement> weak = elem;
+    m_observers[elem.get()] =
+        elem->PropertyChanged.connect([this, weak](const QString& name) { ObserverAllElements(weak, name); });
 }
 
 QCoro::Task<void> ElementRepository::DeleteElementsOnFloor(std::shared_ptr<Floor> floor)

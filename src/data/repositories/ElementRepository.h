@@ -102,6 +102,9 @@ private:
     void applyDefaultConnections(const Ptr& element);
     void ApplyChanges(const CollectionChange<Ptr>& change);
     void ObserverAllElements(const std::weak_ptr<PlanElement>& weak, const QString& name);
+    void Observe(const Ptr& elem);
+    // After the file refused to delete the element: puts it back as the file holds it.
+    void ShowRefusedDeleteAsStored(const Ptr& elem, const Ptr& parent, const std::vector<SensorPtr>& triggering);
     void OnZoneAddedOrRemoved(const CollectionChange<std::shared_ptr<Zone>>& change);
     void TrackUsage(const QString& name) const;
     void RemoveFromStore(const Ptr& element);

@@ -1,5 +1,6 @@
 #include "data/repositories/ElementTypeRepository.h"
 
+#include "data/repositories/ShowStoredOnRefusal.h"
 #include "utility/Errors.h"
 #include "utility/FireAndForget.h"
 
@@ -43,7 +44,10 @@ ElementTypeRepository::ElementTypeRepository(std::shared_ptr<IElementTypeDatabas
         throw ArgumentNullError(QStringLiteral("databaseService"));
 }
 
-ElementTypeRepository::~ElementTypeRepository() = default;
+ElementTypeRepository::~ElementTypeRepository()
+{
+    *m_alive = false;
+}
 
 // ---- write-through -------------------------------------------------------------------------------------
 
@@ -83,8 +87,8 @@ void ElementTypeRepository::OnSensortypeChanged(const SensortypePtr& type, const
 {
     // Placement is a view state, never stored; the change is still announced. A type kept only in memory (a
     // read-only project's catalogue types) has no row to update.
-    if (!isPlacementProperty(propertyName) && type->PlanElementTypeId())
-        fireAndForget(m_databaseService->Update(type));
+    if (!isPlacementProperty(propertyName) && type->PlanElementTypeId() && !*m_showingStored)
+        fireAndForget(WriteType(type, [service = m_databaseService, type] { return service->Update(type); }));
     ElementTypeChanged.emit(ElementTypeChangedEventArgs{type, propertyName});
 }
 
@@ -92,15 +96,46 @@ void ElementTypeRepository::OnActortypeChanged(const ActortypePtr& type, const Q
 {
     if (isPlacementProperty(propertyName))
         return;
-    if (type->PlanElementTypeId())
-        fireAndForget(m_databaseService->Update(type));
+    if (type->PlanElementTypeId() && !*m_showingStored)
+        fireAndForget(WriteType(type, [service = m_databaseService, type] { return service->Update(type); }));
     ElementTypeChanged.emit(ElementTypeChangedEventArgs{type, propertyName});
+}
+
+QCoro::Task<void> ElementTypeRepository::WriteType(std::shared_ptr<PlanElementType> type,
+                                                   std::function<QCoro::Task<void>()> write)
+{
+    // A refused write leaves on screen what the file holds; the refusal passes on to the user.
+    const auto service = m_databaseService;
+    const auto alive = m_alive;
+    return showStoredOnRefusal(std::move(write), m_showingStored, [this, service, alive, type] {
+        if (*alive)
+            service->ShowStored(*type, CategoriesById());
+    });
+}
+
+IElementTypeDatabaseService::CategoryMap ElementTypeRepository::CategoriesById() const
+{
+    IElementTypeDatabaseService::CategoryMap byId;
+    for (const auto& category : m_categories->items()) {
+        if (category && category->ActorCategoryId())
+            byId.insert(*category->ActorCategoryId(), category);
+    }
+    return byId;
 }
 
 QCoro::Task<void> ElementTypeRepository::OnCategoryChanged(CategoryPtr category, QString propertyName)
 {
-    if (category->ActorCategoryId())
-        co_await m_databaseService->UpdateActuatorCategory(category);
+    if (*m_showingStored) {
+        // Setting back what the file holds: announced, not written again.
+        ActuatorCategoriesChanged.emit(CategoryChangedEventArgs(category, CategoryChangeType::PropertyUpdate, propertyName));
+        co_return;
+    }
+    if (category->ActorCategoryId()) {
+        const auto service = m_databaseService;
+        auto write = showStoredOnRefusal([service, category] { return service->UpdateActuatorCategory(category); },
+                                         m_showingStored, [service, category] { service->ShowStored(*category); });
+        co_await std::move(write);
+    }
     ActuatorCategoriesChanged.emit(CategoryChangedEventArgs(category, CategoryChangeType::PropertyUpdate, propertyName));
 }
 

@@ -5,6 +5,7 @@
 #include "utility/collections/ObservableCollection.h"
 #include "utility/collections/PausibleObservableCollection.h"
 
+#include <functional>
 #include <mutex>
 #include <unordered_map>
 
@@ -66,6 +67,8 @@ private:
     void OnSensortypeChanged(const SensortypePtr& type, const QString& propertyName);
     void OnActortypeChanged(const ActortypePtr& type, const QString& propertyName);
     QCoro::Task<void> OnCategoryChanged(CategoryPtr category, QString propertyName);
+    QCoro::Task<void> WriteType(std::shared_ptr<PlanElementType> type, std::function<QCoro::Task<void>()> write);
+    IElementTypeDatabaseService::CategoryMap CategoriesById() const;
 
     QCoro::Task<CategoryInsert> FindOrCreateCategory(NText name, bool callerHoldsTransaction);
     // A category this repository created in a batch that was then rolled back: it leaves the list again.
@@ -88,6 +91,9 @@ private:
     std::unique_ptr<ConcurrentReadOnlyObservableCollection<CategoryPtr>> m_categoriesView;
     std::shared_ptr<IElementTypeDatabaseService> m_databaseService;
     bool m_defaultConfigLoaded = false;
+    // While a refused write sets a type or category back to what the file holds: nothing is written.
+    std::shared_ptr<bool> m_showingStored = std::make_shared<bool>(false);
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 
     std::vector<ScopedConnection> m_typeSubscriptions;
     std::unordered_map<const ActorCategory*, ScopedConnection> m_categorySubscriptions;

@@ -232,13 +232,27 @@ QCoro::Task<void> FloorRepository::FinishRestoreFloors()
 
 QCoro::Task<void> FloorRepository::AfterAddFloor(std::shared_ptr<Floor> floor)
 {
-    if (!floor->Id()) {
-        const QList<std::shared_ptr<Floor>> floors = AllFloors();
-        auto insert = m_db->InsertFloor(floor.get(), &floors);
-        co_await std::move(insert);
+    std::exception_ptr refused;
+    auto insert = captureFailure(InsertNewFloor(floor), refused);
+    co_await std::move(insert);
+    if (refused) {
+        // A floor the file did not take is no floor of the project; the refusal passes on.
+        QList<std::shared_ptr<Floor>> floors = AllFloors();
+        floors.removeOne(floor);
+        m_state->floors = std::move(floors);
+        std::rethrow_exception(refused);
     }
     Subscribe(floor);
     OnPropertyChanged(AllFloorsProperty);
+}
+
+QCoro::Task<void> FloorRepository::InsertNewFloor(std::shared_ptr<Floor> floor)
+{
+    if (floor->Id())
+        co_return;
+    const QList<std::shared_ptr<Floor>> floors = AllFloors();
+    auto insert = m_db->InsertFloor(floor.get(), &floors);
+    co_await std::move(insert);
 }
 
 QCoro::Task<std::shared_ptr<Floor>> FloorRepository::CreateFloor(QString name)
@@ -274,11 +288,20 @@ QCoro::Task<std::shared_ptr<Floor>> FloorRepository::DeleteFloor(std::shared_ptr
     const auto next = index == 0 ? floors.at(1) : floors.at(index - 1);
     floors.removeAt(index);
     m_state->floors = floors;
-    if (floor->Id()) {
-        auto remove = m_db->DeleteFloor(floor.get());
-        co_await std::move(remove);
-        m_floorDeleted.emit(FloorDeletedEventArgs{floor});
+    std::exception_ptr refused;
+    auto remove = captureFailure(DeleteStoredFloor(floor), refused);
+    co_await std::move(remove);
+    if (refused) {
+        // The file still holds the floor, so the list does too, where it stood; the refusal passes on.
+        QList<std::shared_ptr<Floor>> now = AllFloors();
+        if (!now.contains(floor)) {
+            now.insert(std::min<qsizetype>(index, now.size()), floor);
+            m_state->floors = std::move(now);
+        }
+        std::rethrow_exception(refused);
     }
+    if (floor->Id())
+        m_floorDeleted.emit(FloorDeletedEventArgs{floor});
     m_subscriptions.erase(floor.get());
     floor->ReleaseTiles();
     floor->SetRawPlan(nullptr);
@@ -286,6 +309,14 @@ QCoro::Task<std::shared_ptr<Floor>> FloorRepository::DeleteFloor(std::shared_ptr
     OnPropertyChanged(AllFloorsProperty);
     m_floorsChanged.emit(FloorsChangedEventArgs{});
     co_return next;
+}
+
+QCoro::Task<void> FloorRepository::DeleteStoredFloor(std::shared_ptr<Floor> floor)
+{
+    if (!floor->Id())
+        co_return;
+    auto remove = m_db->DeleteFloor(floor.get());
+    co_await std::move(remove);
 }
 
 void FloorRepository::MoveFloor(int beforeIndex, int afterIndex)

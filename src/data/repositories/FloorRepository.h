@@ -62,6 +62,10 @@ public:
     void LogMemoryUsage(const QString& context) const override;
 
 private:
+    // The row of a stored floor goes (nothing for one never stored).
+    QCoro::Task<void> DeleteStoredFloor(std::shared_ptr<Floor> floor);
+    // Stores a floor that has no row yet, renumbering the others (nothing for one already stored).
+    QCoro::Task<void> InsertNewFloor(std::shared_ptr<Floor> floor);
     // What the preload reads; it outlives the repository while a preload winds down.
     struct State
     {

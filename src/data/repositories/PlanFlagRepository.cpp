@@ -4,6 +4,7 @@
 #include "data/model/PlanFlag.h"
 #include "data/repositories/IZoneRepository.h"
 #include "data/repositories/ShowStoredOnRefusal.h"
+#include "utility/CaptureFailure.h"
 #include "utility/Errors.h"
 
 namespace vanrik {
@@ -41,8 +42,24 @@ QCoro::Task<void> PlanFlagRepository::AddPlanFlag(std::shared_ptr<PlanFlag> f)
     m_flags.Add(f);
     if (isVisible(*f))
         AttachFlag(f);
-    if (!f->PlanFlagId())
-        co_await m_service->InsertPlanFlag(f);
+    std::exception_ptr refused;
+    auto insert = captureFailure(InsertNewFlag(f), refused);
+    co_await std::move(insert);
+    if (refused) {
+        // A flag the file did not take is no flag of the project; the refusal passes on.
+        m_flags.Remove(f);
+        if (isVisible(*f))
+            DetachFlag(f);
+        std::rethrow_exception(refused);
+    }
+}
+
+QCoro::Task<void> PlanFlagRepository::InsertNewFlag(std::shared_ptr<PlanFlag> flag)
+{
+    if (flag->PlanFlagId())
+        co_return;
+    auto insert = m_service->InsertPlanFlag(flag);
+    co_await std::move(insert);
 }
 
 QCoro::Task<void> PlanFlagRepository::Remove(std::shared_ptr<PlanFlag> flag)

@@ -29,6 +29,9 @@ public:
     std::vector<std::shared_ptr<PlanFlag>> GetFlagsOnFloor(const Floor* floor) const override;
 
 private:
+    // Stores a flag that has no row yet (nothing for one already stored).
+    QCoro::Task<void> InsertNewFlag(std::shared_ptr<PlanFlag> flag);
+
     std::shared_ptr<IPlanFlagDatabaseService> m_service;
     std::shared_ptr<IZoneRepository> m_zoneRepository;
     ConcurrentHashSet<std::shared_ptr<PlanFlag>> m_flags;

@@ -12,6 +12,7 @@
 #include "data/repositories/IFloorRepository.h"
 #include "data/repositories/ShowStoredOnRefusal.h"
 #include "data/strings/Resources.h"
+#include "utility/CaptureFailure.h"
 #include "utility/Errors.h"
 #include "utility/FireAndForget.h"
 
@@ -374,10 +375,21 @@ QCoro::Task<void> TagRepository::DeleteTag(std::shared_ptr<ElementTag> tag)
         if (std::find(tags.begin(), tags.end(), tag) != tags.end())
             element->RemoveTag(tag);
     }
+    const auto at = std::find(m_tags.begin(), m_tags.end(), tag) - m_tags.begin();
+    const bool held = std::size_t(at) < m_tags.size();
     std::erase(m_tags, tag);
     Detach(tag.get());
-    auto remove = m_db->DeleteTag(tag.get());
+    std::exception_ptr refused;
+    auto remove = captureFailure(m_db->DeleteTag(tag.get()), refused);
     co_await std::move(remove);
+    if (refused) {
+        // The file still holds the tag, so the list does too, where it stood; the refusal passes on.
+        if (held && std::find(m_tags.begin(), m_tags.end(), tag) == m_tags.end()) {
+            m_tags.insert(m_tags.begin() + std::min<std::ptrdiff_t>(at, std::ptrdiff_t(m_tags.size())), tag);
+            Attach(tag);
+        }
+        std::rethrow_exception(refused);
+    }
     TagsChanged.emit(TagChange::remove({tag}));
 }
 

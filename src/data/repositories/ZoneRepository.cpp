@@ -3,6 +3,7 @@
 #include "data/model/Floor.h"
 #include "data/model/Zone.h"
 #include "data/repositories/ShowStoredOnRefusal.h"
+#include "utility/CaptureFailure.h"
 #include "utility/Errors.h"
 #include "utility/FireAndForget.h"
 
@@ -46,8 +47,24 @@ QCoro::Task<void> ZoneRepository::AddZone(std::shared_ptr<Zone> zone)
     // Listeners hear of the zone before it is stored.
     if (!zone->IsDeleted())
         AttachZone(zone);
-    if (!zone->Id())
-        co_await m_service->InsertZone(zone.get());
+    std::exception_ptr refused;
+    auto insert = captureFailure(InsertNewZone(zone), refused);
+    co_await std::move(insert);
+    if (refused) {
+        // A zone the file did not take is no zone of the project; the refusal passes on.
+        m_store.Remove(zone);
+        if (!zone->IsDeleted())
+            DetachZone(zone);
+        std::rethrow_exception(refused);
+    }
+}
+
+QCoro::Task<void> ZoneRepository::InsertNewZone(std::shared_ptr<Zone> zone)
+{
+    if (zone->Id())
+        co_return;
+    auto insert = m_service->InsertZone(zone.get());
+    co_await std::move(insert);
 }
 
 void ZoneRepository::AttachZone(const std::shared_ptr<Zone>& zone)
@@ -118,18 +135,38 @@ QCoro::Task<void> ZoneRepository::SoftDeleteZone(std::shared_ptr<Zone> zone)
 {
     if (!zone)
         throw ArgumentNullError(QStringLiteral("zone"));
+    const std::optional<DateTime> stored = zone->IsDeleted();
     zone->SetIsDeleted(m_clock->utcNow());
     DetachZone(zone);
-    co_await m_service->UpdateZone(zone.get());
+    std::exception_ptr refused;
+    auto write = captureFailure(m_service->UpdateZone(zone.get()), refused);
+    co_await std::move(write);
+    if (refused) {
+        // The file still holds the zone as it was, so the plan shows it again; the refusal passes on.
+        zone->SetIsDeleted(stored);
+        if (!stored)
+            AttachZone(zone);
+        std::rethrow_exception(refused);
+    }
 }
 
 QCoro::Task<void> ZoneRepository::UndeleteZone(std::shared_ptr<Zone> zone)
 {
     if (!zone)
         throw ArgumentNullError(QStringLiteral("zone"));
+    const std::optional<DateTime> stored = zone->IsDeleted();
     zone->SetIsDeleted(std::nullopt);
     AttachZone(zone);
-    co_await m_service->UpdateZone(zone.get());
+    std::exception_ptr refused;
+    auto write = captureFailure(m_service->UpdateZone(zone.get()), refused);
+    co_await std::move(write);
+    if (refused) {
+        // The file still holds the zone as deleted.
+        zone->SetIsDeleted(stored);
+        if (stored)
+            DetachZone(zone);
+        std::rethrow_exception(refused);
+    }
 }
 
 QCoro::Task<void> ZoneRepository::RestoreLastDeletedZone()
@@ -147,7 +184,16 @@ QCoro::Task<void> ZoneRepository::Remove(std::shared_ptr<Zone> zone)
         throw ArgumentNullError(QStringLiteral("zone"));
     m_store.Remove(zone);
     DetachZone(zone);
-    co_await m_service->DeleteZone(zone.get());
+    std::exception_ptr refused;
+    auto remove = captureFailure(m_service->DeleteZone(zone.get()), refused);
+    co_await std::move(remove);
+    if (refused) {
+        // The file still holds the zone: so does the repository.
+        m_store.Add(zone);
+        if (!zone->IsDeleted())
+            AttachZone(zone);
+        std::rethrow_exception(refused);
+    }
 }
 
 QCoro::Task<void> ZoneRepository::CombineZones(std::shared_ptr<Zone> target, QList<std::shared_ptr<Zone>> merged)

@@ -36,6 +36,8 @@ public:
 
 private:
     void ZoneNeedsSaving(const std::weak_ptr<Zone>& sender);
+    // Stores a zone that has no row yet (nothing for one already stored).
+    QCoro::Task<void> InsertNewZone(std::shared_ptr<Zone> zone);
 
     std::shared_ptr<IZoneDatabaseService> m_service;
     std::shared_ptr<IClock> m_clock;

@@ -149,6 +149,22 @@ TEST(CommentRepositoryTest, CommentsWithoutOwner)
     EXPECT_EQ(runSync(f.repo->LoadComments(6, CommentType::Zone)).size(), 1u);
 }
 
+// A comment the file refuses to store is no comment of the project: not announced, not held, and the same comment
+// can be added once the file takes it.
+TEST(CommentRepositoryTest, ACommentTheFileRefusesIsNotHeld)
+{
+    CommentRepositoryFixture f;
+    f.file.exec(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE INSERT ON main.Comments BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+    const auto c = f.comment("r", CommentType::General, 0);
+    EXPECT_ANY_THROW(runSync(f.repo->AddComment(c)));
+    EXPECT_TRUE(f.events.isEmpty());
+    EXPECT_FALSE(runSync(f.repo->Exists(QStringLiteral("r"))));
+
+    f.file.exec(QStringLiteral("DROP TRIGGER refuse;"));
+    EXPECT_EQ(runSync(f.repo->AddComment(c)), c);
+    EXPECT_EQ(f.events, QStringList{"added r"});
+}
+
 TEST(CommentRepositoryTest, ExistsLoadsEverythingOnce)
 {
     CommentRepositoryFixture f;

@@ -136,6 +136,45 @@ TEST(ElementRepositoryTest, DeletingAnActuatorTakesItsAlarmStatesAndConnections)
     EXPECT_EQ(repo.GetActuatorsAndChildActuators().size(), 1u);
 }
 
+// A delete the file refuses leaves the element in the model as the file holds it: in its store, with its parent
+// and with the sensors that trigger it, written through again; the refusal passes on.
+TEST(ElementRepositoryTest, ADeleteTheFileRefusesLeavesTheElementAsTheFileHoldsIt)
+{
+    ElementFile file;
+    auto& repo = *file.repository;
+    auto damper = std::make_shared<Actor>(file.damper);
+    runSync(repo.AddElement(damper, true, true));
+    auto child = runSync(damper->AddChild(QStringLiteral("1"), &repo, nullptr));
+    auto door = std::make_shared<Actor>(file.damper);
+    runSync(repo.AddElement(door, true, true));
+    auto sensor = std::make_shared<Sensor>(file.smoke);
+    runSync(repo.AddElement(sensor, true, true));
+    sensor->AddRelatedElement(door);
+    file.database->ExecuteQueryRaw(QStringLiteral(
+        "CREATE TEMP TRIGGER NoDelete BEFORE DELETE ON main.PlanElements BEGIN SELECT RAISE(ABORT, 'no'); END;"));
+
+    EXPECT_THROW(runSync(repo.DeleteElement(child)), SQLiteException);
+    EXPECT_TRUE(repo.Contains(child.get()));
+    EXPECT_EQ(child->Parent(), damper);
+    EXPECT_EQ(damper->Children().Count(), 1);
+    EXPECT_EQ(file.rows(QStringLiteral("SELECT Parent FROM PlanElements WHERE Id = %1").arg(*child->PlanElementId())),
+              QStringList{QString::number(*damper->PlanElementId())});
+
+    EXPECT_THROW(runSync(repo.DeleteElement(door)), SQLiteException);
+    EXPECT_EQ(repo.GetListOfActuators(), (std::vector<IElementRepository::ActorPtr>{damper, door}));
+    EXPECT_TRUE(sensor->RelatedElements().Contains(door));
+    EXPECT_EQ(file.rows(QStringLiteral("SELECT COUNT(*) FROM Sensor_Actor_Connections")), QStringList{"1"});
+    door->setNumber(QStringLiteral("9"));
+    EXPECT_EQ(file.rows(QStringLiteral("SELECT Name FROM PlanElements WHERE Id = %1").arg(*door->PlanElementId())),
+              QStringList{"9"});
+
+    file.database->ExecuteQueryRaw(QStringLiteral("DROP TRIGGER NoDelete;"));
+    runSync(repo.DeleteElement(door));
+    EXPECT_FALSE(repo.Contains(door.get()));
+    EXPECT_FALSE(sensor->RelatedElements().Contains(door));
+    EXPECT_EQ(file.rows(QStringLiteral("SELECT COUNT(*) FROM Sensor_Actor_Connections")), QStringList{"0"});
+}
+
 TEST(ElementRepositoryTest, QuilletProjectsGiveNewElementsADefaultSystem)
 {
     ElementFile file;

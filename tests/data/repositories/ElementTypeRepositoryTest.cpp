@@ -1,6 +1,7 @@
 #include "data/database/ElementTypeTestDatabase.h"
 #include "data/repositories/ElementTypeRepository.h"
 #include "utility/Errors.h"
+#include "utility/UnhandledFailures.h"
 
 #include <gtest/gtest.h>
 
@@ -169,6 +170,45 @@ TEST(ElementTypeRepositoryTest, WriteThroughAndEvents)
     EXPECT_EQ(events, (QStringList{QStringLiteral("Rauchmelder:Hidden"), QStringLiteral("Klappe:InfoText")}));
     EXPECT_EQ(f.stored(QStringLiteral("Hidden"), *s), NText(QStringLiteral("1")));
     EXPECT_EQ(f.stored(QStringLiteral("InfoText"), *a), NText(QStringLiteral("Info")));
+}
+
+// A write the file refuses (no page left for the long text) leaves on screen what the file holds, for types of
+// both kinds and for categories, and writes nothing more; the next write that fits goes through.
+TEST(ElementTypeRepositoryTest, ARefusedWriteShowsWhatTheFileHolds)
+{
+    ElementTypeRepositoryFixture f;
+    auto s = f.sensor(QStringLiteral("Rauchmelder"));
+    auto a = f.actuator(QStringLiteral("Klappe"), QStringLiteral("Lüftung"));
+    const auto category = a->ActorCategory();
+    int refused = 0;
+    setUnhandledFailureHandler([&](std::exception_ptr) { ++refused; });
+    QStringList categoryEvents;
+    ScopedConnection c = f.repo.ActuatorCategoriesChanged.connect([&](const CategoryChangedEventArgs& e) {
+        categoryEvents << e.Category()->Name().value_or(QString()).left(8) + u':' + e.PropertyName().value_or(QString());
+    });
+
+    f.t.count(QStringLiteral("PRAGMA max_page_count = %1;").arg(f.t.count(QStringLiteral("PRAGMA page_count;"))));
+    const QString huge(200000, u'x');
+    s->setName(huge);
+    a->setInfoText(huge);
+    category->setName(huge);
+    pumpEvents();
+    f.t.count(QStringLiteral("PRAGMA max_page_count = 1073741823;"));
+    setUnhandledFailureHandler({});
+
+    EXPECT_EQ(refused, 3);
+    EXPECT_EQ(s->Name(), NText(QStringLiteral("Rauchmelder")));
+    EXPECT_EQ(a->InfoText(), std::nullopt);
+    EXPECT_EQ(category->Name(), NText(QStringLiteral("Lüftung")));
+    EXPECT_EQ(a->ActorCategory(), category);
+    // The category's way back is announced; the refused change is not.
+    EXPECT_EQ(categoryEvents, QStringList{QStringLiteral("Lüftung:Name")});
+
+    s->setName(QStringLiteral("Melder"));
+    category->setName(QStringLiteral("Lüftungsanlagen"));
+    pumpEvents();
+    EXPECT_EQ(f.stored(QStringLiteral("Name"), *s), NText(QStringLiteral("Melder")));
+    EXPECT_EQ(f.t.text(QStringLiteral("SELECT Name FROM ActorCategories")), NText(QStringLiteral("Lüftungsanlagen")));
 }
 
 TEST(ElementTypeRepositoryTest, InsertingATypeThatHasARowOnlyAppendsIt)

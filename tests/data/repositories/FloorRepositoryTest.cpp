@@ -123,6 +123,36 @@ TEST(FloorRepositoryTest, CreateDeleteAndMoveFloors)
               QStringList({QStringLiteral("B"), QStringLiteral("##vanrik-internal:Drawer")}));
 }
 
+// An add or a delete the file refuses leaves the list as the file holds it: a new floor is not in it, a deleted
+// one stays where it stood, and nothing is announced; once the file takes them, both go through.
+TEST(FloorRepositoryTest, AnAddOrDeleteTheFileRefusesLeavesTheListAsTheFileHoldsIt)
+{
+    FloorProject p;
+    runSync(p.repo->RestoreFloors());
+    const auto eg = p.repo->AllFloors().first();
+    const auto b = runSync(p.repo->CreateFloorBelow(QStringLiteral("B")));
+    runSync(p.repo->CreateFloorBelow(QStringLiteral("C")));
+    int deleted = 0;
+    ScopedConnection c = p.repo->FloorDeleted().connect([&](const FloorDeletedEventArgs&) { ++deleted; });
+    p.exec(QStringLiteral("CREATE TEMP TRIGGER refuseDelete BEFORE DELETE ON main.Floors BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+    p.exec(QStringLiteral("CREATE TEMP TRIGGER refuseInsert BEFORE INSERT ON main.Floors BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+
+    EXPECT_ANY_THROW(runSync(p.repo->DeleteFloor(b)));
+    EXPECT_ANY_THROW(runSync(p.repo->CreateFloor(QStringLiteral("Top"))));
+    EXPECT_ANY_THROW(runSync(p.repo->CreateFloorBelow(QStringLiteral("D"))));
+    EXPECT_EQ(p.names(), QStringList({QStringLiteral("EG"), QStringLiteral("B"), QStringLiteral("C")}));
+    EXPECT_EQ(deleted, 0);
+    EXPECT_EQ(p.rows(QStringLiteral("SELECT ShortName || '|' || SortIndex FROM Floors WHERE SortIndex < 99999 ORDER BY SortIndex;")),
+              QStringList({QStringLiteral("EG|1"), QStringLiteral("B|2"), QStringLiteral("C|3")}));
+
+    p.exec(QStringLiteral("DROP TRIGGER refuseDelete;"));
+    p.exec(QStringLiteral("DROP TRIGGER refuseInsert;"));
+    EXPECT_EQ(runSync(p.repo->DeleteFloor(b)), eg);
+    runSync(p.repo->CreateFloorBelow(QStringLiteral("D")));
+    EXPECT_EQ(p.names(), QStringList({QStringLiteral("EG"), QStringLiteral("C"), QStringLiteral("D")}));
+    EXPECT_EQ(deleted, 1);
+}
+
 TEST(FloorRepositoryTest, PaperSizeAndCanvasDimensionsTakeTheLargest)
 {
     FloorProject p;

@@ -101,6 +101,26 @@ TEST(PlanFlagRepositoryTest, PlacingAndRemovingAFlag)
               QStringLiteral("Selected Floor can not be null"));
 }
 
+// A new flag the file refuses to store leaves the plan again: announced as added, then as removed; the refusal
+// passes on.
+TEST(PlanFlagRepositoryTest, ANewFlagTheFileRefusesLeavesThePlanAgain)
+{
+    OwnersFixture f;
+    QStringList events;
+    ScopedConnection c = f.flags->FlagAddedOrRemoved.connect([&](const IPlanFlagRepository::FlagChange& change) {
+        events << (change.action == CollectionChangeAction::Add ? QStringLiteral("add") : QStringLiteral("remove"));
+    });
+    f.file.exec(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE INSERT ON main.PlanFlags BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+
+    EXPECT_ANY_THROW(runSync(f.flags->AddNewFlag(QVector2D(100, 50), f.floor)));
+    EXPECT_TRUE(f.flags->GetFlagsOnFloor(f.floor.get()).empty());
+    EXPECT_EQ(events, QStringList({QStringLiteral("add"), QStringLiteral("remove")}));
+
+    f.file.exec(QStringLiteral("DROP TRIGGER refuse;"));
+    const auto flag = runSync(f.flags->AddNewFlag(QVector2D(100, 50), f.floor));
+    EXPECT_EQ(f.flags->GetFlagsOnFloor(f.floor.get()), std::vector<std::shared_ptr<PlanFlag>>{flag});
+}
+
 TEST(PlanFlagRepositoryTest, SoftDeletedFlagsAreRestoredSilently)
 {
     OwnersFixture f;

@@ -334,6 +334,34 @@ TEST(TagRepositoryTest, DeletingASuperSystemDeletesItsSubSystemsButNoElements)
     EXPECT_EQ(file.rows(QStringLiteral("SELECT COUNT(*) FROM Tag_Elements;")), QStringList{QStringLiteral("0")});
 }
 
+// A delete the file refuses keeps the system in the list, where it stood, and written through; nothing is
+// announced as removed.
+TEST(TagRepositoryTest, ADeleteTheFileRefusesKeepsTheSystem)
+{
+    TagFile file;
+    file.restore();
+    auto a = runSync(file.tagRepo->CreateSystem(QStringLiteral("A"), nullptr));
+    runSync(file.tagRepo->CreateSystem(QStringLiteral("B"), nullptr));
+    const auto order = file.tagRepo->GetTags();
+    int removed = 0;
+    ScopedConnection c = file.tagRepo->TagsChanged.connect([&](const auto& change) {
+        removed += change.action == CollectionChangeAction::Remove;
+    });
+    file.exec(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE DELETE ON main.Tags BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+
+    EXPECT_ANY_THROW(runSync(file.tagRepo->DeleteSystem(a)));
+    EXPECT_EQ(file.tagRepo->GetTags(), order);
+    EXPECT_EQ(removed, 0);
+    a->setName(QStringLiteral("A1"));
+    EXPECT_EQ(file.rows(QStringLiteral("SELECT Name FROM Tags WHERE Type = 'SYSTEM' ORDER BY Name;")),
+              QStringList({QStringLiteral("A1"), QStringLiteral("B")}));
+
+    file.exec(QStringLiteral("DROP TRIGGER refuse;"));
+    runSync(file.tagRepo->DeleteSystem(a));
+    EXPECT_FALSE(file.tagRepo->GetTag(QStringLiteral("A1")));
+    EXPECT_EQ(removed, 1);
+}
+
 TEST(TagRepositoryTest, ReadOnlyRestoreRepairsInMemoryOnly)
 {
     // Not a ProjectDatabase behind the service, so force the flag through a subclass.

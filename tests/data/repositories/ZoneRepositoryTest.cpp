@@ -4,6 +4,7 @@
 #include "data/model/Zone.h"
 #include "data/model/ZoneArea.h"
 #include "data/repositories/ZoneRepository.h"
+#include "sqlite/SQLiteException.h"
 #include "utility/ManualClock.h"
 
 #include <gtest/gtest.h>
@@ -28,19 +29,31 @@ public:
     }
     QCoro::Task<void> InsertZone(Zone* zone) override
     {
+        refuseIfAsked();
         zone->SetId(nextId++);
         writes.push_back(QStringLiteral("insert ") + zone->Name());
         co_return;
     }
     QCoro::Task<void> UpdateZone(Zone* zone) override
     {
+        refuseIfAsked();
         writes.push_back(QStringLiteral("update ") + zone->Name());
         co_return;
     }
     QCoro::Task<void> DeleteZone(Zone* zone) override
     {
+        refuseIfAsked();
         writes.push_back(QStringLiteral("delete ") + zone->Name());
         co_return;
+    }
+
+    // The file takes no write (a full disk, a folder that turned read-only).
+    bool refuse = false;
+    void refuseIfAsked() const
+    {
+        if (refuse)
+            throw SQLiteException(QStringLiteral("Error during database step, ResultCode: 13 Msg: database or disk is full"),
+                                  SQLiteExceptionSubType::SQLITE_GENERAL, 13, 13);
     }
 };
 
@@ -131,6 +144,46 @@ TEST(ZoneRepository, SoftDeleteAndRestoreTheLatest)
     EXPECT_EQ(f.events, (std::vector<QString> {QStringLiteral("remove B"), QStringLiteral("remove A"), QStringLiteral("add A")}));
     EXPECT_EQ(f.service->writes, (std::vector<QString> {QStringLiteral("update B"), QStringLiteral("update A"),
                                                         QStringLiteral("update A")}));
+}
+
+// An insert, delete, restore or final delete that the file refuses leaves the zone as the file holds it, attached
+// when it is not deleted there, and passes the refusal on.
+TEST(ZoneRepository, ARefusedWriteOfAZoneLeavesItAsTheFileHoldsIt)
+{
+    ZoneRepositoryFixture f;
+    auto floor = std::make_shared<Floor>(QStringLiteral("EG"));
+    auto a = zoneOn(QStringLiteral("A"), 1, {floor});
+    auto b = zoneOn(QStringLiteral("B"), 2, {floor});
+    runSync(f.repository.AddZone(a));
+    runSync(f.repository.AddZone(b));
+    runSync(f.repository.SoftDeleteZone(b));
+    f.events.clear();
+    f.service->refuse = true;
+
+    EXPECT_THROW(runSync(f.repository.SoftDeleteZone(a)), SQLiteException);
+    EXPECT_FALSE(a->IsDeleted());
+    EXPECT_THROW(runSync(f.repository.Remove(a)), SQLiteException);
+    EXPECT_EQ(f.repository.GetList(nullptr), (QList<std::shared_ptr<Zone>> {a}));
+    EXPECT_EQ(f.repository.GetById(1), a);
+    // The attached zone is written through again, once.
+    f.service->refuse = false;
+    a->SetName(QStringLiteral("A1"));
+    f.service->refuse = true;
+
+    const auto deletedAt = b->IsDeleted();
+    EXPECT_THROW(runSync(f.repository.RestoreLastDeletedZone()), SQLiteException);
+    EXPECT_EQ(b->IsDeleted(), deletedAt);
+    EXPECT_EQ(f.repository.DeletedZones(), (QList<std::shared_ptr<Zone>> {b}));
+    EXPECT_EQ(f.events, (std::vector<QString> {QStringLiteral("remove A"), QStringLiteral("add A"), QStringLiteral("remove A"),
+                                               QStringLiteral("add A"), QStringLiteral("add B"), QStringLiteral("remove B")}));
+    EXPECT_EQ(f.service->writes, (std::vector<QString> {QStringLiteral("update B"), QStringLiteral("update A1")}));
+
+    // A new zone the file refuses leaves the plan again.
+    f.events.clear();
+    auto fresh = std::make_shared<Zone>(QStringLiteral("N"));
+    EXPECT_THROW(runSync(f.repository.AddZone(fresh)), SQLiteException);
+    EXPECT_EQ(f.repository.GetList(nullptr), (QList<std::shared_ptr<Zone>> {a}));
+    EXPECT_EQ(f.events, (std::vector<QString> {QStringLiteral("add N"), QStringLiteral("remove N")}));
 }
 
 TEST(ZoneRepository, DeletingAFloorDropsItsAreasAndZonesLeftOnNoFloor)
