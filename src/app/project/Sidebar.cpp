@@ -288,7 +288,14 @@ Sidebar::SectionParts& Sidebar::addSection(QVBoxLayout* accordion, TabState tab,
     headerRow->addWidget(parts.header, 1);
     layout->addLayout(headerRow);
     connect(parts.header, &QToolButton::clicked, this, [this, tab](bool checked) {
-        m_vm->SetTab(tab, checked);
+        if (!checked) {
+            // Folding leaves the window's tab as it is: only this section closes, until the tab is told again.
+            SectionParts& folded = m_sections[tab];
+            folded.header->setArrowType(Qt::RightArrow);
+            folded.content->setVisible(false);
+            return;
+        }
+        m_vm->SetTab(tab, true);
         refreshAccordion();
     });
     accordion->addWidget(parts.frame);

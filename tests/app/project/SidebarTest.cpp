@@ -158,6 +158,31 @@ TEST(SidebarTest, OnlyListRelevantTypeChangesAndTheSearchRebuildTheLists)
     EXPECT_EQ(s.sidebar->SensorRebuilds(), sensors + 1);
 }
 
+TEST(SidebarTest, TheOpenSectionFoldsWithoutChangingTheTabAndOpensAgainWhenHighlighted)
+{
+    SidebarFixture s;
+    auto* section = s.sidebar->findChild<QFrame*>(QStringLiteral("SidebarSection%1").arg(int(TabState::InsertSensor)));
+    ASSERT_TRUE(section);
+    auto* header = section->findChild<QToolButton*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(header && header->isChecked());
+    const auto contentShown = [section, header] {
+        for (auto* child : section->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (child != header && child->isVisibleTo(section))
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(contentShown());
+
+    QTest::mouseClick(header, Qt::LeftButton);
+    EXPECT_FALSE(header->isChecked());
+    EXPECT_FALSE(contentShown());
+    EXPECT_EQ(s.f.model->TabState(), TabState::InsertSensor);
+
+    s.f.model->HighlightOrSetTabState(TabState::InsertSensor);
+    EXPECT_TRUE(header->isChecked());
+    EXPECT_TRUE(contentShown());
+}
+
 TEST(SidebarTest, MenusFollowTheQuilletAndViewerRules)
 {
     SidebarFixture s;
