@@ -91,6 +91,14 @@ QPixmap flagPixmap()
     return pixmap;
 }
 
+// Holds an item's subscription to its model object for as long as the item lives.
+class ConnectionHolder : public QObject
+{
+public:
+    explicit ConnectionHolder(QObject* parent) : QObject(parent) {}
+    ScopedConnection connection;
+};
+
 void clearLayout(QLayout* layout)
 {
     while (QLayoutItem* item = layout->takeAt(0)) {
@@ -417,18 +425,35 @@ QWidget* Sidebar::makeTypeItem(const std::shared_ptr<PlanElementType>& type, boo
     auto* layout = new QHBoxLayout(item);
     layout->setContentsMargins(2, 2, 2, 2);
     auto* icon = new QLabel(item);
-    icon->setPixmap(PlanElementControl::TypePictogram(type, sensor, withName ? 24 : kCellSize - 8));
+    icon->setObjectName(QStringLiteral("TypeIcon"));
     icon->setAttribute(Qt::WA_TransparentForMouseEvents);
     layout->addWidget(icon);
-    const QString name = type->Name().value_or(QString());
-    item->setToolTip(name);
+    QLabel* label = nullptr;
     if (withName) {
-        auto* label = new QLabel(name, item);
+        label = new QLabel(item);
+        label->setObjectName(QStringLiteral("TypeName"));
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         layout->addWidget(label, 1);
     } else {
         item->setFixedSize(kCellSize, kCellSize);
     }
+    const int iconSize = withName ? 24 : kCellSize - 8;
+    const auto show = [item, icon, label, type, sensor, iconSize] {
+        const QString name = type->Name().value_or(QString());
+        item->setToolTip(name);
+        if (label)
+            label->setText(name);
+        icon->setPixmap(PlanElementControl::TypePictogram(type, sensor, iconSize));
+    };
+    show();
+    // A rename or a new icon does not rebuild the lists, so the item follows its type itself.
+    auto* follower = new ConnectionHolder(item);
+    follower->connection = type->PropertyChanged.connect([show](const QString& property) {
+        if (property.isEmpty() || property == QLatin1String(PlanElementType::NameProperty)
+            || property == QLatin1String(PlanElementType::UniversalIconProperty)
+            || property == QLatin1String(PlanElementType::AbbreviationProperty))
+            show();
+    });
     item->setCursor(Qt::OpenHandCursor);
     item->installEventFilter(this);
     m_itemTypes[item] = type;

@@ -9,6 +9,7 @@
 #include "data/model/Actortype.h"
 #include "data/model/PlanElement.h"
 #include "data/model/Sensortype.h"
+#include "data/model/VanrikImage.h"
 #include "data/model/VanrikSystem.h"
 #include "data/repositories/IElementRepository.h"
 #include "data/repositories/ITagRepository.h"
@@ -17,6 +18,7 @@
 
 #include "data/settings/IAppSettings.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -156,6 +158,40 @@ TEST(SidebarTest, OnlyListRelevantTypeChangesAndTheSearchRebuildTheLists)
     QTest::keyClick(s.sidebar->ActuatorSearch()->TextBox(), Qt::Key_T);
     EXPECT_GT(s.sidebar->ActuatorRebuilds(), actuators);
     EXPECT_EQ(s.sidebar->SensorRebuilds(), sensors + 1);
+}
+
+TEST(SidebarTest, TheItemsOfATypeFollowItsNameAndIconWithoutARebuild)
+{
+    SidebarFixture s;
+    QList<QFrame*> items;
+    for (auto* frame : s.sidebar->findChildren<QFrame*>())
+        if ((frame->objectName() == QLatin1String("TypeRow") || frame->objectName() == QLatin1String("TypeCell"))
+            && frame->toolTip() == s.smoke->Name())
+            items << frame;
+    ASSERT_EQ(items.size(), 2) << "a cell in the grid and a row in the list";
+    // The symbol comes first in an item, the name (of a row) after it.
+    const auto labels = [](QFrame* item) { return item->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly); };
+    const int rebuilds = s.sidebar->SensorRebuilds();
+    const qint64 before = labels(items.front()).front()->pixmap().cacheKey();
+
+    s.smoke->setName(QStringLiteral("Rauchmelder Neu"));
+    QImage red(40, 40, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    red.save(&buffer, "PNG");
+    s.smoke->setIcon(std::make_shared<VanrikImage>(png));
+
+    EXPECT_EQ(s.sidebar->SensorRebuilds(), rebuilds);
+    for (QFrame* item : items) {
+        EXPECT_EQ(item->toolTip(), QStringLiteral("Rauchmelder Neu"));
+        const QImage shown = labels(item).front()->pixmap().toImage();
+        EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::red)) << "the new icon";
+        if (labels(item).size() > 1)
+            EXPECT_EQ(labels(item).back()->text(), QStringLiteral("Rauchmelder Neu"));
+    }
+    EXPECT_NE(labels(items.front()).front()->pixmap().cacheKey(), before);
 }
 
 TEST(SidebarTest, TheOpenSectionFoldsWithoutChangingTheTabAndOpensAgainWhenHighlighted)
