@@ -637,6 +637,7 @@ QWidget* Sidebar::makeSystemRow(const std::shared_ptr<VanrikSystemVM>& row)
     name->setObjectName(QStringLiteral("SystemName"));
     name->setWordWrap(true);
     auto* category = new QLabel(system->Category() ? system->Category()->Name().value_or(QString()) : QString(), frame);
+    category->setObjectName(QStringLiteral("SystemCategory"));
     category->setStyleSheet(QStringLiteral("color: palette(mid);"));
     category->setWordWrap(true);
     auto* connected = new ConnectionNumber(frame);
@@ -709,6 +710,9 @@ QWidget* Sidebar::makeSystemRow(const std::shared_ptr<VanrikSystemVM>& row)
 
     auto* r = row.get();
     auto refresh = [=, this] {
+        name->setText(r->TheSystem()->NameWithoutFirstSuperSystem());
+        const auto& ownCategory = r->TheSystem()->Category();
+        category->setText(ownCategory ? ownCategory->Name().value_or(QString()) : QString());
         const bool editing = r->InEditingMode();
         editor->setVisible(editing);
         name->setVisible(!editing);
@@ -773,7 +777,19 @@ QWidget* Sidebar::makeSystemRow(const std::shared_ptr<VanrikSystemVM>& row)
                 || property == QLatin1String(VanrikSystemVM::NumberOfTriggerPatternsProperty)))
             fillCounts();
     }));
-    m_rowConnections.emplace_back(system->PropertyChanged.connect([=](const QString&) { refresh(); }));
+    // A rename or a new category elsewhere (the system's window, the gallery) does not rebuild the list.
+    auto* categoryFollower = new ConnectionHolder(frame);
+    const auto followCategory = [categoryFollower, system, refresh] {
+        categoryFollower->connection.disconnect();
+        if (const auto& c = system->Category())
+            categoryFollower->connection = c->PropertyChanged.connect([refresh](const QString&) { refresh(); });
+    };
+    followCategory();
+    m_rowConnections.emplace_back(system->PropertyChanged.connect([=](const QString& property) {
+        if (property == QLatin1String(VanrikSystem::CategoryProperty))
+            followCategory();
+        refresh();
+    }));
     m_rowConnections.emplace_back(row->EditingStateResetByBackend.connect([=] { fillChoices(); }));
     m_rowConnections.emplace_back(system->Elements().CollectionChanged.connect([=](const auto&) { refresh(); }));
 

@@ -452,6 +452,38 @@ TEST(SidebarTest, TheInformationFlyoutCountsTheSystemsElementsAndASubSystemShows
     EXPECT_FALSE(s.sidebar->OpenInfoFlyout());
 }
 
+// Changes made elsewhere (the system's window, the gallery) reach the row without a rebuild of the list.
+TEST(SidebarTest, ASystemRowFollowsTheNameAndTheCategoryOfItsSystem)
+{
+    SidebarFixture s;
+    auto types = s.f.svc<IElementTypeRepository>();
+    auto tags = s.f.svc<ITagRepository>();
+    auto air = runSync(types->InsertCategory(QStringLiteral("Lüftung")));
+    auto doors = runSync(types->InsertCategory(QStringLiteral("Türen")));
+    auto system = runSync(tags->CreateSystem(QStringLiteral("BMA"), air));
+    s.f.model->SetTabState(TabState::Systems);
+    settle();
+    QWidget* row = s.sidebar->SystemRow(system);
+    ASSERT_TRUE(row);
+    const auto shown = [row](const char* name) {
+        auto* label = row->findChild<QLabel*>(QString::fromLatin1(name));
+        return label ? label->text() : QStringLiteral("(no %1)").arg(QLatin1String(name));
+    };
+    EXPECT_EQ(shown("SystemCategory"), QStringLiteral("Lüftung"));
+
+    system->setName(QStringLiteral("BMA Süd"));
+    air->setName(QStringLiteral("Lüftung Süd"));
+    settle();
+    ASSERT_EQ(s.sidebar->SystemRow(system), row) << "the row is the same, not rebuilt";
+    EXPECT_EQ(shown("SystemName"), QStringLiteral("BMA Süd"));
+    EXPECT_EQ(shown("SystemCategory"), QStringLiteral("Lüftung Süd"));
+
+    system->setCategory(doors);
+    air->setName(QStringLiteral("Lüftung Nord"));
+    doors->setName(QStringLiteral("Tore"));
+    EXPECT_EQ(shown("SystemCategory"), QStringLiteral("Tore"));
+}
+
 TEST(SidebarTest, TheDebugSectionReadsTheEditorState)
 {
     SidebarFixture s;
