@@ -198,8 +198,13 @@ Sidebar::Sidebar(IServiceProvider* services, std::shared_ptr<VisualModel> model,
     m_connections.emplace_back(m_vm->PropertyChanged.connect([this](const QString& name) { onViewModelChanged(name); }));
     m_connections.emplace_back(m_vm->FocusOnElementNeeded.connect([this](const std::shared_ptr<VanrikSystemVM>& row) {
         for (const auto& [widget, vm] : m_rows)
-            if (vm == row)
+            if (vm == row) {
                 widget->setFocus(Qt::OtherFocusReason);
+                // Focus alone leaves the scroll area where it was; the row of the new selection is taller than
+                // before, which its geometry tells only once the layouts have settled.
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                m_scroll->ensureWidgetVisible(widget, 0, 0);
+            }
     }));
     m_connections.emplace_back(m_model->HighlightUISectionNeeded.connect([this](UISection section) { flash(section); }));
     m_connections.emplace_back(m_model->PropertyChanged.connect([this](const QString& name) {

@@ -14,6 +14,8 @@
 #include "data/repositories/IElementRepository.h"
 #include "data/repositories/ITagRepository.h"
 #include "data/service/IProjectInfo.h"
+#include "data/service/IFocusService.h"
+#include "data/service/IVanrikSelectionService.h"
 #include "data/viewmodel/project/DragFromSidebarArgs.h"
 
 #include "data/settings/IAppSettings.h"
@@ -26,6 +28,8 @@
 #include <QToolButton>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -482,6 +486,32 @@ TEST(SidebarTest, ASystemRowFollowsTheNameAndTheCategoryOfItsSystem)
     air->setName(QStringLiteral("Lüftung Nord"));
     doors->setName(QStringLiteral("Tore"));
     EXPECT_EQ(shown("SystemCategory"), QStringLiteral("Tore"));
+}
+
+TEST(SidebarTest, ARequestToFocusTheSelectedSystemScrollsItsRowIntoView)
+{
+    SidebarFixture s;
+    auto tags = s.f.svc<ITagRepository>();
+    std::shared_ptr<VanrikSystem> last;
+    for (int i = 0; i < 40; ++i)
+        last = runSync(tags->CreateSystem(QStringLiteral("Anlage %1").arg(i, 2, 10, QLatin1Char('0')), nullptr));
+    s.f.model->SetTabState(TabState::Systems);
+    settle();
+    auto* scroll = s.sidebar->findChild<QScrollArea*>();
+    ASSERT_TRUE(scroll);
+    scroll->verticalScrollBar()->setValue(0);
+    QWidget* row = s.sidebar->SystemRow(last);
+    ASSERT_TRUE(row);
+    const auto inSight = [&] {
+        const QRect shown(row->mapTo(scroll->viewport(), QPoint(0, 0)), row->size());
+        return scroll->viewport()->rect().contains(shown);
+    };
+    ASSERT_FALSE(inSight()) << "the last of forty rows starts out of sight";
+
+    s.f.svc<IVanrikSelectionService>()->SetSelectedElement(last);
+    s.f.svc<IFocusService>()->FocusOnSelectedElement.emit();
+    settle();
+    EXPECT_TRUE(inSight());
 }
 
 TEST(SidebarTest, TheDebugSectionReadsTheEditorState)
