@@ -648,6 +648,7 @@ QWidget* Sidebar::makeSystemRow(const std::shared_ptr<VanrikSystemVM>& row)
     auto* connected = new ConnectionNumber(frame);
     auto* count = new SystemsNumber(frame);
     auto* edit = glyphButton(VanrikFontIcon::Edit, qtTrId("Sidebar_EditSystem"), frame);
+    edit->setObjectName(QStringLiteral("EditSystemButton"));
     auto* settings = glyphButton(VanrikFontIcon::Settings, qtTrId("Sidebar_SystemSettings"), frame);
     settings->setObjectName(QStringLiteral("SystemSettingsButton"));
     settings->setEnabled(AuxWindowInstanceManager::CanOpen(WindowKind::SystemProperties));
@@ -707,7 +708,9 @@ QWidget* Sidebar::makeSystemRow(const std::shared_ptr<VanrikSystemVM>& row)
     invalid->setWordWrap(true);
     auto* subSystem = new QCheckBox(qtTrId("Sidebar_IsSubSystem"), editor);
     auto* parents = narrowCombo(editor);
+    parents->setObjectName(QStringLiteral("SystemParentChooser"));
     auto* categories = narrowCombo(editor);
+    categories->setObjectName(QStringLiteral("SystemCategoryChooser"));
     for (QWidget* w : {static_cast<QWidget*>(nameBox), static_cast<QWidget*>(invalid), static_cast<QWidget*>(subSystem),
                        static_cast<QWidget*>(parents), static_cast<QWidget*>(categories)})
         editLayout->addWidget(w);
@@ -774,6 +777,8 @@ QWidget* Sidebar::makeSystemRow(const std::shared_ptr<VanrikSystemVM>& row)
     fillChoices();
     refresh();
     m_rowConnections.emplace_back(row->PropertyChanged.connect([=](const QString& property) {
+        if (property == QLatin1String(VanrikSystemVM::AllParentsSystemListProperty))
+            fillChoices();
         refresh();
         // The counts cost a walk over the elements: taken only while they are on show.
         if (info->Flyout()->isVisible()
@@ -796,6 +801,7 @@ QWidget* Sidebar::makeSystemRow(const std::shared_ptr<VanrikSystemVM>& row)
         refresh();
     }));
     m_rowConnections.emplace_back(row->EditingStateResetByBackend.connect([=] { fillChoices(); }));
+    m_rowConnections.emplace_back(row->AllActorCategories().CollectionChanged.connect([=](const auto&) { fillChoices(); }));
     m_rowConnections.emplace_back(system->Elements().CollectionChanged.connect([=](const auto&) { refresh(); }));
 
     connect(connectToggle, &QToolButton::toggled, frame, [r, connectToggle](bool on) {

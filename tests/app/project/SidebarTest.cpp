@@ -22,6 +22,7 @@
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -486,6 +487,33 @@ TEST(SidebarTest, ASystemRowFollowsTheNameAndTheCategoryOfItsSystem)
     air->setName(QStringLiteral("Lüftung Nord"));
     doors->setName(QStringLiteral("Tore"));
     EXPECT_EQ(shown("SystemCategory"), QStringLiteral("Tore"));
+}
+
+// While a row is edited, its choices follow the parents and categories the project has.
+TEST(SidebarTest, TheChoicesOfAnEditedRowFollowRenamedParentsAndNewCategories)
+{
+    SidebarFixture s;
+    auto tags = s.f.svc<ITagRepository>();
+    auto system = runSync(tags->CreateSystem(QStringLiteral("BMA"), nullptr));
+    auto other = runSync(tags->CreateSystem(QStringLiteral("RWA"), nullptr));
+    s.f.model->SetTabState(TabState::Systems);
+    settle();
+    QWidget* row = s.sidebar->SystemRow(system);
+    ASSERT_TRUE(row);
+    QTest::mouseClick(row->findChild<QToolButton*>(QStringLiteral("EditSystemButton")), Qt::LeftButton);
+    settle();
+    auto* parents = row->findChild<QComboBox*>(QStringLiteral("SystemParentChooser"));
+    auto* categories = row->findChild<QComboBox*>(QStringLiteral("SystemCategoryChooser"));
+    ASSERT_TRUE(parents && categories);
+    ASSERT_NE(parents->findText(QStringLiteral("RWA")), -1);
+
+    other->setName(QStringLiteral("RWA Nord"));
+    runSync(s.f.svc<IElementTypeRepository>()->InsertCategory(QStringLiteral("Türen neu")));
+    settle();
+    ASSERT_EQ(s.sidebar->SystemRow(system), row) << "still the edited row";
+    EXPECT_NE(parents->findText(QStringLiteral("RWA Nord")), -1);
+    EXPECT_EQ(parents->findText(QStringLiteral("RWA")), -1);
+    EXPECT_NE(categories->findText(QStringLiteral("Türen neu")), -1);
 }
 
 TEST(SidebarTest, ARequestToFocusTheSelectedSystemScrollsItsRowIntoView)
