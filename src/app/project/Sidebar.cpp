@@ -249,6 +249,9 @@ Sidebar::Sidebar(IServiceProvider* services, std::shared_ptr<VisualModel> model,
     SetActuatorCollection();
     rebuildSystems();
     buildAccelerators();
+    // The form the view model started with is followed like every later one.
+    if (const auto& temp = m_vm->NewTempSystem())
+        m_formConnection = temp->PropertyChanged.connect([this](const QString&) { refreshForm(); });
     refreshForm();
     refreshAccordion();
     refreshVisibility();
@@ -561,6 +564,7 @@ QWidget* Sidebar::buildSystemsSection()
     m_formSubSystem = new QCheckBox(qtTrId("Sidebar_IsSubSystem"), m_form);
     connect(m_formSubSystem, &QCheckBox::toggled, this, [this](bool on) { m_vm->NewTempSystem()->setIsSubSystem(on); });
     m_formParent = narrowCombo(m_form);
+    m_formParent->setObjectName(QStringLiteral("NewSystemParentChooser"));
     connect(m_formParent, &QComboBox::activated, this, [this](int index) {
         const auto& parents = m_vm->SuperSystems();
         m_vm->NewTempSystem()->setSuperSystem(index >= 0 && index < parents.Count() ? parents[index] : nullptr);
@@ -865,6 +869,12 @@ void Sidebar::rebuildSystems()
     clearLayout(m_systemsList->layout());
     for (const auto& row : m_vm->Systems())
         m_systemsList->layout()->addWidget(makeSystemRow(row));
+    // The form offers the parents by name; a rename elsewhere rebuilds no list.
+    for (const auto& parent : m_vm->SuperSystems())
+        m_rowConnections.emplace_back(parent->TheSystem()->PropertyChanged.connect([this](const QString& property) {
+            if (property == QLatin1String(ElementTag::NameProperty))
+                refreshForm();
+        }));
     m_noSystems->setVisible(!m_vm->HasSystems());
     refreshForm();
 }

@@ -516,6 +516,30 @@ TEST(SidebarTest, TheChoicesOfAnEditedRowFollowRenamedParentsAndNewCategories)
     EXPECT_NE(categories->findText(QStringLiteral("Türen neu")), -1);
 }
 
+TEST(SidebarTest, TheNewSystemFormOffersTheParentsOnceTickedAndByTheirCurrentNames)
+{
+    SidebarFixture s;
+    auto parent = runSync(s.f.svc<ITagRepository>()->CreateSystem(QStringLiteral("BMA"), nullptr));
+    s.f.model->SetTabState(TabState::Systems);
+    settle();
+    QTest::mouseClick(s.sidebar->CreateSystemButton(), Qt::LeftButton);
+    settle();
+    auto* form = s.sidebar->findChild<QFrame*>(QStringLiteral("NewSystemForm"));
+    ASSERT_TRUE(form && form->isVisibleTo(s.sidebar.get()));
+    auto* parents = s.sidebar->findChild<QComboBox*>(QStringLiteral("NewSystemParentChooser"));
+    ASSERT_TRUE(parents);
+    EXPECT_FALSE(parents->isVisibleTo(s.sidebar.get()));
+    form->findChild<QCheckBox*>()->click();
+    settle();
+    EXPECT_TRUE(parents->isVisibleTo(s.sidebar.get())) << "ticking the sub-system box offers the parents";
+    ASSERT_NE(parents->findText(QStringLiteral("BMA")), -1);
+
+    parent->setName(QStringLiteral("BMA Nord"));
+    settle();
+    EXPECT_NE(parents->findText(QStringLiteral("BMA Nord")), -1);
+    EXPECT_EQ(parents->findText(QStringLiteral("BMA")), -1);
+}
+
 TEST(SidebarTest, ARequestToFocusTheSelectedSystemScrollsItsRowIntoView)
 {
     SidebarFixture s;
