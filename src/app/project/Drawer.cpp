@@ -13,6 +13,7 @@
 #include "app/windows/AuxWindowInstanceManager.h"
 #include "data/model/Actor.h"
 #include "data/model/Floor.h"
+#include "data/model/PlanElementType.h"
 #include "data/model/Sensor.h"
 #include "data/model/VanrikSystem.h"
 #include "data/repositories/IElementRepository.h"
@@ -313,6 +314,12 @@ void Drawer::addTile(const std::shared_ptr<DrawerElementVW>& entry)
     };
     tile->connections.emplace_back(entry->PropertyChanged.connect([this, raw](const QString&) { paintTile(*raw); }));
     tile->connections.emplace_back(entry->Element()->PropertyChanged.connect([this, raw](const QString&) { paintTile(*raw); }));
+    // The tile shows its type's abbreviation, which the type itself announces.
+    if (const auto& type = entry->Element()->ElementType())
+        tile->connections.emplace_back(type->PropertyChanged.connect([this, raw](const QString& property) {
+            if (property.isEmpty() || property == QLatin1String(PlanElementType::AbbreviationProperty))
+                paintTile(*raw);
+        }));
     paintTile(*tile);
     m_tiles.push_back(std::move(tile));
 }

@@ -91,6 +91,14 @@ QPixmap flagPixmap()
     return pixmap;
 }
 
+// Holds an item's subscription to its model object for as long as the item lives.
+class ConnectionHolder : public QObject
+{
+public:
+    explicit ConnectionHolder(QObject* parent) : QObject(parent) {}
+    ScopedConnection connection;
+};
+
 void clearLayout(QLayout* layout)
 {
     while (QLayoutItem* item = layout->takeAt(0)) {
@@ -190,8 +198,13 @@ Sidebar::Sidebar(IServiceProvider* services, std::shared_ptr<VisualModel> model,
     m_connections.emplace_back(m_vm->PropertyChanged.connect([this](const QString& name) { onViewModelChanged(name); }));
     m_connections.emplace_back(m_vm->FocusOnElementNeeded.connect([this](const std::shared_ptr<VanrikSystemVM>& row) {
         for (const auto& [widget, vm] : m_rows)
-            if (vm == row)
+            if (vm == row) {
                 widget->setFocus(Qt::OtherFocusReason);
+                // Focus alone leaves the scroll area where it was; the row of the new selection is taller than
+                // before, which its geometry tells only once the layouts have settled.
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                m_scroll->ensureWidgetVisible(widget, 0, 0);
+            }
     }));
     m_connections.emplace_back(m_model->HighlightUISectionNeeded.connect([this](UISection section) { flash(section); }));
     m_connections.emplace_back(m_model->PropertyChanged.connect([this](const QString& name) {
@@ -236,6 +249,9 @@ Sidebar::Sidebar(IServiceProvider* services, std::shared_ptr<VisualModel> model,
     SetActuatorCollection();
     rebuildSystems();
     buildAccelerators();
+    // The form the view model started with is followed like every later one.
+    if (const auto& temp = m_vm->NewTempSystem())
+        m_formConnection = temp->PropertyChanged.connect([this](const QString&) { refreshForm(); });
     refreshForm();
     refreshAccordion();
     refreshVisibility();
@@ -288,7 +304,14 @@ Sidebar::SectionParts& Sidebar::addSection(QVBoxLayout* accordion, TabState tab,
     headerRow->addWidget(parts.header, 1);
     layout->addLayout(headerRow);
     connect(parts.header, &QToolButton::clicked, this, [this, tab](bool checked) {
-        m_vm->SetTab(tab, checked);
+        if (!checked) {
+            // Folding leaves the window's tab as it is: only this section closes, until the tab is told again.
+            SectionParts& folded = m_sections[tab];
+            folded.header->setArrowType(Qt::RightArrow);
+            folded.content->setVisible(false);
+            return;
+        }
+        m_vm->SetTab(tab, true);
         refreshAccordion();
     });
     accordion->addWidget(parts.frame);
@@ -410,18 +433,35 @@ QWidget* Sidebar::makeTypeItem(const std::shared_ptr<PlanElementType>& type, boo
     auto* layout = new QHBoxLayout(item);
     layout->setContentsMargins(2, 2, 2, 2);
     auto* icon = new QLabel(item);
-    icon->setPixmap(PlanElementControl::TypePictogram(type, sensor, withName ? 24 : kCellSize - 8));
+    icon->setObjectName(QStringLiteral("TypeIcon"));
     icon->setAttribute(Qt::WA_TransparentForMouseEvents);
     layout->addWidget(icon);
-    const QString name = type->Name().value_or(QString());
-    item->setToolTip(name);
+    QLabel* label = nullptr;
     if (withName) {
-        auto* label = new QLabel(name, item);
+        label = new QLabel(item);
+        label->setObjectName(QStringLiteral("TypeName"));
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         layout->addWidget(label, 1);
     } else {
         item->setFixedSize(kCellSize, kCellSize);
     }
+    const int iconSize = withName ? 24 : kCellSize - 8;
+    const auto show = [item, icon, label, type, sensor, iconSize] {
+        const QString name = type->Name().value_or(QString());
+        item->setToolTip(name);
+        if (label)
+            label->setText(name);
+        icon->setPixmap(PlanElementControl::TypePictogram(type, sensor, iconSize));
+    };
+    show();
+    // A rename or a new icon does not rebuild the lists, so the item follows its type itself.
+    auto* follower = new ConnectionHolder(item);
+    follower->connection = type->PropertyChanged.connect([show](const QString& property) {
+        if (property.isEmpty() || property == QLatin1String(PlanElementType::NameProperty)
+            || property == QLatin1String(PlanElementType::UniversalIconProperty)
+            || property == QLatin1String(PlanElementType::AbbreviationProperty))
+            show();
+    });
     item->setCursor(Qt::OpenHandCursor);
     item->installEventFilter(this);
     m_itemTypes[item] = type;
@@ -524,6 +564,7 @@ QWidget* Sidebar::buildSystemsSection()
     m_formSubSystem = new QCheckBox(qtTrId("Sidebar_IsSubSystem"), m_form);
     connect(m_formSubSystem, &QCheckBox::toggled, this, [this](bool on) { m_vm->NewTempSystem()->setIsSubSystem(on); });
     m_formParent = narrowCombo(m_form);
+    m_formParent->setObjectName(QStringLiteral("NewSystemParentChooser"));
     connect(m_formParent, &QComboBox::activated, this, [this](int index) {
         const auto& parents = m_vm->SuperSystems();
         m_vm->NewTempSystem()->setSuperSystem(index >= 0 && index < parents.Count() ? parents[index] : nullptr);
@@ -605,11 +646,13 @@ QWidget* Sidebar::makeSystemRow(const std::shared_ptr<VanrikSystemVM>& row)
     name->setObjectName(QStringLiteral("SystemName"));
     name->setWordWrap(true);
     auto* category = new QLabel(system->Category() ? system->Category()->Name().value_or(QString()) : QString(), frame);
+    category->setObjectName(QStringLiteral("SystemCategory"));
     category->setStyleSheet(QStringLiteral("color: palette(mid);"));
     category->setWordWrap(true);
     auto* connected = new ConnectionNumber(frame);
     auto* count = new SystemsNumber(frame);
     auto* edit = glyphButton(VanrikFontIcon::Edit, qtTrId("Sidebar_EditSystem"), frame);
+    edit->setObjectName(QStringLiteral("EditSystemButton"));
     auto* settings = glyphButton(VanrikFontIcon::Settings, qtTrId("Sidebar_SystemSettings"), frame);
     settings->setObjectName(QStringLiteral("SystemSettingsButton"));
     settings->setEnabled(AuxWindowInstanceManager::CanOpen(WindowKind::SystemProperties));
@@ -669,7 +712,9 @@ QWidget* Sidebar::makeSystemRow(const std::shared_ptr<VanrikSystemVM>& row)
     invalid->setWordWrap(true);
     auto* subSystem = new QCheckBox(qtTrId("Sidebar_IsSubSystem"), editor);
     auto* parents = narrowCombo(editor);
+    parents->setObjectName(QStringLiteral("SystemParentChooser"));
     auto* categories = narrowCombo(editor);
+    categories->setObjectName(QStringLiteral("SystemCategoryChooser"));
     for (QWidget* w : {static_cast<QWidget*>(nameBox), static_cast<QWidget*>(invalid), static_cast<QWidget*>(subSystem),
                        static_cast<QWidget*>(parents), static_cast<QWidget*>(categories)})
         editLayout->addWidget(w);
@@ -677,6 +722,9 @@ QWidget* Sidebar::makeSystemRow(const std::shared_ptr<VanrikSystemVM>& row)
 
     auto* r = row.get();
     auto refresh = [=, this] {
+        name->setText(r->TheSystem()->NameWithoutFirstSuperSystem());
+        const auto& ownCategory = r->TheSystem()->Category();
+        category->setText(ownCategory ? ownCategory->Name().value_or(QString()) : QString());
         const bool editing = r->InEditingMode();
         editor->setVisible(editing);
         name->setVisible(!editing);
@@ -733,6 +781,8 @@ QWidget* Sidebar::makeSystemRow(const std::shared_ptr<VanrikSystemVM>& row)
     fillChoices();
     refresh();
     m_rowConnections.emplace_back(row->PropertyChanged.connect([=](const QString& property) {
+        if (property == QLatin1String(VanrikSystemVM::AllParentsSystemListProperty))
+            fillChoices();
         refresh();
         // The counts cost a walk over the elements: taken only while they are on show.
         if (info->Flyout()->isVisible()
@@ -741,8 +791,21 @@ QWidget* Sidebar::makeSystemRow(const std::shared_ptr<VanrikSystemVM>& row)
                 || property == QLatin1String(VanrikSystemVM::NumberOfTriggerPatternsProperty)))
             fillCounts();
     }));
-    m_rowConnections.emplace_back(system->PropertyChanged.connect([=](const QString&) { refresh(); }));
+    // A rename or a new category elsewhere (the system's window, the gallery) does not rebuild the list.
+    auto* categoryFollower = new ConnectionHolder(frame);
+    const auto followCategory = [categoryFollower, system, refresh] {
+        categoryFollower->connection.disconnect();
+        if (const auto& c = system->Category())
+            categoryFollower->connection = c->PropertyChanged.connect([refresh](const QString&) { refresh(); });
+    };
+    followCategory();
+    m_rowConnections.emplace_back(system->PropertyChanged.connect([=](const QString& property) {
+        if (property == QLatin1String(VanrikSystem::CategoryProperty))
+            followCategory();
+        refresh();
+    }));
     m_rowConnections.emplace_back(row->EditingStateResetByBackend.connect([=] { fillChoices(); }));
+    m_rowConnections.emplace_back(row->AllActorCategories().CollectionChanged.connect([=](const auto&) { fillChoices(); }));
     m_rowConnections.emplace_back(system->Elements().CollectionChanged.connect([=](const auto&) { refresh(); }));
 
     connect(connectToggle, &QToolButton::toggled, frame, [r, connectToggle](bool on) {
@@ -806,6 +869,12 @@ void Sidebar::rebuildSystems()
     clearLayout(m_systemsList->layout());
     for (const auto& row : m_vm->Systems())
         m_systemsList->layout()->addWidget(makeSystemRow(row));
+    // The form offers the parents by name; a rename elsewhere rebuilds no list.
+    for (const auto& parent : m_vm->SuperSystems())
+        m_rowConnections.emplace_back(parent->TheSystem()->PropertyChanged.connect([this](const QString& property) {
+            if (property == QLatin1String(ElementTag::NameProperty))
+                refreshForm();
+        }));
     m_noSystems->setVisible(!m_vm->HasSystems());
     refreshForm();
 }

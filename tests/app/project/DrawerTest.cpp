@@ -13,6 +13,7 @@
 #include "data/viewmodel/project/VisualModel.h"
 
 #include <QApplication>
+#include <QGraphicsSimpleTextItem>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QTest>
@@ -82,6 +83,22 @@ TEST(DrawerTest, PressingAnActuatorTileTwiceInConnectModeConnectsAndDisconnects)
     d.pressTile(actuator);
     ASSERT_TRUE(waitUntil([&] { return sensor->RelatedElements().Contains(actuator) == before; }));
     EXPECT_EQ(d.f.svc<IVanrikSelectionService>()->SelectedElement(), sensor);
+}
+
+TEST(DrawerTest, ATileShowsTheCurrentAbbreviationOfItsType)
+{
+    DrawerFixture d;
+    auto element = d.park(true);
+    PlanElementControl* control = d.drawer->ControlFor(element);
+    ASSERT_TRUE(control && control->parentItem());
+    const auto abbreviation = [control] {
+        for (QGraphicsItem* child : control->parentItem()->childItems())
+            if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(child); text && text->data(0) == QStringLiteral("abbreviation"))
+                return text->text();
+        return QStringLiteral("(none)");
+    };
+    element->ElementType()->setAbbreviation(QStringLiteral("XRM"));
+    EXPECT_EQ(abbreviation(), QStringLiteral("XRM"));
 }
 
 TEST(DrawerTest, ATileDraggedOntoThePlanIsPlacedThere)

@@ -9,21 +9,28 @@
 #include "data/model/Actortype.h"
 #include "data/model/PlanElement.h"
 #include "data/model/Sensortype.h"
+#include "data/model/VanrikImage.h"
 #include "data/model/VanrikSystem.h"
 #include "data/repositories/IElementRepository.h"
 #include "data/repositories/ITagRepository.h"
 #include "data/service/IProjectInfo.h"
+#include "data/service/IFocusService.h"
+#include "data/service/IVanrikSelectionService.h"
 #include "data/viewmodel/project/DragFromSidebarArgs.h"
 
 #include "data/settings/IAppSettings.h"
 
+#include <QBuffer>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -156,6 +163,65 @@ TEST(SidebarTest, OnlyListRelevantTypeChangesAndTheSearchRebuildTheLists)
     QTest::keyClick(s.sidebar->ActuatorSearch()->TextBox(), Qt::Key_T);
     EXPECT_GT(s.sidebar->ActuatorRebuilds(), actuators);
     EXPECT_EQ(s.sidebar->SensorRebuilds(), sensors + 1);
+}
+
+TEST(SidebarTest, TheItemsOfATypeFollowItsNameAndIconWithoutARebuild)
+{
+    SidebarFixture s;
+    QList<QFrame*> items;
+    for (auto* frame : s.sidebar->findChildren<QFrame*>())
+        if ((frame->objectName() == QLatin1String("TypeRow") || frame->objectName() == QLatin1String("TypeCell"))
+            && frame->toolTip() == s.smoke->Name())
+            items << frame;
+    ASSERT_EQ(items.size(), 2) << "a cell in the grid and a row in the list";
+    // The symbol comes first in an item, the name (of a row) after it.
+    const auto labels = [](QFrame* item) { return item->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly); };
+    const int rebuilds = s.sidebar->SensorRebuilds();
+    const qint64 before = labels(items.front()).front()->pixmap().cacheKey();
+
+    s.smoke->setName(QStringLiteral("Rauchmelder Neu"));
+    QImage red(40, 40, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    red.save(&buffer, "PNG");
+    s.smoke->setIcon(std::make_shared<VanrikImage>(png));
+
+    EXPECT_EQ(s.sidebar->SensorRebuilds(), rebuilds);
+    for (QFrame* item : items) {
+        EXPECT_EQ(item->toolTip(), QStringLiteral("Rauchmelder Neu"));
+        const QImage shown = labels(item).front()->pixmap().toImage();
+        EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::red)) << "the new icon";
+        if (labels(item).size() > 1)
+            EXPECT_EQ(labels(item).back()->text(), QStringLiteral("Rauchmelder Neu"));
+    }
+    EXPECT_NE(labels(items.front()).front()->pixmap().cacheKey(), before);
+}
+
+TEST(SidebarTest, TheOpenSectionFoldsWithoutChangingTheTabAndOpensAgainWhenHighlighted)
+{
+    SidebarFixture s;
+    auto* section = s.sidebar->findChild<QFrame*>(QStringLiteral("SidebarSection%1").arg(int(TabState::InsertSensor)));
+    ASSERT_TRUE(section);
+    auto* header = section->findChild<QToolButton*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(header && header->isChecked());
+    const auto contentShown = [section, header] {
+        for (auto* child : section->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (child != header && child->isVisibleTo(section))
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(contentShown());
+
+    QTest::mouseClick(header, Qt::LeftButton);
+    EXPECT_FALSE(header->isChecked());
+    EXPECT_FALSE(contentShown());
+    EXPECT_EQ(s.f.model->TabState(), TabState::InsertSensor);
+
+    s.f.model->HighlightOrSetTabState(TabState::InsertSensor);
+    EXPECT_TRUE(header->isChecked());
+    EXPECT_TRUE(contentShown());
 }
 
 TEST(SidebarTest, MenusFollowTheQuilletAndViewerRules)
@@ -389,6 +455,115 @@ TEST(SidebarTest, TheInformationFlyoutCountsTheSystemsElementsAndASubSystemShows
     EXPECT_FALSE(text("NumberOfTriggerPatterns").isEmpty());
     QTest::mouseClick(flyout->findChild<QPushButton*>(QStringLiteral("InfoFlyoutCloseButton")), Qt::LeftButton);
     EXPECT_FALSE(s.sidebar->OpenInfoFlyout());
+}
+
+// Changes made elsewhere (the system's window, the gallery) reach the row without a rebuild of the list.
+TEST(SidebarTest, ASystemRowFollowsTheNameAndTheCategoryOfItsSystem)
+{
+    SidebarFixture s;
+    auto types = s.f.svc<IElementTypeRepository>();
+    auto tags = s.f.svc<ITagRepository>();
+    auto air = runSync(types->InsertCategory(QStringLiteral("Lüftung")));
+    auto doors = runSync(types->InsertCategory(QStringLiteral("Türen")));
+    auto system = runSync(tags->CreateSystem(QStringLiteral("BMA"), air));
+    s.f.model->SetTabState(TabState::Systems);
+    settle();
+    QWidget* row = s.sidebar->SystemRow(system);
+    ASSERT_TRUE(row);
+    const auto shown = [row](const char* name) {
+        auto* label = row->findChild<QLabel*>(QString::fromLatin1(name));
+        return label ? label->text() : QStringLiteral("(no %1)").arg(QLatin1String(name));
+    };
+    EXPECT_EQ(shown("SystemCategory"), QStringLiteral("Lüftung"));
+
+    system->setName(QStringLiteral("BMA Süd"));
+    air->setName(QStringLiteral("Lüftung Süd"));
+    settle();
+    ASSERT_EQ(s.sidebar->SystemRow(system), row) << "the row is the same, not rebuilt";
+    EXPECT_EQ(shown("SystemName"), QStringLiteral("BMA Süd"));
+    EXPECT_EQ(shown("SystemCategory"), QStringLiteral("Lüftung Süd"));
+
+    system->setCategory(doors);
+    air->setName(QStringLiteral("Lüftung Nord"));
+    doors->setName(QStringLiteral("Tore"));
+    EXPECT_EQ(shown("SystemCategory"), QStringLiteral("Tore"));
+}
+
+// While a row is edited, its choices follow the parents and categories the project has.
+TEST(SidebarTest, TheChoicesOfAnEditedRowFollowRenamedParentsAndNewCategories)
+{
+    SidebarFixture s;
+    auto tags = s.f.svc<ITagRepository>();
+    auto system = runSync(tags->CreateSystem(QStringLiteral("BMA"), nullptr));
+    auto other = runSync(tags->CreateSystem(QStringLiteral("RWA"), nullptr));
+    s.f.model->SetTabState(TabState::Systems);
+    settle();
+    QWidget* row = s.sidebar->SystemRow(system);
+    ASSERT_TRUE(row);
+    QTest::mouseClick(row->findChild<QToolButton*>(QStringLiteral("EditSystemButton")), Qt::LeftButton);
+    settle();
+    auto* parents = row->findChild<QComboBox*>(QStringLiteral("SystemParentChooser"));
+    auto* categories = row->findChild<QComboBox*>(QStringLiteral("SystemCategoryChooser"));
+    ASSERT_TRUE(parents && categories);
+    ASSERT_NE(parents->findText(QStringLiteral("RWA")), -1);
+
+    other->setName(QStringLiteral("RWA Nord"));
+    runSync(s.f.svc<IElementTypeRepository>()->InsertCategory(QStringLiteral("Türen neu")));
+    settle();
+    ASSERT_EQ(s.sidebar->SystemRow(system), row) << "still the edited row";
+    EXPECT_NE(parents->findText(QStringLiteral("RWA Nord")), -1);
+    EXPECT_EQ(parents->findText(QStringLiteral("RWA")), -1);
+    EXPECT_NE(categories->findText(QStringLiteral("Türen neu")), -1);
+}
+
+TEST(SidebarTest, TheNewSystemFormOffersTheParentsOnceTickedAndByTheirCurrentNames)
+{
+    SidebarFixture s;
+    auto parent = runSync(s.f.svc<ITagRepository>()->CreateSystem(QStringLiteral("BMA"), nullptr));
+    s.f.model->SetTabState(TabState::Systems);
+    settle();
+    QTest::mouseClick(s.sidebar->CreateSystemButton(), Qt::LeftButton);
+    settle();
+    auto* form = s.sidebar->findChild<QFrame*>(QStringLiteral("NewSystemForm"));
+    ASSERT_TRUE(form && form->isVisibleTo(s.sidebar.get()));
+    auto* parents = s.sidebar->findChild<QComboBox*>(QStringLiteral("NewSystemParentChooser"));
+    ASSERT_TRUE(parents);
+    EXPECT_FALSE(parents->isVisibleTo(s.sidebar.get()));
+    form->findChild<QCheckBox*>()->click();
+    settle();
+    EXPECT_TRUE(parents->isVisibleTo(s.sidebar.get())) << "ticking the sub-system box offers the parents";
+    ASSERT_NE(parents->findText(QStringLiteral("BMA")), -1);
+
+    parent->setName(QStringLiteral("BMA Nord"));
+    settle();
+    EXPECT_NE(parents->findText(QStringLiteral("BMA Nord")), -1);
+    EXPECT_EQ(parents->findText(QStringLiteral("BMA")), -1);
+}
+
+TEST(SidebarTest, ARequestToFocusTheSelectedSystemScrollsItsRowIntoView)
+{
+    SidebarFixture s;
+    auto tags = s.f.svc<ITagRepository>();
+    std::shared_ptr<VanrikSystem> last;
+    for (int i = 0; i < 40; ++i)
+        last = runSync(tags->CreateSystem(QStringLiteral("Anlage %1").arg(i, 2, 10, QLatin1Char('0')), nullptr));
+    s.f.model->SetTabState(TabState::Systems);
+    settle();
+    auto* scroll = s.sidebar->findChild<QScrollArea*>();
+    ASSERT_TRUE(scroll);
+    scroll->verticalScrollBar()->setValue(0);
+    QWidget* row = s.sidebar->SystemRow(last);
+    ASSERT_TRUE(row);
+    const auto inSight = [&] {
+        const QRect shown(row->mapTo(scroll->viewport(), QPoint(0, 0)), row->size());
+        return scroll->viewport()->rect().contains(shown);
+    };
+    ASSERT_FALSE(inSight()) << "the last of forty rows starts out of sight";
+
+    s.f.svc<IVanrikSelectionService>()->SetSelectedElement(last);
+    s.f.svc<IFocusService>()->FocusOnSelectedElement.emit();
+    settle();
+    EXPECT_TRUE(inSight());
 }
 
 TEST(SidebarTest, TheDebugSectionReadsTheEditorState)
