@@ -1315,12 +1315,19 @@ void closeExportWindow(Program& program, const std::string& name)
 {
     if (PageType* page = exportPage<PageType>())
         click(page->CloseButton());
-    spinUntil(
-        [&] {
-            AuxWindow* window = Program::windowOfKind(WindowKind::Export);
-            return !window || !window->isVisible();
-        },
-        "the export window to close", 60000);
+    const auto closed = [] {
+        AuxWindow* window = Program::windowOfKind(WindowKind::Export);
+        return !window || !window->isVisible();
+    };
+    try {
+        spinUntil(closed, "the export window to close", 30000);
+    } catch (const TimedOut&) {
+        // Said in the figures; the window is closed as its title bar would, so that the walk goes on.
+        report(name + "_close_refused", 1);
+        if (AuxWindow* window = Program::windowOfKind(WindowKind::Export))
+            window->close();
+        spinUntil(closed, "the export window to close from its title bar", 30000);
+    }
     // What the closed window leaves to later turns (deferred deletes, the browser's page going away).
     spinFor(3000);
     report(name + "_closed_MiB", residentMiB());
@@ -1345,7 +1352,9 @@ Program& openOnDisk(const QString& source, const QString& folder, const QString&
     }
     PaintWatch canvasPaints;
     program.open(path, false);
-    spinUntil([&] { return planPainted(program, canvasPaints); }, "the plan");
+    // A Quillet project's schemas have no plan tiles: the project shown is enough there.
+    spinUntil([&] { return quillet ? program.projectShown() : planPainted(program, canvasPaints); }, "the project",
+              kExportRoadLimitMs);
     spinFor(3000);
     return program;
 }
@@ -1473,12 +1482,20 @@ Figures runWalk(const char* kind, const QString& source, std::string& error)
         return {};
     }
     Figures figures;
-    for (const QByteArray& line : child.readAllStandardOutput().split('\n'))
+    const QByteArray output = child.readAllStandardOutput();
+    const QByteArray errors = child.readAllStandardError();
+    // VANRIK_BENCH_WALK_LOG names a folder where each walk's output and errors are kept whole.
+    if (const QString logs = qEnvironmentVariable("VANRIK_BENCH_WALK_LOG"); !logs.isEmpty()) {
+        QDir().mkpath(logs);
+        QFile log(logs + u'/' + QString::fromLatin1(kind) + QStringLiteral(".log"));
+        if (log.open(QIODevice::WriteOnly | QIODevice::Append))
+            log.write(output + "\n---- errors ----\n" + errors + "\n");
+    }
+    for (const QByteArray& line : output.split('\n'))
         if (const qsizetype eq = line.indexOf('='); eq > 0)
             figures[line.left(eq).toStdString()] = line.mid(eq + 1).toDouble();
     if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
         // The walk's own words, not the browser's start-up chatter.
-        const QByteArray errors = child.readAllStandardError();
         const qsizetype own = errors.lastIndexOf("the walk failed: ");
         error = std::string("the walk ") + kind + " failed: "
             + (own >= 0 ? errors.mid(own + 17) : errors.right(600)).trimmed().toStdString();
@@ -1507,7 +1524,10 @@ const Figures* walk(const std::string& kind, int index, std::string& error)
         done.emplace_back(std::move(figures), failed);
     }
     error = done[std::size_t(index)].second;
-    return error.empty() ? &done[std::size_t(index)].first : nullptr;
+    // The export walks' roads are bounded one by one: a road that came to its end before the walk failed keeps
+    // its figures.
+    const bool bounded = kind == "export" || kind == "quillet";
+    return error.empty() || bounded ? &done[std::size_t(index)].first : nullptr;
 }
 
 // One road's figures as a row: its time, CPU, stall and (for the program's roads) peak memory.
@@ -1536,6 +1556,8 @@ void publish(benchmark::State& state, const std::string& kind, const std::string
                 std::snprintf(text, sizeof text, "%s after %.0f s (peak %.0f MiB, stall %.0f ms)",
                               timedOut >= 0 ? "timed out" : "over the memory limit",
                               std::max(timedOut, overMemory) / 1e3, value("_peak_MiB"), value("_stall_ms"));
+            else if (!error.empty())
+                std::snprintf(text, sizeof text, "%.190s", error.c_str());
             else
                 std::snprintf(text, sizeof text, "no figures for %s", roadName.c_str());
             state.SkipWithError(text);
