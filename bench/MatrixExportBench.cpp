@@ -7,7 +7,7 @@
 // and rows, with a short text in as many cells as the matrix has texts). Each of these two runs in a child process
 // of its own, so that its peak resident memory (VmHWM) is its own; peak_MiB is the child's peak, over_open_MiB
 // the part of it above what the child held before the export (the open project, or nothing for the bare writer).
-// A child that takes longer than 5 minutes, or holds more than 8 GiB, is stopped and its row says so. Goal: the
+// A child that takes longer than 5 minutes, or holds more than 6 GiB, is stopped and its row says so. Goal: the
 // export's peak below 1 GB.
 #include "common/TestSupport.h"
 #include "data/export/CompleteMatrixExporter.h"
@@ -194,7 +194,7 @@ void BM_BareWriterSameTexts(benchmark::State& state)
 // ---- the large project, each run in a child process ----
 
 constexpr int kChildLimitMs = 300000;
-constexpr qint64 kChildMemoryLimitKb = 8LL * 1024 * 1024;
+constexpr qint64 kChildMemoryLimitKb = 6LL * 1024 * 1024;
 
 double processCpuMs()
 {

@@ -21,8 +21,8 @@
 // zone and the inspection plan chosen before (and, in a walk of its own, the project as a Quillet project with its
 // page), each to the first sheet of its preview and then closed (resident memory before the opening and after the
 // closing); the kind switched to the inspection plan while the complete matrix's preview is made; and the project's
-// exported comments file chosen in the comments import, to its preview. These roads are bounded: past two minutes,
-// or with the walk holding more than 8 GiB, the row says "timed out" (or "over the memory limit") and the walk goes
+// exported comments file chosen in the comments import, to its preview; each in a walk of its own. These roads are
+// bounded: past a minute, or with the walk holding more than 4 GiB, the row says "timed out" (or "over the memory limit") and the walk goes
 // on with the next.
 //
 // Every row reports, beside its time: the UI thread's longest stall (the longest gap between two turns of a 1-ms
@@ -429,11 +429,12 @@ struct Program
     MainWindow* window() const { return shell.window(); }
     Visual* page() const { return qobject_cast<Visual*>(window()->ContentFrame()->Content()); }
 
-    void open(const QString& path, bool createNew)
+    void open(const QString& path, bool createNew, bool quillet = false)
     {
         OpenProjectMessage message;
         message.Path = path;
         message.CreateNew = createNew;
+        message.Quillet = quillet;
         message.PreferredIcons = PreferredIcons::International;
         fireAndForget([](OpenProjectMessage m, App* app, IMessageBoxService* boxes) -> QCoro::Task<void> {
             if (!co_await OpenProjectHelper::OpenProject(std::move(m), *app, *boxes))
@@ -1224,8 +1225,8 @@ int planGestureWalk(const QString& source)
 
 // How long one road of the export walk may take, and how much the walk may hold, before it gives up on the road
 // and goes on with the next: a matrix of this size may take minutes, and the machine is shared.
-constexpr int kExportRoadLimitMs = 120000;
-constexpr double kExportMemoryLimitMiB = 8192;
+constexpr int kExportRoadLimitMs = 60000;
+constexpr double kExportMemoryLimitMiB = 4096;
 
 double residentMiB()
 {
@@ -1272,6 +1273,9 @@ bool boundedRoad(const std::string& name, const std::function<void()>& input, co
         report(name + "_ms", ms);
     else
         report(name + (overMemory ? "_over_memory_ms" : "_timed_out_ms"), ms);
+    // The work goes on growing: the walk ends before the machine runs short.
+    if (overMemory)
+        throw std::runtime_error(name + " went over the memory limit");
     return finished;
 }
 
@@ -1328,8 +1332,11 @@ void closeExportWindow(Program& program, const std::string& name)
             window->close();
         spinUntil(closed, "the export window to close from its title bar", 30000);
     }
-    // What the closed window leaves to later turns (deferred deletes, the browser's page going away).
+    // What the closed window leaves to later turns (deferred deletes, the browser's page going away); the CPU of
+    // those 3 s shows whether work for the closed window goes on.
+    const double cpu = processCpuMs();
     spinFor(3000);
+    report(name + "_closed_cpu_ms", processCpuMs() - cpu);
     report(name + "_closed_MiB", residentMiB());
     (void)program;
 }
@@ -1351,7 +1358,7 @@ Program& openOnDisk(const QString& source, const QString& folder, const QString&
         sqlite3_close_v2(c);
     }
     PaintWatch canvasPaints;
-    program.open(path, false);
+    program.open(path, false, quillet);
     // A Quillet project's schemas have no plan tiles: the project shown is enough there.
     spinUntil([&] { return quillet ? program.projectShown() : planPainted(program, canvasPaints); }, "the project",
               kExportRoadLimitMs);
@@ -1376,59 +1383,67 @@ void openExportWindow(Program& program, const std::string& name, ExportType type
     closeExportWindow<PageType>(program, name);
 }
 
-int exportWalk(const QString& source, const QString& folder)
+// One road of the export window per walk, so that what one leaves resident does not weigh on the next.
+int exportWalk(const QString& source, const QString& folder, const std::string& part)
 {
     Program& program = openOnDisk(source, folder, QStringLiteral("Großprojekt.vanrik"), false);
     report("export_opened_MiB", residentMiB());
-    openExportWindow<ExportPage>(program, "export_complete", ExportType::CompleteMatrix);
-    openExportWindow<ExportPage>(program, "export_zone", ExportType::ZoneMatrix);
-    openExportWindow<ExportPage>(program, "export_plan", ExportType::Pruefplan);
-
-    // The kind switched while the complete matrix's preview is being made: the road ends with the inspection
-    // plan's first sheet; the CPU of the 3 s after it shows whether the obsolete preview still runs.
-    AppServices::Require<IStateSaverFactory>()
-        ->Create(QString::fromLatin1(MatrixExportPageVM::kStatePrefix))
-        ->SaveProperty(QString::number(int(ExportType::CompleteMatrix)), QStringLiteral("SelectedExportType"));
-    report("export_switch_before_MiB", residentMiB());
-    program.menu("Export");
-    spinUntil(
-        [&] {
-            ExportPage* page = exportPage<ExportPage>();
-            return page && page->isVisible() && page->ViewModel()->IsLoading();
-        },
-        "the complete matrix's preview to start", 60000);
-    spinFor(300);
-    FirstSheet<ExportPage> planShown(ExportType::Pruefplan);
-    if (boundedRoad("export_switch", [&] { tick(exportPage<ExportPage>()->TypeButton(ExportType::Pruefplan)); },
-                    [&] { return planShown(); })) {
-        const double cpu = processCpuMs();
-        spinFor(3000);
-        report("export_switch_after_cpu_ms", processCpuMs() - cpu);
-        report("export_switch_after_MiB", residentMiB());
+    if (part == "complete")
+        openExportWindow<ExportPage>(program, "export_complete", ExportType::CompleteMatrix);
+    if (part == "zone")
+        openExportWindow<ExportPage>(program, "export_zone", ExportType::ZoneMatrix);
+    if (part == "plan")
+        openExportWindow<ExportPage>(program, "export_plan", ExportType::Pruefplan);
+    if (part == "switch") {
+        // The kind switched while the complete matrix's preview is being made (its page loaded and asking for
+        // its sheet): the road ends with the inspection plan's first sheet; the CPU of the 3 s after it shows
+        // whether the obsolete preview still runs.
+        AppServices::Require<IStateSaverFactory>()
+            ->Create(QString::fromLatin1(MatrixExportPageVM::kStatePrefix))
+            ->SaveProperty(QString::number(int(ExportType::CompleteMatrix)), QStringLiteral("SelectedExportType"));
+        report("export_switch_before_MiB", residentMiB());
+        program.menu("Export");
+        spinUntil(
+            [&] {
+                ExportPage* page = exportPage<ExportPage>();
+                auto* preview = page ? dynamic_cast<VanrikPreviewWebView*>(page->Preview()) : nullptr;
+                return preview && page->isVisible() && preview->DomLoaded();
+            },
+            "the complete matrix's preview page", kExportRoadLimitMs);
+        spinFor(1000);
+        FirstSheet<ExportPage> planShown(ExportType::Pruefplan);
+        if (boundedRoad("export_switch", [&] { tick(exportPage<ExportPage>()->TypeButton(ExportType::Pruefplan)); },
+                        [&] { return planShown(); })) {
+            const double cpu = processCpuMs();
+            spinFor(3000);
+            report("export_switch_after_cpu_ms", processCpuMs() - cpu);
+            report("export_switch_after_MiB", residentMiB());
+        }
+        closeExportWindow<ExportPage>(program, "export_switch");
     }
-    closeExportWindow<ExportPage>(program, "export_switch");
-
-    // The project's comments as the program exports them, then chosen in the comments import.
-    const QString comments = folder + QStringLiteral("/Export.vanrik-comments");
-    {
-        QFile file(comments);
-        if (!file.open(QIODevice::WriteOnly))
-            throw std::runtime_error("the comments file was not opened");
-        bool saved = false;
-        fireAndForget([](QFile* f, bool* finished) -> QCoro::Task<void> {
-            co_await AppServices::Require<IImportExportComments>()->SaveFile(*f);
-            *finished = true;
-        }(&file, &saved));
-        spinUntil([&] { return saved; }, "the comments export", kExportRoadLimitMs);
+    if (part == "comments") {
+        // The project's comments as the program exports them, then chosen in the comments import.
+        const QString comments = folder + QStringLiteral("/Export.vanrik-comments");
+        {
+            QFile file(comments);
+            if (!file.open(QIODevice::WriteOnly))
+                throw std::runtime_error("the comments file was not opened");
+            bool saved = false;
+            fireAndForget([](QFile* f, bool* finished) -> QCoro::Task<void> {
+                co_await AppServices::Require<IImportExportComments>()->SaveFile(*f);
+                *finished = true;
+            }(&file, &saved));
+            spinUntil([&] { return saved; }, "the comments export", kExportRoadLimitMs);
+        }
+        report("comments_file_KiB", double(QFileInfo(comments).size()) / 1024);
+        program.menu("ImportComments");
+        ImportCommentsPage* commentsPage = nullptr;
+        spinUntil([&] { return (commentsPage = shownWidget<ImportCommentsPage>()) != nullptr; }, "the comments import");
+        program.pickers->answers.push_back(comments);
+        boundedRoad("comments_file_preview", [&] { click(commentsPage->ChooseFileButton()); },
+                    [&] { return commentsPage->ShowPreview(); });
+        picture(program.window(), QStringLiteral("comments-file-preview"));
     }
-    report("comments_file_KiB", double(QFileInfo(comments).size()) / 1024);
-    program.menu("ImportComments");
-    ImportCommentsPage* commentsPage = nullptr;
-    spinUntil([&] { return (commentsPage = shownWidget<ImportCommentsPage>()) != nullptr; }, "the comments import");
-    program.pickers->answers.push_back(comments);
-    boundedRoad("comments_file_preview", [&] { click(commentsPage->ChooseFileButton()); },
-                [&] { return commentsPage->ShowPreview(); });
-    picture(program.window(), QStringLiteral("comments-file-preview"));
     return 0;
 }
 
@@ -1458,7 +1473,7 @@ Figures runWalk(const char* kind, const QString& source, std::string& error)
     // walks (and their projects) lie on a disk.
     const QString disk = qEnvironmentVariableIsEmpty("VANRIK_BENCH_DISKDIR") ? QCoreApplication::applicationDirPath()
                                                                            : qEnvironmentVariable("VANRIK_BENCH_DISKDIR");
-    const bool onDisk = std::strcmp(kind, "gestures") == 0 || std::strcmp(kind, "export") == 0
+    const bool onDisk = std::strcmp(kind, "gestures") == 0 || std::strncmp(kind, "export", 6) == 0
         || std::strcmp(kind, "quillet") == 0;
     QTemporaryDir folder(onDisk ? disk + QStringLiteral("/ui-walk-XXXXXX")
                                                             : QDir::tempPath() + QStringLiteral("/ui-walk-XXXXXX"));
@@ -1505,7 +1520,7 @@ Figures runWalk(const char* kind, const QString& source, std::string& error)
 
 QString walkSource(const std::string& kind)
 {
-    if (kind == "project" || kind == "gestures" || kind == "export" || kind == "quillet")
+    if (kind == "project" || kind == "gestures" || kind.rfind("export", 0) == 0 || kind == "quillet")
         return Generator::Get(Generator::Plans::Rasters).path;
     if (kind == "preview")
         return inspectionPlanProject();
@@ -1526,7 +1541,7 @@ const Figures* walk(const std::string& kind, int index, std::string& error)
     error = done[std::size_t(index)].second;
     // The export walks' roads are bounded one by one: a road that came to its end before the walk failed keeps
     // its figures.
-    const bool bounded = kind == "export" || kind == "quillet";
+    const bool bounded = kind.rfind("export", 0) == 0 || kind == "quillet";
     return error.empty() || bounded ? &done[std::size_t(index)].first : nullptr;
 }
 
@@ -1611,19 +1626,19 @@ void BM_DragAnElementOfThePlan(benchmark::State& state)
 void exportRow(benchmark::State& state, const char* kind, const char* roadName)
 {
     publish(state, kind, roadName);
-    state.SetLabel("rows=stall_ms,peak_MiB,before_MiB,closed_MiB");
+    state.SetLabel("rows=stall_ms,peak_MiB,before_MiB,closed_MiB,closed_cpu_ms");
 }
 void BM_ExportWindowCompleteMatrixToItsFirstSheet(benchmark::State& state)
 {
-    exportRow(state, "export", "export_complete");
+    exportRow(state, "export-complete", "export_complete");
 }
 void BM_ExportWindowZoneMatrixToItsFirstSheet(benchmark::State& state)
 {
-    exportRow(state, "export", "export_zone");
+    exportRow(state, "export-zone", "export_zone");
 }
 void BM_ExportWindowInspectionPlanToItsFirstSheet(benchmark::State& state)
 {
-    exportRow(state, "export", "export_plan");
+    exportRow(state, "export-plan", "export_plan");
 }
 void BM_ExportWindowQuilletMatrixToItsFirstSheet(benchmark::State& state)
 {
@@ -1633,13 +1648,13 @@ void BM_ExportWindowQuilletMatrixToItsFirstSheet(benchmark::State& state)
 // after_cpu_ms is the CPU of the 3 s after it (near nothing once the obsolete preview has stopped).
 void BM_ExportWindowSwitchesTheKindDuringAPreview(benchmark::State& state)
 {
-    publish(state, "export", "export_switch");
-    state.SetLabel("rows=stall_ms,peak_MiB,after_MiB,after_cpu_ms,closed_MiB");
+    publish(state, "export-switch", "export_switch");
+    state.SetLabel("rows=stall_ms,peak_MiB,after_MiB,after_cpu_ms,closed_MiB,closed_cpu_ms");
 }
 // The project's own exported comments file chosen in the comments import, to its preview.
 void BM_CommentsImportPreviewsAnExportedFile(benchmark::State& state)
 {
-    publish(state, "export", "comments_file_preview");
+    publish(state, "export-comments", "comments_file_preview");
     state.SetLabel("rows=stall_ms,peak_MiB");
 }
 // The peer the row had before: the same run on three test types, which connect nothing by default.
@@ -1697,7 +1712,7 @@ int main(int argc, char** argv)
             status = kind == "project" ? projectWalk(source, folder)
                 : kind == "preview"    ? previewWalk(source)
                 : kind == "gestures"   ? planGestureWalk(source)
-                : kind == "export"     ? exportWalk(source, folder)
+                : kind.rfind("export-", 0) == 0 ? exportWalk(source, folder, kind.substr(7))
                 : kind == "quillet"    ? quilletWalk(source, folder)
                                        : generatorWalk(folder);
         } catch (const std::exception& e) {
