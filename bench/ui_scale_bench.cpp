@@ -1236,7 +1236,7 @@ double residentMiB()
 // A road that may give up: past its time or memory limit it reports "timed out" (or "over memory") with the
 // stall and peak so far, and the walk goes on. Returns whether the road came to its end.
 bool boundedRoad(const std::string& name, const std::function<void()>& input, const std::function<bool()>& done,
-                 int limitMs = kExportRoadLimitMs)
+                 int limitMs = kExportRoadLimitMs, double memoryLimitMiB = kExportMemoryLimitMiB)
 {
     StallWatch watch;
     resetPeakMemory();
@@ -1254,7 +1254,7 @@ bool boundedRoad(const std::string& name, const std::function<void()>& input, co
             [&] {
                 if (memoryCheck.elapsed() > 100) {
                     memoryCheck.restart();
-                    overMemory = residentMiB() > kExportMemoryLimitMiB;
+                    overMemory = residentMiB() > memoryLimitMiB;
                 }
                 return overMemory || done();
             },
@@ -1410,10 +1410,12 @@ int exportWalk(const QString& source, const QString& folder, const std::string& 
                 return preview && page->isVisible() && preview->DomLoaded();
             },
             "the complete matrix's preview page", kExportRoadLimitMs);
-        spinFor(1000);
+        // The page has asked for its sheet; the switch comes while the sheet is built.
+        spinFor(200);
         FirstSheet<ExportPage> planShown(ExportType::Pruefplan);
+        // The inspection plan alone stays below 1 GiB: the obsolete preview is given room to show whether it stops.
         if (boundedRoad("export_switch", [&] { tick(exportPage<ExportPage>()->TypeButton(ExportType::Pruefplan)); },
-                        [&] { return planShown(); })) {
+                        [&] { return planShown(); }, kExportRoadLimitMs, 6144)) {
             const double cpu = processCpuMs();
             spinFor(3000);
             report("export_switch_after_cpu_ms", processCpuMs() - cpu);
