@@ -22,7 +22,7 @@
 // page), each to the first sheet of its preview and then closed (resident memory before the opening and after the
 // closing); the kind switched to the inspection plan while the complete matrix's preview is made; and the project's
 // exported comments file chosen in the comments import, to its preview; each in a walk of its own. These roads are
-// bounded: past a minute, or with the walk holding more than 4 GiB, the row says "timed out" (or "over the memory limit") and the walk goes
+// bounded: past a minute, or with the walk holding more than 4 GiB (6 GiB for the kind switch), the row says "timed out" (or "over the memory limit") and the walk goes
 // on with the next.
 //
 // Every row reports, beside its time: the UI thread's longest stall (the longest gap between two turns of a 1-ms
