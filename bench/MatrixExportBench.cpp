@@ -1,6 +1,14 @@
 // Exports the complete control matrix of a generated project (1000 sensors in 20 zones, 1000 actuators in four
 // categories, 10 % of the sensor-actuator pairs connected) to a file, beside the bare writer saving a grid of the
 // same texts (1000 rows of 1010 cells, the actuator rows of that matrix) without styles or header.
+//
+// Then the complete matrix of the large project (LargeProjectGenerator: 10 000 elements, 30 000 connections, 500
+// zones) exported to an .ods file, beside the bare writer writing a grid of as many cells (the matrix's columns
+// and rows, with a short text in as many cells as the matrix has texts). Each of these two runs in a child process
+// of its own, so that its peak resident memory (VmHWM) is its own; peak_MiB is the child's peak, over_open_MiB
+// the part of it above what the child held before the export (the open project, or nothing for the bare writer).
+// A child that takes longer than 5 minutes, or holds more than 6 GiB, is stopped and its row says so. Goal: the
+// export's peak below 1 GB.
 #include "common/TestSupport.h"
 #include "data/export/CompleteMatrixExporter.h"
 #include "data/export/DefaultMatrixDesign.h"
@@ -8,14 +16,27 @@
 #include "data/service/ProjectModelFixture.h"
 #include "data/export/ExportTestSupport.h"
 #include "opendocument/AutoGrid.h"
+#include "LargeProjectGenerator.h"
+#include "ProcessStatus.h"
+#include "app/ProjectScopeSupport.h"
+#include "data/repositories/IElementRepository.h"
+#include "data/repositories/IProjectRepository.h"
+#include "data/repositories/ITagRepository.h"
 
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QProcess>
+#include <QThread>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <map>
 #include <memory>
 
 using namespace vanrik;
@@ -170,16 +191,237 @@ void BM_BareWriterSameTexts(benchmark::State& state)
     state.counters["rows"] = double(g.rowTexts.size());
 }
 
+// ---- the large project, each run in a child process ----
+
+constexpr int kChildLimitMs = 300000;
+constexpr qint64 kChildMemoryLimitKb = 6LL * 1024 * 1024;
+
+double processCpuMs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+void resetPeakMemory()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+void report(const char* key, double value)
+{
+    std::printf("%s=%.3f\n", key, value);
+    std::fflush(stdout);
+}
+
+// The child's side: the large project opened, its complete matrix built and written (timed in two parts).
+int exportChild(const QString& project, const QString& out)
+{
+    ProjectHost host(LogLevel::Warning);
+    auto scope = host.root->CreateScope();
+    if (!(openProject(*scope, project, false, PreferredIcons::None) == DirectlyOpenProjectResult::Opened()))
+        throw std::runtime_error("the project did not open");
+    MapSettings settings;
+    CompleteMatrixExporter exporter(std::nullopt, std::nullopt, std::make_shared<DefaultMatrixDesign>(settings),
+                                    get<ITagRepository>(*scope).get(), get<IElementRepository>(*scope).get(), true,
+                                    false, &settings, get<IProjectRepository>(*scope).get(), nullptr,
+                                    ExportSortOrder::Standard);
+    report("before_MiB", double(bench::statusKb("VmRSS")) / 1024);
+    resetPeakMemory();
+    const double cpu = processCpuMs();
+    QElapsedTimer timer;
+    timer.start();
+    auto document = exporter.CreateDocument();
+    exporter.CreateDocumentContent(document.get());
+    report("build_ms", double(timer.nsecsElapsed()) / 1e6);
+    report("built_MiB", double(bench::statusKb("VmRSS")) / 1024);
+    QSaveFile file(out);
+    if (!file.open(QIODevice::WriteOnly))
+        throw std::runtime_error("cannot open the output file");
+    runSync(exporter.SaveDocument(*document, &file));
+    if (!file.commit())
+        throw std::runtime_error("the file was not written");
+    report("ms", double(timer.nsecsElapsed()) / 1e6);
+    report("cpu_ms", processCpuMs() - cpu);
+    report("peak_MiB", double(bench::statusKb("VmHWM")) / 1024);
+    qint64 width = 0, height = 0, cells = 0, texts = 0;
+    for (const auto& table : document->Tables)
+        if (const auto grid = std::dynamic_pointer_cast<AutoGrid>(table)) {
+            width = std::max<qint64>(width, grid->ColumnCount());
+            height += grid->RowCount();
+            for (const auto& row : grid->Rows)
+                for (int x = 0; x < row.Count(); ++x) {
+                    ++cells;
+                    if (row[x].Text && !row[x].Text->isEmpty())
+                        ++texts;
+                }
+        }
+    report("columns", double(width));
+    report("rows", double(height));
+    report("cells", double(cells));
+    report("texts", double(texts));
+    report("file_MiB", double(QFileInfo(out).size()) / (1024.0 * 1024.0));
+    return 0;
+}
+
+// The bare writer's side: a grid of the columns and rows given, with a short text in as many cells as given,
+// spread evenly, saved as the export saves.
+int bareChild(int columns, int rows, qint64 texts, const QString& out)
+{
+    report("before_MiB", double(bench::statusKb("VmRSS")) / 1024);
+    resetPeakMemory();
+    const double cpu = processCpuMs();
+    QElapsedTimer timer;
+    timer.start();
+    OpenDocumentSpreadsheet document(QStringLiteral("vanrik"));
+    auto grid = std::make_shared<AutoGrid>(QStringLiteral("Matrix"), document, columns, rows, QStringLiteral("50mm"));
+    document.Tables.push_back(grid);
+    const qint64 cells = qint64(columns) * rows;
+    const QString text = QStringLiteral("X");
+    qint64 written = 0;
+    for (qint64 i = 0; i < cells; ++i)
+        if ((i + 1) * texts / cells > written) {
+            ++written;
+            grid->WriteCell(int(i % columns), int(i / columns), text);
+        }
+    report("build_ms", double(timer.nsecsElapsed()) / 1e6);
+    QSaveFile file(out);
+    if (!file.open(QIODevice::WriteOnly))
+        throw std::runtime_error("cannot open the output file");
+    runSync(document.Save(&file, QStringLiteral("Calibri")));
+    if (!file.commit())
+        throw std::runtime_error("the file was not written");
+    report("ms", double(timer.nsecsElapsed()) / 1e6);
+    report("cpu_ms", processCpuMs() - cpu);
+    report("peak_MiB", double(bench::statusKb("VmHWM")) / 1024);
+    report("cells", double(cells));
+    report("texts", double(written));
+    report("file_MiB", double(QFileInfo(out).size()) / (1024.0 * 1024.0));
+    return 0;
+}
+
+using Figures = std::map<std::string, double>;
+
+// Runs this binary as a child with the arguments; stopped past the time or memory limit (said in the error).
+Figures runChild(const QStringList& arguments, std::string& error)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--child")} + arguments);
+    if (!child.waitForStarted()) {
+        error = "the child did not start";
+        return {};
+    }
+    QElapsedTimer timer;
+    timer.start();
+    qint64 peakKb = 0;
+    const QString status = QStringLiteral("/proc/%1/status").arg(child.processId());
+    while (!child.waitForFinished(200)) {
+        QFile file(status);
+        if (file.open(QIODevice::ReadOnly))
+            for (const QByteArray& line : file.readAll().split('\n'))
+                if (line.startsWith("VmRSS:"))
+                    peakKb = std::max(peakKb, line.mid(6).trimmed().split(' ').first().toLongLong());
+        const bool late = timer.elapsed() > kChildLimitMs;
+        if (late || peakKb > kChildMemoryLimitKb) {
+            child.kill();
+            child.waitForFinished();
+            char text[160];
+            std::snprintf(text, sizeof text, "%s after %.0f s (resident %.0f MiB)",
+                          late ? "timed out" : "over the memory limit", double(timer.elapsed()) / 1e3,
+                          double(peakKb) / 1024);
+            error = text;
+            return {};
+        }
+    }
+    Figures figures;
+    for (const QByteArray& line : child.readAllStandardOutput().split('\n'))
+        if (const qsizetype eq = line.indexOf('='); eq > 0)
+            figures[line.left(eq).toStdString()] = line.mid(eq + 1).toDouble();
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        error = "the child failed: " + child.readAllStandardError().right(600).trimmed().toStdString();
+    return figures;
+}
+
+// The export's figures, run once for both rows (the bare writer takes its shape from them).
+const Figures& largeExport(std::string& error)
+{
+    static std::string failed;
+    static const Figures figures = [] {
+        const QString project = bench::LargeProjectGenerator::Get(bench::LargeProjectGenerator::Plans::None).path;
+        return runChild({QStringLiteral("export"), project, workDir().filePath(QStringLiteral("large.ods"))}, failed);
+    }();
+    error = failed;
+    return figures;
+}
+
+void publishChild(benchmark::State& state, const Figures& figures, const std::string& error)
+{
+    for (auto _ : state) {
+        if (!error.empty()) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        state.SetIterationTime(figures.at("ms") / 1e3);
+        for (const auto& [key, value] : figures)
+            if (key != "ms")
+                state.counters[key] = value;
+        state.counters["over_open_MiB"] = figures.at("peak_MiB") - figures.at("before_MiB");
+    }
+}
+
+void BM_LargeProjectCompleteMatrixExport(benchmark::State& state)
+{
+    std::string error;
+    const Figures& figures = largeExport(error);
+    publishChild(state, figures, error);
+    state.SetLabel("peer=BM_BareWriterSameCellCount;rows=build_ms:build_ms");
+}
+
+void BM_BareWriterSameCellCount(benchmark::State& state)
+{
+    std::string error;
+    const Figures& matrix = largeExport(error);
+    Figures figures;
+    if (error.empty())
+        figures = runChild({QStringLiteral("bare"), QString::number(qint64(matrix.at("columns"))),
+                            QString::number(qint64(matrix.at("rows"))), QString::number(qint64(matrix.at("texts"))),
+                            workDir().filePath(QStringLiteral("large-bare.ods"))},
+                           error);
+    else
+        error = "no shape without the export: " + error;
+    publishChild(state, figures, error);
+}
+
 } // namespace
 
 BENCHMARK(BM_CompleteMatrixExport)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(3);
 BENCHMARK(BM_CompleteMatrixContentOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(3);
 BENCHMARK(BM_BareWriterSameTexts)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(3);
+BENCHMARK(BM_LargeProjectCompleteMatrixExport)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_BareWriterSameCellCount)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) {
+        int status = 1;
+        try {
+            if (std::strcmp(argv[2], "export") == 0 && argc == 5)
+                status = exportChild(QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]));
+            else if (std::strcmp(argv[2], "bare") == 0 && argc == 7)
+                status = bareChild(std::atoi(argv[3]), std::atoi(argv[4]), std::atoll(argv[5]),
+                                   QString::fromLocal8Bit(argv[6]));
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "the child failed: %s\n", e.what());
+        }
+        std::fflush(stdout);
+        std::fflush(stderr);
+        // The teardown of the project is no part of the figures.
+        std::_Exit(status);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

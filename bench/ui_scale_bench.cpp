@@ -17,6 +17,14 @@
 // element of the plan until it is selected, and a drag of it until the file has its end; each row counts the
 // file's commits from the input until the road has come to rest (counter writes).
 //
+// Then the large project from a disk folder for the export window: opened with the complete matrix, the matrix per
+// zone and the inspection plan chosen before (and, in a walk of its own, the project as a Quillet project with its
+// page), each to the first sheet of its preview and then closed (resident memory before the opening and after the
+// closing); the kind switched to the inspection plan while the complete matrix's preview is made; and the project's
+// exported comments file chosen in the comments import, to its preview; each in a walk of its own. These roads are
+// bounded: past a minute, or with the walk holding more than 4 GiB (6 GiB for the kind switch), the row says "timed out" (or "over the memory limit") and the walk goes
+// on with the next.
+//
 // Every row reports, beside its time: the UI thread's longest stall (the longest gap between two turns of a 1-ms
 // timer on the UI thread, from the input until the road has come to rest; row stall_ms) and the process's peak
 // resident memory during the road (its high-water mark is reset before each road). A road runs in a child process
@@ -56,6 +64,7 @@
 #include "app/lists/PropertiesTableWindowNavigation.h"
 #include "app/export/ExportNavigation.h"
 #include "app/export/ExportPage.h"
+#include "app/export/ExportQuilletPage.h"
 #include "app/comments/ImportCommentsPage.h"
 #include "app/import/ImportPage.h"
 #include "app/project/MainMenu.h"
@@ -82,12 +91,15 @@
 #include "data/service/CreateZoneService.h"
 #include "data/service/ICreateElementService.h"
 #include "data/service/IVanrikSelectionService.h"
+#include "data/service/IProjectInfo.h"
 #include "data/service/ImportExportComments.h"
 #include "data/viewmodel/checker/ErrorCheckingListVM.h"
 #include "data/viewmodel/export/MatrixExportPageVM.h"
 #include "data/viewmodel/lists/PropertiesTableVM.h"
 #include "data/viewmodel/project/VisualModel.h"
 #include "datagrid/DataGridColumn.h"
+#include "platform/IStateSaver.h"
+#include "platform/IStateSaverFactory.h"
 #include "uicomponents/datagrid/DataGridView.h"
 #include "sqlite/Database.h"
 #include "sqlite/IDatabase.h"
@@ -104,6 +116,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGraphicsItem>
 #include <QHeaderView>
 #include <QListView>
@@ -127,6 +140,7 @@
 #include <ctime>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <unistd.h>
@@ -257,6 +271,13 @@ void spinOnce()
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
+// A road that went past its time limit.
+class TimedOut : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // Lets the event loop run until the condition holds; the walk gives up after the limit. A slow beat wakes the loop
 // for conditions that no event of the UI thread announces.
 void spinUntil(const std::function<bool()>& done, const char* what, int limitMs = kRoadLimitMs)
@@ -269,7 +290,7 @@ void spinUntil(const std::function<bool()>& done, const char* what, int limitMs 
         if (g_programEnded())
             throw std::runtime_error(std::string("the program ended while waiting for ") + what + g_programLog());
         if (timer.elapsed() > limitMs)
-            throw std::runtime_error(std::string("gave up waiting for ") + what + g_waitState() + g_programLog());
+            throw TimedOut(std::string("gave up waiting for ") + what + g_waitState() + g_programLog());
         spinOnce();
     }
 }
@@ -408,11 +429,12 @@ struct Program
     MainWindow* window() const { return shell.window(); }
     Visual* page() const { return qobject_cast<Visual*>(window()->ContentFrame()->Content()); }
 
-    void open(const QString& path, bool createNew)
+    void open(const QString& path, bool createNew, bool quillet = false)
     {
         OpenProjectMessage message;
         message.Path = path;
         message.CreateNew = createNew;
+        message.Quillet = quillet;
         message.PreferredIcons = PreferredIcons::International;
         fireAndForget([](OpenProjectMessage m, App* app, IMessageBoxService* boxes) -> QCoro::Task<void> {
             if (!co_await OpenProjectHelper::OpenProject(std::move(m), *app, *boxes))
@@ -1199,6 +1221,244 @@ int planGestureWalk(const QString& source)
     return 0;
 }
 
+// ---- the export window and the comments file's preview, with the project on a disk ----
+
+// How long one road of the export walk may take, and how much the walk may hold, before it gives up on the road
+// and goes on with the next: a matrix of this size may take minutes, and the machine is shared.
+constexpr int kExportRoadLimitMs = 60000;
+constexpr double kExportMemoryLimitMiB = 4096;
+
+double residentMiB()
+{
+    return double(bench::statusKb("VmRSS")) / 1024;
+}
+
+// A road that may give up: past its time or memory limit it reports "timed out" (or "over memory") with the
+// stall and peak so far, and the walk goes on. Returns whether the road came to its end.
+bool boundedRoad(const std::string& name, const std::function<void()>& input, const std::function<bool()>& done,
+                 int limitMs = kExportRoadLimitMs, double memoryLimitMiB = kExportMemoryLimitMiB)
+{
+    StallWatch watch;
+    resetPeakMemory();
+    const double cpu = processCpuMs();
+    QElapsedTimer timer;
+    timer.start();
+    QElapsedTimer memoryCheck;
+    memoryCheck.start();
+    bool overMemory = false;
+    watch.start();
+    input();
+    bool finished = false;
+    try {
+        spinUntil(
+            [&] {
+                if (memoryCheck.elapsed() > 100) {
+                    memoryCheck.restart();
+                    overMemory = residentMiB() > memoryLimitMiB;
+                }
+                return overMemory || done();
+            },
+            name.c_str(), limitMs);
+        finished = !overMemory;
+    } catch (const TimedOut&) {
+    }
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    const double cpuMs = processCpuMs() - cpu;
+    if (finished)
+        spinFor(500);
+    report(name + "_stall_ms", watch.stop());
+    report(name + "_cpu_ms", cpuMs);
+    report(name + "_peak_MiB", double(bench::statusKb("VmHWM")) / 1024);
+    if (finished)
+        report(name + "_ms", ms);
+    else
+        report(name + (overMemory ? "_over_memory_ms" : "_timed_out_ms"), ms);
+    // The work goes on growing: the walk ends before the machine runs short.
+    if (overMemory)
+        throw std::runtime_error(name + " went over the memory limit");
+    return finished;
+}
+
+// The export window's matrix page (or the Quillet page) once it is shown.
+template <typename PageType>
+PageType* exportPage()
+{
+    AuxWindow* window = Program::windowOfKind(WindowKind::Export);
+    auto* nav = window ? qobject_cast<ExportNavigation*>(window->ContentFrame()->Content()) : nullptr;
+    return nav ? qobject_cast<PageType*>(nav->ContentFrame()->Content()) : nullptr;
+}
+
+// Whether the page's preview shows its first sheet of the kind (asked lazily: the page comes with the window).
+template <typename PageType>
+class FirstSheet
+{
+public:
+    explicit FirstSheet(ExportType type) : m_type(type) {}
+    bool operator()()
+    {
+        PageType* page = exportPage<PageType>();
+        auto* preview = page ? dynamic_cast<VanrikPreviewWebView*>(page->Preview()) : nullptr;
+        if (!preview || page->ViewModel()->SelectedExportType() != m_type || !preview->DomLoaded())
+            return false;
+        if (!m_shown || m_page != preview->View()->page()) {
+            m_page = preview->View()->page();
+            m_shown.emplace(m_page);
+        }
+        return (*m_shown)(preview->View()->url());
+    }
+
+private:
+    ExportType m_type;
+    QWebEnginePage* m_page = nullptr;
+    std::optional<SheetShown> m_shown;
+};
+
+// Closes the export window with its own button and reports what stays resident once it is gone.
+template <typename PageType>
+void closeExportWindow(Program& program, const std::string& name)
+{
+    if (PageType* page = exportPage<PageType>())
+        click(page->CloseButton());
+    const auto closed = [] {
+        AuxWindow* window = Program::windowOfKind(WindowKind::Export);
+        return !window || !window->isVisible();
+    };
+    try {
+        spinUntil(closed, "the export window to close", 30000);
+    } catch (const TimedOut&) {
+        // Said in the figures; the window is closed as its title bar would, so that the walk goes on.
+        report(name + "_close_refused", 1);
+        if (AuxWindow* window = Program::windowOfKind(WindowKind::Export))
+            window->close();
+        spinUntil(closed, "the export window to close from its title bar", 30000);
+    }
+    // What the closed window leaves to later turns (deferred deletes, the browser's page going away); the CPU of
+    // those 3 s shows whether work for the closed window goes on.
+    const double cpu = processCpuMs();
+    spinFor(3000);
+    report(name + "_closed_cpu_ms", processCpuMs() - cpu);
+    report(name + "_closed_MiB", residentMiB());
+    (void)program;
+}
+
+// The large project copied into the walk's folder and opened, with the file at rest.
+Program& openOnDisk(const QString& source, const QString& folder, const QString& name, bool quillet)
+{
+    // Never torn down: the walk ends the process when it is done.
+    Program& program = *new Program;
+    const QString path = folder + u'/' + name;
+    if (!QFile::copy(source, path))
+        throw std::runtime_error("the project was not copied");
+    if (quillet) {
+        // A Quillet project is one by its stored flag, read when it opens.
+        sqlite3* c = nullptr;
+        if (sqlite3_open_v2(path.toUtf8().constData(), &c, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            throw std::runtime_error("the copy cannot be opened");
+        bench::exec(c, "INSERT OR REPLACE INTO Project VALUES('IsQuilletProject', '1');");
+        sqlite3_close_v2(c);
+    }
+    PaintWatch canvasPaints;
+    program.open(path, false, quillet);
+    // A Quillet project's schemas have no plan tiles: the project shown is enough there.
+    spinUntil([&] { return quillet ? program.projectShown() : planPainted(program, canvasPaints); }, "the project",
+              kExportRoadLimitMs);
+    spinFor(3000);
+    return program;
+}
+
+// The export window opened with a kind chosen before (as the page keeps the last one), to the first sheet of
+// its preview; then closed.
+template <typename PageType>
+void openExportWindow(Program& program, const std::string& name, ExportType type)
+{
+    AppServices::Require<IStateSaverFactory>()
+        ->Create(QString::fromLatin1(MatrixExportPageVM::kStatePrefix))
+        ->SaveProperty(QString::number(int(type)), QStringLiteral("SelectedExportType"));
+    report(name + "_before_MiB", residentMiB());
+    FirstSheet<PageType> shown(type);
+    boundedRoad(name, [&] { program.menu(type == ExportType::QuilletMatrix ? "ExportQuillet" : "Export"); },
+                [&] { return shown(); });
+    if (PageType* page = exportPage<PageType>())
+        picture(page->window(), QString::fromStdString(name));
+    closeExportWindow<PageType>(program, name);
+}
+
+// One road of the export window per walk, so that what one leaves resident does not weigh on the next.
+int exportWalk(const QString& source, const QString& folder, const std::string& part)
+{
+    Program& program = openOnDisk(source, folder, QStringLiteral("Großprojekt.vanrik"), false);
+    report("export_opened_MiB", residentMiB());
+    if (part == "complete")
+        openExportWindow<ExportPage>(program, "export_complete", ExportType::CompleteMatrix);
+    if (part == "zone")
+        openExportWindow<ExportPage>(program, "export_zone", ExportType::ZoneMatrix);
+    if (part == "plan")
+        openExportWindow<ExportPage>(program, "export_plan", ExportType::Pruefplan);
+    if (part == "switch") {
+        // The kind switched while the complete matrix's preview is being made (its page loaded and asking for
+        // its sheet): the road ends with the inspection plan's first sheet; the CPU of the 3 s after it shows
+        // whether the obsolete preview still runs.
+        AppServices::Require<IStateSaverFactory>()
+            ->Create(QString::fromLatin1(MatrixExportPageVM::kStatePrefix))
+            ->SaveProperty(QString::number(int(ExportType::CompleteMatrix)), QStringLiteral("SelectedExportType"));
+        report("export_switch_before_MiB", residentMiB());
+        program.menu("Export");
+        spinUntil(
+            [&] {
+                ExportPage* page = exportPage<ExportPage>();
+                auto* preview = page ? dynamic_cast<VanrikPreviewWebView*>(page->Preview()) : nullptr;
+                return preview && page->isVisible() && preview->DomLoaded();
+            },
+            "the complete matrix's preview page", kExportRoadLimitMs);
+        // The page has asked for its sheet; the switch comes while the sheet is built.
+        spinFor(200);
+        FirstSheet<ExportPage> planShown(ExportType::Pruefplan);
+        // The inspection plan alone stays below 1 GiB: the obsolete preview is given room to show whether it stops.
+        if (boundedRoad("export_switch", [&] { tick(exportPage<ExportPage>()->TypeButton(ExportType::Pruefplan)); },
+                        [&] { return planShown(); }, kExportRoadLimitMs, 6144)) {
+            const double cpu = processCpuMs();
+            spinFor(3000);
+            report("export_switch_after_cpu_ms", processCpuMs() - cpu);
+            report("export_switch_after_MiB", residentMiB());
+        }
+        closeExportWindow<ExportPage>(program, "export_switch");
+    }
+    if (part == "comments") {
+        // The project's comments as the program exports them, then chosen in the comments import.
+        const QString comments = folder + QStringLiteral("/Export.vanrik-comments");
+        {
+            QFile file(comments);
+            if (!file.open(QIODevice::WriteOnly))
+                throw std::runtime_error("the comments file was not opened");
+            bool saved = false;
+            fireAndForget([](QFile* f, bool* finished) -> QCoro::Task<void> {
+                co_await AppServices::Require<IImportExportComments>()->SaveFile(*f);
+                *finished = true;
+            }(&file, &saved));
+            spinUntil([&] { return saved; }, "the comments export", kExportRoadLimitMs);
+        }
+        report("comments_file_KiB", double(QFileInfo(comments).size()) / 1024);
+        program.menu("ImportComments");
+        ImportCommentsPage* commentsPage = nullptr;
+        spinUntil([&] { return (commentsPage = shownWidget<ImportCommentsPage>()) != nullptr; }, "the comments import");
+        program.pickers->answers.push_back(comments);
+        boundedRoad("comments_file_preview", [&] { click(commentsPage->ChooseFileButton()); },
+                    [&] { return commentsPage->ShowPreview(); });
+        picture(program.window(), QStringLiteral("comments-file-preview"));
+    }
+    return 0;
+}
+
+int quilletWalk(const QString& source, const QString& folder)
+{
+    Program& program = openOnDisk(source, folder, QStringLiteral("Großprojekt Quillet.vanrik"), true);
+    if (!AppServices::Require<IProjectInfo>()->InQuilletMode())
+        throw std::runtime_error("the project did not open as a Quillet project");
+    report("export_quillet_opened_MiB", residentMiB());
+    openExportWindow<ExportQuilletPage>(program, "export_quillet", ExportType::QuilletMatrix);
+    return 0;
+}
+
 // ---- the parent: the projects, the walks and the rows ----
 
 const QString& inspectionPlanProject()
@@ -1211,10 +1471,13 @@ const QString& inspectionPlanProject()
 // Runs this binary as a child for one walk; its figures, or an error.
 Figures runWalk(const char* kind, const QString& source, std::string& error)
 {
-    // The plan's gestures measure what reaches the file, so their walk (and its project) lies on a disk.
+    // The plan's gestures and the export window measure what reaches the file (or what the window writes), so their
+    // walks (and their projects) lie on a disk.
     const QString disk = qEnvironmentVariableIsEmpty("VANRIK_BENCH_DISKDIR") ? QCoreApplication::applicationDirPath()
                                                                            : qEnvironmentVariable("VANRIK_BENCH_DISKDIR");
-    QTemporaryDir folder(std::strcmp(kind, "gestures") == 0 ? disk + QStringLiteral("/ui-walk-XXXXXX")
+    const bool onDisk = std::strcmp(kind, "gestures") == 0 || std::strncmp(kind, "export", 6) == 0
+        || std::strcmp(kind, "quillet") == 0;
+    QTemporaryDir folder(onDisk ? disk + QStringLiteral("/ui-walk-XXXXXX")
                                                             : QDir::tempPath() + QStringLiteral("/ui-walk-XXXXXX"));
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -1236,12 +1499,20 @@ Figures runWalk(const char* kind, const QString& source, std::string& error)
         return {};
     }
     Figures figures;
-    for (const QByteArray& line : child.readAllStandardOutput().split('\n'))
+    const QByteArray output = child.readAllStandardOutput();
+    const QByteArray errors = child.readAllStandardError();
+    // VANRIK_BENCH_WALK_LOG names a folder where each walk's output and errors are kept whole.
+    if (const QString logs = qEnvironmentVariable("VANRIK_BENCH_WALK_LOG"); !logs.isEmpty()) {
+        QDir().mkpath(logs);
+        QFile log(logs + u'/' + QString::fromLatin1(kind) + QStringLiteral(".log"));
+        if (log.open(QIODevice::WriteOnly | QIODevice::Append))
+            log.write(output + "\n---- errors ----\n" + errors + "\n");
+    }
+    for (const QByteArray& line : output.split('\n'))
         if (const qsizetype eq = line.indexOf('='); eq > 0)
             figures[line.left(eq).toStdString()] = line.mid(eq + 1).toDouble();
     if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
         // The walk's own words, not the browser's start-up chatter.
-        const QByteArray errors = child.readAllStandardError();
         const qsizetype own = errors.lastIndexOf("the walk failed: ");
         error = std::string("the walk ") + kind + " failed: "
             + (own >= 0 ? errors.mid(own + 17) : errors.right(600)).trimmed().toStdString();
@@ -1251,7 +1522,7 @@ Figures runWalk(const char* kind, const QString& source, std::string& error)
 
 QString walkSource(const std::string& kind)
 {
-    if (kind == "project" || kind == "gestures")
+    if (kind == "project" || kind == "gestures" || kind.rfind("export", 0) == 0 || kind == "quillet")
         return Generator::Get(Generator::Plans::Rasters).path;
     if (kind == "preview")
         return inspectionPlanProject();
@@ -1270,7 +1541,10 @@ const Figures* walk(const std::string& kind, int index, std::string& error)
         done.emplace_back(std::move(figures), failed);
     }
     error = done[std::size_t(index)].second;
-    return error.empty() ? &done[std::size_t(index)].first : nullptr;
+    // The export walks' roads are bounded one by one: a road that came to its end before the walk failed keeps
+    // its figures.
+    const bool bounded = kind.rfind("export", 0) == 0 || kind == "quillet";
+    return error.empty() || bounded ? &done[std::size_t(index)].first : nullptr;
 }
 
 // One road's figures as a row: its time, CPU, stall and (for the program's roads) peak memory.
@@ -1291,7 +1565,19 @@ void publish(benchmark::State& state, const std::string& kind, const std::string
             return it == figures->end() ? -1.0 : it->second;
         };
         if (value("_ms") < 0) {
-            state.SkipWithError(("no figures for " + roadName).c_str());
+            // A bounded road that gave up says so, with what it had reached.
+            const double timedOut = value("_timed_out_ms");
+            const double overMemory = value("_over_memory_ms");
+            char text[200];
+            if (timedOut >= 0 || overMemory >= 0)
+                std::snprintf(text, sizeof text, "%s after %.0f s (peak %.0f MiB, stall %.0f ms)",
+                              timedOut >= 0 ? "timed out" : "over the memory limit",
+                              std::max(timedOut, overMemory) / 1e3, value("_peak_MiB"), value("_stall_ms"));
+            else if (!error.empty())
+                std::snprintf(text, sizeof text, "%.190s", error.c_str());
+            else
+                std::snprintf(text, sizeof text, "no figures for %s", roadName.c_str());
+            state.SkipWithError(text);
             break;
         }
         state.SetIterationTime(value("_ms") / 1e3);
@@ -1303,7 +1589,7 @@ void publish(benchmark::State& state, const std::string& kind, const std::string
             if (key.rfind(roadName + '_', 0) == 0 && key.size() > roadName.size() + 1
                 && key.find("peer") == std::string::npos) {
                 const std::string rest = key.substr(roadName.size() + 1);
-                if (rest != "ms" && rest != "cpu_ms" && rest != "stall_ms" && rest != "peak_MiB")
+                if (rest != "ms" && rest != "cpu_ms" && rest != "stall_ms")
                     state.counters[rest] = number;
             }
     }
@@ -1336,6 +1622,43 @@ void BM_DragAnElementOfThePlan(benchmark::State& state)
     publish(state, "gestures", "plan_drag");
     state.SetLabel("rows=writes");
 }
+// The export window on the large project, opened with a kind chosen before, to its preview's first sheet: its
+// stall, peak and what stays resident once the window is closed (before_MiB: resident before the opening). Goals:
+// the first sheet within 1 s, no stall above 100 ms, peak below 1 GB, the memory back after closing.
+void exportRow(benchmark::State& state, const char* kind, const char* roadName)
+{
+    publish(state, kind, roadName);
+    state.SetLabel("rows=stall_ms,peak_MiB,before_MiB,closed_MiB,closed_cpu_ms");
+}
+void BM_ExportWindowCompleteMatrixToItsFirstSheet(benchmark::State& state)
+{
+    exportRow(state, "export-complete", "export_complete");
+}
+void BM_ExportWindowZoneMatrixToItsFirstSheet(benchmark::State& state)
+{
+    exportRow(state, "export-zone", "export_zone");
+}
+void BM_ExportWindowInspectionPlanToItsFirstSheet(benchmark::State& state)
+{
+    exportRow(state, "export-plan", "export_plan");
+}
+void BM_ExportWindowQuilletMatrixToItsFirstSheet(benchmark::State& state)
+{
+    exportRow(state, "quillet", "export_quillet");
+}
+// The kind switched to the inspection plan while the complete matrix's preview is made, to the plan's first sheet;
+// after_cpu_ms is the CPU of the 3 s after it (near nothing once the obsolete preview has stopped).
+void BM_ExportWindowSwitchesTheKindDuringAPreview(benchmark::State& state)
+{
+    publish(state, "export-switch", "export_switch");
+    state.SetLabel("rows=stall_ms,peak_MiB,after_MiB,after_cpu_ms,closed_MiB,closed_cpu_ms");
+}
+// The project's own exported comments file chosen in the comments import, to its preview.
+void BM_CommentsImportPreviewsAnExportedFile(benchmark::State& state)
+{
+    publish(state, "export-comments", "comments_file_preview");
+    state.SetLabel("rows=stall_ms,peak_MiB");
+}
 // The peer the row had before: the same run on three test types, which connect nothing by default.
 void BM_GeneratorViewModelAloneOnThreeTestTypes(benchmark::State& state)
 {
@@ -1361,6 +1684,12 @@ UI_ROAD_BENCHMARKS(BM_GeneratorFromItsPage, BM_GeneratorViewModelAloneOnTheCatal
 BENCHMARK(BM_GeneratorViewModelAloneOnThreeTestTypes)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_ClickAnElementOfThePlanWithoutAMove)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_DragAnElementOfThePlan)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_ExportWindowCompleteMatrixToItsFirstSheet)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_ExportWindowZoneMatrixToItsFirstSheet)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_ExportWindowInspectionPlanToItsFirstSheet)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_ExportWindowQuilletMatrixToItsFirstSheet)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_ExportWindowSwitchesTheKindDuringAPreview)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_CommentsImportPreviewsAnExportedFile)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 int main(int argc, char** argv)
 {
@@ -1385,6 +1714,8 @@ int main(int argc, char** argv)
             status = kind == "project" ? projectWalk(source, folder)
                 : kind == "preview"    ? previewWalk(source)
                 : kind == "gestures"   ? planGestureWalk(source)
+                : kind.rfind("export-", 0) == 0 ? exportWalk(source, folder, kind.substr(7))
+                : kind == "quillet"    ? quilletWalk(source, folder)
                                        : generatorWalk(folder);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "the walk failed: %s\n", e.what());
