@@ -4,6 +4,7 @@
 #include "common/PythonCsv.h"
 #include "data/database/ProjectFileTestSupport.h"
 
+#include <QSet>
 #include <QDir>
 #include <QFile>
 #include <algorithm>
@@ -169,7 +170,7 @@ struct Promises
     std::set<qint64> uncertainZoneLinks; // elements whose zones were being set by hand
     std::set<qint64> uncertainFloors;
     std::optional<std::pair<qint64, qint64>> uncertainConnection;
-    QString uncertainExport;
+    QSet<QString> uncertainExports; // an export shown just before the kill and one in flight may both be open
     bool orderUncertain = false;
     int acknowledged = 0;
     std::map<QString, int> kinds; // acknowledged edits by kind: the fact's tag, "+" when it created the thing
@@ -217,7 +218,7 @@ struct Promises
         else if (tag == QStringLiteral("F") || tag == QStringLiteral("FD") || tag == QStringLiteral("P"))
             uncertainFloors.insert(id);
         else if (tag == QStringLiteral("X"))
-            uncertainExport = p.value(1);
+            uncertainExports.insert(p.value(1));
         // A floor made or deleted, or a move, changes the order of all floors.
         orderUncertain = orderUncertain || tag == QStringLiteral("N") || tag == QStringLiteral("FD")
                          || tag == QStringLiteral("FO");
@@ -344,7 +345,7 @@ struct Promises
             if (!file.elementNames.contains(number))
                 fail(QStringLiteral("imported element %1 is lost").arg(number));
         for (const auto& [path, records] : exports) {
-            if (path == uncertainExport)
+            if (uncertainExports.contains(path))
                 continue;
             const auto rows = readCsvFileWithPython(path, QStringLiteral("utf-8-sig"), u';');
             if (int(rows.size()) != records)
@@ -387,11 +388,13 @@ struct ShownEdits
     int shown = 0;
     int recent = 0;
     qint64 longestUntilWritten = 0;
+    QString longestFact;
 
     ShownEdits(const QStringList& peerLines, qint64 killedAt, qint64 recentMs)
     {
         std::map<int, qint64> shownAt;
         std::map<int, qint64> writtenAt;
+        std::map<int, QString> facts;
         for (qsizetype i = 0; i < peerLines.size(); ++i) {
             const QString& line = peerLines[i];
             if (line.startsWith(QStringLiteral("w "))) {
@@ -404,6 +407,7 @@ struct ShownEdits
                 const QString next = peerLines.value(i + 1);
                 const qint64 at = next.startsWith(QStringLiteral("s ")) ? next.mid(2).toLongLong() : killedAt;
                 shownAt[++shown] = at;
+                facts[shown] = line.mid(2).left(40);
                 if (killedAt - at < recentMs) {
                     ++recent;
                     continue;
@@ -413,7 +417,11 @@ struct ShownEdits
         }
         for (const auto& [n, at] : shownAt) {
             const auto written = writtenAt.find(n);
-            longestUntilWritten = std::max(longestUntilWritten, (written != writtenAt.end() ? written->second : killedAt) - at);
+            const qint64 took = (written != writtenAt.end() ? written->second : killedAt) - at;
+            if (took > longestUntilWritten) {
+                longestUntilWritten = took;
+                longestFact = facts[n];
+            }
         }
     }
 };
@@ -653,6 +661,7 @@ TEST(CrashDurabilityTest, KilledWhileABackupRunsLosesOnlyTheEditsShownJustBefore
     int shown = 0;
     int recent = 0;
     qint64 longestUntilWritten = 0;
+    QString longestFact;
     int killedDuringBackup = 0;
     int integrityFailures = 0;
     QStringList lost;
@@ -674,7 +683,10 @@ TEST(CrashDurabilityTest, KilledWhileABackupRunsLosesOnlyTheEditsShownJustBefore
         const ShownEdits edits(peer.lines, killedAt, kRecentMs);
         shown += edits.shown;
         recent += edits.recent;
-        longestUntilWritten = std::max(longestUntilWritten, edits.longestUntilWritten);
+        if (edits.longestUntilWritten > longestUntilWritten) {
+            longestUntilWritten = edits.longestUntilWritten;
+            longestFact = edits.longestFact;
+        }
         if (backupWasRunning(peer.lines))
             ++killedDuringBackup;
         lost << brokenAfterKill(path, kill, Promises(edits.lines), integrityFailures);
@@ -685,7 +697,7 @@ TEST(CrashDurabilityTest, KilledWhileABackupRunsLosesOnlyTheEditsShownJustBefore
     std::cout << kills << " kills (" << killedDuringBackup << " while a backup ran), " << shown
               << " edits counted as made once shown, " << recent << " of them shown in the last " << kRecentMs
               << " ms before a kill; longest from shown to in the file: " << longestUntilWritten
-              << " ms; lost of what was shown more than " << kRecentMs << " ms before a kill: " << lost.size()
+              << " ms (" << longestFact.toStdString() << "); lost of what was shown more than " << kRecentMs << " ms before a kill: " << lost.size()
               << ", files failing the integrity check: " << integrityFailures << std::endl;
     EXPECT_TRUE(lost.isEmpty()) << lost.join(u'\n').toStdString();
     EXPECT_EQ(integrityFailures, 0);
