@@ -196,19 +196,7 @@ void BM_BareWriterSameTexts(benchmark::State& state)
 constexpr int kChildLimitMs = 300000;
 constexpr qint64 kChildMemoryLimitKb = 6LL * 1024 * 1024;
 
-double processCpuMs()
-{
-    timespec t {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
 
-void resetPeakMemory()
-{
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    if (refs.open(QIODevice::WriteOnly))
-        refs.write("5");
-}
 
 void report(const char* key, double value)
 {
@@ -229,8 +217,8 @@ int exportChild(const QString& project, const QString& out)
                                     false, &settings, get<IProjectRepository>(*scope).get(), nullptr,
                                     ExportSortOrder::Standard);
     report("before_MiB", double(bench::statusKb("VmRSS")) / 1024);
-    resetPeakMemory();
-    const double cpu = processCpuMs();
+    bench::resetPeakMemory();
+    const double cpu = bench::processCpuMs();
     QElapsedTimer timer;
     timer.start();
     auto document = exporter.CreateDocument();
@@ -244,7 +232,7 @@ int exportChild(const QString& project, const QString& out)
     if (!file.commit())
         throw std::runtime_error("the file was not written");
     report("ms", double(timer.nsecsElapsed()) / 1e6);
-    report("cpu_ms", processCpuMs() - cpu);
+    report("cpu_ms", bench::processCpuMs() - cpu);
     report("peak_MiB", double(bench::statusKb("VmHWM")) / 1024);
     qint64 width = 0, height = 0, cells = 0, texts = 0;
     for (const auto& table : document->Tables)
@@ -271,8 +259,8 @@ int exportChild(const QString& project, const QString& out)
 int bareChild(int columns, int rows, qint64 texts, const QString& out)
 {
     report("before_MiB", double(bench::statusKb("VmRSS")) / 1024);
-    resetPeakMemory();
-    const double cpu = processCpuMs();
+    bench::resetPeakMemory();
+    const double cpu = bench::processCpuMs();
     QElapsedTimer timer;
     timer.start();
     OpenDocumentSpreadsheet document(QStringLiteral("vanrik"));
@@ -294,7 +282,7 @@ int bareChild(int columns, int rows, qint64 texts, const QString& out)
     if (!file.commit())
         throw std::runtime_error("the file was not written");
     report("ms", double(timer.nsecsElapsed()) / 1e6);
-    report("cpu_ms", processCpuMs() - cpu);
+    report("cpu_ms", bench::processCpuMs() - cpu);
     report("peak_MiB", double(bench::statusKb("VmHWM")) / 1024);
     report("cells", double(cells));
     report("texts", double(written));

@@ -150,13 +150,6 @@ qint64 bareRead(sqlite3* c, qint64& sink)
     return rows;
 }
 
-// CPU time of the whole process, every thread included.
-double processCpuMs()
-{
-    timespec t {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
 
 void report(const char* key, double value)
 {
@@ -170,7 +163,7 @@ int bareReadChild(const QString& path)
     qint64 rows = 0, sink = 0;
     double laterMs = 0, laterCpuMs = 0;
     for (int i = 0; i < kOpensPerProcess; ++i) {
-        const double cpu = processCpuMs();
+        const double cpu = bench::processCpuMs();
         QElapsedTimer timer;
         timer.start();
         sqlite3* c = nullptr;
@@ -180,7 +173,7 @@ int bareReadChild(const QString& path)
         rows = bareRead(c, sink);
         sqlite3_close_v2(c);
         const double ms = double(timer.nsecsElapsed()) / 1e6;
-        const double cpuMs = processCpuMs() - cpu;
+        const double cpuMs = bench::processCpuMs() - cpu;
         if (i == 0) {
             report("first_ms", ms);
             report("first_cpu_ms", cpuMs);
@@ -209,13 +202,13 @@ int openChild(const QString& path)
         const auto before = host.loggers->log->entries().size();
         auto scope = host.root->CreateScope();
         auto open = get<ProjectOpenService>(*scope);
-        const double cpu = processCpuMs();
+        const double cpu = bench::processCpuMs();
         QElapsedTimer timer;
         timer.start();
         const auto result =
             runSync(open->DirectlyOpenProject(path, false, false, PreferredIcons::None, false, false));
         const double ms = double(timer.nsecsElapsed()) / 1e6;
-        const double cpuMs = processCpuMs() - cpu;
+        const double cpuMs = bench::processCpuMs() - cpu;
         if (!result.Success) {
             std::fprintf(stderr, "the open failed\n");
             return 1;

@@ -165,20 +165,7 @@ constexpr int kRoadLimitMs = 600000;
 
 // ---- measuring ----
 
-double processCpuMs()
-{
-    timespec t {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
 
-// The high-water mark of the resident set starts again from what is resident now.
-void resetPeakMemory()
-{
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    if (refs.open(QIODevice::WriteOnly))
-        refs.write("5");
-}
 
 // The longest gap between two turns of the UI thread's event loop: a 1-ms timer notes when it gets its turn, and
 // whatever holds the thread (an input handled, a slot, a paint) delays it by as long.
@@ -311,15 +298,15 @@ void road(const std::string& name, const std::function<void()>& input, const std
           const std::function<bool()>& rested = {}, int limitMs = kRoadLimitMs)
 {
     StallWatch watch;
-    resetPeakMemory();
-    const double cpu = processCpuMs();
+    bench::resetPeakMemory();
+    const double cpu = bench::processCpuMs();
     QElapsedTimer timer;
     timer.start();
     watch.start();
     input();
     spinUntil(done, name.c_str(), limitMs);
     const double ms = double(timer.nsecsElapsed()) / 1e6;
-    const double cpuMs = processCpuMs() - cpu;
+    const double cpuMs = bench::processCpuMs() - cpu;
     if (rested) {
         spinUntil(rested, (name + " to rest").c_str());
         report(name + "_rested_ms", double(timer.nsecsElapsed()) / 1e6);
@@ -1239,8 +1226,8 @@ bool boundedRoad(const std::string& name, const std::function<void()>& input, co
                  int limitMs = kExportRoadLimitMs, double memoryLimitMiB = kExportMemoryLimitMiB)
 {
     StallWatch watch;
-    resetPeakMemory();
-    const double cpu = processCpuMs();
+    bench::resetPeakMemory();
+    const double cpu = bench::processCpuMs();
     QElapsedTimer timer;
     timer.start();
     QElapsedTimer memoryCheck;
@@ -1263,7 +1250,7 @@ bool boundedRoad(const std::string& name, const std::function<void()>& input, co
     } catch (const TimedOut&) {
     }
     const double ms = double(timer.nsecsElapsed()) / 1e6;
-    const double cpuMs = processCpuMs() - cpu;
+    const double cpuMs = bench::processCpuMs() - cpu;
     if (finished)
         spinFor(500);
     report(name + "_stall_ms", watch.stop());
@@ -1334,9 +1321,9 @@ void closeExportWindow(Program& program, const std::string& name)
     }
     // What the closed window leaves to later turns (deferred deletes, the browser's page going away); the CPU of
     // those 3 s shows whether work for the closed window goes on.
-    const double cpu = processCpuMs();
+    const double cpu = bench::processCpuMs();
     spinFor(3000);
-    report(name + "_closed_cpu_ms", processCpuMs() - cpu);
+    report(name + "_closed_cpu_ms", bench::processCpuMs() - cpu);
     report(name + "_closed_MiB", residentMiB());
     (void)program;
 }
@@ -1416,9 +1403,9 @@ int exportWalk(const QString& source, const QString& folder, const std::string& 
         // The inspection plan alone stays below 1 GiB: the obsolete preview is given room to show whether it stops.
         if (boundedRoad("export_switch", [&] { tick(exportPage<ExportPage>()->TypeButton(ExportType::Pruefplan)); },
                         [&] { return planShown(); }, kExportRoadLimitMs, 6144)) {
-            const double cpu = processCpuMs();
+            const double cpu = bench::processCpuMs();
             spinFor(3000);
-            report("export_switch_after_cpu_ms", processCpuMs() - cpu);
+            report("export_switch_after_cpu_ms", bench::processCpuMs() - cpu);
             report("export_switch_after_MiB", residentMiB());
         }
         closeExportWindow<ExportPage>(program, "export_switch");
