@@ -3,6 +3,7 @@
 #include "app/AppServices.h"
 #include "app/services/CategoryLogger.h"
 #include "app/services/INetworkStatusSource.h"
+#include "app/controls/VanrikFontIcon.h"
 #include "data/model/PictureDecoder.h"
 #include "data/service/IVanrikWebLauncher.h"
 #include "data/viewmodel/start/NewsFeedVM.h"
@@ -127,8 +128,7 @@ void NewsFeed::build()
     scroll->setWidget(host);
     column->addWidget(scroll, 1);
 
-    // The open-externally glyph of the icon font, where the font has it.
-    m_allPosts = new QPushButton(qtTrId("NewsFeed_AllPosts") + QStringLiteral("  ↗"), this);
+    m_allPosts = new QPushButton(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::OpenExternal), qtTrId("NewsFeed_AllPosts"), this);
     m_allPosts->setObjectName(QStringLiteral("AllPostsLink"));
     m_allPosts->setFlat(true);
     m_allPosts->setCursor(Qt::PointingHandCursor);

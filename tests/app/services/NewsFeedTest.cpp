@@ -1,5 +1,6 @@
 #include "api/routes/ReleaseNotes.h"
 #include "app/start/NewsFeed.h"
+#include "app/controls/VanrikFontIcon.h"
 #include "app/services/INetworkStatusSource.h"
 #include "app/services/OnlineServiceFakes.h"
 #include "common/FakePolicies.h"
@@ -319,6 +320,11 @@ TEST(NewsFeedTest, TheNewsAreaRetriesOnItsButtonAndOnANetworkChange)
     settle();
     EXPECT_FALSE(failure->isVisible());
     EXPECT_EQ(news.findChildren<QWidget*>(QStringLiteral("BlogPost")).size(), 2);
+    // The link to all posts carries the open-externally glyph.
+    auto* allPosts = news.findChild<QPushButton*>(QStringLiteral("AllPostsLink"));
+    const auto glyph = [](const QIcon& icon) { return icon.pixmap(QSize(16, 16)).toImage(); };
+    EXPECT_TRUE(allPosts->isVisible());
+    EXPECT_EQ(glyph(allPosts->icon()), glyph(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::OpenExternal)));
     network->NetworkStatusChanged.emit();
     QCoreApplication::processEvents();
     EXPECT_EQ(h.tls.RequestsTo(kFeedPath).size(), 3);
