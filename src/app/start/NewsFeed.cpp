@@ -10,6 +10,7 @@
 #include "utility/FireAndForget.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -27,7 +28,7 @@ namespace {
 constexpr int kPictureWidth = 112;
 constexpr int kPictureHeight = 72;
 
-// A label that opens its post when clicked.
+// A label that opens its post when clicked, or with Enter or Space while it has the keyboard focus.
 class ClickableLabel final : public QLabel
 {
 public:
@@ -40,6 +41,35 @@ protected:
         QLabel::mouseReleaseEvent(event);
         if (event->button() == Qt::LeftButton && clicked)
             clicked();
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const int key = event->key();
+        if (clicked && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+            clicked();
+            event->accept();
+            return;
+        }
+        QLabel::keyPressEvent(event);
+    }
+    // A label draws no focus frame: the focused link is underlined instead.
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QLabel::focusInEvent(event);
+        underline(true);
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QLabel::focusOutEvent(event);
+        underline(false);
+    }
+
+private:
+    void underline(bool on)
+    {
+        QFont f = font();
+        f.setUnderline(on);
+        setFont(f);
     }
 };
 
@@ -209,6 +239,9 @@ QWidget* NewsFeed::makePost(const std::shared_ptr<BlogPost>& post)
     title->setFont(bold);
     title->setCursor(Qt::PointingHandCursor);
     title->clicked = open;
+    // The title is the post's link for the keyboard: a stop of the tab order, named after the post.
+    title->setFocusPolicy(Qt::StrongFocus);
+    title->setAccessibleName(post->Title);
     auto* date = new QLabel(post->PublishedFormatted(), card);
     date->setObjectName(QStringLiteral("PostDate"));
     date->setForegroundRole(QPalette::PlaceholderText);
