@@ -133,8 +133,9 @@ void ReleaseNotes::onLoaded()
 void ReleaseNotes::Refresh()
 {
     m_logger->LogInformation(QStringLiteral("Refreshing release notes now."));
+    // A reload of the shown page: clicks before the reloaded page reported its document reload nothing more.
     if (m_webView && !m_webView->WebViewCrashed())
-        m_webView->Navigate(QUrl(VanrikWebViewFactory::TrustedOrigin() + QStringLiteral("/release-notes")));
+        m_webView->Refresh();
 }
 
 void ReleaseNotes::OnNavigatedFrom(const NavigationEventArgs& e)
