@@ -144,6 +144,8 @@
         ? 'The release notes could not be loaded.' : 'Die Versionshinweise konnten nicht geladen werden.';
       document.body.setAttribute('data-loaded', 'failed');
     });
+    // The host reloads the page only after it has reported its document.
+    if (window.external && typeof window.external.invoke === 'function') window.external.invoke('domloaded');
   }
 
   if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', start); else start();

@@ -40,7 +40,7 @@ public:
     bool DomLoaded() const noexcept { return m_domLoaded; }
     // Reloads the page; nothing while crashed, hidden or before the page reported its document, so repeated
     // refreshes before the reloaded page reports reload once.
-    void Refresh();
+    void Refresh() override;
 
 private:
     QPointer<QWebEngineView> m_view;

@@ -13,6 +13,8 @@
 #include "webview/WebViewTestSupport.h"
 
 #include <QDir>
+#include <QPushButton>
+#include <QWebEngineView>
 #include <gtest/gtest.h>
 
 using namespace vanrik;
@@ -87,6 +89,21 @@ TEST(ReleaseNotesPage, TheRealViewShowsTheNotesWithoutTheirScripts)
         EXPECT_TRUE(evaluate(web, QStringLiteral("document.querySelector('.content').textContent")).toString().contains(u"Kein Link"));
         QDir().mkpath(QStringLiteral("evidence"));
         EXPECT_TRUE(frame.grab().save(QStringLiteral("evidence/release-notes.png")));
+
+        // Refresh reloads the shown page once; a second click before it reported its document adds nothing.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view->DomLoaded(); }, 30000));
+        int loads = 0;
+        QObject::connect(view->View(), &QWebEngineView::loadStarted, view->View(), [&] { ++loads; });
+        auto* refresh = page->findChild<QPushButton*>(QStringLiteral("RefreshButton"));
+        ASSERT_NE(refresh, nullptr);
+        refresh->click();
+        // The page reloads and has to report its document again.
+        EXPECT_FALSE(view->DomLoaded());
+        refresh->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view->DomLoaded(); }, 30000));
+        QTest::qWait(300);
+        EXPECT_EQ(loads, 1);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return evaluate(web, QStringLiteral("document.body.getAttribute('data-loaded')")).toString() == u"1"; }, 30000));
     }
     AppServices::SetProvider(previous);
 }

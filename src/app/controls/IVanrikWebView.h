@@ -31,6 +31,8 @@ public:
     }
     // Posts a JSON text to the page; fails with an exception when the browser refuses it.
     virtual void PostWebMessageAsJson(const QString& json) = 0;
+    // Reloads the current page once it has reported its document; a view without such a page does nothing.
+    virtual void Refresh() {}
 
     // The page's message, as the text it posted.
     Signal<const QString&> WebMessageReceived;

@@ -2,6 +2,7 @@
 
 #include "app/AppServices.h"
 #include "app/controls/PageLayout.h"
+#include "app/controls/VanrikFontIcon.h"
 #include "app/controls/VanrikWebViewFactory.h"
 #include "app/settings/WebView2Install.h"
 #include "app/services/CategoryLogger.h"
@@ -59,10 +60,8 @@ ReleaseNotes::ReleaseNotes(QWidget* parent) : Page(parent)
         rootLayout->addStretch(1);
         layout->addWidget(m_root, 1);
     } else {
-        const QChar refreshGlyph(0xE149);
-        auto* refresh = new QPushButton(qtTrId("ReleaseNotes_Refresh"), header);
+        auto* refresh = new QPushButton(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::Refresh), qtTrId("ReleaseNotes_Refresh"), header);
         refresh->setObjectName(QStringLiteral("RefreshButton"));
-        refresh->setToolTip(QString(refreshGlyph));
         auto* open = new QPushButton(qtTrId("ReleaseNotes_OpenInBrowser"), header);
         open->setObjectName(QStringLiteral("OpenInBrowserButton"));
         headerRow->addWidget(refresh);
@@ -87,7 +86,7 @@ ReleaseNotes::ReleaseNotes(QWidget* parent) : Page(parent)
         footerRow->setContentsMargins(16, 6, 16, 6);
         auto* hint = new QLabel(qtTrId("ReleaseNotes_RefreshHint"), footer);
         hint->setWordWrap(true);
-        auto* refreshBottom = new QPushButton(qtTrId("ReleaseNotes_Refresh"), footer);
+        auto* refreshBottom = new QPushButton(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::Refresh), qtTrId("ReleaseNotes_Refresh"), footer);
         refreshBottom->setObjectName(QStringLiteral("RefreshButtonBottom"));
         footerRow->addWidget(hint, 1);
         footerRow->addWidget(refreshBottom);
@@ -134,8 +133,9 @@ void ReleaseNotes::onLoaded()
 void ReleaseNotes::Refresh()
 {
     m_logger->LogInformation(QStringLiteral("Refreshing release notes now."));
+    // A reload of the shown page: clicks before the reloaded page reported its document reload nothing more.
     if (m_webView && !m_webView->WebViewCrashed())
-        m_webView->Navigate(QUrl(VanrikWebViewFactory::TrustedOrigin() + QStringLiteral("/release-notes")));
+        m_webView->Refresh();
 }
 
 void ReleaseNotes::OnNavigatedFrom(const NavigationEventArgs& e)

@@ -5,6 +5,7 @@
 #include "app/controls/ProgressRing.h"
 #include "app/controls/VanrikFontIcon.h"
 #include "app/windows/MainWindow.h"
+#include "data/service/IMessageBoxService.h"
 #include "data/service/IVanrikWebLauncher.h"
 #include "data/settings/OnlineAddresses.h"
 #include "data/viewmodel/start/UpdaterViewModel.h"
@@ -62,6 +63,7 @@ UpdaterDetails::UpdaterDetails(QWidget* parent)
     m_vm = AppServices::Get<UpdaterViewModel>();
     m_policies = AppServices::Get<IPolicySettingsService>();
     m_launcher = AppServices::Get<IVanrikWebLauncher>();
+    m_messages = AppServices::Get<IMessageBoxService>();
 
     m_section->setObjectName(QStringLiteral("UpdateSection"));
     m_availablePanel->setObjectName(QStringLiteral("AvailablePanel"));
@@ -175,16 +177,24 @@ void UpdaterDetails::Install()
         host->close();
     QPointer<UpdaterDetails> self(this);
     auto vm = m_vm;
-    fireAndForget([](std::shared_ptr<UpdaterViewModel> vm, QPointer<UpdaterDetails> self) -> QCoro::Task<void> {
+    auto messages = m_messages;
+    fireAndForget([](std::shared_ptr<UpdaterViewModel> vm, QPointer<UpdaterDetails> self,
+                     std::shared_ptr<IMessageBoxService> messages) -> QCoro::Task<void> {
+        // The window that offered the install is closed by now: a failed install is told in the main window.
+        std::optional<QString> failure;
         // Temporaries stay out of co_await expressions: g++ 12 destroys them twice.
-        auto installing = vm->InstallUpdate(nullptr, [] {
+        auto installing = vm->InstallUpdate([&failure](const QString& text) { failure = text; }, [] {
             if (App* app = App::Current())
                 app->ExitProcess(0);
         });
         co_await std::move(installing);
         if (self)
             self->m_installRing->SetIsIndeterminate(true);
-    }(vm, self));
+        if (failure && messages) {
+            auto shown = messages->Show(*failure);
+            co_await std::move(shown);
+        }
+    }(vm, self, messages));
 }
 
 void UpdaterDetails::OpenDownloadPage()

@@ -12,6 +12,7 @@ class QPushButton;
 
 namespace vanrik {
 
+class IMessageBoxService;
 class IPolicySettingsService;
 class IVanrikWebLauncher;
 class ProgressRing;
@@ -51,6 +52,7 @@ private:
     std::shared_ptr<UpdaterViewModel> m_vm;
     std::shared_ptr<IPolicySettingsService> m_policies;
     std::shared_ptr<IVanrikWebLauncher> m_launcher;
+    std::shared_ptr<IMessageBoxService> m_messages;
     bool m_loaded = false;
     bool m_availableAtLoad = false;
     ScopedConnection m_changed;

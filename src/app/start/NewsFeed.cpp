@@ -3,12 +3,14 @@
 #include "app/AppServices.h"
 #include "app/services/CategoryLogger.h"
 #include "app/services/INetworkStatusSource.h"
+#include "app/controls/VanrikFontIcon.h"
 #include "data/model/PictureDecoder.h"
 #include "data/service/IVanrikWebLauncher.h"
 #include "data/viewmodel/start/NewsFeedVM.h"
 #include "utility/FireAndForget.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -26,7 +28,7 @@ namespace {
 constexpr int kPictureWidth = 112;
 constexpr int kPictureHeight = 72;
 
-// A label that opens its post when clicked.
+// A label that opens its post when clicked, or with Enter or Space while it has the keyboard focus.
 class ClickableLabel final : public QLabel
 {
 public:
@@ -39,6 +41,35 @@ protected:
         QLabel::mouseReleaseEvent(event);
         if (event->button() == Qt::LeftButton && clicked)
             clicked();
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const int key = event->key();
+        if (clicked && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+            clicked();
+            event->accept();
+            return;
+        }
+        QLabel::keyPressEvent(event);
+    }
+    // A label draws no focus frame: the focused link is underlined instead.
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QLabel::focusInEvent(event);
+        underline(true);
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QLabel::focusOutEvent(event);
+        underline(false);
+    }
+
+private:
+    void underline(bool on)
+    {
+        QFont f = font();
+        f.setUnderline(on);
+        setFont(f);
     }
 };
 
@@ -127,8 +158,7 @@ void NewsFeed::build()
     scroll->setWidget(host);
     column->addWidget(scroll, 1);
 
-    // The open-externally glyph of the icon font, where the font has it.
-    m_allPosts = new QPushButton(qtTrId("NewsFeed_AllPosts") + QStringLiteral("  ↗"), this);
+    m_allPosts = new QPushButton(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::OpenExternal), qtTrId("NewsFeed_AllPosts"), this);
     m_allPosts->setObjectName(QStringLiteral("AllPostsLink"));
     m_allPosts->setFlat(true);
     m_allPosts->setCursor(Qt::PointingHandCursor);
@@ -209,6 +239,9 @@ QWidget* NewsFeed::makePost(const std::shared_ptr<BlogPost>& post)
     title->setFont(bold);
     title->setCursor(Qt::PointingHandCursor);
     title->clicked = open;
+    // The title is the post's link for the keyboard: a stop of the tab order, named after the post.
+    title->setFocusPolicy(Qt::StrongFocus);
+    title->setAccessibleName(post->Title);
     auto* date = new QLabel(post->PublishedFormatted(), card);
     date->setObjectName(QStringLiteral("PostDate"));
     date->setForegroundRole(QPalette::PlaceholderText);

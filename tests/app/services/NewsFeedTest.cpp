@@ -1,11 +1,13 @@
 #include "api/routes/ReleaseNotes.h"
 #include "app/start/NewsFeed.h"
+#include "app/controls/VanrikFontIcon.h"
 #include "app/services/INetworkStatusSource.h"
 #include "app/services/OnlineServiceFakes.h"
 #include "common/FakePolicies.h"
 #include "common/LanguageScope.h"
 #include "common/TestCertificates.h"
 #include "data/service/BlogPostService.h"
+#include "data/service/IVanrikWebLauncher.h"
 #include "data/service/LinkAttributionService.h"
 #include "data/service/NewsFeedService.h"
 #include "data/json/JsonDocument.h"
@@ -19,6 +21,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -319,7 +322,53 @@ TEST(NewsFeedTest, TheNewsAreaRetriesOnItsButtonAndOnANetworkChange)
     settle();
     EXPECT_FALSE(failure->isVisible());
     EXPECT_EQ(news.findChildren<QWidget*>(QStringLiteral("BlogPost")).size(), 2);
+    // The link to all posts carries the open-externally glyph.
+    auto* allPosts = news.findChild<QPushButton*>(QStringLiteral("AllPostsLink"));
+    const auto glyph = [](const QIcon& icon) { return icon.pixmap(QSize(16, 16)).toImage(); };
+    EXPECT_TRUE(allPosts->isVisible());
+    EXPECT_EQ(glyph(allPosts->icon()), glyph(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::OpenExternal)));
     network->NetworkStatusChanged.emit();
     QCoreApplication::processEvents();
     EXPECT_EQ(h.tls.RequestsTo(kFeedPath).size(), 3);
+}
+
+TEST(NewsFeedTest, EachPostsTitleIsALinkTheKeyboardReaches)
+{
+    struct Browser final : IVanrikWebLauncher
+    {
+        QList<QUrl> opened;
+        QCoro::Task<void> OpenWebsiteStatic(QUrl uri) override
+        {
+            opened.append(uri);
+            co_return;
+        }
+    };
+    NewsHost h;
+    h.tls.SetReply(kFeedPath, json(feedOf(h.tls, 2)));
+    auto browser = std::make_shared<Browser>();
+    NewsFeed news(std::make_shared<NewsFeedVM>(h.posts, h.links, h.policies, h.website),
+                  std::make_shared<INetworkStatusSource>(), browser, h.log);
+    news.resize(400, 600);
+    news.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return news.ViewModel()->BlogPosts().Count() == 2; }, 5000));
+    QCoreApplication::processEvents();
+    const QList<QLabel*> titles = news.findChildren<QLabel*>(QStringLiteral("PostTitle"));
+    ASSERT_EQ(titles.size(), 2);
+    const auto& posts = news.ViewModel()->BlogPosts();
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        QLabel* title = titles[i];
+        EXPECT_TRUE(title->focusPolicy() & Qt::TabFocus);
+        EXPECT_EQ(title->accessibleName(), title->text());
+        browser->opened.clear();
+        QTest::keyClick(title, i == 0 ? Qt::Key_Return : Qt::Key_Space);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(browser->opened.size(), 1);
+        bool found = false;
+        for (const auto& post : posts)
+            found = found || (post->Title == title->text() && post->Url == browser->opened.front());
+        EXPECT_TRUE(found) << browser->opened.front().toString().toStdString();
+        QTest::keyClick(title, Qt::Key_A);
+        EXPECT_EQ(browser->opened.size(), 1);
+    }
 }

@@ -1,5 +1,6 @@
 #include "app/AppServices.h"
 #include "app/controls/ColorPickerButton.h"
+#include "app/controls/VanrikFontIcon.h"
 #include "app/services/HttpService.h"
 #include "app/services/OpenProjectFakes.h"
 #include "app/services/ServiceContainer.h"
@@ -32,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTcpSocket>
@@ -243,6 +245,16 @@ TEST(SettingsWindowTest, ClosingOnTheReleaseNotesEmptiesThem)
         auto* window = qobject_cast<SettingsNavigation*>(h.frame->Content());
         auto* notes = qobject_cast<ReleaseNotes*>(window->ContentFrame()->Content());
         EXPECT_EQ(notes != nullptr, onNotes);
+        if (notes) {
+            // Both refresh buttons carry the refresh glyph.
+            const auto glyph = [](const QIcon& icon) { return icon.pixmap(QSize(16, 16)).toImage(); };
+            for (const char* name : {"RefreshButton", "RefreshButtonBottom"}) {
+                auto* refresh = notes->findChild<QPushButton*>(QLatin1String(name));
+                ASSERT_TRUE(refresh) << name;
+                EXPECT_EQ(glyph(refresh->icon()), glyph(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::Refresh))) << name;
+                EXPECT_TRUE(refresh->toolTip().isEmpty()) << name;
+            }
+        }
         window->Dispose();
         if (notes) {
             EXPECT_TRUE(notes->RootPanel()->findChildren<QWidget*>().isEmpty());

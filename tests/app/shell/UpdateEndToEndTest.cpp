@@ -179,3 +179,27 @@ TEST(UpdateEndToEndTest, TheDetailsInstallAnOfferedUpdateAndCloseTheirWindow)
     EXPECT_EQ(u.f.exits, std::vector<int>{0});
     EXPECT_EQ(u.site.launcher->launches.size(), 1);
 }
+
+TEST(UpdateEndToEndTest, AFailedInstallFromTheDetailsIsToldAfterTheirWindowClosed)
+{
+    UpdateShell u;
+    u.site.Publish(QStringLiteral("/setup.deb"), QByteArray(100'000, 'x'));
+    u.site.server.SetReply(QStringLiteral("/setup.deb.sig"), CannedReply::Text(404, "Not Found"));
+    u.f.launch();
+    auto vm = u.f.window()->UpdaterViewModel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vm->IsUpdateAvailable(); }, 5000));
+
+    auto* host = new QWidget();
+    host->setAttribute(Qt::WA_DeleteOnClose);
+    auto* details = new UpdaterDetails(host);
+    host->show();
+    QPointer<QWidget> alive(host);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vm->CheckingForUpdate(); }, 5000));
+    const std::size_t before = u.f.boxes->boxes.size();
+    QTest::mouseClick(details->InstallButton(), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !alive; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return u.f.boxes->boxes.size() > before; }, 10000));
+    EXPECT_TRUE(u.f.boxes->boxes.back().message.startsWith(QStringLiteral("Bitte senden Sie uns eine E-Mail an ")));
+    EXPECT_TRUE(u.f.exits.empty());
+    EXPECT_FALSE(vm->CurrentlyInstalling());
+}
