@@ -143,7 +143,12 @@ struct CommentsImport
         const std::size_t boxes = messages->boxes.size();
         pickers->answers.push_back(path);
         QTest::mouseClick(page->ChooseFileButton(), Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return page->ShowPreview() || messages->boxes.size() > boxes; }, 10000));
+        // The file is read on a worker: the page is busy until its preview or its message.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return page->ChooseFileButton()->isEnabled() && (page->ShowPreview() || messages->boxes.size() > boxes);
+            },
+            10000));
     }
 
     bool dragAccepted(const QString& path)

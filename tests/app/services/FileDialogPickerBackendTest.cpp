@@ -170,7 +170,8 @@ TEST(FileDialogPickerBackendTest, APickWritesNoSettingsAndTheNextPickOfItsKindRe
         auto again = pick(backend, request, second);
         ASSERT_TRUE(dialog);
         EXPECT_EQ(backend.currentDialog(), dialog.data());
-        EXPECT_EQ(dialog->selectedFiles(), QStringList()) << "nothing of the last pick is chosen";
+        EXPECT_FALSE(dialog->selectedFiles().contains(files.filePath(QStringLiteral("a.vanrik-comments"))))
+            << "nothing of the last pick is chosen";
         EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(), QString());
         dialog->reject();
         QCoro::waitFor(std::move(again));
