@@ -12,6 +12,7 @@
 #include "data/service/IMessageBoxService.h"
 #include "data/service/ImportExportComments.h"
 #include "utility/FireAndForget.h"
+#include "utility/PoolWork.h"
 
 #include <QBuffer>
 #include <QDragEnterEvent>
@@ -66,7 +67,10 @@ ImportCommentsPage::ImportCommentsPage(std::shared_ptr<IImportExportComments> ex
     build();
     refresh();
     connect(this, &Page::Loaded, this, [this] { ModalPopupWindow::SetTitle(this, qtTrId("ImportCommentsPage_WindowTitle")); });
-    connect(this, &Page::Unloaded, this, [this] { m_copy.reset(); });
+    connect(this, &Page::Unloaded, this, [this] {
+        m_copy.reset();
+        ++m_copyNumber;
+    });
 }
 
 ImportCommentsPage::~ImportCommentsPage()
@@ -200,6 +204,7 @@ void ImportCommentsPage::build()
     connect(m_cancel, &QPushButton::clicked, this, [this] { ModalPopupWindow::GoBackOrClose(this); });
     connect(m_closePreview, &QToolButton::clicked, this, [this] {
         m_copy.reset();
+        ++m_copyNumber;
         resetPreview();
     });
 }
@@ -252,13 +257,28 @@ QCoro::Task<void> ImportCommentsPage::LoadFile(QString path)
 {
     if (m_busy)
         co_return;
+    std::shared_ptr<bool> alive = m_alive;
+    const quint64 number = ++m_copyNumber;
+    m_busy = true;
+    refresh();
+    // Read on a worker: a building's file is large, and its disk may be slow or far away.
+    auto reading = PoolWork::Run([path] {
+        QFile file(path);
+        // An unreadable file is an empty copy: the exchange refuses it with its message.
+        QByteArray bytes;
+        if (file.open(QIODevice::ReadOnly))
+            bytes = file.read(ImportExportComments::kMaxFileSize + 1); // more than that is refused unread anyway
+        return bytes;
+    });
+    QByteArray bytes = co_await std::move(reading);
+    if (!*alive)
+        co_return;
+    m_busy = false;
+    if (number != m_copyNumber) {
+        refresh();
+        co_return;
+    }
     m_fileName = SplitFileExtension(QFileInfo(path).fileName());
-    QFile file(path);
-    // An unreadable file is an empty copy: the exchange refuses it with its message.
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.read(ImportExportComments::kMaxFileSize + 1); // more than that is refused unread anyway
-    file.close();
     m_copy = std::move(bytes);
     refresh();
     auto preview = makePreview();
@@ -299,9 +319,11 @@ QCoro::Task<void> ImportCommentsPage::makePreview()
         co_return;
     std::shared_ptr<bool> alive = m_alive;
     std::shared_ptr<IMessageBoxService> messages = m_messages;
+    const quint64 number = m_copyNumber;
     auto read = readCopy(true);
     const std::optional<ImportResult> outcome = co_await std::move(read);
-    if (!outcome)
+    // Closed or replaced meanwhile: this preview is of a copy that is gone.
+    if (!outcome || number != m_copyNumber)
         co_return;
     const ImportResult& result = *outcome;
     if (result.ErrorOccurred) {
@@ -345,6 +367,7 @@ QCoro::Task<void> ImportCommentsPage::StartImport()
             co_return;
         resetPreview();
         m_copy.reset();
+        ++m_copyNumber;
         co_return;
     }
     if (messages) {

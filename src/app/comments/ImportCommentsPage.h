@@ -55,7 +55,7 @@ public:
     std::optional<qint64> ParentWindowId() const;
     bool HasFileCopy() const { return m_copy.has_value(); }
 
-    // Reads the file into memory and makes its preview.
+    // Reads the file into memory (on a worker) and makes its preview.
     QCoro::Task<void> LoadFile(QString path);
     QCoro::Task<void> StartImport();
 
@@ -103,6 +103,8 @@ private:
     int m_numberOfDetailsUpdates = 0;
     QStringList m_elementsWithUnknownValues;
     std::optional<QByteArray> m_copy;
+    // Counts the copies dropped or replaced: a read or preview that finishes after its copy went shows nothing.
+    quint64 m_copyNumber = 0;
 
     QPushButton* m_chooseFile = nullptr;
     QLabel* m_dragHint = nullptr;

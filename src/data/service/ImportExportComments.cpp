@@ -15,6 +15,7 @@
 #include "utility/Guid.h"
 #include "utility/IClock.h"
 #include "utility/IDelay.h"
+#include "utility/PoolWork.h"
 
 #include <QDateTime>
 #include <QIODevice>
@@ -201,22 +202,31 @@ QCoro::Task<void> ImportExportComments::EncryptAndSaveToFileAsync(QIODevice& dev
     co_return;
 }
 
-QCoro::Task<std::optional<QByteArray>> ImportExportComments::DecryptFromFileAsync(QIODevice& device)
+std::optional<QByteArray> ImportExportComments::decryptFrom(QIODevice& device) const
 {
     const QByteArray line = device.readLine(kLongestHeader);
     const QByteArray expected = m_header.left(m_header.size() - 1);
-    if (!line.endsWith('\n') || line.left(line.size() - 1) != expected) {
-        m_logger->LogError(QStringLiteral("The header of the file does not match the expected value"));
-        co_return std::nullopt;
-    }
+    if (!line.endsWith('\n') || line.left(line.size() - 1) != expected)
+        return std::nullopt;
     if (!device.seek(line.size()))
         throw IOError(device.errorString());
     const QByteArray cipher = device.readAll();
     const Aes aes = CreateAES();
     // A file cut right after its header has no body at all: nothing to decrypt.
     if (cipher.isEmpty())
-        co_return QByteArray();
-    co_return aes.Decrypt(cipher);
+        return QByteArray();
+    return aes.Decrypt(cipher);
+}
+
+QCoro::Task<std::optional<QByteArray>> ImportExportComments::DecryptFromFileAsync(QIODevice& device)
+{
+    // Reading and decrypting a large file takes its time: the caller's thread stays free meanwhile. The caller
+    // awaits this and leaves the device alone until it is done.
+    auto decrypting = PoolWork::Run([this, &device] { return decryptFrom(device); });
+    std::optional<QByteArray> plain = co_await std::move(decrypting);
+    if (!plain)
+        m_logger->LogError(QStringLiteral("The header of the file does not match the expected value"));
+    co_return plain;
 }
 
 QCoro::Task<void> ImportExportComments::SaveFile(QIODevice& device)
@@ -402,13 +412,26 @@ QCoro::Task<ImportExportComments::ImportResult> ImportExportComments::LoadFile(Q
         if (!plain || plain->isEmpty())
             co_return invalid();
         m_logger->LogInformation(QStringLiteral("Content successfully loaded"));
-        VanrikCommentsExport body;
+        // Parsed and checked on a worker as well; the body's objects are no one else's until it is done.
+        struct Parsed
+        {
+            VanrikCommentsExport body;
+            QString reason;
+        };
+        std::optional<Parsed> parsed;
         try {
-            body = VanrikCommentsExportContract::fromUtf8(*plain, *m_clock);
+            const std::shared_ptr<IClock> clock = m_clock;
+            auto parsing = PoolWork::Run([&plain, clock] {
+                Parsed p{VanrikCommentsExportContract::fromUtf8(*plain, *clock), QString()};
+                p.reason = validate(p.body);
+                return p;
+            });
+            parsed = co_await std::move(parsing);
         } catch (const FormatError& e) {
             m_logger->LogError(QStringLiteral("Content was not deserialized successfully"), {}, &e);
             co_return invalid();
         }
+        VanrikCommentsExport& body = parsed->body;
         if (body.Version != kVersion) {
             m_logger->LogError(QStringLiteral("Version of comment file is not compatible with this application version"));
             m_logger->LogCritical(QStringLiteral("Die Version des geladenen Objekts ({Version}) stimmt nicht mit der "
@@ -425,12 +448,20 @@ QCoro::Task<ImportExportComments::ImportResult> ImportExportComments::LoadFile(Q
             r.ErrorMessage = Resources::Text(u"ImportExportComments_FileMismatch");
             co_return r;
         }
-        if (const QString reason = validate(body); !reason.isNull()) {
+        if (const QString& reason = parsed->reason; !reason.isNull()) {
             m_logger->LogError(QStringLiteral("The content of the file is not valid: {Reason}"), {reason});
             co_return invalid();
         }
 
-        // Everything to change is settled before the first change.
+        // Everything to change is settled before the first change. The elements are looked up by id once: a
+        // building has thousands, and a file as many comments and records.
+        std::unordered_map<qint64, std::shared_ptr<PlanElement>> byId;
+        if (body.Comments || body.Elements) {
+            for (const IElementRepository::Ptr& e : m_elements->GetList()) {
+                if (e && e->PlanElementId())
+                    byId.emplace(*e->PlanElementId(), e);
+            }
+        }
         std::vector<CommentPtr> newComments;
         if (body.Comments) {
             m_logger->LogInformation(QStringLiteral("Importing comments"));
@@ -443,7 +474,10 @@ QCoro::Task<ImportExportComments::ImportResult> ImportExportComments::LoadFile(Q
                 if (co_await std::move(exists))
                     continue;
                 // A comment whose owner this project lacks would not be stored.
-                if (c->Type() != CommentType::General && !m_comments->GetTarget(*c))
+                const bool owned = c->Type() == CommentType::General
+                                   || (c->Type() == CommentType::Element ? byId.contains(c->ElementId())
+                                                                         : bool(m_comments->GetTarget(*c)));
+                if (!owned)
                     continue;
                 newComments.push_back(c);
             }
@@ -452,11 +486,6 @@ QCoro::Task<ImportExportComments::ImportResult> ImportExportComments::LoadFile(Q
         QStringList withUnknownValues;
         if (body.Elements) {
             m_logger->LogError(QStringLiteral("Importing element details"));
-            std::unordered_map<qint64, std::shared_ptr<PlanElement>> byId;
-            for (const IElementRepository::Ptr& e : m_elements->GetList()) {
-                if (e && e->PlanElementId())
-                    byId.emplace(*e->PlanElementId(), e);
-            }
             for (const auto& r : *body.Elements) {
                 if (!r)
                     continue;

@@ -75,7 +75,7 @@ public:
 
     // Writes the header and the encrypted body; builds the cipher first, so a bad key writes nothing.
     QCoro::Task<void> EncryptAndSaveToFileAsync(QIODevice& device, QByteArray body);
-    // The plain body after a matching header; none when the header differs.
+    // The plain body after a matching header; none when the header differs. Reads and decrypts on a worker.
     QCoro::Task<std::optional<QByteArray>> DecryptFromFileAsync(QIODevice& device);
     // InvalidOperationError kKeyNotSet unless the key splits at "#" into exactly a 32-byte and a 16-byte piece.
     Aes CreateAES() const;
@@ -91,6 +91,8 @@ public:
 
 private:
     ImportResult invalid() const;
+    // What DecryptFromFileAsync does, on the calling thread and without logging.
+    std::optional<QByteArray> decryptFrom(QIODevice& device) const;
     // Adds the comments and takes the element values over as one unit; on a failure everything is taken back and
     // the failure passes on.
     QCoro::Task<void> apply(std::vector<CommentPtr> comments, std::vector<ElementUpdate> updates, ImportResult& result,

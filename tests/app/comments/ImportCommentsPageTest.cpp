@@ -22,7 +22,10 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QProgressBar>
+#include <QSemaphore>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -45,6 +48,8 @@ struct CommentsImport
     std::unique_ptr<QWidget> host = std::make_unique<QWidget>();
     ModalPopupWindow* popup = nullptr;
     ImportCommentsPage* page = nullptr;
+    // Runs where the exchange takes its key: in the step that decrypts.
+    std::shared_ptr<std::function<void()>> onKey = std::make_shared<std::function<void()>>();
 
     CommentsImport()
     {
@@ -65,7 +70,12 @@ struct CommentsImport
         config.close();
         exchange = std::make_shared<ImportExportComments>(
             model.comments, model.elements, model.project, model.logger,
-            [installation] { return LocalSecretManager(installation).Fetch().CommentsFileKey; }, model.policies,
+            [installation, hook = onKey] {
+                if (*hook)
+                    (*hook)();
+                return LocalSecretManager(installation).Fetch().CommentsFileKey;
+            },
+            model.policies,
             model.analytics, model.clock, model.db, realDelay());
 
         ServiceCollection s;
@@ -133,7 +143,12 @@ struct CommentsImport
         const std::size_t boxes = messages->boxes.size();
         pickers->answers.push_back(path);
         QTest::mouseClick(page->ChooseFileButton(), Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return page->ShowPreview() || messages->boxes.size() > boxes; }, 10000));
+        // The file is read on a worker: the page is busy until its preview or its message.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return page->ChooseFileButton()->isEnabled() && (page->ShowPreview() || messages->boxes.size() > boxes);
+            },
+            10000));
     }
 
     bool dragAccepted(const QString& path)
@@ -267,4 +282,36 @@ TEST(ImportCommentsPageTest, DragsAreJudgedByTheExtensionAndTheCloseControlDrops
     EXPECT_FALSE(w.page->ShowPreview());
     EXPECT_FALSE(w.page->HasFileCopy());
     EXPECT_FALSE(w.page->ImportButton()->isEnabled());
+}
+
+// The preview's decryption runs on a worker: while it waits, the window goes on with its events and takes no
+// second file; afterwards the preview is as before.
+TEST(ImportCommentsPageTest, ThePreviewDecryptsOffTheWindowsThread)
+{
+    CommentsImport w;
+    ASSERT_TRUE(w.page);
+    const QString path = w.newsFile(QStringLiteral("Baustelle.vanrik-comments"), w.projectId());
+    QSemaphore entered;
+    QSemaphore gate;
+    QThread* keyThread = nullptr;
+    *w.onKey = [&] {
+        keyThread = QThread::currentThread();
+        entered.release();
+        gate.tryAcquire(1, 10000);
+    };
+    w.pickers->answers.push_back(path);
+    QTest::mouseClick(w.page->ChooseFileButton(), Qt::LeftButton);
+    bool timerRan = false;
+    QTimer::singleShot(0, [&] { timerRan = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timerRan && entered.available() > 0; }, 10000));
+    EXPECT_FALSE(w.page->ChooseFileButton()->isEnabled()) << "busy while the worker reads";
+    EXPECT_FALSE(w.page->ImportButton()->isEnabled());
+    EXPECT_FALSE(w.page->ShowPreview());
+    gate.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.page->ShowPreview(); }, 10000));
+    EXPECT_NE(keyThread, QThread::currentThread());
+    EXPECT_EQ(w.page->CommentsNumber()->text(), QStringLiteral("1"));
+    EXPECT_EQ(w.page->DetailsNumber()->text(), QStringLiteral("1"));
+    EXPECT_TRUE(w.page->ImportButton()->isEnabled());
+    EXPECT_TRUE(w.page->ChooseFileButton()->isEnabled());
 }

@@ -9,7 +9,10 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -134,6 +137,53 @@ TEST(FileDialogPickerBackendTest, QtsOwnTextsSpeakTheProgramsLanguage)
     }
     QLocale::setDefault(saved);
     Resources::InstallTranslator();
+}
+
+// Qt's dialog writes its state to the user's Qt settings file, synced to the disk, whenever one is destroyed: a pick
+// writes nothing, and the next pick of its kind gets the same dialog with nothing of the last pick chosen.
+TEST(FileDialogPickerBackendTest, APickWritesNoSettingsAndTheNextPickOfItsKindReusesTheDialog)
+{
+    QTemporaryDir config;
+    QTemporaryDir files;
+    QFile existing(files.filePath(QStringLiteral("a.vanrik-comments")));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, config.path());
+    const QString written = config.filePath(QStringLiteral("QtProject.conf"));
+    {
+        FileDialogPickerBackend backend;
+        FilePickerRequest request;
+        request.openExtensions << QStringLiteral(".vanrik-comments");
+        request.startFolder = files.path();
+        request.listView = true;
+        Picked first;
+        auto task = pick(backend, request, first);
+        QPointer<QFileDialog> dialog = backend.currentDialog();
+        answer(backend, QStringLiteral("a.vanrik-comments"));
+        QCoro::waitFor(std::move(task));
+        EXPECT_EQ(first.path, files.filePath(QStringLiteral("a.vanrik-comments")));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(QFile::exists(written)) << "the pick wrote Qt's settings";
+
+        Picked second{QStringLiteral("x")};
+        auto again = pick(backend, request, second);
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(backend.currentDialog(), dialog.data());
+        EXPECT_FALSE(dialog->selectedFiles().contains(files.filePath(QStringLiteral("a.vanrik-comments"))))
+            << "nothing of the last pick is chosen";
+        EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(), QString());
+        dialog->reject();
+        QCoro::waitFor(std::move(again));
+        EXPECT_EQ(second.path, std::nullopt);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(QFile::exists(written));
+    }
+    // The settings go with the backend: what the dialog keeps is still kept.
+    EXPECT_TRUE(QFile::exists(written));
+    const QString standard = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, standard);
 }
 
 } // namespace

@@ -10,7 +10,9 @@
 #include <QBuffer>
 #include <QFile>
 #include <QProcess>
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThread>
 #include <sqlite3.h>
 #include <gtest/gtest.h>
 
@@ -61,6 +63,8 @@ struct Exchanged
     std::shared_ptr<Floor> floor;
     std::shared_ptr<Sensortype> smoke = sensorType();
     NText key = kKey;
+    // Runs where the exchange takes its key: in the step that decrypts.
+    std::function<void()> onKey;
     std::shared_ptr<IClock> clock = std::make_shared<TickingClock>();
     std::shared_ptr<FakePolicies> policies = std::make_shared<FakePolicies>();
 
@@ -76,7 +80,12 @@ struct Exchanged
     std::shared_ptr<ImportExportComments> exchange()
     {
         return std::make_shared<ImportExportComments>(model.comments, model.elements, model.project, model.logger,
-                                                      [this] { return key; }, policies, model.analytics, clock,
+                                                      [this] {
+                                                          if (onKey)
+                                                              onKey();
+                                                          return key;
+                                                      },
+                                                      policies, model.analytics, clock,
                                                       unit ? model.db : nullptr, unit ? realDelay() : nullptr);
     }
 
@@ -523,4 +532,61 @@ TEST(ImportExportCommentsTest, AnImportIsOneCommitAllOrNothing)
         ProjectModel::settle();
         EXPECT_TRUE(a.rows().contains("K9"));
     }
+}
+
+// A preview only reads: the project file sees no commit and no change, however much the file would bring. The
+// file's body is decrypted on a worker while the caller's thread goes on; the import then writes its one unit.
+TEST(ImportExportCommentsTest, APreviewDecryptsOnAWorkerAndWritesNothing)
+{
+    Exchanged a;
+    a.unit = true;
+    auto sensor = a.place(QStringLiteral("1"));
+    const qint64 elementId = *sensor->PlanElementId();
+    a.comment(QStringLiteral("Schon da"), sensor);
+    QByteArray comments = "[";
+    for (int i = 0; i < 200; ++i)
+        comments += (i ? "," : "")
+                    + commentJson(QStringLiteral("6f1c2a4e-0d3b-4c5a-9e8f-%1").arg(i, 12, 10, QLatin1Char('0')), 0,
+                                  elementId);
+    comments += "," + commentJson(QStringLiteral("6f1c2a4e-0d3b-4c5a-9e8f-999999999999"), 0, elementId + 1000) + "]";
+    QByteArray bytes = a.file(a.body(comments, "[" + recordJson(elementId, "\"2025-05-02T10:00:00\"", "null") + "]"));
+    ProjectModel::settle();
+
+    // The repository reads the stored comments afresh, as after opening a project.
+    a.model.comments = std::make_shared<CommentRepository>(
+        std::make_shared<CommentDatabaseService>(a.model.db, a.model.logger, a.model.clock), a.model.zones,
+        a.model.elements, a.model.tags, a.model.flags, a.model.logger, a.model.telemetry, a.model.analytics);
+    QSemaphore entered;
+    QSemaphore gate;
+    QThread* keyThread = nullptr;
+    a.onKey = [&] {
+        keyThread = QThread::currentThread();
+        entered.release();
+        gate.tryAcquire(1, 10000);
+    };
+    sqlite3* connection = a.model.db->connectionHandle();
+    const int changesBefore = sqlite3_total_changes(connection);
+    int commits = 0;
+    sqlite3_commit_hook(connection, &countCommits, &commits);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    auto exchange = a.exchange();
+    auto preview = exchange->LoadFile(buffer, true);
+    ASSERT_TRUE(entered.tryAcquire(1, 10000));
+    EXPECT_FALSE(preview.isReady()) << "the call waits for its worker";
+    gate.release();
+    const ImportResult r = runSync(std::move(preview));
+    ProjectModel::settle();
+    EXPECT_NE(keyThread, nullptr);
+    EXPECT_NE(keyThread, QThread::currentThread());
+    EXPECT_EQ(r, (ImportResult{false, std::nullopt, 200, 0, 1, {}})) << "the comment of a missing element is left out";
+    EXPECT_EQ(commits, 0);
+    EXPECT_EQ(sqlite3_total_changes(connection), changesBefore);
+    EXPECT_FALSE(sensor->Koppelpunkt().has_value());
+
+    a.onKey = {};
+    EXPECT_EQ(a.load(bytes), (ImportResult{false, std::nullopt, 200, 0, 1, {}}));
+    sqlite3_commit_hook(connection, nullptr, nullptr);
+    EXPECT_EQ(commits, 1) << "the import is one unit";
+    EXPECT_EQ(sensor->Koppelpunkt(), QStringLiteral("K7"));
 }
