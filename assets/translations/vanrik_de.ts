@@ -2785,7 +2785,7 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
     </message>
     <message id="WindowConfig_TestDataGeneratorTitle">
         <source>Test-Data-Generator</source>
-        <translation>Testdaten-Generator</translation>
+        <translation>Test-Data-Generator</translation>
     </message>
     <message id="WindowConfig_DocumentationTitle">
         <source>Documentation Generation</source>
