@@ -19,9 +19,11 @@
 
 #include <QDateTime>
 #include <QIODevice>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStringList>
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 
 #include <unordered_map>
@@ -222,7 +224,12 @@ QCoro::Task<std::optional<QByteArray>> ImportExportComments::DecryptFromFileAsyn
 {
     // Reading and decrypting a large file takes its time: the caller's thread stays free meanwhile. The caller
     // awaits this and leaves the device alone until it is done.
-    auto decrypting = PoolWork::Run([this, &device] { return decryptFrom(device); });
+    auto decrypting = PoolWork::Run([this, &device] {
+        // The cipher library keeps an error queue per thread, which a refused body fills; the pool's thread lives
+        // on, so its state is given back with the work.
+        const auto release = qScopeGuard([] { OPENSSL_thread_stop(); });
+        return decryptFrom(device);
+    });
     std::optional<QByteArray> plain = co_await std::move(decrypting);
     if (!plain)
         m_logger->LogError(QStringLiteral("The header of the file does not match the expected value"));
