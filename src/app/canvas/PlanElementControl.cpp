@@ -265,8 +265,8 @@ void PlanElementControl::setDetailsPicture(const VanrikImagePtr& image, const QI
         buffer.open(QIODevice::WriteOnly);
         picture.save(&buffer, "PNG");
         const QSizeF shown = QSizeF(picture.size()) / picture.devicePixelRatio();
-        m_detailsPicture = QStringLiteral("<br/><img src=\"data:image/png;base64,%1\" width=\"%2\" height=\"%3\"/>")
-                               .arg(QString::fromLatin1(png.toBase64()))
+        m_detailsPicture = QStringLiteral("<br/><img src=\"%1\" width=\"%2\" height=\"%3\"/>")
+                               .arg(VanrikImage(png).GetAsDataUrl())
                                .arg(qRound(shown.width()))
                                .arg(qRound(shown.height()));
     }

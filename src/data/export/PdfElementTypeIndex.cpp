@@ -8,12 +8,11 @@
 #include "data/service/IProjectInfo.h"
 #include "data/strings/Resources.h"
 #include "utility/Errors.h"
+#include "utility/PoolWork.h"
 
 #include <QCollator>
-#include <QCoroFuture>
 #include <QFontMetricsF>
 #include <QSet>
-#include <QtConcurrent>
 #include <algorithm>
 
 namespace vanrik {
@@ -42,15 +41,9 @@ QString PdfElementTypeIndex::GetNamePlusAbb(const PlanElementType& type)
 namespace {
 
 // Kept out of the coroutine: g++ mishandles lambdas with captures in coroutine frames.
-QFuture<std::pair<QByteArray, std::exception_ptr>> startRendering(std::shared_ptr<PdfElementTypeIndex> legend)
+QCoro::Task<QByteArray> renderOnPool(std::shared_ptr<PdfElementTypeIndex> legend)
 {
-    return QtConcurrent::run([legend]() -> std::pair<QByteArray, std::exception_ptr> {
-        try {
-            return {legend->Render(), nullptr};
-        } catch (...) {
-            return {QByteArray(), std::current_exception()};
-        }
-    });
+    return PoolWork::Run([legend] { return legend->Render(); });
 }
 
 } // namespace
@@ -78,10 +71,8 @@ QCoro::Task<bool> PdfElementTypeIndex::RenderIndex(QIODevice* outputStream)
 {
     if (!outputStream)
         throw ArgumentNullError(QStringLiteral("outputStream"));
-    auto rendering = startRendering(CopyOverSnapshot());
-    auto [pdf, failure] = co_await std::move(rendering);
-    if (failure)
-        std::rethrow_exception(failure);
+    auto rendering = renderOnPool(CopyOverSnapshot());
+    const QByteArray pdf = co_await std::move(rendering);
     if (outputStream->write(pdf) != pdf.size())
         throw IOError(QStringLiteral("The legend could not be written: %1").arg(outputStream->errorString()));
     co_return true;

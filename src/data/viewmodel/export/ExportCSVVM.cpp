@@ -7,11 +7,10 @@
 #include "platform/IStateSaverFactory.h"
 #include "utility/Errors.h"
 #include "utility/IClock.h"
+#include "utility/PoolWork.h"
 
 #include <QBuffer>
-#include <QCoroFuture>
 #include <QIODevice>
-#include <QtConcurrent>
 
 namespace vanrik {
 
@@ -144,19 +143,14 @@ void ExportCSVVM::WriteList(QIODevice& device) const
 namespace {
 
 // Kept out of the coroutine: g++ mishandles lambdas with captures in coroutine frames.
-QFuture<std::pair<QByteArray, std::exception_ptr>> startWriting(std::shared_ptr<ModelSnapshot> snapshot,
-                                                               ExportCSVTypes kind)
+QCoro::Task<QByteArray> writeOnPool(std::shared_ptr<ModelSnapshot> snapshot, ExportCSVTypes kind)
 {
-    return QtConcurrent::run([snapshot, kind]() -> std::pair<QByteArray, std::exception_ptr> {
+    return PoolWork::Run([snapshot, kind] {
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        try {
-            writeList(kind, snapshot->Elements().get(), buffer);
-            return {bytes, nullptr};
-        } catch (...) {
-            return {QByteArray(), std::current_exception()};
-        }
+        writeList(kind, snapshot->Elements().get(), buffer);
+        return bytes;
     });
 }
 
@@ -166,11 +160,8 @@ QCoro::Task<QByteArray> ExportCSVVM::WriteListOnWorker() const
 {
     ModelSnapshot::Sources sources;
     sources.elements = m_elements.get();
-    auto writing = startWriting(ModelSnapshot::Take(sources), m_selected);
-    auto [content, failure] = co_await std::move(writing);
-    if (failure)
-        std::rethrow_exception(failure);
-    co_return content;
+    auto writing = writeOnPool(ModelSnapshot::Take(sources), m_selected);
+    co_return co_await std::move(writing);
 }
 
 } // namespace vanrik
