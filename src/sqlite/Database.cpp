@@ -4,12 +4,14 @@
 #include "sqlite/SQLiteCommand.h"
 #include "sqlite/SQLiteException.h"
 #include "utility/Errors.h"
+#include "utility/FireAndForget.h"
 #include "utility/PoolWork.h"
 
 #include <QCoroFuture>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QThreadPool>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -22,6 +24,18 @@
 namespace vanrik {
 
 namespace {
+// Commits wait for the disk here: never on the window's thread, never behind long work on the global pool. Two
+// threads, so one project's slow disk does not hold another database's commit. Left to the end of the process.
+QThreadPool& commitPool()
+{
+    static QThreadPool* const pool = [] {
+        auto* made = new QThreadPool;
+        made->setMaxThreadCount(2);
+        return made;
+    }();
+    return *pool;
+}
+
 std::recursive_mutex s_currentMutex;
 Database* s_current = nullptr;
 std::once_flag s_errorLogOnce;
@@ -321,6 +335,39 @@ void Database::CommitUnit()
     releaseLock();
 }
 
+QCoro::Task<void> Database::CommitUnitAsync()
+{
+    if (!m_unitOpen)
+        throw InvalidOperationError(QStringLiteral("No unit is open."));
+    if (m_unitFailure) {
+        rollbackQuietly();
+        std::rethrow_exception(m_unitFailure);
+    }
+    const std::shared_ptr<WorkerState> state = m_workers;
+    std::exception_ptr failure;
+    try {
+        QCoro::Task<void> commit = commitOnWorker(state, m_connection, m_sleeper);
+        co_await std::move(commit);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // Closing ended the unit meanwhile: what it committed is in the file, nothing else of the Database is left.
+    if (state->disposed) {
+        if (failure)
+            std::rethrow_exception(failure);
+        co_return;
+    }
+    if (failure) {
+        reportFailure(failure);
+        rollbackQuietly();
+        m_unitFailure = failure;
+        std::rethrow_exception(failure);
+    }
+    noteCommitted();
+    m_unitOpen = false;
+    releaseLock();
+}
+
 void Database::RollbackUnit() noexcept
 {
     if (!m_unitOpen)
@@ -374,38 +421,8 @@ std::exception_ptr Database::runPart(const std::function<void()>& unit, const st
     return failure;
 }
 
-std::exception_ptr Database::runUnit(const std::function<void()>& unit, const std::function<void()>& rolledBack) noexcept
+std::size_t Database::runBatchUnits(std::vector<PendingWrite>& batch, std::exception_ptr& whole) noexcept
 {
-    std::exception_ptr failure;
-    try {
-        ExecuteQueryRaw(QStringLiteral("BEGIN IMMEDIATE;"));
-        m_changesAtBegin = changesSoFar();
-        try {
-            unit();
-            ExecuteQueryRaw(QStringLiteral("COMMIT;"));
-        } catch (...) {
-            rollbackQuietly();
-            throw;
-        }
-        noteCommitted();
-        return nullptr;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    putBack(rolledBack);
-    return failure;
-}
-
-void Database::runQueuedUnits(std::vector<PendingWrite>& batch) noexcept
-{
-    if (batch.size() == 1) {
-        batch.front().outcome->failure = runUnit(batch.front().unit, batch.front().rolledBack);
-        batch.front().outcome->done.finish();
-        return;
-    }
-    // The units that waited share one commit, so the last of a burst waits for one sync of the disk rather than
-    // for one per unit before it. Each stays whole on its own: a refused one is undone alone.
-    std::exception_ptr whole;
     std::size_t ran = 0;
     try {
         ExecuteQueryRaw(QStringLiteral("BEGIN IMMEDIATE;"));
@@ -423,18 +440,28 @@ void Database::runQueuedUnits(std::vector<PendingWrite>& batch) noexcept
             // SQLite ended the whole transaction on this failure (a full disk): the units before it went with it.
             if (sqlite3_get_autocommit(m_connection) != 0) {
                 whole = entry.outcome->failure;
-                ++ran;
-                break;
+                return ran + 1;
             }
-        }
-        if (!whole) {
-            ExecuteQueryRaw(QStringLiteral("COMMIT;"));
-            noteCommitted();
         }
     } catch (...) {
         whole = std::current_exception();
         rollbackQuietly();
+        // The first unit takes the failure to begin; the others try again on their own.
+        return std::max<std::size_t>(ran, 1);
     }
+    return ran;
+}
+
+bool Database::anyWritten(const std::vector<PendingWrite>& batch, std::size_t ran) noexcept
+{
+    for (std::size_t i = 0; i < ran && i < batch.size(); ++i)
+        if (!batch[i].outcome->failure)
+            return true;
+    return false;
+}
+
+void Database::finishBatch(std::vector<PendingWrite>& batch, std::size_t ran, const std::exception_ptr& whole) noexcept
+{
     for (std::size_t i = 0; i < ran; ++i) {
         PendingWrite& entry = batch[i];
         if (whole && !entry.outcome->failure)
@@ -443,11 +470,111 @@ void Database::runQueuedUnits(std::vector<PendingWrite>& batch) noexcept
             putBack(entry.rolledBack);
         entry.outcome->done.finish();
     }
-    // Those after a failure that ended the transaction are written one by one.
-    for (std::size_t i = ran; i < batch.size(); ++i) {
-        batch[i].outcome->failure = runUnit(batch[i].unit, batch[i].rolledBack);
-        batch[i].outcome->done.finish();
+    if (ran >= batch.size())
+        return;
+    std::lock_guard guard(m_pendingMutex);
+    for (std::size_t i = batch.size(); i-- > ran;)
+        m_pendingWrites.push_front(std::move(batch[i]));
+}
+
+void Database::writeBatch(std::vector<PendingWrite>& batch) noexcept
+{
+    std::exception_ptr whole;
+    const std::size_t ran = runBatchUnits(batch, whole);
+    if (!whole && anyWritten(batch, ran)) {
+        try {
+            ExecuteQueryRaw(QStringLiteral("COMMIT;"));
+            noteCommitted();
+        } catch (...) {
+            whole = std::current_exception();
+            rollbackQuietly();
+        }
+    } else {
+        rollbackQuietly();
     }
+    finishBatch(batch, ran, whole);
+}
+
+QCoro::Task<void> Database::commitOnWorker(std::shared_ptr<WorkerState> state, sqlite3* connection,
+                                           BusySleeper sleeper)
+{
+    std::function<void()> commit = [connection, sleeper = std::move(sleeper)] {
+        // The connection's mutex spans the step and the reading of its error, which a read on the window's thread
+        // could otherwise replace in between.
+        sqlite3_mutex* mutex = sqlite3_db_mutex(connection);
+        sqlite3_mutex_enter(mutex);
+        try {
+            SQLiteCommand(connection, QStringLiteral("COMMIT;"), {}, sleeper).ExecuteNonQuery();
+        } catch (...) {
+            sqlite3_mutex_leave(mutex);
+            throw;
+        }
+        sqlite3_mutex_leave(mutex);
+    };
+    QCoro::Task<void> running = runOnWorker(std::move(state), std::move(commit), &commitPool());
+    co_await std::move(running);
+}
+
+QCoro::Task<bool> Database::writeBatchAsync(std::vector<PendingWrite> batch)
+{
+    const std::shared_ptr<WorkerState> state = m_workers;
+    std::exception_ptr whole;
+    const std::size_t ran = runBatchUnits(batch, whole);
+    if (!whole && anyWritten(batch, ran)) {
+        m_committing = batch[ran - 1].outcome;
+        std::exception_ptr failure;
+        try {
+            QCoro::Task<void> commit = commitOnWorker(state, m_connection, m_sleeper);
+            co_await std::move(commit);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (state->disposed) {
+            // Closing waited for the commit; only the outcomes are left, and no logger to tell of a failure.
+            for (std::size_t i = 0; i < ran; ++i) {
+                PendingWrite& entry = batch[i];
+                if (failure && !entry.outcome->failure)
+                    entry.outcome->failure = failure;
+                if (entry.outcome->failure && entry.rolledBack) {
+                    try {
+                        entry.rolledBack();
+                    } catch (...) {
+                    }
+                }
+                entry.outcome->done.finish();
+            }
+            co_return false;
+        }
+        if (m_committing == batch[ran - 1].outcome)
+            m_committing.reset();
+        if (failure) {
+            reportFailure(failure);
+            rollbackQuietly();
+            whole = failure;
+        } else {
+            noteCommitted();
+        }
+    } else {
+        rollbackQuietly();
+    }
+    finishBatch(batch, ran, whole);
+    co_return true;
+}
+
+bool Database::takePending(std::vector<PendingWrite>& batch, PendingWrite& opener)
+{
+    std::lock_guard guard(m_pendingMutex);
+    if (m_pendingWrites.empty())
+        return false;
+    while (!m_pendingWrites.empty() && !m_pendingWrites.front().opensUnit && batch.size() < kUnitsPerCommit) {
+        batch.push_back(std::move(m_pendingWrites.front()));
+        m_pendingWrites.pop_front();
+    }
+    if (batch.empty()) {
+        opener = std::move(m_pendingWrites.front());
+        m_pendingWrites.pop_front();
+    }
+    return true;
 }
 
 bool Database::writePending()
@@ -455,22 +582,10 @@ bool Database::writePending()
     for (;;) {
         PendingWrite next;
         std::vector<PendingWrite> batch;
-        {
-            std::lock_guard guard(m_pendingMutex);
-            if (m_pendingWrites.empty())
-                return false;
-            while (!m_pendingWrites.empty() && !m_pendingWrites.front().opensUnit
-                   && batch.size() < kUnitsPerCommit) {
-                batch.push_back(std::move(m_pendingWrites.front()));
-                m_pendingWrites.pop_front();
-            }
-            if (batch.empty()) {
-                next = std::move(m_pendingWrites.front());
-                m_pendingWrites.pop_front();
-            }
-        }
+        if (!takePending(batch, next))
+            return false;
         if (!batch.empty()) {
-            runQueuedUnits(batch);
+            writeBatch(batch);
             continue;
         }
         // A unit is opened only for an owner that can still write into it; one that cannot begin lets the queue go on.
@@ -485,23 +600,59 @@ bool Database::writePending()
     }
 }
 
+QCoro::Task<void> Database::drainQueue()
+{
+    // Only these are used once a commit has run: the Database may have been disposed and freed meanwhile.
+    const std::shared_ptr<WorkerState> state = m_workers;
+    const std::shared_ptr<TransactionLock> lock = m_lock;
+    for (;;) {
+        PendingWrite next;
+        std::vector<PendingWrite> batch;
+        if (!takePending(batch, next)) {
+            m_lock->Release();
+            // A unit asked for between the last look and the release would wait for a release that never comes.
+            {
+                std::lock_guard guard(m_pendingMutex);
+                if (m_pendingWrites.empty())
+                    co_return;
+            }
+            // Whoever holds the lock now writes them when it lets go.
+            if (!m_lock->TryAcquire())
+                co_return;
+            continue;
+        }
+        if (!batch.empty()) {
+            QCoro::Task<bool> writing = writeBatchAsync(std::move(batch));
+            const bool stillOpen = co_await std::move(writing);
+            if (!stillOpen) {
+                lock->Release();
+                co_return;
+            }
+            continue;
+        }
+        next.outcome->failure = openUnit();
+        next.outcome->done.finish();
+        // The unit holds the lock now, until its owner ends it.
+        if (!next.outcome->failure)
+            co_return;
+    }
+}
+
 void Database::releaseLock()
 {
-    for (;;) {
-        // A unit that waited keeps the lock until it ends; the units behind it wait for that.
-        if (!m_workers->disposed && writePending())
-            return;
+    if (m_workers->disposed) {
         m_lock->Release();
-        // A unit asked for between the last look and the release would wait for a release that never comes.
-        {
-            std::lock_guard guard(m_pendingMutex);
-            if (m_pendingWrites.empty())
-                return;
-        }
-        // Whoever holds the lock now writes them when it lets go.
-        if (!m_lock->TryAcquire())
-            return;
+        return;
     }
+    {
+        std::lock_guard guard(m_pendingMutex);
+        if (m_pendingWrites.empty()) {
+            m_lock->Release();
+            return;
+        }
+    }
+    // The queue is written before anyone else takes the lock; the task holds it meanwhile.
+    fireAndForget(drainQueue());
 }
 
 QCoro::Task<void> Database::Write(std::function<void()> unit, std::function<void()> rolledBack)
@@ -519,10 +670,21 @@ QCoro::Task<void> Database::Write(std::function<void()> unit, std::function<void
         co_await std::move(written);
         co_return;
     }
-    const std::exception_ptr failure = runUnit(entry.unit, entry.rolledBack);
-    releaseLock();
-    if (failure)
-        std::rethrow_exception(failure);
+    // The statements run now; the wait for the disk runs on the write queue's thread.
+    const std::shared_ptr<TransactionLock> lock = m_lock;
+    const std::shared_ptr<WriteOutcome> outcome = std::make_shared<WriteOutcome>();
+    outcome->done.start();
+    entry.outcome = outcome;
+    std::vector<PendingWrite> batch;
+    batch.push_back(std::move(entry));
+    QCoro::Task<bool> writing = writeBatchAsync(std::move(batch));
+    const bool stillOpen = co_await std::move(writing);
+    if (stillOpen)
+        releaseLock();
+    else
+        lock->Release();
+    if (outcome->failure)
+        std::rethrow_exception(outcome->failure);
 }
 
 std::shared_ptr<Database::WriteOutcome> Database::lockOrQueue(PendingWrite& entry)
@@ -550,9 +712,13 @@ QCoro::Task<void> Database::WhenWritten()
     QFuture<void> last;
     {
         std::lock_guard guard(m_pendingMutex);
-        if (m_pendingWrites.empty())
+        // The queue is written after the batch being committed.
+        if (!m_pendingWrites.empty())
+            last = m_pendingWrites.back().outcome->done.future();
+        else if (m_committing)
+            last = m_committing->done.future();
+        else
             co_return;
-        last = m_pendingWrites.back().outcome->done.future();
     }
     co_await last;
 }
@@ -896,7 +1062,8 @@ QString Database::BuildBackupPath(const QString& path, const DateTime& localTime
     return folder.isEmpty() && slash < 0 ? backupName : folder + u'/' + backupName;
 }
 
-QCoro::Task<void> Database::runOnWorker(std::shared_ptr<WorkerState> state, std::function<void()> work)
+QCoro::Task<void> Database::runOnWorker(std::shared_ptr<WorkerState> state, std::function<void()> work,
+                                        QThreadPool* pool)
 {
     // Temporaries are kept out of co_await expressions (g++ 12 may destroy them twice), so every
     // awaited task in this layer is made in a statement of its own.
@@ -908,7 +1075,7 @@ QCoro::Task<void> Database::runOnWorker(std::shared_ptr<WorkerState> state, std:
             *failure = std::current_exception();
         }
     };
-    QFuture<void> future = PoolWork::Start(std::move(guarded), state.get());
+    QFuture<void> future = PoolWork::Start(std::move(guarded), state.get(), pool);
     {
         std::lock_guard guard(state->mutex);
         state->running.removeIf([](const QFuture<void>& f) { return f.isFinished(); });

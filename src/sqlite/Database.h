@@ -24,6 +24,7 @@
 #include <vector>
 
 struct sqlite3;
+class QThreadPool;
 
 namespace vanrik {
 
@@ -70,6 +71,8 @@ public:
     bool InTransaction() const override;
     QCoro::Task<void> BeginUnit() override;
     void CommitUnit() override;
+    // CommitUnit with the commit (and its wait for the disk) on the write queue's own thread.
+    QCoro::Task<void> CommitUnitAsync() override;
     void RollbackUnit() noexcept override;
     bool UnitOpen() const override { return m_unitOpen; }
     bool UnitJoined() const override { return m_unitOpen && m_unitJoins > 0; }
@@ -178,7 +181,11 @@ private:
         std::mutex mutex;
         QList<QFuture<void>> running;
     };
-    static QCoro::Task<void> runOnWorker(std::shared_ptr<WorkerState> state, std::function<void()> work);
+    static QCoro::Task<void> runOnWorker(std::shared_ptr<WorkerState> state, std::function<void()> work,
+                                         QThreadPool* pool = nullptr);
+    // Runs COMMIT on the write queue's own thread: the window's thread goes on while the disk syncs.
+    static QCoro::Task<void> commitOnWorker(std::shared_ptr<WorkerState> state, sqlite3* connection,
+                                            BusySleeper sleeper);
     static void throwIfDisposed(const WorkerState& state);
     void rollbackQuietly() noexcept;
     // One entry of the write queue that had to wait: a unit of Write, or the opening of a unit of BeginUnit.
@@ -199,21 +206,35 @@ private:
     std::shared_ptr<WriteOutcome> lockOrQueue(PendingWrite& entry);
     // Completes once the queued entry has run. Only the outcome is read then: the Database may be gone by then.
     static QCoro::Task<void> awaitQueued(std::shared_ptr<WriteOutcome> outcome);
-    // Runs a unit of Write in a transaction of its own on the connection (the caller holds the lock or disposes).
-    std::exception_ptr runUnit(const std::function<void()>& unit, const std::function<void()>& rolledBack) noexcept;
     // Runs a unit of Write of the open unit's owner as a part of it: undone alone when it fails.
     std::exception_ptr runPart(const std::function<void()>& unit, const std::function<void()>& rolledBack) noexcept;
     void putBack(const std::function<void()>& rolledBack) noexcept;
     // Begins the transaction of a unit of BeginUnit (the caller holds the lock).
     std::exception_ptr openUnit() noexcept;
     void rollbackUnitPart() noexcept;
-    // Writes the units that waited, then lets go of the transaction lock, unless a unit that waited was opened.
+    // Lets go of the transaction lock; the units that waited are written first, by a task that holds it meanwhile.
     void releaseLock();
-    // Writes the units that waited, in order, up to a unit of BeginUnit; true when that one was opened and holds
-    // the lock now.
+    // Writes the units that waited, in order, up to a unit of BeginUnit, committing each batch here; true when that
+    // unit was opened and holds the lock now. Only for closing, when no task may outlive the connection.
     bool writePending();
-    // Writes queued units in one transaction, each in a savepoint of its own; finishes their outcomes.
-    void runQueuedUnits(std::vector<PendingWrite>& batch) noexcept;
+    // The same with each commit on the write queue's thread; holds the lock until the queue is empty or a unit of
+    // BeginUnit has it.
+    QCoro::Task<void> drainQueue();
+    // Takes the next batch of queued units, or the unit of BeginUnit at the head (in `opener`); false when empty.
+    bool takePending(std::vector<PendingWrite>& batch, PendingWrite& opener);
+    // Runs a batch's units in one transaction, each in a savepoint of its own, and returns how many ran; `whole` is
+    // the failure that ended the transaction (then the units after it did not run).
+    std::size_t runBatchUnits(std::vector<PendingWrite>& batch, std::exception_ptr& whole) noexcept;
+    // Whether a unit of the first `ran` succeeded, so the transaction has something to commit.
+    static bool anyWritten(const std::vector<PendingWrite>& batch, std::size_t ran) noexcept;
+    // Finishes the outcomes of the units that ran (`whole` fails those that had not failed themselves) and queues
+    // the ones that did not run again, in front.
+    void finishBatch(std::vector<PendingWrite>& batch, std::size_t ran, const std::exception_ptr& whole) noexcept;
+    // A batch written and committed here.
+    void writeBatch(std::vector<PendingWrite>& batch) noexcept;
+    // A batch written here and committed on the write queue's thread; false when the Database was disposed
+    // meanwhile (the outcomes are finished then, and nothing of the Database is touched).
+    QCoro::Task<bool> writeBatchAsync(std::vector<PendingWrite> batch);
     // Queued units that share one commit at most: a burst is written in a few commits, none of them long.
     static constexpr std::size_t kUnitsPerCommit = 64;
     qint64 changesSoFar() const;
@@ -224,6 +245,8 @@ private:
     std::shared_ptr<TransactionLock> m_lock;
     mutable std::mutex m_pendingMutex;
     std::deque<PendingWrite> m_pendingWrites;
+    // The last outcome of the batch whose commit runs on the write queue's thread, if any.
+    std::shared_ptr<WriteOutcome> m_committing;
     // A failed write has been told and no write has changed the file since.
     std::atomic<bool> m_writeFailureTold{false};
     qint64 m_changesAtBegin = 0;

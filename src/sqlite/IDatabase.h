@@ -63,6 +63,12 @@ public:
     // RollbackUnit, which undoes everything and lets the queue write.
     virtual QCoro::Task<void> BeginUnit() = 0;
     virtual void CommitUnit() = 0;
+    // CommitUnit; a connection that can waits for the disk off the awaiting thread.
+    virtual QCoro::Task<void> CommitUnitAsync()
+    {
+        CommitUnit();
+        co_return;
+    }
     virtual void RollbackUnit() noexcept = 0;
     virtual bool UnitOpen() const = 0;
     // A unit is open and its owner's writes join it now.

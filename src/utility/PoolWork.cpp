@@ -40,12 +40,12 @@ private:
 
 } // namespace
 
-QFuture<void> PoolWork::Start(std::function<void()> work, const void* token)
+QFuture<void> PoolWork::Start(std::function<void()> work, const void* token, QThreadPool* pool)
 {
     auto* job = new Job(std::move(work), token); // deleted by the pool once it has run
     QFuture<void> future = job->future();
     announceHandOver(job);
-    QThreadPool::globalInstance()->start(job);
+    (pool ? pool : QThreadPool::globalInstance())->start(job);
     return future;
 }
 

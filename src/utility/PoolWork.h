@@ -8,6 +8,8 @@
 #include <optional>
 #include <type_traits>
 
+class QThreadPool;
+
 namespace vanrik {
 
 // Work for Qt's global thread pool, handed over so that a thread sanitizer sees the order the pool really gives.
@@ -17,10 +19,10 @@ namespace vanrik {
 class PoolWork
 {
 public:
-    // Starts work on the global pool. The future finishes once work has returned and its captures are gone. Work
+    // Starts work on the global pool (or on `pool`). The future finishes once work has returned and its captures are gone. Work
     // keeps its own failures (one that escapes ends the process). What work wrote may be read after the future
     // finished and Received(token) was called with the same token.
-    static QFuture<void> Start(std::function<void()> work, const void* token);
+    static QFuture<void> Start(std::function<void()> work, const void* token, QThreadPool* pool = nullptr);
     static void Received(const void* token) noexcept;
 
     // Runs work on the pool and hands back its result, or its failure, on the awaiting thread. The function object

@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
+#include <atomic>
+#include <future>
+#include <thread>
+
 #include "sqlite/SQLiteApi.h"
 
 using namespace vanrik;
@@ -217,11 +222,12 @@ TEST(Write, UnitsWaitingForTheLockAreWrittenWhenItIsReleasedBeforeAnyWaiter)
     EXPECT_EQ(rowsInFile(t.path()), 1);
 
     db.CommitTransaction();
-    // In the file before anything else ran, the refused one undone at once.
-    EXPECT_EQ(rowsInFile(t.path()), 4);
+    // Their statements ran at once; the commit waits for the disk on the write queue's thread.
     EXPECT_EQ(db.PendingWrites(), 0);
+    runSync(db.WhenWritten());
+    // In the file before the waiter had the lock, the refused one undone.
+    EXPECT_EQ(rowsInFile(t.path()), 4);
     EXPECT_TRUE(putBack);
-    EXPECT_TRUE(log.isEmpty());
     pumpEvents();
     EXPECT_EQ(log, (QStringList{QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("waiter")}));
     EXPECT_THROW(runSync(std::move(refused)), SQLiteException);
@@ -252,6 +258,7 @@ TEST(Write, UnitsThatWaitedShareOneCommit)
     }
     EXPECT_EQ(db.PendingWrites(), 20);
     db.CommitTransaction();
+    runSync(db.WhenWritten());
     EXPECT_EQ(commits, 2); // the transaction that held the lock, then the twenty
     EXPECT_EQ(db.PendingWrites(), 0);
     EXPECT_EQ(rowsInFile(t.path()), 20);
@@ -262,6 +269,55 @@ TEST(Write, UnitsThatWaitedShareOneCommit)
         else
             EXPECT_NO_THROW(runSync(std::move(edits[std::size_t(i)])));
     }
+    sqlite3_commit_hook(db.connectionHandle(), nullptr, nullptr);
+}
+
+// The wait for the disk runs on the write queue's thread: the caller's thread goes on meanwhile, and the edit is
+// told written only once its commit is done; an edit asked for meanwhile waits for it.
+TEST(Write, TheCommitWaitsForTheDiskOffTheCallersThread)
+{
+    TempDatabase t(std::make_shared<ManualDelay>());
+    Database& db = *t.db;
+    db.ExecuteQueryRaw(QStringLiteral("CREATE TABLE t (x)"));
+    struct Gate
+    {
+        std::thread::id caller = std::this_thread::get_id();
+        std::atomic<int> commits{0};
+        std::atomic<bool> onCaller{false};
+        std::promise<void> open;
+        std::shared_future<void> opened = open.get_future().share();
+    } gate;
+    sqlite3_commit_hook(
+        db.connectionHandle(),
+        [](void* data) {
+            auto* g = static_cast<Gate*>(data);
+            if (std::this_thread::get_id() == g->caller)
+                g->onCaller = true; // never block the test's own thread
+            else if (g->commits == 0)
+                g->opened.wait(); // the disk is slow
+            ++g->commits;
+            return 0;
+        },
+        &gate);
+
+    QStringList log;
+    auto first = writeThen(db, log, QStringLiteral("first"), QStringLiteral("INSERT INTO t VALUES (1)"));
+    auto second = writeThen(db, log, QStringLiteral("second"), QStringLiteral("INSERT INTO t VALUES (2)"));
+    bool timerRan = false;
+    QTimer::singleShot(0, [&timerRan] { timerRan = true; });
+    pumpEvents();
+    EXPECT_FALSE(gate.onCaller);
+    EXPECT_TRUE(timerRan);
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_EQ(db.PendingWrites(), 1);
+
+    gate.open.set_value();
+    runSync(std::move(first));
+    runSync(std::move(second));
+    EXPECT_EQ(log, (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
+    EXPECT_EQ(gate.commits, 2);
+    EXPECT_FALSE(gate.onCaller);
+    EXPECT_EQ(rowsInFile(t.path()), 2);
     sqlite3_commit_hook(db.connectionHandle(), nullptr, nullptr);
 }
 

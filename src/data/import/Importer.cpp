@@ -712,7 +712,8 @@ QCoro::Task<void> Importer::GeneratePlanElementFromImport(std::vector<ImportCand
     }
     if (!failure) {
         try {
-            unit.Commit();
+            auto commit = unit.Commit();
+            co_await std::move(commit);
             co_return;
         } catch (...) {
             failure = std::current_exception();
@@ -837,7 +838,8 @@ QCoro::Task<void> Importer::ImportConnections(std::vector<ImportMappingConnectio
     co_await std::move(end);
     if (!failure) {
         try {
-            unit.Commit();
+            auto commit = unit.Commit();
+            co_await std::move(commit);
         } catch (...) {
             failure = std::current_exception();
         }

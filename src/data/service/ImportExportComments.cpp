@@ -362,7 +362,8 @@ QCoro::Task<void> ImportExportComments::apply(std::vector<CommentPtr> comments, 
         bulkOpen = false;
         auto end = m_elements->EndBulkWrite();
         co_await std::move(end);
-        unit.Commit();
+        auto commit = unit.Commit();
+        co_await std::move(commit);
     } catch (...) {
         failure = std::current_exception();
     }

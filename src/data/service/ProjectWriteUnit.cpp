@@ -45,16 +45,21 @@ QCoro::Task<void> ProjectWriteUnit::Pause(std::function<QCoro::Task<void>()> pau
         std::rethrow_exception(failure);
 }
 
-void ProjectWriteUnit::Commit()
+QCoro::Task<void> ProjectWriteUnit::Commit()
 {
     if (!m_open)
-        return;
+        co_return;
     join(false);
+    std::exception_ptr failure;
     try {
-        m_db->CommitUnit();
+        auto commit = m_db->CommitUnitAsync();
+        co_await std::move(commit);
     } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
         join(true);
-        throw;
+        std::rethrow_exception(failure);
     }
     m_open = false;
 }

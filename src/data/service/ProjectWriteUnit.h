@@ -27,7 +27,7 @@ public:
     QCoro::Task<void> Pause(std::function<QCoro::Task<void>()> pause);
     // Commits everything. When that fails the unit stays open, undone and joined, so the owner can take its objects
     // back (those writes go nowhere) before Rollback; the failure passes on.
-    void Commit();
+    QCoro::Task<void> Commit();
     // Undoes everything and frees the file for the next writer.
     void Rollback() noexcept;
 

@@ -819,7 +819,8 @@ QCoro::Task<void> FloorSelectorViewModel::replacePlan(std::shared_ptr<Floor> flo
     // A failure leaves the unit to be rolled back at its end, and the floor as it was.
     auto write = writePlan(m_s.floorData, stored, change);
     co_await std::move(write);
-    unit.Commit();
+    auto commit = unit.Commit();
+    co_await std::move(commit);
 
     // The floor shows what the file holds now; the writes its announcements cause find their rows as they are.
     auto show = floor->SetBackgroundImage(change.Raster.Bytes, change.Raster.Tiles);
