@@ -126,16 +126,18 @@ struct CountingFailures
 
 } // namespace
 
-// An edit is in the file when the call that made it returns, also right after a floor was made whose renumbering
-// asked for writes of its own: the file then holds the floor, both renames and the order.
-TEST(ProjectFileDurabilityTest, EditsAreInTheFileWhenTheirCallReturns)
+// An edit is in the file once the write queue has written what it holds, also right after a floor was made whose
+// renumbering asked for writes of its own (their commit waits for the disk off the window's thread, so the edits
+// after it queue behind it): the file then holds the floor, both renames and the order.
+TEST(ProjectFileDurabilityTest, EditsAreInTheFileOnceTheQueueIsWritten)
 {
     OpenProjectOnDisk p;
     auto floors = get<IFloorRepository>(*p.scope);
     const auto made = runSync(floors->CreateFloor(QStringLiteral("OG")));
     p.sensor->setNumber(QStringLiteral("S2"));
     p.zone->SetName(QStringLiteral("Z2"));
-    // Nothing was left to the event loop: the file holds it all now.
+    // Nothing but the queue's own commits was left to the event loop.
+    runSync(get<ProjectDatabase>(*p.scope)->WhenWritten());
     EXPECT_EQ(p.stored(QStringLiteral("SELECT Name FROM PlanElements WHERE Id = %1;").arg(*p.sensor->PlanElementId())),
               QStringLiteral("S2"));
     EXPECT_EQ(p.stored(QStringLiteral("SELECT Name FROM Zones WHERE Id = %1;").arg(*p.zone->Id())), QStringLiteral("Z2"));

@@ -272,9 +272,9 @@ TEST(Write, UnitsThatWaitedShareOneCommit)
     sqlite3_commit_hook(db.connectionHandle(), nullptr, nullptr);
 }
 
-// The wait for the disk runs on the write queue's thread: the caller's thread goes on meanwhile, and the edit is
-// told written only once its commit is done; an edit asked for meanwhile waits for it.
-TEST(Write, TheCommitWaitsForTheDiskOffTheCallersThread)
+// Edits that waited for the lock are committed on the write queue's thread: the caller's thread goes on while the
+// disk syncs, the edits are told written only once their commit is done, and an edit asked for meanwhile waits.
+TEST(Write, QueuedEditsWaitForTheDiskOffTheCallersThread)
 {
     TempDatabase t(std::make_shared<ManualDelay>());
     Database& db = *t.db;
@@ -282,8 +282,8 @@ TEST(Write, TheCommitWaitsForTheDiskOffTheCallersThread)
     struct Gate
     {
         std::thread::id caller = std::this_thread::get_id();
-        std::atomic<int> commits{0};
-        std::atomic<bool> onCaller{false};
+        std::atomic<int> onCaller{0};
+        std::atomic<int> offCaller{0};
         std::promise<void> open;
         std::shared_future<void> opened = open.get_future().share();
     } gate;
@@ -291,22 +291,25 @@ TEST(Write, TheCommitWaitsForTheDiskOffTheCallersThread)
         db.connectionHandle(),
         [](void* data) {
             auto* g = static_cast<Gate*>(data);
-            if (std::this_thread::get_id() == g->caller)
-                g->onCaller = true; // never block the test's own thread
-            else if (g->commits == 0)
+            if (std::this_thread::get_id() == g->caller) {
+                ++g->onCaller; // never block the test's own thread
+            } else if (g->offCaller++ == 0) {
                 g->opened.wait(); // the disk is slow
-            ++g->commits;
+            }
             return 0;
         },
         &gate);
 
+    runSync(db.StartTransaction(true));
     QStringList log;
     auto first = writeThen(db, log, QStringLiteral("first"), QStringLiteral("INSERT INTO t VALUES (1)"));
     auto second = writeThen(db, log, QStringLiteral("second"), QStringLiteral("INSERT INTO t VALUES (2)"));
+    db.CommitTransaction();
+    EXPECT_EQ(gate.onCaller, 1); // the transaction that held the lock
+    auto third = writeThen(db, log, QStringLiteral("third"), QStringLiteral("INSERT INTO t VALUES (3)"));
     bool timerRan = false;
     QTimer::singleShot(0, [&timerRan] { timerRan = true; });
     pumpEvents();
-    EXPECT_FALSE(gate.onCaller);
     EXPECT_TRUE(timerRan);
     EXPECT_TRUE(log.isEmpty());
     EXPECT_EQ(db.PendingWrites(), 1);
@@ -314,10 +317,11 @@ TEST(Write, TheCommitWaitsForTheDiskOffTheCallersThread)
     gate.open.set_value();
     runSync(std::move(first));
     runSync(std::move(second));
-    EXPECT_EQ(log, (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
-    EXPECT_EQ(gate.commits, 2);
-    EXPECT_FALSE(gate.onCaller);
-    EXPECT_EQ(rowsInFile(t.path()), 2);
+    runSync(std::move(third));
+    EXPECT_EQ(log, (QStringList{QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")}));
+    EXPECT_EQ(gate.onCaller, 1);
+    EXPECT_EQ(gate.offCaller, 2);
+    EXPECT_EQ(rowsInFile(t.path()), 3);
     sqlite3_commit_hook(db.connectionHandle(), nullptr, nullptr);
 }
 
