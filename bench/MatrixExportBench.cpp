@@ -234,22 +234,25 @@ int exportChild(const QString& project, const QString& out)
     report("ms", double(timer.nsecsElapsed()) / 1e6);
     report("cpu_ms", bench::processCpuMs() - cpu);
     report("peak_MiB", double(bench::statusKb("VmHWM")) / 1024);
-    qint64 width = 0, height = 0, cells = 0, texts = 0;
+    qint64 width = 0, height = 0, cells = 0, texts = 0, stored = 0;
     for (const auto& table : document->Tables)
         if (const auto grid = std::dynamic_pointer_cast<AutoGrid>(table)) {
             width = std::max<qint64>(width, grid->ColumnCount());
             height += grid->RowCount();
-            for (const auto& row : grid->Rows)
-                for (int x = 0; x < row.Count(); ++x) {
-                    ++cells;
-                    if (row[x].Text && !row[x].Text->isEmpty())
-                        ++texts;
+            for (const auto& row : grid->Rows) {
+                stored += row.StoredCells();
+                for (const auto& run : row.Runs()) {
+                    cells += run.Count;
+                    if (run.Cell.Text && !run.Cell.Text->isEmpty())
+                        texts += run.Count;
                 }
+            }
         }
     report("columns", double(width));
     report("rows", double(height));
     report("cells", double(cells));
     report("texts", double(texts));
+    report("stored_cells", double(stored));
     report("file_MiB", double(QFileInfo(out).size()) / (1024.0 * 1024.0));
     return 0;
 }
@@ -284,8 +287,12 @@ int bareChild(int columns, int rows, qint64 texts, const QString& out)
     report("ms", double(timer.nsecsElapsed()) / 1e6);
     report("cpu_ms", bench::processCpuMs() - cpu);
     report("peak_MiB", double(bench::statusKb("VmHWM")) / 1024);
+    qint64 stored = 0;
+    for (const auto& row : grid->Rows)
+        stored += row.StoredCells();
     report("cells", double(cells));
     report("texts", double(written));
+    report("stored_cells", double(stored));
     report("file_MiB", double(QFileInfo(out).size()) / (1024.0 * 1024.0));
     return 0;
 }
