@@ -243,7 +243,7 @@ int exportChild(const QString& project, const QString& out)
                 stored += row.StoredCells();
                 for (const auto& run : row.Runs()) {
                     cells += run.Count;
-                    if (run.Cell.Text && !run.Cell.Text->isEmpty())
+                    if (run.Cell().Text && !run.Cell().Text->isEmpty())
                         texts += run.Count;
                 }
             }

@@ -156,7 +156,7 @@ void AutoGrid::WriteRowInternal(int x, int y, const Row& row)
     for (qsizetype k = 0; k < row.Count();) {
         while (runs[run].Start + runs[run].Count <= k)
             ++run;
-        const OpenDocumentCell& t = runs[run].Cell;
+        const OpenDocumentCell& t = runs[run].Cell();
         if (t.ColumnsSpanned > 1 || t.RowsSpanned > 1) {
             target().Update(x + k, 1, [&](OpenDocumentCell& cell) { ApplyTemplateContent(cell, t); });
             SetCellSpan(x + int(k), y, t.RowsSpanned, t.ColumnsSpanned);

@@ -128,7 +128,7 @@ void OpenDocumentTable::WriteTable(OpenDocumentXmlWriter& writer) const
                 pending = 0;
             };
             for (const Row::Run& run : row.Runs()) {
-                const OpenDocumentCell& cell = run.Cell;
+                const OpenDocumentCell& cell = run.Cell();
                 used += qint64(cell.ColumnsRepeated) * run.Count;
                 if (cell.WritesOnlyStyle()) {
                     QString style = cell.WrittenStyleName();

@@ -59,7 +59,7 @@ std::size_t Row::SplitAt(qsizetype index)
     Run& run = m_runs[i];
     if (run.Start == index)
         return i;
-    Run tail{run.Cell, index, run.Start + run.Count - index};
+    Run tail{run.Shared, index, run.Start + run.Count - index};
     run.Count = index - run.Start;
     m_runs.insert(m_runs.begin() + std::ptrdiff_t(i) + 1, std::move(tail));
     return i + 1;
@@ -72,7 +72,7 @@ void Row::MergeBetween(std::size_t first, std::size_t last)
     last = std::min(last, m_runs.size() - 1);
     // Backwards, so that the indexes still to visit stay where they are.
     for (std::size_t i = last; i > first && i < m_runs.size(); --i) {
-        if (!(m_runs[i - 1].Cell == m_runs[i].Cell))
+        if (m_runs[i - 1].Shared != m_runs[i].Shared && !(*m_runs[i - 1].Shared == *m_runs[i].Shared))
             continue;
         m_runs[i - 1].Count += m_runs[i].Count;
         m_runs.erase(m_runs.begin() + std::ptrdiff_t(i));
@@ -83,18 +83,34 @@ OpenDocumentCell& Row::operator[](qsizetype index)
 {
     RequireRange(index, 1);
     SplitAt(index + 1);
-    return m_runs[SplitAt(index)].Cell;
+    Run& run = m_runs[SplitAt(index)];
+    // A cell of its own, so that the change reaches no other position.
+    if (run.Shared.use_count() > 1)
+        run.Shared = std::make_shared<OpenDocumentCell>(*run.Shared);
+    return *run.Shared;
+}
+
+std::shared_ptr<OpenDocumentCell> Row::Share(OpenDocumentCell cell)
+{
+    for (const auto& recent : m_recent)
+        if (recent && *recent == cell)
+            return recent;
+    auto shared = std::make_shared<OpenDocumentCell>(std::move(cell));
+    m_recent[m_nextRecent] = shared;
+    m_nextRecent = (m_nextRecent + 1) % m_recent.size();
+    return shared;
 }
 
 void Row::Append(const OpenDocumentCell& cell, qsizetype count)
 {
     if (count <= 0)
         return;
-    if (!m_runs.empty() && m_runs.back().Cell == cell) {
+    if (!m_runs.empty() && *m_runs.back().Shared == cell) {
         m_runs.back().Count += count;
         return;
     }
-    m_runs.push_back({cell, Count(), count});
+    const qsizetype start = Count();
+    m_runs.push_back({Share(cell), start, count});
 }
 
 void Row::InsertCell(const OpenDocumentCell& cell)
@@ -121,7 +137,7 @@ void Row::Insert(qsizetype index, const OpenDocumentCell& cell)
     const std::size_t at = SplitAt(index);
     for (std::size_t i = at; i < m_runs.size(); ++i)
         ++m_runs[i].Start;
-    m_runs.insert(m_runs.begin() + std::ptrdiff_t(at), Run{cell, index, 1});
+    m_runs.insert(m_runs.begin() + std::ptrdiff_t(at), Run{Share(cell), index, 1});
     MergeBetween(at == 0 ? 0 : at - 1, at + 1);
 }
 

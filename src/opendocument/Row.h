@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QVariantList>
+#include <array>
 #include <cstddef>
 #include <iterator>
 #include <memory>
@@ -20,12 +21,15 @@ namespace vanrik::opendocument {
 class Row
 {
 public:
-    // `Count` equal cells from position `Start` on.
+    // `Count` equal cells from position `Start` on. The cell object is shared by the runs of the row that hold the
+    // same cell (the empty cells of one style between the marks of a matrix row) and is never changed while shared.
     struct Run
     {
-        OpenDocumentCell Cell;
+        std::shared_ptr<OpenDocumentCell> Shared;
         qsizetype Start = 0;
         qsizetype Count = 0;
+
+        const OpenDocumentCell& Cell() const noexcept { return *Shared; }
     };
 
     // Visits every cell of the row, a run's cell as often as the run counts.
@@ -39,8 +43,8 @@ public:
         using reference = const OpenDocumentCell&;
 
         const_iterator() = default;
-        reference operator*() const { return (*m_runs)[m_run].Cell; }
-        pointer operator->() const { return &(*m_runs)[m_run].Cell; }
+        reference operator*() const { return *(*m_runs)[m_run].Shared; }
+        pointer operator->() const { return (*m_runs)[m_run].Shared.get(); }
         const_iterator& operator++()
         {
             if (++m_offset == (*m_runs)[m_run].Count) {
@@ -79,7 +83,7 @@ public:
     qsizetype StoredCells() const noexcept { return qsizetype(m_runs.size()); }
     const std::vector<Run>& Runs() const noexcept { return m_runs; }
 
-    const OpenDocumentCell& operator[](qsizetype index) const { return m_runs[RunIndexOf(index)].Cell; }
+    const OpenDocumentCell& operator[](qsizetype index) const { return *m_runs[RunIndexOf(index)].Shared; }
     // The cell on its own, to change it; the reference holds until the row changes otherwise. Changes through
     // `Update` keep the row compact, changes through this do not.
     OpenDocumentCell& operator[](qsizetype index);
@@ -92,8 +96,12 @@ public:
         RequireRange(from, count);
         const std::size_t first = SplitAt(from);
         const std::size_t last = SplitAt(from + count);
-        for (std::size_t i = first; i < last; ++i)
-            change(m_runs[i].Cell);
+        for (std::size_t i = first; i < last; ++i) {
+            OpenDocumentCell changed = *m_runs[i].Shared;
+            change(changed);
+            if (!(changed == *m_runs[i].Shared))
+                m_runs[i].Shared = Share(std::move(changed));
+        }
         MergeBetween(first == 0 ? 0 : first - 1, last);
     }
     void Set(qsizetype index, const OpenDocumentCell& cell)
@@ -109,7 +117,11 @@ public:
     // Inserts only the one cell.
     void Insert(qsizetype index, const OpenDocumentCell& cell);
     void RemoveAt(qsizetype index);
-    void Clear() noexcept { m_runs.clear(); }
+    void Clear() noexcept
+    {
+        m_runs.clear();
+        m_recent = {};
+    }
     // Appends default cells until the row holds `count`.
     void Resize(qsizetype count);
     // Kept for callers that size a row ahead; runs need no room for cells that repeat.
@@ -135,8 +147,12 @@ private:
     std::size_t SplitAt(qsizetype index);
     // Joins equal neighbours among the runs first..last (both included, as far as they exist).
     void MergeBetween(std::size_t first, std::size_t last);
+    // The cell as a shared object: one of the cells made last in this row when it equals one, else a new one.
+    std::shared_ptr<OpenDocumentCell> Share(OpenDocumentCell cell);
 
     std::vector<Run> m_runs;
+    std::array<std::shared_ptr<OpenDocumentCell>, 4> m_recent;
+    std::size_t m_nextRecent = 0;
 };
 
 } // namespace vanrik::opendocument

@@ -53,7 +53,7 @@ void expectCompact(const Row& row)
         EXPECT_EQ(run.Start, start);
         EXPECT_GT(run.Count, 0);
         if (i > 0)
-            EXPECT_FALSE(row.Runs()[i - 1].Cell == run.Cell) << "equal neighbours at run " << i;
+            EXPECT_FALSE(row.Runs()[i - 1].Cell() == run.Cell()) << "equal neighbours at run " << i;
         start += run.Count;
     }
     EXPECT_EQ(start, row.Count());
@@ -168,6 +168,13 @@ TEST(RowTest, ACellChangedOnItsOwnIsSplitOff)
     EXPECT_EQ(row[4].Text, u"x");
     EXPECT_FALSE(row[3].Text);
     EXPECT_FALSE(row[5].Text);
+    // A copy shares the cells until one of them changes.
+    const Row copy = row;
+    row[4].Text = QStringLiteral("y");
+    row[0].Text = QStringLiteral("z");
+    EXPECT_EQ(copy[4].Text, u"x");
+    EXPECT_FALSE(copy[0].Text);
+    EXPECT_FALSE(copy[1].Text);
     EXPECT_THROW(row[10], std::out_of_range);
     EXPECT_THROW(std::as_const(row)[-1], std::out_of_range);
     EXPECT_THROW(row.Insert(11, OpenDocumentCell()), ArgumentOutOfRangeError);
