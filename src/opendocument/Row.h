@@ -23,13 +23,22 @@ class Row
 public:
     // `Count` equal cells from position `Start` on. The cell object is shared by the runs of the row that hold the
     // same cell (the empty cells of one style between the marks of a matrix row) and is never changed while shared.
-    struct Run
+    class Run
     {
-        std::shared_ptr<OpenDocumentCell> Shared;
+    public:
         qsizetype Start = 0;
         qsizetype Count = 0;
 
         const OpenDocumentCell& Cell() const noexcept { return *Shared; }
+
+    private:
+        friend class Row;
+        Run(std::shared_ptr<OpenDocumentCell> cell, qsizetype start, qsizetype count)
+            : Start(start), Count(count), Shared(std::move(cell))
+        {
+        }
+
+        std::shared_ptr<OpenDocumentCell> Shared;
     };
 
     // Visits every cell of the row, a run's cell as often as the run counts.
@@ -43,8 +52,8 @@ public:
         using reference = const OpenDocumentCell&;
 
         const_iterator() = default;
-        reference operator*() const { return *(*m_runs)[m_run].Shared; }
-        pointer operator->() const { return (*m_runs)[m_run].Shared.get(); }
+        reference operator*() const { return (*m_runs)[m_run].Cell(); }
+        pointer operator->() const { return &(*m_runs)[m_run].Cell(); }
         const_iterator& operator++()
         {
             if (++m_offset == (*m_runs)[m_run].Count) {
