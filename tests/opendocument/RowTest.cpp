@@ -52,8 +52,9 @@ void expectCompact(const Row& row)
         const Row::Run& run = row.Runs()[i];
         EXPECT_EQ(run.Start, start);
         EXPECT_GT(run.Count, 0);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_FALSE(row.Runs()[i - 1].Cell() == run.Cell()) << "equal neighbours at run " << i;
+        }
         start += run.Count;
     }
     EXPECT_EQ(start, row.Count());
