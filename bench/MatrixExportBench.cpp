@@ -6,7 +6,8 @@
 // zones) exported to an .ods file, beside the bare writer writing a grid of as many cells (the matrix's columns
 // and rows, with a short text in as many cells as the matrix has texts). Each of these two runs in a child process
 // of its own, so that its peak resident memory (VmHWM) is its own; peak_MiB is the child's peak, over_open_MiB
-// the part of it above what the child held before the export (the open project, or nothing for the bare writer).
+// the part of it above what the child held before the export (the open project, or nothing for the bare writer);
+// stored_cells is how many cell objects the rows keep for all their cells (one per run of equal cells).
 // A child that takes longer than 5 minutes, or holds more than 6 GiB, is stopped and its row says so. Goal: the
 // export's peak below 1 GB.
 #include "common/TestSupport.h"
