@@ -6,7 +6,8 @@
 // zones) exported to an .ods file, beside the bare writer writing a grid of as many cells (the matrix's columns
 // and rows, with a short text in as many cells as the matrix has texts). Each of these two runs in a child process
 // of its own, so that its peak resident memory (VmHWM) is its own; peak_MiB is the child's peak, over_open_MiB
-// the part of it above what the child held before the export (the open project, or nothing for the bare writer).
+// the part of it above what the child held before the export (the open project, or nothing for the bare writer);
+// stored_cells is how many cell objects the rows keep for all their cells (one per run of equal cells).
 // A child that takes longer than 5 minutes, or holds more than 6 GiB, is stopped and its row says so. Goal: the
 // export's peak below 1 GB.
 #include "common/TestSupport.h"
@@ -234,22 +235,25 @@ int exportChild(const QString& project, const QString& out)
     report("ms", double(timer.nsecsElapsed()) / 1e6);
     report("cpu_ms", bench::processCpuMs() - cpu);
     report("peak_MiB", double(bench::statusKb("VmHWM")) / 1024);
-    qint64 width = 0, height = 0, cells = 0, texts = 0;
+    qint64 width = 0, height = 0, cells = 0, texts = 0, stored = 0;
     for (const auto& table : document->Tables)
         if (const auto grid = std::dynamic_pointer_cast<AutoGrid>(table)) {
             width = std::max<qint64>(width, grid->ColumnCount());
             height += grid->RowCount();
-            for (const auto& row : grid->Rows)
-                for (int x = 0; x < row.Count(); ++x) {
-                    ++cells;
-                    if (row[x].Text && !row[x].Text->isEmpty())
-                        ++texts;
+            for (const auto& row : grid->Rows) {
+                stored += row.StoredCells();
+                for (const auto& run : row.Runs()) {
+                    cells += run.Count;
+                    if (run.Cell().Text && !run.Cell().Text->isEmpty())
+                        texts += run.Count;
                 }
+            }
         }
     report("columns", double(width));
     report("rows", double(height));
     report("cells", double(cells));
     report("texts", double(texts));
+    report("stored_cells", double(stored));
     report("file_MiB", double(QFileInfo(out).size()) / (1024.0 * 1024.0));
     return 0;
 }
@@ -284,8 +288,12 @@ int bareChild(int columns, int rows, qint64 texts, const QString& out)
     report("ms", double(timer.nsecsElapsed()) / 1e6);
     report("cpu_ms", bench::processCpuMs() - cpu);
     report("peak_MiB", double(bench::statusKb("VmHWM")) / 1024);
+    qint64 stored = 0;
+    for (const auto& row : grid->Rows)
+        stored += row.StoredCells();
     report("cells", double(cells));
     report("texts", double(written));
+    report("stored_cells", double(stored));
     report("file_MiB", double(QFileInfo(out).size()) / (1024.0 * 1024.0));
     return 0;
 }

@@ -4,6 +4,8 @@
 #include "opendocument/OpenDocument.h"
 #include "utility/Errors.h"
 
+#include <utility>
+
 namespace vanrik::opendocument {
 
 AutoGrid::AutoGrid(
@@ -40,15 +42,8 @@ void AutoGrid::EnsureEnoughColumns(int x)
     }
 }
 
-void AutoGrid::WriteCell(int x, int y, const CellContent& content, const StylePtr& style)
+void AutoGrid::ApplyContent(OpenDocumentCell& cell, const CellContent& content, const StylePtr& style)
 {
-    if (x < 0 || y < 0)
-        throw ArgumentError(
-            QStringLiteral("Invalid Arguments: the indexes can't be less than 0 or exceed table dimensions"));
-    Document.ThrowIfStopped();
-    EnsureEnoughRows(y);
-    EnsureEnoughColumns(x);
-    OpenDocumentCell& cell = CellAt(x, y);
     std::visit(
         [&](const auto& value) {
             using T = std::decay_t<decltype(value)>;
@@ -76,6 +71,49 @@ void AutoGrid::WriteCell(int x, int y, const CellContent& content, const StylePt
         content);
     if (style)
         cell.Style = style;
+}
+
+void AutoGrid::WriteCell(int x, int y, const CellContent& content, const StylePtr& style)
+{
+    if (x < 0 || y < 0)
+        throw ArgumentError(
+            QStringLiteral("Invalid Arguments: the indexes can't be less than 0 or exceed table dimensions"));
+    Document.ThrowIfStopped();
+    EnsureEnoughRows(y);
+    EnsureEnoughColumns(x);
+    Rows.at(std::size_t(y)).Update(x, 1, [&](OpenDocumentCell& cell) { ApplyContent(cell, content, style); });
+}
+
+bool AutoGrid::ApplyTemplateContent(OpenDocumentCell& cell, const OpenDocumentCell& t)
+{
+    // Each content the template holds is written as by WriteCell, in this order, with the template's style.
+    bool content = false;
+    const auto styled = [&] {
+        if (t.Style)
+            cell.Style = t.Style;
+        content = true;
+    };
+    if (t.Text) {
+        cell.Text = *t.Text;
+        styled();
+    }
+    if (t.FloatValue) {
+        cell.FloatValue = *t.FloatValue;
+        styled();
+    }
+    if (!t.Link.isEmpty()) {
+        cell.Link = t.Link;
+        styled();
+    }
+    if (t.Frame) {
+        cell.Frame = t.Frame;
+        styled();
+    }
+    if (t.ColumnsRepeated != 1) {
+        cell.ColumnsRepeated = t.ColumnsRepeated;
+        styled();
+    }
+    return content;
 }
 
 int AutoGrid::WriteRows(int x, int y, const std::vector<Row>& rows)
@@ -109,37 +147,28 @@ void AutoGrid::WriteRowInternal(int x, int y, const Row& row)
                                 .arg(Name().value_or(QString()))
                                 .arg(ColumnCount())
                                 .arg(RowCount()));
-    Rows.at(std::size_t(y)).Style = row.Style;
-    for (qsizetype k = 0; k < row.Count(); ++k) {
-        const OpenDocumentCell& t = row[k];
-        const int target = x + int(k);
-        bool content = false;
-        if (t.Text) {
-            WriteCell(target, y, *t.Text, t.Style);
-            content = true;
-        }
-        if (t.FloatValue) {
-            WriteCell(target, y, *t.FloatValue, t.Style);
-            content = true;
-        }
-        if (!t.Link.isEmpty()) {
-            WriteCell(target, y, t.Link, t.Style);
-            content = true;
-        }
-        if (t.Frame) {
-            WriteCell(target, y, t.Frame, t.Style);
-            content = true;
-        }
-        if (t.ColumnsRepeated != 1) {
-            WriteCell(target, y, t.ColumnsRepeated, t.Style);
-            content = true;
-        }
+    // Not held as a reference: a span may add rows.
+    const auto target = [&]() -> Row& { return Rows[std::size_t(y)]; };
+    target().Style = row.Style;
+    // Run by run: equal template cells written side by side change the grid's runs once.
+    const auto& runs = row.Runs();
+    std::size_t run = 0;
+    for (qsizetype k = 0; k < row.Count();) {
+        while (runs[run].Start + runs[run].Count <= k)
+            ++run;
+        const OpenDocumentCell& t = runs[run].Cell();
         if (t.ColumnsSpanned > 1 || t.RowsSpanned > 1) {
-            SetCellSpan(target, y, t.RowsSpanned, t.ColumnsSpanned);
-            k += t.ColumnsSpanned - 1;
-        } else if (!content) {
-            CellAt(target, y).Style = t.Style;
+            target().Update(x + k, 1, [&](OpenDocumentCell& cell) { ApplyTemplateContent(cell, t); });
+            SetCellSpan(x + int(k), y, t.RowsSpanned, t.ColumnsSpanned);
+            k += t.ColumnsSpanned;
+            continue;
         }
+        const qsizetype n = runs[run].Start + runs[run].Count - k;
+        target().Update(x + k, n, [&](OpenDocumentCell& cell) {
+            if (!ApplyTemplateContent(cell, t))
+                cell.Style = t.Style;
+        });
+        k += n;
     }
 }
 
@@ -189,30 +218,47 @@ void AutoGrid::SetCellSpan(int x, int y, int rowSpan, int columnSpan)
                 .arg(ColumnCount())
                 .arg(RowCount()));
     EnsureEnoughRows(y + rowSpan - 1);
-    OpenDocumentCell& anchor = CellAt(x, y);
+    const OpenDocumentCell& anchor = std::as_const(*this).CellAt(x, y);
     if (anchor.Covered)
         throw InvalidOperationError(QStringLiteral("The cell is already covered (%1, %2)").arg(x).arg(y));
     if (anchor.ColumnsSpanned > 1 || anchor.RowsSpanned > 1) {
-        for (int cx = x; cx < std::min(x + anchor.ColumnsSpanned, ColumnCount()); ++cx)
-            for (int cy = y; cy < std::min(y + anchor.RowsSpanned, RowCount()); ++cy)
-                CellAt(cx, cy).Covered = false;
-        anchor.ColumnsSpanned = 1;
-        anchor.RowsSpanned = 1;
+        const int toX = std::min(x + anchor.ColumnsSpanned, ColumnCount());
+        const int toY = std::min(y + anchor.RowsSpanned, RowCount());
+        for (int cy = y; cy < toY; ++cy)
+            Rows[std::size_t(cy)].Update(x, toX - x, [](OpenDocumentCell& c) { c.Covered = false; });
+        Rows[std::size_t(y)].Update(x, 1, [](OpenDocumentCell& c) {
+            c.ColumnsSpanned = 1;
+            c.RowsSpanned = 1;
+        });
     }
-    for (int dx = 0; dx < columnSpan; ++dx) {
+    // The area is taken column by column; the cells before the first one that another span holds are covered
+    // even when that one fails the call.
+    int stopX = columnSpan;
+    int stopY = 0;
+    for (int dx = 0; dx < columnSpan && stopX == columnSpan; ++dx)
         for (int dy = 0; dy < rowSpan; ++dy) {
-            OpenDocumentCell& cell = CellAt(x + dx, y + dy);
-            if (cell.Covered || cell.ColumnsSpanned > 1 || cell.RowsSpanned > 1)
-                throw InvalidOperationError(QStringLiteral("The cell (%1,%2) is already covered for table %3")
-                                                .arg(x + dx)
-                                                .arg(y + dy)
-                                                .arg(Name().value_or(QString())));
-            if (dx != 0 || dy != 0)
-                cell.Covered = true;
+            const OpenDocumentCell& cell = std::as_const(*this).CellAt(x + dx, y + dy);
+            if (cell.Covered || cell.ColumnsSpanned > 1 || cell.RowsSpanned > 1) {
+                stopX = dx;
+                stopY = dy;
+                break;
+            }
         }
+    for (int dy = 0; dy < rowSpan; ++dy) {
+        const int from = dy == 0 ? 1 : 0;
+        const int to = stopX == columnSpan ? columnSpan : (dy < stopY ? stopX + 1 : stopX);
+        if (to > from)
+            Rows[std::size_t(y + dy)].Update(x + from, to - from, [](OpenDocumentCell& c) { c.Covered = true; });
     }
-    anchor.RowsSpanned = rowSpan;
-    anchor.ColumnsSpanned = columnSpan;
+    if (stopX != columnSpan)
+        throw InvalidOperationError(QStringLiteral("The cell (%1,%2) is already covered for table %3")
+                                        .arg(x + stopX)
+                                        .arg(y + stopY)
+                                        .arg(Name().value_or(QString())));
+    Rows[std::size_t(y)].Update(x, 1, [&](OpenDocumentCell& c) {
+        c.RowsSpanned = rowSpan;
+        c.ColumnsSpanned = columnSpan;
+    });
 }
 
 void AutoGrid::FailColumnIndex(int x) const

@@ -42,10 +42,15 @@ public:
 
     int ColumnCount() const noexcept { return int(Columns.size()); }
     int RowCount() const noexcept { return int(Rows.size()); }
+    // The cell to change on its own (see `Row::operator[]`); the writing operations above keep rows compact.
     OpenDocumentCell& CellAt(int x, int y) { return Rows.at(std::size_t(y))[x]; }
+    const OpenDocumentCell& CellAt(int x, int y) const { return Rows.at(std::size_t(y))[x]; }
 
 private:
     void WriteRowInternal(int x, int y, const Row& row);
+    static void ApplyContent(OpenDocumentCell& cell, const CellContent& content, const StylePtr& style);
+    // What writing the template cell does to a grid cell, spans aside; false when the template has no content.
+    static bool ApplyTemplateContent(OpenDocumentCell& cell, const OpenDocumentCell& t);
     [[noreturn]] void FailColumnIndex(int x) const;
 
     int m_paddedWidth = 0;

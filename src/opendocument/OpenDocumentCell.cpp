@@ -4,6 +4,8 @@
 #include "opendocument/OpenDocumentXmlWriter.h"
 #include "opendocument/XmlCharacters.h"
 
+#include <bit>
+
 namespace vanrik::opendocument {
 
 namespace {
@@ -33,7 +35,50 @@ bool isBlankLine(const QString& line)
     return true;
 }
 
+bool sameText(const NText& a, const NText& b)
+{
+    if (!a || !b)
+        return !a && !b;
+    return a->isNull() == b->isNull() && *a == *b;
+}
+
 } // namespace
+
+bool OpenDocumentCell::operator==(const OpenDocumentCell& other) const
+{
+    if (Style != other.Style || Frame != other.Frame || ColumnsRepeated != other.ColumnsRepeated
+        || ColumnsSpanned != other.ColumnsSpanned || RowsSpanned != other.RowsSpanned || EmptyLines != other.EmptyLines
+        || Covered != other.Covered || FloatValue.has_value() != other.FloatValue.has_value())
+        return false;
+    // 0 and -0 are written differently.
+    if (FloatValue && std::bit_cast<quint64>(*FloatValue) != std::bit_cast<quint64>(*other.FloatValue))
+        return false;
+    if (!sameText(Text, other.Text) || !sameText(Formula, other.Formula))
+        return false;
+    if (Link.isEmpty() || other.Link.isEmpty())
+        return Link.isEmpty() && other.Link.isEmpty();
+    return Link == other.Link && Link.toString(QUrl::FullyEncoded) == other.Link.toString(QUrl::FullyEncoded);
+}
+
+bool OpenDocumentCell::WritesOnlyStyle() const
+{
+    return !Covered && ColumnsRepeated >= 1 && ColumnsSpanned == 1 && RowsSpanned == 1 && Link.isEmpty()
+        && !(Formula && !Formula->isEmpty()) && !(Text && !Text->isEmpty()) && !FloatValue && !Frame;
+}
+
+QString OpenDocumentCell::WrittenStyleName() const
+{
+    return Style ? Style->Name.value_or(QString()) : QStringLiteral("ce1");
+}
+
+void OpenDocumentCell::WriteStyleOnly(OpenDocumentXmlWriter& writer, const QString& styleName, qint64 columns)
+{
+    QXmlStreamWriter& x = writer.Xml();
+    x.writeEmptyElement(QStringLiteral("table:table-cell"));
+    if (columns != 1)
+        x.writeAttribute(QStringLiteral("table:number-columns-repeated"), QString::number(columns));
+    writer.WriteCleanAttribute(QStringLiteral("table:style-name"), styleName);
+}
 
 QString OpenDocumentCell::LinkText(const QUrl& link)
 {

@@ -33,6 +33,17 @@ public:
 
     void WriteTo(OpenDocumentXmlWriter& writer) const;
 
+    // Equal in every member, so that either may stand for the other: the same style and frame objects, texts
+    // equal and both null or both not, numbers of the same bits.
+    bool operator==(const OpenDocumentCell& other) const;
+    // The cell writes an empty element that only names its style: no content, no span, not covered, standing for
+    // one column or more. Such cells in a row are written as one element with their columns added up.
+    bool WritesOnlyStyle() const;
+    // The style name the cell is written with.
+    QString WrittenStyleName() const;
+    // One empty cell element of the style name standing for `columns` columns.
+    static void WriteStyleOnly(OpenDocumentXmlWriter& writer, const QString& styleName, qint64 columns);
+
     // The lines of `Text`, split at line breaks (CR LF, a lone LF or a lone CR) by `EmptyLines`.
     QStringList SplitContentLines() const;
     // Whether `Text` holds a line break of any of the three kinds.

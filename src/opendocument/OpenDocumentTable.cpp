@@ -119,10 +119,30 @@ void OpenDocumentTable::WriteTable(OpenDocumentXmlWriter& writer) const
             else
                 x.writeAttribute(QStringLiteral("table:style-name"), QStringLiteral("ro1"));
             qint64 used = 0;
-            for (const OpenDocumentCell& cell : row) {
-                cell.WriteTo(w);
-                used += cell.ColumnsRepeated;
+            // Empty cells of one style in a row are written as one element standing for all their columns.
+            QString pendingStyle;
+            qint64 pending = 0;
+            const auto flush = [&] {
+                if (pending > 0)
+                    OpenDocumentCell::WriteStyleOnly(w, pendingStyle, pending);
+                pending = 0;
+            };
+            for (const Row::Run& run : row.Runs()) {
+                const OpenDocumentCell& cell = run.Cell();
+                used += qint64(cell.ColumnsRepeated) * run.Count;
+                if (cell.WritesOnlyStyle()) {
+                    QString style = cell.WrittenStyleName();
+                    if (pending > 0 && style != pendingStyle)
+                        flush();
+                    pendingStyle = std::move(style);
+                    pending += qint64(cell.ColumnsRepeated) * run.Count;
+                    continue;
+                }
+                flush();
+                for (qsizetype i = 0; i < run.Count; ++i)
+                    cell.WriteTo(w);
             }
+            flush();
             if (kSheetColumns - used > 0) {
                 OpenDocumentTableCell padding;
                 padding.NumberColumnsRepeated = int(kSheetColumns - used);

@@ -3,6 +3,9 @@
 #include "utility/DotNetFormat.h"
 #include "utility/Errors.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace vanrik::opendocument {
 
 namespace {
@@ -33,13 +36,90 @@ Row::Row(const std::vector<OpenDocumentCell>& cells)
     InsertCells(cells);
 }
 
+std::size_t Row::RunIndexOf(qsizetype index) const
+{
+    if (index < 0 || index >= Count())
+        throw std::out_of_range("Row: cell index out of range");
+    const auto it = std::upper_bound(m_runs.begin(), m_runs.end(), index,
+                                     [](qsizetype i, const Run& run) { return i < run.Start; });
+    return std::size_t(it - m_runs.begin()) - 1;
+}
+
+void Row::RequireRange(qsizetype from, qsizetype count) const
+{
+    if (from < 0 || count < 0 || from > Count() - count)
+        throw std::out_of_range("Row: cell range out of range");
+}
+
+std::size_t Row::SplitAt(qsizetype index)
+{
+    if (index >= Count())
+        return m_runs.size();
+    const std::size_t i = RunIndexOf(index);
+    Run& run = m_runs[i];
+    if (run.Start == index)
+        return i;
+    Run tail{run.Shared, index, run.Start + run.Count - index};
+    run.Count = index - run.Start;
+    m_runs.insert(m_runs.begin() + std::ptrdiff_t(i) + 1, std::move(tail));
+    return i + 1;
+}
+
+void Row::MergeBetween(std::size_t first, std::size_t last)
+{
+    if (m_runs.empty())
+        return;
+    last = std::min(last, m_runs.size() - 1);
+    // Backwards, so that the indexes still to visit stay where they are.
+    for (std::size_t i = last; i > first && i < m_runs.size(); --i) {
+        if (m_runs[i - 1].Shared != m_runs[i].Shared && !(*m_runs[i - 1].Shared == *m_runs[i].Shared))
+            continue;
+        m_runs[i - 1].Count += m_runs[i].Count;
+        m_runs.erase(m_runs.begin() + std::ptrdiff_t(i));
+    }
+}
+
+OpenDocumentCell& Row::operator[](qsizetype index)
+{
+    RequireRange(index, 1);
+    SplitAt(index + 1);
+    Run& run = m_runs[SplitAt(index)];
+    // A cell of its own, so that the change reaches no other position.
+    if (run.Shared.use_count() > 1)
+        run.Shared = std::make_shared<OpenDocumentCell>(*run.Shared);
+    return *run.Shared;
+}
+
+std::shared_ptr<OpenDocumentCell> Row::Share(OpenDocumentCell cell)
+{
+    for (const auto& recent : m_recent)
+        if (recent && *recent == cell)
+            return recent;
+    auto shared = std::make_shared<OpenDocumentCell>(std::move(cell));
+    m_recent[m_nextRecent] = shared;
+    m_nextRecent = (m_nextRecent + 1) % m_recent.size();
+    return shared;
+}
+
+void Row::Append(const OpenDocumentCell& cell, qsizetype count)
+{
+    if (count <= 0)
+        return;
+    if (!m_runs.empty() && *m_runs.back().Shared == cell) {
+        m_runs.back().Count += count;
+        return;
+    }
+    const qsizetype start = Count();
+    m_runs.push_back({Share(cell), start, count});
+}
+
 void Row::InsertCell(const OpenDocumentCell& cell)
 {
-    m_cells.push_back(cell);
-    for (int i = 1; i < cell.ColumnsSpanned; ++i) {
+    Append(cell);
+    if (cell.ColumnsSpanned > 1) {
         OpenDocumentCell covered;
         covered.Covered = true;
-        m_cells.push_back(std::move(covered));
+        Append(covered, cell.ColumnsSpanned - 1);
     }
 }
 
@@ -54,14 +134,31 @@ void Row::Insert(qsizetype index, const OpenDocumentCell& cell)
     if (index < 0 || index > Count())
         throw ArgumentOutOfRangeError(
             QStringLiteral("Index must be within the bounds of the List. (Parameter 'index')"));
-    m_cells.insert(m_cells.begin() + index, cell);
+    const std::size_t at = SplitAt(index);
+    for (std::size_t i = at; i < m_runs.size(); ++i)
+        ++m_runs[i].Start;
+    m_runs.insert(m_runs.begin() + std::ptrdiff_t(at), Run{Share(cell), index, 1});
+    MergeBetween(at == 0 ? 0 : at - 1, at + 1);
 }
 
 void Row::RemoveAt(qsizetype index)
 {
     if (index < 0 || index >= Count())
         throw ArgumentOutOfRangeError(QStringLiteral("Index was out of range. (Parameter 'index')"));
-    m_cells.erase(m_cells.begin() + index);
+    std::size_t i = RunIndexOf(index);
+    for (std::size_t k = i + 1; k < m_runs.size(); ++k)
+        --m_runs[k].Start;
+    if (--m_runs[i].Count > 0)
+        return;
+    m_runs.erase(m_runs.begin() + std::ptrdiff_t(i));
+    if (i > 0)
+        MergeBetween(i - 1, i);
+}
+
+void Row::Resize(qsizetype count)
+{
+    if (count > Count())
+        Append(OpenDocumentCell(), count - Count());
 }
 
 QString Row::FormatComposite(const QString& format, const QVariantList& arguments)

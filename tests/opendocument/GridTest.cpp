@@ -349,3 +349,99 @@ TEST_F(GridTest, AStoppedDocumentTakesNoFurtherRows)
     EXPECT_EQ(g->RowCount(), 4);
     EXPECT_EQ(g->CellAt(0, 0).Text, u"a");
 }
+
+// Empty cells side by side that name the same style are written as one element; cells with content, covered
+// cells and spans are written one by one.
+TEST_F(GridTest, EmptyCellsOfOneStyleAreWrittenAsOneElement)
+{
+    const auto a = std::make_shared<OpenDocumentStyle>(QStringLiteral("ce_X"), StyleFamily::TableCell);
+    const auto ce1 = std::make_shared<OpenDocumentStyle>(QStringLiteral("ce1"), StyleFamily::TableCell);
+    OpenDocumentCell empty;
+    empty.Style = a;
+    OpenDocumentCell emptyText = empty;
+    emptyText.Text = QStringLiteral("");
+    OpenDocumentCell mark = empty;
+    mark.Text = QStringLiteral("X");
+    OpenDocumentCell four = empty;
+    four.ColumnsRepeated = 4;
+    OpenDocumentCell named;
+    named.Style = ce1;
+    OpenDocumentCell covered;
+    covered.Covered = true;
+    struct Case
+    {
+        std::vector<OpenDocumentCell> cells;
+        QString written;
+    };
+    const Case cases[] = {
+        {{empty, emptyText, empty, mark, empty},
+         QStringLiteral("<table:table-cell table:number-columns-repeated=\"3\" table:style-name=\"ce_X\"/>"
+         "<table:table-cell table:style-name=\"ce_X\" office:value-type=\"string\"><text:p>X</text:p></table:table-cell>"
+         "<table:table-cell table:style-name=\"ce_X\"/>"
+         "<table:table-cell table:number-columns-repeated=\"16379\"/>")},
+        // A cell standing for four columns joins its neighbours; no style and the style "ce1" write the same.
+        {{four, empty, OpenDocumentCell(), named},
+         QStringLiteral("<table:table-cell table:number-columns-repeated=\"5\" table:style-name=\"ce_X\"/>"
+         "<table:table-cell table:number-columns-repeated=\"2\" table:style-name=\"ce1\"/>"
+         "<table:table-cell table:number-columns-repeated=\"16377\"/>")},
+        {{covered, covered, empty},
+         QStringLiteral("<table:covered-table-cell/><table:covered-table-cell/><table:table-cell table:style-name=\"ce_X\"/>"
+         "<table:table-cell table:number-columns-repeated=\"16381\"/>")},
+    };
+    for (const Case& c : cases) {
+        OpenDocumentTable table(QStringLiteral("T"));
+        table.Rows.emplace_back(c.cells);
+        EXPECT_EQ(cellsOf(table, 0), c.written);
+    }
+}
+
+// A sheet of empty styled cells, written row by row as the matrix exporters write it (a template row of a cell per
+// column, with a few marks), stores a few cells per row, not one per column.
+TEST_F(GridTest, ASheetOfEmptyStyledCellsStoresRunsPerRow)
+{
+    constexpr int kColumns = 2000;
+    constexpr int kRows = 300;
+    auto g = grid(kColumns, kRows);
+    const auto plain = std::make_shared<OpenDocumentStyle>(QStringLiteral("ce_X"), StyleFamily::TableCell);
+    const auto blue = std::make_shared<OpenDocumentStyle>(QStringLiteral("ce_X_blue"), StyleFamily::TableCell);
+    for (int y = 0; y < kRows; ++y) {
+        Row row;
+        for (int x = 0; x < kColumns; ++x) {
+            OpenDocumentCell cell;
+            cell.Text = x == (y * 7) % kColumns ? QStringLiteral("X") : QString();
+            cell.Style = x >= 1000 && x < 1500 ? blue : plain;
+            row.InsertCell(cell);
+        }
+        g->WriteRow(0, y, row);
+    }
+    // Cell by cell with the same style, a row stays one run.
+    for (int x = 0; x < kColumns; ++x)
+        g->WriteCell(x, kRows, CellContent(), plain);
+    qsizetype stored = 0;
+    for (const Row& r : g->Rows)
+        stored += r.StoredCells();
+    EXPECT_EQ(g->Rows[std::size_t(kRows)].StoredCells(), 1);
+    // The plain block, the blue block, the plain block, and the mark splitting one of them in two.
+    EXPECT_LE(stored, qsizetype(kRows) * 5 + 1);
+    EXPECT_EQ(g->CellAt(7, 1).Text, u"X");
+    EXPECT_EQ(std::as_const(*g).CellAt(1200, 2).Style, blue);
+}
+
+TEST_F(GridTest, ASpanThatMeetsAnotherCoversTheCellsBeforeIt)
+{
+    auto g = grid(3, 3);
+    g->SetCellSpan(1, 1, 2, 1);
+    try {
+        g->SetCellSpan(0, 0, 2, 2);
+        FAIL();
+    } catch (const InvalidOperationError& e) {
+        EXPECT_EQ(e.message(), u"The cell (1,1) is already covered for table Matrix");
+    }
+    // Column by column: (0, 1), then (1, 0), until (1, 1).
+    EXPECT_TRUE(g->CellAt(0, 1).Covered);
+    EXPECT_TRUE(g->CellAt(1, 0).Covered);
+    EXPECT_FALSE(g->CellAt(0, 0).Covered);
+    EXPECT_EQ(g->CellAt(0, 0).ColumnsSpanned, 1);
+    EXPECT_EQ(g->CellAt(1, 1).RowsSpanned, 2);
+    EXPECT_FALSE(g->CellAt(2, 0).Covered);
+}

@@ -19,6 +19,7 @@
 #include "utility/Errors.h"
 
 #include <algorithm>
+#include <map>
 
 namespace vanrik {
 
@@ -236,7 +237,6 @@ void CompleteMatrixExporter::WriteSensorCheckBoxes(OpenDocument& c, const std::v
     const auto x = c.GetStyleByName(QStringLiteral("ce_X"));
     const auto xBlue = c.GetStyleByName(QStringLiteral("ce_X_blue"));
     const auto& columns = SensorColumns(groupedSensors);
-    row.Reserve(row.Count() + qsizetype(columns.size()) * (inspection ? 2 : 1) + 2);
     if (!actuator) {
         for (const auto& column : columns) {
             row.InsertCell(ExportCell::Covered(column.waterRelated && !inspection ? xBlue : x));
@@ -251,16 +251,15 @@ void CompleteMatrixExporter::WriteSensorCheckBoxes(OpenDocument& c, const std::v
     const OpenDocumentCell green = ExportCell::Text(QString(), c.GetStyleByName(QStringLiteral("ce_X_green")));
     const OpenDocumentCell gray = ExportCell::Text(QString(), c.GetStyleByName(QStringLiteral("ce_X_gray")));
     const QString cross = QStringLiteral("X");
-    // The mark of a column: "X" where it triggers the actuator; for an actuator with children the mark of the
-    // first of the actuator and its children that the column triggers.
-    std::vector<QString> marks(columns.size());
+    // The marked columns only, by column: "X" where the column triggers the actuator; for an actuator with
+    // children the mark of the first of the actuator and its children that the column triggers.
+    std::map<int, QString> marks;
     const auto markColumns = [&](const PlanElement* element, const QString& mark) {
         const auto it = m_columnsTriggering.find(element);
         if (it == m_columnsTriggering.end())
             return;
         for (const int index : it->second)
-            if (marks[std::size_t(index)].isNull())
-                marks[std::size_t(index)] = mark;
+            marks.emplace(index, mark);
     };
     if (actuator->Children().Count() == 0)
         markColumns(actuator.get(), cross);
@@ -268,20 +267,39 @@ void CompleteMatrixExporter::WriteSensorCheckBoxes(OpenDocument& c, const std::v
         for (const auto& e : actuator->SelfAndChildren())
             if (std::dynamic_pointer_cast<Actor>(e))
                 markColumns(e.get(), GetActorCharMark(*e));
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        const auto& column = columns[i];
-        const QString& mark = marks[i];
-        const bool triggers = !mark.isNull();
-        const bool blue = column.waterRelated && !inspection;
-        if (mark.isEmpty()) {
-            row.InsertCell(blue ? emptyBlue : empty);
-        } else {
-            OpenDocumentCell cell = blue ? emptyBlue : empty;
-            cell.Text = mark;
-            row.InsertCell(cell);
+    const auto blueAt = [&](std::size_t i) { return columns[i].waterRelated && !inspection; };
+    auto next = marks.begin();
+    for (std::size_t i = 0; i < columns.size();) {
+        if (next != marks.end() && std::size_t(next->first) == i) {
+            const QString& mark = next->second;
+            if (mark.isEmpty()) {
+                row.InsertCell(blueAt(i) ? emptyBlue : empty);
+            } else {
+                OpenDocumentCell cell = blueAt(i) ? emptyBlue : empty;
+                cell.Text = mark;
+                row.InsertCell(cell);
+            }
+            if (inspection)
+                row.InsertCell(green);
+            ++next;
+            ++i;
+            continue;
         }
-        if (inspection)
-            row.InsertCell(triggers ? green : gray);
+        // The unmarked columns up to the next mark, a stretch of one colour at a time.
+        const std::size_t stop = next == marks.end() ? columns.size() : std::size_t(next->first);
+        const bool blue = blueAt(i);
+        std::size_t end = i + 1;
+        while (end < stop && blueAt(end) == blue)
+            ++end;
+        if (inspection) {
+            for (; i < end; ++i) {
+                row.InsertCell(empty);
+                row.InsertCell(gray);
+            }
+        } else {
+            row.Append(blue ? emptyBlue : empty, qsizetype(end - i));
+            i = end;
+        }
     }
 }
 

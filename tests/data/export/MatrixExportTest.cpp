@@ -193,3 +193,48 @@ TEST(MatrixExport, CreateExportDocumentWritesThePackageAndFailuresPassOn)
     }
     EXPECT_EQ(other.size(), 0);
 }
+
+// An actuator row's sensor columns: the plain and the water-related columns in their styles, the marks where a
+// sensor triggers the actuator, and in the book a check box after every column.
+TEST(MatrixExport, ActuatorRowsMarkTheTriggeringColumnsInTheColumnsStyle)
+{
+    LanguageScope german(QLocale::German);
+    MatrixProject p;
+    p.zone(QStringLiteral("Halle"), 0, VanrikColor(0x8D, 0xB4, 0xE2, 0xFF));
+    auto smoke = p.sensorKind(QStringLiteral("RM"), QStringLiteral("Rauchmelder"));
+    auto sprinkler = p.sensorKind(QStringLiteral("SPR"), QStringLiteral("Sprinkler"), true);
+    auto damper = p.actuatorKind(QStringLiteral("BSK"), QStringLiteral("Brandschutzklappe"), QStringLiteral("Lüftung"));
+    std::vector<std::shared_ptr<Sensor>> sensors;
+    for (const auto& [type, number] : {std::pair{smoke, "1"}, {smoke, "2"}, {smoke, "3"}, {sprinkler, "1"}, {sprinkler, "2"}})
+        sensors.push_back(p.place<Sensor>(type, QString::fromLatin1(number), 10, QStringLiteral("Alarm")));
+    auto first = p.place<Actor>(damper, QStringLiteral("1"), 20, QStringLiteral("zu"));
+    p.place<Actor>(damper, QStringLiteral("2"), 30, QStringLiteral("zu"));
+    sensors[1]->AddRelatedElement(first);
+    sensors[4]->AddRelatedElement(first);
+
+    // Per row with sensor cells that are not covered: each cell as "text/style".
+    const auto sensorCells = [](const AutoGrid& grid) {
+        std::vector<QStringList> rows;
+        for (const Row& row : grid.Rows) {
+            QStringList cells;
+            for (const OpenDocumentCell& c : row)
+                if (!c.Covered && c.Style && c.Style->Name.value_or(QString()).startsWith(u"ce_X"))
+                    cells << c.Text.value_or(QStringLiteral("-")) + u'/' + *c.Style->Name;
+            if (!cells.isEmpty())
+                rows.push_back(cells);
+        }
+        return rows;
+    };
+    auto matrix = p.matrix();
+    const auto rows = sensorCells(*MatrixProject::sheet(*MatrixProject::build(*matrix), 0));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], QStringList({"/ce_X", "X/ce_X", "/ce_X", "/ce_X_blue", "X/ce_X_blue"}));
+    EXPECT_EQ(rows[1], QStringList({"/ce_X", "/ce_X", "/ce_X", "/ce_X_blue", "/ce_X_blue"}));
+
+    auto book = p.book();
+    const auto bookRows = sensorCells(*MatrixProject::sheet(*MatrixProject::build(*book), 0));
+    ASSERT_FALSE(bookRows.empty());
+    EXPECT_EQ(bookRows.at(bookRows.size() - 2),
+              QStringList({"/ce_X", "/ce_X_gray", "X/ce_X", "/ce_X_green", "/ce_X", "/ce_X_gray", "/ce_X", "/ce_X_gray",
+                           "X/ce_X", "/ce_X_green"}));
+}
