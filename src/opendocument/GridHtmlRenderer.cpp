@@ -694,8 +694,9 @@ SheetLayout GridHtmlRenderer::Layout(const OpenDocumentTable& table) const
 {
     SheetLayout layout;
     layout.Rows = int(table.Rows.size());
-    // The last used column, and where cells repeat over columns.
+    // The last used column and row, and where cells repeat over columns.
     int used = 0;
+    int usedRows = 0;
     for (int y = 0; y < layout.Rows; ++y) {
         const Row& row = table.Rows[std::size_t(y)];
         const qsizetype count = row.Count();
@@ -712,14 +713,18 @@ SheetLayout GridHtmlRenderer::Layout(const OpenDocumentTable& table) const
             }
             if (repeats)
                 starts.push_back(x);
-            if (!cell.Covered && (cell.Text || cell.FloatValue || cell.Frame || cell.Style || cell.ColumnsSpanned > 1))
+            if (!cell.Covered && (cell.Text || cell.FloatValue || cell.Frame || cell.Style || cell.ColumnsSpanned > 1)) {
                 used = std::max(used, x + std::max(repeated, cell.ColumnsSpanned));
+                usedRows = std::max(usedRows, y + std::max(1, cell.RowsSpanned));
+            }
             x += repeated;
         }
         if (repeats)
             layout.CellStarts.emplace(y, std::move(starts));
     }
     layout.Columns = used;
+    // The grid pads the sheet with empty rows too; they are left out like the columns after the last used one.
+    layout.Rows = std::min(layout.Rows, usedRows);
 
     layout.ColumnWidthsMM.reserve(std::size_t(used));
     for (const Column& column : table.Columns) {

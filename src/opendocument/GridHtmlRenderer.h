@@ -18,8 +18,8 @@ namespace vanrik::opendocument {
 // as their cells need; a window's rows are held at these heights, so that windows side by side line up.
 struct SheetLayout
 {
+    // The rows and columns up to the last used one.
     int Rows = 0;
-    // The columns up to the last used one.
     int Columns = 0;
     std::vector<double> ColumnWidthsMM;
     std::vector<double> RowHeightsMM;

@@ -309,7 +309,7 @@ TEST(GridHtmlRenderer, AWindowHoldsOnlyItsCells)
 }
 
 // Rows are as high as the sheet fixes them, else as high as their highest cell needs, at least one line; columns as
-// wide as their styles say (a hidden one takes no room).
+// wide as their styles say.
 TEST(GridHtmlRenderer, TheSheetsSizeInMillimetres)
 {
     OpenDocumentSpreadsheet document(QStringLiteral("vanrik"));
@@ -327,7 +327,9 @@ TEST(GridHtmlRenderer, TheSheetsSizeInMillimetres)
     grid->WriteCell(2, 3, QStringLiteral("Titel"), big);
 
     const SheetLayout layout = GridHtmlRenderer(document, QStringLiteral("Arial")).Layout(*grid);
-    ASSERT_EQ(layout.RowHeightsMM.size(), 5u);
+    // The empty row the grid pads the sheet with is left out.
+    EXPECT_EQ(layout.Rows, 4);
+    ASSERT_EQ(layout.RowHeightsMM.size(), 4u);
     EXPECT_EQ(layout.Columns, 3);
     ASSERT_EQ(layout.ColumnWidthsMM.size(), 3u);
     EXPECT_DOUBLE_EQ(layout.ColumnWidthsMM[0], 30);
@@ -339,7 +341,6 @@ TEST(GridHtmlRenderer, TheSheetsSizeInMillimetres)
     // Fixed: twelve lines do not make it higher.
     EXPECT_DOUBLE_EQ(layout.RowHeightsMM[2], 15);
     EXPECT_GT(layout.RowHeightsMM[3], 1.8 * (oneLine - 0.9));
-    EXPECT_DOUBLE_EQ(layout.RowHeightsMM[4], GridHtmlRenderer::kDefaultRowHeightMM);
     EXPECT_DOUBLE_EQ(layout.HeightMM(0, 5), std::accumulate(layout.RowHeightsMM.begin(), layout.RowHeightsMM.end(), 0.0));
 }
 
