@@ -70,12 +70,8 @@
   }
 
   function tableSizeInInches() {
-    // Measured unzoomed, as the page is printed; CSS pixels are 1/96 inch.
-    var zoom = grid.style.zoom;
-    grid.style.zoom = '1';
-    var rect = grid.getBoundingClientRect();
-    var size = [Math.ceil(rect.width) / 96, Math.ceil(rect.height) / 96];
-    grid.style.zoom = zoom;
+    // The grid's own size, unscaled, as the page is printed; CSS pixels are 1/96 inch.
+    var size = [Math.ceil(grid.offsetWidth) / 96, Math.ceil(grid.offsetHeight) / 96];
     return size.map(function (v) { return Math.round(v * 1000) / 1000; });
   }
 
@@ -93,15 +89,24 @@
 
   function fitScale() {
     var room = document.getElementById('preview').clientWidth - 24;
-    var zoom = grid.style.zoom;
-    grid.style.zoom = '1';
-    var width = grid.getBoundingClientRect().width;
-    grid.style.zoom = zoom;
+    var width = grid.offsetWidth;
     return room > 0 && width > room ? Math.max(MIN_FIT, room / width) : 1;
   }
 
+  // The grid is scaled as a picture, so that its layout, and with it the rows of the windows of a sheet, stays that
+  // of the sheet at its own size (a zoomed layout rounds borders up to whole pixels, and windows side by side would
+  // no longer meet); its margins give back the room it no longer fills, or take more.
   function applyZoom() {
-    grid.style.zoom = state.printing ? '1' : String(state.zoom * fitScale());
+    var scale = state.printing ? 1 : state.zoom * fitScale();
+    if (scale === 1) {
+      grid.style.transform = '';
+      grid.style.marginRight = '';
+      grid.style.marginBottom = '';
+      return;
+    }
+    grid.style.transform = 'scale(' + scale + ')';
+    grid.style.marginRight = (-grid.offsetWidth * (1 - scale)) + 'px';
+    grid.style.marginBottom = (-grid.offsetHeight * (1 - scale)) + 'px';
   }
 
   function loadNames() {
@@ -258,6 +263,11 @@
     info.tiles[key] = { element: win, seen: Date.now() };
   }
 
+  // An element's rectangle in view pixels.
+  function viewRect(element) {
+    return element.getBoundingClientRect();
+  }
+
   // The tiles of a sheet that lie in the view (or all of them for a print), as [row, column] of their corners.
   function tilesOf(index) {
     var info = sheets.info[index];
@@ -265,7 +275,7 @@
     var first = [0, 0];
     var last = [info.rows - 1, info.columns - 1];
     if (!state.printing) {
-      var rect = info.section.getBoundingClientRect();
+      var rect = viewRect(info.section);
       if (rect.width <= 0 || rect.height <= 0) return [];
       // Millimetres per pixel as the sheet is shown now, whatever the zoom.
       var across = info.width / rect.width;
@@ -287,7 +297,7 @@
   }
 
   function nearView(element) {
-    var rect = element.getBoundingClientRect();
+    var rect = viewRect(element);
     return rect.bottom >= -MARGIN && rect.top <= window.innerHeight + MARGIN && rect.right >= -MARGIN &&
       rect.left <= window.innerWidth + MARGIN;
   }
