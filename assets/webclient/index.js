@@ -128,17 +128,20 @@
 
   // Marks the cells of the selected element or zone; `scroll` brings the first of them into view (only when the
   // selection changes: windows that come while the planner scrolls must not pull the view back).
-  function markSelection(scroll) {
-    Array.prototype.forEach.call(grid.querySelectorAll('.vk-selected'), function (c) {
-      c.classList.remove('vk-selected');
-    });
+  // `within` (a window that has just come) is marked alone, leaving the marks of the others as they are.
+  function markSelection(scroll, within) {
+    if (!within) {
+      Array.prototype.forEach.call(grid.querySelectorAll('.vk-selected'), function (c) {
+        c.classList.remove('vk-selected');
+      });
+    }
     // A print shows the document, not what the planner has selected on the plan.
     if (state.printing || state.selection === null || !state.names) return;
     var name = typeof state.selection === 'number' ? state.names.zones[String(state.selection)]
       : state.names.elements[String(state.selection).toLowerCase()];
     if (!name) return;
     var first = null;
-    Array.prototype.forEach.call(grid.querySelectorAll('td'), function (cell) {
+    Array.prototype.forEach.call((within || grid).querySelectorAll('td'), function (cell) {
       var text = cell.textContent;
       if (text === name || text.indexOf(name + ' ') === 0 || text.indexOf(name + '\n') === 0) {
         cell.classList.add('vk-selected');
@@ -261,6 +264,7 @@
     win.insertBefore(style, win.firstChild);
     info.section.appendChild(win);
     info.tiles[key] = { element: win, seen: Date.now() };
+    return win;
   }
 
   // An element's rectangle in view pixels.
@@ -349,7 +353,7 @@
       if (Object.keys(sheets.inFlight).length >= MAX_IN_FLIGHT) return;
       askTile(tile);
     });
-    if (!state.printing) dropFarTiles();
+    if (!state.printing) dropFarTiles(now);
     allLoadedCheck();
   }
 
@@ -362,8 +366,7 @@
       delete sheets.inFlight[tile.key];
       var answer = null;
       try { answer = JSON.parse(text); } catch (e) { answer = null; }
-      if (answer) placeAnswer(tile.index, answer);
-      afterTilePlaced();
+      afterTilePlaced(answer ? placeAnswer(tile.index, answer) : null);
       updateTiles();
     }, function (reason) {
       if (build !== sheets.build) return;
@@ -378,16 +381,21 @@
     });
   }
 
-  // Windows long out of view go, so that the page never holds a whole large sheet.
-  function dropFarTiles() {
+  // Windows long out of view go, so that the page never holds a whole large sheet; those in view stay, however
+  // many they are.
+  function dropFarTiles(now) {
     var all = [];
+    var count = 0;
     sheets.info.forEach(function (info) {
       if (!info || !info.tiles) return;
-      Object.keys(info.tiles).forEach(function (key) { all.push({ info: info, key: key, seen: info.tiles[key].seen }); });
+      Object.keys(info.tiles).forEach(function (key) {
+        count++;
+        if (info.tiles[key].seen < now) all.push({ info: info, key: key, seen: info.tiles[key].seen });
+      });
     });
-    if (all.length <= MAX_TILES) return;
+    if (count <= MAX_TILES) return;
     all.sort(function (a, b) { return a.seen - b.seen; });
-    all.slice(0, all.length - MAX_TILES).forEach(function (tile) {
+    all.slice(0, Math.min(all.length, count - MAX_TILES)).forEach(function (tile) {
       var element = tile.info.tiles[tile.key].element;
       if (element && element.parentNode) element.parentNode.removeChild(element);
       delete tile.info.tiles[tile.key];
@@ -424,9 +432,9 @@
 
   // The size is reported for a print, and once the page has loaded: a report now could arrive after the host has
   // begun to wait for the size of every sheet.
-  function afterTilePlaced() {
+  function afterTilePlaced(win) {
     applyZoom();
-    markSelection(false);
+    if (win) markSelection(false, win);
   }
 
   function printReady() {
