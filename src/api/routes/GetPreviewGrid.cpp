@@ -97,6 +97,8 @@ void GetPreviewGrid::Preview::Release()
     m_renderer.reset();
     m_built.clear();
     m_plans.clear();
+    m_names.clear();
+    m_planned = false;
     m_document.reset();
     // The copy of the model goes with the document.
     m_exporter.reset();
@@ -115,19 +117,32 @@ GetPreviewGrid::Sheets GetPreviewGrid::Preview::Answer(int first, int count, con
     throwIfStopped();
     if (!m_exporter && !m_planned)
         throw OperationCanceledError(QStringLiteral("The preview is no longer wanted."));
+    // Building runs under the page's build lock; a build that is stopped gives its memory back before it lets
+    // the next one build.
+    const auto build = [&](const auto& work) {
+        std::lock_guard building(*m_builds);
+        try {
+            throwIfStopped();
+            work();
+        } catch (const OperationCanceledError&) {
+            if (m_stop.stop_requested())
+                Release();
+            throw;
+        }
+    };
     try {
         if (!m_planned) {
-            std::lock_guard building(*m_builds);
-            throwIfStopped();
-            m_document = m_exporter->CreateDocument();
-            m_document->Stop = m_stop.get_token();
-            for (auto& plan : m_exporter->PlanSheets(*m_document)) {
-                m_names << plan.Name;
-                m_plans.push_back(std::move(plan.Build));
-            }
-            // The classes of one preview must not meet those of another on the same page.
-            m_renderer = std::make_unique<GridHtmlRenderer>(*m_document, m_fontName, m_classPrefix);
-            m_planned = true;
+            build([&] {
+                m_document = m_exporter->CreateDocument();
+                m_document->Stop = m_stop.get_token();
+                for (auto& plan : m_exporter->PlanSheets(*m_document)) {
+                    m_names << plan.Name;
+                    m_plans.push_back(std::move(plan.Build));
+                }
+                // The classes of one preview must not meet those of another on the same page.
+                m_renderer = std::make_unique<GridHtmlRenderer>(*m_document, m_fontName, m_classPrefix);
+                m_planned = true;
+            });
         }
         Sheets sheets;
         sheets.Names = m_names;
@@ -139,18 +154,18 @@ GetPreviewGrid::Sheets GetPreviewGrid::Preview::Answer(int first, int count, con
             auto built = m_built.find(i);
             if (built == m_built.end()) {
                 // Only the sheets asked for are built, each once.
-                std::lock_guard building(*m_builds);
-                throwIfStopped();
-                const std::size_t before = m_document->Tables.size();
-                m_plans[std::size_t(i)](*m_document);
-                ++m_sheetsBuilt;
-                BuiltSheet sheet;
-                for (std::size_t t = before; t < m_document->Tables.size(); ++t)
-                    if (const auto& table = m_document->Tables[t]) {
-                        sheet.Tables.push_back(table);
-                        sheet.Layouts.push_back(m_renderer->Layout(*table));
-                    }
-                built = m_built.emplace(i, std::move(sheet)).first;
+                build([&] {
+                    const std::size_t before = m_document->Tables.size();
+                    m_plans[std::size_t(i)](*m_document);
+                    ++m_sheetsBuilt;
+                    BuiltSheet sheet;
+                    for (std::size_t t = before; t < m_document->Tables.size(); ++t)
+                        if (const auto& table = m_document->Tables[t]) {
+                            sheet.Tables.push_back(table);
+                            sheet.Layouts.push_back(m_renderer->Layout(*table));
+                        }
+                    built = m_built.emplace(i, std::move(sheet)).first;
+                });
             }
             throwIfStopped();
             SheetWindow shown;
