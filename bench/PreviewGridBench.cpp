@@ -45,7 +45,8 @@ void askPreviewRoute(benchmark::State& state, api::VanrikApi& api, const QString
             state.SkipWithError("the preview route failed");
             return;
         }
-        bytes = std::get<api::StringContent>(*response.Content).Text.toUtf8().size();
+        const auto* text = std::get_if<api::StringContent>(&*response.Content);
+        bytes = text ? text->Text.toUtf8().size() : std::get<api::ByteArrayContent>(*response.Content).Bytes.size();
     }
     state.counters[counter] = double(bytes) / (1024.0 * 1024.0);
 }

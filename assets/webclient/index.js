@@ -66,15 +66,12 @@
     };
     xhr.onerror = function () { if (fail) fail(0); };
     xhr.send();
+    return xhr;
   }
 
   function tableSizeInInches() {
-    // Measured unzoomed, as the page is printed; CSS pixels are 1/96 inch.
-    var zoom = grid.style.zoom;
-    grid.style.zoom = '1';
-    var rect = grid.getBoundingClientRect();
-    var size = [Math.ceil(rect.width) / 96, Math.ceil(rect.height) / 96];
-    grid.style.zoom = zoom;
+    // The grid's own size, unscaled, as the page is printed; CSS pixels are 1/96 inch.
+    var size = [Math.ceil(grid.offsetWidth) / 96, Math.ceil(grid.offsetHeight) / 96];
     return size.map(function (v) { return Math.round(v * 1000) / 1000; });
   }
 
@@ -92,15 +89,24 @@
 
   function fitScale() {
     var room = document.getElementById('preview').clientWidth - 24;
-    var zoom = grid.style.zoom;
-    grid.style.zoom = '1';
-    var width = grid.getBoundingClientRect().width;
-    grid.style.zoom = zoom;
+    var width = grid.offsetWidth;
     return room > 0 && width > room ? Math.max(MIN_FIT, room / width) : 1;
   }
 
+  // The grid is scaled as a picture, so that its layout, and with it the rows of the windows of a sheet, stays that
+  // of the sheet at its own size (a zoomed layout rounds borders up to whole pixels, and windows side by side would
+  // no longer meet); its margins give back the room it no longer fills, or take more.
   function applyZoom() {
-    grid.style.zoom = state.printing ? '1' : String(state.zoom * fitScale());
+    var scale = state.printing ? 1 : state.zoom * fitScale();
+    if (scale === 1) {
+      grid.style.transform = '';
+      grid.style.marginRight = '';
+      grid.style.marginBottom = '';
+      return;
+    }
+    grid.style.transform = 'scale(' + scale + ')';
+    grid.style.marginRight = (-grid.offsetWidth * (1 - scale)) + 'px';
+    grid.style.marginBottom = (-grid.offsetHeight * (1 - scale)) + 'px';
   }
 
   function loadNames() {
@@ -116,28 +122,33 @@
         });
       } catch (e) { /* an unreadable project leaves the selection unmarked */ }
       state.names = names;
-      markSelection();
+      markSelection(true);
     });
   }
 
-  function markSelection() {
-    Array.prototype.forEach.call(grid.querySelectorAll('.vk-selected'), function (c) {
-      c.classList.remove('vk-selected');
-    });
+  // Marks the cells of the selected element or zone; `scroll` brings the first of them into view (only when the
+  // selection changes: windows that come while the planner scrolls must not pull the view back).
+  // `within` (a window that has just come) is marked alone, leaving the marks of the others as they are.
+  function markSelection(scroll, within) {
+    if (!within) {
+      Array.prototype.forEach.call(grid.querySelectorAll('.vk-selected'), function (c) {
+        c.classList.remove('vk-selected');
+      });
+    }
     // A print shows the document, not what the planner has selected on the plan.
     if (state.printing || state.selection === null || !state.names) return;
     var name = typeof state.selection === 'number' ? state.names.zones[String(state.selection)]
       : state.names.elements[String(state.selection).toLowerCase()];
     if (!name) return;
     var first = null;
-    Array.prototype.forEach.call(grid.querySelectorAll('td'), function (cell) {
+    Array.prototype.forEach.call((within || grid).querySelectorAll('td'), function (cell) {
       var text = cell.textContent;
       if (text === name || text.indexOf(name + ' ') === 0 || text.indexOf(name + '\n') === 0) {
         cell.classList.add('vk-selected');
         if (!first) first = cell;
       }
     });
-    if (first && !state.printing) first.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+    if (scroll && first && !state.printing) first.scrollIntoView({ block: 'nearest', inline: 'nearest' });
   }
 
   function loadTitle() {
@@ -150,27 +161,42 @@
     });
   }
 
-  // The document's sheets: the first comes with the page, the others when they scroll into view (or all of them
-  // for a print), a few per request, one request at a time.
-  var sheets = { names: [], loaded: [], queue: [], busy: false, waiters: [], observer: null };
-  var VISIBLE_BATCH = 3;
-  var PRINT_BATCH = 20;
-  // The host stops the build of this page's older request when a newer one comes (a reload while a sheet loads).
+  // The document's sheets, each in windows of rows and columns ("tiles") asked for as they come into view, a few at
+  // a time; a sheet's first window brings the sheet's size, so that the page holds the room of the whole sheet at
+  // once and places every window where it lies. A print asks for every window of every sheet.
+  var TILE_ROWS = 100;
+  var TILE_COLUMNS = 60;
+  // Windows kept in the page; those longest out of view go (a print keeps all).
+  var MAX_TILES = 48;
+  var MAX_IN_FLIGHT = 3;
+  // What lies this far (CSS pixels) outside the view is asked for already.
+  var MARGIN = 400;
+  var sheets = { names: [], info: [], waiters: [], inFlight: {}, build: 0, timer: 0 };
+  // The host keeps the document this page's preview is cut from: one per page ("client") and build of the choices.
   var client = Date.now().toString(36) + Math.random().toString(36).slice(2);
 
-  function previewPath(first, count) {
-    return '/api/preview/' + pageType + extra + '?sheet=' + first + '&count=' + count + '&client=' + client;
+  function previewPath(index, row, column, sizes) {
+    return '/api/preview/' + pageType + extra + '?sheet=' + index + '&count=1&rows=' + row + '-' +
+      (row + TILE_ROWS - 1) + '&cols=' + column + '-' + (column + TILE_COLUMNS - 1) + (sizes ? '' : '&sizes=0') +
+      '&client=' + client + '&build=' + sheets.build;
   }
 
   function slotOf(index) {
     return grid.querySelector('.vk-slot[data-index="' + index + '"]');
   }
 
+  function tileKey(index, row, column) {
+    return index + ':' + row + ':' + column;
+  }
+
+  function abortAll() {
+    Object.keys(sheets.inFlight).forEach(function (key) { sheets.inFlight[key].xhr.abort(); });
+    sheets.inFlight = {};
+  }
+
   function buildSlots(names) {
-    if (sheets.observer) sheets.observer.disconnect();
     sheets.names = names;
-    sheets.loaded = names.map(function () { return false; });
-    sheets.queue = [];
+    sheets.info = names.map(function () { return null; });
     grid.innerHTML = '';
     names.forEach(function (name, index) {
       var slot = document.createElement('div');
@@ -182,110 +208,239 @@
       slot.appendChild(label);
       grid.appendChild(slot);
     });
-    if ('IntersectionObserver' in window) {
-      sheets.observer = new IntersectionObserver(function (entries) {
-        entries.forEach(function (entry) {
-          if (entry.isIntersecting) want(Number(entry.target.getAttribute('data-index')));
-        });
-      }, { rootMargin: '600px' });
-    }
   }
 
-  // An answer's sheets in their places; the answer's style goes with the first of them.
-  function placeSheets(answer) {
-    (answer.sheets || []).forEach(function (html, offset) {
-      var index = answer.first + offset;
-      var slot = slotOf(index);
-      if (!slot) return;
-      slot.innerHTML = (offset === 0 ? '<style>' + (answer.style || '') + '</style>' : '') + html;
+  // The start of every row or column in millimetres, and one past the last.
+  function startsOf(sizes) {
+    var starts = [0];
+    for (var i = 0; i < sizes.length; i++) starts.push(starts[i] + sizes[i]);
+    return starts;
+  }
+
+  // The row or column whose stretch holds the place (millimetres).
+  function indexAt(starts, at) {
+    var low = 0;
+    var high = starts.length - 2;
+    if (high < 0) return 0;
+    while (low < high) {
+      var middle = (low + high + 1) >> 1;
+      if (starts[middle] <= at) low = middle; else high = middle - 1;
+    }
+    return low;
+  }
+
+  // An answer's window in its sheet; the sheet's first answer sizes it.
+  function placeAnswer(index, answer) {
+    var part = (answer.windows || [])[0];
+    var html = (answer.sheets || [])[0];
+    var slot = slotOf(index);
+    if (!slot || !part || typeof html !== 'string') return;
+    var holder = document.createElement('div');
+    holder.innerHTML = html;
+    var section = holder.querySelector('.vk-sheet');
+    var win = holder.querySelector('.vk-window');
+    var info = sheets.info[index];
+    if (!info) {
+      if (!section) return;
+      info = sheets.info[index] = {
+        rows: part.rows, columns: part.columns, width: part.width, height: part.height,
+        rowStarts: startsOf(part.heights || []), columnStarts: startsOf(part.widths || []), section: section,
+        tiles: {}
+      };
+      section.innerHTML = '';
+      section.style.width = part.width + 'mm';
+      section.style.height = part.height + 'mm';
+      slot.innerHTML = '';
+      slot.appendChild(section);
       slot.classList.remove('vk-pending');
-      sheets.loaded[index] = true;
-      if (sheets.observer) sheets.observer.unobserve(slot);
-    });
-  }
-
-  function watchPending() {
-    if (!sheets.observer) {
-      sheets.loaded.forEach(function (done, index) { if (!done) want(index); });
-      return;
     }
-    sheets.loaded.forEach(function (done, index) {
-      var slot = slotOf(index);
-      if (!done && slot) sheets.observer.observe(slot);
+    if (!win) return;
+    var key = tileKey(index, part.window[0], part.window[2]);
+    if (info.tiles[key]) return;
+    win.style.left = part.left + 'mm';
+    win.style.top = part.top + 'mm';
+    var style = document.createElement('style');
+    style.textContent = answer.style || '';
+    win.insertBefore(style, win.firstChild);
+    info.section.appendChild(win);
+    info.tiles[key] = { element: win, seen: Date.now() };
+    return win;
+  }
+
+  // An element's rectangle in view pixels.
+  function viewRect(element) {
+    return element.getBoundingClientRect();
+  }
+
+  // The tiles of a sheet that lie in the view (or all of them for a print), as [row, column] of their corners.
+  function tilesOf(index) {
+    var info = sheets.info[index];
+    if (!info || !info.rows || !info.columns) return [];
+    var first = [0, 0];
+    var last = [info.rows - 1, info.columns - 1];
+    if (!state.printing) {
+      var rect = viewRect(info.section);
+      if (rect.width <= 0 || rect.height <= 0) return [];
+      // Millimetres per pixel as the sheet is shown now, whatever the zoom.
+      var across = info.width / rect.width;
+      var down = info.height / rect.height;
+      var x0 = (-MARGIN - rect.left) * across;
+      var x1 = (window.innerWidth + MARGIN - rect.left) * across;
+      var y0 = (-MARGIN - rect.top) * down;
+      var y1 = (window.innerHeight + MARGIN - rect.top) * down;
+      if (x1 < 0 || y1 < 0 || x0 > info.width || y0 > info.height) return [];
+      first = [indexAt(info.rowStarts, Math.max(0, y0)), indexAt(info.columnStarts, Math.max(0, x0))];
+      last = [indexAt(info.rowStarts, Math.min(info.height, y1)), indexAt(info.columnStarts, Math.min(info.width, x1))];
+    }
+    var tiles = [];
+    for (var r = Math.floor(first[0] / TILE_ROWS); r <= Math.floor(last[0] / TILE_ROWS); r++) {
+      for (var c = Math.floor(first[1] / TILE_COLUMNS); c <= Math.floor(last[1] / TILE_COLUMNS); c++)
+        tiles.push([r * TILE_ROWS, c * TILE_COLUMNS]);
+    }
+    return tiles;
+  }
+
+  function nearView(element) {
+    var rect = viewRect(element);
+    return rect.bottom >= -MARGIN && rect.top <= window.innerHeight + MARGIN && rect.right >= -MARGIN &&
+      rect.left <= window.innerWidth + MARGIN;
+  }
+
+  // What the page wants now: the first window of every pending sheet near the view (of every sheet for a print),
+  // and the windows of the shown sheets that lie in the view.
+  function wantedTiles() {
+    var wanted = [];
+    sheets.names.forEach(function (name, index) {
+      var info = sheets.info[index];
+      if (!info) {
+        var slot = slotOf(index);
+        if (slot && (state.printing || nearView(slot)))
+          wanted.push({ key: tileKey(index, 0, 0), index: index, row: 0, column: 0, first: true });
+        return;
+      }
+      tilesOf(index).forEach(function (tile) {
+        wanted.push({ key: tileKey(index, tile[0], tile[1]), index: index, row: tile[0], column: tile[1] });
+      });
     });
+    return wanted;
   }
 
-  function want(index) {
-    if (index < 0 || index >= sheets.loaded.length || sheets.loaded[index]) return;
-    if (sheets.queue.indexOf(index) < 0) sheets.queue.push(index);
-    loadQueued();
+  function scheduleUpdate() {
+    clearTimeout(sheets.timer);
+    sheets.timer = setTimeout(updateTiles, 60);
   }
 
-  function loadQueued() {
-    if (sheets.busy || state.loading) return;
-    sheets.queue = sheets.queue.filter(function (i) { return !sheets.loaded[i]; }).sort(function (a, b) { return a - b; });
-    if (!sheets.queue.length) { allLoadedCheck(); return; }
-    var first = sheets.queue[0];
-    var limit = state.printing ? PRINT_BATCH : VISIBLE_BATCH;
-    var count = 1;
-    while (count < limit && first + count < sheets.loaded.length && !sheets.loaded[first + count]) count++;
-    sheets.busy = true;
-    var names = sheets.names;
-    request(previewPath(first, count), function (text) {
-      sheets.busy = false;
-      // A reload meanwhile has other sheets.
-      if (names !== sheets.names) { loadQueued(); return; }
+  function updateTiles() {
+    if (state.loading || !state.loaded) return;
+    var wanted = wantedTiles();
+    var byKey = {};
+    var now = Date.now();
+    wanted.forEach(function (tile) { byKey[tile.key] = tile; });
+    // What scrolled away before it came is no longer asked for; a sheet's first window always comes.
+    Object.keys(sheets.inFlight).forEach(function (key) {
+      if (!byKey[key] && !sheets.inFlight[key].first) {
+        sheets.inFlight[key].xhr.abort();
+        delete sheets.inFlight[key];
+      }
+    });
+    wanted.forEach(function (tile) {
+      var info = sheets.info[tile.index];
+      if (info && info.tiles[tile.key]) info.tiles[tile.key].seen = now;
+    });
+    wanted.forEach(function (tile) {
+      var info = sheets.info[tile.index];
+      if ((info && info.tiles[tile.key]) || sheets.inFlight[tile.key]) return;
+      if (Object.keys(sheets.inFlight).length >= MAX_IN_FLIGHT) return;
+      askTile(tile);
+    });
+    if (!state.printing) dropFarTiles(now);
+    allLoadedCheck();
+  }
+
+  function askTile(tile) {
+    var build = sheets.build;
+    var entry = { first: !!tile.first };
+    sheets.inFlight[tile.key] = entry;
+    entry.xhr = request(previewPath(tile.index, tile.row, tile.column, !sheets.info[tile.index]), function (text) {
+      if (build !== sheets.build) return;
+      delete sheets.inFlight[tile.key];
       var answer = null;
       try { answer = JSON.parse(text); } catch (e) { answer = null; }
-      if (answer) placeSheets(answer);
-      for (var i = first; i < first + count; i++) sheets.loaded[i] = true;
-      afterSheetsPlaced();
-      loadQueued();
-    }, function () {
-      sheets.busy = false;
-      // A reload meanwhile has other sheets.
-      if (names !== sheets.names) { loadQueued(); return; }
-      for (var i = first; i < first + count; i++) {
-        sheets.loaded[i] = true;
-        var slot = slotOf(i);
-        if (slot) slot.classList.add('vk-failed');
-      }
-      loadQueued();
+      afterTilePlaced(answer ? placeAnswer(tile.index, answer) : null);
+      updateTiles();
+    }, function (reason) {
+      if (build !== sheets.build) return;
+      delete sheets.inFlight[tile.key];
+      // 409: the host dropped what this request was cut from (newer choices are on their way).
+      if (reason === 409) return;
+      var slot = slotOf(tile.index);
+      if (slot) slot.classList.add('vk-failed');
+      showTileError(reason);
+      if (tile.first && !sheets.info[tile.index]) sheets.info[tile.index] = { rows: 0, columns: 0, tiles: {}, failed: true };
+      allLoadedCheck();
     });
   }
 
+  // Windows long out of view go, so that the page never holds a whole large sheet; those in view stay, however
+  // many they are.
+  function dropFarTiles(now) {
+    var all = [];
+    var count = 0;
+    sheets.info.forEach(function (info) {
+      if (!info || !info.tiles) return;
+      Object.keys(info.tiles).forEach(function (key) {
+        count++;
+        if (info.tiles[key].seen < now) all.push({ info: info, key: key, seen: info.tiles[key].seen });
+      });
+    });
+    if (count <= MAX_TILES) return;
+    all.sort(function (a, b) { return a.seen - b.seen; });
+    all.slice(0, Math.min(all.length, count - MAX_TILES)).forEach(function (tile) {
+      var element = tile.info.tiles[tile.key].element;
+      if (element && element.parentNode) element.parentNode.removeChild(element);
+      delete tile.info.tiles[tile.key];
+    });
+  }
+
+  // Whether every window a print needs is in the page.
   function allSheetsLoaded() {
-    return !state.loading && !sheets.busy && sheets.loaded.every(function (done) { return done; });
+    if (state.loading || Object.keys(sheets.inFlight).length) return false;
+    for (var index = 0; index < sheets.names.length; index++) {
+      var info = sheets.info[index];
+      if (!info) return false;
+      if (info.failed) continue;
+      var tiles = tilesOf(index);
+      for (var i = 0; i < tiles.length; i++)
+        if (!info.tiles[tileKey(index, tiles[i][0], tiles[i][1])]) return false;
+    }
+    return true;
   }
 
   function allLoadedCheck() {
-    if (!allSheetsLoaded()) return;
+    if (!state.printing || !sheets.waiters.length || !allSheetsLoaded()) return;
     var waiters = sheets.waiters;
     sheets.waiters = [];
     waiters.forEach(function (done) { done(); });
   }
 
-  // A print holds every sheet: the rest is loaded first.
+  // A print holds every window of every sheet: the rest is loaded first.
   function whenAllSheetsLoaded(done) {
     sheets.waiters.push(done);
-    sheets.loaded.forEach(function (loaded, index) {
-      if (!loaded && sheets.queue.indexOf(index) < 0) sheets.queue.push(index);
-    });
-    loadQueued();
+    updateTiles();
     allLoadedCheck();
   }
 
   // The size is reported for a print, and once the page has loaded: a report now could arrive after the host has
   // begun to wait for the size of every sheet.
-  function afterSheetsPlaced() {
+  function afterTilePlaced(win) {
     applyZoom();
-    markSelection();
+    if (win) markSelection(false, win);
   }
 
   function printReady() {
     if (!state.printing) return;
     applyZoom();
-    markSelection();
+    markSelection(false);
     reportSize();
     postList(['title_received']);
   }
@@ -293,8 +448,12 @@
   function loadGrid() {
     if (state.loading) { state.reloadPending = true; return; }
     state.loading = true;
+    sheets.build++;
+    abortAll();
+    var build = sheets.build;
     document.body.classList.add('loading');
-    request(previewPath(0, 1), function (text) {
+    request(previewPath(0, 0, 0, true), function (text) {
+      if (build !== sheets.build) return;
       var answer = null;
       var reason = '';
       try { answer = JSON.parse(text); } catch (e) { answer = null; reason = String(e.message || e); }
@@ -302,10 +461,11 @@
         showLoadError(reason || 'unreadable answer');
       } else {
         buildSlots(answer.names && answer.names.length ? answer.names : ['']);
-        placeSheets(answer);
+        placeAnswer(0, answer);
       }
       finishLoad();
     }, function (status) {
+      if (build !== sheets.build) return;
       showLoadError(status);
       finishLoad();
     });
@@ -319,7 +479,19 @@
     message.textContent = 'Die Vorschau konnte nicht geladen werden (' + reason + ').';
     grid.innerHTML = '';
     grid.appendChild(message);
-    postList(['preview_failed', reason]);
+    postList(['preview_failed', String(reason)]);
+  }
+
+  // A window that failed: the sheets that came stay; the reason shows above them once and goes to the host's log.
+  function showTileError(reason) {
+    var message = grid.querySelector('.vk-error');
+    if (!message) {
+      message = document.createElement('p');
+      message.className = 'vk-error';
+      grid.insertBefore(message, grid.firstChild);
+    }
+    message.textContent = 'Die Vorschau konnte nicht geladen werden (' + reason + ').';
+    postList(['preview_failed', String(reason)]);
   }
 
   function finishLoad() {
@@ -327,8 +499,8 @@
     state.loaded = true;
     document.body.classList.remove('loading');
     applyZoom();
-    markSelection();
-    // While a print waits, size and title are reported once every sheet is in the page.
+    markSelection(false);
+    // While a print waits, size and title are reported once every window is in the page.
     if (!state.printing) {
       reportSize();
       loadTitle();
@@ -338,9 +510,7 @@
       loadGrid();
       return;
     }
-    watchPending();
-    if (state.printing) whenAllSheetsLoaded(printReady);
-    loadQueued();
+    if (state.printing) whenAllSheetsLoaded(printReady); else updateTiles();
   }
 
   function buildColumnToggles() {
@@ -405,19 +575,25 @@
       case 'zoom':
         state.zoom = parseFloat(content) || 1;
         applyZoom();
+        scheduleUpdate();
         break;
       case 'select':
         state.selection = content;
-        markSelection();
+        markSelection(true);
         break;
       case 'print':
         state.printing = content === true;
         document.body.classList.toggle('printing', state.printing);
         if (state.printing && window.getSelection) window.getSelection().removeAllRanges();
         applyZoom();
-        markSelection();
+        markSelection(false);
         // The size and the title are reported again once every sheet is in the page.
-        if (state.printing) whenAllSheetsLoaded(printReady); else reportSize();
+        if (state.printing) {
+          whenAllSheetsLoaded(printReady);
+        } else {
+          reportSize();
+          scheduleUpdate();
+        }
         break;
       case 'action':
         onAction(content);
@@ -437,7 +613,9 @@
 
   window.vanrikHost.addEventListener('message', onMessage);
   // The view is sized when its tab shows and whenever its window changes.
-  window.addEventListener('resize', function () { if (state.loaded) applyZoom(); });
+  window.addEventListener('resize', function () { if (state.loaded) { applyZoom(); scheduleUpdate(); } });
+  // Scrolling the page or its preview brings other windows into view.
+  window.addEventListener('scroll', scheduleUpdate, true);
   request('/api/project-props', function (text) {
     try { state.region = JSON.parse(text).region || 'de-DE'; } catch (e) { /* keep the default region */ }
   });

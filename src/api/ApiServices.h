@@ -13,6 +13,7 @@ class IElementRepository;
 class IElementTypeRepository;
 class IFloorRepository;
 class IFocusService;
+class ILogger;
 class ILinkAttributionService;
 class INewsFeedService;
 class IOpenDudazaWindowService;
@@ -46,6 +47,8 @@ struct ApiServices
     std::shared_ptr<INewsFeedService> feeds;
     std::shared_ptr<ILinkAttributionService> links;
     QString helpSite;
+    // Where the routes log what failed; none: nothing is logged.
+    std::shared_ptr<ILogger> logger;
     // The program's own picture of a name (the element types' icon paths); none when it has none.
     std::function<VanrikImagePtr(const NText&)> imageResource;
 };

@@ -61,7 +61,10 @@ struct ApiFixture : ExportPageFixture
             return QStringLiteral("<none>");
         if (const auto* s = std::get_if<api::StringContent>(&*response.Content))
             return s->Text;
-        return QString::fromLatin1(std::get<api::ByteArrayContent>(*response.Content).Bytes.toBase64());
+        const QByteArray& bytes = std::get<api::ByteArrayContent>(*response.Content).Bytes;
+        if (response.ContentType.value_or(QString()).startsWith(u"application/json"))
+            return QString::fromUtf8(bytes);
+        return QString::fromLatin1(bytes.toBase64());
     }
 };
 

@@ -17,7 +17,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QThread>
+#include <QThreadPool>
+#include "utility/MemoryLogger.h"
+#include <atomic>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <stop_token>
@@ -390,21 +394,6 @@ TEST(GetPreviewGrid, AnObsoletePreviewStopsBuilding)
     f.p.settings.onRead = nullptr;
     EXPECT_LE(headers, fiveSheets / 5);
 
-    const auto older = route.BeginBuild(u"page-1"_qs);
-    const auto otherPage = route.BeginBuild(u"page-2"_qs);
-    auto newer = route.BeginBuild(u"page-1"_qs);
-    EXPECT_TRUE(older.stop_requested());
-    EXPECT_FALSE(otherPage.stop_requested());
-    EXPECT_FALSE(newer.stop_requested());
-    // The older one ending late does not forget the newer one.
-    route.EndBuild(u"page-1"_qs, older);
-    const auto newest = route.BeginBuild(u"page-1"_qs);
-    EXPECT_TRUE(newer.stop_requested());
-    EXPECT_FALSE(newest.stop_requested());
-    const auto unnamed = route.BeginBuild(QString());
-    route.BeginBuild(QString());
-    EXPECT_FALSE(unnamed.stop_requested());
-
     const auto api = VanrikApi::Create(f.services());
     auto abandoned = ApiFixture::request(QStringLiteral("/api/preview/4?count=5&client=page-3"));
     std::stop_source gone;
@@ -413,4 +402,179 @@ TEST(GetPreviewGrid, AnObsoletePreviewStopsBuilding)
     EXPECT_EQ(runSync(api->HandleApiRequestAsync(abandoned)).StatusCode, 409);
     auto wanted = ApiFixture::request(QStringLiteral("/api/preview/4?client=page-3"));
     EXPECT_EQ(runSync(api->HandleApiRequestAsync(wanted)).StatusCode, 200);
+}
+
+namespace {
+
+struct WindowAnswer
+{
+    int status = 0;
+    QJsonObject answer;
+    QJsonObject window() const { return answer.value(u"windows"_qs).toArray().at(0).toObject(); }
+    QString html() const { return answer.value(u"sheets"_qs).toArray().at(0).toString(); }
+};
+
+// The parameters the router would hand the route.
+RequestContext::Dictionary RouteParametersOf(const GetPreviewGrid& route, const RequestContext& context)
+{
+    RequestContext::Dictionary parameters;
+    const auto match = QRegularExpression(route.RequestRegex(), QRegularExpression::CaseInsensitiveOption)
+                           .match(context.Uri().path());
+    for (const QString& name : {u"id"_qs, u"arg"_qs})
+        if (!match.captured(name).isEmpty())
+            parameters.emplace(name, match.captured(name));
+    return parameters;
+}
+
+WindowAnswer askWindow(GetPreviewGrid& route, const QString& path)
+{
+    auto context = ApiFixture::request(path);
+    context.setRouteParameters(RouteParametersOf(route, context));
+    const ApiResponse response = runSync(route.Execute(context));
+    WindowAnswer out;
+    out.status = response.StatusCode;
+    out.answer = QJsonDocument::fromJson(ApiFixture::text(response).toUtf8()).object();
+    return out;
+}
+
+} // namespace
+
+// A page's preview is built once and kept: its windows are cut from it without a rebuild, each with the sheet's
+// size beside it; new choices (another build), another page or the export page's end stop it and free it.
+TEST(GetPreviewGrid, APagesWindowsComeFromTheDocumentBuiltOnce)
+{
+    ApiFixture f;
+    fillInspectionBookOfFourZones(f);
+    const auto viewModel = f.make();
+    viewModel->setSelectedExportType(ExportType::Pruefbuch);
+    GetPreviewGrid route(f.services());
+    int headers = 0;
+    f.p.settings.onRead = [&](const QString& key) { headers += key == u"CreatorCompanyName"; };
+
+    const WindowAnswer first = askWindow(route, u"/api/preview/4?client=a&build=1&rows=0-3&cols=0-1"_qs);
+    ASSERT_EQ(first.status, 200);
+    const QJsonObject sheet = first.window();
+    const int rows = sheet.value(u"rows"_qs).toInt();
+    const int columns = sheet.value(u"columns"_qs).toInt();
+    ASSERT_GT(rows, 4);
+    ASSERT_GT(columns, 2);
+    EXPECT_EQ(sheet.value(u"window"_qs).toArray(), (QJsonArray{0, 4, 0, 2}));
+    ASSERT_EQ(sheet.value(u"widths"_qs).toArray().size(), columns);
+    ASSERT_EQ(sheet.value(u"heights"_qs).toArray().size(), rows);
+    double height = 0;
+    for (const auto h : sheet.value(u"heights"_qs).toArray())
+        height += h.toDouble();
+    EXPECT_NEAR(sheet.value(u"height"_qs).toDouble(), height, 0.05 * rows);
+    EXPECT_TRUE(first.answer.value(u"style"_qs).toString().contains(u".vk-window{"_qs));
+    const int afterFirst = headers;
+    ASSERT_GT(afterFirst, 0);
+    auto kept = route.KeptPreview();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->SheetsBuilt(), 1);
+
+    // The rest of the sheet, without the sizes: no rebuild; a window asked too large is bounded by the sheet.
+    const WindowAnswer second =
+        askWindow(route, QStringLiteral("/api/preview/4?client=a&build=1&rows=2-100000&cols=1-%1&sizes=0").arg(columns));
+    ASSERT_EQ(second.status, 200);
+    EXPECT_EQ(second.window().value(u"window"_qs).toArray(), (QJsonArray{2, rows, 1, columns}));
+    EXPECT_FALSE(second.window().contains(u"widths"_qs));
+    EXPECT_GT(second.window().value(u"top"_qs).toDouble(), 0);
+    EXPECT_EQ(headers, afterFirst);
+    EXPECT_EQ(route.KeptPreview(), kept);
+    EXPECT_EQ(kept->SheetsBuilt(), 1);
+    // Another sheet is built once, into the same document.
+    EXPECT_EQ(askWindow(route, u"/api/preview/4?client=a&build=1&sheet=1"_qs).status, 200);
+    EXPECT_EQ(kept->SheetsBuilt(), 2);
+
+    const std::weak_ptr<GetPreviewGrid::Preview> old = kept;
+    kept.reset();
+    const auto waitForFree = [] { QThreadPool::globalInstance()->waitForDone(); };
+    const struct
+    {
+        const char* path;
+        const char* why;
+    } replacements[] = {
+        {"/api/preview/4?client=a&build=2", "new choices"},
+        {"/api/preview/4?client=b&build=2", "another page"},
+        {"/api/preview/5?client=b&build=2", "another kind"},
+    };
+    std::weak_ptr<GetPreviewGrid::Preview> previous = old;
+    for (const auto& r : replacements) {
+        const auto before = route.KeptPreview();
+        EXPECT_EQ(askWindow(route, QString::fromLatin1(r.path)).status, 200) << r.why;
+        EXPECT_NE(route.KeptPreview(), before) << r.why;
+        EXPECT_TRUE(before->Stopped()) << r.why;
+        previous = before;
+    }
+    const std::weak_ptr<GetPreviewGrid::Preview> last = route.KeptPreview();
+    waitForFree();
+    EXPECT_TRUE(old.expired());
+    EXPECT_TRUE(previous.expired());
+    viewModel->Dispose();
+    EXPECT_FALSE(route.KeptPreview());
+    waitForFree();
+    EXPECT_TRUE(last.expired());
+    f.p.settings.onRead = nullptr;
+
+    for (const char* path : {"/api/preview/4?rows=5-2", "/api/preview/4?cols=x", "/api/preview/4?rows=-1-3"})
+        EXPECT_EQ(askWindow(route, QString::fromLatin1(path)).status, 400) << path;
+}
+
+// Another choice while the preview is still building stops that build: it answers 409 and its document goes, and
+// the new one is built after it.
+TEST(GetPreviewGrid, ASwitchDuringABuildStopsIt)
+{
+    ApiFixture f;
+    fillInspectionBookOfFourZones(f);
+    const auto viewModel = f.make();
+    viewModel->setSelectedExportType(ExportType::Pruefbuch);
+    const auto api = VanrikApi::Create(f.services());
+    std::atomic<bool> held{true};
+    std::atomic<int> reads{0};
+    f.p.settings.onRead = [&](const QString& key) {
+        if (key != u"CreatorCompanyName" || reads++ > 0)
+            return;
+        // The first build waits here until the switch has been made.
+        for (int i = 0; i < 500 && held; ++i)
+            QThread::msleep(10);
+    };
+    auto older = ApiFixture::request(QStringLiteral("/api/preview/4?client=a&build=1"));
+    auto olderAnswer = api->HandleApiRequestAsync(older);
+    while (reads == 0)
+        QThread::msleep(1);
+    auto newer = ApiFixture::request(QStringLiteral("/api/preview/4?client=a&build=2"));
+    auto newerAnswer = api->HandleApiRequestAsync(newer);
+    held = false;
+    EXPECT_EQ(runSync(std::move(olderAnswer)).StatusCode, 409);
+    EXPECT_EQ(runSync(std::move(newerAnswer)).StatusCode, 200);
+    f.p.settings.onRead = nullptr;
+}
+
+// A build that fails says why: in the log and in the failure the page receives; the next request builds anew.
+TEST(GetPreviewGrid, AFailedBuildGivesItsCause)
+{
+    ApiFixture f;
+    fillInspectionBookOfFourZones(f);
+    const auto viewModel = f.make();
+    viewModel->setSelectedExportType(ExportType::Pruefbuch);
+    auto services = f.services();
+    const auto log = std::make_shared<MemoryLogger>();
+    services.logger = log;
+    GetPreviewGrid route(services);
+    f.p.settings.onRead = [&](const QString& key) {
+        if (key == u"CreatorCompanyName")
+            throw InvalidOperationError(QStringLiteral("The settings file is unreadable."));
+    };
+    auto context = ApiFixture::request(QStringLiteral("/api/preview/4?client=a"));
+    context.setRouteParameters(RouteParametersOf(route, context));
+    try {
+        runSync(route.Execute(context));
+        ADD_FAILURE() << "the request did not fail";
+    } catch (const InvalidOperationError& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), u"The settings file is unreadable."_qs);
+    }
+    EXPECT_TRUE(log->contains(QStringLiteral("The preview of 4 could not be made: The settings file is unreadable.")));
+    EXPECT_FALSE(route.KeptPreview());
+    f.p.settings.onRead = nullptr;
+    EXPECT_EQ(askWindow(route, u"/api/preview/4?client=a"_qs).status, 200);
 }

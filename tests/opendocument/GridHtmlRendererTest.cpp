@@ -5,6 +5,8 @@
 #include "opendocument/OpenDocumentStyle.h"
 
 #include <QRegularExpression>
+#include <numeric>
+#include <set>
 #include <gtest/gtest.h>
 
 using namespace vanrik::opendocument;
@@ -202,4 +204,192 @@ TEST(GridHtmlRenderer, LongLinesRunOnOverEmptyCellsToTheirRight)
         EXPECT_TRUE(spill(QString::fromUtf8(kept)).isEmpty()) << kept;
     // The columns after it are empty to the table's end: 40 + 50 mm less the padding.
     EXPECT_EQ(spill(QStringLiteral("bis zum Rand")), QStringLiteral("88.8mm"));
+}
+
+namespace {
+
+// The cells of one window's table: per row, the columns its cells cover, counting cells that reach down from rows
+// above; empty when the rows do not all cover `columns`.
+struct WindowCells
+{
+    int cells = 0;
+    bool even = true;
+};
+
+WindowCells windowCells(const QString& html, int columns)
+{
+    WindowCells out;
+    std::vector<int> below(std::size_t(columns), 0);
+    const QRegularExpression rowPattern(u"<tr[^>]*>(.*?)</tr>"_qs);
+    const QRegularExpression cellPattern(u"<td([^>]*)>"_qs);
+    const QRegularExpression colspan(u"colspan=\"(\\d+)\""_qs);
+    const QRegularExpression rowspan(u"rowspan=\"(\\d+)\""_qs);
+    for (auto rows = rowPattern.globalMatch(html); rows.hasNext();) {
+        const QString row = rows.next().captured(1);
+        int x = 0;
+        for (auto cells = cellPattern.globalMatch(row); cells.hasNext();) {
+            const QString attributes = cells.next().captured(1);
+            ++out.cells;
+            while (x < columns && below[std::size_t(x)] > 0)
+                ++x;
+            const auto across = colspan.match(attributes);
+            const auto down = rowspan.match(attributes);
+            const int width = across.hasMatch() ? across.captured(1).toInt() : 1;
+            const int height = down.hasMatch() ? down.captured(1).toInt() : 1;
+            for (int k = 0; k < width && x < columns; ++k, ++x)
+                below[std::size_t(x)] = height;
+            if (x > columns)
+                out.even = false;
+        }
+        for (int& rest : below) {
+            if (rest == 0)
+                out.even = false;
+            else
+                --rest;
+        }
+    }
+    return out;
+}
+
+// A sheet of `rows` by `columns` bordered cells, every seventh one marked.
+std::shared_ptr<AutoGrid> markedSheet(OpenDocumentSpreadsheet& document, int columns, int rows)
+{
+    auto grid = std::make_shared<AutoGrid>(QStringLiteral("Matrix"), document, columns, rows, QStringLiteral("6mm"));
+    document.Tables.push_back(grid);
+    const auto cell = document.FindStyle(QStringLiteral("ce1"));
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < columns; ++x)
+            grid->WriteCell(x, y, (x + y) % 7 == 0 ? QStringLiteral("X") : QString(), cell);
+    return grid;
+}
+
+OpenDocumentSpreadsheet& withCellStyles(OpenDocumentSpreadsheet& document)
+{
+    auto cell = std::make_shared<OpenDocumentStyle>(QStringLiteral("ce1"), StyleFamily::TableCell);
+    cell->TableCellProperties.emplace().Border =
+        CompoundLine(Measurement(Decimal::Parse(u"0.5"), Unit::PT), LineStyle::Solid, Color(0, 0, 0));
+    document.AddStyle(QStringLiteral("ce1"), cell);
+    auto red = std::make_shared<OpenDocumentStyle>(QStringLiteral("ce_red"), StyleFamily::TableCell);
+    red->TableCellProperties.emplace().BackgroundColor = Color(0xFF, 0, 0);
+    document.AddStyle(QStringLiteral("ce_red"), red);
+    return document;
+}
+
+} // namespace
+
+// A window of a large sheet holds the window's cells and nothing else: its HTML is the same whatever the sheet's
+// size; the sheet's size in cells and millimetres comes from one walk over it, and the style only has the classes
+// the window uses.
+TEST(GridHtmlRenderer, AWindowHoldsOnlyItsCells)
+{
+    std::vector<QString> windows;
+    for (const int scale : {1, 3}) {
+        OpenDocumentSpreadsheet document(QStringLiteral("vanrik"));
+        const auto grid = markedSheet(withCellStyles(document), 200 * scale, 300 * scale);
+        // Only far outside the window.
+        grid->WriteCell(190 * scale, 290 * scale, QStringLiteral("Rot"), document.FindStyle(QStringLiteral("ce_red")));
+        GridHtmlRenderer renderer(document, QStringLiteral("Arial"), QStringLiteral("p1-"));
+        const SheetLayout layout = renderer.Layout(*grid);
+        EXPECT_EQ(layout.Rows, 300 * scale);
+        EXPECT_EQ(layout.Columns, 200 * scale);
+        EXPECT_DOUBLE_EQ(layout.WidthMM(0, layout.Columns), 6.0 * 200 * scale);
+        QString html;
+        std::set<int> used;
+        renderer.RenderWindow(*grid, layout, 100, 140, 50, 80, html, used);
+        const WindowCells cells = windowCells(html, 30);
+        EXPECT_EQ(cells.cells, 40 * 30);
+        EXPECT_TRUE(cells.even);
+        EXPECT_EQ(html.count(u">X</td>"_qs), 40 * 30 / 7 + 1);
+        const QString style = renderer.StyleOf(used);
+        EXPECT_TRUE(style.contains(u"border:0.5pt solid #000000;"_qs)) << style.toStdString();
+        EXPECT_FALSE(style.contains(u"#FF0000"_qs));
+        windows.push_back(html);
+    }
+    EXPECT_EQ(windows[0], windows[1]);
+}
+
+// Rows are as high as the sheet fixes them, else as high as their highest cell needs, at least one line; columns as
+// wide as their styles say.
+TEST(GridHtmlRenderer, TheSheetsSizeInMillimetres)
+{
+    OpenDocumentSpreadsheet document(QStringLiteral("vanrik"));
+    auto fixed = std::make_shared<OpenDocumentStyle>(QStringLiteral("ro1"), StyleFamily::TableRow);
+    fixed->TableRowProperties.emplace().RowHeight = Measurement(Decimal::Parse(u"1.5"), Unit::CM);
+    auto big = std::make_shared<OpenDocumentStyle>(QStringLiteral("ce_big"), StyleFamily::TableCell);
+    big->TextProperties.emplace().FontSize = Measurement(Decimal(20), Unit::PT);
+    auto grid = std::make_shared<AutoGrid>(QStringLiteral("Matrix"), document, 3, 5, QStringLiteral("20mm"));
+    document.Tables.push_back(grid);
+    grid->SetColumnsWidth(0, {QStringLiteral("30mm"), QStringLiteral("1in")});
+    grid->WriteCell(0, 0, QStringLiteral("eine Zeile"));
+    grid->WriteCell(0, 1, QStringLiteral("Zeile 1\nZeile 2\nZeile 3\nZeile 4\nZeile 5"));
+    grid->WriteRowStyle(2, fixed);
+    grid->WriteCell(1, 2, QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12"));
+    grid->WriteCell(2, 3, QStringLiteral("Titel"), big);
+
+    const SheetLayout layout = GridHtmlRenderer(document, QStringLiteral("Arial")).Layout(*grid);
+    // The empty row the grid pads the sheet with is left out.
+    EXPECT_EQ(layout.Rows, 4);
+    ASSERT_EQ(layout.RowHeightsMM.size(), 4u);
+    EXPECT_EQ(layout.Columns, 3);
+    ASSERT_EQ(layout.ColumnWidthsMM.size(), 3u);
+    EXPECT_DOUBLE_EQ(layout.ColumnWidthsMM[0], 30);
+    EXPECT_DOUBLE_EQ(layout.ColumnWidthsMM[1], 25.4);
+    EXPECT_DOUBLE_EQ(layout.ColumnWidthsMM[2], 20);
+    const double oneLine = layout.RowHeightsMM[0];
+    EXPECT_GE(oneLine, GridHtmlRenderer::kDefaultRowHeightMM);
+    EXPECT_GT(layout.RowHeightsMM[1], 4.5 * (oneLine - 0.9));
+    // Fixed: twelve lines do not make it higher.
+    EXPECT_DOUBLE_EQ(layout.RowHeightsMM[2], 15);
+    EXPECT_GT(layout.RowHeightsMM[3], 1.8 * (oneLine - 0.9));
+    EXPECT_DOUBLE_EQ(layout.HeightMM(0, 5), std::accumulate(layout.RowHeightsMM.begin(), layout.RowHeightsMM.end(), 0.0));
+}
+
+// A span that crosses a window's edge is cut there: its part in each window keeps its look, its text shows where it
+// begins, the rows of every window cover all of its columns; the sheet's own frame comes with the window its corner
+// lies in, placed from the window's corner.
+TEST(GridHtmlRenderer, SpansAndFramesAtTheWindowsEdges)
+{
+    OpenDocumentSpreadsheet document(QStringLiteral("vanrik"));
+    const auto grid = markedSheet(withCellStyles(document), 10, 8);
+    grid->WriteCell(3, 2, QStringLiteral("Zone A"), document.FindStyle(QStringLiteral("ce_red")));
+    grid->SetCellSpan(3, 2, 3, 4);
+    OpenDocumentFrame header;
+    header.X = Measurement::Parse(u"26", Unit::MM);
+    header.Y = Measurement::Parse(u"1", Unit::MM);
+    OpenDocumentParagraph line;
+    line.Text = QStringLiteral("Objekt: Halle");
+    header.TextBox.emplace().Paragraphs.push_back(line);
+    grid->Shapes.emplace().Frames.push_back(header);
+    GridHtmlRenderer renderer(document, QStringLiteral("Arial"));
+    const SheetLayout layout = renderer.Layout(*grid);
+
+    struct Case
+    {
+        int r0, r1, c0, c1;
+        const char* span; // the span's cell as the window shows it, or "" for none
+        bool text;
+        bool frame;
+    };
+    const Case cases[] = {
+        {0, 4, 0, 5, "class=\"[^\"]*vk-cut-r vk-cut-b\" colspan=\"2\" rowspan=\"2\"", true, true},
+        {3, 8, 5, 10, "class=\"[^\"]*vk-cut-l vk-cut-t\" colspan=\"2\" rowspan=\"2\"", false, false},
+        {4, 8, 0, 10, "class=\"[^\"]*vk-cut-t\" colspan=\"4\">", false, false},
+        {0, 8, 4, 10, "class=\"[^\"]*vk-cut-l\" colspan=\"3\" rowspan=\"3\"", false, true},
+        {0, 2, 0, 10, "", false, true},
+    };
+    for (const Case& c : cases) {
+        QString html;
+        std::set<int> used;
+        renderer.RenderWindow(*grid, layout, c.r0, c.r1, c.c0, c.c1, html, used);
+        const std::string where = std::to_string(c.r0) + "," + std::to_string(c.c0);
+        EXPECT_TRUE(windowCells(html, c.c1 - c.c0).even) << where << html.toStdString();
+        if (*c.span)
+            EXPECT_TRUE(QRegularExpression(QString::fromLatin1(c.span)).match(html).hasMatch())
+                << where << html.toStdString();
+        EXPECT_EQ(html.contains(u"Zone A"_qs), c.text) << where;
+        EXPECT_EQ(html.contains(u"Objekt: Halle"_qs), c.frame) << where;
+        if (c.frame && c.c0 == 4)
+            EXPECT_TRUE(html.contains(u"style=\"left:2mm;top:1mm;"_qs)) << html.toStdString();
+    }
+    EXPECT_TRUE(renderer.StyleOf({}).contains(u"td.vk-cut-l{border-left-style:hidden}"_qs));
 }

@@ -329,3 +329,49 @@ TEST(VanrikPreviewWebView, AFailedPreviewSaysWhy)
     EXPECT_TRUE(f.logger->contains(u"WebView API request failed: GET vanrik-webclient://app/api/preview/0"_qs));
     f.p.settings.onRead = nullptr;
 }
+
+// A matrix larger than the view comes in windows: the first screen holds only the windows in view, inside the room
+// of the whole sheet; scrolled to its end, the page asks for the windows that come into view.
+TEST(VanrikPreviewWebView, ALargeMatrixComesInWindowsAsItIsScrolled)
+{
+    PreviewFixture f;
+    const auto door = f.p.actuatorKind(QStringLiteral("FST"), QStringLiteral("Feststellanlage"), QStringLiteral("Türen"));
+    const auto smoke = f.p.sensorKind(QStringLiteral("RM"), QStringLiteral("Rauchmelder"));
+    std::vector<std::shared_ptr<Sensor>> sensors;
+    for (int i = 0; i < 80; ++i)
+        sensors.push_back(f.p.place<Sensor>(smoke, QString::number(100 + i), float(20 + i), QStringLiteral("Alarm")));
+    for (int i = 0; i < 250; ++i) {
+        auto door1 = f.p.place<Actor>(door, QString::number(100 + i), float(40 + i), QStringLiteral("schließen"));
+        sensors[std::size_t(i % 80)]->AddRelatedElement(door1);
+    }
+    auto viewModel = f.make();
+    auto preview = f.view();
+    runSync(preview->InitializeWebView(viewModel));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview->DomLoaded() && viewModel->PreviewTableDimensionsKnown(); }, 30000));
+    QWebEnginePage* page = preview->View()->page();
+    const auto number = [&](const QString& script) { return evaluate(page, script).toInt(); };
+    const QString lastDoor = u"document.body.textContent.indexOf('FST 349') >= 0 ? 1 : 0"_qs;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return number(u"document.querySelectorAll('.vk-sheet .vk-window').length"_qs) > 0; }, 20000));
+    for (int i = 0; i < 20; ++i)
+        QTest::qWait(20);
+    // The room of the whole sheet, far higher than the view; the windows far below it not asked for.
+    EXPECT_GT(number(u"document.querySelector('.vk-slot .vk-sheet').getBoundingClientRect().height"_qs), 2 * 800);
+    EXPECT_EQ(number(lastDoor), 0);
+    const int firstScreen = number(u"document.querySelectorAll('.vk-sheet td').length"_qs);
+    QDir().mkpath(u"evidence"_qs);
+    preview->grab().save(u"evidence/preview-large-matrix-first-screen.png"_qs);
+
+    evaluate(page, u"window.scrollTo(0, document.body.scrollHeight); true"_qs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return number(lastDoor) == 1; }, 20000));
+    EXPECT_GT(number(u"document.querySelectorAll('.vk-sheet td').length"_qs), firstScreen);
+    // The windows side by side meet: those of one band of rows end where the next band begins.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return number(u"document.querySelectorAll('.vk-sheet .vk-window').length"_qs) >= 4; }, 10000));
+    const QString seams = u"(function(){ var w = Array.prototype.map.call(document.querySelectorAll('.vk-window'), function(e){"
+                          "var r = e.getBoundingClientRect(); return [parseFloat(e.style.top), r.top, r.bottom]; });"
+                          "var worst = 0; w.forEach(function(a){ w.forEach(function(b){"
+                          "if (a[0] === b[0]) worst = Math.max(worst, Math.abs(a[2] - b[2]));"
+                          "if (b[0] > a[0] && !w.some(function(c){ return c[0] > a[0] && c[0] < b[0]; }))"
+                          " worst = Math.max(worst, Math.abs(a[2] - b[1])); }); }); return Math.round(worst); })()"_qs;
+    EXPECT_LE(number(seams), 1);
+    preview->grab().save(u"evidence/preview-large-matrix-scrolled-to-its-end.png"_qs);
+}

@@ -6,18 +6,26 @@
 #include "data/repositories/ModelSnapshot.h"
 #include "data/service/MatrixExportPageVMRegistry.h"
 #include "data/viewmodel/export/MatrixExportPageVM.h"
-#include "opendocument/GridHtmlRenderer.h"
+#include "platform/FreedMemory.h"
 #include "utility/DotNetFormat.h"
 #include "utility/Errors.h"
+#include "utility/ILogger.h"
 
 #include <QCoroFuture>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QThreadPool>
 #include <QtConcurrent>
 #include <algorithm>
+#include <cmath>
+#include <set>
 
 namespace vanrik::api {
+
+using opendocument::GridHtmlRenderer;
+using opendocument::OpenDocumentSpreadsheet;
+using opendocument::SheetLayout;
 
 namespace {
 
@@ -30,14 +38,183 @@ int queryNumber(const RequestContext& context, const QString& name, int fallback
     return DotNetFormat::tryParseInt32(text).value_or(fallback);
 }
 
-// Passes a stop on; a named type, as the compiler mishandles lambdas with captures in coroutine frames.
-struct StopRelay
+// "first-last" of the query as [first, last + 1), at most `most` long; the fallback where it is absent; none where
+// it cannot be read.
+std::optional<std::pair<int, int>> queryRange(const RequestContext& context, const QString& name, int fallback,
+                                              int most)
 {
-    std::stop_source target;
-    void operator()() noexcept { target.request_stop(); }
-};
+    const QString text = context.Query(name);
+    if (text.isEmpty())
+        return std::pair{0, fallback};
+    const qsizetype dash = text.indexOf(QLatin1Char('-'));
+    const auto first = DotNetFormat::tryParseInt32(dash < 0 ? text : text.left(dash));
+    const auto last = dash < 0 ? first : DotNetFormat::tryParseInt32(text.mid(dash + 1));
+    if (!first || !last || *first < 0 || *last < *first)
+        return std::nullopt;
+    return std::pair{*first, int(std::min<qint64>(qint64(*last) + 1, qint64(*first) + most))};
+}
+
+double rounded(double mm)
+{
+    return std::round(mm * 100) / 100;
+}
+
+QJsonArray sizesOf(const std::vector<double>& values)
+{
+    QJsonArray out;
+    for (const double v : values)
+        out.append(rounded(v));
+    return out;
+}
+
+// Lets a preview go on a worker: a large document takes long to free.
+void releaseOnWorker(std::shared_ptr<GetPreviewGrid::Preview> preview)
+{
+    if (!preview)
+        return;
+    QThreadPool::globalInstance()->start([preview = std::move(preview)]() mutable { preview.reset(); });
+}
 
 } // namespace
+
+// ---- Preview ----
+
+GetPreviewGrid::Preview::Preview(std::shared_ptr<MatrixExporter> exporter, QString fontName, QString classPrefix,
+                                 std::shared_ptr<std::mutex> builds)
+    : m_builds(builds ? std::move(builds) : std::make_shared<std::mutex>()), m_exporter(std::move(exporter)),
+      m_fontName(std::move(fontName)), m_classPrefix(std::move(classPrefix))
+{
+}
+
+GetPreviewGrid::Preview::~Preview()
+{
+    Release();
+}
+
+void GetPreviewGrid::Preview::Release()
+{
+    const bool held = m_document || m_exporter;
+    m_renderer.reset();
+    m_built.clear();
+    m_plans.clear();
+    m_names.clear();
+    m_planned = false;
+    m_document.reset();
+    // The copy of the model goes with the document.
+    m_exporter.reset();
+    if (held)
+        FreedMemory::ReturnToSystem();
+}
+
+GetPreviewGrid::Sheets GetPreviewGrid::Preview::Answer(int first, int count, const Window& window, bool sizes,
+                                                       std::stop_token request)
+{
+    std::lock_guard lock(m_lock);
+    const auto throwIfStopped = [&] {
+        if (m_stop.stop_requested() || request.stop_requested())
+            throw OperationCanceledError(QStringLiteral("The preview is no longer wanted."));
+    };
+    throwIfStopped();
+    if (!m_exporter && !m_planned)
+        throw OperationCanceledError(QStringLiteral("The preview is no longer wanted."));
+    // Building runs under the page's build lock; a build that is stopped gives its memory back before it lets
+    // the next one build.
+    const auto build = [&](const auto& work) {
+        std::lock_guard building(*m_builds);
+        try {
+            throwIfStopped();
+            work();
+        } catch (const OperationCanceledError&) {
+            if (m_stop.stop_requested())
+                Release();
+            throw;
+        }
+    };
+    try {
+        if (!m_planned) {
+            build([&] {
+                m_document = m_exporter->CreateDocument();
+                m_document->Stop = m_stop.get_token();
+                for (auto& plan : m_exporter->PlanSheets(*m_document)) {
+                    m_names << plan.Name;
+                    m_plans.push_back(std::move(plan.Build));
+                }
+                // The classes of one preview must not meet those of another on the same page.
+                m_renderer = std::make_unique<GridHtmlRenderer>(*m_document, m_fontName, m_classPrefix);
+                m_planned = true;
+            });
+        }
+        Sheets sheets;
+        sheets.Names = m_names;
+        const int planned = int(m_plans.size());
+        sheets.First = std::clamp(first, 0, planned);
+        const int end = int(std::min<qint64>(qint64(sheets.First) + std::max(count, 0), qint64(planned)));
+        std::set<int> used;
+        for (int i = sheets.First; i < end; ++i) {
+            auto built = m_built.find(i);
+            if (built == m_built.end()) {
+                // Only the sheets asked for are built, each once.
+                build([&] {
+                    const std::size_t before = m_document->Tables.size();
+                    m_plans[std::size_t(i)](*m_document);
+                    ++m_sheetsBuilt;
+                    BuiltSheet sheet;
+                    for (std::size_t t = before; t < m_document->Tables.size(); ++t)
+                        if (const auto& table = m_document->Tables[t]) {
+                            sheet.Tables.push_back(table);
+                            sheet.Layouts.push_back(m_renderer->Layout(*table));
+                        }
+                    built = m_built.emplace(i, std::move(sheet)).first;
+                });
+            }
+            throwIfStopped();
+            SheetWindow shown;
+            QString html;
+            html += QStringLiteral("<section class=\"vk-sheet\" data-name=\"") +
+                    m_names[i].toHtmlEscaped() + QStringLiteral("\">");
+            // Every sheet plan of the exporters writes one table; a further one would lie over the first.
+            if (!built->second.Tables.empty()) {
+                const auto& table = *built->second.Tables.front();
+                const SheetLayout& layout = built->second.Layouts.front();
+                shown.Rows = layout.Rows;
+                shown.Columns = layout.Columns;
+                shown.WidthMM = layout.WidthMM(0, layout.Columns);
+                shown.HeightMM = layout.HeightMM(0, layout.Rows);
+                shown.Shown.FirstRow = std::clamp(window.FirstRow, 0, layout.Rows);
+                shown.Shown.EndRow = std::clamp(window.EndRow, shown.Shown.FirstRow, layout.Rows);
+                shown.Shown.FirstColumn = std::clamp(window.FirstColumn, 0, layout.Columns);
+                shown.Shown.EndColumn = std::clamp(window.EndColumn, shown.Shown.FirstColumn, layout.Columns);
+                shown.LeftMM = layout.WidthMM(0, shown.Shown.FirstColumn);
+                shown.TopMM = layout.HeightMM(0, shown.Shown.FirstRow);
+                if (sizes) {
+                    shown.ColumnWidthsMM = layout.ColumnWidthsMM;
+                    shown.RowHeightsMM = layout.RowHeightsMM;
+                }
+                m_renderer->RenderWindow(table, layout, shown.Shown.FirstRow, shown.Shown.EndRow,
+                                         shown.Shown.FirstColumn, shown.Shown.EndColumn, html, used);
+            }
+            html += QStringLiteral("</section>");
+            sheets.Html << html;
+            sheets.Windows.push_back(std::move(shown));
+        }
+        sheets.Style = m_renderer->StyleOf(used);
+        return sheets;
+    } catch (const OperationCanceledError&) {
+        // A stopped preview gives its document back at once; a request that was dropped leaves it to the others.
+        if (m_stop.stop_requested())
+            Release();
+        throw;
+    }
+}
+
+// ---- Route ----
+
+GetPreviewGrid::GetPreviewGrid(ApiServices services) : m_services(std::move(services)) {}
+
+GetPreviewGrid::~GetPreviewGrid()
+{
+    DropKept();
+}
 
 std::unique_ptr<MatrixExporter> GetPreviewGrid::ExporterFor(MatrixExportPageVM& viewModel, ExportType type) const
 {
@@ -64,31 +241,19 @@ std::unique_ptr<MatrixExporter> GetPreviewGrid::ExporterFor(MatrixExportPageVM& 
 }
 
 GetPreviewGrid::Sheets GetPreviewGrid::Build(MatrixExporter& exporter, int first, int count, const QString& fontName,
+                                             std::stop_token stop, const Window& window)
+{
+    // The caller keeps the exporter.
+    Preview preview(std::shared_ptr<MatrixExporter>(&exporter, [](MatrixExporter*) {}), fontName,
+                    QStringLiteral("p0-"), nullptr);
+    const std::stop_callback relay(stop, [&preview] { preview.Stop(); });
+    return preview.Answer(first, count, window, true);
+}
+
+GetPreviewGrid::Sheets GetPreviewGrid::Build(MatrixExporter& exporter, int first, int count, const QString& fontName,
                                              std::stop_token stop)
 {
-    const auto document = exporter.CreateDocument();
-    document->Stop = std::move(stop);
-    const auto plans = exporter.PlanSheets(*document);
-    Sheets sheets;
-    for (const auto& plan : plans)
-        sheets.Names << plan.Name;
-    sheets.First = std::clamp(first, 0, int(plans.size()));
-    const int end = int(std::min<qint64>(qint64(sheets.First) + std::max(count, 0), qint64(plans.size())));
-    // The classes of one answer must not meet those of another on the same page.
-    opendocument::GridHtmlRenderer renderer(*document, fontName, QStringLiteral("p%1-").arg(sheets.First));
-    // Only the sheets asked for are built; a whole content may be more than one table.
-    for (int i = sheets.First; i < end; ++i) {
-        document->ThrowIfStopped();
-        const std::size_t before = document->Tables.size();
-        plans[std::size_t(i)].Build(*document);
-        QString html;
-        for (std::size_t t = before; t < document->Tables.size(); ++t)
-            if (const auto& table = document->Tables[t])
-                renderer.RenderTable(*table, html);
-        sheets.Html << html;
-    }
-    sheets.Style = renderer.Style();
-    return sheets;
+    return Build(exporter, first, count, fontName, std::move(stop), Window());
 }
 
 QString GetPreviewGrid::ToJson(const Sheets& sheets)
@@ -98,41 +263,51 @@ QString GetPreviewGrid::ToJson(const Sheets& sheets)
     answer.insert(QStringLiteral("first"), sheets.First);
     answer.insert(QStringLiteral("style"), sheets.Style);
     answer.insert(QStringLiteral("sheets"), QJsonArray::fromStringList(sheets.Html));
+    QJsonArray windows;
+    for (const SheetWindow& w : sheets.Windows) {
+        QJsonObject one;
+        one.insert(QStringLiteral("rows"), w.Rows);
+        one.insert(QStringLiteral("columns"), w.Columns);
+        one.insert(QStringLiteral("width"), rounded(w.WidthMM));
+        one.insert(QStringLiteral("height"), rounded(w.HeightMM));
+        one.insert(QStringLiteral("window"), QJsonArray{w.Shown.FirstRow, w.Shown.EndRow, w.Shown.FirstColumn,
+                                                        w.Shown.EndColumn});
+        one.insert(QStringLiteral("left"), rounded(w.LeftMM));
+        one.insert(QStringLiteral("top"), rounded(w.TopMM));
+        if (!w.ColumnWidthsMM.empty() || !w.RowHeightsMM.empty()) {
+            one.insert(QStringLiteral("widths"), sizesOf(w.ColumnWidthsMM));
+            one.insert(QStringLiteral("heights"), sizesOf(w.RowHeightsMM));
+        }
+        windows.append(one);
+    }
+    answer.insert(QStringLiteral("windows"), windows);
     return QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact));
 }
 
-std::stop_source GetPreviewGrid::BeginBuild(const QString& client)
+void GetPreviewGrid::DropKept()
 {
-    std::stop_source build;
-    if (client.isEmpty())
-        return build;
-    auto [it, added] = m_running.try_emplace(client, build);
-    if (!added) {
-        it->second.request_stop();
-        it->second = build;
+    if (!m_kept)
+        return;
+    auto preview = std::move(m_kept->Shown);
+    m_kept.reset();
+    if (preview) {
+        preview->Stop();
+        releaseOnWorker(std::move(preview));
     }
-    return build;
 }
 
-void GetPreviewGrid::EndBuild(const QString& client, const std::stop_source& build)
+QFuture<GetPreviewGrid::Outcome> GetPreviewGrid::StartAnswer(std::shared_ptr<Preview> preview, int first, int count,
+                                                             Window window, bool sizes, std::stop_token request)
 {
-    const auto it = m_running.find(client);
-    if (it != m_running.end() && it->second == build)
-        m_running.erase(it);
-}
-
-QFuture<GetPreviewGrid::Outcome> GetPreviewGrid::StartBuild(std::shared_ptr<MatrixExporter> exporter, int first,
-                                                           int count, QString fontName, std::stop_token stop)
-{
-    return QtConcurrent::run([exporter = std::move(exporter), first, count, fontName, stop]() mutable {
+    return QtConcurrent::run([preview = std::move(preview), first, count, window, sizes, request]() mutable {
         Outcome outcome;
         try {
-            outcome.Built = Build(*exporter, first, count, fontName, stop);
+            outcome.Json = ToJson(preview->Answer(first, count, window, sizes, request)).toUtf8();
         } catch (...) {
             outcome.Failure = std::current_exception();
         }
-        // The copy of the model goes with the build, not with the last look at the future.
-        exporter.reset();
+        // A preview kept by no one (the page asked without a name, or it was dropped meanwhile) goes here.
+        preview.reset();
         return outcome;
     });
 }
@@ -147,27 +322,65 @@ QCoro::Task<ApiResponse> GetPreviewGrid::Execute(RequestContext& context)
         throw InvalidOperationError(QStringLiteral("ViewModel not found."));
     const int first = queryNumber(context, QStringLiteral("sheet"), 0);
     const int count = std::clamp(queryNumber(context, QStringLiteral("count"), 1), 1, kMaxSheetsPerRequest);
-    if (first < 0)
+    const auto rows = queryRange(context, QStringLiteral("rows"), kDefaultWindowRows, kMaxWindowRows);
+    const auto columns = queryRange(context, QStringLiteral("cols"), kDefaultWindowColumns, kMaxWindowColumns);
+    if (first < 0 || !rows || !columns)
         co_return ApiResponse::Status(400, context.Uri());
-    // The page's choices and a copy of the model are taken here; the sheets of a large building take long to build,
-    // so not on this thread.
-    std::shared_ptr<MatrixExporter> exporter = ExporterFor(*viewModel, *type);
+    const Window window{rows->first, rows->second, columns->first, columns->second};
+    const bool sizes = context.Query(QStringLiteral("sizes")) != u"0";
+
+    // One preview is kept: the one of the page that asked last, for the kind, segment and build it asked for.
     const QString client = context.Query(QStringLiteral("client"));
-    const std::stop_source build = BeginBuild(client);
-    const std::stop_callback<StopRelay> followCaller(context.Cancellation(), StopRelay{build});
-    QFuture<Outcome> building =
-        StartBuild(std::move(exporter), first, count, viewModel->Design()->FontName(), build.get_token());
-    const Outcome outcome = co_await std::move(building);
-    EndBuild(client, build);
+    const QString key = QString::number(int(*type)) + QLatin1Char('/') + context.Parameter(QStringLiteral("arg")) +
+                        QLatin1Char('/') + context.Query(QStringLiteral("build"));
+    std::shared_ptr<Preview> preview;
+    if (!client.isEmpty() && m_kept && m_kept->Client == client && m_kept->Key == key &&
+        m_kept->ViewModel.lock() == viewModel && !m_kept->Shown->Stopped())
+        preview = m_kept->Shown;
+    if (!preview) {
+        if (!client.isEmpty())
+            DropKept();
+        // The page's choices and a copy of the model are taken here; the sheets of a large building take long to
+        // build, so not on this thread.
+        preview = std::make_shared<Preview>(ExporterFor(*viewModel, *type), viewModel->Design()->FontName(),
+                                            QStringLiteral("p%1-").arg(++m_serial), m_builds);
+        if (!client.isEmpty()) {
+            Kept kept;
+            kept.Client = client;
+            kept.Key = key;
+            kept.ViewModel = viewModel;
+            kept.Shown = preview;
+            // The page of the previews has gone: so does what they keep.
+            kept.Disposed = viewModel->Disposed.connect([this] { DropKept(); });
+            m_kept = std::move(kept);
+        }
+    }
+    QFuture<Outcome> answering =
+        StartAnswer(std::move(preview), first, count, window, sizes, context.Cancellation());
+    const Outcome outcome = co_await std::move(answering);
     if (outcome.Failure) {
         try {
             std::rethrow_exception(outcome.Failure);
         } catch (const OperationCanceledError&) {
             // No one waits for this answer any more.
             co_return ApiResponse::Status(409, context.Uri());
+        } catch (const std::exception& e) {
+            if (m_services.logger)
+                m_services.logger->LogError(QStringLiteral("The preview of {Kind} could not be made: {Reason}"),
+                                            {context.Parameter(QStringLiteral("id")), QString::fromUtf8(e.what())},
+                                            &e);
+            // A preview that failed is made anew when asked again.
+            if (m_kept && m_kept->Client == client && m_kept->Key == key)
+                DropKept();
+            throw;
         }
     }
-    co_return ApiResponse::Text(200, QStringLiteral("application/json"), ToJson(outcome.Built), context.Uri());
+    ApiResponse response;
+    response.StatusCode = 200;
+    response.ContentType = QStringLiteral("application/json");
+    response.Content = ByteArrayContent{outcome.Json};
+    response.Uri = context.Uri();
+    co_return response;
 }
 
 } // namespace vanrik::api

@@ -118,6 +118,7 @@ void registerLoggers(ServiceCollection& s)
     s.AddLogger<ProjectChecker>(QStringLiteral("Vanrik.Data.Checker.ProjectChecker"));
     s.AddLogger<ErrorCheckingListVM>(QStringLiteral("Vanrik.Data.ViewModel.ErrorCheckingListVM"));
     s.AddLogger<SemanticSearchService>(QStringLiteral("Vanrik.AI.Services.SemanticSearchService"));
+    s.AddLogger<api::VanrikApi>(QStringLiteral("Vanrik.Api.VanrikApi"));
 }
 
 // Optional services: the shell registers them where they exist (clock for tests, sign-in and usage
@@ -445,6 +446,7 @@ void ProjectServices::Register(ServiceCollection& s)
         if (const auto addresses = r.Get<OnlineAddresses>())
             v.helpSite = addresses->HelpSite;
         v.imageResource = [](const NText& name) { return ImageResourceHelper::GetImageFromResource(name); };
+        v.logger = logger<api::VanrikApi>(r);
         return std::shared_ptr<api::VanrikApi>(api::VanrikApi::Create(v));
     });
     WindowServices::RegisterProject(s);

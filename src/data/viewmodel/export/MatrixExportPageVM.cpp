@@ -236,6 +236,7 @@ std::shared_ptr<IStateSaver> MatrixExportPageVM::stateSaver() const
 void MatrixExportPageVM::Dispose()
 {
     m_subscriptions.clear();
+    Disposed();
 }
 
 // ---- Bindable state ----

@@ -230,6 +230,8 @@ public:
     Signal<> PreviewNeedsRefresh;
 
     void Dispose();
+    // Raised by Dispose: the page that showed the previews has gone, and what they keep may go too.
+    Signal<> Disposed;
 
 private:
     bool is(ExportType type) const noexcept { return m_selectedExportType == type; }
