@@ -344,13 +344,8 @@ QCoro::Task<void> Database::CommitUnitAsync()
         std::rethrow_exception(m_unitFailure);
     }
     const std::shared_ptr<WorkerState> state = m_workers;
-    std::exception_ptr failure;
-    try {
-        QCoro::Task<void> commit = commitOnWorker(state, m_connection, m_sleeper);
-        co_await std::move(commit);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    QCoro::Task<CommitOutcome> commit = commitOnWorker(state, m_connection, m_sleeper);
+    const std::exception_ptr failure = (co_await std::move(commit)).failure;
     // Closing ended the unit meanwhile: what it committed is in the file, nothing else of the Database is left.
     if (state->disposed) {
         if (failure)
@@ -495,8 +490,8 @@ void Database::writeBatch(std::vector<PendingWrite>& batch) noexcept
     finishBatch(batch, ran, whole);
 }
 
-QCoro::Task<void> Database::commitOnWorker(std::shared_ptr<WorkerState> state, sqlite3* connection,
-                                           BusySleeper sleeper)
+QCoro::Task<Database::CommitOutcome> Database::commitOnWorker(std::shared_ptr<WorkerState> state,
+                                                              sqlite3* connection, BusySleeper sleeper)
 {
     std::function<void()> commit = [connection, sleeper = std::move(sleeper)] {
         // The connection's mutex spans the step and the reading of its error, which a read on the window's thread
@@ -511,8 +506,13 @@ QCoro::Task<void> Database::commitOnWorker(std::shared_ptr<WorkerState> state, s
         }
         sqlite3_mutex_leave(mutex);
     };
-    QCoro::Task<void> running = runOnWorker(std::move(state), std::move(commit), &commitPool());
-    co_await std::move(running);
+    try {
+        QCoro::Task<void> running = runOnWorker(std::move(state), std::move(commit), &commitPool());
+        co_await std::move(running);
+    } catch (...) {
+        co_return CommitOutcome{std::current_exception()};
+    }
+    co_return CommitOutcome{};
 }
 
 QCoro::Task<bool> Database::writeBatchAsync(std::vector<PendingWrite> batch)
@@ -522,13 +522,8 @@ QCoro::Task<bool> Database::writeBatchAsync(std::vector<PendingWrite> batch)
     const std::size_t ran = runBatchUnits(batch, whole);
     if (!whole && anyWritten(batch, ran)) {
         m_committing = batch[ran - 1].outcome;
-        std::exception_ptr failure;
-        try {
-            QCoro::Task<void> commit = commitOnWorker(state, m_connection, m_sleeper);
-            co_await std::move(commit);
-        } catch (...) {
-            failure = std::current_exception();
-        }
+        QCoro::Task<CommitOutcome> commit = commitOnWorker(state, m_connection, m_sleeper);
+        const std::exception_ptr failure = (co_await std::move(commit)).failure;
         if (state->disposed) {
             // Closing waited for the commit; only the outcomes are left, and no logger to tell of a failure.
             for (std::size_t i = 0; i < ran; ++i) {

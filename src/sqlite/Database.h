@@ -183,9 +183,13 @@ private:
     };
     static QCoro::Task<void> runOnWorker(std::shared_ptr<WorkerState> state, std::function<void()> work,
                                          QThreadPool* pool = nullptr);
-    // Runs COMMIT on the write queue's own thread: the window's thread goes on while the disk syncs.
-    static QCoro::Task<void> commitOnWorker(std::shared_ptr<WorkerState> state, sqlite3* connection,
-                                            BusySleeper sleeper);
+    // Runs COMMIT on the write queue's own thread (the window's thread goes on while the disk syncs).
+    struct CommitOutcome
+    {
+        std::exception_ptr failure;
+    };
+    static QCoro::Task<CommitOutcome> commitOnWorker(std::shared_ptr<WorkerState> state, sqlite3* connection,
+                                                     BusySleeper sleeper);
     static void throwIfDisposed(const WorkerState& state);
     void rollbackQuietly() noexcept;
     // One entry of the write queue that had to wait: a unit of Write, or the opening of a unit of BeginUnit.
