@@ -16,12 +16,13 @@ endfunction()
 # A build from scratch (CI) compiles the many small files of a library or test binary in batches: the headers they
 # share are parsed once per batch. Off for everyday builds, where a changed file should recompile alone.
 option(VANRIK_UNITY "Compile each library and test binary in batches of files (unity build)" OFF)
-set(VANRIK_UNITY_BATCH_SIZE 8 CACHE STRING "Files per batch of a unity build")
+# Sixteen: every batch compiles the inline and template code its files share once more, which is most of its time.
+set(VANRIK_UNITY_BATCH_SIZE 16 CACHE STRING "Files per batch of a unity build")
 if(VANRIK_UNITY)
-  # A batch of test files takes up to about 1.5 GB to compile: as many at once as the memory holds, so that a
-  # machine with many cores and little memory does not run out of it.
+  # A batch of test files takes up to about 190 MB per file to compile: as many at once as the memory holds, so that
+  # a machine with many cores and little memory does not run out of it.
   cmake_host_system_information(RESULT _vanrik_memory QUERY AVAILABLE_PHYSICAL_MEMORY)
-  math(EXPR _vanrik_batch_jobs "${_vanrik_memory} / 1500")
+  math(EXPR _vanrik_batch_jobs "${_vanrik_memory} / (190 * ${VANRIK_UNITY_BATCH_SIZE})")
   if(_vanrik_batch_jobs LESS 1)
     set(_vanrik_batch_jobs 1)
   endif()

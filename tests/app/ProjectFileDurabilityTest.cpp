@@ -1,5 +1,6 @@
 #include "app/ProjectScopeSupport.h"
 #include "app/services/WriteFailureCause.h"
+#include "common/HeldThreadPool.h"
 #include "common/SqliteCli.h"
 #include "data/model/ActorCategory.h"
 #include "data/model/Attachment.h"
@@ -154,11 +155,15 @@ TEST(ProjectFileDurabilityTest, EditsMadeDuringABackupReachTheFileInOrder)
 {
     OpenProjectOnDisk p;
     auto database = get<ProjectDatabase>(*p.scope);
+    // The backup's first step waits for the worker until the edits are made, however busy the machine: it holds the
+    // file while they come.
+    HeldThreadPool held;
     auto backup = get<IProjectRepository>(*p.scope)->BackupDatabase();
     p.sensor->setNumber(QStringLiteral("S2"));
     p.sensor->SetPosition(p.floor, QVector2D(70, 80), get<IZoneRepository>(*p.scope).get());
     p.sensor->setNumber(QStringLiteral("S3"));
     EXPECT_GT(database->PendingWrites(), 0);
+    held.Release();
     runSync(database->WhenWritten());
     EXPECT_EQ(p.stored(QStringLiteral("SELECT Name || ' ' || Point FROM PlanElements JOIN PlanElementLocation ON "
                                       "PlanElementId = PlanElements.Id WHERE PlanElements.Id = %1;")

@@ -66,7 +66,7 @@ std::shared_ptr<Sensor> sensorWith(int children)
 }
 
 // Lets queued resumptions of the awaiting questions run.
-void settle()
+void settleQuestions()
 {
     for (int i = 0; i < 10; ++i)
         QCoreApplication::processEvents();
@@ -153,7 +153,7 @@ TEST_F(Chooser, ButtonsInARowForThreeAColumnForFourColouredAndMarked)
     // The fly-out opens above its anchor.
     EXPECT_LE(chooser.OpenFlyout()->geometry().bottom(), anchor->mapToGlobal(QPoint(0, 0)).y());
 
-    buttons[1]->click(); settle();
+    buttons[1]->click(); settleQuestions();
     ASSERT_TRUE(outcome->done);
     EXPECT_EQ(outcome->value, three->Children().items()[0]);
     EXPECT_EQ(chooser.OpenFlyout(), nullptr);
@@ -164,7 +164,7 @@ TEST_F(Chooser, ButtonsInARowForThreeAColumnForFourColouredAndMarked)
     ASSERT_EQ(column.size(), 4);
     EXPECT_EQ(column[0]->x(), column[1]->x());
     EXPECT_LT(column[0]->y(), column[1]->y());
-    chooser.CancelChoice(); settle();
+    chooser.CancelChoice(); settleQuestions();
     EXPECT_TRUE(second->done);
 }
 
@@ -172,30 +172,30 @@ TEST_F(Chooser, CancelAndClosingAnswerNoneOnce)
 {
     auto sensor = sensorWith(1);
     auto cancelled = ask(sensor, anchor);
-    chooser.CancelButton()->click(); settle();
+    chooser.CancelButton()->click(); settleQuestions();
     ASSERT_TRUE(cancelled->done);
     EXPECT_EQ(cancelled->value, nullptr);
     EXPECT_EQ(chooser.OpenFlyout(), nullptr);
 
     auto closed = ask(sensor, anchor);
     ASSERT_NE(chooser.OpenFlyout(), nullptr);
-    chooser.OpenFlyout()->close(); settle();
+    chooser.OpenFlyout()->close(); settleQuestions();
     ASSERT_TRUE(closed->done);
     EXPECT_EQ(closed->value, nullptr);
 
     auto escaped = ask(sensor, anchor);
     QTest::keyClick(chooser.OpenFlyout(), Qt::Key_Escape);
-    settle();
+    settleQuestions();
     ASSERT_TRUE(escaped->done);
     EXPECT_EQ(escaped->value, nullptr);
 
     // A second question ends the first one unanswered.
     auto first = ask(sensor, anchor);
     auto second = ask(sensor, anchor);
-    settle();
+    settleQuestions();
     EXPECT_TRUE(first->done);
     EXPECT_EQ(first->value, nullptr);
     EXPECT_FALSE(second->done);
-    chooser.AnswerButtons().front()->click(); settle();
+    chooser.AnswerButtons().front()->click(); settleQuestions();
     EXPECT_EQ(second->value, sensor);
 }

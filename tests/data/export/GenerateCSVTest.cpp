@@ -1,6 +1,7 @@
 #include "CsvTestSupport.h"
 #include "MatrixFixtures.h"
 
+#include "common/HeldThreadPool.h"
 #include "data/export/CsvFormulaGuard.h"
 #include "data/export/CsvWriter.h"
 #include "data/export/GenerateCSV.h"
@@ -243,6 +244,8 @@ TEST(GenerateCSVTest, ThePagesListIsBuiltFromTheElementsAsTheyWereWhenAsked)
         SCOPED_TRACE(int(kind));
         vm.setSelectedExportType(kind);
         const QByteArray before = written([&](QIODevice& d) { vm.WriteList(d); });
+        // The worker waits until the edits are made, however busy the machine: the list cannot be built before.
+        HeldThreadPool held;
         auto building = vm.WriteListOnWorker();
         EXPECT_FALSE(building.isReady());
         const auto sensor = p.model.elements->GetListOfSensors().front();
@@ -251,6 +254,7 @@ TEST(GenerateCSVTest, ThePagesListIsBuiltFromTheElementsAsTheyWereWhenAsked)
         const NText actuatorNumber = actuator->Number();
         sensor->setNumber(QStringLiteral("umbenannt"));
         actuator->setNumber(QStringLiteral("umbenannt"));
+        held.Release();
         const QByteArray built = runSync(std::move(building));
         sensor->setNumber(sensorNumber);
         actuator->setNumber(actuatorNumber);

@@ -1,6 +1,7 @@
 #include "ExportTestSupport.h"
 #include "PdfClients.h"
 
+#include "common/HeldThreadPool.h"
 #include "common/TestSupport.h"
 #include "data/export/PdfElementTypeIndex.h"
 #include "data/export/PdfZoneIndex.h"
@@ -172,6 +173,8 @@ TEST_F(LegendPdf, IsLaidOutFromTheModelAsItWasWhenAsked)
     const QString path = dir.filePath(QStringLiteral("legend.pdf"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    // The worker waits until the renames are made, however busy the machine: the legend cannot be laid out before.
+    HeldThreadPool held;
     auto rendering = legend()->RenderIndex(&file);
     // Still on the worker when the call returns: the UI thread is free meanwhile.
     EXPECT_FALSE(rendering.isReady());
@@ -179,6 +182,7 @@ TEST_F(LegendPdf, IsLaidOutFromTheModelAsItWasWhenAsked)
     zone->SetName(QStringLiteral("Umbenannt"));
     floor->SetShortName(QStringLiteral("Umbenannt"));
     model.projectInfo->SetInQuilletMode(false);
+    held.Release();
     EXPECT_TRUE(runSync(std::move(rendering)));
     file.close();
     const QString text = PdfClients::text(PdfClients::words(path));
