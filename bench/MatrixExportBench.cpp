@@ -9,7 +9,8 @@
 // the part of it above what the child held before the export (the open project, or nothing for the bare writer);
 // stored_cells is how many cell objects the rows keep for all their cells (one per run of equal cells).
 // Then the inspection book of the large project (a sheet per zone, each listing every actuator) through the
-// export's own path, which writes each sheet aside once built; its child is stopped above 4 GiB.
+// export's own path, which writes each sheet aside once built, beside the same book built whole before the file
+// is written (its peer); their children are stopped above 4 GiB.
 // A child that takes longer than 5 minutes, or holds more than 6 GiB, is stopped and its row says so. Goal: the
 // export's peak below 1 GB.
 #include "common/TestSupport.h"
@@ -303,8 +304,8 @@ int bareChild(int columns, int rows, qint64 texts, const QString& out)
 }
 
 // The child's side of the book: the large project opened, its inspection book built and written as the export
-// page does, sheet after sheet.
-int bookChild(const QString& project, const QString& out)
+// page does, sheet after sheet; or `whole`: every sheet built first, then the file written.
+int bookChild(const QString& project, const QString& out, bool whole)
 {
     ProjectHost host(LogLevel::Warning);
     auto scope = host.root->CreateScope();
@@ -324,7 +325,14 @@ int bookChild(const QString& project, const QString& out)
     QSaveFile file(out);
     if (!file.open(QIODevice::WriteOnly))
         throw std::runtime_error("cannot open the output file");
-    runSync(exporter.CreateExportDocument(&file));
+    if (whole) {
+        auto document = exporter.CreateDocument();
+        exporter.CreateDocumentContent(document.get());
+        report("built_MiB", double(bench::statusKb("VmRSS")) / 1024);
+        runSync(exporter.SaveDocument(*document, &file));
+    } else {
+        runSync(exporter.CreateExportDocument(&file));
+    }
     if (!file.commit())
         throw std::runtime_error("the file was not written");
     report("ms", double(timer.nsecsElapsed()) / 1e6);
@@ -427,13 +435,24 @@ void BM_BareWriterSameCellCount(benchmark::State& state)
 }
 
 // The inspection book of the large project, in a child stopped above 4 GiB.
-void BM_LargeProjectInspectionBookExport(benchmark::State& state)
+void runBook(benchmark::State& state, const QString& mode)
 {
     std::string error;
     const QString project = bench::LargeProjectGenerator::Get(bench::LargeProjectGenerator::Plans::None).path;
-    const Figures figures = runChild({QStringLiteral("book"), project, workDir().filePath(QStringLiteral("book.ods"))},
-                                     error, 4LL * 1024 * 1024);
+    const Figures figures =
+        runChild({mode, project, workDir().filePath(mode + QStringLiteral(".ods"))}, error, 4LL * 1024 * 1024);
     publishChild(state, figures, error);
+}
+
+void BM_LargeProjectInspectionBookExport(benchmark::State& state)
+{
+    runBook(state, QStringLiteral("book"));
+    state.SetLabel("peer=BM_LargeProjectInspectionBookBuiltWhole");
+}
+
+void BM_LargeProjectInspectionBookBuiltWhole(benchmark::State& state)
+{
+    runBook(state, QStringLiteral("book-whole"));
 }
 
 } // namespace
@@ -443,6 +462,7 @@ BENCHMARK(BM_CompleteMatrixContentOnly)->Unit(benchmark::kMillisecond)->UseRealT
 BENCHMARK(BM_BareWriterSameTexts)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(3);
 BENCHMARK(BM_LargeProjectCompleteMatrixExport)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_LargeProjectInspectionBookExport)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_LargeProjectInspectionBookBuiltWhole)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_BareWriterSameCellCount)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 int main(int argc, char** argv)
@@ -454,8 +474,9 @@ int main(int argc, char** argv)
         try {
             if (std::strcmp(argv[2], "export") == 0 && argc == 5)
                 status = exportChild(QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]));
-            else if (std::strcmp(argv[2], "book") == 0 && argc == 5)
-                status = bookChild(QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]));
+            else if ((std::strcmp(argv[2], "book") == 0 || std::strcmp(argv[2], "book-whole") == 0) && argc == 5)
+                status = bookChild(QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]),
+                                   std::strcmp(argv[2], "book-whole") == 0);
             else if (std::strcmp(argv[2], "bare") == 0 && argc == 7)
                 status = bareChild(std::atoi(argv[3]), std::atoi(argv[4]), std::atoll(argv[5]),
                                    QString::fromLocal8Bit(argv[6]));
