@@ -114,7 +114,6 @@ void OpenDocumentSpreadsheet::SpoolTables()
     for (const NamespaceAttribute& a : OpenDocumentDocumentContent().NamespaceDefinitions())
         if (a.namespaceName == NamespacePrefixes::XmlnsNamespace())
             writer.DeclaredAround(a.localName);
-    writer.DeclaredAround(u"office");
     for (const auto& table : Tables)
         table->WriteTable(writer);
     if (writer.HasError())
