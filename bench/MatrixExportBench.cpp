@@ -8,11 +8,15 @@
 // of its own, so that its peak resident memory (VmHWM) is its own; peak_MiB is the child's peak, over_open_MiB
 // the part of it above what the child held before the export (the open project, or nothing for the bare writer);
 // stored_cells is how many cell objects the rows keep for all their cells (one per run of equal cells).
+// Then the inspection book of the large project (a sheet per zone, each listing every actuator) through the
+// export's own path, which writes each sheet aside once built, beside the same book built whole before the file
+// is written (its peer); their children are stopped above 4 GiB.
 // A child that takes longer than 5 minutes, or holds more than 6 GiB, is stopped and its row says so. Goal: the
 // export's peak below 1 GB.
 #include "common/TestSupport.h"
 #include "data/export/CompleteMatrixExporter.h"
 #include "data/export/DefaultMatrixDesign.h"
+#include "data/export/PruefbuchExporter.h"
 #include "data/model/ElementModelTestSupport.h"
 #include "data/service/ProjectModelFixture.h"
 #include "data/export/ExportTestSupport.h"
@@ -23,6 +27,7 @@
 #include "data/repositories/IElementRepository.h"
 #include "data/repositories/IProjectRepository.h"
 #include "data/repositories/ITagRepository.h"
+#include "data/repositories/IZoneRepository.h"
 
 #include <QDir>
 #include <QFile>
@@ -298,10 +303,49 @@ int bareChild(int columns, int rows, qint64 texts, const QString& out)
     return 0;
 }
 
+// The child's side of the book: the large project opened, its inspection book built and written as the export
+// page does, sheet after sheet; or `whole`: every sheet built first, then the file written.
+int bookChild(const QString& project, const QString& out, bool whole)
+{
+    ProjectHost host(LogLevel::Warning);
+    auto scope = host.root->CreateScope();
+    if (!(openProject(*scope, project, false, PreferredIcons::None) == DirectlyOpenProjectResult::Opened()))
+        throw std::runtime_error("the project did not open");
+    MapSettings settings;
+    PruefbuchExporter exporter(std::nullopt, std::nullopt, std::make_shared<DefaultMatrixDesign>(settings),
+                               get<ITagRepository>(*scope).get(), get<IElementRepository>(*scope).get(),
+                               get<IZoneRepository>(*scope).get(), true, &settings,
+                               get<IProjectRepository>(*scope).get(), nullptr, ExportSortOrder::Standard);
+    report("before_MiB", double(bench::statusKb("VmRSS")) / 1024);
+    report("zones", double(get<IZoneRepository>(*scope)->GetList(nullptr).size()));
+    bench::resetPeakMemory();
+    const double cpu = bench::processCpuMs();
+    QElapsedTimer timer;
+    timer.start();
+    QSaveFile file(out);
+    if (!file.open(QIODevice::WriteOnly))
+        throw std::runtime_error("cannot open the output file");
+    if (whole) {
+        auto document = exporter.CreateDocument();
+        exporter.CreateDocumentContent(document.get());
+        report("built_MiB", double(bench::statusKb("VmRSS")) / 1024);
+        runSync(exporter.SaveDocument(*document, &file));
+    } else {
+        runSync(exporter.CreateExportDocument(&file));
+    }
+    if (!file.commit())
+        throw std::runtime_error("the file was not written");
+    report("ms", double(timer.nsecsElapsed()) / 1e6);
+    report("cpu_ms", bench::processCpuMs() - cpu);
+    report("peak_MiB", double(bench::statusKb("VmHWM")) / 1024);
+    report("file_MiB", double(QFileInfo(out).size()) / (1024.0 * 1024.0));
+    return 0;
+}
+
 using Figures = std::map<std::string, double>;
 
 // Runs this binary as a child with the arguments; stopped past the time or memory limit (said in the error).
-Figures runChild(const QStringList& arguments, std::string& error)
+Figures runChild(const QStringList& arguments, std::string& error, qint64 memoryLimitKb = kChildMemoryLimitKb)
 {
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--child")} + arguments);
@@ -320,7 +364,7 @@ Figures runChild(const QStringList& arguments, std::string& error)
                 if (line.startsWith("VmRSS:"))
                     peakKb = std::max(peakKb, line.mid(6).trimmed().split(' ').first().toLongLong());
         const bool late = timer.elapsed() > kChildLimitMs;
-        if (late || peakKb > kChildMemoryLimitKb) {
+        if (late || peakKb > memoryLimitKb) {
             child.kill();
             child.waitForFinished();
             char text[160];
@@ -390,12 +434,35 @@ void BM_BareWriterSameCellCount(benchmark::State& state)
     publishChild(state, figures, error);
 }
 
+// The inspection book of the large project, in a child stopped above 4 GiB.
+void runBook(benchmark::State& state, const QString& mode)
+{
+    std::string error;
+    const QString project = bench::LargeProjectGenerator::Get(bench::LargeProjectGenerator::Plans::None).path;
+    const Figures figures =
+        runChild({mode, project, workDir().filePath(mode + QStringLiteral(".ods"))}, error, 4LL * 1024 * 1024);
+    publishChild(state, figures, error);
+}
+
+void BM_LargeProjectInspectionBookExport(benchmark::State& state)
+{
+    runBook(state, QStringLiteral("book"));
+    state.SetLabel("peer=BM_LargeProjectInspectionBookBuiltWhole");
+}
+
+void BM_LargeProjectInspectionBookBuiltWhole(benchmark::State& state)
+{
+    runBook(state, QStringLiteral("book-whole"));
+}
+
 } // namespace
 
 BENCHMARK(BM_CompleteMatrixExport)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(3);
 BENCHMARK(BM_CompleteMatrixContentOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(3);
 BENCHMARK(BM_BareWriterSameTexts)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(3);
 BENCHMARK(BM_LargeProjectCompleteMatrixExport)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_LargeProjectInspectionBookExport)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_LargeProjectInspectionBookBuiltWhole)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_BareWriterSameCellCount)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 int main(int argc, char** argv)
@@ -407,6 +474,9 @@ int main(int argc, char** argv)
         try {
             if (std::strcmp(argv[2], "export") == 0 && argc == 5)
                 status = exportChild(QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]));
+            else if ((std::strcmp(argv[2], "book") == 0 || std::strcmp(argv[2], "book-whole") == 0) && argc == 5)
+                status = bookChild(QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]),
+                                   std::strcmp(argv[2], "book-whole") == 0);
             else if (std::strcmp(argv[2], "bare") == 0 && argc == 7)
                 status = bareChild(std::atoi(argv[3]), std::atoi(argv[4]), std::atoll(argv[5]),
                                    QString::fromLocal8Bit(argv[6]));

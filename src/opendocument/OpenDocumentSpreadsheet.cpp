@@ -1,10 +1,12 @@
 #include "opendocument/OpenDocumentSpreadsheet.h"
 
+#include "opendocument/CompressedSpool.h"
 #include "opendocument/OpenDocumentCalculationSettings.h"
 #include "opendocument/OpenDocumentDocumentContent.h"
 #include "opendocument/OpenDocumentDocumentStyles.h"
 #include "opendocument/OpenDocumentManifest.h"
 #include "opendocument/OpenDocumentXmlWriter.h"
+#include "opendocument/NamespacePrefixes.h"
 #include "opendocument/ZipPackageWriter.h"
 #include "utility/Errors.h"
 
@@ -53,9 +55,11 @@ OpenDocumentSpreadsheet::OpenDocumentSpreadsheet(
     MetaData.Creator = creator;
 }
 
+OpenDocumentSpreadsheet::~OpenDocumentSpreadsheet() = default;
+
 QSet<QString> OpenDocumentSpreadsheet::TableNames() const
 {
-    QSet<QString> names;
+    QSet<QString> names(m_spooledNames.cbegin(), m_spooledNames.cend());
     for (const auto& t : Tables)
         names.insert(t ? t->Name().value_or(QString()) : QString());
     return names;
@@ -81,9 +85,11 @@ QString OpenDocumentSpreadsheet::UniqueTableName(const QString& name, const QSet
 
 void OpenDocumentSpreadsheet::ValidateTables() const
 {
-    if (Tables.empty())
+    if (m_spoolBroken)
+        throw InvalidOperationError(QStringLiteral("A sheet could not be written aside; the document is incomplete."));
+    if (Tables.empty() && m_spooledNames.isEmpty())
         throw InvalidOperationError(QStringLiteral("At least one table is required to generate a valid ods file"));
-    QSet<QString> seen;
+    QSet<QString> seen(m_spooledNames.cbegin(), m_spooledNames.cend());
     for (const auto& t : Tables) {
         const QString name = t ? t->Name().value_or(QString()) : QString();
         if (seen.contains(name))
@@ -94,9 +100,33 @@ void OpenDocumentSpreadsheet::ValidateTables() const
     }
 }
 
-void OpenDocumentSpreadsheet::ValidationBeforeSave()
+void OpenDocumentSpreadsheet::SpoolTables()
 {
     if (Tables.empty())
+        return;
+    ValidateTables();
+    if (!m_spool)
+        m_spool = std::make_unique<CompressedSpool>();
+    // A sheet half written aside cannot be taken back: the document then refuses to be written at all.
+    m_spoolBroken = true;
+    OpenDocumentXmlWriter writer(m_spool.get());
+    // The sheets stand inside the body of the content root, which declares these prefixes.
+    for (const NamespaceAttribute& a : OpenDocumentDocumentContent().NamespaceDefinitions())
+        if (a.namespaceName == NamespacePrefixes::XmlnsNamespace())
+            writer.DeclaredAround(a.localName);
+    for (const auto& table : Tables)
+        table->WriteTable(writer);
+    if (writer.HasError())
+        throw IOError(QStringLiteral("Could not write to the stream."));
+    for (const auto& table : Tables)
+        m_spooledNames.append(table->Name().value_or(QString()));
+    Tables.clear();
+    m_spoolBroken = false;
+}
+
+void OpenDocumentSpreadsheet::ValidationBeforeSave()
+{
+    if (Tables.empty() && m_spooledNames.isEmpty())
         // An empty name is "Tabelle 1" as it stands (the name "Tabelle 1" itself would be escaped).
         Tables.push_back(std::make_shared<OpenDocumentTable>(QStringLiteral("")));
     ValidateTables();
@@ -243,6 +273,8 @@ void OpenDocumentSpreadsheet::WriteContent(OpenDocumentXmlWriter& writer) const
     settings.UseRegularExpressions = OpenDocBoolean::False;
     settings.AutomaticFindLabels = OpenDocBoolean::False;
     settings.WriteTo(writer);
+    if (m_spool)
+        m_spool->ReadBack([&](const QByteArray& block) { writer.WriteRaw(block); });
     for (const auto& table : Tables)
         table->WriteTable(writer);
     writer.EndElement();

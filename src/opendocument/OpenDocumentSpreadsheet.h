@@ -9,11 +9,13 @@
 #include <QIODevice>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
 namespace vanrik::opendocument {
 
+class CompressedSpool;
 class OpenDocumentDocumentContent;
 class OpenDocumentDocumentStyles;
 class OpenDocumentManifest;
@@ -30,6 +32,7 @@ public:
 
     explicit OpenDocumentSpreadsheet(const QString& creator, std::shared_ptr<IClock> clock = systemClock(),
                                      std::shared_ptr<ILogger> logger = nullLogger());
+    ~OpenDocumentSpreadsheet() override;
 
     // A sheet name no table has yet: the name itself, or the name cut to fit with "_1", "_2", ...
     QString GetUniqueTableName(const QString& name) const;
@@ -51,6 +54,13 @@ public:
     // Fails when there is no table or two tables share a name.
     void ValidateTables() const;
 
+    // Writes the tables built so far, in their order, into a compressed temporary file and lets them go, so that
+    // a document of many large sheets holds one at a time; the package holds them before any table added later.
+    // Their names stay taken. Tables of equal names fail, and the tables stay.
+    void SpoolTables();
+    // How many tables were written aside.
+    qsizetype SpooledTableCount() const noexcept { return m_spooledNames.size(); }
+
     OpenDocumentDocumentStyles CreateStyleFileRoot(const QString& fontName) const;
     OpenDocumentDocumentContent CreateStreamingContentRoot() const;
     OpenDocumentManifest CreateManifestRoot() const;
@@ -62,6 +72,9 @@ private:
     void WriteContent(OpenDocumentXmlWriter& writer) const;
     void WriteMeta(OpenDocumentXmlWriter& writer, const QString& date) const;
 
+    std::unique_ptr<CompressedSpool> m_spool;
+    QStringList m_spooledNames;
+    bool m_spoolBroken = false;
     std::shared_ptr<IClock> m_clock;
     std::shared_ptr<ILogger> m_logger;
 };

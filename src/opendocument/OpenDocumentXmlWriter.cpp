@@ -62,6 +62,13 @@ void OpenDocumentXmlWriter::DeclarePrefix(QStringView prefix)
     m_declared.append(ns.prefix);
 }
 
+void OpenDocumentXmlWriter::DeclaredAround(QStringView prefix)
+{
+    const auto ns = NamespacePrefixes::FindPrefixedNamespace(prefix);
+    if (!InScope(ns.prefix))
+        m_declared.append(ns.prefix);
+}
+
 void OpenDocumentXmlWriter::WriteAttribute(QStringView prefix, QStringView localName, QStringView value)
 {
     const auto ns = NamespacePrefixes::FindPrefixedNamespace(prefix);

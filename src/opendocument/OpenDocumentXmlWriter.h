@@ -27,6 +27,9 @@ public:
     void EndElement();
     // Declares the prefix on the open element unless it is already in scope.
     void DeclarePrefix(QStringView prefix);
+    // Counts the prefix as declared around what this writer writes: a part of an entry written on its own (a
+    // sheet kept aside until the entry is written) then has the bytes it has in place.
+    void DeclaredAround(QStringView prefix);
     void WriteAttribute(QStringView prefix, QStringView localName, QStringView value);
     void WriteText(QStringView text);
     // Copies an XML fragment unchanged into the open element.

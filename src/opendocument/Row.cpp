@@ -4,6 +4,7 @@
 #include "utility/Errors.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 namespace vanrik::opendocument {
@@ -29,7 +30,38 @@ QString invariantText(const QVariant& value)
     }
 }
 
+std::atomic<qint64> g_alive = 0;
+std::atomic<qint64> g_peakAlive = 0;
+
 } // namespace
+
+Row::AliveCount::AliveCount() noexcept
+{
+    const qint64 now = g_alive.fetch_add(1, std::memory_order_relaxed) + 1;
+    qint64 peak = g_peakAlive.load(std::memory_order_relaxed);
+    while (now > peak && !g_peakAlive.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
+    }
+}
+
+Row::AliveCount::~AliveCount()
+{
+    g_alive.fetch_sub(1, std::memory_order_relaxed);
+}
+
+qint64 Row::Alive() noexcept
+{
+    return g_alive.load(std::memory_order_relaxed);
+}
+
+qint64 Row::PeakAlive() noexcept
+{
+    return g_peakAlive.load(std::memory_order_relaxed);
+}
+
+void Row::ResetPeakAlive() noexcept
+{
+    g_peakAlive.store(g_alive.load(std::memory_order_relaxed), std::memory_order_relaxed);
+}
 
 Row::Row(const std::vector<OpenDocumentCell>& cells)
 {

@@ -85,6 +85,12 @@ public:
     std::shared_ptr<OpenDocumentStyle> Style;
 
     Row() = default;
+
+    // How many rows exist in the process now, and the most that existed at once since the last reset: what a
+    // writer that frees each sheet once it is in the file holds at its peak.
+    static qint64 Alive() noexcept;
+    static qint64 PeakAlive() noexcept;
+    static void ResetPeakAlive() noexcept;
     explicit Row(const std::vector<OpenDocumentCell>& cells);
 
     qsizetype Count() const noexcept { return m_runs.empty() ? 0 : m_runs.back().Start + m_runs.back().Count; }
@@ -159,6 +165,16 @@ private:
     // The cell as a shared object: one of the cells made last in this row when it equals one, else a new one.
     std::shared_ptr<OpenDocumentCell> Share(OpenDocumentCell cell);
 
+    // Counts the rows alive; copies and moves make a row of their own.
+    struct AliveCount
+    {
+        AliveCount() noexcept;
+        AliveCount(const AliveCount&) noexcept : AliveCount() {}
+        AliveCount& operator=(const AliveCount&) noexcept { return *this; }
+        ~AliveCount();
+    };
+
+    [[no_unique_address]] AliveCount m_alive;
     std::vector<Run> m_runs;
     std::array<std::shared_ptr<OpenDocumentCell>, 4> m_recent;
     std::size_t m_nextRecent = 0;

@@ -5,6 +5,7 @@
 #include "utility/Errors.h"
 #include "utility/MemoryLogger.h"
 
+#include <QBuffer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -345,4 +346,67 @@ TEST(OpenDocumentSpreadsheetTest, StylesByNameAndColumnStyleReuse)
     fiveCm.ColumnWidth = Measurement(Decimal(5), Unit::CM);
     EXPECT_EQ(document.GetOrAddTableColumnStyle(fiveCm)->Name, u"auto_col_5");
     EXPECT_EQ(document.GetOrAddTableColumnStyle(fifty), first);
+}
+
+namespace {
+
+// Three sheets of text, a span and a style of their own: the style of a later sheet is made after the earlier
+// sheets were built.
+void addSheet(OpenDocumentSpreadsheet& document, int n)
+{
+    auto style = std::make_shared<OpenDocumentStyle>(QStringLiteral("sheet_%1").arg(n), StyleFamily::TableCell);
+    style->TextProperties.emplace().FontSize = Measurement(Decimal(10 + n), Unit::PT);
+    document.AddStyle(*style->Name, style);
+    auto grid = std::make_shared<AutoGrid>(QStringLiteral("Blatt %1").arg(n), document, 3, 4, QStringLiteral("50mm"));
+    grid->WriteCell(0, 0, QStringLiteral("Kopf <%1> & \"ü\"").arg(n), style);
+    grid->SetCellSpan(1, 1, 2, 2);
+    grid->WriteCell(2, 3, double(n) / 4);
+    document.Tables.push_back(grid);
+}
+
+} // namespace
+
+// Sheets written aside as they are built give the package the document built whole gives, byte for byte: the
+// styles of every sheet before the body, the sheets in their order, those kept in memory after the others.
+TEST_F(SpreadsheetPackageTest, SheetsWrittenAsideGiveTheBytesOfTheWholeDocument)
+{
+    const auto saved = [&](bool aside) {
+        OpenDocumentSpreadsheet d(QStringLiteral("vanrik"), std::make_shared<ManualClock>(clock->utcNow()));
+        for (int n = 1; n <= 4; ++n) {
+            addSheet(d, n);
+            if (aside && n != 2 && n != 4)
+                d.SpoolTables();
+        }
+        EXPECT_EQ(d.Tables.size(), aside ? 1u : 4u);
+        const QString file = path(aside ? QStringLiteral("aside.ods") : QStringLiteral("whole.ods"));
+        saveTo(d, file);
+        return readZip(file);
+    };
+    const auto whole = saved(false);
+    const auto aside = saved(true);
+    ASSERT_EQ(whole.size(), aside.size());
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        EXPECT_EQ(aside[i].name, whole[i].name);
+        EXPECT_EQ(aside[i].bytes, whole[i].bytes) << whole[i].name.toStdString();
+    }
+    const QString content = QString::fromUtf8(entryOf(aside, QStringLiteral("content.xml")));
+    EXPECT_LT(content.indexOf(u"style:name=\"sheet_4\""), content.indexOf(u"<office:body"));
+    EXPECT_LT(content.indexOf(u"table:name=\"Blatt_3\""), content.indexOf(u"table:name=\"Blatt_4\""));
+}
+
+// A name written aside stays taken: a later sheet of that name fails, aside or when the package is written.
+TEST_F(SpreadsheetPackageTest, NamesWrittenAsideStayTaken)
+{
+    addSheet(document, 1);
+    document.SpoolTables();
+    EXPECT_EQ(document.SpooledTableCount(), 1);
+    EXPECT_TRUE(document.TableNames().contains(QStringLiteral("Blatt_1")));
+    EXPECT_EQ(document.GetUniqueTableName(QStringLiteral("Blatt 1")), u"Blatt 1_1");
+    document.Tables.push_back(std::make_shared<OpenDocumentTable>(QStringLiteral("Blatt 1")));
+    EXPECT_THROW(document.SpoolTables(), InvalidOperationError);
+    EXPECT_EQ(document.Tables.size(), 1u);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_THROW(document.WritePackage(&buffer, QStringLiteral("Arial")), InvalidOperationError);
+    EXPECT_EQ(buffer.size(), 0);
 }

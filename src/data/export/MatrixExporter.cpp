@@ -123,7 +123,11 @@ QCoro::Task<void> MatrixExporter::CreateExportDocument(QIODevice* stream, std::o
         QtConcurrent::run([this]() -> std::pair<std::shared_ptr<OpenDocumentSpreadsheet>, std::exception_ptr> {
             try {
                 auto document = CreateDocument();
-                CreateDocumentContent(document.get());
+                // Each sheet goes aside once built, so that a book of hundreds of zone sheets holds one at a time.
+                for (const SheetPlan& sheet : PlanSheets(*document)) {
+                    sheet.Build(*document);
+                    document->SpoolTables();
+                }
                 return {document, nullptr};
             } catch (...) {
                 return {nullptr, std::current_exception()};

@@ -132,7 +132,9 @@ public:
 
     // Builds the document and writes the package into the stream (which stays the caller's). The sheets are built
     // on a worker, as the package is written: the caller's thread stays free meanwhile; nothing else may change
-    // the exporter or its document until the task ends, nor what it reads (hence a Snapshot of the model).
+    // the exporter or its document until the task ends, nor what it reads (hence a Snapshot of the model). The
+    // planned sheets are built in turn, each written aside (compressed, on disk) and let go before the next one,
+    // so the memory held is that of one sheet whatever their number.
     QCoro::Task<void> CreateExportDocument(QIODevice* stream, std::optional<DateTime> asOfDate = std::nullopt);
     std::shared_ptr<opendocument::OpenDocumentSpreadsheet> CreateDocument();
     void GenerateStyles(opendocument::OpenDocument& document) const;

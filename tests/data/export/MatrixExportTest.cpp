@@ -2,6 +2,7 @@
 
 #include "data/model/ActorCategory.h"
 #include "opendocument/OpenDocumentSpreadsheet.h"
+#include "opendocument/Row.h"
 #include "utility/Errors.h"
 
 #include <QBuffer>
@@ -192,6 +193,66 @@ TEST(MatrixExport, CreateExportDocumentWritesThePackageAndFailuresPassOn)
         EXPECT_STREQ(error.what(), "Project on model is null");
     }
     EXPECT_EQ(other.size(), 0);
+}
+
+// The export writes each sheet of the book aside once built and lets it go, so that the rows alive at once are
+// those of one sheet, whatever the number of zones; the file is the one the book built whole gives, byte for byte.
+TEST(MatrixExport, TheBookIsWrittenSheetBySheetIntoTheFileTheWholeBookGives)
+{
+    LanguageScope german(QLocale::German);
+    MatrixProject p;
+    auto smoke = p.sensorKind(QStringLiteral("RM"), QStringLiteral("Rauchmelder"));
+    auto damper = p.actuatorKind(QStringLiteral("BSK"), QStringLiteral("Brandschutzklappe"), QStringLiteral("Lüftung"));
+    std::vector<std::shared_ptr<Zone>> zones;
+    for (int z = 0; z < 6; ++z) {
+        zones.push_back(p.zone(QStringLiteral("Z%1").arg(z), float(100 * z), VanrikColor(0, 0, std::uint8_t(40 * z), 255)));
+        p.place<Sensor>(smoke, QString::number(z + 1), float(100 * z + 50), QStringLiteral("Alarm"));
+    }
+    std::vector<std::shared_ptr<Actor>> actuators;
+    for (int i = 0; i < 40; ++i)
+        actuators.push_back(p.place<Actor>(damper, QString::number(i + 1), float(15 * i + 5), QStringLiteral("zu")));
+    const DateTime asOf(2024, 3, 5, 9, 30);
+
+    struct Written
+    {
+        QByteArray bytes;
+        qint64 peakRows = 0;
+    };
+    const auto exported = [&](MatrixProject& p, std::shared_ptr<Zone> selected) {
+        Written w;
+        QBuffer buffer(&w.bytes);
+        buffer.open(QIODevice::WriteOnly);
+        const qint64 before = Row::Alive();
+        Row::ResetPeakAlive();
+        runSync(p.book(std::move(selected))->CreateExportDocument(&buffer, asOf));
+        w.peakRows = Row::PeakAlive() - before;
+        return w;
+    };
+    const auto builtWhole = [&](MatrixProject& p) {
+        Written w;
+        const qint64 before = Row::Alive();
+        Row::ResetPeakAlive();
+        auto book = p.book();
+        auto document = MatrixProject::build(*book);
+        QBuffer buffer(&w.bytes);
+        buffer.open(QIODevice::WriteOnly);
+        runSync(book->SaveDocument(*document, &buffer));
+        w.peakRows = Row::PeakAlive() - before;
+        return w;
+    };
+
+    const Written oneSheet = exported(p, zones.front());
+    const Written book = exported(p, nullptr);
+    const Written whole = builtWhole(p);
+    EXPECT_EQ(book.bytes, whole.bytes);
+    EXPECT_GT(oneSheet.peakRows, 40);
+    EXPECT_LE(book.peakRows, oneSheet.peakRows + oneSheet.peakRows / 4);
+    EXPECT_GE(whole.peakRows, 5 * oneSheet.peakRows);
+
+    // A book with the company's logo, children and sensors outside every zone.
+    MatrixProject d;
+    fillProjectD(d);
+    EXPECT_EQ(exported(d, nullptr).bytes, builtWhole(d).bytes);
 }
 
 // An actuator row's sensor columns: the plain and the water-related columns in their styles, the marks where a
