@@ -4,6 +4,7 @@
 #include "opendocument/OpenDocument.h"
 #include "utility/Errors.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace vanrik::opendocument {
@@ -21,7 +22,9 @@ void AutoGrid::EnsureEnoughRows(int y)
 {
     if (qsizetype(Rows.size()) >= qsizetype(y) + 1)
         return;
-    Rows.reserve(std::size_t(y) + 1);
+    // Grown by at least half again: a sheet written row by row would otherwise move all its rows for each new one.
+    if (Rows.capacity() < std::size_t(y) + 1)
+        Rows.reserve(std::max(std::size_t(y) + 1, Rows.capacity() + Rows.capacity() / 2));
     while (qsizetype(Rows.size()) < qsizetype(y) + 1) {
         Row row;
         row.Resize(ColumnCount());

@@ -699,12 +699,14 @@ SheetLayout GridHtmlRenderer::Layout(const OpenDocumentTable& table) const
     int usedRows = 0;
     for (int y = 0; y < layout.Rows; ++y) {
         const Row& row = table.Rows[std::size_t(y)];
-        const qsizetype count = row.Count();
         int x = 0;
+        qsizetype i = 0;
         std::vector<int> starts;
         bool repeats = false;
-        for (qsizetype i = 0; i < count; ++i) {
-            const OpenDocumentCell& cell = row[i];
+        // A run's cells are alike: one look at each run, however many columns it covers.
+        for (const Row::Run& run : row.Runs()) {
+            ++m_layoutLooks;
+            const OpenDocumentCell& cell = run.Cell();
             const int repeated = std::max(1, cell.ColumnsRepeated);
             if (repeated > 1 && !repeats) {
                 repeats = true;
@@ -712,12 +714,15 @@ SheetLayout GridHtmlRenderer::Layout(const OpenDocumentTable& table) const
                 std::iota(starts.begin(), starts.end(), 0);
             }
             if (repeats)
-                starts.push_back(x);
+                for (qsizetype k = 0; k < run.Count; ++k)
+                    starts.push_back(x + int(k) * repeated);
             if (!cell.Covered && (cell.Text || cell.FloatValue || cell.Frame || cell.Style || cell.ColumnsSpanned > 1)) {
-                used = std::max(used, x + std::max(repeated, cell.ColumnsSpanned));
+                const int last = x + int(run.Count - 1) * repeated;
+                used = std::max(used, last + std::max(repeated, cell.ColumnsSpanned));
                 usedRows = std::max(usedRows, y + std::max(1, cell.RowsSpanned));
             }
-            x += repeated;
+            x += int(run.Count) * repeated;
+            i += run.Count;
         }
         if (repeats)
             layout.CellStarts.emplace(y, std::move(starts));
@@ -760,13 +765,14 @@ SheetLayout GridHtmlRenderer::Layout(const OpenDocumentTable& table) const
                         : properties && properties->MinRowHeight ? toMM(*properties->MinRowHeight, 0)
                                                                  : 0;
         height = std::max(height, kDefaultRowHeightMM);
-        const qsizetype count = row.Count();
         int x = 0;
-        for (qsizetype i = 0; i < count; ++i) {
-            const OpenDocumentCell& cell = row[i];
-            const int at = x;
-            x += std::max(1, cell.ColumnsRepeated);
-            if (!hasContent(cell) || cell.RowsSpanned > 1 || at >= used)
+        for (const Row::Run& run : row.Runs()) {
+            ++m_layoutLooks;
+            const OpenDocumentCell& cell = run.Cell();
+            const int repeated = std::max(1, cell.ColumnsRepeated);
+            const int first = x;
+            x += int(run.Count) * repeated;
+            if (!hasContent(cell) || cell.RowsSpanned > 1 || first >= used)
                 continue;
             // A one-line cell needs what every such cell of its style needs.
             if (!cell.Frame && !(cell.Text && cell.HasLineBreak()) && !WrapsOf(cell.Style.get())
@@ -777,8 +783,10 @@ SheetLayout GridHtmlRenderer::Layout(const OpenDocumentTable& table) const
                 height = std::max(height, it->second);
                 continue;
             }
+            // Other cells need room by the width of their columns.
             const int span = std::max(1, cell.ColumnsSpanned);
-            height = std::max(height, NeededHeightMM(cell, layout.WidthMM(at, at + span)));
+            for (int at = first; at < x && at < used; at += repeated)
+                height = std::max(height, NeededHeightMM(cell, layout.WidthMM(at, at + span)));
         }
         layout.RowHeightsMM.push_back(height);
     }

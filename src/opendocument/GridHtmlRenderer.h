@@ -5,6 +5,7 @@
 #include "opendocument/OpenDocumentTable.h"
 
 #include <QString>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <set>
@@ -56,6 +57,8 @@ public:
 
     // The sheet's size and the cells' places; one walk over all of its cells.
     SheetLayout Layout(const OpenDocumentTable& table) const;
+    // How often Layout looked at a cell so far: once per run of equal cells of a row in each of its two walks.
+    std::size_t LayoutLooks() const noexcept { return m_layoutLooks; }
     // The cells of rows [firstRow, endRow) and columns [firstColumn, endColumn) of the sheet (bounded by its
     // size), as a table of those rows and columns, appended to `out`. A span that crosses the window's edge is
     // cut there: the part inside keeps the cell's look, and its text where the cell begins inside. The sheet's own
@@ -100,6 +103,7 @@ private:
     std::map<int, QString> m_rules;
     QString m_css;
     int m_nextClass = 0;
+    mutable std::size_t m_layoutLooks = 0;
 };
 
 } // namespace vanrik::opendocument

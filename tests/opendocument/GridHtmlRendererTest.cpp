@@ -344,6 +344,38 @@ TEST(GridHtmlRenderer, TheSheetsSizeInMillimetres)
     EXPECT_DOUBLE_EQ(layout.HeightMM(0, 5), std::accumulate(layout.RowHeightsMM.begin(), layout.RowHeightsMM.end(), 0.0));
 }
 
+// The layout walks a row by its runs of equal cells: a wide matrix row of a few marks costs by its marks.
+TEST(GridHtmlRenderer, TheLayoutLooksAtEachRunOfEqualCellsOnce)
+{
+    OpenDocumentSpreadsheet document(QStringLiteral("vanrik"));
+    auto grid = std::make_shared<AutoGrid>(QStringLiteral("Matrix"), document, 5000, 3, QStringLiteral("20mm"));
+    document.Tables.push_back(grid);
+    auto wraps = std::make_shared<OpenDocumentStyle>(QStringLiteral("ce_wrap"), StyleFamily::TableCell);
+    wraps->TableCellProperties.emplace().WrapOption = WrapOption::Wrap;
+    for (int y = 0; y < 3; ++y) {
+        Row row;
+        row.Append(OpenDocumentCell(), 1000);
+        OpenDocumentCell mark;
+        mark.Text = QStringLiteral("X");
+        row.Append(mark);
+        row.Append(OpenDocumentCell(), 2000);
+        // Wrapped cells need room by their columns' widths: each is measured.
+        OpenDocumentCell note;
+        note.Text = QStringLiteral("ein langer Text, der umbricht");
+        note.Style = wraps;
+        row.Append(note, 3);
+        row.Append(OpenDocumentCell(), 1996);
+        grid->WriteRow(0, y, row);
+    }
+    GridHtmlRenderer renderer(document, QStringLiteral("Arial"));
+    const SheetLayout layout = renderer.Layout(*grid);
+    EXPECT_EQ(layout.Rows, 3);
+    EXPECT_EQ(layout.Columns, 3004);
+    EXPECT_GT(layout.RowHeightsMM[0], GridHtmlRenderer::kDefaultRowHeightMM);
+    // Five runs a row, in each of the two walks.
+    EXPECT_LE(renderer.LayoutLooks(), 3u * 2u * 5u);
+}
+
 // A span that crosses a window's edge is cut there: its part in each window keeps its look, its text shows where it
 // begins, the rows of every window cover all of its columns; the sheet's own frame comes with the window its corner
 // lies in, placed from the window's corner.

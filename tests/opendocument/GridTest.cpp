@@ -69,6 +69,20 @@ TEST_F(GridTest, WritingOutsideGrowsRowsAndColumns)
     EXPECT_THROW(g->WriteCell(-1, 0, QStringLiteral("x")), ArgumentError);
 }
 
+// A sheet written row by row past its end moves its rows a few times, not once per new row.
+TEST_F(GridTest, RowsWrittenOneByOneGrowTheSheetGeometrically)
+{
+    auto g = grid(3, 2);
+    int moves = 0;
+    for (int y = 2; y < 5000; ++y) {
+        const auto* before = g->Rows.data();
+        g->WriteCell(0, y, QStringLiteral("x"));
+        moves += g->Rows.data() != before ? 1 : 0;
+    }
+    EXPECT_EQ(g->RowCount(), 5000);
+    EXPECT_LE(moves, 40);
+}
+
 TEST_F(GridTest, ContentKindsSetTheirMember)
 {
     auto g = grid();

@@ -24,6 +24,7 @@
 #include <QCollator>
 #include <QLocale>
 #include <algorithm>
+#include <map>
 #include <unordered_map>
 
 namespace vanrik {
@@ -59,12 +60,6 @@ QString zoneText(const PlanElement& element)
     for (const auto& z : orderedZones(element))
         names.append(z->Name());
     return names.join(QStringLiteral(", "));
-}
-
-// Whether the element triggers the actuator directly.
-bool triggers(const std::shared_ptr<Sensor>& element, const PlanElement::Ptr& actuator)
-{
-    return element->IsConnected({actuator});
 }
 
 // Groups in the order of their first member; equal keys share a group.
@@ -400,6 +395,7 @@ void AggregatedMatrixExporter::GenerateOverviewTable(OpenDocumentSpreadsheet* c,
         table->WriteRow(0, ++r, row);
     }
 
+    const BodyColumns body = ColumnsOfBody(groupedSensors);
     for (const auto& output : CalculateOutputRows(categoryGroups, sortOrder)) {
         if (const auto* category = std::get_if<OutputCategoryHeaderRow>(&output)) {
             table->WriteRow(0, ++r, CreateCategoryHeaderRow(*c, columns, category->Name, false, false, {}));
@@ -408,11 +404,11 @@ void AggregatedMatrixExporter::GenerateOverviewTable(OpenDocumentSpreadsheet* c,
                             CreateCategoryHeaderRow(*c, columns, system->Name, true, system->IsSubSystem, {}));
         } else if (const auto* single = std::get_if<OutputActuatorContentRow>(&output)) {
             Row row = details->GenerateActuatorDescriptionRow(single->Actuator, tuev);
-            OutputAggregatedBodyRow(*c, groupedSensors, single->Actuator, row);
+            OutputAggregatedBodyRow(*c, body, single->Actuator, row);
             table->WriteRow(0, ++r, row);
         } else if (const auto* group = std::get_if<OutputAggregatedActuatorContentRow>(&output)) {
             Row row = details->GenerateAccumulatingActuatorDescriptionRow(group->Key, group->Actuators, tuev);
-            OutputAggregatedBodyRow(*c, groupedSensors, group->Actuators.front(), row);
+            OutputAggregatedBodyRow(*c, body, group->Actuators.front(), row);
             table->WriteRow(0, ++r, row);
         }
     }
@@ -432,31 +428,72 @@ void AggregatedMatrixExporter::GenerateOverviewTable(OpenDocumentSpreadsheet* c,
     OutputIndexTable(*c, allSensors, allActuators, legend);
 }
 
-void AggregatedMatrixExporter::OutputAggregatedBodyRow(OpenDocument& c, const std::vector<SensorGroup>& groupedSensors,
+AggregatedMatrixExporter::BodyColumns AggregatedMatrixExporter::ColumnsOfBody(
+    const std::vector<SensorGroup>& groupedSensors) const
+{
+    BodyColumns columns;
+    const bool checkboxes = ShowInspectionCheckboxColumns();
+    for (const auto& g : groupedSensors)
+        for (const auto& e : g.Sensors.front()->GetChildrenAndSelf()) {
+            for (const auto& actuator : e->RelatedElements().toVector())
+                columns.Triggering[actuator.get()].push_back(int(columns.Blue.size()));
+            columns.Blue.push_back(IsWaterRelated(*e) && !checkboxes);
+        }
+    return columns;
+}
+
+void AggregatedMatrixExporter::OutputAggregatedBodyRow(OpenDocument& c, const BodyColumns& columns,
                                                        const ActorPtr& actuator, Row& row) const
 {
     const bool checkboxes = ShowInspectionCheckboxColumns();
     const auto x = c.GetStyleByName(QStringLiteral("ce_X"));
     const auto xBlue = c.GetStyleByName(QStringLiteral("ce_X_blue"));
-    const auto green = c.GetStyleByName(QStringLiteral("ce_X_green"));
-    const auto gray = c.GetStyleByName(QStringLiteral("ce_X_gray"));
-    const auto family = actuator->SelfAndChildren();
-    const bool hasChildren = actuator->Children().Count() > 0;
-    for (const auto& g : groupedSensors) {
-        for (const auto& e : g.Sensors.front()->GetChildrenAndSelf()) {
-            QString mark;
-            bool any = false;
-            for (const auto& member : family)
-                if (std::dynamic_pointer_cast<Actor>(member) && triggers(e, member)) {
-                    if (!any && hasChildren)
-                        mark = GetActorCharMark(*member);
-                    any = true;
-                }
-            if (!hasChildren)
-                mark = triggers(e, actuator) ? QStringLiteral("X") : QString();
-            row.InsertCell(ExportCell::Text(mark, IsWaterRelated(*e) && !checkboxes ? xBlue : x));
+    const OpenDocumentCell empty = ExportCell::Text(QString(), x);
+    const OpenDocumentCell emptyBlue = ExportCell::Text(QString(), xBlue);
+    const OpenDocumentCell green = ExportCell::Text(QString(), c.GetStyleByName(QStringLiteral("ce_X_green")));
+    const OpenDocumentCell gray = ExportCell::Text(QString(), c.GetStyleByName(QStringLiteral("ce_X_gray")));
+    // The marked columns only: "X" where the column triggers the actuator; for an actuator with children the mark
+    // of the first of the actuator and its children that the column triggers. The other cells of a row are alike.
+    std::map<int, QString> marks;
+    const auto markColumns = [&](const PlanElement* element, const QString& mark) {
+        ++m_connectionLookups;
+        const auto it = columns.Triggering.find(element);
+        if (it == columns.Triggering.end())
+            return;
+        for (const int index : it->second)
+            marks.emplace(index, mark);
+    };
+    if (actuator->Children().Count() == 0)
+        markColumns(actuator.get(), QStringLiteral("X"));
+    else
+        for (const auto& member : actuator->SelfAndChildren())
+            if (std::dynamic_pointer_cast<Actor>(member))
+                markColumns(member.get(), GetActorCharMark(*member));
+    const std::size_t count = columns.Blue.size();
+    auto next = marks.begin();
+    for (std::size_t i = 0; i < count;) {
+        if (next != marks.end() && std::size_t(next->first) == i) {
+            row.InsertCell(ExportCell::Text(next->second, columns.Blue[i] ? xBlue : x));
             if (checkboxes)
-                row.InsertCell(ExportCell::Text(QString(), any ? green : gray));
+                row.InsertCell(green);
+            ++next;
+            ++i;
+            continue;
+        }
+        // The unmarked columns up to the next mark, a stretch of one colour at a time.
+        const std::size_t stop = next == marks.end() ? count : std::size_t(next->first);
+        const bool blue = columns.Blue[i];
+        std::size_t end = i + 1;
+        while (end < stop && columns.Blue[end] == blue)
+            ++end;
+        if (checkboxes) {
+            for (; i < end; ++i) {
+                row.InsertCell(blue ? emptyBlue : empty);
+                row.InsertCell(gray);
+            }
+        } else {
+            row.Append(blue ? emptyBlue : empty, qsizetype(end - i));
+            i = end;
         }
     }
     WriteEndOfRowDesign(c, row, ShowCommentsColumn());

@@ -3,7 +3,9 @@
 #include "data/export/ExportType.h"
 #include "data/export/MatrixExporter.h"
 
+#include <cstddef>
 #include <functional>
+#include <unordered_map>
 
 namespace vanrik {
 
@@ -91,6 +93,9 @@ public:
                                                ExportSortOrder sortOrder) const;
     // The actuator groups by the category of their type, the groups without category first.
     static std::vector<CategoryGroup> GroupByCategory(const std::vector<ActuatorGroup>& groups);
+    // How often a body row looked up which of its columns trigger an actuator (one look-up per actuator or
+    // actuator child of a row, whatever the number of columns).
+    std::size_t ConnectionLookups() const noexcept { return m_connectionLookups; }
 
 protected:
     using SensorKey = std::function<EqualElementsHolder(const SensorPtr&)>;
@@ -110,10 +115,19 @@ protected:
                                                           const ActuatorKey& key);
 
 private:
-    void OutputAggregatedBodyRow(opendocument::OpenDocument& c, const std::vector<SensorGroup>& groupedSensors,
-                                 const ActorPtr& actuator, Row& row) const;
+    // The sensor columns of the body: whether each is marked blue, and the columns that trigger each actuator.
+    struct BodyColumns
+    {
+        std::vector<bool> Blue;
+        std::unordered_map<const PlanElement*, std::vector<int>> Triggering;
+    };
+    BodyColumns ColumnsOfBody(const std::vector<SensorGroup>& groupedSensors) const;
+    void OutputAggregatedBodyRow(opendocument::OpenDocument& c, const BodyColumns& columns, const ActorPtr& actuator,
+                                 Row& row) const;
     opendocument::OpenDocumentCell GroupCell(opendocument::OpenDocument& c, const SensorGroup& group,
                                              const QString& text) const;
+
+    mutable std::size_t m_connectionLookups = 0;
 };
 
 } // namespace vanrik

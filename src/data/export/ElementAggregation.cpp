@@ -47,35 +47,42 @@ EqualElementsHolder sensorKeyWithChildren(const Sensor& sensor, bool withZones)
 }
 
 // Every sensor and sensor child of the export that triggers the actuator.
-std::vector<ElementPtr> triggering(const ElementPtr& actuator, const std::vector<std::shared_ptr<Sensor>>& sensors)
+std::vector<ElementPtr> triggering(const PlanElement& actuator, const ElementAggregation::TriggeredBy& triggers)
 {
-    std::vector<ElementPtr> out;
-    const std::vector<ElementPtr> target{actuator};
-    for (const auto& s : sensors)
-        for (const auto& e : s->SelfAndChildren())
-            if (e->IsConnected(target))
-                out.push_back(e);
-    return out;
+    const auto it = triggers.find(&actuator);
+    return it == triggers.end() ? std::vector<ElementPtr>{} : it->second;
 }
 
-EqualElementsHolder actuatorKey(const std::shared_ptr<Actor>& actuator, const std::vector<std::shared_ptr<Sensor>>& sensors,
+EqualElementsHolder actuatorKey(const std::shared_ptr<Actor>& actuator, const ElementAggregation::TriggeredBy& sensors,
                                 bool withFloors)
 {
     EqualElementsHolder key = baseKey(*actuator);
     if (withFloors)
         for (const auto& f : actuator->GetFloors())
             key.Floors.push_back(f);
-    key.AddRelatedElements(triggering(actuator, sensors));
+    key.AddRelatedElements(triggering(*actuator, sensors));
     for (const auto& child : actuator->Children())
         if (std::dynamic_pointer_cast<Actor>(child)) {
             EqualElementsHolder childKey = baseKey(*child);
-            childKey.AddRelatedElements(triggering(child, sensors));
+            childKey.AddRelatedElements(triggering(*child, sensors));
             key.Children.push_back(std::move(childKey));
         }
     return key;
 }
 
 } // namespace
+
+ElementAggregation::TriggeredBy ElementAggregation::TriggersOf(const std::vector<SensorPtr>& sensors)
+{
+    TriggeredBy triggers;
+    for (const auto& s : sensors)
+        for (const auto& e : s->SelfAndChildren())
+            // Only sensors trigger.
+            if (const auto sensor = std::dynamic_pointer_cast<Sensor>(e))
+                for (const auto& actuator : sensor->RelatedElements().toVector())
+                    triggers[actuator.get()].push_back(e);
+    return triggers;
+}
 
 EqualElementsHolder ElementAggregation::GroupSensorsBySameTypeSameAlarmStateSameRelatedElements(const SensorPtr& sensor)
 {
@@ -100,13 +107,25 @@ EqualElementsHolder ElementAggregation::GroupSensorBySameTypeSameZoneSameAlarmSt
 EqualElementsHolder ElementAggregation::GroupActuatorsBySameTypeSameAlarmStateSameRelatedElements(
     const ActorPtr& actuator, const std::vector<SensorPtr>& sensors)
 {
-    return actuatorKey(actuator, sensors, false);
+    return actuatorKey(actuator, TriggersOf(sensors), false);
+}
+
+EqualElementsHolder ElementAggregation::GroupActuatorsBySameTypeSameAlarmStateSameRelatedElements(
+    const ActorPtr& actuator, const TriggeredBy& triggers)
+{
+    return actuatorKey(actuator, triggers, false);
 }
 
 EqualElementsHolder ElementAggregation::GroupActuatorBySameTypeSameAlarmStateSameFloorSameRelatedElements(
     const ActorPtr& actuator, const std::vector<SensorPtr>& sensors)
 {
-    return actuatorKey(actuator, sensors, true);
+    return actuatorKey(actuator, TriggersOf(sensors), true);
+}
+
+EqualElementsHolder ElementAggregation::GroupActuatorBySameTypeSameAlarmStateSameFloorSameRelatedElements(
+    const ActorPtr& actuator, const TriggeredBy& triggers)
+{
+    return actuatorKey(actuator, triggers, true);
 }
 
 } // namespace vanrik

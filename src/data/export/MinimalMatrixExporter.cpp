@@ -22,9 +22,10 @@ AggregatedMatrixExporter::Grouping MinimalMatrixExporter::GroupElements(const st
     SortByFirstFloorAndTypeName(orderedSensors);
     auto orderedActuators = KeepSelectedCategories(actuators);
     SortByFullName(orderedActuators);
+    const auto triggers = ElementAggregation::TriggersOf(sensors);
     return {GroupSensorsByKey(orderedSensors, &ElementAggregation::GroupSensorsBySameTypeSameAlarmStateSameRelatedElements),
             GroupActuatorsByKey(orderedActuators, [&](const ActorPtr& a) {
-                return ElementAggregation::GroupActuatorsBySameTypeSameAlarmStateSameRelatedElements(a, sensors);
+                return ElementAggregation::GroupActuatorsBySameTypeSameAlarmStateSameRelatedElements(a, triggers);
             })};
 }
 

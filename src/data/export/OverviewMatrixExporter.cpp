@@ -22,11 +22,12 @@ AggregatedMatrixExporter::Grouping OverviewMatrixExporter::GroupElements(const s
     SortByFirstFloorAndTypeName(orderedSensors);
     auto orderedActuators = KeepSelectedCategories(actuators);
     SortByFullName(orderedActuators);
+    const auto triggers = ElementAggregation::TriggersOf(sensors);
     return {GroupSensorsByKey(orderedSensors,
                               &ElementAggregation::GroupSensorsBySameElementTypeSameAlarmStateSameRelatedElementsSameFloor),
             GroupActuatorsByKey(orderedActuators, [&](const ActorPtr& a) {
                 return ElementAggregation::GroupActuatorBySameTypeSameAlarmStateSameFloorSameRelatedElements(a,
-                                                                                                             sensors);
+                                                                                                             triggers);
             })};
 }
 

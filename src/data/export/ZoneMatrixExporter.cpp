@@ -22,10 +22,11 @@ AggregatedMatrixExporter::Grouping ZoneMatrixExporter::GroupElements(const std::
     SortByZoneFirstFloorAndTypeName(orderedSensors);
     auto orderedActuators = KeepSelectedCategories(actuators);
     SortByFullName(orderedActuators);
+    const auto triggers = ElementAggregation::TriggersOf(sensors);
     return {GroupSensorsByKey(orderedSensors,
                               &ElementAggregation::GroupSensorBySameTypeSameZoneSameAlarmStateSameRelatedElements),
             GroupActuatorsByKey(orderedActuators, [&](const ActorPtr& a) {
-                return ElementAggregation::GroupActuatorsBySameTypeSameAlarmStateSameRelatedElements(a, sensors);
+                return ElementAggregation::GroupActuatorsBySameTypeSameAlarmStateSameRelatedElements(a, triggers);
             })};
 }
 

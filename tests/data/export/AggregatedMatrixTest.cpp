@@ -206,6 +206,43 @@ TEST(AggregatedMatrixTest, ZoneSheetsAreUniqueAndProjectsWithoutSensorsSaySo)
     EXPECT_EQ(MatrixProject::sheet(*document, 0)->CellAt(0, 0).Text, NText(QStringLiteral("keine Quellen (Sensoren)")));
 }
 
+// A body row looks up the columns that trigger its actuator (and each actuator child) once, not once per column:
+// a matrix of many sensor groups costs by its marks.
+TEST(AggregatedMatrixTest, BodyRowsLookUpTheirMarksOncePerActuator)
+{
+    MatrixProject p;
+    auto smoke = p.sensorKind(QStringLiteral("RM"), QStringLiteral("Rauchmelder"));
+    auto damper = p.actuatorKind(QStringLiteral("BSK"), QStringLiteral("Brandschutzklappe"), QStringLiteral("Lüftung"));
+    auto single = p.place<Actor>(damper, QStringLiteral("1"), 20, QStringLiteral("zu"));
+    auto withChild = p.place<Actor>(damper, QStringLiteral("2"), 30, QStringLiteral("zu"));
+    auto on = p.child<Actor>(withChild, QStringLiteral("auf"), 30);
+    constexpr int kSensors = 12;
+    for (int i = 0; i < kSensors; ++i) {
+        // Alarm states of their own: a group each.
+        auto s = p.place<Sensor>(smoke, QString::number(i + 1), float(10 + i), QStringLiteral("Alarm %1").arg(i));
+        if (i % 3 == 0)
+            s->AddRelatedElement(single);
+        if (i % 4 == 0)
+            s->AddRelatedElement(on);
+    }
+    ZoneMatrixExporter exporter(std::nullopt, p.design(), p.model.tags.get(), p.model.elements.get(),
+                                p.model.zones.get(), &p.settings, p.model.project.get(), p.clock);
+    const auto document = MatrixProject::build(exporter);
+    // One row for the damper alone, one for the damper with its child (itself and the child).
+    EXPECT_EQ(exporter.ConnectionLookups(), 1u + 2u);
+    // The marks are where the connections are.
+    int crosses = 0;
+    int marks = 0;
+    for (const auto& row : MatrixProject::sheet(*document, 0)->Rows)
+        for (const auto& run : row.Runs())
+            if (run.Cell().Text == QStringLiteral("X"))
+                crosses += int(run.Count);
+            else if (run.Cell().Text == QStringLiteral("auf"))
+                marks += int(run.Count);
+    EXPECT_EQ(crosses, 4);
+    EXPECT_EQ(marks, 3);
+}
+
 class CondensedLibreOfficeTest : public SpreadsheetProgramTest
 {
 };
