@@ -418,10 +418,11 @@ TEST(Transaction, AUnitCommitsOrUndoesAllItsPartsAndOthersWaitForIt)
             db.CommitUnit();
         else
             db.RollbackUnit();
-        // The writer from elsewhere is in the file as soon as the unit ends, before the second unit begins.
-        EXPECT_EQ(rowsInFile(t.path()), commit ? 3 : 1) << commit;
-        pumpEvents();
+        // The writer from elsewhere is written once the unit ends (its commit off this thread), before the second
+        // unit begins.
+        runSync(std::move(second));
         EXPECT_TRUE(secondBegun);
+        EXPECT_EQ(rowsInFile(t.path()), commit ? 3 : 1) << commit;
         db.RollbackUnit();
         EXPECT_FALSE(db.UnitOpen());
         runSync(std::move(other));
