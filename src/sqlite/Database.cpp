@@ -314,7 +314,7 @@ QCoro::Task<void> Database::BeginUnit()
     }
 }
 
-void Database::CommitUnit()
+void Database::requireCommittableUnit()
 {
     if (!m_unitOpen)
         throw InvalidOperationError(QStringLiteral("No unit is open."));
@@ -323,6 +323,18 @@ void Database::CommitUnit()
         rollbackQuietly();
         std::rethrow_exception(m_unitFailure);
     }
+}
+
+void Database::endCommittedUnit()
+{
+    noteCommitted();
+    m_unitOpen = false;
+    releaseLock();
+}
+
+void Database::CommitUnit()
+{
+    requireCommittableUnit();
     try {
         ExecuteQueryRaw(QStringLiteral("COMMIT;"));
     } catch (...) {
@@ -330,19 +342,12 @@ void Database::CommitUnit()
         m_unitFailure = std::current_exception();
         throw;
     }
-    noteCommitted();
-    m_unitOpen = false;
-    releaseLock();
+    endCommittedUnit();
 }
 
 QCoro::Task<void> Database::CommitUnitAsync()
 {
-    if (!m_unitOpen)
-        throw InvalidOperationError(QStringLiteral("No unit is open."));
-    if (m_unitFailure) {
-        rollbackQuietly();
-        std::rethrow_exception(m_unitFailure);
-    }
+    requireCommittableUnit();
     const std::shared_ptr<WorkerState> state = m_workers;
     QCoro::Task<CommitOutcome> commit = commitOnWorker(state, m_connection, m_sleeper);
     const std::exception_ptr failure = (co_await std::move(commit)).failure;
@@ -358,9 +363,7 @@ QCoro::Task<void> Database::CommitUnitAsync()
         m_unitFailure = failure;
         std::rethrow_exception(failure);
     }
-    noteCommitted();
-    m_unitOpen = false;
-    releaseLock();
+    endCommittedUnit();
 }
 
 void Database::RollbackUnit() noexcept

@@ -216,6 +216,10 @@ private:
     // Begins the transaction of a unit of BeginUnit (the caller holds the lock).
     std::exception_ptr openUnit() noexcept;
     void rollbackUnitPart() noexcept;
+    // Throws unless the open unit can still commit (a failed one is undone first and stays open).
+    void requireCommittableUnit();
+    // After the unit's commit: the file took a write, the unit ends, the queue goes on.
+    void endCommittedUnit();
     // Lets go of the transaction lock; the units that waited are written first, by a task that holds it meanwhile.
     void releaseLock();
     // Writes the units that waited, in order, up to a unit of BeginUnit, committing each batch here; true when that
