@@ -389,6 +389,8 @@ struct ShownEdits
     int recent = 0;
     qint64 longestUntilWritten = 0;
     QString longestFact;
+    // The edits that took longer than `recentMs` from shown to in the file, by the kind of their fact.
+    std::map<QString, int> slowByKind;
 
     ShownEdits(const QStringList& peerLines, qint64 killedAt, qint64 recentMs)
     {
@@ -418,6 +420,8 @@ struct ShownEdits
         for (const auto& [n, at] : shownAt) {
             const auto written = writtenAt.find(n);
             const qint64 took = (written != writtenAt.end() ? written->second : killedAt) - at;
+            if (took > recentMs)
+                ++slowByKind[facts[n].section(u' ', 0, 0)];
             if (took > longestUntilWritten) {
                 longestUntilWritten = took;
                 longestFact = facts[n];
@@ -664,6 +668,7 @@ TEST(CrashDurabilityTest, KilledWhileABackupRunsLosesOnlyTheEditsShownJustBefore
     QString longestFact;
     int killedDuringBackup = 0;
     int integrityFailures = 0;
+    std::map<QString, int> slowByKind;
     QStringList lost;
     for (int kill = 0; kill < kills; ++kill) {
         const unsigned seed = 5000 + unsigned(kill);
@@ -687,6 +692,8 @@ TEST(CrashDurabilityTest, KilledWhileABackupRunsLosesOnlyTheEditsShownJustBefore
             longestUntilWritten = edits.longestUntilWritten;
             longestFact = edits.longestFact;
         }
+        for (const auto& [kind, n] : edits.slowByKind)
+            slowByKind[kind] += n;
         if (backupWasRunning(peer.lines))
             ++killedDuringBackup;
         lost << brokenAfterKill(path, kill, Promises(edits.lines), integrityFailures);
@@ -698,7 +705,11 @@ TEST(CrashDurabilityTest, KilledWhileABackupRunsLosesOnlyTheEditsShownJustBefore
               << " edits counted as made once shown, " << recent << " of them shown in the last " << kRecentMs
               << " ms before a kill; longest from shown to in the file: " << longestUntilWritten
               << " ms (" << longestFact.toStdString() << "); lost of what was shown more than " << kRecentMs << " ms before a kill: " << lost.size()
-              << ", files failing the integrity check: " << integrityFailures << std::endl;
+              << ", files failing the integrity check: " << integrityFailures << "; in the file later than " << kRecentMs
+              << " ms after shown, by kind:";
+    for (const auto& [kind, n] : slowByKind)
+        std::cout << ' ' << kind.toStdString() << '=' << n;
+    std::cout << std::endl;
     EXPECT_TRUE(lost.isEmpty()) << lost.join(u'\n').toStdString();
     EXPECT_EQ(integrityFailures, 0);
     EXPECT_GT(killedDuringBackup, 0);
