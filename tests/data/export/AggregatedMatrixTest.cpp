@@ -9,6 +9,8 @@
 #include "data/export/ZoneMatrixExporter.h"
 #include "data/repositories/FloorRepository.h"
 
+#include <set>
+
 using namespace vanrik;
 using namespace vanrik::opendocument;
 using namespace vanrik::test;
@@ -241,6 +243,38 @@ TEST(AggregatedMatrixTest, BodyRowsLookUpTheirMarksOncePerActuator)
                 marks += int(run.Count);
     EXPECT_EQ(crosses, 4);
     EXPECT_EQ(marks, 3);
+}
+
+// A body row finds the stretches of one colour between its marks without asking each column for its colour: a row
+// of a matrix of many sensor groups costs by its marks, not by its columns.
+TEST(AggregatedMatrixTest, BodyRowsAskTheirColumnsColourOncePerStretch)
+{
+    MatrixProject p;
+    auto smoke = p.sensorKind(QStringLiteral("RM"), QStringLiteral("Rauchmelder"));
+    auto water = p.sensorKind(QStringLiteral("SPR"), QStringLiteral("Sprinkler"), true);
+    auto damper = p.actuatorKind(QStringLiteral("BSK"), QStringLiteral("Brandschutzklappe"), QStringLiteral("Lüftung"));
+    auto marked = p.place<Actor>(damper, QStringLiteral("1"), 20, QStringLiteral("zu"));
+    p.place<Actor>(damper, QStringLiteral("2"), 30, QStringLiteral("auf"));
+    constexpr int kSensors = 60;
+    for (int i = 0; i < kSensors; ++i) {
+        // Groups of their own; the water sensors' columns make a second stretch of colour after the first.
+        auto s = p.place<Sensor>(i < kSensors / 2 ? smoke : water, QString::number(i + 1), float(10 + i),
+                                 QStringLiteral("Alarm %1").arg(i));
+        if (i == 10)
+            s->AddRelatedElement(marked);
+    }
+    ZoneMatrixExporter exporter(std::nullopt, p.design(), p.model.tags.get(), p.model.elements.get(),
+                                p.model.zones.get(), &p.settings, p.model.project.get(), p.clock);
+    const auto document = MatrixProject::build(exporter);
+    // The marked row: before the mark, the mark, after it up to the water columns, the water columns; the other
+    // row: the two stretches.
+    EXPECT_EQ(exporter.ColumnColourLookups(), 4u + 2u);
+    int crosses = 0;
+    for (const auto& row : MatrixProject::sheet(*document, 0)->Rows)
+        for (const auto& run : row.Runs())
+            if (run.Cell().Text == QStringLiteral("X"))
+                crosses += int(run.Count);
+    EXPECT_EQ(crosses, 1);
 }
 
 class CondensedLibreOfficeTest : public SpreadsheetProgramTest
