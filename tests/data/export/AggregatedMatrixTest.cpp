@@ -277,6 +277,27 @@ TEST(AggregatedMatrixTest, BodyRowsAskTheirColumnsColourOncePerStretch)
     EXPECT_EQ(crosses, 1);
 }
 
+// Keys of one type hash by their connections and alarm states too: thousands of sensors of a few types do not
+// share a few buckets.
+TEST(AggregatedMatrixTest, KeysOfOneTypeHashApartByTheirConnections)
+{
+    MatrixProject p;
+    auto smoke = p.sensorKind(QStringLiteral("RM"), QStringLiteral("Rauchmelder"));
+    auto damper = p.actuatorKind(QStringLiteral("BSK"), QStringLiteral("Brandschutzklappe"), QStringLiteral("Lüftung"));
+    std::vector<std::shared_ptr<Actor>> actuators;
+    for (int i = 0; i < 10; ++i)
+        actuators.push_back(p.place<Actor>(damper, QString::number(i + 1), float(10 * i), QStringLiteral("zu")));
+    std::set<std::size_t> hashes;
+    constexpr int kSensors = 40;
+    for (int i = 0; i < kSensors; ++i) {
+        // Each sensor triggers an actuator of its own choice or has an alarm state of its own.
+        auto s = p.place<Sensor>(smoke, QString::number(i + 1), float(i), QStringLiteral("Alarm %1").arg(i / 10));
+        s->AddRelatedElement(actuators[std::size_t(i % 10)]);
+        hashes.insert(ElementAggregation::GroupSensorsBySameTypeSameAlarmStateSameRelatedElements(s).GetHashCode());
+    }
+    EXPECT_EQ(hashes.size(), std::size_t(kSensors));
+}
+
 class CondensedLibreOfficeTest : public SpreadsheetProgramTest
 {
 };
