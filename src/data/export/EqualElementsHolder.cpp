@@ -21,8 +21,8 @@ std::size_t EqualElementsHolder::GetHashCode() const noexcept
     // order); a building's thousands of keys of a few types would otherwise share a few buckets.
     std::size_t seed = ElementType ? std::hash<PlanElementType*>()(ElementType.get()) : 1;
     const auto mix = [&seed](std::size_t value) { seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2); };
-    mix(AlarmState ? qHash(*AlarmState) : 0);
-    mix(m_related.size());
+    if (AlarmState)
+        mix(qHash(*AlarmState));
     for (const auto& entry : m_related)
         mix(entry.first ? std::hash<qint64>()(*entry.first) : 0x51ed27);
     return seed;
