@@ -115,6 +115,15 @@ QCoro::Task<bool> firstOf(QCoro::Task<void> event, std::shared_ptr<IDelay> delay
     co_return result.resultCount() > 0 && result.result();
 }
 
+// The export preview's route of the local web API; none without it.
+api::GetPreviewGrid* previewRoute(const api::VanrikApi& api)
+{
+    for (const auto& route : api.router().Routes())
+        if (auto* preview = dynamic_cast<api::GetPreviewGrid*>(route.get()))
+            return preview;
+    return nullptr;
+}
+
 } // namespace
 
 VanrikPreviewWebView::VanrikPreviewWebView(Services services, QWidget* parent)
@@ -317,9 +326,8 @@ QCoro::Task<void> VanrikPreviewWebView::SetWebViewSourceAsync()
         const QString segment = segments.size() > 1 ? segments.at(1) : QString();
         QTimer::singleShot(1, this, [api = std::weak_ptr<api::VanrikApi>(m_services.api), type, segment] {
             if (const auto live = api.lock())
-                for (const auto& route : live->router().Routes())
-                    if (auto* preview = dynamic_cast<api::GetPreviewGrid*>(route.get()))
-                        preview->Prepare(type, segment);
+                if (auto* preview = previewRoute(*live))
+                    preview->Prepare(type, segment);
         });
     }
     co_await RefreshAndSendData(false, true);
@@ -329,6 +337,10 @@ QCoro::Task<void> VanrikPreviewWebView::RefreshAndSendData(bool showToast, bool 
 {
     if (!m_viewModel)
         co_return;
+    // New choices: the page asks anew, but a page still loading misses the message and asks with its first build.
+    if (refresh && m_services.api)
+        if (auto* preview = previewRoute(*m_services.api))
+            preview->ForgetPrepared();
     m_viewModel->RefreshDataAndFlags();
     if (CanPostMessages()) {
         PostWebMessageAsJsonWithType(VanrikPreviewMessageType::Flag);

@@ -521,7 +521,8 @@ TEST(GetPreviewGrid, APagesWindowsComeFromTheDocumentBuiltOnce)
 }
 
 // The preview of a page that is being loaded is built before the page asks: its first request takes it without a
-// build of its own. A page that asked already keeps its own; a page asking for something else lets it go.
+// build of its own. A page that asked already keeps its own; a page asking for something else, or new choices
+// before the page asked, let it go.
 TEST(GetPreviewGrid, APreparedPreviewIsTakenByThePagesFirstRequest)
 {
     ApiFixture f;
@@ -539,6 +540,8 @@ TEST(GetPreviewGrid, APreparedPreviewIsTakenByThePagesFirstRequest)
     EXPECT_EQ(prepared->SheetsBuilt(), 1);
     route.Prepare(ExportType::Pruefbuch, QString());
     EXPECT_EQ(route.KeptPreview(), prepared);
+    route.ForgetPrepared();
+    EXPECT_EQ(route.KeptPreview(), prepared);
     // Another page, and a page of another kind, have theirs made anew.
     EXPECT_EQ(askWindow(route, u"/api/preview/4?client=b&build=1"_qs).status, 200);
     EXPECT_NE(route.KeptPreview(), prepared);
@@ -549,6 +552,12 @@ TEST(GetPreviewGrid, APreparedPreviewIsTakenByThePagesFirstRequest)
     EXPECT_EQ(askWindow(route, u"/api/preview/4?client=c&build=1"_qs).status, 200);
     EXPECT_TRUE(other->Stopped());
     EXPECT_NE(route.KeptPreview(), other);
+    // New choices before the page could ask: what was prepared with the old ones goes.
+    route.Prepare(ExportType::Pruefbuch, u"1"_qs);
+    const auto stale = route.KeptPreview();
+    route.ForgetPrepared();
+    EXPECT_FALSE(route.KeptPreview());
+    EXPECT_TRUE(stale->Stopped());
     viewModel->Dispose();
     EXPECT_FALSE(route.KeptPreview());
     QThreadPool::globalInstance()->waitForDone();

@@ -367,6 +367,12 @@ void GetPreviewGrid::Prepare(ExportType type, const QString& segment)
     });
 }
 
+void GetPreviewGrid::ForgetPrepared()
+{
+    if (m_kept && m_kept->Client.isEmpty())
+        DropKept();
+}
+
 QFuture<GetPreviewGrid::Outcome> GetPreviewGrid::StartAnswer(std::shared_ptr<Preview> preview, int first, int count,
                                                              Window window, bool sizes, std::stop_token request)
 {

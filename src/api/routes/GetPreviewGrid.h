@@ -157,6 +157,8 @@ public:
     // is being loaded for it: its document and first sheet are built on a worker while the page loads, and kept for
     // the first page that asks for that kind and segment with its first build. Whatever was kept goes.
     void Prepare(ExportType type, const QString& segment);
+    // Lets a prepared preview that no page has taken yet go: the page's choices changed before it could ask.
+    void ForgetPrepared();
 
     // The kept preview, for a look at it; none when no page's preview is kept.
     std::shared_ptr<Preview> KeptPreview() const { return m_kept ? m_kept->Shown : nullptr; }
