@@ -34,7 +34,7 @@
   var toast = document.getElementById('toast');
   var state = {
     flags: null, features: null, zoom: 1, printing: false, selection: null, loading: false, reloadPending: false,
-    loaded: false, names: null, region: 'de-DE'
+    loaded: false, names: null, namesAsked: false, region: 'de-DE'
   };
 
   function post(text) {
@@ -171,7 +171,8 @@
   var MAX_IN_FLIGHT = 3;
   // What lies this far (CSS pixels) outside the view is asked for already.
   var MARGIN = 400;
-  var sheets = { names: [], info: [], waiters: [], inFlight: {}, build: 0, timer: 0 };
+  // slots: the placeholder of every sheet by index; shown: the indexes of the sheets whose first window came.
+  var sheets = { names: [], info: [], slots: [], shown: [], waiters: [], inFlight: {}, build: 0, timer: 0 };
   // The host keeps the document this page's preview is cut from: one per page ("client") and build of the choices.
   var client = Date.now().toString(36) + Math.random().toString(36).slice(2);
 
@@ -181,8 +182,10 @@
       '&client=' + client + '&build=' + sheets.build;
   }
 
+  // A plan has a sheet per scenario, thousands of them: slots are found by index, not by a search of the page.
   function slotOf(index) {
-    return grid.querySelector('.vk-slot[data-index="' + index + '"]');
+    var slot = sheets.slots[index];
+    return slot && slot.parentNode === grid ? slot : null;
   }
 
   function tileKey(index, row, column) {
@@ -197,6 +200,8 @@
   function buildSlots(names) {
     sheets.names = names;
     sheets.info = names.map(function () { return null; });
+    sheets.slots = [];
+    sheets.shown = [];
     grid.innerHTML = '';
     names.forEach(function (name, index) {
       var slot = document.createElement('div');
@@ -207,6 +212,7 @@
       label.textContent = name;
       slot.appendChild(label);
       grid.appendChild(slot);
+      sheets.slots.push(slot);
     });
   }
 
@@ -247,6 +253,7 @@
         rowStarts: startsOf(part.heights || []), columnStarts: startsOf(part.widths || []), section: section,
         tiles: {}
       };
+      sheets.shown.push(index);
       section.innerHTML = '';
       section.style.width = part.width + 'mm';
       section.style.height = part.height + 'mm';
@@ -306,11 +313,39 @@
       rect.left <= window.innerWidth + MARGIN;
   }
 
+  // The indexes of the sheets that may lie near the view: the slots lie one below the other in their order, so
+  // those whose stretch of the page meets the view's are found by halving, without asking every slot of a plan
+  // of thousands of sheets where it lies. Every sheet for a print.
+  function nearIndexes() {
+    var count = sheets.slots.length;
+    var all = [];
+    if (state.printing) {
+      for (var i = 0; i < count; i++) all.push(i);
+      return all;
+    }
+    var low = 0;
+    var high = count;
+    while (low < high) {
+      var middle = (low + high) >> 1;
+      if (viewRect(sheets.slots[middle]).bottom < -MARGIN) low = middle + 1; else high = middle;
+    }
+    for (var j = low; j < count && viewRect(sheets.slots[j]).top <= window.innerHeight + MARGIN; j++) all.push(j);
+    return all;
+  }
+
   // What the page wants now: the first window of every pending sheet near the view (of every sheet for a print),
-  // and the windows of the shown sheets that lie in the view.
+  // and the windows of the shown sheets that lie in the view, in the order of the sheets.
   function wantedTiles() {
     var wanted = [];
-    sheets.names.forEach(function (name, index) {
+    var seen = {};
+    var indexes = [];
+    nearIndexes().concat(sheets.shown).forEach(function (index) {
+      if (seen[index]) return;
+      seen[index] = true;
+      indexes.push(index);
+    });
+    indexes.sort(function (a, b) { return a - b; });
+    indexes.forEach(function (index) {
       var info = sheets.info[index];
       if (!info) {
         var slot = slotOf(index);
@@ -494,9 +529,22 @@
     postList(['preview_failed', String(reason)]);
   }
 
+  // The names of every element and zone, for marking the selection: a large building's list takes the host a
+  // while to copy and the page a while to read, so it is asked for once the first sheet is on the screen.
+  function loadNamesAfterFirstScreen() {
+    if (state.namesAsked) return;
+    state.namesAsked = true;
+    var asked = false;
+    var ask = function () { if (!asked) { asked = true; loadNames(); } };
+    requestAnimationFrame(function () { requestAnimationFrame(function () { setTimeout(ask, 100); }); });
+    // A page out of view draws no frames.
+    setTimeout(ask, 500);
+  }
+
   function finishLoad() {
     state.loading = false;
     state.loaded = true;
+    loadNamesAfterFirstScreen();
     document.body.classList.remove('loading');
     applyZoom();
     markSelection(false);
@@ -619,7 +667,6 @@
   request('/api/project-props', function (text) {
     try { state.region = JSON.parse(text).region || 'de-DE'; } catch (e) { /* keep the default region */ }
   });
-  loadNames();
   buildColumnToggles();
   if (document.readyState === 'loading') {
     document.addEventListener('DOMContentLoaded', function () { post('domloaded'); });

@@ -153,8 +153,27 @@ void AutoGrid::WriteRowInternal(int x, int y, const Row& row)
     // Not held as a reference: a span may add rows.
     const auto target = [&]() -> Row& { return Rows[std::size_t(y)]; };
     target().Style = row.Style;
-    // Run by run: equal template cells written side by side change the grid's runs once.
     const auto& runs = row.Runs();
+    // A row not written yet holds one cell over all its columns: the written row is made whole, run after run,
+    // instead of cutting that cell up for each run. A span reaches other cells and rows: that row goes cell by cell.
+    if (x == 0 && target().Runs().size() == 1 && row.Count() <= target().Count()
+        && std::none_of(runs.begin(), runs.end(), [](const Row::Run& r) {
+               return r.Cell().ColumnsSpanned > 1 || r.Cell().RowsSpanned > 1;
+           })) {
+        const OpenDocumentCell base = target().Runs().front().Cell();
+        Row written;
+        written.Style = row.Style;
+        for (const Row::Run& r : runs) {
+            OpenDocumentCell cell = base;
+            if (!ApplyTemplateContent(cell, r.Cell()))
+                cell.Style = r.Cell().Style;
+            written.Append(cell, r.Count);
+        }
+        written.Append(base, target().Count() - row.Count());
+        target() = std::move(written);
+        return;
+    }
+    // Run by run: equal template cells written side by side change the grid's runs once.
     std::size_t run = 0;
     for (qsizetype k = 0; k < row.Count();) {
         while (runs[run].Start + runs[run].Count <= k)

@@ -751,6 +751,14 @@ SheetLayout GridHtmlRenderer::Layout(const OpenDocumentTable& table) const
     // Rows: a height the sheet fixes stands (the spreadsheet cuts what does not fit); else as high as the
     // highest cell of the row needs, at least one line.
     std::unordered_map<const OpenDocumentStyle*, double> onlyLine;
+    // Whether a style neither wraps nor turns its text, asked once per style: the answer walks its parents by name.
+    std::unordered_map<const OpenDocumentStyle*, bool> straight;
+    const auto isStraight = [&](const OpenDocumentStyle* style) {
+        auto [it, added] = straight.try_emplace(style, false);
+        if (added)
+            it->second = !WrapsOf(style) && TurnOf(style) == 0;
+        return it->second;
+    };
     layout.RowHeightsMM.reserve(std::size_t(layout.Rows));
     for (int y = 0; y < layout.Rows; ++y) {
         const Row& row = table.Rows[std::size_t(y)];
@@ -775,8 +783,7 @@ SheetLayout GridHtmlRenderer::Layout(const OpenDocumentTable& table) const
             if (!hasContent(cell) || cell.RowsSpanned > 1 || first >= used)
                 continue;
             // A one-line cell needs what every such cell of its style needs.
-            if (!cell.Frame && !(cell.Text && cell.HasLineBreak()) && !WrapsOf(cell.Style.get())
-                && TurnOf(cell.Style.get()) == 0) {
+            if (!cell.Frame && !(cell.Text && cell.HasLineBreak()) && isStraight(cell.Style.get())) {
                 auto [it, added] = onlyLine.try_emplace(cell.Style.get(), 0.0);
                 if (added)
                     it->second = NeededHeightMM(cell, 0);

@@ -1,6 +1,7 @@
 #include "webview/VanrikPreviewWebView.h"
 
 #include "api/VanrikApi.h"
+#include "api/routes/GetPreviewGrid.h"
 #include "app/AppServices.h"
 #include "app/controls/WebViewExtensions.h"
 #include "data/export/PdfDocumentFinisher.h"
@@ -30,6 +31,7 @@
 #include <QJsonDocument>
 #include <QPageLayout>
 #include <QSaveFile>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
@@ -111,6 +113,15 @@ QCoro::Task<bool> firstOf(QCoro::Task<void> event, std::shared_ptr<IDelay> delay
         fireAndForget(raceTimeout(race, std::move(delay), timeout));
     co_await qCoro(result).waitForFinished();
     co_return result.resultCount() > 0 && result.result();
+}
+
+// The export preview's route of the local web API; none without it.
+api::GetPreviewGrid* previewRoute(const api::VanrikApi& api)
+{
+    for (const auto& route : api.router().Routes())
+        if (auto* preview = dynamic_cast<api::GetPreviewGrid*>(route.get()))
+            return preview;
+    return nullptr;
 }
 
 } // namespace
@@ -305,8 +316,20 @@ QCoro::Task<void> VanrikPreviewWebView::SetWebViewSourceAsync()
 {
     if (m_origin.isEmpty() || WebViewCrashed() || !m_viewModel)
         co_return;
-    m_address = AddressFor(*m_viewModel, GetEffectiveExportType());
+    const ExportType type = GetEffectiveExportType();
+    m_address = AddressFor(*m_viewModel, type);
     m_webView->Navigate(m_address);
+    // The page's sheets are built while the page loads, not once it asks for them; the copy of the model they
+    // are built from is taken in a turn of its own, apart from the opening of the window.
+    if (m_services.api) {
+        const QStringList segments = m_address.path().split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        const QString segment = segments.size() > 1 ? segments.at(1) : QString();
+        QTimer::singleShot(1, this, [api = std::weak_ptr<api::VanrikApi>(m_services.api), type, segment] {
+            if (const auto live = api.lock())
+                if (auto* preview = previewRoute(*live))
+                    preview->Prepare(type, segment);
+        });
+    }
     co_await RefreshAndSendData(false, true);
 }
 
@@ -314,6 +337,10 @@ QCoro::Task<void> VanrikPreviewWebView::RefreshAndSendData(bool showToast, bool 
 {
     if (!m_viewModel)
         co_return;
+    // New choices: the page asks anew, but a page still loading misses the message and asks with its first build.
+    if (refresh && m_services.api)
+        if (auto* preview = previewRoute(*m_services.api))
+            preview->ForgetPrepared();
     m_viewModel->RefreshDataAndFlags();
     if (CanPostMessages()) {
         PostWebMessageAsJsonWithType(VanrikPreviewMessageType::Flag);

@@ -520,6 +520,49 @@ TEST(GetPreviewGrid, APagesWindowsComeFromTheDocumentBuiltOnce)
         EXPECT_EQ(askWindow(route, QString::fromLatin1(path)).status, 400) << path;
 }
 
+// The preview of a page that is being loaded is built before the page asks: its first request takes it without a
+// build of its own. A page that asked already keeps its own; a page asking for something else, or new choices
+// before the page asked, let it go.
+TEST(GetPreviewGrid, APreparedPreviewIsTakenByThePagesFirstRequest)
+{
+    ApiFixture f;
+    fillInspectionBookOfFourZones(f);
+    const auto viewModel = f.make();
+    viewModel->setSelectedExportType(ExportType::Pruefbuch);
+    GetPreviewGrid route(f.services());
+    route.Prepare(ExportType::Pruefbuch, QString());
+    const auto prepared = route.KeptPreview();
+    ASSERT_TRUE(prepared);
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(prepared->SheetsBuilt(), 1);
+    EXPECT_EQ(askWindow(route, u"/api/preview/4?client=a&build=1&rows=0-3&cols=0-1"_qs).status, 200);
+    EXPECT_EQ(route.KeptPreview(), prepared);
+    EXPECT_EQ(prepared->SheetsBuilt(), 1);
+    route.Prepare(ExportType::Pruefbuch, QString());
+    EXPECT_EQ(route.KeptPreview(), prepared);
+    route.ForgetPrepared();
+    EXPECT_EQ(route.KeptPreview(), prepared);
+    // Another page, and a page of another kind, have theirs made anew.
+    EXPECT_EQ(askWindow(route, u"/api/preview/4?client=b&build=1"_qs).status, 200);
+    EXPECT_NE(route.KeptPreview(), prepared);
+    EXPECT_TRUE(prepared->Stopped());
+    route.Prepare(ExportType::Pruefplan, QString());
+    const auto other = route.KeptPreview();
+    ASSERT_TRUE(other);
+    EXPECT_EQ(askWindow(route, u"/api/preview/4?client=c&build=1"_qs).status, 200);
+    EXPECT_TRUE(other->Stopped());
+    EXPECT_NE(route.KeptPreview(), other);
+    // New choices before the page could ask: what was prepared with the old ones goes.
+    route.Prepare(ExportType::Pruefbuch, u"1"_qs);
+    const auto stale = route.KeptPreview();
+    route.ForgetPrepared();
+    EXPECT_FALSE(route.KeptPreview());
+    EXPECT_TRUE(stale->Stopped());
+    viewModel->Dispose();
+    EXPECT_FALSE(route.KeptPreview());
+    QThreadPool::globalInstance()->waitForDone();
+}
+
 // Another choice while the preview is still building stops that build: it answers 409 and its document goes, and
 // the new one is built after it.
 TEST(GetPreviewGrid, ASwitchDuringABuildStopsIt)

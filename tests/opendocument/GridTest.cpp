@@ -192,6 +192,46 @@ TEST_F(GridTest, TemplateRowsAndSpannedInsert)
     EXPECT_THROW(g->WriteRow(-1, 0, row), ArgumentError);
 }
 
+// A row written into a row not written yet is made whole; written over a row that holds cells of its own, cell
+// over cell. Both hold the same cells.
+TEST_F(GridTest, ARowWrittenIntoAFreshRowHoldsWhatItHoldsWrittenOverCells)
+{
+    const auto bold = std::make_shared<OpenDocumentStyle>(QStringLiteral("ce4"), StyleFamily::TableCell);
+    OpenDocumentCell plain;
+    plain.Text = QStringLiteral("a");
+    OpenDocumentCell styled = plain;
+    styled.Style = bold;
+    OpenDocumentCell empty;
+    empty.Style = bold;
+    OpenDocumentCell number;
+    number.FloatValue = 2.5;
+    Row row;
+    row.Append(plain, 2);
+    row.Append(styled);
+    row.Append(empty, 3);
+    row.Append(OpenDocumentCell());
+    row.Append(number);
+    row.Append(empty, 2);
+
+    auto g = grid(12, 2);
+    g->WriteRow(0, 0, row);
+    // The other row holds a cell of its own where the written row ends.
+    g->WriteCell(11, 1, CellContent(QStringLiteral("z")), nullptr);
+    g->WriteRow(0, 1, row);
+    // Equal neighbours share a run: the two plain cells, the empty ones; the padding comes after the last.
+    EXPECT_EQ(g->Rows[0].Runs().size(), 7u);
+    EXPECT_EQ(g->Rows[1].Runs().size(), 8u);
+    for (int x = 0; x < 12; ++x) {
+        const OpenDocumentCell& fresh = g->CellAt(x, 0);
+        const OpenDocumentCell& over = g->CellAt(x, 1);
+        if (x == 11) {
+            EXPECT_EQ(over.Text, u"z");
+            continue;
+        }
+        EXPECT_TRUE(fresh == over) << x;
+    }
+}
+
 TEST_F(GridTest, CursorsAddTheirOffsets)
 {
     auto g = grid(2, 2);

@@ -305,6 +305,39 @@ TEST(VanrikPreviewWebView, ABookShowsItsFirstSheetsAndPrintsThemAll)
         EXPECT_TRUE(text.contains(zone)) << zone.toStdString();
 }
 
+// A plan of a sheet per scenario: on a scroll the page finds the sheets near the view by their order, without a
+// search of the page per sheet and without asking every sheet where it lies.
+TEST(VanrikPreviewWebView, APlansSheetsNearTheViewAreFoundWithoutAskingEach)
+{
+    PreviewFixture f;
+    const auto smoke = f.p.sensorKind(QStringLiteral("RM"), QStringLiteral("Rauchmelder"));
+    const auto damper = f.p.actuatorKind(QStringLiteral("BSK"), QStringLiteral("Brandschutzklappe"), QStringLiteral("Lüftung"));
+    const auto closing = f.p.place<Actor>(damper, QStringLiteral("1"), 10, QStringLiteral("zu"));
+    constexpr int kScenarios = 120;
+    for (int i = 0; i < kScenarios; ++i)
+        f.p.place<Sensor>(smoke, QString::number(i + 1), float(20 + i), QStringLiteral("Alarm %1").arg(i + 1))
+            ->AddRelatedElement(closing);
+    auto viewModel = f.make();
+    viewModel->setSelectedExportType(ExportType::Pruefplan);
+    auto preview = f.view();
+    runSync(preview->InitializeWebView(viewModel));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview->DomLoaded() && viewModel->PreviewTableDimensionsKnown(); }, 30000));
+    QWebEnginePage* page = preview->View()->page();
+    const auto number = [&](const QString& script) { return evaluate(page, script).toInt(); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return number(u"document.querySelectorAll('#grid .vk-slot .vk-sheet').length"_qs) > 0; }, 20000));
+    ASSERT_GT(number(u"document.querySelectorAll('#grid .vk-slot').length"_qs), kScenarios);
+    evaluate(page, u"window.__lookups = 0; window.__places = 0;"
+                   "var find = Element.prototype.querySelector; Element.prototype.querySelector = function (s) {"
+                   " if (String(s).indexOf('data-index') >= 0) window.__lookups++; return find.call(this, s); };"
+                   "var place = Element.prototype.getBoundingClientRect; Element.prototype.getBoundingClientRect = function () {"
+                   " if (this.classList && this.classList.contains('vk-slot')) window.__places++; return place.call(this); };"
+                   "window.dispatchEvent(new Event('scroll')); true"_qs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return number(u"window.__places"_qs) > 0; }, 10000));
+    QTest::qWait(300);
+    EXPECT_EQ(number(u"window.__lookups"_qs), 0);
+    EXPECT_LT(number(u"window.__places"_qs), kScenarios / 4);
+}
+
 // A preview whose build fails says why, on the page and in the host's log.
 TEST(VanrikPreviewWebView, AFailedPreviewSaysWhy)
 {

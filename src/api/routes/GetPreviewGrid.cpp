@@ -296,6 +296,83 @@ void GetPreviewGrid::DropKept()
     }
 }
 
+QString GetPreviewGrid::KeyOf(ExportType type, const QString& segment, const QString& build)
+{
+    return QString::number(int(type)) + QLatin1Char('/') + segment + QLatin1Char('/') + build;
+}
+
+std::shared_ptr<GetPreviewGrid::Preview> GetPreviewGrid::MakePreview(MatrixExportPageVM& viewModel, ExportType type)
+{
+    // The page's choices and a copy of the model are taken here; the sheets of a large building take long to
+    // build, so not on this thread.
+    return std::make_shared<Preview>(ExporterFor(viewModel, type), viewModel.Design()->FontName(),
+                                     QStringLiteral("p%1-").arg(++m_serial), m_builds);
+}
+
+void GetPreviewGrid::Keep(std::shared_ptr<Preview> preview, const std::shared_ptr<MatrixExportPageVM>& viewModel,
+                          const QString& client, const QString& key)
+{
+    Kept kept;
+    kept.Client = client;
+    kept.Key = key;
+    kept.ViewModel = viewModel;
+    kept.Shown = std::move(preview);
+    // The page of the previews has gone: so does what they keep.
+    kept.Disposed = viewModel->Disposed.connect([this] { DropKept(); });
+    m_kept = std::move(kept);
+}
+
+std::shared_ptr<GetPreviewGrid::Preview> GetPreviewGrid::PreviewFor(const std::shared_ptr<MatrixExportPageVM>& viewModel,
+                                                                    ExportType type, const QString& client,
+                                                                    const QString& key)
+{
+    // A page without a name gets a preview of its own, kept by no one.
+    if (client.isEmpty())
+        return MakePreview(*viewModel, type);
+    // One preview is kept: the one of the page that asked last (or of the page being loaded, which the first page
+    // to ask for it takes), for the kind, segment and build it asked for.
+    if (m_kept && m_kept->Key == key && m_kept->ViewModel.lock() == viewModel && !m_kept->Shown->Stopped()) {
+        if (m_kept->Client.isEmpty())
+            m_kept->Client = client;
+        if (m_kept->Client == client)
+            return m_kept->Shown;
+    }
+    DropKept();
+    auto preview = MakePreview(*viewModel, type);
+    Keep(preview, viewModel, client, key);
+    return preview;
+}
+
+void GetPreviewGrid::Prepare(ExportType type, const QString& segment)
+{
+    const auto viewModel = m_services.registry ? m_services.registry->TryGetLatestInstance() : nullptr;
+    if (!viewModel || static_cast<int>(type) < 0 || type > ExportType::MinimalPruefplan)
+        return;
+    // The page's first request comes with its first build of the choices; a page that has asked for that already
+    // keeps what it is being answered from.
+    const QString key = KeyOf(type, segment, QStringLiteral("1"));
+    if (m_kept && m_kept->Key == key && !m_kept->Client.isEmpty() && m_kept->ViewModel.lock() == viewModel &&
+        !m_kept->Shown->Stopped())
+        return;
+    DropKept();
+    auto preview = MakePreview(*viewModel, type);
+    Keep(preview, viewModel, QString(), key);
+    // A window of one cell, whose answer no one reads: a failure shows when the page asks for its own.
+    QThreadPool::globalInstance()->start([preview = std::move(preview)]() mutable {
+        try {
+            (void)preview->Answer(0, 1, Window{0, 1, 0, 1}, false);
+        } catch (...) {
+        }
+        preview.reset();
+    });
+}
+
+void GetPreviewGrid::ForgetPrepared()
+{
+    if (m_kept && m_kept->Client.isEmpty())
+        DropKept();
+}
+
 QFuture<GetPreviewGrid::Outcome> GetPreviewGrid::StartAnswer(std::shared_ptr<Preview> preview, int first, int count,
                                                              Window window, bool sizes, std::stop_token request)
 {
@@ -329,34 +406,10 @@ QCoro::Task<ApiResponse> GetPreviewGrid::Execute(RequestContext& context)
     const Window window{rows->first, rows->second, columns->first, columns->second};
     const bool sizes = context.Query(QStringLiteral("sizes")) != u"0";
 
-    // One preview is kept: the one of the page that asked last, for the kind, segment and build it asked for.
     const QString client = context.Query(QStringLiteral("client"));
-    const QString key = QString::number(int(*type)) + QLatin1Char('/') + context.Parameter(QStringLiteral("arg")) +
-                        QLatin1Char('/') + context.Query(QStringLiteral("build"));
-    std::shared_ptr<Preview> preview;
-    if (!client.isEmpty() && m_kept && m_kept->Client == client && m_kept->Key == key &&
-        m_kept->ViewModel.lock() == viewModel && !m_kept->Shown->Stopped())
-        preview = m_kept->Shown;
-    if (!preview) {
-        if (!client.isEmpty())
-            DropKept();
-        // The page's choices and a copy of the model are taken here; the sheets of a large building take long to
-        // build, so not on this thread.
-        preview = std::make_shared<Preview>(ExporterFor(*viewModel, *type), viewModel->Design()->FontName(),
-                                            QStringLiteral("p%1-").arg(++m_serial), m_builds);
-        if (!client.isEmpty()) {
-            Kept kept;
-            kept.Client = client;
-            kept.Key = key;
-            kept.ViewModel = viewModel;
-            kept.Shown = preview;
-            // The page of the previews has gone: so does what they keep.
-            kept.Disposed = viewModel->Disposed.connect([this] { DropKept(); });
-            m_kept = std::move(kept);
-        }
-    }
+    const QString key = KeyOf(*type, context.Parameter(QStringLiteral("arg")), context.Query(QStringLiteral("build")));
     QFuture<Outcome> answering =
-        StartAnswer(std::move(preview), first, count, window, sizes, context.Cancellation());
+        StartAnswer(PreviewFor(viewModel, *type, client, key), first, count, window, sizes, context.Cancellation());
     const Outcome outcome = co_await std::move(answering);
     if (outcome.Failure) {
         try {

@@ -153,6 +153,13 @@ public:
     // The answer's text.
     static QString ToJson(const Sheets& sheets);
 
+    // Begins the preview of the kind (and the segment the page's address carries after its name) for the page that
+    // is being loaded for it: its document and first sheet are built on a worker while the page loads, and kept for
+    // the first page that asks for that kind and segment with its first build. Whatever was kept goes.
+    void Prepare(ExportType type, const QString& segment);
+    // Lets a prepared preview that no page has taken yet go: the page's choices changed before it could ask.
+    void ForgetPrepared();
+
     // The kept preview, for a look at it; none when no page's preview is kept.
     std::shared_ptr<Preview> KeptPreview() const { return m_kept ? m_kept->Shown : nullptr; }
     // Stops the kept preview and lets it go on a worker.
@@ -166,6 +173,7 @@ private:
     };
     struct Kept
     {
+        // Empty while the preview waits for the page it was prepared for.
         QString Client;
         QString Key;
         std::weak_ptr<MatrixExportPageVM> ViewModel;
@@ -175,6 +183,16 @@ private:
     // Kept out of the coroutine: the compiler mishandles lambdas with captured values in coroutine frames.
     static QFuture<Outcome> StartAnswer(std::shared_ptr<Preview> preview, int first, int count, Window window,
                                         bool sizes, std::stop_token request);
+
+    std::shared_ptr<Preview> MakePreview(MatrixExportPageVM& viewModel, ExportType type);
+    void Keep(std::shared_ptr<Preview> preview, const std::shared_ptr<MatrixExportPageVM>& viewModel,
+              const QString& client, const QString& key);
+    // The preview for the page's request: what is kept for it, or one made anew (and kept, where the page names
+    // itself).
+    std::shared_ptr<Preview> PreviewFor(const std::shared_ptr<MatrixExportPageVM>& viewModel, ExportType type,
+                                        const QString& client, const QString& key);
+    // The key of a kept preview: the kind, the segment and the page's build of its choices.
+    static QString KeyOf(ExportType type, const QString& segment, const QString& build);
 
     ApiServices m_services;
     std::shared_ptr<std::mutex> m_builds = std::make_shared<std::mutex>();

@@ -439,6 +439,12 @@ AggregatedMatrixExporter::BodyColumns AggregatedMatrixExporter::ColumnsOfBody(
                 columns.Triggering[actuator.get()].push_back(int(columns.Blue.size()));
             columns.Blue.push_back(IsWaterRelated(*e) && !checkboxes);
         }
+    // Each row writes the unmarked columns a stretch of one colour at a time: the stretches are found once.
+    columns.StretchEnd.resize(columns.Blue.size());
+    for (std::size_t i = columns.Blue.size(); i-- > 0;)
+        columns.StretchEnd[i] = i + 1 < columns.Blue.size() && columns.Blue[i + 1] == columns.Blue[i]
+            ? columns.StretchEnd[i + 1]
+            : i + 1;
     return columns;
 }
 
@@ -473,6 +479,7 @@ void AggregatedMatrixExporter::OutputAggregatedBodyRow(OpenDocument& c, const Bo
     auto next = marks.begin();
     for (std::size_t i = 0; i < count;) {
         if (next != marks.end() && std::size_t(next->first) == i) {
+            ++m_colourLookups;
             row.InsertCell(ExportCell::Text(next->second, columns.Blue[i] ? xBlue : x));
             if (checkboxes)
                 row.InsertCell(green);
@@ -482,10 +489,9 @@ void AggregatedMatrixExporter::OutputAggregatedBodyRow(OpenDocument& c, const Bo
         }
         // The unmarked columns up to the next mark, a stretch of one colour at a time.
         const std::size_t stop = next == marks.end() ? count : std::size_t(next->first);
+        ++m_colourLookups;
         const bool blue = columns.Blue[i];
-        std::size_t end = i + 1;
-        while (end < stop && columns.Blue[end] == blue)
-            ++end;
+        const std::size_t end = std::min(stop, columns.StretchEnd[i]);
         if (checkboxes) {
             for (; i < end; ++i) {
                 row.InsertCell(blue ? emptyBlue : empty);

@@ -96,6 +96,8 @@ public:
     // How often a body row looked up which of its columns trigger an actuator (one look-up per actuator or
     // actuator child of a row, whatever the number of columns).
     std::size_t ConnectionLookups() const noexcept { return m_connectionLookups; }
+    // How many times the body rows asked a sensor column for its colour.
+    std::size_t ColumnColourLookups() const noexcept { return m_colourLookups; }
 
 protected:
     using SensorKey = std::function<EqualElementsHolder(const SensorPtr&)>;
@@ -119,6 +121,8 @@ private:
     struct BodyColumns
     {
         std::vector<bool> Blue;
+        // Per column the first column after the stretch of its colour it lies in.
+        std::vector<std::size_t> StretchEnd;
         std::unordered_map<const PlanElement*, std::vector<int>> Triggering;
     };
     BodyColumns ColumnsOfBody(const std::vector<SensorGroup>& groupedSensors) const;
@@ -128,6 +132,7 @@ private:
                                              const QString& text) const;
 
     mutable std::size_t m_connectionLookups = 0;
+    mutable std::size_t m_colourLookups = 0;
 };
 
 } // namespace vanrik

@@ -227,6 +227,12 @@ const std::vector<CompleteMatrixExporter::SensorColumn>& CompleteMatrixExporter:
                 const bool water = IsWaterRelated(*e);
                 m_columns.push_back({std::move(e), water});
             }
+    // Each row writes the unmarked columns a stretch of one colour at a time: the stretches are found once.
+    m_stretchEnd.assign(m_columns.size(), 0);
+    for (std::size_t i = m_columns.size(); i-- > 0;)
+        m_stretchEnd[i] = i + 1 < m_columns.size() && m_columns[i + 1].waterRelated == m_columns[i].waterRelated
+            ? m_stretchEnd[i + 1]
+            : i + 1;
     m_columnsOf = &groupedSensors;
     return m_columns;
 }
@@ -288,9 +294,8 @@ void CompleteMatrixExporter::WriteSensorCheckBoxes(OpenDocument& c, const std::v
         // The unmarked columns up to the next mark, a stretch of one colour at a time.
         const std::size_t stop = next == marks.end() ? columns.size() : std::size_t(next->first);
         const bool blue = blueAt(i);
-        std::size_t end = i + 1;
-        while (end < stop && blueAt(end) == blue)
-            ++end;
+        // In inspection form no column is blue: one stretch up to the next mark.
+        const std::size_t end = inspection ? stop : std::min(stop, m_stretchEnd[i]);
         if (inspection) {
             for (; i < end; ++i) {
                 row.InsertCell(empty);

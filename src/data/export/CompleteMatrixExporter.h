@@ -84,6 +84,8 @@ private:
 
     mutable const std::vector<ZoneSensorHolder>* m_columnsOf = nullptr;
     mutable std::vector<SensorColumn> m_columns;
+    // Per column the first column after the stretch of its water colour it lies in.
+    mutable std::vector<std::size_t> m_stretchEnd;
     // Per actuator the columns whose element triggers it, so a row does not ask every column.
     mutable std::unordered_map<const PlanElement*, std::vector<int>> m_columnsTriggering;
 };

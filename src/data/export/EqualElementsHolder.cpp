@@ -3,6 +3,7 @@
 #include "data/model/PlanElement.h"
 #include "utility/NText.h"
 
+#include <QHashFunctions>
 #include <functional>
 
 namespace vanrik {
@@ -16,7 +17,15 @@ void EqualElementsHolder::AddRelatedElements(const std::vector<ElementPtr>& elem
 
 std::size_t EqualElementsHolder::GetHashCode() const noexcept
 {
-    return ElementType ? std::hash<PlanElementType*>()(ElementType.get()) : 1;
+    // Equal keys share their type, their alarm state and the ids of their related elements (the map holds them in
+    // order); a building's thousands of keys of a few types would otherwise share a few buckets.
+    std::size_t seed = ElementType ? std::hash<PlanElementType*>()(ElementType.get()) : 1;
+    const auto mix = [&seed](std::size_t value) { seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2); };
+    if (AlarmState)
+        mix(qHash(*AlarmState));
+    for (const auto& entry : m_related)
+        mix(entry.first ? std::hash<qint64>()(*entry.first) : 0x51ed27);
+    return seed;
 }
 
 bool operator==(const EqualElementsHolder& a, const EqualElementsHolder& b)

@@ -41,7 +41,8 @@ public:
     void AddRelatedElements(const std::vector<ElementPtr>& elements);
     const std::map<std::optional<qint64>, ElementPtr>& RelatedElements() const noexcept { return m_related; }
 
-    // The hash of the type (1 without one), so equal keys hash alike.
+    // The hash of the type (1 without one), mixed with the alarm state and the related elements' ids where the
+    // key has them, so equal keys hash alike.
     std::size_t GetHashCode() const noexcept;
 
     // Set equality of two sequences: repeats are not counted, but sequences of different lengths differ.

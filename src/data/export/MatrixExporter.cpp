@@ -654,9 +654,16 @@ QSizeF MatrixExporter::MeasureString(const QString& text, double fontSize) const
     }
     if (!*m_measureFont)
         return QSizeF(0, 0);
-    // At 72 dots per inch a point is a pixel.
-    QRawFont raw = **m_measureFont;
-    raw.setPixelSize(fontSize);
+    // At 72 dots per inch a point is a pixel. A font sized anew starts with no glyphs loaded: one per size is kept,
+    // so that a caption per sensor column reads each glyph once.
+    auto sized = std::find_if(m_sizedFonts.begin(), m_sizedFonts.end(),
+                              [&](const QRawFont& f) { return f.pixelSize() == fontSize; });
+    if (sized == m_sizedFonts.end()) {
+        QRawFont font = **m_measureFont;
+        font.setPixelSize(fontSize);
+        sized = m_sizedFonts.insert(m_sizedFonts.end(), std::move(font));
+    }
+    const QRawFont& raw = *sized;
     const auto glyphs = raw.glyphIndexesForString(text);
     double width = 0;
     for (const QPointF& advance : raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics))

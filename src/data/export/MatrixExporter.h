@@ -197,6 +197,8 @@ public:
     // Column widths from the caption's length in the design's font.
     QSizeF MeasureString(const QString& text, double fontSize) const;
     QString AddColumnForStringLength(const QString& text) const;
+    // How many sizes of the design's font were made for measuring so far.
+    std::size_t MeasuringFontSizes() const noexcept { return m_sizedFonts.size(); }
     // The installed family that stands for a font name of the design; none when it is not installed.
     static std::optional<QString> InstalledFamily(const QString& fontName);
 
@@ -217,6 +219,7 @@ protected:
 private:
     std::unique_ptr<vanrik::GeneratorActuatorDetails> m_actuatorDetails;
     mutable std::optional<std::optional<QRawFont>> m_measureFont;
+    mutable std::vector<QRawFont> m_sizedFonts;
 };
 
 } // namespace vanrik

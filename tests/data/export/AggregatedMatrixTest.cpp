@@ -9,6 +9,8 @@
 #include "data/export/ZoneMatrixExporter.h"
 #include "data/repositories/FloorRepository.h"
 
+#include <set>
+
 using namespace vanrik;
 using namespace vanrik::opendocument;
 using namespace vanrik::test;
@@ -241,6 +243,59 @@ TEST(AggregatedMatrixTest, BodyRowsLookUpTheirMarksOncePerActuator)
                 marks += int(run.Count);
     EXPECT_EQ(crosses, 4);
     EXPECT_EQ(marks, 3);
+}
+
+// A body row finds the stretches of one colour between its marks without asking each column for its colour: a row
+// of a matrix of many sensor groups costs by its marks, not by its columns.
+TEST(AggregatedMatrixTest, BodyRowsAskTheirColumnsColourOncePerStretch)
+{
+    MatrixProject p;
+    auto smoke = p.sensorKind(QStringLiteral("RM"), QStringLiteral("Rauchmelder"));
+    auto water = p.sensorKind(QStringLiteral("SPR"), QStringLiteral("Sprinkler"), true);
+    auto damper = p.actuatorKind(QStringLiteral("BSK"), QStringLiteral("Brandschutzklappe"), QStringLiteral("Lüftung"));
+    auto marked = p.place<Actor>(damper, QStringLiteral("1"), 20, QStringLiteral("zu"));
+    p.place<Actor>(damper, QStringLiteral("2"), 30, QStringLiteral("auf"));
+    constexpr int kSensors = 60;
+    for (int i = 0; i < kSensors; ++i) {
+        // Groups of their own; the water sensors' columns make a second stretch of colour after the first.
+        auto s = p.place<Sensor>(i < kSensors / 2 ? smoke : water, QString::number(i + 1), float(10 + i),
+                                 QStringLiteral("Alarm %1").arg(i));
+        if (i == 10)
+            s->AddRelatedElement(marked);
+    }
+    ZoneMatrixExporter exporter(std::nullopt, p.design(), p.model.tags.get(), p.model.elements.get(),
+                                p.model.zones.get(), &p.settings, p.model.project.get(), p.clock);
+    const auto document = MatrixProject::build(exporter);
+    // The marked row: before the mark, the mark, after it up to the water columns, the water columns; the other
+    // row: the two stretches.
+    EXPECT_EQ(exporter.ColumnColourLookups(), 4u + 2u);
+    int crosses = 0;
+    for (const auto& row : MatrixProject::sheet(*document, 0)->Rows)
+        for (const auto& run : row.Runs())
+            if (run.Cell().Text == QStringLiteral("X"))
+                crosses += int(run.Count);
+    EXPECT_EQ(crosses, 1);
+}
+
+// Keys of one type hash by their connections and alarm states too: thousands of sensors of a few types do not
+// share a few buckets.
+TEST(AggregatedMatrixTest, KeysOfOneTypeHashApartByTheirConnections)
+{
+    MatrixProject p;
+    auto smoke = p.sensorKind(QStringLiteral("RM"), QStringLiteral("Rauchmelder"));
+    auto damper = p.actuatorKind(QStringLiteral("BSK"), QStringLiteral("Brandschutzklappe"), QStringLiteral("Lüftung"));
+    std::vector<std::shared_ptr<Actor>> actuators;
+    for (int i = 0; i < 10; ++i)
+        actuators.push_back(p.place<Actor>(damper, QString::number(i + 1), float(10 * i), QStringLiteral("zu")));
+    std::set<std::size_t> hashes;
+    constexpr int kSensors = 40;
+    for (int i = 0; i < kSensors; ++i) {
+        // Each sensor triggers an actuator of its own choice or has an alarm state of its own.
+        auto s = p.place<Sensor>(smoke, QString::number(i + 1), float(i), QStringLiteral("Alarm %1").arg(i / 10));
+        s->AddRelatedElement(actuators[std::size_t(i % 10)]);
+        hashes.insert(ElementAggregation::GroupSensorsBySameTypeSameAlarmStateSameRelatedElements(s).GetHashCode());
+    }
+    EXPECT_EQ(hashes.size(), std::size_t(kSensors));
 }
 
 class CondensedLibreOfficeTest : public SpreadsheetProgramTest

@@ -276,6 +276,20 @@ TEST(MatrixExporter, ColumnWidthsFromTheCaption)
     EXPECT_EQ(other.AddColumnForStringLength(QString(120, u'W')), QStringLiteral("co2"));
 }
 
+// A caption per sensor column is measured in a font sized once per size: a font sized anew loads every glyph anew.
+TEST(MatrixExporter, CaptionsAreMeasuredInAFontSizedOncePerSize)
+{
+    Exporter e;
+    ASSERT_TRUE(MatrixExporter::InstalledFamily(QStringLiteral("Calibri"))) << "fonts-crosextra-carlito missing";
+    const double first = e.exporter->MeasureString(QStringLiteral("EG: Flur 1"), 11).width();
+    for (int i = 0; i < 50; ++i)
+        e.exporter->AddColumnForStringLength(QStringLiteral("EG: Flur %1").arg(i));
+    EXPECT_EQ(e.exporter->MeasuringFontSizes(), 1u);
+    EXPECT_EQ(e.exporter->MeasureString(QStringLiteral("EG: Flur 1"), 11).width(), first);
+    EXPECT_LT(e.exporter->MeasureString(QStringLiteral("EG: Flur 1"), 8).width(), first);
+    EXPECT_EQ(e.exporter->MeasuringFontSizes(), 2u);
+}
+
 TEST(MatrixExporter, CategorylessSystemsComeLast)
 {
     Exporter e;
