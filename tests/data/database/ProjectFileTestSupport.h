@@ -63,16 +63,24 @@ inline void trackProjectDatabase(const std::shared_ptr<ProjectDatabase>& db)
 // disk off this thread, and what resumes after them may ask for more.
 inline void settleWrites()
 {
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 100; ++round) {
         for (int i = 0; i < 20; ++i)
             QCoreApplication::processEvents();
+        bool waited = false;
         const std::vector<std::weak_ptr<ProjectDatabase>> databases = trackedProjectDatabases();
-        for (const std::weak_ptr<ProjectDatabase>& weak : databases)
-            if (const std::shared_ptr<ProjectDatabase> db = weak.lock(); db && db->IsOpen())
-                runSync(db->WhenWritten());
+        for (const std::weak_ptr<ProjectDatabase>& weak : databases) {
+            const std::shared_ptr<ProjectDatabase> db = weak.lock();
+            if (!db || !db->IsOpen())
+                continue;
+            QCoro::Task<void> written = db->WhenWritten();
+            if (written.isReady())
+                continue;
+            waited = true;
+            runSync(std::move(written));
+        }
+        if (!waited)
+            return;
     }
-    for (int i = 0; i < 20; ++i)
-        QCoreApplication::processEvents();
 }
 
 // A project database on path, configured and initialised the way the opener opens a project.
