@@ -668,15 +668,20 @@ QCoro::Task<void> Database::Write(std::function<void()> unit, std::function<void
         co_await std::move(written);
         co_return;
     }
-    // With nobody waiting it is written before Write returns: callers go on with the edit in the file, and the
-    // queue's own commits (which its callers await anyway) go to the write queue's thread.
-    entry.outcome = std::make_shared<WriteOutcome>();
-    entry.outcome->done.start();
-    const std::shared_ptr<WriteOutcome> outcome = entry.outcome;
+    // The statements run now; the wait for the disk runs on the write queue's thread, holding the lock, so edits
+    // asked for meanwhile queue behind this one. Only what outlives the Database is read once the commit is done.
+    const std::shared_ptr<TransactionLock> lock = m_lock;
+    const std::shared_ptr<WriteOutcome> outcome = std::make_shared<WriteOutcome>();
+    outcome->done.start();
+    entry.outcome = outcome;
     std::vector<PendingWrite> batch;
     batch.push_back(std::move(entry));
-    writeBatch(batch);
-    releaseLock();
+    QCoro::Task<bool> writing = writeBatchAsync(std::move(batch));
+    const bool stillOpen = co_await std::move(writing);
+    if (stillOpen)
+        releaseLock();
+    else
+        lock->Release();
     if (outcome->failure)
         std::rethrow_exception(outcome->failure);
 }

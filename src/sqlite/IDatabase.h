@@ -97,8 +97,9 @@ public:
     // failure passes on.
     virtual QCoro::Task<void> ExecuteSingle(QString sql, SQLiteParameters parameters = {}) = 0;
     // Runs `unit` (statements through ExecuteQuery and the reads) in a transaction of its own. When no transaction
-    // holds the lock it runs at once, before Write returns; otherwise it runs the moment the holder lets go of the
-    // lock, before anyone who waits for it in StartTransaction. Units run in the order they were asked for, units of
+    // holds the lock it runs at once, before Write returns, and its commit waits for the disk on the write queue's
+    // thread, holding the lock meanwhile; otherwise it runs the moment the holder lets go of the lock, before anyone
+    // who waits for it in StartTransaction. Units run in the order they were asked for, units of
     // BeginUnit among them; the owner's units while it has joined an open unit are parts of it and run at once. The
     // task completes once the unit is in the file; a unit that fails is rolled back, then `rolledBack` runs (at
     // once, so that what the unit changed in memory is put back before the next unit runs), and the failure passes

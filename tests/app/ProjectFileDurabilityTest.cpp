@@ -65,9 +65,21 @@ struct OpenProjectOnDisk
             ProjectServices::CloseProject(*scope);
     }
 
-    QString stored(const QString& sql) const { return sqliteCli(path, sql); }
+    // The edits asked for so far are in the file, and a refusal among them was told.
+    void written() const
+    {
+        if (scope)
+            runSync(get<ProjectDatabase>(*scope)->WhenWritten());
+        QCoreApplication::processEvents();
+    }
+    QString stored(const QString& sql) const
+    {
+        written();
+        return sqliteCli(path, sql);
+    }
     QStringList messages() const
     {
+        written();
         QStringList texts;
         for (const auto& b : boxes->boxes)
             texts << b.message;

@@ -272,57 +272,129 @@ TEST(Write, UnitsThatWaitedShareOneCommit)
     sqlite3_commit_hook(db.connectionHandle(), nullptr, nullptr);
 }
 
-// Edits that waited for the lock are committed on the write queue's thread: the caller's thread goes on while the
-// disk syncs, the edits are told written only once their commit is done, and an edit asked for meanwhile waits.
-TEST(Write, QueuedEditsWaitForTheDiskOffTheCallersThread)
+namespace {
+// Holds the commits that run off the test's thread until opened, and counts where commits ran. A commit the hook
+// refuses fails as SQLite's own commits fail.
+struct CommitGate
+{
+    std::thread::id caller = std::this_thread::get_id();
+    std::atomic<int> onCaller{0};
+    std::atomic<int> offCaller{0};
+    std::atomic<bool> refuse{false};
+    std::promise<void> open;
+    std::shared_future<void> opened = open.get_future().share();
+
+    explicit CommitGate(Database& db) : m_db(db)
+    {
+        sqlite3_commit_hook(
+            db.connectionHandle(),
+            [](void* data) {
+                auto* g = static_cast<CommitGate*>(data);
+                if (std::this_thread::get_id() == g->caller) {
+                    ++g->onCaller; // never block the test's own thread
+                    return 0;
+                }
+                if (g->offCaller++ == 0)
+                    g->opened.wait(); // the disk is slow
+                return g->refuse ? 1 : 0;
+            },
+            this);
+    }
+    ~CommitGate()
+    {
+        if (m_db.connectionHandle())
+            sqlite3_commit_hook(m_db.connectionHandle(), nullptr, nullptr);
+    }
+    Database& m_db;
+};
+} // namespace
+
+// An edit asked for while the file is free runs its statements at once and its commit on the write queue's thread:
+// the caller's thread goes on while the disk syncs, the edit is told written only once its commit is done, and the
+// edits asked for meanwhile queue behind it, in order. So do the edits that waited for a transaction.
+TEST(Write, EditsWaitForTheDiskOffTheCallersThread)
+{
+    for (const bool heldByATransaction : {false, true}) {
+        SCOPED_TRACE(heldByATransaction);
+        TempDatabase t(std::make_shared<ManualDelay>());
+        Database& db = *t.db;
+        db.ExecuteQueryRaw(QStringLiteral("CREATE TABLE t (x)"));
+        CommitGate gate(db);
+
+        if (heldByATransaction)
+            runSync(db.StartTransaction(true));
+        QStringList log;
+        auto first = writeThen(db, log, QStringLiteral("first"), QStringLiteral("INSERT INTO t VALUES (1)"));
+        if (heldByATransaction)
+            db.CommitTransaction();
+        auto second = writeThen(db, log, QStringLiteral("second"), QStringLiteral("INSERT INTO t VALUES (2)"));
+        auto third = writeThen(db, log, QStringLiteral("third"), QStringLiteral("INSERT INTO t VALUES (3)"));
+        auto allWritten = db.WhenWritten();
+        bool timerRan = false;
+        QTimer::singleShot(0, [&timerRan] { timerRan = true; });
+        pumpEvents();
+        EXPECT_TRUE(timerRan);
+        EXPECT_TRUE(log.isEmpty());
+        EXPECT_FALSE(allWritten.isReady());
+        EXPECT_EQ(db.PendingWrites(), 2);
+
+        gate.open.set_value();
+        runSync(std::move(allWritten));
+        EXPECT_EQ(rowsInFile(t.path()), 3);
+        runSync(std::move(first));
+        runSync(std::move(second));
+        runSync(std::move(third));
+        EXPECT_EQ(log, (QStringList{QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")}));
+        EXPECT_EQ(gate.onCaller, heldByATransaction ? 1 : 0);
+        EXPECT_EQ(gate.offCaller, 2);
+    }
+}
+
+// A commit that fails off the caller's thread undoes the edit, puts it back, tells the failure once and frees the
+// lock for the next edit.
+TEST(Write, AnEditWhoseCommitFailsIsPutBackAndTold)
 {
     TempDatabase t(std::make_shared<ManualDelay>());
     Database& db = *t.db;
     db.ExecuteQueryRaw(QStringLiteral("CREATE TABLE t (x)"));
-    struct Gate
-    {
-        std::thread::id caller = std::this_thread::get_id();
-        std::atomic<int> onCaller{0};
-        std::atomic<int> offCaller{0};
-        std::promise<void> open;
-        std::shared_future<void> opened = open.get_future().share();
-    } gate;
-    sqlite3_commit_hook(
-        db.connectionHandle(),
-        [](void* data) {
-            auto* g = static_cast<Gate*>(data);
-            if (std::this_thread::get_id() == g->caller) {
-                ++g->onCaller; // never block the test's own thread
-            } else if (g->offCaller++ == 0) {
-                g->opened.wait(); // the disk is slow
-            }
-            return 0;
-        },
-        &gate);
+    int told = 0;
+    db.setQueryErrorCallback([&told](const SQLiteException&) { ++told; });
+    CommitGate gate(db);
+    gate.refuse = true;
+    gate.open.set_value();
 
-    runSync(db.StartTransaction(true));
+    bool putBack = false;
+    auto refused = db.Write([&db] { db.ExecuteQuery(QStringLiteral("INSERT INTO t VALUES (1)")); }, [&] { putBack = true; });
+    EXPECT_THROW(runSync(std::move(refused)), SQLiteException);
+    EXPECT_TRUE(putBack);
+    EXPECT_EQ(told, 1);
+    EXPECT_FALSE(db.InTransaction());
+
+    gate.refuse = false;
+    runSync(db.Write([&db] { db.ExecuteQuery(QStringLiteral("INSERT INTO t VALUES (2)")); }));
+    EXPECT_EQ(db.ExecuteLongArrayQuery(QStringLiteral("SELECT x FROM t")), std::vector<qint64>{2});
+    EXPECT_EQ(rowsInFile(t.path()), 1);
+}
+
+// Closing waits for a commit under way; the edit's task, resumed after the Database is gone, completes with the edit
+// in the file and touches nothing of it.
+TEST(Write, DisposeWaitsForTheCommitOfAnEditUnderWay)
+{
+    TempDatabase t(std::make_shared<ManualDelay>());
+    Database& db = *t.db;
+    db.ExecuteQueryRaw(QStringLiteral("CREATE TABLE t (x)"));
+    auto gate = std::make_unique<CommitGate>(db);
     QStringList log;
     auto first = writeThen(db, log, QStringLiteral("first"), QStringLiteral("INSERT INTO t VALUES (1)"));
     auto second = writeThen(db, log, QStringLiteral("second"), QStringLiteral("INSERT INTO t VALUES (2)"));
-    db.CommitTransaction();
-    EXPECT_EQ(gate.onCaller, 1); // the transaction that held the lock
-    auto third = writeThen(db, log, QStringLiteral("third"), QStringLiteral("INSERT INTO t VALUES (3)"));
-    bool timerRan = false;
-    QTimer::singleShot(0, [&timerRan] { timerRan = true; });
-    pumpEvents();
-    EXPECT_TRUE(timerRan);
-    EXPECT_TRUE(log.isEmpty());
-    EXPECT_EQ(db.PendingWrites(), 1);
-
-    gate.open.set_value();
+    gate->open.set_value();
+    db.Dispose();
+    gate.reset();
+    t.db.reset();
     runSync(std::move(first));
     runSync(std::move(second));
-    runSync(std::move(third));
-    EXPECT_EQ(log, (QStringList{QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")}));
-    EXPECT_EQ(gate.onCaller, 1);
-    EXPECT_EQ(gate.offCaller, 2);
-    EXPECT_EQ(rowsInFile(t.path()), 3);
-    sqlite3_commit_hook(db.connectionHandle(), nullptr, nullptr);
+    EXPECT_EQ(log, (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
+    EXPECT_EQ(rowsInFile(t.path()), 2);
 }
 
 // A full disk in the middle of a shared commit: every edit told written is in the file, every other one is not

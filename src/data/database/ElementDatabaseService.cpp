@@ -823,10 +823,12 @@ QCoro::Task<void> ElementDatabaseService::InsertPlanElement(Ptr element)
         forgetInsert(*element);
         ReleaseChangedListeners(element.get());
     };
+    // The write may end after the file closed and this service is gone.
+    const std::shared_ptr<std::atomic<bool>> alive = m_alive;
     QCoro::Task<void> inserting = write(std::move(insert), std::move(notInserted));
     co_await std::move(inserting);
 
-    if (sensor) {
+    if (sensor && *alive) {
         // A failure here leaves the element in the file and written through; it passes on.
         std::function<void()> connections = [this, element] {
             if (m_writeThroughSuspended)
@@ -997,8 +999,11 @@ QCoro::Task<void> ElementDatabaseService::DeletePlanElement(Ptr elem)
     std::function<void()> unit = [this, id = elem->PlanElementId()] {
         db().ExecuteQuery(kDeleteElement, {{QStringLiteral("@id"), id}});
     };
+    const std::shared_ptr<std::atomic<bool>> alive = m_alive;
     QCoro::Task<void> deleting = write(std::move(unit));
     co_await std::move(deleting);
+    if (!*alive)
+        co_return;
     ReleaseChangedListeners(elem.get());
     if (auto* actor = dynamic_cast<Actor*>(elem.get()))
         m_knownActorIds.erase(actor->ActorId());
@@ -1395,6 +1400,7 @@ QCoro::Task<void> ElementDatabaseService::WriteActorColumn(Ptr element)
 
 QCoro::Task<void> ElementDatabaseService::WritePositions(Ptr element)
 {
+    const std::shared_ptr<std::atomic<bool>> alive = m_alive;
     try {
         // The positions the element has when the unit runs.
         std::function<void()> unit = [this, element] {
@@ -1406,7 +1412,7 @@ QCoro::Task<void> ElementDatabaseService::WritePositions(Ptr element)
         co_await std::move(writing);
     } catch (const std::exception&) {
         // A failed position write is reported, not raised; the element shows again where the file has it.
-        if (m_telemetry)
+        if (*alive && m_telemetry)
             m_telemetry->TrackException(std::current_exception());
     }
 }

@@ -162,6 +162,11 @@ QCoro::Task<AttachmentListPtr> AttachmentRepository::LoadAttachmentsForPlanFlag(
     co_return co_await LoadAttachmentsInternal(flag->PlanFlagId().value_or(-1), AttachmentType::Flag);
 }
 
+AttachmentRepository::~AttachmentRepository()
+{
+    *m_alive = false;
+}
+
 QCoro::Task<AttachmentListPtr> AttachmentRepository::LoadAllAttachments()
 {
     co_return co_await LoadAttachmentsInternal(-2, AttachmentType::Element);
@@ -184,8 +189,11 @@ QCoro::Task<void> AttachmentRepository::UpdateAttachment(AttachmentPtr attachmen
 {
     if (!isStored(propertyName))
         co_return;
+    const auto alive = m_alive;
     auto write = writeAttachment(attachment);
     co_await std::move(write);
+    if (!*alive)
+        co_return;
     AttachmentChanged.emit(AttachmentChangedEventArgs{attachment, propertyName});
 }
 

@@ -29,6 +29,7 @@ public:
                          std::shared_ptr<IPlanFlagRepository> planFlagRepository, std::shared_ptr<ILogger> logger,
                          std::shared_ptr<IVanrikTelemetry> telemetry,
                          std::shared_ptr<IVanrikAnalytics> analytics = std::make_shared<NullVanrikAnalytics>());
+    ~AttachmentRepository() override;
 
     IAttachmentDatabaseService& AttachmentDatabaseService() override { return *m_service; }
     QCoro::Task<AttachmentListPtr> LoadAttachmentsInternal(qint64 elementId, AttachmentType type) override;
@@ -56,6 +57,8 @@ private:
 
     std::shared_ptr<IAttachmentDatabaseService> m_service;
     std::shared_ptr<bool> m_showingStored = std::make_shared<bool>(false);
+    // Off once the repository is gone: a write that ends after it touches nothing of it.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 
     std::map<QString, AttachmentPtr> m_attachments;
     std::map<OwnerKey, AttachmentListPtr> m_ownerLists;

@@ -116,6 +116,11 @@ void CommentRepository::subscribe(const CommentPtr& comment)
     });
 }
 
+CommentRepository::~CommentRepository()
+{
+    *m_alive = false;
+}
+
 void CommentRepository::unsubscribe(const Comment& comment)
 {
     m_subscriptions.erase(&comment);
@@ -129,8 +134,11 @@ QCoro::Task<void> CommentRepository::onCommentPropertyChanged(CommentPtr comment
             && propertyName != QLatin1String(Comment::IsDeletedProperty)))
         co_return;
     const bool onFlag = comment->Type() == CommentType::Flag;
+    const auto alive = m_alive;
     if (onFlag)
         co_await UpdateFlagState(comment->ElementId());
+    if (!*alive)
+        co_return;
     std::exception_ptr failure;
     try {
         co_await UpdateComment(comment);
@@ -139,6 +147,8 @@ QCoro::Task<void> CommentRepository::onCommentPropertyChanged(CommentPtr comment
     }
     if (!failure)
         co_return;
+    if (!*alive)
+        std::rethrow_exception(failure);
     // The flag's marks follow the comment back to what the file holds.
     if (onFlag)
         co_await UpdateFlagState(comment->ElementId());
@@ -247,8 +257,11 @@ QCoro::Task<CommentPtr> CommentRepository::AddComment(CommentPtr comment)
 QCoro::Task<void> CommentRepository::UpdateComment(CommentPtr comment)
 {
     m_allRowsStamp.reset();
+    const auto alive = m_alive;
     auto write = writeComment(comment);
     co_await std::move(write);
+    if (!*alive)
+        co_return;
     CommentChanged.emit(CommentChangedEventArgs{comment});
 }
 
@@ -256,8 +269,10 @@ QCoro::Task<void> CommentRepository::DeleteComment(CommentPtr comment)
 {
     if (!comment || !comment->Id())
         co_return;
+    const auto alive = m_alive;
     co_await RemoveComment(*comment->Id());
-    TrackEvent(QStringLiteral("DeleteComment"));
+    if (*alive)
+        TrackEvent(QStringLiteral("DeleteComment"));
 }
 
 QCoro::Task<void> CommentRepository::RemoveComment(QString id)
@@ -271,9 +286,11 @@ QCoro::Task<void> CommentRepository::RemoveComment(QString id)
     m_comments.erase(held);
     unsubscribe(*comment);
     CommentDeleted.emit(CommentDeletedEventArgs{comment});
+    const auto alive = m_alive;
     if (comment->Type() == CommentType::Flag)
         co_await UpdateFlagState(comment->ElementId());
-    co_await UpdateComment(comment);
+    if (*alive)
+        co_await UpdateComment(comment);
 }
 
 QCoro::Task<void> CommentRepository::UpdateFlagState(qint64 id)

@@ -30,6 +30,7 @@ public:
                       std::shared_ptr<IPlanFlagRepository> planFlagRepository, std::shared_ptr<ILogger> logger,
                       std::shared_ptr<IVanrikTelemetry> telemetry,
                       std::shared_ptr<IVanrikAnalytics> analytics = std::make_shared<NullVanrikAnalytics>());
+    ~CommentRepository() override;
 
     QCoro::Task<std::vector<CommentPtr>> LoadComments(qint64 elementId, CommentType type) override;
     QCoro::Task<std::vector<CommentPtr>> LoadCommentsForElement(std::shared_ptr<PlanElement> element) override;
@@ -72,6 +73,8 @@ private:
     ScopedConnection m_tagsChanged;
     ScopedConnection m_zonesChanged;
     ScopedConnection m_elementsChanged;
+    // Off once the repository is gone: a write that ends after it touches nothing of it.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace vanrik

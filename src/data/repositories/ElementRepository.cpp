@@ -77,7 +77,10 @@ ElementRepository::ElementRepository(std::shared_ptr<IElementDatabaseService> el
     }
 }
 
-ElementRepository::~ElementRepository() = default;
+ElementRepository::~ElementRepository()
+{
+    *m_alive = false;
+}
 
 // --- store ---
 
@@ -375,11 +378,18 @@ QCoro::Task<void> ElementRepository::AddElement(Ptr elem, bool skipDefaultConnec
         else
             m_children.push_back(elem);
     }
+    // The writes may end after the project closed and this repository is gone.
+    const auto alive = m_alive;
     std::exception_ptr insertFailure;
     try {
         co_await m_db->InsertPlanElement(elem);
     } catch (...) {
         insertFailure = std::current_exception();
+    }
+    if (!*alive) {
+        if (insertFailure)
+            std::rethrow_exception(insertFailure);
+        co_return;
     }
     if (insertFailure && !elem->PlanElementId()) {
         // An element the file does not hold must not stay in the model.
@@ -391,8 +401,13 @@ QCoro::Task<void> ElementRepository::AddElement(Ptr elem, bool skipDefaultConnec
     if (topLevel && !skipDefaultSystem)
         co_await AssignDefaultSystem(elem);
     const auto children = elem->Children().items();
-    for (const auto& child : children)
+    for (const auto& child : children) {
+        if (!*alive)
+            co_return;
         co_await AddElement(child, skipDefaultConnections, skipDefaultSystem);
+    }
+    if (!*alive)
+        co_return;
     Observe(elem);
     if (!skipDefaultConnections && topLevel)
         co_await SetDefaultConnections(elem);
@@ -670,9 +685,12 @@ QCoro::Task<void> ElementRepository::DeleteElement(Ptr elem)
     if (!elem->Parent())
         TrackUsage(QStringLiteral("DeleteElement"));
 
+    const auto alive = m_alive;
     const auto children = elem->Children().items();
     for (const auto& child : children)
         co_await DeleteElement(child);
+    if (!*alive)
+        co_return;
 
     const Ptr parent = elem->Parent();
     if (parent) {
@@ -687,8 +705,11 @@ QCoro::Task<void> ElementRepository::DeleteElement(Ptr elem)
             continue;
         elem->RemoveTag(tag);
         auto system = std::dynamic_pointer_cast<VanrikSystem>(tag);
-        if (quillet && m_tagRepository && system && system->Elements().Count() == 0)
+        if (quillet && m_tagRepository && system && system->Elements().Count() == 0) {
             co_await m_tagRepository->DeleteSystem(system);
+            if (!*alive)
+                co_return;
+        }
     }
 
     m_observers.erase(elem.get());
@@ -714,6 +735,8 @@ QCoro::Task<void> ElementRepository::DeleteElement(Ptr elem)
     auto remove = captureFailure(m_db->DeletePlanElement(elem), refused);
     co_await std::move(remove);
     if (refused) {
+        if (!*alive)
+            std::rethrow_exception(refused);
         ShowRefusedDeleteAsStored(elem, parent, triggering);
         std::rethrow_exception(refused);
     }

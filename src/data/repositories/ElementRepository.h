@@ -133,6 +133,8 @@ private:
     std::unordered_map<const PlanElement*, ScopedConnection> m_observers;
     ScopedConnection m_storeConnection;
     ScopedConnection m_zoneConnection;
+    // Off once the repository is gone: a write that ends after it touches nothing of it.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace vanrik

@@ -132,9 +132,13 @@ QCoro::Task<void> ElementTypeRepository::OnCategoryChanged(CategoryPtr category,
     }
     if (category->ActorCategoryId()) {
         const auto service = m_databaseService;
+        // The write may end after the project closed and this repository is gone.
+        const auto alive = m_alive;
         auto write = showStoredOnRefusal([service, category] { return service->UpdateActuatorCategory(category); },
                                          m_showingStored, [service, category] { service->ShowStored(*category); });
         co_await std::move(write);
+        if (!*alive)
+            co_return;
     }
     ActuatorCategoriesChanged.emit(CategoryChangedEventArgs(category, CategoryChangeType::PropertyUpdate, propertyName));
 }

@@ -70,6 +70,7 @@ FloorRepository::FloorRepository(std::shared_ptr<IFloorDatabaseService> floorDat
 
 FloorRepository::~FloorRepository()
 {
+    *m_alive = false;
     CancelPreload();
 }
 
@@ -95,6 +96,7 @@ QCoro::Task<void> FloorRepository::OnFloorPropertyChanged(std::weak_ptr<Floor> w
     const bool rawPlan = name == Floor::RawPlanProperty;
     // Values read back from the file after a refused write are not written again.
     if (!m_showingStored) {
+        const auto alive = m_alive;
         std::exception_ptr failure;
         try {
             if (!rawPlan && name != Floor::HasBackgroundPlanProperty) {
@@ -107,6 +109,11 @@ QCoro::Task<void> FloorRepository::OnFloorPropertyChanged(std::weak_ptr<Floor> w
             }
         } catch (...) {
             failure = std::current_exception();
+        }
+        if (!*alive) {
+            if (failure)
+                std::rethrow_exception(failure);
+            co_return;
         }
         if (failure) {
             if (!rawPlan)

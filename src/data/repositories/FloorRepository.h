@@ -107,6 +107,8 @@ private:
     std::optional<PendingRestore> m_pendingRestore;
     std::unordered_map<const Floor*, ScopedConnection> m_subscriptions;
     bool m_showingStored = false;
+    // Off once the repository is gone: a write that ends after it touches nothing of it.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     Signal<const FloorsChangedEventArgs&> m_floorsChanged;
     Signal<const FloorDeletedEventArgs&> m_floorDeleted;
 };

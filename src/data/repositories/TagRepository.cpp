@@ -165,8 +165,12 @@ QCoro::Task<void> TagRepository::OnTagPropertyChanged(std::weak_ptr<ElementTag> 
     if (!m_writesSuspended && !*m_showingStored
         && (name == QLatin1String(ElementTag::NameProperty) || name == QLatin1String(VanrikSystem::CategoryProperty)
             || name == QLatin1String(VanrikSystem::OnSiteKeyProperty))) {
+        // The write may end after the project closed and this repository is gone.
+        const auto alive = m_alive;
         auto write = writeTag(tag);
         co_await std::move(write);
+        if (!*alive)
+            co_return;
     }
     if (auto system = std::dynamic_pointer_cast<VanrikSystem>(tag);
         system

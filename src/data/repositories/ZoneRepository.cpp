@@ -30,7 +30,10 @@ ZoneRepository::ZoneRepository(std::shared_ptr<IZoneDatabaseService> zoneDatabas
         throw ArgumentNullError(QStringLiteral("zoneDatabaseService"));
 }
 
-ZoneRepository::~ZoneRepository() = default;
+ZoneRepository::~ZoneRepository()
+{
+    *m_alive = false;
+}
 
 QCoro::Task<void> ZoneRepository::RestoreZones(const QList<std::shared_ptr<Floor>>& floors)
 {
@@ -47,10 +50,13 @@ QCoro::Task<void> ZoneRepository::AddZone(std::shared_ptr<Zone> zone)
     // Listeners hear of the zone before it is stored.
     if (!zone->IsDeleted())
         AttachZone(zone);
+    const auto alive = m_alive;
     std::exception_ptr refused;
     auto insert = captureFailure(InsertNewZone(zone), refused);
     co_await std::move(insert);
     if (refused) {
+        if (!*alive)
+            std::rethrow_exception(refused);
         // A zone the file did not take is no zone of the project; the refusal passes on.
         m_store.Remove(zone);
         if (!zone->IsDeleted())
@@ -138,10 +144,13 @@ QCoro::Task<void> ZoneRepository::SoftDeleteZone(std::shared_ptr<Zone> zone)
     const std::optional<DateTime> stored = zone->IsDeleted();
     zone->SetIsDeleted(m_clock->utcNow());
     DetachZone(zone);
+    const auto alive = m_alive;
     std::exception_ptr refused;
     auto write = captureFailure(m_service->UpdateZone(zone.get()), refused);
     co_await std::move(write);
     if (refused) {
+        if (!*alive)
+            std::rethrow_exception(refused);
         // The file still holds the zone as it was, so the plan shows it again; the refusal passes on.
         zone->SetIsDeleted(stored);
         if (!stored)
@@ -157,10 +166,13 @@ QCoro::Task<void> ZoneRepository::UndeleteZone(std::shared_ptr<Zone> zone)
     const std::optional<DateTime> stored = zone->IsDeleted();
     zone->SetIsDeleted(std::nullopt);
     AttachZone(zone);
+    const auto alive = m_alive;
     std::exception_ptr refused;
     auto write = captureFailure(m_service->UpdateZone(zone.get()), refused);
     co_await std::move(write);
     if (refused) {
+        if (!*alive)
+            std::rethrow_exception(refused);
         // The file still holds the zone as deleted.
         zone->SetIsDeleted(stored);
         if (stored)
@@ -184,10 +196,13 @@ QCoro::Task<void> ZoneRepository::Remove(std::shared_ptr<Zone> zone)
         throw ArgumentNullError(QStringLiteral("zone"));
     m_store.Remove(zone);
     DetachZone(zone);
+    const auto alive = m_alive;
     std::exception_ptr refused;
     auto remove = captureFailure(m_service->DeleteZone(zone.get()), refused);
     co_await std::move(remove);
     if (refused) {
+        if (!*alive)
+            std::rethrow_exception(refused);
         // The file still holds the zone: so does the repository.
         m_store.Add(zone);
         if (!zone->IsDeleted())
@@ -223,7 +238,10 @@ QCoro::Task<void> ZoneRepository::DeleteZonesOnFloor(const Floor* floor)
         if (zones[i]->IsOnNoFloor()) {
             m_store.Remove(zones[i]);
             DetachZone(zones[i]);
+            const auto alive = m_alive;
             co_await m_service->DeleteZone(zones[i].get());
+            if (!*alive)
+                co_return;
         }
     }
 }

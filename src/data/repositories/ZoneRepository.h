@@ -45,6 +45,8 @@ private:
     std::unordered_map<const Zone*, std::vector<ScopedConnection>> m_attached;
     // Set while a zone is put back to what the file holds.
     std::shared_ptr<bool> m_showingStored = std::make_shared<bool>(false);
+    // Off once the repository is gone: a write that ends after it touches nothing of it.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace vanrik

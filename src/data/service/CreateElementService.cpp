@@ -40,6 +40,11 @@ CreateElementService::CreateElementService(std::shared_ptr<IElementTypeRepositor
         throw ArgumentNullError(QStringLiteral("elementRepository"));
 }
 
+CreateElementService::~CreateElementService()
+{
+    *m_alive = false;
+}
+
 const QRegularExpression& CreateElementService::GenerateElementNameRegex()
 {
     static const QRegularExpression regex(QStringLiteral("^[^\\d]*(\\d+).*"),
@@ -147,12 +152,16 @@ QCoro::Task<std::shared_ptr<PlanElement>> CreateElementService::addElement(QVect
         }
     }
     Set(m_addingElement, true, AddingElementProperty);
+    const auto alive = m_alive;
     try {
         co_await m_elements->AddElement(element, false, false);
     } catch (...) {
-        Set(m_addingElement, false, AddingElementProperty);
+        if (*alive)
+            Set(m_addingElement, false, AddingElementProperty);
         throw;
     }
+    if (!*alive)
+        co_return element;
     Set(m_addingElement, false, AddingElementProperty);
     if (prepareFailure)
         std::rethrow_exception(prepareFailure);

@@ -28,6 +28,7 @@ public:
                          std::shared_ptr<IElementRepository> elements, std::shared_ptr<IZoneRepository> zones,
                          std::shared_ptr<ITagRepository> tags, std::shared_ptr<IProjectInfo> projectInfo,
                          std::shared_ptr<IVanrikAnalytics> analytics, std::shared_ptr<IPolicySettingsService> policies);
+    ~CreateElementService() override;
 
     // "^[^\d]*(\d+).*" with \d any Unicode decimal digit: group 1 is a name's first run of digits.
     static const QRegularExpression& GenerateElementNameRegex();
@@ -61,6 +62,8 @@ private:
     std::shared_ptr<IVanrikAnalytics> m_analytics;
     std::shared_ptr<IPolicySettingsService> m_policies;
     bool m_addingElement = false;
+    // Off once the service is gone: an element whose write ends after the project closed touches nothing of it.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace vanrik

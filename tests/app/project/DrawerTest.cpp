@@ -142,7 +142,8 @@ TEST(DrawerTest, ASensorTypeDraggedFromTheSidebarOntoTheDrawerIsParkedSelectedAn
     ASSERT_TRUE(waitUntil([&] { return d.drawer->ViewModel()->VMElementsInDrawer().Count() == 1; }));
     const auto element = d.drawer->ViewModel()->VMElementsInDrawer()[0]->Element();
     EXPECT_EQ(element->ElementType(), type);
-    EXPECT_EQ(d.f.svc<IVanrikSelectionService>()->SelectedElement(), element);
+    // Selected once its write has come back from the disk.
+    EXPECT_TRUE(waitUntil([&] { return d.f.svc<IVanrikSelectionService>()->SelectedElement() == element; }));
     EXPECT_TRUE(d.drawer->ControlFor(element));
 
     sidebar.reset();

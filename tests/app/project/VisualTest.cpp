@@ -105,7 +105,8 @@ TEST(VisualTest, DeleteSoftDeletesAZoneAndTheUndoBarBringsItBack)
     ASSERT_TRUE(waitFor([&] { return p.storedZones(QStringLiteral("M1 Flur")) == 0; }));
     EXPECT_TRUE(p.f.boxes->boxes.empty()) << "no question without manual elements";
     InfoBar* bar = p.page->PageInfoBar();
-    ASSERT_TRUE(bar->IsOpen());
+    // Shown once the delete's write has come back from the disk.
+    ASSERT_TRUE(waitFor([&] { return bar->IsOpen(); }));
     EXPECT_TRUE(bar->Message().contains(QStringLiteral("M1 Flur")));
     ASSERT_NE(bar->ActionButton(), nullptr);
 

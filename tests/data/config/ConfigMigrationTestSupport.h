@@ -68,10 +68,11 @@ public:
     QCoro::Task<void> LoadDefaultConfig(bool, NText, PreferredIcons) override { co_return; }
 };
 
-// The element types as the file holds them, read by a fresh repository.
+// The element types as the file holds them once the edits asked for so far are in it, read by a fresh repository.
 inline std::shared_ptr<ElementTypeRepository> reopenTypes(ElementFile& file)
 {
     pumpEvents();
+    runSync(file.database->WhenWritten());
     auto types = std::make_shared<ElementTypeRepository>(std::make_shared<ElementTypeDatabaseService>(file.db));
     runSync(types->RestoreTypes());
     return types;

@@ -231,9 +231,12 @@ struct ElementFile
         return repository->GetList();
     }
 
-    // Rows as another connection to the file sees them, each row's columns joined with "|".
+    // Rows as another connection to the file sees them once the edits asked for so far are in it, each row's columns
+    // joined with "|".
     QStringList rows(const QString& sql) const
     {
+        if (database->IsOpen())
+            runSync(database->WhenWritten());
         Database reader(nullptr, nullLogger());
         reader.Open(path(), SQLiteOpenMode::ReadOnly);
         QStringList result;

@@ -29,8 +29,17 @@ struct ElementTypeTestDatabase
 
     ~ElementTypeTestDatabase() { db->Dispose(); }
 
-    NText text(const QString& sql) { return db->ExecuteStringQuery(sql); }
-    int count(const QString& sql) { return db->ExecuteCountQuery(sql); }
+    // What the file holds once the edits asked for so far are in it.
+    NText text(const QString& sql)
+    {
+        runSync(db->WhenWritten());
+        return db->ExecuteStringQuery(sql);
+    }
+    int count(const QString& sql)
+    {
+        runSync(db->WhenWritten());
+        return db->ExecuteCountQuery(sql);
+    }
 };
 
 // Lets fire-and-forget writes that wait for the transaction lock finish.

@@ -7,7 +7,8 @@
 namespace vanrik::test {
 
 // A project file opened the way a project is opened, shared with the services under test, in a new folder under
-// parent (the temporary folder when none is given). q() reads or writes the file from another process.
+// parent (the temporary folder when none is given). q() reads or writes the file from another process, once the
+// edits asked for so far are in the file.
 struct OpenProjectFile
 {
     QTemporaryDir dir;
@@ -29,7 +30,12 @@ struct OpenProjectFile
     // Closes and opens the file again, as an existing project.
     void reopen() { open(false); }
 
-    QString q(const QString& sql) const { return sqliteCli(path, sql); }
+    QString q(const QString& sql) const
+    {
+        if (db && db->IsOpen())
+            runSync(db->WhenWritten());
+        return sqliteCli(path, sql);
+    }
     void exec(const QString& sql) const { db->ExecuteQueryRaw(sql); }
 };
 

@@ -7,6 +7,7 @@
 #include "utility/ManualClock.h"
 #include "utility/MemoryLogger.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QProcess>
@@ -46,6 +47,42 @@ struct ProjectOpenOptions
     QStringList allowedExtensions = kProjectExtensions;
 };
 
+// The project databases the fixtures opened, so that a test can wait for what their write queues hold.
+inline std::vector<std::weak_ptr<ProjectDatabase>>& trackedProjectDatabases()
+{
+    static std::vector<std::weak_ptr<ProjectDatabase>> databases;
+    return databases;
+}
+inline void trackProjectDatabase(const std::shared_ptr<ProjectDatabase>& db)
+{
+    std::erase_if(trackedProjectDatabases(), [](const std::weak_ptr<ProjectDatabase>& w) { return w.expired(); });
+    trackedProjectDatabases().push_back(db);
+}
+
+// Lets fire-and-forget work finish, up to the edits it asked for being in their files: their commits wait for the
+// disk off this thread, and what resumes after them may ask for more.
+inline void settleWrites()
+{
+    for (int round = 0; round < 100; ++round) {
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+        bool waited = false;
+        const std::vector<std::weak_ptr<ProjectDatabase>> databases = trackedProjectDatabases();
+        for (const std::weak_ptr<ProjectDatabase>& weak : databases) {
+            const std::shared_ptr<ProjectDatabase> db = weak.lock();
+            if (!db || !db->IsOpen())
+                continue;
+            QCoro::Task<void> written = db->WhenWritten();
+            if (written.isReady())
+                continue;
+            waited = true;
+            runSync(std::move(written));
+        }
+        if (!waited)
+            return;
+    }
+}
+
 // A project database on path, configured and initialised the way the opener opens a project.
 inline std::shared_ptr<ProjectDatabase> openProjectDatabase(const QString& path, std::shared_ptr<ILogger> logger = nullptr,
                                                             const ProjectOpenOptions& options = {})
@@ -54,6 +91,7 @@ inline std::shared_ptr<ProjectDatabase> openProjectDatabase(const QString& path,
     db->Configure(path, true, -1, options.readOnly, options.skipBackup, options.createNew, {}, QStringLiteral(".vanrik"),
                   options.allowedExtensions);
     runSync(db->Initialize());
+    trackProjectDatabase(db);
     return db;
 }
 

@@ -50,10 +50,17 @@ struct FloorProject
         db = std::make_shared<ProjectDatabase>(std::make_shared<DatabaseSchema>(), logger);
         db->Configure(path, true, -1, readOnly, true, createNew, {}, QStringLiteral(".vanrik"), kProjectExtensions);
         runSync(db->Initialize());
+        trackProjectDatabase(db);
         service = std::make_shared<FloorDatabaseService>(db, logger);
         repo = std::make_shared<FloorRepository>(service, logger, delay);
     }
-    QStringList rows(const QString& sql) const { return sqliteCli(path, sql).split(u'\n', Qt::SkipEmptyParts); }
+    // What the file holds once the edits asked for so far are in it.
+    QStringList rows(const QString& sql) const
+    {
+        if (db && db->IsOpen())
+            runSync(db->WhenWritten());
+        return sqliteCli(path, sql).split(u'\n', Qt::SkipEmptyParts);
+    }
     void exec(const QString& statement) { db->ExecuteQueryRaw(statement); }
     QStringList names() const
     {
@@ -165,6 +172,7 @@ TEST(FloorRepositoryTest, PaperSizeAndCanvasDimensionsTakeTheLargest)
     ScopedConnection c = p.repo->FloorsChanged().connect([&](const FloorsChangedEventArgs&) { ++changes; });
     p.repo->AllFloors().first()->SetPaperSizeMM(QVector2D(210.0f, 297.0f));
     third->SetPaperSizeMM(QVector2D(420.0f, 297.0f));
+    settleWrites();
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(p.repo->GetPaperSize(), Size(420.0f, 297.0f));
 

@@ -66,8 +66,7 @@ struct OwnersFixture
 // Lets fire-and-forget write-throughs finish.
 inline void settle()
 {
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
+    settleWrites();
 }
 
 } // namespace vanrik::test

@@ -90,11 +90,7 @@ struct ProjectModel
     }
 
     // Lets fire-and-forget work (write-throughs, the warm-up) finish.
-    static void settle()
-    {
-        for (int i = 0; i < 20; ++i)
-            QCoreApplication::processEvents();
-    }
+    static void settle() { settleWrites(); }
 
     std::vector<MemoryLogger::Entry> entries(const QString& eventName) const
     {

@@ -45,6 +45,7 @@ struct QuickFixture
 
     int fileConnections()
     {
+        runSync(editor.model->db->WhenWritten());
         return int(editor.model->db->ExecuteCountQuery(QStringLiteral("SELECT count(*) FROM Sensor_Actor_Connections;")));
     }
     std::shared_ptr<PlanElement> child(const std::shared_ptr<PlanElement>& parent, const QString& state)

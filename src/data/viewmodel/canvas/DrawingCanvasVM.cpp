@@ -119,7 +119,10 @@ DrawingCanvasVM::DrawingCanvasVM(DrawingCanvasVMServices services) : m_s(std::mo
         }));
 }
 
-DrawingCanvasVM::~DrawingCanvasVM() = default;
+DrawingCanvasVM::~DrawingCanvasVM()
+{
+    *m_alive = false;
+}
 
 void DrawingCanvasVM::SetModel(std::shared_ptr<VisualModel> value)
 {
@@ -365,9 +368,12 @@ QCoro::Task<void> DrawingCanvasVM::DrawingCanvasDropAsync(QVariant payload)
     if (!args.Position)
         co_return;
     m_model->SetInputState(ViewInputState::Normal);
+    const auto alive = m_alive;
     if (args.Kind == DragFromSidebarArgs::kPlanFlag) {
         auto adding = m_s.flags->AddNewFlag(*args.Position, m_model->SelectedFloor());
         auto flag = co_await adding;
+        if (!*alive)
+            co_return;
         if (m_s.selection)
             m_s.selection->SetSelectedElement(flag);
         if (m_s.windows) {
@@ -385,7 +391,7 @@ QCoro::Task<void> DrawingCanvasVM::DrawingCanvasDropAsync(QVariant payload)
         m_s.selection->SetSelectedElement(nullptr);
     auto adding = m_s.create->AddElement(*args.Position, type, m_model->SelectedFloor());
     auto element = co_await adding;
-    if (m_s.selection && element)
+    if (*alive && m_s.selection && element)
         m_s.selection->SetSelectedElement(element);
 }
 
@@ -393,8 +399,11 @@ QCoro::Task<void> DrawingCanvasVM::PlaceFlag()
 {
     if (refusesEdits())
         co_return;
+    const auto alive = m_alive;
     auto adding = m_s.flags->AddNewFlag(m_contextMenuOpenPosition, m_model ? m_model->SelectedFloor() : nullptr);
     auto flag = co_await adding;
+    if (!*alive)
+        co_return;
     if (m_s.selection)
         m_s.selection->SetSelectedElement(flag);
     if (m_s.analytics)

@@ -178,6 +178,8 @@ private:
     bool m_askingAboutZone = false;
     std::vector<ScopedConnection> m_connections;
     std::vector<ScopedConnection> m_modelConnections;
+    // Off once the canvas is gone: what is placed while the project closes touches nothing of it afterwards.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace vanrik

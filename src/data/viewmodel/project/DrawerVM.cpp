@@ -239,6 +239,8 @@ QCoro::Task<void> DrawerVM::CreateElementInDrawer(Guid typeIdentifier)
     if (IsReadOnly())
         co_return;
     bool placed = false;
+    // The element's write may end after the project closed and this drawer is gone.
+    const std::weak_ptr<bool> alive = m_alive;
     try {
         if (m_s.selection)
             m_s.selection->SetSelectedElement(nullptr);
@@ -246,10 +248,14 @@ QCoro::Task<void> DrawerVM::CreateElementInDrawer(Guid typeIdentifier)
             throw InvalidOperationError(QStringLiteral("No element creation service."));
         auto create = m_s.create->CreateElementInDrawer(typeIdentifier);
         std::shared_ptr<PlanElement> element = co_await std::move(create);
+        if (alive.expired())
+            co_return;
         if (m_s.selection)
             m_s.selection->SetSelectedElement(element);
         placed = true;
     } catch (const std::exception& e) {
+        if (alive.expired())
+            co_return;
         if (m_s.logger)
             m_s.logger->LogWarning(QStringLiteral("Element could not be created in the drawer."), {}, &e);
     }

@@ -119,7 +119,10 @@ VisualModel::VisualModel(Services services) : m_services(std::move(services))
     m_connections.emplace_back(PropertyChanged.connect([this](const QString& name) { onOwnPropertyChanged(name); }));
 }
 
-VisualModel::~VisualModel() = default;
+VisualModel::~VisualModel()
+{
+    *m_alive = false;
+}
 
 // --- IVisualModel ---
 
@@ -403,8 +406,9 @@ QCoro::Task<void> VisualModel::DeletePlanElementInternal(std::shared_ptr<PlanEle
     if (InViewerMode() || !element)
         co_return;
     deselectIfSelected(element.get());
+    const auto alive = m_alive;
     co_await m_services.elements->DeleteElement(element);
-    if (m_copyConnectionsFrom == element)
+    if (*alive && m_copyConnectionsFrom == element)
         SetCopyConnectionsFrom(nullptr);
 }
 
@@ -422,12 +426,17 @@ QCoro::Task<void> VisualModel::DeleteZoneInternal(std::shared_ptr<Zone> zone, bo
     track(QStringLiteral("DeleteZone"));
     if (InViewerMode() || !zone)
         co_return;
+    const auto alive = m_alive;
     if (permanent) {
         co_await m_services.zones->Remove(zone);
     } else {
         co_await m_services.zones->SoftDeleteZone(zone);
+        if (!*alive)
+            co_return;
         ShouldShowZoneSoftDeletedInfobar.emit(zone);
     }
+    if (!*alive)
+        co_return;
     deselectIfSelected(zone.get());
     SetInputState(ViewInputState::Normal);
 }
@@ -437,8 +446,10 @@ QCoro::Task<void> VisualModel::DeleteFlagInternal(std::shared_ptr<PlanFlag> flag
     track(QStringLiteral("DeleteFlag"));
     if (InViewerMode() || !flag)
         co_return;
+    const auto alive = m_alive;
     co_await m_services.flags->Remove(flag);
-    deselectIfSelected(flag.get());
+    if (*alive)
+        deselectIfSelected(flag.get());
 }
 
 QCoro::Task<void> VisualModel::RestoreLastDeletedZone()

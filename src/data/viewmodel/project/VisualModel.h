@@ -303,6 +303,8 @@ private:
         m_deleteZone, m_deletePlanElement, m_openCommentProperties, m_cut, m_copy, m_paste;
 
     std::vector<ScopedConnection> m_connections;
+    // Off once the model is gone: an edit whose write ends after the project closed touches nothing of it.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace vanrik

@@ -55,11 +55,13 @@ TEST(FloorSizeComparatorViewModelTest, WarnsAndDrawsToOneScale)
         EXPECT_EQ(vm->SizeWarningVisible(), c.warns) << c.chosen.x() << " x " << c.chosen.y();
     }
 
-    // Another floor's new paper size rebuilds the comparison at once.
+    // Another floor's new paper size rebuilds the comparison once it is in the file.
     og->SetPaperSizeMM(QVector2D(500, 297));
+    settleWrites();
     vm->SetSelectedPageSize(QVector2D(420, 297));
     EXPECT_FALSE(vm->SizeWarningVisible());
     og->SetPaperSizeMM(QVector2D(1189, 841));
+    settleWrites();
     EXPECT_TRUE(vm->SizeWarningVisible());
 }
 

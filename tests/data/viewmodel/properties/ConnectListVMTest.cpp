@@ -59,6 +59,7 @@ struct ConnectFixture
     }
     int fileConnections()
     {
+        runSync(editor.model->db->WhenWritten());
         return int(editor.model->db->ExecuteCountQuery(QStringLiteral("SELECT count(*) FROM Sensor_Actor_Connections;")));
     }
     bool allCommandsOff()
