@@ -153,6 +153,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- sheets
 
+// The cells of the first sheet that read `text`.
+int cellsReading(const opendocument::OpenDocumentSpreadsheet& document, const QString& text)
+{
+    int count = 0;
+    for (const auto& row : MatrixProject::sheet(document, 0)->Rows)
+        for (const auto& run : row.Runs())
+            if (run.Cell().Text == text)
+                count += int(run.Count);
+    return count;
+}
+
 TEST(AggregatedMatrixTest, GroupNameJoinsNumbersWithUnbreakableHyphens)
 {
     CondensedProject p;
@@ -233,16 +244,8 @@ TEST(AggregatedMatrixTest, BodyRowsLookUpTheirMarksOncePerActuator)
     // One row for the damper alone, one for the damper with its child (itself and the child).
     EXPECT_EQ(exporter.ConnectionLookups(), 1u + 2u);
     // The marks are where the connections are.
-    int crosses = 0;
-    int marks = 0;
-    for (const auto& row : MatrixProject::sheet(*document, 0)->Rows)
-        for (const auto& run : row.Runs())
-            if (run.Cell().Text == QStringLiteral("X"))
-                crosses += int(run.Count);
-            else if (run.Cell().Text == QStringLiteral("auf"))
-                marks += int(run.Count);
-    EXPECT_EQ(crosses, 4);
-    EXPECT_EQ(marks, 3);
+    EXPECT_EQ(cellsReading(*document, QStringLiteral("X")), 4);
+    EXPECT_EQ(cellsReading(*document, QStringLiteral("auf")), 3);
 }
 
 // A body row finds the stretches of one colour between its marks without asking each column for its colour: a row
@@ -269,12 +272,7 @@ TEST(AggregatedMatrixTest, BodyRowsAskTheirColumnsColourOncePerStretch)
     // The marked row: before the mark, the mark, after it up to the water columns, the water columns; the other
     // row: the two stretches.
     EXPECT_EQ(exporter.ColumnColourLookups(), 4u + 2u);
-    int crosses = 0;
-    for (const auto& row : MatrixProject::sheet(*document, 0)->Rows)
-        for (const auto& run : row.Runs())
-            if (run.Cell().Text == QStringLiteral("X"))
-                crosses += int(run.Count);
-    EXPECT_EQ(crosses, 1);
+    EXPECT_EQ(cellsReading(*document, QStringLiteral("X")), 1);
 }
 
 // Keys of one type hash by their connections and alarm states too: thousands of sensors of a few types do not
