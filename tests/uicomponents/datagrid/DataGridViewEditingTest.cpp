@@ -3,10 +3,12 @@
 #include "datagrid/DataGridTemplateColumn.h"
 #include "datagrid/DataGridTextColumn.h"
 #include "datagrid/ObservableCollectionSource.h"
+#include "uicomponents/datagrid/DataGridAccessibleFactory.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 using namespace vanrik;
 
@@ -251,4 +254,36 @@ TEST_F(DataGridViewEditingTest, ComboCellOpensWithItsValueSelected)
     EXPECT_TRUE(combo->view()->isVisible()) << "the list is open";
     EXPECT_EQ(view->grid().ValueBeforeEdit(), QVariant(QStringLiteral("Rauch")));
     combo->hidePopup();
+}
+
+TEST_F(DataGridViewEditingTest, ACellPressedWhileTheWindowWasAwayDuringAnEditRunsOnceTheEditorLetsGo)
+{
+    tap(1, 0);
+    ASSERT_TRUE(press(view, Qt::Key_F2));
+    QTest::keyClicks(view->textEditor(), QStringLiteral("X"));
+    ASSERT_EQ(QApplication::focusWidget(), view->textEditor());
+
+    // Another window comes to the front; the edit stays open.
+    QWidget other;
+    other.resize(200, 100);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_EQ(view->grid().EditingColumnIndex(), 0);
+
+    // A reader presses another cell meanwhile: it waits for the editor, which cannot let go before the window
+    // is back.
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
+    ASSERT_TRUE(table && table->tableInterface());
+    QAccessibleInterface* cell = table->tableInterface()->cellAt(3, 1);
+    ASSERT_TRUE(cell && cell->actionInterface());
+    cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(view->grid().CurrentSlot(), 1);
+
+    // Back in the window the focus moves on: the editor lets go and the press runs.
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    after->setFocus();
+    QTRY_COMPARE(view->grid().CurrentSlot(), 3);
+    EXPECT_EQ(devices->at(1)->name, QStringLiteral("Melder 2X"));
 }
