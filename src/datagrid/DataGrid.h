@@ -345,7 +345,7 @@ public:
 
     // ---- Visual states ----
     // Goes to the first of the names the look accepts; the view's painter knows every state name.
-    QString GoToVisualState(const QStringList& names, bool useTransitions);
+    static QString GoToVisualState(const QStringList& names, bool useTransitions);
     // Runs work on the next turn of the host's event loop (a queued sort).
     void PostToDispatcher(std::function<void()> work);
     bool IsEnabled() const { return m_isEnabled; }

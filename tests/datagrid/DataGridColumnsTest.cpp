@@ -403,3 +403,34 @@ TEST_F(DataGridColumnsTest, CellContentNeedsTheColumnsGrid)
 }
 
 } // namespace
+
+TEST_F(DataGridColumnsTest, AHeaderOutsideAGridShowsItsSortAndDisablesWithoutOne)
+{
+    const struct
+    {
+        const char* what;
+        std::function<std::shared_ptr<DataGridColumn>()> column;
+    } cases[] = {
+        {"never added", [] { return std::shared_ptr<DataGridColumn>(textColumn(QStringLiteral("A"))); }},
+        {"removed from its grid",
+         [this] {
+             auto column = std::shared_ptr<DataGridColumn>(textColumn(QStringLiteral("B")));
+             grid.Columns().Add(column);
+             EXPECT_EQ(column->HeaderCell()->OwningGrid(), &grid);
+             grid.Columns().Remove(column.get());
+             return column;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::shared_ptr<DataGridColumn> column = c.column();
+        DataGridColumnHeader* header = column->HeaderCell();
+        ASSERT_EQ(header->OwningGrid(), nullptr);
+        column->SetSortDirection(DataGridSortDirection::Descending);
+        EXPECT_EQ(header->CurrentStates(),
+                  (QStringList{QStringLiteral("Normal"), QStringLiteral("Unfocused"), QStringLiteral("SortDescending")}));
+        header->SetIsEnabled(false);
+        EXPECT_FALSE(header->IsEnabled());
+        EXPECT_EQ(header->CurrentStates().value(0), QStringLiteral("Normal"));
+    }
+}
