@@ -1035,10 +1035,8 @@ bool DataGrid::OnPointerWheelChanged(int delta, bool horizontalWheel)
     const ScrollBarVisibility visibility = horizontal ? m_horizontalScrollBarVisibility : m_verticalScrollBarVisibility;
     if (visibility == ScrollBarVisibility::Disabled)
         return false;
-    double offsetDelta = -delta * 0.25;
-    if (horizontalWheel)
-        offsetDelta = -offsetDelta;
-    return ProcessScrollOffsetDelta(offsetDelta, horizontal);
+    // Both wheels scroll as every other view of the desktop does: a positive turn towards the start.
+    return ProcessScrollOffsetDelta(-delta * 0.25, horizontal);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
