@@ -152,6 +152,16 @@ QWidget* cellWidget(const DataGridCell& cell)
     const auto* column = dynamic_cast<const DataGridTemplateColumn*>(cell.OwningColumn());
     return column && cell.Content() ? static_cast<QWidget*>(cell.Content().get()) : nullptr;
 }
+
+// An editor whose cell left the view stays alive and keeps the focus until the edit ends, out of sight beyond the
+// viewport's top left corner, so typing goes on into it.
+void parkEditor(QWidget& editor, QWidget& viewport)
+{
+    if (editor.parentWidget() != &viewport)
+        editor.setParent(&viewport);
+    editor.move(-editor.width() - 1, -editor.height() - 1);
+    editor.show();
+}
 } // namespace
 
 DataGridView::DataGridView(QWidget* parent) : QAbstractScrollArea(parent), m_grid(std::make_unique<DataGrid>(static_cast<IDataGridHost*>(this)))
@@ -830,10 +840,21 @@ void DataGridView::placeCellWidgets()
     double y = top - m_grid->FirstElementHiddenHeight();
     DataGridCellsPresenter::RowLayout layout;
     bool layoutMade = false;
+    const DataGridCell* editingCell = m_grid->EditingCell();
+    QWidget* editor = editingCell ? cellWidget(*editingCell) : nullptr;
+    bool editingRowShown = false;
+    const auto putAway = [this, editor](QWidget* widget) {
+        if (widget == editor)
+            parkEditor(*widget, *viewport());
+        else
+            widget->hide();
+    };
     for (const auto& element : m_grid->DisplayData().GetScrollingElements()) {
         const double height = element->DesiredHeight();
         if (element->IsRow()) {
             auto& row = static_cast<DataGridRow&>(*element);
+            if (&row == m_grid->EditingRow())
+                editingRowShown = true;
             if (QWidget* details = detailsWidget(row)) {
                 // The row moves left with the cells; frozen details move back and stay put.
                 const double detailsHeight = row.DetailsContentHeight();
@@ -862,7 +883,7 @@ void DataGridView::placeCellWidgets()
                 const auto it = std::find_if(layout.Cells.begin(), layout.Cells.end(),
                                              [&](const auto& c) { return c.Column == cell->OwningColumn(); });
                 if (it == layout.Cells.end() || !it->Displayed) {
-                    widget->hide();
+                    putAway(widget);
                     continue;
                 }
                 if (widget->parentWidget() != viewport())
@@ -871,7 +892,7 @@ void DataGridView::placeCellWidgets()
                 // A cell scrolled partly under the frozen columns shows only its uncovered part, as painted cells do.
                 const QRect clip = it->Clip ? it->Clip->toAlignedRect().intersected(QRect(QPoint(), rect.size())) : QRect();
                 if (it->Clip && clip.isEmpty()) {
-                    widget->hide();
+                    putAway(widget);
                     continue;
                 }
                 widget->setGeometry(rect);
@@ -883,6 +904,13 @@ void DataGridView::placeCellWidgets()
             }
         }
         y += height;
+    }
+    // The edited row stays with the grid while it is scrolled out of sight; so does its editor.
+    if (DataGridRow* editingRow = m_grid->EditingRow(); editingRow && !editingRowShown) {
+        for (const auto& cell : editingRow->Cells()) {
+            if (QWidget* widget = cellWidget(*cell))
+                putAway(widget);
+        }
     }
 }
 
@@ -1241,7 +1269,7 @@ void DataGridView::placeTextEditor()
     }
     const auto rect = cellRect(*cell->OwningRow(), *cell->OwningColumn());
     if (!rect) {
-        m_textEditor->hide();
+        parkEditor(*m_textEditor, *viewport());
         return;
     }
     // Inside the cell's frame, as the editing text box sits with its small margin.

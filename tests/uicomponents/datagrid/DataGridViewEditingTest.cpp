@@ -256,6 +256,32 @@ TEST_F(DataGridViewEditingTest, ComboCellOpensWithItsValueSelected)
     combo->hidePopup();
 }
 
+TEST_F(DataGridViewEditingTest, AnEditScrolledOutOfSightKeepsItsEditorAndTheKeysGoOnIntoIt)
+{
+    for (int i = 8; i < 60; ++i)
+        devices->Add(std::make_shared<Device>(QStringLiteral("Melder %1").arg(i + 1), QStringLiteral("Rauch")));
+    settle();
+    tap(1, 0);
+    ASSERT_TRUE(press(view, Qt::Key_F2));
+    QTest::keyClicks(view->textEditor(), QStringLiteral(" Kel"));
+
+    const QPointF at(100, 100);
+    QWheelEvent wheel(at, view->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -1200), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view->viewport(), &wheel);
+    QTRY_VERIFY(!view->grid().SlotIsDisplayed(1));
+    settle();
+    EXPECT_EQ(view->grid().EditingColumnIndex(), 0) << "the edit goes on";
+    EXPECT_EQ(QApplication::focusWidget(), view->textEditor());
+    EXPECT_FALSE(view->viewport()->rect().intersects(view->textEditor()->geometry())) << "out of sight";
+    EXPECT_EQ(devices->at(1)->name, QStringLiteral("Melder 2")) << "nothing committed yet";
+
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ler"));
+    press(view->textEditor(), Qt::Key_Return, Qt::ControlModifier);
+    QTRY_COMPARE(devices->at(1)->name, QStringLiteral("Melder 2 Keller"));
+    EXPECT_EQ(devices->at(1)->calls, (QStringList{"begin", "end"}));
+}
+
 TEST_F(DataGridViewEditingTest, ACellPressedWhileTheWindowWasAwayDuringAnEditRunsOnceTheEditorLetsGo)
 {
     tap(1, 0);
