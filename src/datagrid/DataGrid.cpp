@@ -669,8 +669,13 @@ int DataGrid::RowIndexFromSlot(int slot) const
 
 int DataGrid::FirstDisplayedNonFillerColumnIndex() const
 {
-    const DataGridColumn* column = m_columns.FirstVisibleColumn();
-    return column ? column->Index() : -1;
+    // Never the spacer that indents grouped rows; a scrolled grid starts at its first displayed scrolling column.
+    const DataGridColumn* column = m_columns.FirstVisibleNonFillerColumn();
+    if (!column)
+        return -1;
+    if (!column->IsFrozen() && m_displayData.FirstDisplayedScrollingCol >= column->Index())
+        return m_displayData.FirstDisplayedScrollingCol;
+    return column->Index();
 }
 
 bool DataGrid::IsColumnOutOfBounds(int columnIndex) const

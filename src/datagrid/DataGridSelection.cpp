@@ -210,8 +210,11 @@ void DataGrid::UpdateStateOnCurrentChanged(const DataItem& currentItem, int curr
         return;
     int column = m_currentColumnIndex;
     if (column == -1) {
-        column = !IsColumnOutOfBounds(m_desiredCurrentColumnIndex) ? m_desiredCurrentColumnIndex
-                                                                   : FirstDisplayedNonFillerColumnIndex();
+        const bool desiredIsSpacer = m_columns.RowGroupSpacerColumn().IsRepresented()
+            && m_desiredCurrentColumnIndex == m_columns.RowGroupSpacerColumn().Index();
+        column = !IsColumnOutOfBounds(m_desiredCurrentColumnIndex) && !desiredIsSpacer
+            ? m_desiredCurrentColumnIndex
+            : FirstDisplayedNonFillerColumnIndex();
     }
     m_desiredCurrentColumnIndex = -1;
     SuppressScope scope(*this, true, true);

@@ -434,3 +434,18 @@ TEST_F(DataGridColumnsTest, AHeaderOutsideAGridShowsItsSortAndDisablesWithoutOne
         EXPECT_EQ(header->CurrentStates().value(0), QStringLiteral("Normal"));
     }
 }
+
+TEST_F(DataGridColumnsTest, TheFirstDisplayedColumnIsTheFirstScrolledIntoViewUnlessAColumnIsFrozen)
+{
+    EXPECT_EQ(grid.FirstDisplayedNonFillerColumnIndex(), -1) << "no column";
+    for (int i = 0; i < 4; ++i)
+        add(DataGridLength(100));
+    grid.SetAvailableSize(QSizeF(250, 100));
+    grid.layoutNow();
+    EXPECT_EQ(grid.FirstDisplayedNonFillerColumnIndex(), 0);
+    grid.SetHorizontalOffset(150);
+    ASSERT_EQ(grid.FirstDisplayedScrollingColumn(), 1);
+    EXPECT_EQ(grid.FirstDisplayedNonFillerColumnIndex(), 1);
+    grid.SetFrozenColumnCount(1);
+    EXPECT_EQ(grid.FirstDisplayedNonFillerColumnIndex(), 0);
+}
