@@ -320,7 +320,15 @@ void DataGridAutomationPeer::RaiseAutomationFocusChangedEvent(int slot, int colu
     if (!Listens(AutomationEvent::FocusChanged) || slot < 0 || slot >= m_grid.SlotCount() || column < 0
         || column >= m_grid.Columns().InternalCount() || !m_grid.IsSlotVisible(slot))
         return;
-    EventRaised.emit({AutomationEvent::FocusChanged, nullptr, slot, column});
+    AutomationEventRecord record(AutomationEvent::FocusChanged, nullptr, slot, column);
+    // A group header has no cells: it takes the focus itself.
+    if (m_grid.RowGroupHeadersTable().Contains(slot)) {
+        const auto element = m_grid.DisplayData().GetDisplayedElement(slot);
+        if (!element || element->IsRow())
+            return;
+        record.GroupHeader = static_cast<const DataGridRowGroupHeader*>(element.get());
+    }
+    EventRaised.emit(record);
 }
 
 DataGridAutomationPeer::ScrollValues DataGridAutomationPeer::CurrentScrollValues() const

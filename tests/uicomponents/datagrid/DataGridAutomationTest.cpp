@@ -72,6 +72,7 @@ public:
         const QString what = role == QAccessible::Cell           ? QStringLiteral("cell")
                            : role == QAccessible::ColumnHeader   ? QStringLiteral("header")
                            : role == QAccessible::EditableText   ? QStringLiteral("editor")
+                           : role == QAccessible::Grouping       ? QStringLiteral("group")
                                                                  : QString::number(int(role));
         return (what + QLatin1Char(' ') + name).toStdString();
     }
@@ -501,4 +502,41 @@ TEST_F(DataGridAutomationTest, QtsOwnFocusEventsInsideTheGridAreLeftToTheGrid)
     EXPECT_FALSE(isGridFocusEvent(other));
     QAccessibleEvent notFocus(&view, QAccessible::NameChanged);
     EXPECT_FALSE(isGridFocusEvent(notFocus));
+}
+
+TEST_F(DataGridAutomationTest, AGroupHeaderThatTakesTheFocusIsHeardAsItsGroup)
+{
+    auto column = std::make_shared<DataGridTextColumn>();
+    column->SetHeader(QStringLiteral("Name"));
+    column->SetBinding(DataGridBinding(QStringLiteral("name"), [](const DataItem& item) { return QVariant(nameOf(item)); }));
+    view.grid().Columns().Add(column);
+    view.grid().SetItemsSource(std::make_shared<GroupedView>(
+        std::initializer_list<std::shared_ptr<TestGroup>>{group("A", things("a", 2)), group("B", things("b", 2))}));
+    view.setGroupHeaderText([](const DataItem& key) { return nameOf(key); });
+    show();
+    view.setFocus();
+    QApplication::setActiveWindow(&view);
+    settle();
+    ASSERT_TRUE(view.hasFocus());
+    view.automationPeer().IsListening = [](AutomationEvent) { return true; };
+    // Slots: A 0, a0 1, a1 2, B 3, b0 4, b1 5.
+    ASSERT_TRUE(view.grid().UpdateSelectionAndCurrency(1, 4, DataGridSelectionAction::SelectOnlyCurrent, false));
+    settle();
+    const auto element = view.grid().DisplayData().GetDisplayedElement(3);
+    ASSERT_TRUE(element && !element->IsRow());
+    const QString name = DataGridRowGroupHeaderAutomationPeer(view.automationPeer(),
+                                                              static_cast<DataGridRowGroupHeader&>(*element))
+                             .Name();
+    ASSERT_TRUE(name.startsWith(QStringLiteral("B"))) << name.toStdString();
+
+    ListeningReader reader;
+    QTest::keyClick(&view, Qt::Key_Up);
+    settle();
+    ASSERT_EQ(view.grid().CurrentSlot(), 3);
+    EXPECT_EQ(reader.focused(), std::vector<std::string>{ListeningReader::heard(QAccessible::Grouping, name)});
+    QAccessibleInterface* focus = table()->focusChild();
+    ASSERT_TRUE(focus);
+    EXPECT_EQ(focus->role(), QAccessible::Grouping);
+    EXPECT_TRUE(focus->state().focused);
+    EXPECT_EQ(focus->text(QAccessible::Name), name);
 }
