@@ -240,6 +240,8 @@ public:
     Signal<DataGridRow&> DetailsVisibilityChangedForRow;
     Signal<DataGridRowEditEndingEventArgs&> RowEditEnding;
     Signal<DataGridRow&, DataGridEditAction> RowEditEnded;
+    // A row went into edit mode (no event of its own: the automation peer announces it as invoking the row).
+    Signal<DataGridRow&> RowEditBegun;
     // A header was clicked: the handler sorts the items and sets the columns' SortDirection; the grid never sorts.
     Signal<const DataGridColumnEventArgs&> Sorting;
     Signal<const DataGridColumnEventArgs&> ColumnDisplayIndexChanged;

@@ -91,6 +91,7 @@ bool DataGrid::BeginRowEdit(const std::shared_ptr<DataGridRow>& row)
             column->GenerateEditingElementInternal(*cell, row->DataContext());
     }
     row->ApplyState(true);
+    RowEditBegun.emit(*row);
     return true;
 }
 

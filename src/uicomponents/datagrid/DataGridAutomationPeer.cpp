@@ -35,10 +35,14 @@ DataGridAutomationPeer::DataGridAutomationPeer(DataGrid& grid)
         record.Header = e.Column->HeaderCell();
         EventRaised.emit(record);
     }));
-    m_connections.push_back(grid.RowEditEnded.connect([this](DataGridRow& row, DataGridEditAction) {
+    // A row's edit beginning and ending are announced as invoking the row's item.
+    const auto rowInvoked = [this](DataGridRow& row) {
         if (row.DataContext() && Listens(AutomationEvent::Invoked))
             EventRaised.emit({AutomationEvent::Invoked, GetOrCreateItemPeer(row.DataContext()).Item()});
-    }));
+    };
+    m_connections.push_back(grid.RowEditBegun.connect(rowInvoked));
+    m_connections.push_back(
+        grid.RowEditEnded.connect([rowInvoked](DataGridRow& row, DataGridEditAction) { rowInvoked(row); }));
 }
 
 DataGridAutomationPeer::~DataGridAutomationPeer() = default;

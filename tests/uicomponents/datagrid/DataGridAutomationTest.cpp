@@ -504,6 +504,25 @@ TEST_F(DataGridAutomationTest, QtsOwnFocusEventsInsideTheGridAreLeftToTheGrid)
     EXPECT_FALSE(isGridFocusEvent(notFocus));
 }
 
+TEST_F(DataGridAutomationTest, ARowEditIsAnnouncedAsInvokingItsItemWhenItBeginsAndWhenItEnds)
+{
+    fill(5, 2);
+    DataGridAutomationPeer& peer = view.automationPeer();
+    peer.IsListening = [](AutomationEvent) { return true; };
+    QStringList invoked;
+    ScopedConnection recording = peer.EventRaised.connect([&](const AutomationEventRecord& r) {
+        if (r.Event != AutomationEvent::Invoked)
+            return;
+        invoked << (r.Item ? QStringLiteral("row %1").arg(list->IndexOf(r.Item)) : QStringLiteral("cell %1").arg(r.Slot));
+    });
+    DataGridCellAutomationPeer(peer, 1, 0).Invoke();
+    ASSERT_EQ(view.grid().EditingColumnIndex(), 0);
+    EXPECT_EQ(invoked, (QStringList{QStringLiteral("row 1"), QStringLiteral("cell 1")}));
+    ASSERT_TRUE(view.grid().CommitEdit());
+    EXPECT_EQ(invoked, (QStringList{QStringLiteral("row 1"), QStringLiteral("cell 1"), QStringLiteral("cell 1"),
+                                    QStringLiteral("row 1")}));
+}
+
 TEST_F(DataGridAutomationTest, AGroupHeaderThatTakesTheFocusIsHeardAsItsGroup)
 {
     auto column = std::make_shared<DataGridTextColumn>();
