@@ -451,3 +451,26 @@ TEST_F(DataGridEditingTest, TabsAndLineBreaksInsideACellKeepOneFieldPerColumn)
     ASSERT_TRUE(python.waitForFinished());
     EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput()).trimmed(), QStringLiteral("2 2 2"));
 }
+
+TEST_F(DataGridEditingTest, ANewCurrentColumnTakesTheEditAlongWhereItsCellMayBeEdited)
+{
+    select(0, 3);
+    ASSERT_TRUE(grid.BeginEdit());
+    editor().SetTextFromEditor(QStringLiteral("Neu"), 3, 0);
+    grid.SetCurrentColumn(type.get());
+    EXPECT_EQ(parts->at(3)->name, QStringLiteral("Neu")) << "the cell left behind was committed";
+    EXPECT_EQ(grid.CurrentColumnIndex(), 1);
+    ASSERT_EQ(grid.EditingColumnIndex(), 1);
+    EXPECT_EQ(editor().Text(), QStringLiteral("T3"));
+    ASSERT_TRUE(grid.EditingRow());
+    EXPECT_EQ(grid.EditingRow()->Slot(), 3);
+    EXPECT_EQ(parts->at(3)->calls, QStringList{"begin"}) << "the row's edit goes on";
+
+    name->SetIsReadOnly(true);
+    grid.SetCurrentColumn(name.get());
+    EXPECT_EQ(grid.CurrentColumnIndex(), 0);
+    EXPECT_EQ(grid.EditingColumnIndex(), -1) << "a read-only cell is not opened";
+    name->SetIsReadOnly(false);
+    grid.SetCurrentColumn(type.get());
+    EXPECT_EQ(grid.EditingColumnIndex(), -1) << "no cell was edited before";
+}
