@@ -435,6 +435,42 @@ TEST_F(DataGridColumnsTest, AHeaderOutsideAGridShowsItsSortAndDisablesWithoutOne
     }
 }
 
+TEST_F(DataGridColumnsTest, ColumnsAnnounceEachChangeOfTheirItemsButNotTheSpacer)
+{
+    DataGridColumnCollection& columns = grid.Columns();
+    QStringList heard;
+    ScopedConnection listening = columns.CollectionChanged.connect([&](const DataGridColumnCollection::ColumnChange& c) {
+        const auto names = [](const std::vector<std::shared_ptr<DataGridColumn>>& items) {
+            QStringList result;
+            for (const auto& item : items)
+                result << item->Header();
+            return result.join(QLatin1Char(','));
+        };
+        switch (c.action) {
+        case CollectionChangeAction::Add:
+            heard << QStringLiteral("add %1 at %2").arg(names(c.newItems)).arg(c.newStartingIndex);
+            break;
+        case CollectionChangeAction::Remove:
+            heard << QStringLiteral("remove %1 at %2").arg(names(c.oldItems)).arg(c.oldStartingIndex);
+            break;
+        case CollectionChangeAction::Reset:
+            heard << QStringLiteral("reset, %1 left").arg(columns.Count());
+            break;
+        default:
+            heard << QStringLiteral("other");
+        }
+    });
+    DataGridColumn* a = add(DataGridLength(50));
+    ASSERT_TRUE(columns.EnsureRowGrouping(true));
+    columns.Insert(0, textColumn(QStringLiteral("B")));
+    ASSERT_TRUE(columns.EnsureRowGrouping(false));
+    columns.Remove(a);
+    columns.Clear();
+    columns.Clear();
+    EXPECT_EQ(heard, (QStringList{QStringLiteral("add C0 at 0"), QStringLiteral("add B at 0"),
+                                  QStringLiteral("remove C0 at 1"), QStringLiteral("reset, 0 left")}));
+}
+
 TEST_F(DataGridColumnsTest, TheFirstDisplayedColumnIsTheFirstScrolledIntoViewUnlessAColumnIsFrozen)
 {
     EXPECT_EQ(grid.FirstDisplayedNonFillerColumnIndex(), -1) << "no column";
