@@ -523,6 +523,34 @@ TEST_F(DataGridAutomationTest, ARowEditIsAnnouncedAsInvokingItsItemWhenItBeginsA
                                     QStringLiteral("row 1")}));
 }
 
+TEST_F(DataGridAutomationTest, AGroupScrollsItsHeaderIntoViewWhereverItIs)
+{
+    auto column = std::make_shared<DataGridTextColumn>();
+    column->SetHeader(QStringLiteral("Name"));
+    column->SetBinding(DataGridBinding(QStringLiteral("name"), [](const DataItem& item) { return QVariant(nameOf(item)); }));
+    view.grid().Columns().Add(column);
+    auto inner = group("I", things("x", 2));
+    auto outer = group("O", {inner});
+    view.grid().SetItemsSource(std::make_shared<GroupedView>(
+        std::initializer_list<std::shared_ptr<TestGroup>>{group("A", things("a", 40)), outer}));
+    show();
+    DataGridAutomationPeer& peer = view.automationPeer();
+    const int outerSlot = 41;
+    ASSERT_FALSE(view.grid().SlotIsDisplayed(outerSlot));
+    peer.GetOrCreateGroupPeer(outer).ScrollIntoView();
+    settle();
+    EXPECT_TRUE(view.grid().SlotIsDisplayed(outerSlot)) << "a header below the window";
+
+    view.grid().CollapseRowGroup(outer, false);
+    view.grid().ScrollIntoView(view.grid().DataConnection().GetDataItem(0));
+    settle();
+    peer.GetOrCreateGroupPeer(inner).ScrollIntoView();
+    settle();
+    EXPECT_EQ(peer.GetOrCreateGroupPeer(outer).State(), DataGridGroupItemAutomationPeer::ExpandCollapseState::Expanded)
+        << "the group around it opens";
+    EXPECT_TRUE(view.grid().SlotIsDisplayed(outerSlot + 1)) << "a header inside a collapsed group";
+}
+
 TEST_F(DataGridAutomationTest, AGroupHeaderThatTakesTheFocusIsHeardAsItsGroup)
 {
     auto column = std::make_shared<DataGridTextColumn>();
