@@ -224,7 +224,9 @@ public:
     DataGridColumn* CurrentColumn() const { return m_columns.at(m_currentColumnIndex); }
     void SetCurrentColumn(DataGridColumn* column);
     DataItem CurrentItem() const;
-    void ScrollIntoView(const DataItem& item, DataGridColumn* column = nullptr);
+    // Brings a row, a group header or a column into view; false when nothing could move (an edit that could not
+    // be committed, an item or column the grid does not know).
+    bool ScrollIntoView(const DataItem& item, DataGridColumn* column = nullptr);
 
     // ---- Events ----
     Signal<const QString&> PropertyChanged;

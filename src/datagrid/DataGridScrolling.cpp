@@ -651,15 +651,13 @@ bool DataGrid::ScrollSlotIntoView(int slot, bool scrolledHorizontally)
     return true;
 }
 
-void DataGrid::ScrollIntoView(const DataItem& item, DataGridColumn* column)
+bool DataGrid::ScrollIntoView(const DataItem& item, DataGridColumn* column)
 {
     if ((!column && (!item || FirstDisplayedNonFillerColumnIndex() == -1))
         || (column && column->OwningGrid() != this))
-        return;
-    if (!item) {
-        ScrollColumnIntoView(column->Index());
-        return;
-    }
+        return false;
+    if (!item)
+        return ScrollSlotIntoView(column->Index(), m_displayData.FirstScrollingSlot, false, true);
     const auto group = RowGroupInfoFromItem(item);
     int slot = -1;
     if (group) {
@@ -667,9 +665,10 @@ void DataGrid::ScrollIntoView(const DataItem& item, DataGridColumn* column)
     } else {
         const int rowIndex = m_dataConnection.IndexOf(item);
         if (rowIndex < 0)
-            return;
+            return false;
         slot = SlotFromRowIndex(rowIndex);
     }
+    const int columnIndex = column ? column->Index() : FirstDisplayedNonFillerColumnIndex();
     if (m_collapsedSlotsTable.Contains(slot)) {
         // A hidden slot is shown by opening the groups around it; the view then starts again at the top.
         if (group) {
@@ -682,13 +681,9 @@ void DataGrid::ScrollIntoView(const DataItem& item, DataGridColumn* column)
         ResetDisplayedRows();
         ComputeScrollBarsLayout();
     }
-    const double oldOffset = m_horizontalOffset;
-    if (column)
-        ScrollColumnIntoView(column->Index());
-    else if (FirstDisplayedNonFillerColumnIndex() != -1)
-        ScrollColumnIntoView(FirstDisplayedNonFillerColumnIndex());
-    if (slot >= 0 && slot < m_slotCount && !m_collapsedSlotsTable.Contains(slot))
-        ScrollSlotIntoView(slot, oldOffset != m_horizontalOffset);
+    // As a move of the current cell: the pending cell and row edit are committed first, and a refused commit
+    // keeps the edited row where it is.
+    return ScrollSlotIntoView(columnIndex, slot, true, true);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -474,3 +474,25 @@ TEST_F(DataGridEditingTest, ANewCurrentColumnTakesTheEditAlongWhereItsCellMayBeE
     grid.SetCurrentColumn(type.get());
     EXPECT_EQ(grid.EditingColumnIndex(), -1) << "no cell was edited before";
 }
+
+TEST_F(DataGridEditingTest, ScrollingAnItemIntoViewCommitsThePendingEditOrMovesNothing)
+{
+    select(0, 2);
+    ASSERT_TRUE(grid.BeginEdit());
+    editor().SetTextFromEditor(QStringLiteral("Neu"), 3, 0);
+    const DataItem far = parts->at(25);
+    {
+        ScopedConnection refuse = grid.CellEditEnding.connect([](DataGridCellEditEndingEventArgs& e) { e.Cancel = true; });
+        EXPECT_FALSE(grid.ScrollIntoView(far));
+        grid.layoutNow();
+        EXPECT_EQ(grid.DisplayData().FirstScrollingSlot, 0) << "the edited row stays in sight";
+        EXPECT_EQ(grid.EditingColumnIndex(), 0);
+    }
+    EXPECT_TRUE(grid.ScrollIntoView(far));
+    grid.layoutNow();
+    EXPECT_TRUE(grid.SlotIsDisplayed(25));
+    EXPECT_EQ(grid.EditingRow(), nullptr);
+    EXPECT_EQ(parts->at(2)->name, QStringLiteral("Neu"));
+    EXPECT_EQ(parts->at(2)->calls, (QStringList{"begin", "end"}));
+    EXPECT_EQ(grid.CurrentSlot(), 2) << "the current cell stays where it was";
+}
