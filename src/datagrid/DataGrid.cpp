@@ -152,9 +152,18 @@ void DataGrid::SetAreRowDetailsFrozen(bool value)
 void DataGrid::SetAreRowGroupHeadersFrozen(bool value)
 {
     SetProperty(AreRowGroupHeadersFrozenProperty, m_areRowGroupHeadersFrozen, value, false, [this](bool) {
-        // Frozen columns are reprocessed by the column layout; realised rows re-arrange.
-        ForEachRealisedRow([](DataGridRow& row) { row.InvalidateHorizontalArrange(); });
+        // The spacer in front of grouped rows is frozen with the headers.
+        ProcessFrozenColumnCount();
+        if (m_areRowGroupHeadersFrozen)
+            ForEachRealisedGroupHeader([](DataGridRowGroupHeader& header) { header.ClearFrozenStates(); });
     });
+}
+
+void DataGrid::ProcessFrozenColumnCount()
+{
+    CorrectColumnFrozenStates();
+    ComputeScrollBarsLayout();
+    ForEachRealisedRow([](DataGridRow& row) { row.InvalidateHorizontalArrange(); });
 }
 
 void DataGrid::SetCanUserReorderColumns(bool value)
@@ -263,9 +272,7 @@ void DataGrid::SetFrozenColumnCount(int value)
         } catch (const VanrikError& e) {
             RejectValue(FrozenColumnCountProperty, m_frozenColumnCount, oldValue, e);
         }
-        CorrectColumnFrozenStates();
-        ComputeScrollBarsLayout();
-        ForEachRealisedRow([](DataGridRow& row) { row.InvalidateHorizontalArrange(); });
+        ProcessFrozenColumnCount();
     });
 }
 

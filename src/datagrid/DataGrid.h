@@ -301,6 +301,8 @@ public:
     void OnColumnDisplayIndexChanged(DataGridColumn* column);
     void OnColumnDisplayIndexChanged_PostNotification();
     void CorrectColumnFrozenStates();
+    // The frozen states follow the frozen column count (the spacer counted): columns, scroll bars and rows.
+    void ProcessFrozenColumnCount();
     void OnColumnVisibleStateChanging(DataGridColumn& targetColumn);
     void OnColumnVisibleStateChanged(DataGridColumn& updatedColumn);
     void OnColumnReadOnlyStateChanging(DataGridColumn& column, bool isReadOnly);

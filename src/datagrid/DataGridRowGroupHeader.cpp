@@ -226,7 +226,7 @@ void DataGridRowGroupHeader::Recycle()
     SetIsRecycled(true);
 }
 
-void DataGridRowGroupHeader::ArrangeChildren(std::vector<Child>& children) const
+void DataGridRowGroupHeader::ArrangeChildren(std::vector<Child>& children)
 {
     const DataGrid* grid = OwningGrid();
     for (Child& child : children) {
@@ -234,8 +234,10 @@ void DataGridRowGroupHeader::ArrangeChildren(std::vector<Child>& children) const
         child.ClipLeft.reset();
         child.ClipWidth = 0;
     }
-    if (!grid || grid->AreRowGroupHeadersFrozen())
+    if (!grid || grid->AreRowGroupHeadersFrozen()) {
+        m_arrangedChildren = children;
         return;
+    }
     const double offset = grid->HorizontalOffset();
     double frozenRight = 0;
     for (Child& child : children) {
@@ -253,6 +255,13 @@ void DataGridRowGroupHeader::ArrangeChildren(std::vector<Child>& children) const
             child.ClipWidth = std::max(0.0, child.Width - *child.ClipLeft);
         }
     }
+    m_arrangedChildren = children;
+}
+
+void DataGridRowGroupHeader::ClearFrozenStates()
+{
+    for (Child& child : m_arrangedChildren)
+        child.TranslateX = 0;
 }
 
 } // namespace vanrik
