@@ -282,6 +282,38 @@ TEST_F(DataGridViewEditingTest, AnEditScrolledOutOfSightKeepsItsEditorAndTheKeys
     EXPECT_EQ(devices->at(1)->calls, (QStringList{"begin", "end"}));
 }
 
+TEST_F(DataGridViewEditingTest, ATemplateEditorScrolledSidewaysOutOfSightKeepsTheFocus)
+{
+    auto note = std::make_shared<DataGridTemplateColumn>();
+    note->SetHeader(QStringLiteral("Notiz"));
+    note->SetWidth(DataGridLength(160));
+    const auto lineEdit = [] { return std::shared_ptr<void>(std::make_shared<QLineEdit>()); };
+    const auto showKind = [](const std::shared_ptr<void>& content, const DataItem& item) {
+        static_cast<QLineEdit*>(content.get())->setText(item ? deviceOf(item).kind : QString());
+    };
+    note->SetCellTemplate(std::make_shared<DataGridDataTemplate>(lineEdit, showKind));
+    note->SetCellEditingTemplate(std::make_shared<DataGridDataTemplate>(lineEdit, showKind));
+    view->grid().Columns().Insert(0, note);
+    for (int i = 0; i < 3; ++i)
+        view->grid().Columns().Add(column(QStringLiteral("Mehr %1").arg(i + 1), &Device::kind));
+    settle();
+    tap(2, 0);
+    ASSERT_TRUE(press(view, Qt::Key_F2));
+    auto* editor = static_cast<QLineEdit*>(view->grid().EditingCell()->Content().get());
+    ASSERT_EQ(QApplication::focusWidget(), editor);
+
+    const QPointF at(100, 100);
+    QWheelEvent wheel(at, view->viewport()->mapToGlobal(at), QPoint(), QPoint(-1200, 0), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view->viewport(), &wheel);
+    QTRY_VERIFY(view->grid().HorizontalOffset() >= 160);
+    settle();
+    EXPECT_EQ(view->grid().EditingColumnIndex(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), editor);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_FALSE(view->viewport()->rect().intersects(editor->geometry())) << "out of sight";
+}
+
 TEST_F(DataGridViewEditingTest, ACellPressedWhileTheWindowWasAwayDuringAnEditRunsOnceTheEditorLetsGo)
 {
     tap(1, 0);
