@@ -30,6 +30,24 @@ class DataGridAutomationTest : public DataGridViewFixture
 {
 protected:
     QAccessibleInterface* table() { return QAccessible::queryAccessibleInterface(&view); }
+    // The grid holds the focus in the active window, and a client listens for every event.
+    void focusAndListen()
+    {
+        view.setFocus();
+        QApplication::setActiveWindow(&view);
+        settle();
+        ASSERT_TRUE(view.hasFocus());
+        view.automationPeer().IsListening = [](AutomationEvent) { return true; };
+    }
+    // One text column that names the things of a grouped source.
+    void addNameColumn()
+    {
+        auto column = std::make_shared<DataGridTextColumn>();
+        column->SetHeader(QStringLiteral("Name"));
+        column->SetBinding(
+            DataGridBinding(QStringLiteral("name"), [](const DataItem& item) { return QVariant(nameOf(item)); }));
+        view.grid().Columns().Add(column);
+    }
 };
 
 // What the platform's accessibility would have sent, while a test listens like a screen reader.
@@ -162,10 +180,7 @@ TEST_F(DataGridAutomationTest, HeaderHelpTextNamesTheSortDirection)
 
 TEST_F(DataGridAutomationTest, GroupedCellsCountColumnsWithoutTheSpacer)
 {
-    auto column = std::make_shared<DataGridTextColumn>();
-    column->SetHeader(QStringLiteral("Name"));
-    column->SetBinding(DataGridBinding(QStringLiteral("name"), [](const DataItem& item) { return QVariant(nameOf(item)); }));
-    view.grid().Columns().Add(column);
+    addNameColumn();
     auto a = group("A", things("a", 2));
     auto view_ = std::make_shared<GroupedView>(std::initializer_list<std::shared_ptr<TestGroup>>{a, group("B", things("b", 1))});
     view.grid().SetItemsSource(view_);
@@ -408,10 +423,7 @@ TEST_F(DataGridAutomationTest, RowsHeadersGroupHeadersAndDetailsHaveTheirOwnPeer
 
 TEST_F(DataGridAutomationTest, AGroupHeadersPeerNamesItsGroupAndRaisesThroughTheGroupsPeer)
 {
-    auto column = std::make_shared<DataGridTextColumn>();
-    column->SetHeader(QStringLiteral("Name"));
-    column->SetBinding(DataGridBinding(QStringLiteral("name"), [](const DataItem& item) { return QVariant(nameOf(item)); }));
-    view.grid().Columns().Add(column);
+    addNameColumn();
     auto a = group("A", things("a", 2));
     view.grid().SetItemsSource(std::make_shared<GroupedView>(std::initializer_list<std::shared_ptr<TestGroup>>{a}));
     view.setGroupHeaderText([](const DataItem& key) { return nameOf(key); });
@@ -460,11 +472,7 @@ TEST_F(DataGridAutomationTest, EachKeyTellsAReaderOnceWhatHasTheFocus)
     list = std::make_shared<RecordList>(makeRecords(20));
     view.grid().SetItemsSource(list);
     show();
-    view.setFocus();
-    QApplication::setActiveWindow(&view);
-    settle();
-    ASSERT_TRUE(view.hasFocus());
-    view.automationPeer().IsListening = [](AutomationEvent) { return true; };
+    focusAndListen();
     const auto cell = [this](int row, int column) {
         return ListeningReader::heard(QAccessible::Cell, recordOf(list->GetAt(row)).Cells[std::size_t(column)]);
     };
@@ -525,10 +533,7 @@ TEST_F(DataGridAutomationTest, ARowEditIsAnnouncedAsInvokingItsItemWhenItBeginsA
 
 TEST_F(DataGridAutomationTest, AGroupScrollsItsHeaderIntoViewWhereverItIs)
 {
-    auto column = std::make_shared<DataGridTextColumn>();
-    column->SetHeader(QStringLiteral("Name"));
-    column->SetBinding(DataGridBinding(QStringLiteral("name"), [](const DataItem& item) { return QVariant(nameOf(item)); }));
-    view.grid().Columns().Add(column);
+    addNameColumn();
     auto inner = group("I", things("x", 2));
     auto outer = group("O", {inner});
     view.grid().SetItemsSource(std::make_shared<GroupedView>(
@@ -553,19 +558,12 @@ TEST_F(DataGridAutomationTest, AGroupScrollsItsHeaderIntoViewWhereverItIs)
 
 TEST_F(DataGridAutomationTest, AGroupHeaderThatTakesTheFocusIsHeardAsItsGroup)
 {
-    auto column = std::make_shared<DataGridTextColumn>();
-    column->SetHeader(QStringLiteral("Name"));
-    column->SetBinding(DataGridBinding(QStringLiteral("name"), [](const DataItem& item) { return QVariant(nameOf(item)); }));
-    view.grid().Columns().Add(column);
+    addNameColumn();
     view.grid().SetItemsSource(std::make_shared<GroupedView>(
         std::initializer_list<std::shared_ptr<TestGroup>>{group("A", things("a", 2)), group("B", things("b", 2))}));
     view.setGroupHeaderText([](const DataItem& key) { return nameOf(key); });
     show();
-    view.setFocus();
-    QApplication::setActiveWindow(&view);
-    settle();
-    ASSERT_TRUE(view.hasFocus());
-    view.automationPeer().IsListening = [](AutomationEvent) { return true; };
+    focusAndListen();
     // Slots: A 0, a0 1, a1 2, B 3, b0 4, b1 5.
     ASSERT_TRUE(view.grid().UpdateSelectionAndCurrency(1, 4, DataGridSelectionAction::SelectOnlyCurrent, false));
     settle();

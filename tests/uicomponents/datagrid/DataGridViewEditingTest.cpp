@@ -101,6 +101,15 @@ protected:
         settle();
     }
 
+    // Turns the wheel over the rows, whichever widget holds the focus.
+    void turnWheel(QPoint angle)
+    {
+        const QPointF at(100, 100);
+        QWheelEvent wheel(at, view->viewport()->mapToGlobal(at), QPoint(), angle, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view->viewport(), &wheel);
+    }
+
     // Sends a key to a widget as the keyboard would; true when someone took it.
     static bool press(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -265,10 +274,7 @@ TEST_F(DataGridViewEditingTest, AnEditScrolledOutOfSightKeepsItsEditorAndTheKeys
     ASSERT_TRUE(press(view, Qt::Key_F2));
     QTest::keyClicks(view->textEditor(), QStringLiteral(" Kel"));
 
-    const QPointF at(100, 100);
-    QWheelEvent wheel(at, view->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -1200), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(view->viewport(), &wheel);
+    turnWheel(QPoint(0, -1200));
     QTRY_VERIFY(!view->grid().SlotIsDisplayed(1));
     settle();
     EXPECT_EQ(view->grid().EditingColumnIndex(), 0) << "the edit goes on";
@@ -302,10 +308,7 @@ TEST_F(DataGridViewEditingTest, ATemplateEditorScrolledSidewaysOutOfSightKeepsTh
     auto* editor = static_cast<QLineEdit*>(view->grid().EditingCell()->Content().get());
     ASSERT_EQ(QApplication::focusWidget(), editor);
 
-    const QPointF at(100, 100);
-    QWheelEvent wheel(at, view->viewport()->mapToGlobal(at), QPoint(), QPoint(-1200, 0), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(view->viewport(), &wheel);
+    turnWheel(QPoint(-1200, 0));
     QTRY_VERIFY(view->grid().HorizontalOffset() >= 160);
     settle();
     EXPECT_EQ(view->grid().EditingColumnIndex(), 0);
