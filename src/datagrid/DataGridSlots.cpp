@@ -398,7 +398,6 @@ void DataGrid::RemoveDisplayedElement(const std::shared_ptr<DataGridElement>& el
     } else {
         auto header = std::static_pointer_cast<DataGridRowGroupHeader>(element);
         OnUnloadingRowGroup(*header);
-        header->Recycle();
         m_displayData.AddRecylableRowGroupHeader(header);
     }
     if (wasDeleted)
