@@ -313,6 +313,9 @@ public:
     void SetHorizontalOffset(double value);
     void UpdateHorizontalOffset(double value);
     double FirstColumnHiddenWidth() const { return m_firstColumnHiddenWidth; }
+    // After the rows area grew while scrolled sideways, the part of the offset its next layout gives back: cells
+    // that this brings into view count as displayed already while the rows are measured.
+    double ExtraHorizontalShift() const { return m_pendingHorizontalCorrection; }
     int FirstDisplayedScrollingColumn() const { return m_displayData.FirstDisplayedScrollingCol; }
     int LastTotallyDisplayedScrollingColumn() const { return m_displayData.LastTotallyDisplayedScrollingCol; }
     void UpdateDisplayedColumns();

@@ -2,11 +2,86 @@
 #include "GroupedSource.h"
 
 #include "datagrid/DataGrid.h"
+#include "datagrid/DataGridCellsPresenter.h"
+#include "datagrid/DataGridDataTemplate.h"
+#include "datagrid/DataGridTextColumn.h"
+#include "datagrid/ObservableCollectionSource.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+
 using namespace vanrik;
 using namespace vanrik::test;
+
+namespace {
+
+using Things = ObservableCollection<std::shared_ptr<Thing>>;
+
+std::shared_ptr<DataGridDataTemplate> detailsTemplate()
+{
+    return std::make_shared<DataGridDataTemplate>([] { return std::make_shared<int>(0); });
+}
+
+std::shared_ptr<DataGridStyle> style(const char* targetType, QVariantMap setters = {})
+{
+    return std::make_shared<DataGridStyle>(QString::fromLatin1(targetType), std::move(setters));
+}
+
+class DataGridRowPartsTest : public ::testing::Test
+{
+protected:
+    FakeHost host;
+    DataGrid grid{&host};
+    std::shared_ptr<Things> things = std::make_shared<Things>();
+
+    void SetUp() override
+    {
+        auto column = std::make_shared<DataGridTextColumn>();
+        column->SetBinding(DataGridBinding(QStringLiteral("Name"),
+                                           [](const DataItem& item) { return QVariant(nameOf(item)); }));
+        grid.Columns().Add(column);
+        grid.SetAvailableSize(QSizeF(800, 440));
+    }
+
+    void show(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            things->Add(std::make_shared<Thing>(QString::number(i)));
+        grid.SetItemsSource(std::make_shared<ObservableCollectionSource<Thing>>(things));
+        grid.layoutNow();
+    }
+
+    std::shared_ptr<DataGridRow> rowAt(int slot) const
+    {
+        auto element = grid.DisplayData().GetDisplayedElement(slot);
+        return element && element->IsRow() ? std::static_pointer_cast<DataGridRow>(element) : nullptr;
+    }
+};
+
+} // namespace
+
+TEST_F(DataGridRowPartsTest, CellsThatAWiderAreaBringsBackCountAsDisplayedWhileRowsAreMeasured)
+{
+    for (int i = 0; i < 4; ++i) {
+        auto column = std::make_shared<DataGridColumn>();
+        column->SetWidth(DataGridLength(100));
+        grid.Columns().Add(column);
+    }
+    grid.Columns().Item(0)->SetWidth(DataGridLength(100));
+    grid.SetAvailableSize(QSizeF(300, 200));
+    show(5);
+    grid.SetHorizontalOffset(200);
+    ASSERT_EQ(grid.HorizontalOffset(), 200);
+    DataGridColumn& second = *grid.Columns().Item(1);
+    // Its right edge lies at the left edge of the cells: out of view.
+    EXPECT_FALSE(DataGridCellsPresenter::ShouldDisplayCell(grid, second, 0, 100 - 200));
+    // The area grows by 100 and the offset will shrink by as much: the column comes back.
+    grid.SetRowsPresenterAvailableSize(QSizeF(400, 200));
+    EXPECT_EQ(grid.ExtraHorizontalShift(), 100);
+    EXPECT_TRUE(DataGridCellsPresenter::ShouldDisplayCell(grid, second, 0, 100 - 200));
+}
 
 TEST(DataGridGroupHeaderReuseTest, HeadersPutAsideWaitForReuseWithoutTheirTitles)
 {
