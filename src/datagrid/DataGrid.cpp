@@ -421,7 +421,14 @@ void DataGrid::SetRowBackground(const Brush& value)
 void DataGrid::SetRowDetailsTemplate(const TemplatePtr& value)
 {
     SetProperty(RowDetailsTemplateProperty, m_rowDetailsTemplate, value, false, [this](const TemplatePtr&) {
-        // The details area belongs to the details support; the layout is redone for the new template.
+        // Shown details of rows without a template of their own are made again from the new one.
+        ForEachRealisedRow([](DataGridRow& row) {
+            if (row.DetailsVisibility() == Visibility::Visible && !row.DetailsTemplate()) {
+                row.DropStaleDetails();
+                row.Refresh(int(IDataGridHost::ElementAspect::Details));
+            }
+        });
+        UpdateRowDetailsHeightEstimate();
         InvalidateMeasure();
     });
 }
@@ -480,8 +487,12 @@ void DataGrid::SetRowStyle(const StylePtr& value)
     SetProperty(RowStyleProperty, m_rowStyle, value, false, [this](const StylePtr& oldValue) {
         // A style set on a row itself survives; rows still carrying the old grid-wide style take the new one.
         ForEachRealisedRow([&](DataGridRow& row) {
-            if (!row.Style() || row.Style() == oldValue)
+            if (!row.Style() || row.Style() == oldValue) {
                 row.SetStyle(m_rowStyle);
+                // The style's brushes count as the row's own.
+                row.EnsureBackground();
+                row.EnsureForeground();
+            }
         });
         m_lastEstimatedSlot = -1;
     });

@@ -450,6 +450,8 @@ public:
     int VisibleSlotCount() const { return m_visibleSlotCount; }
     double RowHeightEstimate() const { return m_rowHeightEstimate; }
     double RowDetailsHeightEstimate() const { return m_rowDetailsHeightEstimate; }
+    // Measures the details template's content for the first item: rows not yet shown are estimated with it.
+    void UpdateRowDetailsHeightEstimate();
     double RowGroupHeaderHeightEstimate() const { return m_rowGroupHeaderHeightEstimate; }
     int LastEstimatedSlot() const { return m_lastEstimatedSlot; }
     const IndexToValueTable<std::shared_ptr<DataGridRowGroupInfo>>& RowGroupHeadersTable() const

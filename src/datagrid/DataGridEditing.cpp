@@ -256,7 +256,7 @@ bool DataGrid::CancelRowEdit(bool exitEditingMode)
 void DataGrid::ResetValidationStatus()
 {
     if (m_editingRow) {
-        m_editingRow->SetIsValid(true);
+        m_editingRow->SetIsValidInternal(true);
         if (m_editingRow->Index() != -1) {
             for (const auto& cell : m_editingRow->Cells()) {
                 if (!cell->IsValid()) {

@@ -4,6 +4,7 @@
 #include "datagrid/DataGridStyle.h"
 
 #include <QBrush>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -48,6 +49,12 @@ public:
     const std::shared_ptr<const DataGridStyle>& Style() const { return m_style; }
     void EnsureStyle(const std::shared_ptr<const DataGridStyle>& previousStyle);
 
+    // The size the header asks for, its content's from the host: a row's header takes a fixed RowHeaderWidth,
+    // or with an automatic one grows with its content but never below the grid's current header width. A
+    // collapsed header asks for nothing.
+    QSizeF Measure();
+    const QSizeF& DesiredSize() const { return m_desiredSize; }
+
     // The states tried for a state number (bits above), the ideal one first, then its fallbacks.
     static QStringList StateChain(int stateNumber);
     static QStringList ValidityStateNames(bool rowValid);
@@ -62,6 +69,7 @@ private:
     Visibility m_visibility = Visibility::Visible;
     std::shared_ptr<const DataGridStyle> m_style;
     QStringList m_currentStates;
+    QSizeF m_desiredSize;
 };
 
 } // namespace vanrik

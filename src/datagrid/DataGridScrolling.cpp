@@ -84,20 +84,30 @@ void DataGrid::doLayout()
     if (!m_hasBeenMeasured) {
         m_hasBeenMeasured = true;
         RefreshRowsAndColumns(false);
+        UpdateRowDetailsHeightEstimate();
         if (FrozenColumnCountWithFiller() > 0)
             CorrectColumnFrozenStates();
     }
-    if (m_hasAvailableSize) {
+    auto measureColumnHeaders = [this] {
+        if (!m_hasAvailableSize)
+            return;
         const QSizeF headers = m_columnHeadersPresenter.Measure(
             QSizeF(std::max(0.0, m_availableSize.width() - ActualRowHeaderWidth()), DoubleUtil::kInfinity));
         m_columnHeadersHeight = headers.height();
-    }
-    RowsPresenterMeasure();
-    if (m_columns.InternalCount() == 0) {
-        m_verticalBarVisible = false;
-        m_horizontalBarVisible = false;
-    } else {
-        ComputeScrollBarsLayout();
+    };
+    const double rowHeaderWidth = ActualRowHeaderWidth();
+    // Row headers that grew while rows were measured leave the cells less room: all is measured once more.
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1 && ActualRowHeaderWidth() == rowHeaderWidth)
+            break;
+        measureColumnHeaders();
+        RowsPresenterMeasure();
+        if (m_columns.InternalCount() == 0) {
+            m_verticalBarVisible = false;
+            m_horizontalBarVisible = false;
+        } else {
+            ComputeScrollBarsLayout();
+        }
     }
 
     // Arrange.

@@ -19,6 +19,25 @@ namespace {
 
 using Things = ObservableCollection<std::shared_ptr<Thing>>;
 
+// Row headers measure ten pixels a character and four more; details templates measure as the test says.
+class PartsHost : public FakeHost
+{
+public:
+    std::map<const DataGridDataTemplate*, double> templateHeights;
+    std::vector<DataItem> templateItems;
+
+    QSizeF MeasureRowHeader(DataGridRowHeader& header, double) override
+    {
+        return QSizeF(10.0 * header.Content().size() + 4, 22);
+    }
+    double MeasureDetailsContent(const DataGridDataTemplate& detailsTemplate, const DataItem& item) override
+    {
+        templateItems.push_back(item);
+        const auto it = templateHeights.find(&detailsTemplate);
+        return it == templateHeights.end() ? -1 : it->second;
+    }
+};
+
 std::shared_ptr<DataGridDataTemplate> detailsTemplate()
 {
     return std::make_shared<DataGridDataTemplate>([] { return std::make_shared<int>(0); });
@@ -32,7 +51,7 @@ std::shared_ptr<DataGridStyle> style(const char* targetType, QVariantMap setters
 class DataGridRowPartsTest : public ::testing::Test
 {
 protected:
-    FakeHost host;
+    PartsHost host;
     DataGrid grid{&host};
     std::shared_ptr<Things> things = std::make_shared<Things>();
 
@@ -61,6 +80,174 @@ protected:
 };
 
 } // namespace
+
+TEST_F(DataGridRowPartsTest, RowHeadersGrowWithTheirContentAndNeverShrink)
+{
+    grid.SetHeadersVisibility(DataGridHeadersVisibility::All);
+    ScopedConnection numbering =
+        grid.LoadingRow.connect([](DataGridRow& row) { row.SetHeader(QString::number(row.Index())); });
+    show(300);
+    // "0" to "19" are shown: the widest asks for 24, and every header takes that width.
+    EXPECT_EQ(grid.RowHeadersDesiredWidth(), 24);
+    EXPECT_EQ(grid.ActualRowHeaderWidth(), 24);
+    EXPECT_EQ(grid.CellsWidth(), 800 - 24);
+    for (const auto& row : grid.DisplayData().GetScrollingRows())
+        EXPECT_EQ(row->HeaderCell().DesiredSize().width(), 24) << row->Index();
+
+    grid.ProcessVerticalScroll(2500);
+    grid.layoutNow();
+    ASSERT_GE(grid.DisplayData().FirstScrollingSlot, 100);
+    EXPECT_EQ(grid.ActualRowHeaderWidth(), 34);
+    grid.ProcessVerticalScroll(0);
+    grid.layoutNow();
+    EXPECT_EQ(grid.ActualRowHeaderWidth(), 34) << "narrower headers leave the width as it is";
+
+    // A fixed width is every header's, whatever its content.
+    grid.SetRowHeaderWidth(40);
+    grid.layoutNow();
+    EXPECT_EQ(grid.ActualRowHeaderWidth(), 40);
+    for (const auto& row : grid.DisplayData().GetScrollingRows())
+        EXPECT_EQ(row->HeaderCell().DesiredSize().width(), 40) << row->Index();
+
+    // Hidden headers ask for nothing.
+    grid.SetHeadersVisibility(DataGridHeadersVisibility::Column);
+    grid.layoutNow();
+    EXPECT_EQ(grid.ActualRowHeaderWidth(), 0);
+    EXPECT_EQ(rowAt(0)->HeaderCell().DesiredSize(), QSizeF(0, 0));
+}
+
+TEST_F(DataGridRowPartsTest, TheRowsOwnHeaderStyleAndBrushesWinOverTheGrids)
+{
+    show(5);
+    auto row = rowAt(1);
+    ASSERT_TRUE(row);
+
+    const auto gridHeader = style("DataGridRowHeader");
+    const auto ownHeader = style("DataGridRowHeader");
+    grid.SetHeadersVisibility(DataGridHeadersVisibility::All);
+    grid.SetRowHeaderStyle(gridHeader);
+    EXPECT_EQ(row->HeaderCell().Style(), gridHeader);
+    row->SetHeaderStyle(ownHeader);
+    EXPECT_EQ(row->HeaderCell().Style(), ownHeader);
+    row->SetHeaderStyle(nullptr);
+    EXPECT_EQ(row->HeaderCell().Style(), gridHeader);
+    row->SetHeader(QStringLiteral("B"));
+    EXPECT_EQ(row->HeaderCell().Content(), QStringLiteral("B"));
+
+    // Row 1 is odd: the alternating background, unless the row has its own (or its style gives one).
+    const QBrush alternate(Qt::yellow), plain(Qt::gray), own(Qt::green), styled(Qt::cyan);
+    grid.SetAlternatingRowBackground(alternate);
+    grid.SetRowBackground(plain);
+    EXPECT_EQ(row->ComputedBackground(), alternate);
+    EXPECT_EQ(rowAt(2)->ComputedBackground(), plain);
+    row->SetBackground(own);
+    EXPECT_EQ(row->ComputedBackground(), own);
+    row->SetBackground(std::nullopt);
+    grid.SetRowStyle(style("DataGridRow", {{QStringLiteral("Background"), QColor(Qt::cyan)}}));
+    EXPECT_EQ(row->ComputedBackground(), styled);
+
+    // The text: the grid's row brushes, else the row's own foreground.
+    row->SetForeground(QBrush(Qt::red));
+    EXPECT_EQ(row->ComputedForeground(), QBrush(Qt::red));
+    grid.SetRowForeground(QBrush(Qt::blue));
+    EXPECT_EQ(row->ComputedForeground(), QBrush(Qt::blue));
+}
+
+TEST_F(DataGridRowPartsTest, TheHeaderFollowsTheHeadersVisibilityAndItsSeparatorTheGridLines)
+{
+    show(5);
+    auto row = rowAt(0);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->HeaderCell().HeaderVisibility(), Visibility::Collapsed) << "column headers only";
+    grid.SetHeadersVisibility(DataGridHeadersVisibility::All);
+    EXPECT_EQ(row->HeaderCell().HeaderVisibility(), Visibility::Visible);
+
+    const struct
+    {
+        DataGridGridLinesVisibility lines;
+        Visibility separator;
+    } cases[] = {{DataGridGridLinesVisibility::Vertical, Visibility::Collapsed},
+                 {DataGridGridLinesVisibility::Horizontal, Visibility::Visible},
+                 {DataGridGridLinesVisibility::None, Visibility::Collapsed},
+                 {DataGridGridLinesVisibility::All, Visibility::Visible}};
+    for (const auto& c : cases) {
+        grid.SetGridLinesVisibility(c.lines);
+        EXPECT_EQ(row->BottomGridLineVisibility(), c.separator) << int(c.lines);
+        EXPECT_EQ(row->HeaderCell().SeparatorVisibility(), c.separator) << int(c.lines);
+    }
+}
+
+TEST_F(DataGridRowPartsTest, IsValidIsReadOnlyAndTheDetailsVisibilityNeedsAGridAndAnItem)
+{
+    show(3);
+    auto row = rowAt(0);
+    EXPECT_EQ(messageOf([&] { row->SetIsValid(false); }),
+              QStringLiteral("IsValid cannot be set because the underlying property is read only."));
+    EXPECT_TRUE(row->IsValid());
+
+    DataGridRow loose;
+    EXPECT_EQ(messageOf([&] { (void)loose.ActualDetailsVisibility(); }),
+              QStringLiteral("There is no instance of DataGrid assigned to this DataGridRow. Operation cannot be "
+                             "completed."));
+    loose.SetOwningGrid(&grid);
+    EXPECT_EQ(messageOf([&] { (void)loose.ActualDetailsVisibility(); }),
+              QStringLiteral("Invalid row index. Operation cannot be completed."));
+    EXPECT_EQ(row->ActualDetailsVisibility(), Visibility::Collapsed);
+    grid.SetRowDetailsVisibilityMode(DataGridRowDetailsVisibilityMode::Visible);
+    EXPECT_EQ(row->ActualDetailsVisibility(), Visibility::Visible);
+}
+
+TEST_F(DataGridRowPartsTest, ARowsOwnDetailsTemplateShowsWithoutTheGrids)
+{
+    host.detailsHeight = 30;
+    QStringList loaded;
+    ScopedConnection loading = grid.LoadingRowDetails.connect([&](DataGridRow& r) { loaded << nameOf(r.DataContext()); });
+    show(5);
+    auto row = rowAt(2);
+    const auto own = detailsTemplate();
+    row->SetDetailsTemplate(own);
+    EXPECT_EQ(row->ActualDetailsTemplate(), own);
+    row->SetDetailsVisibility(Visibility::Visible);
+    grid.layoutNow();
+    EXPECT_EQ(row->DetailsContentHeight(), 30);
+    EXPECT_EQ(loaded, QStringList{QStringLiteral("2")});
+    // Another row has no template: its details show nothing.
+    rowAt(3)->SetDetailsVisibility(Visibility::Visible);
+    grid.layoutNow();
+    EXPECT_EQ(rowAt(3)->DetailsContentHeight(), 0);
+}
+
+TEST_F(DataGridRowPartsTest, AnUnloadedRowAppliesItsNextDetailsVisibilityWhateverItIs)
+{
+    grid.SetRowDetailsTemplate(detailsTemplate());
+    show(3);
+    int announced = 0;
+    ScopedConnection changed = grid.DetailsVisibilityChangedForRow.connect([&](DataGridRow&) { ++announced; });
+    DataGridRow row;
+    row.SetOwningGrid(&grid);
+    row.SetDetailsVisibilityInternal(Visibility::Collapsed, true);
+    EXPECT_EQ(announced, 0) << "collapsed is what a new row shows";
+    row.DetachFromDataGrid(true);
+    row.SetOwningGrid(&grid);
+    row.SetDetailsVisibilityInternal(Visibility::Collapsed, true);
+    EXPECT_EQ(announced, 1);
+}
+
+TEST_F(DataGridRowPartsTest, TheDetailsEstimateIsMeasuredForTheFirstItemAndRenewedWithTheTemplate)
+{
+    const auto first = detailsTemplate();
+    const auto second = detailsTemplate();
+    host.templateHeights = {{first.get(), 40}, {second.get(), 60}};
+    grid.SetRowDetailsTemplate(first);
+    EXPECT_EQ(grid.RowDetailsHeightEstimate(), 0) << "nothing is measured before the grid is";
+    show(50);
+    // No row is selected, so no details are shown; the estimate comes from the template itself.
+    EXPECT_EQ(grid.RowDetailsHeightEstimate(), 40);
+    ASSERT_FALSE(host.templateItems.empty());
+    EXPECT_EQ(host.templateItems.back(), things->at(0));
+    grid.SetRowDetailsTemplate(second);
+    EXPECT_EQ(grid.RowDetailsHeightEstimate(), 60);
+}
 
 TEST_F(DataGridRowPartsTest, CellsThatAWiderAreaBringsBackCountAsDisplayedWhileRowsAreMeasured)
 {
