@@ -174,8 +174,13 @@ void DataGrid::SetCanUserSortColumns(bool value)
 
 void DataGrid::SetCellStyle(const StylePtr& value)
 {
-    SetProperty(CellStyleProperty, m_cellStyle, value, false, [this](const StylePtr&) {
-        ForEachRealisedRow([](DataGridRow& row) { row.ApplyCellsState(false); });
+    SetProperty(CellStyleProperty, m_cellStyle, value, false, [this](const StylePtr& oldValue) {
+        // A style a cell got from elsewhere stays; cells still carrying the old grid-wide style take the new one.
+        ForEachRealisedRow([&oldValue](DataGridRow& row) {
+            for (const auto& cell : row.Cells())
+                cell->EnsureStyle(oldValue);
+            row.ApplyCellsState(false);
+        });
         m_lastEstimatedSlot = -1;
     });
 }
@@ -212,7 +217,17 @@ void DataGrid::SetColumnHeaderHeight(double value)
 
 void DataGrid::SetColumnHeaderStyle(const StylePtr& value)
 {
-    SetPropertyPlain(ColumnHeaderStyleProperty, m_columnHeaderStyle, value);
+    SetProperty(ColumnHeaderStyleProperty, m_columnHeaderStyle, value, false, [this](const StylePtr& oldValue) {
+        // Headers not made yet take the style when they are made.
+        for (int i = 0; i < m_columns.InternalCount(); ++i) {
+            if (DataGridColumn* column = m_columns.at(i); column->HasHeaderCell())
+                column->HeaderCell()->EnsureStyle(oldValue);
+        }
+        if (DataGridColumn& filler = m_columns.FillerColumn(); filler.HasHeaderCell())
+            filler.HeaderCell()->EnsureStyle(oldValue);
+        if (m_host)
+            m_host->OnLayoutChanged();
+    });
 }
 
 void DataGrid::SetColumnWidth(const DataGridLength& value)

@@ -302,6 +302,8 @@ public:
     void OnColumnReadOnlyStateChanging(DataGridColumn& column, bool isReadOnly);
     void OnColumnCellStyleChanged(DataGridColumn& column, const StylePtr& previousStyle);
     void OnColumnElementStyleChanged(DataGridColumn& column);
+    // A cell's new display (or editing) element takes its bound column's element (or editing element) style.
+    void ApplyElementStyle(DataGridColumn& column, DataGridCell& cell, bool isEditing);
     void OnColumnBindingChanged(DataGridColumn& column);
     void RefreshColumnElements(DataGridColumn& column, const QString& propertyName);
     void EnsureVerticalGridLines();

@@ -105,6 +105,7 @@ void DataGrid::PopulateCellContent(bool isCellEdited, DataGridColumn& column, Da
         element = column.GenerateElement(cell, row.DataContext());
     }
     cell.SetContent(element);
+    ApplyElementStyle(column, cell, isCellEdited);
     if (m_host)
         m_host->OnCellContentChanged(cell, previous, isCellEdited);
     if (isCellEdited)

@@ -270,6 +270,63 @@ TEST_F(DataGridRowPartsTest, CellsThatAWiderAreaBringsBackCountAsDisplayedWhileR
     EXPECT_TRUE(DataGridCellsPresenter::ShouldDisplayCell(grid, second, 0, 100 - 200));
 }
 
+TEST_F(DataGridRowPartsTest, ElementStylesReachEveryRowsCellAndTheEditor)
+{
+    auto& column = static_cast<DataGridTextColumn&>(*grid.Columns().Item(0));
+    const auto shown = style("TextBlock");
+    const auto editing = style("TextBox");
+    column.SetElementStyle(shown);
+    column.SetEditingElementStyle(editing);
+    show(30);
+    for (const auto& row : grid.DisplayData().GetScrollingRows())
+        EXPECT_EQ(row->Cells().at(0)->ContentStyle(), shown) << row->Index();
+
+    const auto other = style("TextBlock");
+    column.SetElementStyle(other);
+    for (const auto& row : grid.GetAllRows())
+        EXPECT_EQ(row->Cells().at(0)->ContentStyle(), other) << row->Index();
+
+    ASSERT_TRUE(grid.UpdateSelectionAndCurrency(0, 2, DataGridSelectionAction::SelectOnlyCurrent, false));
+    ASSERT_TRUE(grid.BeginEdit());
+    EXPECT_EQ(grid.EditingCell()->ContentStyle(), editing);
+    ASSERT_TRUE(grid.CommitEdit());
+    EXPECT_EQ(rowAt(2)->Cells().at(0)->ContentStyle(), other);
+
+    // A style that names no target type is not taken.
+    column.SetElementStyle(style(""));
+    EXPECT_EQ(rowAt(0)->Cells().at(0)->ContentStyle(), other);
+}
+
+TEST_F(DataGridRowPartsTest, GridWideHeaderAndCellStylesReachExistingHeadersAndCells)
+{
+    show(5);
+    auto withOwn = std::make_shared<DataGridColumn>();
+    const auto ownHeader = style("DataGridColumnHeader");
+    const auto ownCells = style("DataGridCell");
+    withOwn->SetHeaderStyle(ownHeader);
+    withOwn->SetCellStyle(ownCells);
+    grid.Columns().Add(withOwn);
+    grid.layoutNow();
+    DataGridColumn& plain = *grid.Columns().Item(0);
+    ASSERT_TRUE(plain.HasHeaderCell());
+
+    const auto headers = style("DataGridColumnHeader");
+    grid.SetColumnHeaderStyle(headers);
+    EXPECT_EQ(plain.HeaderCell()->Style(), headers);
+    EXPECT_EQ(withOwn->HeaderCell()->Style(), ownHeader);
+    EXPECT_EQ(grid.Columns().FillerColumn().HeaderCell()->Style(), headers);
+    const auto replaced = style("DataGridColumnHeader");
+    grid.SetColumnHeaderStyle(replaced);
+    EXPECT_EQ(plain.HeaderCell()->Style(), replaced);
+
+    const auto cells = style("DataGridCell");
+    grid.SetCellStyle(cells);
+    for (const auto& row : grid.GetAllRows()) {
+        EXPECT_EQ(row->Cells().at(plain.Index())->Style(), cells) << row->Index();
+        EXPECT_EQ(row->Cells().at(withOwn->Index())->Style(), ownCells) << row->Index();
+    }
+}
+
 TEST(DataGridGroupHeaderReuseTest, HeadersPutAsideWaitForReuseWithoutTheirTitles)
 {
     FakeHost host;
