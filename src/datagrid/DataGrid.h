@@ -405,8 +405,8 @@ public:
     static constexpr int kHideScrollBarsDelayMilliseconds = 2000;
     ScrollBarVisualState IndicatorState() const { return m_indicatorState; }
     ScrollBarsSeparatorVisualState SeparatorState() const { return m_separatorState; }
-    bool AnimationsEnabled() const { return m_animationsEnabled; }
-    void SetAnimationsEnabled(bool enabled) { m_animationsEnabled = enabled; }
+    // The desktop's setting for animations: with it the indicators and the separator take their animated states.
+    bool AnimationsEnabled() const { return m_host && m_host->AreSettingsEnablingAnimations(); }
     void ShowScrollBars();
     void HideScrollBars(bool useTransitions);
     void HideScrollBarsAfterDelay();
@@ -895,7 +895,6 @@ private:
     bool m_pointerOverVerticalBar = false;
     bool m_horizontalBarDragging = false;
     bool m_verticalBarDragging = false;
-    bool m_animationsEnabled = false;
     std::function<void()> m_stopHideTimer;
     int m_manipulationMode = 0;
 

@@ -1074,7 +1074,7 @@ void DataGrid::ShowScrollBars()
         m_indicatorState = ScrollBarVisualState::TouchIndicator;
     }
     const bool full = m_indicatorState == ScrollBarVisualState::MouseIndicatorFull;
-    if (m_animationsEnabled) {
+    if (AnimationsEnabled()) {
         m_separatorState = m_isEnabled && full ? ScrollBarsSeparatorVisualState::SeparatorExpanded
                                                : ScrollBarsSeparatorVisualState::SeparatorCollapsed;
     } else if (full) {
@@ -1092,7 +1092,7 @@ void DataGrid::HideScrollBars(bool useTransitions)
     if (m_scrollBarsPinned)
         return;
     m_indicatorState = ScrollBarVisualState::NoIndicator;
-    m_separatorState = m_animationsEnabled ? ScrollBarsSeparatorVisualState::SeparatorCollapsed
+    m_separatorState = AnimationsEnabled() ? ScrollBarsSeparatorVisualState::SeparatorCollapsed
                                            : ScrollBarsSeparatorVisualState::SeparatorCollapsedWithoutAnimation;
     SwitchScrollBarsVisualStates(m_indicatorState, m_separatorState, useTransitions);
 }
@@ -1157,7 +1157,7 @@ void DataGrid::OnGridPointerMoved(bool isTouch)
         return;
     m_preferMouseIndicators = true;
     ShowScrollBars();
-    if (!m_animationsEnabled && m_stopHideTimer && (m_pointerOverHorizontalBar || m_pointerOverVerticalBar))
+    if (!AnimationsEnabled() && m_stopHideTimer && (m_pointerOverHorizontalBar || m_pointerOverVerticalBar))
         StopHideScrollBarsTimer();
 }
 
@@ -1169,7 +1169,7 @@ void DataGrid::OnGridPointerPressed()
 void DataGrid::OnScrollBarPointerEntered(bool horizontal)
 {
     (horizontal ? m_pointerOverHorizontalBar : m_pointerOverVerticalBar) = true;
-    if (!m_animationsEnabled)
+    if (!AnimationsEnabled())
         HideScrollBarsAfterDelay();
 }
 

@@ -83,6 +83,8 @@ public:
     // Prepares a template column's editor for an edit; returns the value a cancel would go back to.
     virtual QVariant PrepareTemplateEditor(const std::shared_ptr<void>& /*element*/) { return {}; }
     virtual void SetClipboardText(const QString& /*text*/) {}
+    // Whether the desktop asks for animated effects; read at every use, so a changed setting counts at once.
+    virtual bool AreSettingsEnablingAnimations() const { return false; }
     // Calls callback once after milliseconds; the returned function stops it.
     virtual std::function<void()> StartTimer(int /*milliseconds*/, std::function<void()> /*callback*/) { return {}; }
 };

@@ -396,6 +396,12 @@ bool DataGridView::HasFocusWithin() const
     return hasFocus() || isAncestorOf(QApplication::focusWidget());
 }
 
+bool DataGridView::AreSettingsEnablingAnimations() const
+{
+    // The desktop's general switch for animated effects, as Qt takes it from the platform.
+    return QApplication::isEffectEnabled(Qt::UI_General);
+}
+
 std::function<void()> DataGridView::StartTimer(int milliseconds, std::function<void()> callback)
 {
     if (m_timerFactory)

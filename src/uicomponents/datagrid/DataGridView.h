@@ -118,6 +118,7 @@ private:
     QVariant PrepareTemplateEditor(const std::shared_ptr<void>& element) override;
     void SetClipboardText(const QString& text) override;
     std::function<void()> StartTimer(int milliseconds, std::function<void()> callback) override;
+    bool AreSettingsEnablingAnimations() const override;
 
     // The row (or group header) and cell under the pointer take the pointer-over state; none when outside.
     void updatePointerOver(std::optional<QPointF> point);
