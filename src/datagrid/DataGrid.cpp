@@ -182,6 +182,8 @@ void DataGrid::SetCellStyle(const StylePtr& value)
             row.ApplyCellsState(false);
         });
         m_lastEstimatedSlot = -1;
+        // Its font and padding may change the rows' heights.
+        InvalidateRowsMeasure();
     });
 }
 
@@ -225,8 +227,8 @@ void DataGrid::SetColumnHeaderStyle(const StylePtr& value)
         }
         if (DataGridColumn& filler = m_columns.FillerColumn(); filler.HasHeaderCell())
             filler.HeaderCell()->EnsureStyle(oldValue);
-        if (m_host)
-            m_host->OnLayoutChanged();
+        // Its font and padding may change the headers' height.
+        InvalidateMeasure();
     });
 }
 
@@ -494,6 +496,7 @@ void DataGrid::SetRowHeaderStyle(const StylePtr& value)
         ForEachRealisedGroupHeader(
             [&oldValue](DataGridRowGroupHeader& header) { header.EnsureHeaderStyleAndVisibility(oldValue); });
         m_lastEstimatedSlot = -1;
+        InvalidateRowsMeasure();
     });
 }
 
@@ -558,6 +561,32 @@ void DataGrid::SetVerticalScrollBarVisibility(ScrollBarVisibility value)
                     UpdateRowsPresenterManipulationMode(false, true);
                     InvalidateMeasure();
                 });
+}
+
+void DataGrid::SetBackground(const Brush& value)
+{
+    SetProperty(BackgroundProperty, m_background, value, false, [this](const Brush&) {
+        if (m_host)
+            m_host->OnLayoutChanged();
+    });
+}
+
+void DataGrid::SetBorderBrush(const Brush& value)
+{
+    SetProperty(BorderBrushProperty, m_borderBrush, value, false, [this](const Brush&) {
+        if (m_host)
+            m_host->OnLayoutChanged();
+    });
+}
+
+void DataGrid::SetBorderThickness(const QMarginsF& value)
+{
+    // The border takes room from the headers and rows.
+    SetProperty(BorderThicknessProperty, m_borderThickness, value, false, [this](const QMarginsF&) {
+        if (m_host)
+            m_host->OnLayoutChanged();
+        InvalidateMeasure();
+    });
 }
 
 // ---------------------------------------------------------------------------------------------------------------

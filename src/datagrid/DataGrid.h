@@ -34,6 +34,7 @@
 #include "utility/Signal.h"
 
 #include <QBrush>
+#include <QMarginsF>
 #include <QStringList>
 #include <QSizeF>
 #include <QVariant>
@@ -186,6 +187,17 @@ public:
     void SetVerticalGridLinesBrush(const Brush& value);
     ScrollBarVisibility VerticalScrollBarVisibility() const { return m_verticalScrollBarVisibility; }
     void SetVerticalScrollBarVisibility(ScrollBarVisibility value);
+
+    // The control's own background and border, inside which the headers and rows lie.
+    static constexpr const char* BackgroundProperty = "Background";
+    static constexpr const char* BorderBrushProperty = "BorderBrush";
+    static constexpr const char* BorderThicknessProperty = "BorderThickness";
+    const Brush& Background() const { return m_background; }
+    void SetBackground(const Brush& value);
+    const Brush& BorderBrush() const { return m_borderBrush; }
+    void SetBorderBrush(const Brush& value);
+    const QMarginsF& BorderThickness() const { return m_borderThickness; }
+    void SetBorderThickness(const QMarginsF& value);
 
     QString RowGroupHeaderPropertyNameAlternative;
     // The styles of group headers by level; the last one serves every deeper level.
@@ -815,6 +827,9 @@ private:
     DataItem m_selectedItem;
     Brush m_verticalGridLinesBrush;
     ScrollBarVisibility m_verticalScrollBarVisibility = ScrollBarVisibility::Auto;
+    Brush m_background;
+    Brush m_borderBrush;
+    QMarginsF m_borderThickness;
 
     // Owned parts.
     DataGridColumnCollection m_columns;

@@ -619,6 +619,7 @@ void DataGrid::OnColumnCellStyleChanged(DataGridColumn& column, const StylePtr& 
             cell->EnsureStyle(previousStyle);
     }
     m_lastEstimatedSlot = -1;
+    InvalidateRowsMeasure();
 }
 
 void DataGrid::OnColumnElementStyleChanged(DataGridColumn& column)

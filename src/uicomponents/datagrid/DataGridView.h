@@ -101,6 +101,8 @@ private:
     double MeasureRowDetails(DataGridRow& row) override;
     void RefreshElement(DataGridElement& element, ElementAspect aspect) override;
     QSizeF MeasureColumnHeader(DataGridColumnHeader& header, double availableWidth) override;
+    QSizeF MeasureRowHeader(DataGridRowHeader& header, double availableWidth) override;
+    double MeasureDetailsContent(const DataGridDataTemplate& detailsTemplate, const DataItem& item) override;
     QSizeF MeasureCell(DataGridColumn& column, DataGridRow& row, double availableWidth) override;
     double ScrollBarThickness() const override;
     void ScheduleLayout() override;
@@ -131,9 +133,21 @@ private:
     void paintColumnHeaders(class QPainter& painter);
     void paintRows(class QPainter& painter);
     void placeCellWidgets();
+    void paintRowHeader(class QPainter& painter, const DataGridRow& row, const QRectF& rect);
+    // Where a group header's expander and title lie in its band, and the part of the title left visible.
+    struct GroupHeaderParts
+    {
+        QRectF Expander;
+        QRectF Title;
+        std::optional<QRectF> TitleClip;
+    };
+    GroupHeaderParts groupHeaderParts(const DataGridRowGroupHeader& header, const QRectF& rect) const;
     void paintGroupHeader(class QPainter& painter, const class DataGridRowGroupHeader& header, const QRectF& rect);
     QWidget* detailsWidget(const DataGridRow& row) const;
     void syncCorners();
+    void syncBorder();
+    void paintBorder();
+    void styleTextEditor(const DataGridCell& cell);
     void placeTextEditor();
     void syncTextEditor();
     void onTextEdited();
