@@ -96,13 +96,18 @@ void DataGridRow::DetachFromDataGrid(bool recycle)
         grid->Host()->OnRowRecycled(*this);
 }
 
+void DataGridRow::AnnounceDetailsUnloading()
+{
+    if (!m_detailsLoaded)
+        return;
+    m_detailsLoaded = false;
+    if (DataGrid* grid = OwningGrid())
+        grid->OnUnloadingRowDetails(*this);
+}
+
 void DataGridRow::UnloadDetails(bool recycle)
 {
-    if (m_detailsLoaded) {
-        m_detailsLoaded = false;
-        if (DataGrid* grid = OwningGrid())
-            grid->OnUnloadingRowDetails(*this);
-    }
+    AnnounceDetailsUnloading();
     m_detailsPresenter.SetContentHeight(0);
     if (!recycle) {
         m_appliedDetailsTemplate.reset();
@@ -116,11 +121,7 @@ void DataGridRow::DropStaleDetails()
 {
     if (m_appliedDetailsTemplate == ActualDetailsTemplate())
         return;
-    if (m_detailsLoaded) {
-        m_detailsLoaded = false;
-        if (DataGrid* grid = OwningGrid())
-            grid->OnUnloadingRowDetails(*this);
-    }
+    AnnounceDetailsUnloading();
     m_appliedDetailsTemplate.reset();
 }
 

@@ -112,6 +112,8 @@ private:
     void UnloadDetails(bool recycle);
     // The details shown so far came from another template than the one that applies now: they go.
     void DropStaleDetails();
+    // Loaded details content is announced as it goes.
+    void AnnounceDetailsUnloading();
     friend class DataGrid;
 
     DataGridCellCollection m_cells;

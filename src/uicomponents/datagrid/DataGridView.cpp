@@ -441,11 +441,16 @@ QSizeF DataGridView::MeasureCell(DataGridColumn& column, DataGridRow& row, doubl
 {
     // Only columns sized to their cells need the text's width; the others only the row's height.
     const DataGridLength width = column.Width();
-    const TextLooks looks = cellLooks(font(), column, row.Cells().at(column.Index()));
+    const DataGridCell* cell = row.Cells().at(column.Index());
+    const bool styled = cell && (cell->Style() || cell->ContentStyle());
+    if (!width.IsAuto() && !width.IsSizeToCells() && !styled)
+        return QSizeF(availableWidth, m_rowHeight);
+    const TextLooks looks = cellLooks(font(), column, cell);
     const QFontMetricsF metrics(looks.Font);
     // A larger font or padding of its styles makes the row taller.
-    const double height = std::max(m_rowHeight, std::ceil(metrics.height() + kRowVerticalPadding
-                                                          + looks.Padding.top() + looks.Padding.bottom()));
+    const double height = styled ? std::max(m_rowHeight, std::ceil(metrics.height() + kRowVerticalPadding
+                                                                   + looks.Padding.top() + looks.Padding.bottom()))
+                                 : m_rowHeight;
     if (!width.IsAuto() && !width.IsSizeToCells())
         return QSizeF(availableWidth, height);
     const double textWidth = std::ceil(metrics.horizontalAdvance(column.GetCellText(row.DataContext()))) + 1
