@@ -301,26 +301,13 @@ void DataGridRow::EnsureGridLines()
 
 void DataGridRow::EnsureHeaderStyleAndVisibility(const std::shared_ptr<const DataGridStyle>& previousStyle)
 {
-    const DataGrid* grid = OwningGrid();
-    if (!grid)
-        return;
-    if (int(grid->HeadersVisibility()) & int(DataGridHeadersVisibility::Row)) {
-        m_headerCell.EnsureStyle(previousStyle);
-        m_headerCell.SetVisibility(Visibility::Visible);
-    } else {
-        m_headerCell.SetVisibility(Visibility::Collapsed);
-    }
+    m_headerCell.EnsureStyleAndVisibility(previousStyle);
     Refresh(int(IDataGridHost::ElementAspect::HeaderStyle));
 }
 
 void DataGridRow::EnsureHeaderVisibility()
 {
-    const DataGrid* grid = OwningGrid();
-    if (!grid)
-        return;
-    m_headerCell.SetVisibility(int(grid->HeadersVisibility()) & int(DataGridHeadersVisibility::Row)
-                                   ? Visibility::Visible
-                                   : Visibility::Collapsed);
+    m_headerCell.EnsureVisibility();
     Refresh(int(IDataGridHost::ElementAspect::HeaderStyle));
 }
 

@@ -45,6 +45,21 @@ void DataGridRowHeader::EnsureStyle(const std::shared_ptr<const DataGridStyle>& 
     m_style = ownerStyle ? ownerStyle : grid ? grid->RowHeaderStyle() : nullptr;
 }
 
+void DataGridRowHeader::EnsureStyleAndVisibility(const std::shared_ptr<const DataGridStyle>& previousStyle)
+{
+    const DataGrid* grid = OwningGrid();
+    if (grid && (int(grid->HeadersVisibility()) & int(DataGridHeadersVisibility::Row)))
+        EnsureStyle(previousStyle);
+    EnsureVisibility();
+}
+
+void DataGridRowHeader::EnsureVisibility()
+{
+    if (const DataGrid* grid = OwningGrid())
+        m_visibility = int(grid->HeadersVisibility()) & int(DataGridHeadersVisibility::Row) ? Visibility::Visible
+                                                                                            : Visibility::Collapsed;
+}
+
 QSizeF DataGridRowHeader::Measure()
 {
     DataGrid* grid = OwningGrid();

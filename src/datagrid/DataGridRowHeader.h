@@ -48,6 +48,9 @@ public:
     void SetVisibility(Visibility visibility) { m_visibility = visibility; }
     const std::shared_ptr<const DataGridStyle>& Style() const { return m_style; }
     void EnsureStyle(const std::shared_ptr<const DataGridStyle>& previousStyle);
+    // Shown (and its style ensured) while the grid shows row headers, else collapsed; without a grid, as it is.
+    void EnsureStyleAndVisibility(const std::shared_ptr<const DataGridStyle>& previousStyle);
+    void EnsureVisibility();
 
     // The size the header asks for, its content's from the host: a row's header takes a fixed RowHeaderWidth,
     // or with an automatic one grows with its content but never below the grid's current header width. A

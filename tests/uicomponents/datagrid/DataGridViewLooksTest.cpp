@@ -1,5 +1,5 @@
 #include "datagrid/GroupedSource.h"
-#include "uicomponents/datagrid/RecordSource.h"
+#include "uicomponents/datagrid/DataGridViewFixture.h"
 
 #include "datagrid/DataGridDataTemplate.h"
 #include "uicomponents/datagrid/DataGridView.h"
@@ -39,30 +39,9 @@ int countOf(const QImage& image, const QRectF& area, const QColor& color)
     return count;
 }
 
-class DataGridViewLooksTest : public ::testing::Test
+class DataGridViewLooksTest : public DataGridViewFixture
 {
 protected:
-    DataGridView view;
-    std::shared_ptr<RecordList> list;
-
-    void SetUp() override { view.resize(640, 400); }
-
-    void fill(int rows, int columns, double columnWidth = 100)
-    {
-        for (int c = 0; c < columns; ++c)
-            view.grid().Columns().Add(writableRecordColumn(c, DataGridLength(columnWidth)));
-        list = std::make_shared<RecordList>(makeRecords(rows));
-        view.grid().SetItemsSource(list);
-        show();
-    }
-
-    void show()
-    {
-        view.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-        view.layoutNow();
-    }
-
     QImage image() const { return view.viewport()->grab().toImage(); }
 
     // Waits until the grid has laid itself out and painted what the check looks for.
@@ -300,7 +279,11 @@ TEST_F(DataGridViewLooksTest, IndicatorsAndTheSeparatorTakeTheirAnimatedStatesWh
 
 TEST_F(DataGridViewLooksTest, TheEditorTakesTheColumnsEditingElementStyle)
 {
-    fill(10, 3);
+    for (int c = 0; c < 3; ++c)
+        view.grid().Columns().Add(writableRecordColumn(c, DataGridLength(100)));
+    list = std::make_shared<RecordList>(makeRecords(10));
+    view.grid().SetItemsSource(list);
+    show();
     auto& styled = static_cast<DataGridTextColumn&>(column(1));
     styled.SetEditingElementStyle(style("TextBox", {{QStringLiteral("Foreground"), QColor(Qt::red)},
                                                     {QStringLiteral("Background"), QColor(Qt::yellow)},
