@@ -183,9 +183,16 @@ void DataGrid::SetCanUserSortColumns(bool value)
 
 void DataGrid::SetCellStyle(const StylePtr& value)
 {
-    SetProperty(CellStyleProperty, m_cellStyle, value, false, [this](const StylePtr&) {
-        ForEachRealisedRow([](DataGridRow& row) { row.ApplyCellsState(false); });
+    SetProperty(CellStyleProperty, m_cellStyle, value, false, [this](const StylePtr& oldValue) {
+        // A style a cell got from elsewhere stays; cells still carrying the old grid-wide style take the new one.
+        ForEachRealisedRow([&oldValue](DataGridRow& row) {
+            for (const auto& cell : row.Cells())
+                cell->EnsureStyle(oldValue);
+            row.ApplyCellsState(false);
+        });
         m_lastEstimatedSlot = -1;
+        // Its font and padding may change the rows' heights.
+        InvalidateRowsMeasure();
     });
 }
 
@@ -221,7 +228,17 @@ void DataGrid::SetColumnHeaderHeight(double value)
 
 void DataGrid::SetColumnHeaderStyle(const StylePtr& value)
 {
-    SetPropertyPlain(ColumnHeaderStyleProperty, m_columnHeaderStyle, value);
+    SetProperty(ColumnHeaderStyleProperty, m_columnHeaderStyle, value, false, [this](const StylePtr& oldValue) {
+        // Headers not made yet take the style when they are made.
+        for (int i = 0; i < m_columns.InternalCount(); ++i) {
+            if (DataGridColumn* column = m_columns.at(i); column->HasHeaderCell())
+                column->HeaderCell()->EnsureStyle(oldValue);
+        }
+        if (DataGridColumn& filler = m_columns.FillerColumn(); filler.HasHeaderCell())
+            filler.HeaderCell()->EnsureStyle(oldValue);
+        // Its font and padding may change the headers' height.
+        InvalidateMeasure();
+    });
 }
 
 void DataGrid::SetColumnWidth(const DataGridLength& value)
@@ -428,7 +445,14 @@ void DataGrid::SetRowBackground(const Brush& value)
 void DataGrid::SetRowDetailsTemplate(const TemplatePtr& value)
 {
     SetProperty(RowDetailsTemplateProperty, m_rowDetailsTemplate, value, false, [this](const TemplatePtr&) {
-        // The details area belongs to the details support; the layout is redone for the new template.
+        // Shown details of rows without a template of their own are made again from the new one.
+        ForEachRealisedRow([](DataGridRow& row) {
+            if (row.DetailsVisibility() == Visibility::Visible && !row.DetailsTemplate()) {
+                row.DropStaleDetails();
+                row.Refresh(int(IDataGridHost::ElementAspect::Details));
+            }
+        });
+        UpdateRowDetailsHeightEstimate();
         InvalidateMeasure();
     });
 }
@@ -479,6 +503,7 @@ void DataGrid::SetRowHeaderStyle(const StylePtr& value)
         ForEachRealisedGroupHeader(
             [&oldValue](DataGridRowGroupHeader& header) { header.EnsureHeaderStyleAndVisibility(oldValue); });
         m_lastEstimatedSlot = -1;
+        InvalidateRowsMeasure();
     });
 }
 
@@ -487,8 +512,12 @@ void DataGrid::SetRowStyle(const StylePtr& value)
     SetProperty(RowStyleProperty, m_rowStyle, value, false, [this](const StylePtr& oldValue) {
         // A style set on a row itself survives; rows still carrying the old grid-wide style take the new one.
         ForEachRealisedRow([&](DataGridRow& row) {
-            if (!row.Style() || row.Style() == oldValue)
+            if (!row.Style() || row.Style() == oldValue) {
                 row.SetStyle(m_rowStyle);
+                // The style's brushes count as the row's own.
+                row.EnsureBackground();
+                row.EnsureForeground();
+            }
         });
         m_lastEstimatedSlot = -1;
     });
@@ -539,6 +568,32 @@ void DataGrid::SetVerticalScrollBarVisibility(ScrollBarVisibility value)
                     UpdateRowsPresenterManipulationMode(false, true);
                     InvalidateMeasure();
                 });
+}
+
+void DataGrid::SetBackground(const Brush& value)
+{
+    SetProperty(BackgroundProperty, m_background, value, false, [this](const Brush&) {
+        if (m_host)
+            m_host->OnLayoutChanged();
+    });
+}
+
+void DataGrid::SetBorderBrush(const Brush& value)
+{
+    SetProperty(BorderBrushProperty, m_borderBrush, value, false, [this](const Brush&) {
+        if (m_host)
+            m_host->OnLayoutChanged();
+    });
+}
+
+void DataGrid::SetBorderThickness(const QMarginsF& value)
+{
+    // The border takes room from the headers and rows.
+    SetProperty(BorderThicknessProperty, m_borderThickness, value, false, [this](const QMarginsF&) {
+        if (m_host)
+            m_host->OnLayoutChanged();
+        InvalidateMeasure();
+    });
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -34,6 +34,7 @@
 #include "utility/Signal.h"
 
 #include <QBrush>
+#include <QMarginsF>
 #include <QStringList>
 #include <QSizeF>
 #include <QVariant>
@@ -187,6 +188,17 @@ public:
     ScrollBarVisibility VerticalScrollBarVisibility() const { return m_verticalScrollBarVisibility; }
     void SetVerticalScrollBarVisibility(ScrollBarVisibility value);
 
+    // The control's own background and border, inside which the headers and rows lie.
+    static constexpr const char* BackgroundProperty = "Background";
+    static constexpr const char* BorderBrushProperty = "BorderBrush";
+    static constexpr const char* BorderThicknessProperty = "BorderThickness";
+    const Brush& Background() const { return m_background; }
+    void SetBackground(const Brush& value);
+    const Brush& BorderBrush() const { return m_borderBrush; }
+    void SetBorderBrush(const Brush& value);
+    const QMarginsF& BorderThickness() const { return m_borderThickness; }
+    void SetBorderThickness(const QMarginsF& value);
+
     QString RowGroupHeaderPropertyNameAlternative;
     // The styles of group headers by level; the last one serves every deeper level.
     const std::vector<StylePtr>& RowGroupHeaderStyles() const { return m_rowGroupHeaderStyles; }
@@ -308,6 +320,8 @@ public:
     void OnColumnReadOnlyStateChanging(DataGridColumn& column, bool isReadOnly);
     void OnColumnCellStyleChanged(DataGridColumn& column, const StylePtr& previousStyle);
     void OnColumnElementStyleChanged(DataGridColumn& column);
+    // A cell's new display (or editing) element takes its bound column's element (or editing element) style.
+    void ApplyElementStyle(DataGridColumn& column, DataGridCell& cell, bool isEditing);
     void OnColumnBindingChanged(DataGridColumn& column);
     void RefreshColumnElements(DataGridColumn& column, const QString& propertyName);
     void EnsureVerticalGridLines();
@@ -319,6 +333,9 @@ public:
     void SetHorizontalOffset(double value);
     void UpdateHorizontalOffset(double value);
     double FirstColumnHiddenWidth() const { return m_firstColumnHiddenWidth; }
+    // After the rows area grew while scrolled sideways, the part of the offset its next layout gives back: cells
+    // that this brings into view count as displayed already while the rows are measured.
+    double ExtraHorizontalShift() const { return m_pendingHorizontalCorrection; }
     int FirstDisplayedScrollingColumn() const { return m_displayData.FirstDisplayedScrollingCol; }
     int LastTotallyDisplayedScrollingColumn() const { return m_displayData.LastTotallyDisplayedScrollingCol; }
     void UpdateDisplayedColumns();
@@ -406,8 +423,8 @@ public:
     static constexpr int kHideScrollBarsDelayMilliseconds = 2000;
     ScrollBarVisualState IndicatorState() const { return m_indicatorState; }
     ScrollBarsSeparatorVisualState SeparatorState() const { return m_separatorState; }
-    bool AnimationsEnabled() const { return m_animationsEnabled; }
-    void SetAnimationsEnabled(bool enabled) { m_animationsEnabled = enabled; }
+    // The desktop's setting for animations: with it the indicators and the separator take their animated states.
+    bool AnimationsEnabled() const { return m_host && m_host->AreSettingsEnablingAnimations(); }
     void ShowScrollBars();
     void HideScrollBars(bool useTransitions);
     void HideScrollBarsAfterDelay();
@@ -453,6 +470,8 @@ public:
     int VisibleSlotCount() const { return m_visibleSlotCount; }
     double RowHeightEstimate() const { return m_rowHeightEstimate; }
     double RowDetailsHeightEstimate() const { return m_rowDetailsHeightEstimate; }
+    // Measures the details template's content for the first item: rows not yet shown are estimated with it.
+    void UpdateRowDetailsHeightEstimate();
     double RowGroupHeaderHeightEstimate() const { return m_rowGroupHeaderHeightEstimate; }
     int LastEstimatedSlot() const { return m_lastEstimatedSlot; }
     const IndexToValueTable<std::shared_ptr<DataGridRowGroupInfo>>& RowGroupHeadersTable() const
@@ -814,6 +833,9 @@ private:
     DataItem m_selectedItem;
     Brush m_verticalGridLinesBrush;
     ScrollBarVisibility m_verticalScrollBarVisibility = ScrollBarVisibility::Auto;
+    Brush m_background;
+    Brush m_borderBrush;
+    QMarginsF m_borderThickness;
 
     // Owned parts.
     DataGridColumnCollection m_columns;
@@ -894,7 +916,6 @@ private:
     bool m_pointerOverVerticalBar = false;
     bool m_horizontalBarDragging = false;
     bool m_verticalBarDragging = false;
-    bool m_animationsEnabled = false;
     std::function<void()> m_stopHideTimer;
     int m_manipulationMode = 0;
 

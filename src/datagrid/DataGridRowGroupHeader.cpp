@@ -187,15 +187,7 @@ void DataGridRowGroupHeader::SetHeaderStyle(std::shared_ptr<const DataGridStyle>
 
 void DataGridRowGroupHeader::EnsureHeaderStyleAndVisibility(const std::shared_ptr<const DataGridStyle>& previousStyle)
 {
-    const DataGrid* grid = OwningGrid();
-    if (!grid)
-        return;
-    if (int(grid->HeadersVisibility()) & int(DataGridHeadersVisibility::Row)) {
-        m_headerCell.EnsureStyle(previousStyle);
-        m_headerCell.SetVisibility(Visibility::Visible);
-    } else {
-        m_headerCell.SetVisibility(Visibility::Collapsed);
-    }
+    m_headerCell.EnsureStyleAndVisibility(previousStyle);
 }
 
 void DataGridRowGroupHeader::ApplyHeaderState(bool animate)

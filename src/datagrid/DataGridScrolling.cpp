@@ -84,20 +84,30 @@ void DataGrid::doLayout()
     if (!m_hasBeenMeasured) {
         m_hasBeenMeasured = true;
         RefreshRowsAndColumns(false);
+        UpdateRowDetailsHeightEstimate();
         if (FrozenColumnCountWithFiller() > 0)
             CorrectColumnFrozenStates();
     }
-    if (m_hasAvailableSize) {
+    auto measureColumnHeaders = [this] {
+        if (!m_hasAvailableSize)
+            return;
         const QSizeF headers = m_columnHeadersPresenter.Measure(
             QSizeF(std::max(0.0, m_availableSize.width() - ActualRowHeaderWidth()), DoubleUtil::kInfinity));
         m_columnHeadersHeight = headers.height();
-    }
-    RowsPresenterMeasure();
-    if (m_columns.InternalCount() == 0) {
-        m_verticalBarVisible = false;
-        m_horizontalBarVisible = false;
-    } else {
-        ComputeScrollBarsLayout();
+    };
+    const double rowHeaderWidth = ActualRowHeaderWidth();
+    // Row headers that grew while rows were measured leave the cells less room: all is measured once more.
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1 && ActualRowHeaderWidth() == rowHeaderWidth)
+            break;
+        measureColumnHeaders();
+        RowsPresenterMeasure();
+        if (m_columns.InternalCount() == 0) {
+            m_verticalBarVisible = false;
+            m_horizontalBarVisible = false;
+        } else {
+            ComputeScrollBarsLayout();
+        }
     }
 
     // Arrange.
@@ -1057,7 +1067,7 @@ void DataGrid::ShowScrollBars()
         m_indicatorState = ScrollBarVisualState::TouchIndicator;
     }
     const bool full = m_indicatorState == ScrollBarVisualState::MouseIndicatorFull;
-    if (m_animationsEnabled) {
+    if (AnimationsEnabled()) {
         m_separatorState = m_isEnabled && full ? ScrollBarsSeparatorVisualState::SeparatorExpanded
                                                : ScrollBarsSeparatorVisualState::SeparatorCollapsed;
     } else if (full) {
@@ -1075,7 +1085,7 @@ void DataGrid::HideScrollBars(bool useTransitions)
     if (m_scrollBarsPinned)
         return;
     m_indicatorState = ScrollBarVisualState::NoIndicator;
-    m_separatorState = m_animationsEnabled ? ScrollBarsSeparatorVisualState::SeparatorCollapsed
+    m_separatorState = AnimationsEnabled() ? ScrollBarsSeparatorVisualState::SeparatorCollapsed
                                            : ScrollBarsSeparatorVisualState::SeparatorCollapsedWithoutAnimation;
     SwitchScrollBarsVisualStates(m_indicatorState, m_separatorState, useTransitions);
 }
@@ -1140,7 +1150,7 @@ void DataGrid::OnGridPointerMoved(bool isTouch)
         return;
     m_preferMouseIndicators = true;
     ShowScrollBars();
-    if (!m_animationsEnabled && m_stopHideTimer && (m_pointerOverHorizontalBar || m_pointerOverVerticalBar))
+    if (!AnimationsEnabled() && m_stopHideTimer && (m_pointerOverHorizontalBar || m_pointerOverVerticalBar))
         StopHideScrollBarsTimer();
 }
 
@@ -1152,7 +1162,7 @@ void DataGrid::OnGridPointerPressed()
 void DataGrid::OnScrollBarPointerEntered(bool horizontal)
 {
     (horizontal ? m_pointerOverHorizontalBar : m_pointerOverVerticalBar) = true;
-    if (!m_animationsEnabled)
+    if (!AnimationsEnabled())
         HideScrollBarsAfterDelay();
 }
 
