@@ -218,7 +218,7 @@ void DataGridRowGroupHeader::Recycle()
     SetIsRecycled(true);
 }
 
-void DataGridRowGroupHeader::ArrangeChildren(std::vector<Child>& children)
+void DataGridRowGroupHeader::ArrangeChildren(std::vector<Child>& children) const
 {
     const DataGrid* grid = OwningGrid();
     for (Child& child : children) {

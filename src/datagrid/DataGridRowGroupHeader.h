@@ -92,7 +92,7 @@ public:
     };
     // With frozen headers off, frozen children stay in place while the others scroll beneath them. The header
     // keeps the children as they were placed last.
-    void ArrangeChildren(std::vector<Child>& children);
+    void ArrangeChildren(std::vector<Child>& children) const;
     const std::vector<Child>& ArrangedChildren() const { return m_arrangedChildren; }
     // The whole header stays in place again: no child keeps its shift.
     void ClearFrozenStates();
@@ -102,7 +102,8 @@ private:
     bool HasItems() const;
 
     DataGridRowHeader m_headerCell;
-    std::vector<Child> m_arrangedChildren;
+    // What the last arrange placed: painting arranges a const header.
+    mutable std::vector<Child> m_arrangedChildren;
     std::shared_ptr<const DataGridStyle> m_headerStyle;
     QString m_propertyName;
     QString m_propertyValue;
