@@ -233,6 +233,12 @@ DrawingCanvas::DrawingCanvas(IServiceProvider* services, QWidget* parent)
     m_zoneRenderer->SetContainer(m_scene);
     makeRenderers();
     useViewModel();
+    if (m_viewModel) {
+        m_connections.emplace_back(m_viewModel->PropertyChanged.connect([this](const QString& name) {
+            if (name == QLatin1String(DrawingCanvasVM::ShowInsertPlanButtonProperty))
+                refreshInsertPlanButton();
+        }));
+    }
     m_connections.emplace_back(m_zoneRenderer->ZoneMousePressed.connect(
         [this](ZonePolygonItem* polygon, QGraphicsSceneMouseEvent* e) { zoneMousePressed(polygon, e); }));
     m_connections.emplace_back(m_zoneRenderer->ZoneMouseReleased.connect(
@@ -1083,8 +1089,8 @@ void DrawingCanvas::refreshLegend()
 
 void DrawingCanvas::refreshInsertPlanButton()
 {
-    const auto floor = m_model ? m_model->SelectedFloor() : nullptr;
-    m_insertPlan->setVisible(floor && !floor->HasBackgroundPlan() && !(m_projectInfo && m_projectInfo->InViewerMode()));
+    // A floor without plan outside viewer mode: the view model says so, and says when it changes.
+    m_insertPlan->setVisible(m_viewModel && m_viewModel->ShowInsertPlanButton());
     layoutOverlays();
 }
 
