@@ -296,6 +296,30 @@ TEST(Clipboard, APastedSensorDropsAnActuatorDeletedSinceTheCopy)
     EXPECT_EQ(pasted->RelatedElements().Count(), 1);
 }
 
+TEST(Clipboard, APasteInAQuilletProjectGetsItsSystemAsAPlacedElementDoes)
+{
+    QTemporaryDir dir;
+    Editor editor(newProject(dir));
+    editor.model->projectInfo->SetInQuilletMode(true);
+    auto sensor = editor.place(editor.smoke, QVector2D(10, 10));
+    auto damper = editor.place(editor.damper, QVector2D(50, 50));
+    ASSERT_TRUE(sensor->MainSystem() && damper->MainSystem());
+
+    runSync(editor.pasteBoard->Copy(sensor));
+    auto pastedSensor = std::dynamic_pointer_cast<PlanElement>(runSync(editor.pasteBoard->Paste(editor.eg)));
+    ASSERT_TRUE(pastedSensor);
+    EXPECT_EQ(pastedSensor->MainSystem(), sensor->MainSystem()) << "the sensors' system";
+
+    runSync(editor.pasteBoard->Copy(damper));
+    auto pastedDamper = std::dynamic_pointer_cast<PlanElement>(runSync(editor.pasteBoard->Paste(editor.eg)));
+    ASSERT_TRUE(pastedDamper);
+    ASSERT_TRUE(pastedDamper->MainSystem());
+    // Each actuator of a Quillet project is a system of its own, of its type's category.
+    EXPECT_NE(pastedDamper->MainSystem(), damper->MainSystem());
+    EXPECT_EQ(pastedDamper->MainSystem()->Category(), damper->MainSystem()->Category());
+    EXPECT_TRUE(pastedDamper->Tags().Contains(pastedDamper->MainSystem()));
+}
+
 TEST(Clipboard, EnabledRulesOfTheEditorCommands)
 {
     QTemporaryDir dir;
