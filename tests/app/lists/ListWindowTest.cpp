@@ -484,6 +484,37 @@ TEST(PropertiesTableWindowTest, DeleteInTheSystemEditorClearsOnlyAWritableGrid)
     }
 }
 
+TEST(PropertiesTableWindowTest, DeleteInTheSystemEditorClearsTheSystemAndClosesItsListOpenOrNot)
+{
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open ? "list open" : "list closed");
+        ListHost h;
+        auto actuator = h.place(false, QStringLiteral("1"));
+        auto system = runSync(get<ITagRepository>(*h.scope)->CreateSystem(QStringLiteral("RWA"), nullptr));
+        actuator->setMainSystem(system);
+        settleGrid();
+        auto* w = h.table(qint32(TableMode::Actuator));
+        ASSERT_TRUE(w);
+        auto* column = dynamic_cast<DataGridTemplateColumn*>(w->ColumnByTag(QStringLiteral("System")));
+        ASSERT_TRUE(column && column->CellEditingTemplate());
+        const auto content = column->CellEditingTemplate()->LoadContent();
+        column->CellEditingTemplate()->Bind(content, w->ViewModel()->Elements()[0]);
+        auto* box = static_cast<QWidget*>(content.get());
+        box->show();
+        auto* combo = box->findChild<QComboBox*>(QStringLiteral("SystemComboBox"));
+        ASSERT_TRUE(combo);
+        if (open) {
+            combo->showPopup();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return combo->view()->isVisible(); }));
+        }
+        // With the list open, the key reaches the list.
+        QTest::keyClick(open ? static_cast<QWidget*>(combo->view()) : combo, Qt::Key_Delete);
+        EXPECT_EQ(actuator->MainSystem(), nullptr);
+        EXPECT_EQ(combo->currentIndex(), -1);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !combo->view()->isVisible(); }));
+    }
+}
+
 TEST(ZoneTableWindowTest, ZoneDeletedAfterAFloorSortLeavesNoArrowAndRestoreComesBack)
 {
     ListHost h;
