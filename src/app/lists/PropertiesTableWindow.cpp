@@ -277,6 +277,8 @@ PropertiesTableWindow::PropertiesTableWindow(QWidget* parent) : Page(parent)
     m_grid->grid().SetFrozenColumnCount(2);
     m_grid->grid().SetItemsSource(std::make_shared<ObservableCollectionSource<TablePlanElementVM>>(m_vm->SharedElements()));
     m_grid->viewport()->installEventFilter(this);
+    // The menu key and Shift+F10 on a focused cell.
+    m_grid->installEventFilter(this);
 
     m_connections.push_back(m_grid->grid().Sorting.connect([this](const DataGridColumnEventArgs& e) { onSorting(e.Column); }));
     // The painted cells show the elements as they are now; Qt folds many changes into one repaint.
@@ -647,6 +649,9 @@ void PropertiesTableWindow::CommitPendingEdits()
 
 bool PropertiesTableWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_grid
+        && TableGrid::ShowKeyboardMenu(*m_grid, *event, [this](const QPoint& at) { return ShowContextMenu(at); }))
+        return true;
     if (watched == m_grid->viewport()) {
         switch (event->type()) {
         case QEvent::ContextMenu: {

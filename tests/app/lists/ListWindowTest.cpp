@@ -515,6 +515,65 @@ TEST(PropertiesTableWindowTest, DeleteInTheSystemEditorClearsTheSystemAndClosesI
     }
 }
 
+// The menu key or Shift+F10 on the grid opens the menu of the current row at its current cell, in both tables.
+TEST(PropertiesTableWindowTest, TheMenuKeyAndShiftF10OpenTheCurrentRowsMenu)
+{
+    struct Key
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    for (const Key key : {Key{Qt::Key_Menu, Qt::NoModifier}, Key{Qt::Key_F10, Qt::ShiftModifier}}) {
+        SCOPED_TRACE(key.key == Qt::Key_Menu ? "menu key" : "Shift+F10");
+        ListHost h;
+        h.place(false, QStringLiteral("1"));
+        auto second = h.place(false, QStringLiteral("2"));
+        auto create = get<CreateZoneService>(*h.scope);
+        runSync(create->CreateZone(QVector2D(10, 10), h.floor()))->SetName(QStringLiteral("A"));
+        auto zone = runSync(create->CreateZone(QVector2D(300, 10), h.floor()));
+        zone->SetName(QStringLiteral("B"));
+        settleGrid();
+
+        // The second row's cell is made current and the grid has the keyboard; the key asks for the menu.
+        const auto menuFromKeyboard = [&](DataGridView* view, DataGridColumn* column,
+                                          const std::function<QMenu*()>& current) -> QMenu* {
+            h.frame->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(h.frame.get()));
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cellPoint(view, 1, column));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return view->hasFocus(); }));
+            const QPoint cell = view->viewport()->mapToGlobal(cellPoint(view, 1, column));
+            QTest::keyClick(view, key.key, key.modifiers);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return current() && current()->isVisible(); }));
+            QMenu* menu = current();
+            if (menu)
+                EXPECT_EQ(menu->pos(), cell);
+            return menu;
+        };
+
+        auto* table = h.table(qint32(TableMode::Actuator));
+        ASSERT_TRUE(table);
+        ASSERT_EQ(table->ViewModel()->Elements()[1]->Element(), second);
+        QMenu* menu = menuFromKeyboard(table->MainDataGrid(), table->ColumnByTag(QStringLiteral("Number")),
+                                       [table] { return table->CurrentContextMenu(); });
+        ASSERT_TRUE(menu);
+        menu->findChild<QAction*>(QStringLiteral("SelectMenuItem"))->trigger();
+        menu->close();
+
+        ASSERT_TRUE(FrameExtensions::NavigateWithParameter(h.frame.get(), PageType::Of<ZoneTableWindow>(),
+                                                           ElementListPageParameter{false, qint32(TableMode::Zones)}));
+        auto* zones = qobject_cast<ZoneTableWindow*>(h.frame->Content());
+        ASSERT_TRUE(zones);
+        settleGrid(zones->MainDataGrid());
+        menu = menuFromKeyboard(zones->MainDataGrid(), zones->ColumnByTag(QStringLiteral("Name")),
+                                [zones] { return zones->CurrentContextMenu(); });
+        ASSERT_TRUE(menu);
+        EXPECT_TRUE(menu->findChild<QAction*>(QStringLiteral("MorePropertiesMenuItem")));
+        menu->findChild<QAction*>(QStringLiteral("SelectMenuItem"))->trigger();
+        menu->close();
+        EXPECT_EQ(h.focus->focused, (std::vector<std::shared_ptr<ISelectable>>{second, zone}));
+    }
+}
+
 TEST(ZoneTableWindowTest, ZoneDeletedAfterAFloorSortLeavesNoArrowAndRestoreComesBack)
 {
     ListHost h;
