@@ -7,6 +7,7 @@
 #include "app/properties/ZonePropertiesFlyin.h"
 #include "data/model/Actor.h"
 #include "data/model/DefaultColorPalette.h"
+#include "data/model/PlanImages.h"
 #include "data/model/Sensor.h"
 #include "data/model/VanrikImage.h"
 #include "data/model/Zone.h"
@@ -17,7 +18,6 @@
 #include "data/strings/Resources.h"
 #include "data/viewmodel/ScriptedMessageBox.h"
 
-#include <QBuffer>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -171,11 +171,7 @@ TEST(ConnectingViewsTest, TheTypeNameAndPictureFollowTheTypeWhileItsElementStays
     f.editor.smoke->setName(QStringLiteral("Rauchmelder Neu"));
     QImage red(40, 40, QImage::Format_ARGB32);
     red.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    red.save(&buffer, "PNG");
-    f.editor.smoke->setIcon(std::make_shared<VanrikImage>(png));
+    f.editor.smoke->setIcon(std::make_shared<VanrikImage>(encodeImage(red)));
     EXPECT_EQ(f.element->TypeName()->text(), QStringLiteral("Rauchmelder Neu"));
     const QImage shown = f.element->TypeIcon()->pixmap().toImage();
     ASSERT_FALSE(shown.isNull());
