@@ -54,6 +54,7 @@
 #include "data/viewmodel/canvas/IDrawingCanvasSettings.h"
 #include "data/viewmodel/project/VisualModel.h"
 #include "utility/Errors.h"
+#include "utility/CaptureFailure.h"
 #include "utility/FireAndForget.h"
 #include "utility/IContext.h"
 #include "utility/ILogger.h"
@@ -985,13 +986,22 @@ QCoro::Task<void> DrawingCanvas::inputStateChanged(ViewInputState oldState, View
         endZoneDrawingPreview();
     if (oldState == ViewInputState::CombiningZones) {
         auto target = std::dynamic_pointer_cast<Zone>(sel);
+        // A merge the file refuses ends the choice too, and the plan shows the zones as they are again; the refusal
+        // passes on after that.
+        std::exception_ptr refused;
         if (target && SelectedZones().size() >= 2) {
-            co_await combineAfterChoice(target);
-            if (!alive.lock())
+            auto combining = captureFailure(combineAfterChoice(target), refused);
+            co_await std::move(combining);
+            if (!alive.lock()) {
+                if (refused)
+                    std::rethrow_exception(refused);
                 co_return;
+            }
         }
         SelectedZones().clear();
         m_zoneRenderer->RepaintZones();
+        if (refused)
+            std::rethrow_exception(refused);
     }
 }
 
