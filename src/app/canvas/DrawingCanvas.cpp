@@ -54,6 +54,7 @@
 #include "data/viewmodel/canvas/IDrawingCanvasSettings.h"
 #include "data/viewmodel/project/VisualModel.h"
 #include "utility/Errors.h"
+#include "utility/CaptureFailure.h"
 #include "utility/FireAndForget.h"
 #include "utility/IContext.h"
 #include "utility/ILogger.h"
@@ -233,6 +234,12 @@ DrawingCanvas::DrawingCanvas(IServiceProvider* services, QWidget* parent)
     m_zoneRenderer->SetContainer(m_scene);
     makeRenderers();
     useViewModel();
+    if (m_viewModel) {
+        m_connections.emplace_back(m_viewModel->PropertyChanged.connect([this](const QString& name) {
+            if (name == QLatin1String(DrawingCanvasVM::ShowInsertPlanButtonProperty))
+                refreshInsertPlanButton();
+        }));
+    }
     m_connections.emplace_back(m_zoneRenderer->ZoneMousePressed.connect(
         [this](ZonePolygonItem* polygon, QGraphicsSceneMouseEvent* e) { zoneMousePressed(polygon, e); }));
     m_connections.emplace_back(m_zoneRenderer->ZoneMouseReleased.connect(
@@ -979,13 +986,22 @@ QCoro::Task<void> DrawingCanvas::inputStateChanged(ViewInputState oldState, View
         endZoneDrawingPreview();
     if (oldState == ViewInputState::CombiningZones) {
         auto target = std::dynamic_pointer_cast<Zone>(sel);
+        // A merge the file refuses ends the choice too, and the plan shows the zones as they are again; the refusal
+        // passes on after that.
+        std::exception_ptr refused;
         if (target && SelectedZones().size() >= 2) {
-            co_await combineAfterChoice(target);
-            if (!alive.lock())
+            auto combining = captureFailure(combineAfterChoice(target), refused);
+            co_await std::move(combining);
+            if (!alive.lock()) {
+                if (refused)
+                    std::rethrow_exception(refused);
                 co_return;
+            }
         }
         SelectedZones().clear();
         m_zoneRenderer->RepaintZones();
+        if (refused)
+            std::rethrow_exception(refused);
     }
 }
 
@@ -1083,8 +1099,8 @@ void DrawingCanvas::refreshLegend()
 
 void DrawingCanvas::refreshInsertPlanButton()
 {
-    const auto floor = m_model ? m_model->SelectedFloor() : nullptr;
-    m_insertPlan->setVisible(floor && !floor->HasBackgroundPlan() && !(m_projectInfo && m_projectInfo->InViewerMode()));
+    // A floor without plan outside viewer mode: the view model says so, and says when it changes.
+    m_insertPlan->setVisible(m_viewModel && m_viewModel->ShowInsertPlanButton());
     layoutOverlays();
 }
 

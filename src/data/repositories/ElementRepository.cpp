@@ -638,6 +638,19 @@ QCoro::Task<void> ElementRepository::ChangeConnectionsAsOneUnit(std::vector<Sens
     std::rethrow_exception(failure);
 }
 
+void ElementRepository::ChangeInMemoryOnly(const std::function<void()>& change)
+{
+    const bool before = m_db->WriteThroughSuspended();
+    m_db->setWriteThroughSuspended(true);
+    try {
+        change();
+    } catch (...) {
+        m_db->setWriteThroughSuspended(before);
+        throw;
+    }
+    m_db->setWriteThroughSuspended(before);
+}
+
 QCoro::Task<void> ElementRepository::SetDefaultConnections(Ptr element)
 {
     m_db->BeginBundledTransaction();

@@ -27,10 +27,12 @@
 #include "data/model/PlanFlag.h"
 #include "data/model/Sensor.h"
 #include "data/model/Sensortype.h"
+#include "data/model/VanrikColors.h"
 #include "data/model/Zone.h"
 #include "data/model/VanrikSystem.h"
 #include "data/repositories/IAttachmentRepository.h"
 #include "data/viewmodel/properties/attachments/ImagesListVM.h"
+#include "uicomponents/VanrikColorExtensions.h"
 #include "utility/IClock.h"
 #include "data/service/CreateZoneService.h"
 #include "data/service/ElementPropertiesPageParameter.h"
@@ -50,6 +52,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -354,6 +357,26 @@ TEST(ZonePropertiesWindowTest, TheColourButtonOffersTheColoursNewZonesReceive)
     expected.A = zone->ZoneColor().A;
     QTest::mouseClick(grid, Qt::LeftButton, {}, grid->CellRect(1, 0).center());
     EXPECT_EQ(zone->ZoneColor(), expected);
+}
+
+TEST(ZonePropertiesWindowTest, TheBandAndTheTabViewShowTheZoneColourOnWhiteAndFollowIt)
+{
+    WindowsHost h;
+    auto zone = runSync(get<CreateZoneService>(*h.scope)->CreateZone(QVector2D(50, 50), h.floor()));
+    auto* w = h.show<ZonePropertiesWindow>(ZonePropertiesPageParameter{zone, std::nullopt, std::nullopt});
+    ASSERT_TRUE(w);
+    auto* pages = w->Tabs()->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(pages);
+    // An empty corner of each: the band's, and the one inside the shown page.
+    const auto shown = [](QWidget* widget, QPoint at) { return widget->grab().toImage().pixelColor(at); };
+    const QPoint pageCorner = pages->geometry().bottomRight() - QPoint(2, 2);
+    for (const VanrikColor colour : {zone->ZoneColor(), VanrikColor(0, 90, 200, 0x40)}) {
+        zone->SetZoneColor(colour);
+        const QColor expected =
+            VanrikColorExtensions::ToColor(VanrikColor::ConvertToOpaqueVanrikColor(colour, VanrikColors::White));
+        EXPECT_EQ(shown(w->ColorBand(), QPoint(2, 2)), expected) << colour.ToString().toStdString();
+        EXPECT_EQ(shown(w->Tabs(), pageCorner), expected) << colour.ToString().toStdString();
+    }
 }
 
 TEST(PlanFlagPropertiesWindowTest, TitleNamesTheFlag)
