@@ -2233,10 +2233,6 @@ P-nwM = nicht wesentlicher Mangel</translation>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
-    <message id="PopupProgressBar_Cancel">
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
     <message id="SelectedColorPicker_Red">
         <source>Red</source>
         <translation>Rot</translation>

@@ -2233,10 +2233,6 @@ P-nwM = Minor Defect</translation>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
-    <message id="PopupProgressBar_Cancel">
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
     <message id="SelectedColorPicker_Red">
         <source>Red</source>
         <translation>Red</translation>
