@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/AppInstanceHelper.h"
+#include "app/converters/ImageResourceHelper.h"
 #include "app/AppServices.h"
 #include "data/service/IDeviceDetailsProvider.h"
 #include "utility/IContext.h"
@@ -298,6 +299,8 @@ void App::closeProject(const QString& keptKey)
     AppServices::SetProvider(m_root.get());
     ProjectServices::CloseProject(*scope);
 }
+    // The next project may bring other pictures under the same names; what this one read goes with it.
+    ImageResourceHelper::ClearCache();
 
 void App::CleanupViewerProjects()
 {

@@ -1,4 +1,5 @@
 #include "app/OpenProjectHelper.h"
+#include "app/converters/ImageResourceHelper.h"
 #include "app/shell/ShellFixture.h"
 #include "app/start/AcceptFirstRunDisclaimer.h"
 #include "app/navigation/Frame.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
@@ -235,6 +237,36 @@ TEST(AppTest, ClosingQuestionOnlyOnTheProjectPage)
     EXPECT_EQ(f.boxes->boxes.size(), 1u);
     EXPECT_TRUE(f.window()->IsClosed());
     EXPECT_TRUE(f.logged(QStringLiteral("Bye.")));
+}
+
+// The program's pictures are read once while a project is open; the next project reads them afresh.
+TEST(AppTest, ClosingTheProjectForgetsTheProgramsPictures)
+{
+    ShellFixture f;
+    f.create();
+    f.skipFirstRun();
+    f.launch();
+    QTemporaryDir images;
+    const QString previous = ImageResourceHelper::ImagesFolder();
+    ImageResourceHelper::SetImagesFolder(images.path());
+    const auto paint = [&](QColor colour) {
+        QImage picture(4, 4, QImage::Format_ARGB32);
+        picture.fill(colour);
+        ASSERT_TRUE(picture.save(images.filePath(QStringLiteral("Logo.png"))));
+    };
+    const auto shown = [] {
+        return ImageResourceHelper::FindResource(QStringLiteral("Logo.png"), std::nullopt, std::nullopt,
+                                                 DecodePixelType::Physical, true)
+            .pixelColor(0, 0);
+    };
+    createProject(f, f.xdg.file(QStringLiteral("Bilder.vanrik")));
+    paint(Qt::red);
+    EXPECT_EQ(shown(), QColor(Qt::red));
+    paint(Qt::blue);
+    EXPECT_EQ(shown(), QColor(Qt::red)) << "read once while the project is open";
+    f.app->CloseProject();
+    EXPECT_EQ(shown(), QColor(Qt::blue));
+    ImageResourceHelper::SetImagesFolder(previous);
 }
 
 TEST(AppTest, UnhandledFailuresEndTheProcess)
