@@ -5535,6 +5535,10 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
         <source>File is invalid.</source>
         <translation>Datei ist ungültig.</translation>
     </message>
+    <message id="ImportExportComments_ErrorOccurred">
+        <source>An error occurred: </source>
+        <translation>Es ist ein Fehler aufgetreten: </translation>
+    </message>
     <message id="ImportExportComments_FileMismatch">
         <source>This file does not match this project.</source>
         <translation>Diese Datei passt nicht zu diesem Projekt.</translation>

@@ -5535,6 +5535,10 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
         <source>File is invalid.</source>
         <translation>File is invalid.</translation>
     </message>
+    <message id="ImportExportComments_ErrorOccurred">
+        <source>An error occurred: </source>
+        <translation>An error occurred: </translation>
+    </message>
     <message id="ImportExportComments_FileMismatch">
         <source>This file does not match this project.</source>
         <translation>This file does not match this project.</translation>
