@@ -2,7 +2,10 @@
 
 #include "api/VanrikApi.h"
 #include "app/AppServices.h"
+#include "app/controls/VanrikElementThemeExtensions.h"
 #include "app/controls/VanrikWebViewFactory.h"
+#include "app/windows/AppTheme.h"
+#include "data/service/IThemeSelectionService.h"
 #include "webview/WebChannelBridge.h"
 #include "data/settings/OnlineAddresses.h"
 #include "data/strings/Resources.h"
@@ -14,6 +17,8 @@
 #include <QWebChannel>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlScheme>
 #include <QWebEngineView>
@@ -52,6 +57,38 @@ protected:
     bool javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) override { return false; }
 };
 
+// The engine of this Qt has no preferred colour scheme of its own: a style on the root, given to every document as
+// it is made, tells the page's controls, scroll bars and canvas which scheme the theme asks for.
+QWebEngineScript colorSchemeScript(int scheme)
+{
+    const char* value = scheme == 1 ? "light" : scheme == 2 ? "dark" : "light dark";
+    QWebEngineScript script;
+    script.setName(QStringLiteral("vanrik-color-scheme"));
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setRunsOnSubFrames(true);
+    script.setSourceCode(QStringLiteral(R"JS(
+(function () {
+  var css = ':root { color-scheme: %1; }';
+  function add() {
+    if (document.getElementById('vanrik-color-scheme')) return;
+    var style = document.createElement('style');
+    style.id = 'vanrik-color-scheme';
+    style.textContent = css;
+    (document.head || document.documentElement).appendChild(style);
+  }
+  if (document.documentElement) { add(); return; }
+  new MutationObserver(function (changes, observer) {
+    if (!document.documentElement) return;
+    observer.disconnect();
+    add();
+  }).observe(document, { childList: true });
+})();
+)JS")
+                             .arg(QLatin1String(value)));
+    return script;
+}
+
 // The origin as the engine reports it: scheme and authority, no trailing "/".
 QString originText(const QUrl& origin)
 {
@@ -67,6 +104,16 @@ VanrikWebEngineView::VanrikWebEngineView(WebHostVariant variant)
     VanrikWebProfile::Shared()->setHttpAcceptLanguage(Resources::IsEnglishCulture() ? QStringLiteral("en") : QStringLiteral("de"));
     auto* page = new DialoglessWebEnginePage(VanrikWebProfile::Shared(), m_view);
     m_view->setPage(page);
+    // Until the page paints, the view shows the window's background; the page's controls follow the chosen theme.
+    page->setBackgroundColor(AppTheme::IsDark(m_view->palette()) ? QColor(32, 32, 32) : QColor(243, 243, 243));
+    int requested = IThemeSelectionService::FollowSystem;
+    try {
+        if (const auto themes = AppServices::Get<IThemeSelectionService>())
+            requested = themes->CurrentRequestedTheme();
+    } catch (const std::exception&) {
+        // Without the theme service the page follows the system.
+    }
+    page->scripts().insert(colorSchemeScript(VanrikElementThemeExtensions::ToWebView2ColorScheme(ElementTheme(requested))));
     // The pages are the program's own: no windows of their own, no browser error page (a failed load stays blank
     // rather than showing the engine's text), and the browser's context menu only with the developer tools.
     QWebEngineSettings* settings = page->settings();
