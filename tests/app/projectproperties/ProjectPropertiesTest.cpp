@@ -32,6 +32,7 @@
 #include "utility/ManualDelay.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -242,6 +243,23 @@ TEST(ShareableOverviewTest, ASaveShowsTheSuccessBarUntilTheTimerEnds)
     h.delay->advance(std::chrono::seconds(1));
     QCoreApplication::processEvents();
     EXPECT_TRUE(page->SuccessBar()->isHidden());
+}
+
+TEST(ShareableOverviewTest, AFileThatCannotBeMadeIsLoggedAndTold)
+{
+    PropertiesHost h;
+    auto* page = h.show<ShareableOverview>();
+    const QString path = h.dir.filePath(QStringLiteral("fehlt/Karte.png"));
+    h.pickers->answers.push_back(path);
+    runSync(page->Save());
+    EXPECT_FALSE(QFileInfo::exists(path));
+    ASSERT_EQ(h.boxes()->boxes.size(), 1u);
+    EXPECT_TRUE(h.boxes()->boxes[0].message.startsWith(QStringLiteral("Die Datei konnte nicht gespeichert werden")))
+        << h.boxes()->boxes[0].message.toStdString();
+    EXPECT_TRUE(h.host.loggers->loggedUnder(QStringLiteral("Vanrik.Dudaza.View.Overviews.ShareableOverview"),
+                                            QStringLiteral("Could not create save-file: FileNotFoundException")));
+    EXPECT_TRUE(page->SuccessBar()->isHidden());
+    EXPECT_FALSE(page->SavedFile());
 }
 
 TEST(ShareableOverviewTest, TheExtraTileStartsWithWhatCanBeShown)
