@@ -9,6 +9,7 @@
 #include "webview/WebChannelBridge.h"
 #include "data/settings/OnlineAddresses.h"
 #include "data/strings/Resources.h"
+#include "utility/ILogger.h"
 #include "webview/VanrikWebProfile.h"
 #include "webview/WebClientRequestInterceptor.h"
 #include "webview/WebClientSchemeHandler.h"
@@ -131,7 +132,14 @@ VanrikWebEngineView::VanrikWebEngineView(WebHostVariant variant)
         }
         if (m_api)
             VanrikWebProfile::SchemeHandler()->SetApi(m_api);
+        // The hosted pages' requests are routed, and logged, as this view's.
+        if (const auto loggers = AppServices::Get<ILoggerFactory>())
+            m_logger = loggers->CreateLogger(QStringLiteral("Vanrik.Dudaza.View.VanrikWebView"));
+        if (m_logger)
+            VanrikWebProfile::SchemeHandler()->SetLogger(m_logger);
     }
+    if (!m_logger)
+        m_logger = nullLogger();
     m_bridge = new WebChannelBridge(m_view);
     auto* channel = new QWebChannel(m_view);
     channel->registerObject(QStringLiteral("vanrikHost"), m_bridge);
@@ -154,9 +162,12 @@ VanrikWebEngineView::VanrikWebEngineView(WebHostVariant variant)
                                                           : QWebEnginePage::PermissionDeniedByUser);
                      });
     QObject::connect(page, &QWebEnginePage::renderProcessTerminated, m_view,
-                     [this](QWebEnginePage::RenderProcessTerminationStatus status, int) {
-                         if (status != QWebEnginePage::NormalTerminationStatus)
-                             m_crashed = true;
+                     [this](QWebEnginePage::RenderProcessTerminationStatus status, int exitCode) {
+                         if (status == QWebEnginePage::NormalTerminationStatus)
+                             return;
+                         m_crashed = true;
+                         m_logger->LogError(QStringLiteral("The web view's page process ended: {Status}, {ExitCode}"),
+                                            {int(status), exitCode});
                      });
 }
 

@@ -2,6 +2,7 @@
 #include "app/services/ServiceContainer.h"
 #include "app/windows/AppTheme.h"
 #include "data/service/IThemeSelectionService.h"
+#include "utility/ILogger.h"
 #include "webview/VanrikWebEngineView.h"
 #include "webview/VanrikWebProfile.h"
 #include "webview/WebViewTestSupport.h"
@@ -31,6 +32,18 @@ int closePageDialogs()
     return closed;
 }
 
+// Remembers the category of every logger made.
+class CategoryRecorder final : public ILoggerFactory
+{
+public:
+    std::shared_ptr<ILogger> CreateLogger(const QString& category) override
+    {
+        categories << category;
+        return nullLogger();
+    }
+    QStringList categories;
+};
+
 class ChosenTheme final : public IThemeSelectionService
 {
 public:
@@ -45,8 +58,10 @@ public:
 TEST(VanrikWebEngineView, TheThemeReachesTheViewsBackgroundAndThePagesColourScheme)
 {
     auto chosen = std::make_shared<ChosenTheme>();
+    auto loggers = std::make_shared<CategoryRecorder>();
     ServiceCollection services;
     services.Add<IThemeSelectionService>(ServiceLifetime::Singleton, [chosen](ServiceResolver&) { return chosen; });
+    services.Add<ILoggerFactory>(ServiceLifetime::Singleton, [loggers](ServiceResolver&) { return loggers; });
     ServiceContainer root(services);
     IServiceProvider* previous = AppServices::Provider();
     AppServices::SetProvider(&root);
@@ -81,6 +96,8 @@ TEST(VanrikWebEngineView, TheThemeReachesTheViewsBackgroundAndThePagesColourSche
     }
     QApplication::setPalette(before);
     AppServices::SetProvider(previous);
+    // A hosted page's view logs under its own category.
+    EXPECT_TRUE(loggers->categories.contains(QStringLiteral("Vanrik.Dudaza.View.VanrikWebView")));
 }
 
 TEST(VanrikWebEngineView, AHostedPageOpensNoWindowsNorDialogsAndHasNoBrowserMenu)

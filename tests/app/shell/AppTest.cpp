@@ -1,4 +1,13 @@
 #include "app/OpenProjectHelper.h"
+#include "app/controls/CameraButton.h"
+#include "app/controls/ImagePicker.h"
+#include "app/controls/ScannerButton.h"
+#include "app/projectproperties/ShareableOverview.h"
+#include "app/properties/ImagesList.h"
+#include "app/services/OAuthTokenRefresher.h"
+#include "data/service/DudazaWindowsInFrames.h"
+#include "data/viewmodel/project/IVisualModel.h"
+#include "data/viewmodel/project/MainMenuVM.h"
 #include "app/converters/ImageResourceHelper.h"
 #include "app/shell/ShellFixture.h"
 #include "app/start/AcceptFirstRunDisclaimer.h"
@@ -267,6 +276,31 @@ TEST(AppTest, ClosingTheProjectForgetsTheProgramsPictures)
     f.app->CloseProject();
     EXPECT_EQ(shown(), QColor(Qt::blue));
     ImageResourceHelper::SetImagesFolder(previous);
+}
+
+// The components' loggers carry the categories the log file shows.
+TEST(AppTest, TheComponentsLogUnderTheirCategories)
+{
+    ShellFixture f;
+    f.create();
+    const std::pair<const char*, std::function<std::shared_ptr<ILogger>()>> loggers[] = {
+        {"Vanrik.Data.Service.OAuthTokenRefresher", [] { return AppServices::Require<CategoryLogger<OAuthTokenRefresher>>(); }},
+        {"Vanrik.Data.ViewModel.IVisualModel", [] { return AppServices::Require<CategoryLogger<IVisualModel>>(); }},
+        {"Vanrik.Data.ViewModel.MainMenuVM", [] { return AppServices::Require<CategoryLogger<MainMenuVM>>(); }},
+        {"Vanrik.Dudaza.Components.Services.DudazaWindowsInFrames",
+         [] { return AppServices::Require<CategoryLogger<DudazaWindowsInFrames>>(); }},
+        {"Vanrik.Dudaza.View.ImagePicker", [] { return AppServices::Require<CategoryLogger<ImagePicker>>(); }},
+        {"Vanrik.Dudaza.View.CameraButton", [] { return AppServices::Require<CategoryLogger<CameraButton>>(); }},
+        {"Vanrik.Dudaza.View.Controls.ScannerButton", [] { return AppServices::Require<CategoryLogger<ScannerButton>>(); }},
+        {"Vanrik.Dudaza.View.ImagesList", [] { return AppServices::Require<CategoryLogger<ImagesList>>(); }},
+        {"Vanrik.Dudaza.View.Overviews.ShareableOverview",
+         [] { return AppServices::Require<CategoryLogger<ShareableOverview>>(); }},
+    };
+    for (const auto& [category, logger] : loggers) {
+        const QString probe = QStringLiteral("probe of %1").arg(QString::fromLatin1(category));
+        logger()->LogWarning(probe);
+        EXPECT_TRUE(f.loggers->loggedUnder(QString::fromLatin1(category), probe)) << category;
+    }
 }
 
 TEST(AppTest, UnhandledFailuresEndTheProcess)
