@@ -1,8 +1,8 @@
 #include "app/AppServices.h"
 #include "app/services/ServiceContainer.h"
 #include "app/windows/AppTheme.h"
+#include "common/RecordingLoggerFactory.h"
 #include "data/service/IThemeSelectionService.h"
-#include "utility/ILogger.h"
 #include "webview/VanrikWebEngineView.h"
 #include "webview/VanrikWebProfile.h"
 #include "webview/WebViewTestSupport.h"
@@ -32,18 +32,6 @@ int closePageDialogs()
     return closed;
 }
 
-// Remembers the category of every logger made.
-class CategoryRecorder final : public ILoggerFactory
-{
-public:
-    std::shared_ptr<ILogger> CreateLogger(const QString& category) override
-    {
-        categories << category;
-        return nullLogger();
-    }
-    QStringList categories;
-};
-
 class ChosenTheme final : public IThemeSelectionService
 {
 public:
@@ -58,7 +46,7 @@ public:
 TEST(VanrikWebEngineView, TheThemeReachesTheViewsBackgroundAndThePagesColourScheme)
 {
     auto chosen = std::make_shared<ChosenTheme>();
-    auto loggers = std::make_shared<CategoryRecorder>();
+    auto loggers = std::make_shared<RecordingLoggerFactory>();
     ServiceCollection services;
     services.Add<IThemeSelectionService>(ServiceLifetime::Singleton, [chosen](ServiceResolver&) { return chosen; });
     services.Add<ILoggerFactory>(ServiceLifetime::Singleton, [loggers](ServiceResolver&) { return loggers; });

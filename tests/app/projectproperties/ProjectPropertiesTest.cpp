@@ -89,6 +89,14 @@ struct PropertiesHost
         EXPECT_TRUE(FrameExtensions::Navigate<T>(frame.get()));
         return qobject_cast<T*>(frame->Content());
     }
+    // The overview page once its picture was saved where the picker answered the path.
+    ShareableOverview* overviewSavedTo(const QString& path)
+    {
+        auto* page = show<ShareableOverview>();
+        pickers->answers.push_back(path);
+        runSync(page->Save());
+        return page;
+    }
 };
 
 } // namespace
@@ -227,10 +235,8 @@ TEST(ShareableOverviewTest, AWriteFailureIsShownAndTheCardStays)
 TEST(ShareableOverviewTest, ASaveShowsTheSuccessBarUntilTheTimerEnds)
 {
     PropertiesHost h;
-    auto* page = h.show<ShareableOverview>();
     const QString path = h.dir.filePath(QStringLiteral("Karte.PNG"));
-    h.pickers->answers.push_back(path);
-    runSync(page->Save());
+    auto* page = h.overviewSavedTo(path);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(8).startsWith("\x89PNG"));
@@ -248,10 +254,8 @@ TEST(ShareableOverviewTest, ASaveShowsTheSuccessBarUntilTheTimerEnds)
 TEST(ShareableOverviewTest, AFileThatCannotBeMadeIsLoggedAndTold)
 {
     PropertiesHost h;
-    auto* page = h.show<ShareableOverview>();
     const QString path = h.dir.filePath(QStringLiteral("fehlt/Karte.png"));
-    h.pickers->answers.push_back(path);
-    runSync(page->Save());
+    auto* page = h.overviewSavedTo(path);
     EXPECT_FALSE(QFileInfo::exists(path));
     ASSERT_EQ(h.boxes()->boxes.size(), 1u);
     EXPECT_TRUE(h.boxes()->boxes[0].message.startsWith(QStringLiteral("Die Datei konnte nicht gespeichert werden")))
