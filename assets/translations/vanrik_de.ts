@@ -2233,10 +2233,6 @@ P-nwM = nicht wesentlicher Mangel</translation>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
-    <message id="PopupProgressBar_Cancel">
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
     <message id="SelectedColorPicker_Red">
         <source>Red</source>
         <translation>Rot</translation>
@@ -5538,6 +5534,10 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
     <message id="ImportExportComments_FileInvalid">
         <source>File is invalid.</source>
         <translation>Datei ist ungültig.</translation>
+    </message>
+    <message id="ImportExportComments_ErrorOccurred">
+        <source>An error occurred: </source>
+        <translation>Es ist ein Fehler aufgetreten: </translation>
     </message>
     <message id="ImportExportComments_FileMismatch">
         <source>This file does not match this project.</source>

@@ -2233,10 +2233,6 @@ P-nwM = Minor Defect</translation>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
-    <message id="PopupProgressBar_Cancel">
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
     <message id="SelectedColorPicker_Red">
         <source>Red</source>
         <translation>Red</translation>
@@ -5538,6 +5534,10 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
     <message id="ImportExportComments_FileInvalid">
         <source>File is invalid.</source>
         <translation>File is invalid.</translation>
+    </message>
+    <message id="ImportExportComments_ErrorOccurred">
+        <source>An error occurred: </source>
+        <translation>An error occurred: </translation>
     </message>
     <message id="ImportExportComments_FileMismatch">
         <source>This file does not match this project.</source>

@@ -153,7 +153,7 @@ VanrikPreviewWebView::Services VanrikPreviewWebView::ServicesOfTheProject()
     s.selection = AppServices::Get<IVanrikSelectionService>();
     s.api = AppServices::Get<api::VanrikApi>();
     if (const auto loggers = AppServices::Get<ILoggerFactory>())
-        s.logger = loggers->CreateLogger(QStringLiteral("Vanrik.Dudaza.Controls.VanrikPreviewWebView"));
+        s.logger = loggers->CreateLogger(QStringLiteral("Vanrik.Dudaza.WebView.VanrikPreviewWebView"));
     s.messageBox = AppServices::Get<IMessageBoxService>();
     s.delay = AppServices::Get<IDelay>();
     s.analytics = AppServices::Get<IVanrikAnalytics>();

@@ -120,6 +120,14 @@ std::shared_ptr<PlanElement> asSensorOrActuator(const std::shared_ptr<ISelectabl
     return isSensorOrActuator(item) ? std::dynamic_pointer_cast<PlanElement>(item) : nullptr;
 }
 
+// The canvas, its view model and its two renderers each log under a category of their own.
+std::shared_ptr<ILogger> categoryLogger(IServiceProvider* services, const char* category)
+{
+    const auto loggers = service<ILoggerFactory>(services);
+    std::shared_ptr<ILogger> logger = loggers ? loggers->CreateLogger(QString::fromLatin1(category)) : nullptr;
+    return logger ? logger : nullLogger();
+}
+
 qint64 ms(const QElapsedTimer& timer)
 {
     return timer.isValid() ? timer.elapsed() : 0;
@@ -133,10 +141,7 @@ DrawingCanvas::DrawingCanvas(IServiceProvider* services, QWidget* parent)
 {
     setObjectName(QStringLiteral("DrawingCanvas"));
     m_createZone = service<CreateZoneService>(m_services);
-    if (auto factory = service<ILoggerFactory>(m_services))
-        m_logger = factory->CreateLogger(QStringLiteral("Vanrik.Dudaza.View.DrawingCanvas"));
-    if (!m_logger)
-        m_logger = nullLogger();
+    m_logger = categoryLogger(m_services, "Vanrik.Dudaza.View.DrawingCanvas");
     m_selection = service<IVanrikSelectionService>(m_services);
     m_messages = service<IMessageBoxService>(m_services);
     m_zones = service<IZoneRepository>(m_services);
@@ -304,7 +309,7 @@ void DrawingCanvas::makeRenderers()
         s.projectInfo = m_projectInfo;
         s.canvasSettings = m_settings;
         s.analytics = service<IVanrikAnalytics>(m_services);
-        s.logger = m_logger;
+        s.logger = categoryLogger(m_services, "Vanrik.Data.ViewModel.DrawingCanvasVM");
         m_viewModel = std::make_shared<DrawingCanvasVM>(std::move(s));
     }
     auto alarmStates = service<IAlarmStateChooser>(m_services);
@@ -327,7 +332,7 @@ void DrawingCanvas::makeRenderers()
     e.canvasSettings = m_settings;
     e.alarmStates = alarmStates;
     e.canvasVM = m_viewModel;
-    e.logger = m_logger;
+    e.logger = categoryLogger(m_services, "Vanrik.Dudaza.View.PlanElementRenderer");
     e.pictures = std::make_shared<ShownPictureCache>();
     m_elementRenderer = std::make_unique<vanrik::PlanElementRenderer>(std::move(e));
     m_elementRenderer->SetContainer(m_scene);
@@ -342,7 +347,7 @@ void DrawingCanvas::makeRenderers()
     fs.canvasVM = m_viewModel;
     fs.comments = service<ICommentRepository>(m_services);
     fs.attachments = service<IAttachmentRepository>(m_services);
-    fs.logger = m_logger;
+    fs.logger = categoryLogger(m_services, "Vanrik.Dudaza.View.PlanFlagRenderer");
     if (fs.flags) {
         m_flagRenderer = std::make_unique<vanrik::PlanFlagRenderer>(std::move(fs));
         m_flagRenderer->SetContainer(m_scene);

@@ -369,8 +369,7 @@ TEST(SidebarTest, EitherEnterKeyInTheNewSystemNameBoxCreatesTheSystem)
         QTest::keyClicks(box, QString::fromUtf8(c.name));
         QTest::keyClick(box, c.key, c.modifiers);
         EXPECT_TRUE(waitUntil([&] { return tags->GetTag(QString::fromUtf8(c.name)) != nullptr; }));
-        settle();
-        EXPECT_FALSE(box->isVisibleTo(s.sidebar.get()));
+        EXPECT_TRUE(waitUntil([&] { return !box->isVisibleTo(s.sidebar.get()); }));
     }
 }
 
