@@ -61,7 +61,9 @@ void ElidedLabel::changeEvent(QEvent* event)
 
 void ElidedLabel::elide()
 {
-    const int room = contentsRect().width() - 2 * margin();
+    // The pixel that sizeHint() adds for glyphs reaching past their advance is needed here too: a text one pixel
+    // short of it would show whole with its last glyph cut.
+    const int room = contentsRect().width() - 2 * margin() - 1;
     const QFontMetrics metrics = fontMetrics();
     const QString shown = metrics.horizontalAdvance(m_fullText) <= room
                               ? m_fullText
