@@ -25,27 +25,27 @@
 namespace vanrik {
 
 namespace {
-// Commits wait for the disk here: never on the window's thread, never behind long work on the global pool. Two
-// threads, so one project's slow disk does not hold another database's commit. Left to the end of the process.
+// A pool of two threads of its own (one project's slow disk does not hold another database's work), left to the end
+// of the process.
+QThreadPool* twoThreadPool()
+{
+    auto* made = new QThreadPool;
+    made->setMaxThreadCount(2);
+    return made;
+}
+
+// Commits wait for the disk here: never on the window's thread, never behind long work on the global pool.
 QThreadPool& commitPool()
 {
-    static QThreadPool* const pool = [] {
-        auto* made = new QThreadPool;
-        made->setMaxThreadCount(2);
-        return made;
-    }();
+    static QThreadPool* const pool = twoThreadPool();
     return *pool;
 }
 
 // The steps of backups run here: a step holds the transaction lock, so it must not wait behind long work on the
-// global pool (decoding plans, search) while the edits wait for it. Left to the end of the process.
+// global pool (decoding plans, search) while the edits wait for it.
 QThreadPool& backupPool()
 {
-    static QThreadPool* const pool = [] {
-        auto* made = new QThreadPool;
-        made->setMaxThreadCount(2);
-        return made;
-    }();
+    static QThreadPool* const pool = twoThreadPool();
     return *pool;
 }
 

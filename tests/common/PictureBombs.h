@@ -49,17 +49,23 @@ inline QByteArray hugeSvg(int side)
         "\" height=\"" + s + "\" fill=\"red\"/></svg>";
 }
 
-// A JPEG of random pixels, large in bytes for its size; written in progressive scans when asked.
-inline QByteArray noiseJpeg(int width, int height, bool progressive = false)
+// The picture as a JPEG, written in progressive scans when asked.
+inline QByteArray jpegOf(const QImage& image, bool progressive = false, int quality = 95)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "JPEG");
-    writer.setQuality(95);
+    writer.setQuality(quality);
     writer.setProgressiveScanWrite(progressive);
-    writer.write(noiseImage(width, height, QImage::Format_RGB32));
+    writer.write(image);
     return bytes;
+}
+
+// A JPEG of random pixels, large in bytes for its size.
+inline QByteArray noiseJpeg(int width, int height, bool progressive = false)
+{
+    return jpegOf(noiseImage(width, height, QImage::Format_RGB32), progressive);
 }
 
 // The JPEG with the size in its frame header replaced: the data behind it is too short for a larger size.

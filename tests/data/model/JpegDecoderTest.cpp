@@ -1,12 +1,12 @@
 #include "common/PictureBombs.h"
 #include "data/model/FloorTiles.h"
 #include "data/model/JpegDecoder.h"
+#include "data/model/PictureDecoder.h"
 #include "utility/Errors.h"
 #include "utility/ImageHeaderReader.h"
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QImageWriter>
 #include <gtest/gtest.h>
 
 using namespace vanrik;
@@ -23,14 +23,7 @@ QByteArray encoded(const QImage& image, bool progressive = false, int dotsPerMet
         written.setDotsPerMeterX(dotsPerMeter);
         written.setDotsPerMeterY(dotsPerMeter);
     }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "JPEG");
-    writer.setQuality(90);
-    writer.setProgressiveScanWrite(progressive);
-    writer.write(written);
-    return bytes;
+    return picturebombs::jpegOf(written, progressive, 90);
 }
 
 QImage white(int width, int height)
@@ -104,6 +97,8 @@ TEST(JpegDecoderTest, AFrameItsDataCannotFillIsRefusedBeforeDecoding)
     } cases[] = {
         {"progressive, 9999 x 9999", picturebombs::jpegClaiming(picturebombs::noiseJpeg(48, 48, true), 9999, 9999), false},
         {"baseline, 9999 x 9999", picturebombs::jpegClaiming(picturebombs::noiseJpeg(48, 48), 9999, 9999), false},
+        // Within what a shown picture (an attachment, an icon) may claim.
+        {"progressive, 4000 x 4000", picturebombs::jpegClaiming(picturebombs::noiseJpeg(48, 48, true), 4000, 4000), false},
         {"its own size", picturebombs::noiseJpeg(48, 48, true), true},
         // A plain white page of a plan is next to nothing in bytes, and still fills its frame.
         {"white, 4000 x 3000", encoded(white(4000, 3000)), true},
@@ -114,6 +109,10 @@ TEST(JpegDecoderTest, AFrameItsDataCannotFillIsRefusedBeforeDecoding)
         if (!c.fills) {
             EXPECT_THROW(JpegDecoder::Decode(c.bytes, FloorTiles::kRasterAllocationLimitBytes, false), FormatError) << c.name;
             EXPECT_THROW(FloorTiles::DecodeRaster(c.bytes), FormatError) << c.name;
+            const qint64 decodesBefore = PictureDecoder::DecodeCount();
+            EXPECT_NE(PictureDecoder::Decode(c.bytes, PictureDecoder::kShownPixels, QSize(120, 120)).status,
+                      PictureDecoder::Status::Decoded) << c.name;
+            EXPECT_EQ(PictureDecoder::DecodeCount(), decodesBefore) << c.name;
         }
     }
 }
