@@ -1,7 +1,10 @@
 #include "SQLiteTestSupport.h"
 
+#include "common/HeldThreadPool.h"
+
 #include "sqlite/SQLiteException.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -159,6 +162,39 @@ TEST(Backup, EditsAreWrittenBetweenTheStepsOfABackup)
     EXPECT_EQ(copy.ExecuteLongArrayQuery(QStringLiteral("SELECT x FROM t WHERE x < 0 ORDER BY x")),
               (std::vector<qint64>{-3, -2, -1}));
     EXPECT_EQ(copy.ExecuteCountQuery(QStringLiteral("SELECT count(*) FROM t")), 2000);
+}
+
+// A step of a backup holds the transaction lock, so it runs where long work on the global pool (a plan decoded, the
+// search warmed up) cannot keep it waiting, and the edits that wait for the lock with it.
+TEST(Backup, AStepNeverWaitsBehindWorkOnTheGlobalPool)
+{
+    TempDatabase t;
+    Database& db = *t.db;
+    db.ExecuteQueryRaw(QStringLiteral("CREATE TABLE t (x, filler)"));
+    db.ExecuteQueryRaw(QStringLiteral("INSERT INTO t WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                      "WHERE i < 2000) SELECT i, randomblob(3000) FROM n;"));
+    std::exception_ptr failure;
+    QCoro::Task<void> backing;
+    bool written = false;
+    {
+        // The global pool's only thread stays busy (for 30 s at most) while the backup and an edit run.
+        HeldThreadPool held;
+        backing = backUp(&db, t.dir.filePath(QStringLiteral("copy.db")), {}, &failure);
+        QCoro::Task<void> edit = db.Write([&db, &written] {
+            db.ExecuteQuery(QStringLiteral("UPDATE t SET x = -x WHERE x = 1;"));
+            written = true;
+        });
+        QElapsedTimer waited;
+        waited.start();
+        while (!written && waited.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_TRUE(written);
+        EXPECT_TRUE(db.BackupRunning());
+        held.Release();
+        runSync(std::move(edit));
+    }
+    runSync(std::move(backing));
+    EXPECT_FALSE(failure);
 }
 
 namespace {
