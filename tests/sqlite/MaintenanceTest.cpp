@@ -127,13 +127,21 @@ TEST(Backup, ClosingDuringABackupWaitsForTheCopyAndOutlivesTheDatabase)
 // A backup of a large file copies it in steps: an edit made while it runs waits only for the step under way, is in
 // the file before the backup ends, and is in the copy too, which holds one whole state of the file; closing the file
 // meanwhile completes the copy.
+namespace {
+// 2000 rows of 3 KB in table t (x from 1 to 2000): a backup copies them in many steps.
+void fillSomeMegabytes(Database& db)
+{
+    db.ExecuteQueryRaw(QStringLiteral("CREATE TABLE t (x, filler)"));
+    db.ExecuteQueryRaw(QStringLiteral("INSERT INTO t WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                      "WHERE i < 2000) SELECT i, randomblob(3000) FROM n;"));
+}
+} // namespace
+
 TEST(Backup, EditsAreWrittenBetweenTheStepsOfABackup)
 {
     TempDatabase t;
     Database& db = *t.db;
-    db.ExecuteQueryRaw(QStringLiteral("CREATE TABLE t (x, filler)"));
-    db.ExecuteQueryRaw(QStringLiteral("INSERT INTO t WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
-                                      "WHERE i < 2000) SELECT i, randomblob(3000) FROM n;"));
+    fillSomeMegabytes(db);
     const QString target = t.dir.filePath(QStringLiteral("copy.db"));
     std::exception_ptr failure;
     QCoro::Task<void> backing = backUp(&db, target, {}, &failure);
@@ -170,9 +178,7 @@ TEST(Backup, AStepNeverWaitsBehindWorkOnTheGlobalPool)
 {
     TempDatabase t;
     Database& db = *t.db;
-    db.ExecuteQueryRaw(QStringLiteral("CREATE TABLE t (x, filler)"));
-    db.ExecuteQueryRaw(QStringLiteral("INSERT INTO t WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
-                                      "WHERE i < 2000) SELECT i, randomblob(3000) FROM n;"));
+    fillSomeMegabytes(db);
     std::exception_ptr failure;
     QCoro::Task<void> backing;
     bool written = false;
