@@ -1985,6 +1985,14 @@ P-nwM = nicht wesentlicher Mangel</translation>
         <source>Read-only file</source>
         <translation>Schreibgeschützte Datei</translation>
     </message>
+    <message id="Visual_FolderReadOnly">
+        <source>The folder of the file is read-only. The project is opened in viewer mode.</source>
+        <translation>Der Ordner der Datei ist schreibgeschützt. Das Projekt wird im Ansichtsmodus geöffnet.</translation>
+    </message>
+    <message id="Visual_FolderReadOnlyTitle">
+        <source>Read-only folder</source>
+        <translation>Schreibgeschützter Ordner</translation>
+    </message>
     <message id="Visual_ElementsLeftOutTitle">
         <source>Not all elements loaded</source>
         <translation>Nicht alle Elemente geladen</translation>

@@ -1985,6 +1985,14 @@ P-nwM = Minor Defect</translation>
         <source>Read-only file</source>
         <translation>Read-only file</translation>
     </message>
+    <message id="Visual_FolderReadOnly">
+        <source>The folder of the file is read-only. The project is opened in viewer mode.</source>
+        <translation>The folder of the file is read-only. The project is opened in viewer mode.</translation>
+    </message>
+    <message id="Visual_FolderReadOnlyTitle">
+        <source>Read-only folder</source>
+        <translation>Read-only folder</translation>
+    </message>
     <message id="Visual_ElementsLeftOutTitle">
         <source>Not all elements loaded</source>
         <translation>Not all elements loaded</translation>

@@ -139,7 +139,11 @@ inline int openProjectFile(ServiceScope& scope, const QString& path, bool create
     auto db = get<ProjectDatabase>(scope);
     db->Configure(path, true, -1, false, false, createNew, {}, QStringLiteral(".vanrik"),
                   {QStringLiteral(".vanrik"), QStringLiteral(".vanrik-quillet")});
-    return runSync(db->Initialize());
+    const int version = runSync(db->Initialize());
+    // A new project takes its name once complete, as the open completes it.
+    if (db->CreationPending())
+        runSync(db->CompleteCreation());
+    return version;
 }
 
 // Opens (or creates) the project the way the project page does, through the scope's open service.

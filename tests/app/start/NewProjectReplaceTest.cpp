@@ -48,6 +48,7 @@ void writeProject(const QString& path)
     db.Configure(path, true, -1, false, false, true, {}, QStringLiteral(".vanrik"),
                  {QStringLiteral(".vanrik"), QStringLiteral(".vanrik-quillet")});
     runSync(db.Initialize());
+    runSync(db.CompleteCreation());
     db.ExecuteQueryRaw(QStringLiteral("INSERT OR REPLACE INTO project VALUES('Bestand', @value);"),
                        {{QStringLiteral("@value"), QString::fromLatin1(kMarker)}});
     db.Dispose();
