@@ -520,6 +520,7 @@ void ProjectView::ToggleSelection(const ProjectViewVM::Entry& entry)
 
 void ProjectView::showNotification(const QString& title, const QString& message)
 {
+    m_notificationText->setTextFormat(Qt::RichText);
     m_notificationText->setText(QStringLiteral("<b>%1</b><br>%2").arg(title.toHtmlEscaped(), message.toHtmlEscaped()));
     m_notification->setBackgroundRole(QPalette::Highlight);
     m_notification->show();
