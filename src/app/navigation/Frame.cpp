@@ -1,5 +1,6 @@
 #include "app/navigation/Frame.h"
 
+#include "app/navigation/IWindowAwarePage.h"
 #include "app/navigation/Page.h"
 #include "utility/Errors.h"
 
@@ -55,6 +56,8 @@ bool Frame::navigate(const PageStackEntry& target, NavigationMode mode, bool rec
             throw ArgumentNullError(QStringLiteral("sourcePageType"));
         page = target.SourcePageType.Create();
         page->setFrame(this);
+        if (auto* aware = dynamic_cast<IWindowAwarePage*>(page); aware && m_hostWindow)
+            aware->SetCurrentWindow(m_hostWindow);
         to.Content = page;
         page->OnNavigatedTo(to);
     } catch (...) {

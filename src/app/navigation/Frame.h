@@ -17,6 +17,7 @@ class QStackedLayout;
 namespace vanrik {
 
 class Page;
+class VanrikWindow;
 
 // Shows one page at a time and keeps the pages to go back to. Every navigation makes a new page; the
 // page left behind is deleted once its events have run.
@@ -39,6 +40,10 @@ public:
     PageType CurrentSourcePageType() const { return m_current.SourcePageType; }
     // The parameter the current page was navigated to with.
     const std::any& CurrentParameter() const { return m_current.Parameter; }
+    // The window whose content this frame is: each page the frame makes is told so before it is navigated to
+    // (a page's title code runs there and needs to know its window).
+    void SetHostWindow(VanrikWindow* window) { m_hostWindow = window; }
+    VanrikWindow* HostWindow() const { return m_hostWindow; }
     // Callers may edit the back stack (remove the first-run pages, for example).
     QList<PageStackEntry>& BackStack() { return m_backStack; }
     qsizetype BackStackDepth() const { return m_backStack.size(); }
@@ -56,6 +61,7 @@ private:
     QPointer<Page> m_page;
     PageStackEntry m_current;
     QList<PageStackEntry> m_backStack;
+    VanrikWindow* m_hostWindow = nullptr;
 };
 
 } // namespace vanrik

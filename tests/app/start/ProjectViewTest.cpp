@@ -34,6 +34,8 @@
 #include <QApplication>
 #include <QMenu>
 #include <QBuffer>
+#include <QClipboard>
+#include <QTextEdit>
 #include <QImage>
 #include <QDir>
 #include <QDropEvent>
@@ -333,6 +335,40 @@ TEST(ProjectViewTest, AProjectOpenElsewhereIsReportedAndTheStartPageReturns)
     EXPECT_EQ(g.boxes->boxes[0].message, qtTrId("ProjectViewVM_CannotOverwrite"));
     EXPECT_TRUE(QFile::exists(busy));
     EXPECT_EQ(g.shownPage(), QStringLiteral("ProjectView"));
+}
+
+// The welcome page and the project disclaimer name the main window; the first-run disclaimer copies a selection
+// with its line breaks as line breaks.
+TEST(ProjectViewTest, ThePagesBeforeTheProjectsNameTheWindowAndTheDisclaimerCopiesLines)
+{
+    StartPage f;
+    f.launch();
+    ASSERT_EQ(f.shownPage(), QStringLiteral("AcceptFirstRunDisclaimer"));
+    auto* first = qobject_cast<AcceptFirstRunDisclaimer*>(f.frame()->Content());
+    auto* text = first->findChild<QTextEdit*>(QStringLiteral("DisclaimerText"));
+    ASSERT_TRUE(text);
+    const QString all = text->toPlainText();
+    const qsizetype lineBreak = all.indexOf(u'\n');
+    ASSERT_GT(lineBreak, 0);
+    QTextCursor selection(text->document());
+    selection.setPosition(lineBreak + 4, QTextCursor::KeepAnchor);
+    text->setTextCursor(selection);
+    Q_EMIT text->customContextMenuRequested(QPoint(4, 4));
+    auto* menu = text->findChild<QMenu*>();
+    ASSERT_TRUE(menu && !menu->actions().isEmpty());
+    menu->actions().first()->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), all.left(lineBreak + 4));
+    menu->close();
+
+    QTest::mouseClick(first->AcceptButton(), Qt::LeftButton);
+    ASSERT_EQ(f.shownPage(), QStringLiteral("WelcomeView"));
+    EXPECT_EQ(f.window()->VanrikBindableTitle(), QStringLiteral("vanrik - Willkommen"));
+    QTest::mouseClick(f.frame()->Content()->findChild<QPushButton*>(QStringLiteral("ContinueButton")), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return f.page() && f.page()->IsReady(); }));
+
+    runSync(f.page()->ViewModel()->OpenProject(f.file(QStringLiteral("a.vanrik")), false));
+    ASSERT_TRUE(waitUntil([&] { return f.shownPage() == QStringLiteral("DisclaimerView"); }, 5000));
+    EXPECT_EQ(f.window()->VanrikBindableTitle(), QStringLiteral("vanrik - Haftungsausschluss"));
 }
 
 TEST(ProjectViewTest, DecliningTheFirstRunDisclaimerStoresNothingAndCloses)
