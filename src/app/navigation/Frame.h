@@ -10,7 +10,9 @@
 #include <QPointer>
 #include <QWidget>
 #include <any>
+#include <map>
 #include <optional>
+#include <typeindex>
 
 class QStackedLayout;
 
@@ -20,7 +22,8 @@ class Page;
 class VanrikWindow;
 
 // Shows one page at a time and keeps the pages to go back to. Every navigation makes a new page; the
-// page left behind is deleted once its events have run.
+// page left behind is deleted once its events have run, unless its cache mode asks the frame to keep it for
+// the next navigation to its type.
 class Frame : public QWidget
 {
     Q_OBJECT
@@ -62,6 +65,8 @@ private:
     PageStackEntry m_current;
     QList<PageStackEntry> m_backStack;
     VanrikWindow* m_hostWindow = nullptr;
+    // Pages kept by their cache mode while another page is shown, one per type.
+    std::map<std::type_index, QPointer<Page>> m_cached;
 };
 
 } // namespace vanrik
