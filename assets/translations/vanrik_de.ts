@@ -3471,6 +3471,30 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
         <source>Leave this mode (Enter)</source>
         <translation>Modus beenden (Eingabetaste)</translation>
     </message>
+    <message id="NavigationArea_MoveLeft">
+        <source>Move the plan left</source>
+        <translation>Plan nach links verschieben</translation>
+    </message>
+    <message id="NavigationArea_MoveUp">
+        <source>Move the plan up</source>
+        <translation>Plan nach oben verschieben</translation>
+    </message>
+    <message id="NavigationArea_MoveDown">
+        <source>Move the plan down</source>
+        <translation>Plan nach unten verschieben</translation>
+    </message>
+    <message id="NavigationArea_MoveRight">
+        <source>Move the plan right</source>
+        <translation>Plan nach rechts verschieben</translation>
+    </message>
+    <message id="NavigationArea_ZoomIn">
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message id="NavigationArea_ZoomOut">
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
     <message id="Help_AddingZone">
         <source>Click on the plan to place the first corner of the new zone.</source>
         <translation>Klicken Sie in den Plan, um die erste Ecke der neuen Meldergruppe zu setzen.</translation>

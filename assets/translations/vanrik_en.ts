@@ -3471,6 +3471,30 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
         <source>Leave this mode (Enter)</source>
         <translation>Leave this mode (Enter)</translation>
     </message>
+    <message id="NavigationArea_MoveLeft">
+        <source>Move the plan left</source>
+        <translation>Move the plan left</translation>
+    </message>
+    <message id="NavigationArea_MoveUp">
+        <source>Move the plan up</source>
+        <translation>Move the plan up</translation>
+    </message>
+    <message id="NavigationArea_MoveDown">
+        <source>Move the plan down</source>
+        <translation>Move the plan down</translation>
+    </message>
+    <message id="NavigationArea_MoveRight">
+        <source>Move the plan right</source>
+        <translation>Move the plan right</translation>
+    </message>
+    <message id="NavigationArea_ZoomIn">
+        <source>Zoom in</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message id="NavigationArea_ZoomOut">
+        <source>Zoom out</source>
+        <translation>Zoom out</translation>
+    </message>
     <message id="Help_AddingZone">
         <source>Click on the plan to place the first corner of the new zone.</source>
         <translation>Click on the plan to place the first corner of the new zone.</translation>

@@ -58,6 +58,7 @@
 #include "utility/FireAndForget.h"
 #include "utility/IContext.h"
 #include "utility/ILogger.h"
+#include "uicomponents/AsTyped.h"
 
 #include <QCoroFuture>
 #include <QContextMenuEvent>
@@ -1095,7 +1096,7 @@ void DrawingCanvas::refreshLegend()
         QPixmap swatch(kLegendSwatch, kLegendSwatch);
         swatch.fill(VanrikColorToSolidColorBrush::StaticConvert(QVariant::fromValue(zone->ZoneColor())).color());
         auto* item = new QListWidgetItem(QIcon(swatch), zone->LongName(), m_legendList);
-        item->setToolTip(zone->Name());
+        item->setToolTip(AsTyped::ToolTip(zone->Name()));
     }
     m_legendList->setVisible(!zones.isEmpty());
     m_legendHint->setVisible(zones.isEmpty());
@@ -1382,7 +1383,7 @@ void DrawingCanvas::CanvasContextMenu(QContextMenuEvent* event)
         const QString label = m_viewModel ? m_viewModel->CreateLocationBasedCommentLabel()
                                           : qtTrId("DrawingCanvasVM_CommentLabelDefault");
         QAction* comment =
-            m_contextMenu->addAction(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::Announcement), label);
+            m_contextMenu->addAction(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::Announcement), AsTyped::Caption(label));
         comment->setObjectName(QStringLiteral("DrawingCanvas_CommentWithPosition"));
         connect(comment, &QAction::triggered, this, [this] { InsertCommentPosition(m_contextMenuOpenPosition); });
     }

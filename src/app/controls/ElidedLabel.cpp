@@ -1,4 +1,5 @@
 #include "app/controls/ElidedLabel.h"
+#include "uicomponents/AsTyped.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -70,7 +71,7 @@ void ElidedLabel::elide()
                               : metrics.elidedText(m_fullText, Qt::ElideRight, room);
     if (shown != text())
         QLabel::setText(shown);
-    setToolTip(shown == m_fullText ? QString() : m_fullText);
+    setToolTip(shown == m_fullText ? QString() : AsTyped::ToolTip(m_fullText));
 }
 
 } // namespace vanrik

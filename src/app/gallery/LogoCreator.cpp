@@ -132,6 +132,8 @@ void LogoArea::mouseDoubleClickEvent(QMouseEvent* event)
 LogoCreator::LogoCreator(QWidget* parent) : Page(parent)
 {
     setObjectName(QStringLiteral("LogoCreator"));
+    // Text, colours, switches and threshold carry over from one visit to the next.
+    SetNavigationCacheMode(NavigationCacheMode::Required);
     m_logger = AppServices::Get<CategoryLogger<LogoCreator>>();
     m_messages = AppServices::Get<IMessageBoxService>();
     m_logoText = qtTrId("LogoCreator_DefaultLogoText");

@@ -31,6 +31,7 @@
 #include "data/viewmodel/project/VisualModel.h"
 #include "utility/FireAndForget.h"
 #include "utility/ILogger.h"
+#include "uicomponents/AsTyped.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -288,7 +289,7 @@ void Drawer::addTile(const std::shared_ptr<DrawerElementVW>& entry)
     auto tile = std::make_unique<Tile>();
     tile->entry = entry;
     tile->background = m_scene->addRect(QRectF(0, 0, kTileWidth, kTileHeight), Qt::NoPen);
-    tile->background->setToolTip(entry->Element()->FullName());
+    tile->background->setToolTip(AsTyped::ToolTip(entry->Element()->FullName()));
     tile->background->setData(0, QVariant::fromValue(static_cast<void*>(entry.get())));
     auto* control = new PlanElementControl(m_services, m_model, tile->background);
     control->SetPlanElement(entry->Element());
@@ -331,7 +332,7 @@ void Drawer::paintTile(Tile& tile)
     tile.control->SetIsHidden(entry.IsHidden());
     tile.control->SetIsSelected(entry.IsSelected());
     const auto element = entry.Element();
-    tile.background->setToolTip(element->FullName());
+    tile.background->setToolTip(AsTyped::ToolTip(element->FullName()));
     for (QGraphicsItem* child : tile.background->childItems()) {
         auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(child);
         if (!text)

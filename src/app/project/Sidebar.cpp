@@ -43,6 +43,7 @@
 #include "utility/Errors.h"
 #include "utility/FireAndForget.h"
 #include "utility/ILogger.h"
+#include "uicomponents/AsTyped.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -448,7 +449,7 @@ QWidget* Sidebar::makeTypeItem(const std::shared_ptr<PlanElementType>& type, boo
     const int iconSize = withName ? 24 : kCellSize - 8;
     const auto show = [item, icon, label, type, sensor, iconSize] {
         const QString name = type->Name().value_or(QString());
-        item->setToolTip(name);
+        item->setToolTip(AsTyped::ToolTip(name));
         if (label)
             label->setText(name);
         icon->setPixmap(PlanElementControl::TypePictogram(type, sensor, iconSize));

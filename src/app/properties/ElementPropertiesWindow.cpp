@@ -35,6 +35,7 @@
 #include "data/viewmodel/checker/ErrorCheckingListVM.h"
 #include "data/viewmodel/export/MatrixExportPageVM.h"
 #include "utility/FireAndForget.h"
+#include "uicomponents/AsTyped.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -937,7 +938,7 @@ void ElementPropertiesWindow::refresh()
     m_scanner->SetIsScanEnabled(!viewer);
     m_codePanel->setVisible(hasCode);
     const NText displayable = m_vm->DisplayableIdentificationCode();
-    m_codeText->setToolTip(displayable ? *displayable : qtTrId("ElementPropertiesWindow_IdentificationCodeNotDisplayable"));
+    m_codeText->setToolTip(displayable ? AsTyped::ToolTip(*displayable) : qtTrId("ElementPropertiesWindow_IdentificationCodeNotDisplayable"));
     m_removeCode->setEnabled(!viewer);
 
     m_primaryImage->setVisible(m_vm->ShouldShowPlanElementPrimaryImage());

@@ -9,6 +9,7 @@
 #include "datagrid/DataGridTemplateColumn.h"
 #include "datagrid/DataGridTextColumn.h"
 #include "uicomponents/VanrikColorExtensions.h"
+#include "uicomponents/AsTyped.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -1413,7 +1414,7 @@ bool DataGridView::showCellToolTip(const QPoint& viewportPoint, const QPoint& gl
     const PaintedCell shown = layOutPaintedCell(font(), *column, cell, row->DataContext(), *rect);
     if (!shown.Elided)
         return false;
-    QToolTip::showText(globalPoint, shown.FullText, viewport(), rect->toRect());
+    QToolTip::showText(globalPoint, AsTyped::ToolTip(shown.FullText), viewport(), rect->toRect());
     return true;
 }
 
