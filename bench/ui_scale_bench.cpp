@@ -1748,21 +1748,14 @@ void BM_GeneratorViewModelAloneOnThreeTestTypes(benchmark::State& state)
 
 // The element window's zone list on the large project (500 zones): the zones tab opened, a zone added, the element
 // moved on the plan, each until the list shows it. Goal: no stall above 100 ms.
-void BM_ElementWindowOpensItsZonesTab(benchmark::State& state)
+void zoneListRow(benchmark::State& state, const char* roadName)
 {
-    publish(state, "zones", "zones_tab");
+    publish(state, "zones", roadName);
     state.SetLabel("rows=stall_ms,peak_MiB");
 }
-void BM_ElementWindowListsANewZone(benchmark::State& state)
-{
-    publish(state, "zones", "zones_add");
-    state.SetLabel("rows=stall_ms,peak_MiB");
-}
-void BM_ElementWindowFollowsAMoveOfItsElement(benchmark::State& state)
-{
-    publish(state, "zones", "zones_move");
-    state.SetLabel("rows=stall_ms,peak_MiB");
-}
+void BM_ElementWindowOpensItsZonesTab(benchmark::State& state) { zoneListRow(state, "zones_tab"); }
+void BM_ElementWindowListsANewZone(benchmark::State& state) { zoneListRow(state, "zones_add"); }
+void BM_ElementWindowFollowsAMoveOfItsElement(benchmark::State& state) { zoneListRow(state, "zones_move"); }
 } // namespace
 
 #define UI_ROAD_BENCHMARKS(name, peerName)                                                                           \

@@ -149,28 +149,16 @@ def inner(arguments):
                 continue
         return missing
 
-    focused = []
-
-    def on_focus(event):
-        if event.type.startswith("object:state-changed:focused") and not event.detail1:
-            return
-        try:
-            role = event.source.getRoleName()
-            name = event.source.name
-        except Exception:
-            role, name = "?", "?"
-        focused.append((event.type, role, name))
+    focus = grid_atspi_check.FocusEvents(pyatspi)
 
     def gained(wait=True):
-        """The focus gains heard since the list was emptied, after waiting for the first and a quiet moment."""
-        heard = lambda: [(r, n) for t, r, n in focused if t.startswith("object:state-changed:focused")]
+        """The focus gains heard since the last clear, as (role, name), after waiting for the first and a quiet
+        moment."""
         end = time.monotonic() + FOCUS_SECONDS
-        while wait and time.monotonic() < end and not heard():
+        while wait and time.monotonic() < end and not focus.gained():
             pump(0.05)
         pump(QUIET_SECONDS)
-        return heard()
-
-    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused", "focus:")
+        return [(role, name) for role, name, _ in focus.gained()]
 
     def zone_boxes(root):
         """The names of the shown boxes and list rows that carry a zone's name, in their order."""
@@ -198,7 +186,7 @@ def inner(arguments):
     def through_page(language, title):
         """Tab from the tab bar into the page and on through it."""
         for step in range(PAGE_STOPS):
-            focused.clear()
+            focus.clear()
             peer.send("key Tab")
             answer = peer.read_line(pump).split(" ")
             where = answer[1] if len(answer) > 1 else "?"
@@ -253,7 +241,7 @@ def inner(arguments):
             check(tab >= 5, "%s: the element window showed %d tabs" % (language, tab))
             check(zones_listed, "%s: the zone list shows the project's zones %s" % (language, ZONES))
 
-            focused.clear()
+            focus.clear()
             peer.send("scan")
             check(peer.read_line(pump, DEADLINE_SECONDS) == "scanning", "%s: the scanner's pop-up opened" % language)
             document = cancel = status = None
@@ -291,7 +279,7 @@ def inner(arguments):
                     language, "".join("\n     unnamed: " + m for m in missing)))
         finally:
             peer.close()
-    pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused", "focus:")
+    focus.close()
     return lines, failures
 
 
