@@ -658,6 +658,16 @@ std::vector<std::pair<PlanElementControl*, QPoint>> elementsTakingAClick(Drawing
     return takers;
 }
 
+// A drag of what lies at the point on the plan, 40 by 24 pixels on, in two moves.
+void dragOnThePlan(QWidget* plan, QPoint at)
+{
+    const QPoint end = at + QPoint(40, 24);
+    QTest::mousePress(plan, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseMove(plan, at + QPoint(20, 12));
+    QTest::mouseMove(plan, end);
+    QTest::mouseRelease(plan, Qt::LeftButton, Qt::NoModifier, end);
+}
+
 int projectWalk(const QString& source, const QString& folder)
 {
     // Never torn down: the walk ends the process when it is done.
@@ -1206,16 +1216,7 @@ int planGestureWalk(const QString& source)
         throw std::runtime_error("the click moved the element");
 
     before = commits;
-    const QPoint end = at + QPoint(40, 24);
-    road(
-        "plan_drag",
-        [&] {
-            QTest::mousePress(plan, Qt::LeftButton, Qt::NoModifier, at);
-            QTest::mouseMove(plan, at + QPoint(20, 12));
-            QTest::mouseMove(plan, end);
-            QTest::mouseRelease(plan, Qt::LeftButton, Qt::NoModifier, end);
-        },
-        [&] { return commits > before; }, {}, 60000);
+    road("plan_drag", [&] { dragOnThePlan(plan, at); }, [&] { return commits > before; }, {}, 60000);
     report("plan_drag_writes", commits - before);
     picture(program.window(), QStringLiteral("dragged"));
     return 0;
@@ -1527,16 +1528,7 @@ int zoneListWalk(const QString& source, const QString& folder)
     ScopedConnection rebuilt = list->ViewModel()->Entries().CollectionChanged.connect(
         [&](const auto& change) { emptied |= change.action == CollectionChangeAction::Reset; });
     paints.arm();
-    const QPoint end = at + QPoint(40, 24);
-    boundedRoad(
-        "zones_move",
-        [&] {
-            QTest::mousePress(plan, Qt::LeftButton, Qt::NoModifier, at);
-            QTest::mouseMove(plan, at + QPoint(20, 12));
-            QTest::mouseMove(plan, end);
-            QTest::mouseRelease(plan, Qt::LeftButton, Qt::NoModifier, end);
-        },
-        [&] { return emptied && shows(zoneCount + 1); });
+    boundedRoad("zones_move", [&] { dragOnThePlan(plan, at); }, [&] { return emptied && shows(zoneCount + 1); });
     return 0;
 }
 

@@ -124,6 +124,13 @@ struct WindowsHost
     {
         return show<ElementPropertiesWindow>(ElementPropertiesPageParameter{e, tab, commentId});
     }
+    // The element's window, active, so that keys and the focus go where a planner's would; none when it is not.
+    ElementPropertiesWindow* activeElement(const std::shared_ptr<PlanElement>& e)
+    {
+        auto* w = element(e);
+        frame->activateWindow();
+        return w && QTest::qWaitForWindowActive(frame.get()) ? w : nullptr;
+    }
 };
 
 bool locked(ViewerTextBox* box)
@@ -350,10 +357,8 @@ TEST(ManualZonesTest, OneViewFollowsTheZonesAndNamesEachBoxByItsZone)
     auto z2 = zone(QStringLiteral("Z2"), 300);
     zone(QString(), 500);
     auto sensor = h.place(true);
-    auto* w = h.element(sensor);
+    auto* w = h.activeElement(sensor);
     ASSERT_TRUE(w);
-    h.frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(h.frame.get()));
     ManualZones* zones = w->ZonesList();
     w->Tabs()->setCurrentIndex(tabOf(w->Tabs(), zones));
     QListView* list = zones->List();
@@ -425,10 +430,8 @@ TEST(ManualZonesTest, OneViewFollowsTheZonesAndNamesEachBoxByItsZone)
 TEST(ElementPropertiesWindowTest, TabAndShiftTabLeaveTheCommentField)
 {
     WindowsHost h;
-    auto* w = h.element(h.place(true));
+    auto* w = h.activeElement(h.place(true));
     ASSERT_TRUE(w);
-    h.frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(h.frame.get()));
     w->Tabs()->setCurrentWidget(w->CommentsTab());
     QTextEdit* input = w->Comments()->Input();
     for (const auto& [key, modifiers] : {std::pair{Qt::Key_Tab, Qt::NoModifier}, std::pair{Qt::Key_Backtab, Qt::ShiftModifier}}) {
@@ -446,10 +449,8 @@ TEST(ElementPropertiesWindowTest, TabAndShiftTabLeaveTheCommentField)
 TEST(ElementPropertiesWindowTest, TabFromTheTabBarEntersThePageAndEveryStopIsNamed)
 {
     WindowsHost h;
-    auto* w = h.element(h.place(true));
+    auto* w = h.activeElement(h.place(true));
     ASSERT_TRUE(w);
-    h.frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(h.frame.get()));
     QTabWidget* tabs = w->Tabs();
     ASSERT_GE(tabs->count(), 5);
     for (int i = 0; i < tabs->count(); ++i) {
