@@ -27,7 +27,8 @@
 //
 // Then the large project from a disk folder with the properties window of an element of its plan: a click on its
 // zones tab until the list shows the project's 500 zones, a zone added to the project until the list shows it, and
-// a drag of the element on the plan until the list has been made anew; bounded as the export window's roads are.
+// a drag of the selected element on the plan until the list has been made anew; bounded as the export window's
+// roads are.
 //
 // Every row reports, beside its time: the UI thread's longest stall (the longest gap between two turns of a 1-ms
 // timer on the UI thread, from the input until the road has come to rest; row stall_ms) and the process's peak
@@ -658,6 +659,15 @@ std::vector<std::pair<PlanElementControl*, QPoint>> elementsTakingAClick(Drawing
     return takers;
 }
 
+// The first of them; the walk cannot go on without one.
+std::pair<PlanElementControl*, QPoint> firstElementTakingAClick(DrawingCanvas& canvas)
+{
+    const auto takers = elementsTakingAClick(canvas);
+    if (takers.empty())
+        throw std::runtime_error("no element in sight takes a click");
+    return takers.front();
+}
+
 // A drag of what lies at the point on the plan, 40 by 24 pixels on, in two moves.
 void dragOnThePlan(QWidget* plan, QPoint at)
 {
@@ -1200,11 +1210,9 @@ int planGestureWalk(const QString& source)
 
     DrawingCanvas* canvas = program.page()->Canvas();
     QWidget* plan = canvas->View()->viewport();
-    const auto takers = elementsTakingAClick(*canvas);
-    if (takers.empty())
-        throw std::runtime_error("no element in sight takes a click");
-    const std::shared_ptr<PlanElement> target = takers.front().first->PlanElement();
-    const QPoint at = takers.front().second;
+    const auto taken = firstElementTakingAClick(*canvas);
+    const std::shared_ptr<PlanElement> target = taken.first->PlanElement();
+    const QPoint at = taken.second;
     const auto floor = AppServices::Require<VisualModel>()->SelectedFloor();
     const QVector2D start = target->GetPosition(floor.get());
     auto selection = AppServices::Require<IVanrikSelectionService>();
@@ -1464,18 +1472,16 @@ int quilletWalk(const QString& source, const QString& folder)
 
 // The large project from a disk folder and the properties window of an element of its plan, on its first tab: a
 // click on the zones tab until the list shows every zone of the project and has painted; a zone added to the
-// project until the list shows it too; the element dragged on the plan until the list has been made anew for the
-// new place. Each road is bounded as the export window's are.
+// project until the list shows it too; the element, selected, dragged on the plan until the list has been made anew
+// for the new place. Each road is bounded as the export window's are.
 int zoneListWalk(const QString& source, const QString& folder)
 {
     Program& program = openOnDisk(source, folder, QStringLiteral("Großprojekt.vanrik"), false);
     DrawingCanvas* canvas = program.page()->Canvas();
     QWidget* plan = canvas->View()->viewport();
-    const auto takers = elementsTakingAClick(*canvas);
-    if (takers.empty())
-        throw std::runtime_error("no element in sight takes a click");
-    const std::shared_ptr<PlanElement> target = takers.front().first->PlanElement();
-    const QPoint at = takers.front().second;
+    const auto taken = firstElementTakingAClick(*canvas);
+    const std::shared_ptr<PlanElement> target = taken.first->PlanElement();
+    const QPoint at = taken.second;
     const auto zones = AppServices::Require<IZoneRepository>();
     const int zoneCount = int(zones->GetList(nullptr).size());
     report("zones_count", zoneCount);
@@ -1523,6 +1529,9 @@ int zoneListWalk(const QString& source, const QString& folder)
                      [&] { return shows(zoneCount + 1); }))
         return 0;
 
+    // The element selected first, as a planner who moves it has it: what a selection costs is the click's road.
+    AppServices::Require<IVanrikSelectionService>()->SetSelectedElement(target);
+    spinFor(2000);
     // The list made anew: emptied, then filled again.
     bool emptied = false;
     ScopedConnection rebuilt = list->ViewModel()->Entries().CollectionChanged.connect(
