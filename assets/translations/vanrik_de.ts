@@ -4191,6 +4191,10 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message id="VanrikPreviewWebView_Name">
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
     <message id="VanrikPreviewWebView_Unavailable">
         <source>The preview is not available here.</source>
         <translation>Die Vorschau ist hier nicht verfügbar.</translation>
@@ -4946,6 +4950,14 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
     <message id="ElementPropertiesWindow_ManualZones">
         <source>Assign zones by hand</source>
         <translation>Auslösebereiche manuell zuordnen</translation>
+    </message>
+    <message id="ManualZones_ListName">
+        <source>Zones of the element</source>
+        <translation>Auslösebereiche des Elements</translation>
+    </message>
+    <message id="ManualZones_UnnamedZone">
+        <source>Zone without a name</source>
+        <translation>Auslösebereich ohne Namen</translation>
     </message>
     <message id="ElementPropertiesWindow_NoSystem">
         <source>No system</source>

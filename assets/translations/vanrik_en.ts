@@ -4191,6 +4191,10 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
         <source>Close</source>
         <translation>Close</translation>
     </message>
+    <message id="VanrikPreviewWebView_Name">
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
     <message id="VanrikPreviewWebView_Unavailable">
         <source>The preview is not available here.</source>
         <translation>The preview is not available here.</translation>
@@ -4946,6 +4950,14 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
     <message id="ElementPropertiesWindow_ManualZones">
         <source>Assign zones by hand</source>
         <translation>Assign zones by hand</translation>
+    </message>
+    <message id="ManualZones_ListName">
+        <source>Zones of the element</source>
+        <translation>Zones of the element</translation>
+    </message>
+    <message id="ManualZones_UnnamedZone">
+        <source>Zone without a name</source>
+        <translation>Zone without a name</translation>
     </message>
     <message id="ElementPropertiesWindow_NoSystem">
         <source>No system</source>

@@ -137,6 +137,8 @@ VanrikPreviewWebView::VanrikPreviewWebView(Services services, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_webView->Widget());
+    // The browser's view takes the focus before the page it shows: a reader hears it by name.
+    m_webView->Widget()->setAccessibleName(qtTrId("VanrikPreviewWebView_Name"));
     if (m_services.api)
         VanrikWebProfile::SchemeHandler()->SetApi(m_services.api);
     VanrikWebProfile::SchemeHandler()->SetLogger(m_services.logger);

@@ -14,6 +14,7 @@
 #include "webview/WebClientRequestInterceptor.h"
 #include "webview/WebClientSchemeHandler.h"
 
+#include <QChildEvent>
 #include <QCoreApplication>
 #include <QWebChannel>
 #include <QWebEnginePage>
@@ -96,11 +97,32 @@ QString originText(const QUrl& origin)
     return origin.scheme() + QStringLiteral("://") + origin.authority();
 }
 
+// The engine puts a widget of its own into the view, and that one takes the focus for the page: it carries the
+// view's name, so that a reader hears what the page is before it reads the page.
+class FocusHostNamer final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildPolished) {
+            auto* host = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child());
+            auto* view = qobject_cast<QWidget*>(watched);
+            if (host && view && host->accessibleName().isEmpty())
+                host->setAccessibleName(view->accessibleName());
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 VanrikWebEngineView::VanrikWebEngineView(WebHostVariant variant)
 {
     m_view = new QWebEngineView;
+    m_view->installEventFilter(new FocusHostNamer(m_view));
     // The pages speak the interface language (navigator.language follows the accepted languages).
     VanrikWebProfile::Shared()->setHttpAcceptLanguage(Resources::IsEnglishCulture() ? QStringLiteral("en") : QStringLiteral("de"));
     auto* page = new DialoglessWebEnginePage(VanrikWebProfile::Shared(), m_view);

@@ -362,8 +362,9 @@ void DrawingCanvas::useViewModel()
         peers.StateTransitionIsAllowed = [vm](ViewInputState o, ViewInputState n, InputStateAboutToChangeEventArgs& a) {
             return vm->StateTransitionIsAllowed(o, n, a);
         };
-        peers.ProcessInputStateChanged = [vm](ViewInputState o, ViewInputState n, std::shared_ptr<ISelectable> sel) {
-            return vm->ProcessInputStateChanged(o, n, std::move(sel));
+        peers.ProcessInputStateChanged = [vm](ViewInputState o, ViewInputState n, std::shared_ptr<ISelectable> sel,
+                                              QObject* anchor) {
+            return vm->ProcessInputStateChanged(o, n, std::move(sel), anchor);
         };
         peers.DropElement = [vm](std::shared_ptr<PlanElement> e, QVector2D p, std::optional<Guid> t) {
             return vm->DropElement(std::move(e), p, t);
@@ -479,8 +480,8 @@ void DrawingCanvas::wireModel()
         if (*answer)
             args.Cancel = !**answer;
     }));
-    c.emplace_back(m_model->InputStateChanged.connect([this](const void*, ViewInputState oldState, ViewInputState newState) {
-        fireAndForget(inputStateChanged(oldState, newState));
+    c.emplace_back(m_model->InputStateChanged.connect([this](QObject* source, ViewInputState oldState, ViewInputState newState) {
+        fireAndForget(inputStateChanged(oldState, newState, source));
     }));
     if (m_elements) {
         c.emplace_back(m_elements->Elements().CollectionChanged.connect(
@@ -962,7 +963,7 @@ QCoro::Task<void> DrawingCanvas::selectionChanged(std::shared_ptr<ISelectable> n
     HideMarker();
 }
 
-QCoro::Task<void> DrawingCanvas::inputStateChanged(ViewInputState oldState, ViewInputState newState)
+QCoro::Task<void> DrawingCanvas::inputStateChanged(ViewInputState oldState, ViewInputState newState, QObject* source)
 {
     if (!m_model)
         co_return;
@@ -970,7 +971,9 @@ QCoro::Task<void> DrawingCanvas::inputStateChanged(ViewInputState oldState, View
     const auto sel = selection();
     bool repaint = false;
     if (m_peers.ProcessInputStateChanged) {
-        repaint = co_await m_peers.ProcessInputStateChanged(oldState, newState, sel);
+        // The alarm-state question opens beside the control that started the mode; the question is asked before
+        // the first wait, while the source is sure to be there.
+        repaint = co_await m_peers.ProcessInputStateChanged(oldState, newState, sel, source);
         if (!alive.lock())
             co_return;
     } else if (newState == ViewInputState::CombiningZones) {

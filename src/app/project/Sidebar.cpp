@@ -1257,6 +1257,8 @@ void Sidebar::startDrag(QWidget* source, std::int32_t kind, std::optional<Guid> 
     m_dragTypeId = typeId;
     m_dragSource = source;
     m_dragging = true;
+    m_dragStart = globalPos;
+    m_dragMoved = false;
     source->grabMouse();
     m_savedCursor = testAttribute(Qt::WA_SetCursor) ? std::optional<QCursor>(cursor()) : std::nullopt;
     setCursor(Qt::CrossCursor);
@@ -1274,8 +1276,11 @@ void Sidebar::startDrag(QWidget* source, std::int32_t kind, std::optional<Guid> 
 
 void Sidebar::moveDrag(const QPoint& globalPos)
 {
-    if (m_dragging)
-        m_preview->UpdatePositionInternal(window()->mapFromGlobal(globalPos));
+    if (!m_dragging)
+        return;
+    if ((globalPos - m_dragStart).manhattanLength() >= QApplication::startDragDistance())
+        m_dragMoved = true;
+    m_preview->UpdatePositionInternal(window()->mapFromGlobal(globalPos));
 }
 
 void Sidebar::endDrag(QWidget* source, const QPoint& globalPos)
@@ -1421,15 +1426,19 @@ bool Sidebar::eventFilter(QObject* watched, QEvent* event)
         auto* e = static_cast<QMouseEvent*>(event);
         if (!m_dragging || e->button() != Qt::LeftButton)
             return false;
+        const bool tapped = !m_dragMoved && (e->globalPosition().toPoint() - m_dragStart).manhattanLength()
+                                               < QApplication::startDragDistance();
         endDrag(widget, e->globalPosition().toPoint());
+        // A tap on the flag places one in the middle of the plan in sight; a drag dropped it where it ended.
+        if (isFlag && tapped)
+            fireAndForget(m_vm->AddElementCentered(DragFromSidebarArgs::kPlanFlag, nullptr));
         return true;
     }
     case QEvent::MouseButtonDblClick: {
         if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
             return false;
-        if (isFlag)
-            fireAndForget(m_vm->AddElementCentered(DragFromSidebarArgs::kPlanFlag, nullptr));
-        else
+        // The flag's first tap has placed its flag; the second of a double tap places none more.
+        if (!isFlag)
             fireAndForget(m_vm->AddElementCentered(DragFromSidebarArgs::kElementType, m_itemTypes[widget]));
         return true;
     }

@@ -879,7 +879,25 @@ void ElementRepository::OnZoneAddedOrRemoved(const CollectionChange<std::shared_
                 element->Zones().Remove(zone);
         }
     }
-    UpdateZones();
+    if (!m_zoneRepository)
+        return;
+    // One zone coming or going changes the zones of the elements it touches only: those inside it when it comes,
+    // those that have it when it goes. Asking every element of a large project all zones again held the window.
+    const bool added = change.action == CollectionChangeAction::Add;
+    if (!added && change.action != CollectionChangeAction::Remove) {
+        UpdateZones();
+        return;
+    }
+    const auto& zones = added ? change.newItems : change.oldItems;
+    for (const auto& element : GetList()) {
+        if (element->ZonesManualOverride())
+            continue;
+        const bool touched = std::any_of(zones.begin(), zones.end(), [&](const std::shared_ptr<Zone>& zone) {
+            return zone && (added ? element->LiesIn(*zone) : element->Zones().Contains(zone));
+        });
+        if (touched)
+            element->UpdateZones(m_zoneRepository.get());
+    }
 }
 
 void ElementRepository::UpdateZones()

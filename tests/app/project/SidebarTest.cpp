@@ -12,6 +12,7 @@
 #include "data/model/VanrikImage.h"
 #include "data/model/VanrikSystem.h"
 #include "data/repositories/IElementRepository.h"
+#include "data/repositories/IPlanFlagRepository.h"
 #include "data/repositories/ITagRepository.h"
 #include "data/service/IProjectInfo.h"
 #include "data/service/IFocusService.h"
@@ -121,6 +122,25 @@ TEST(SidebarTest, ADragDeliversTheTypeOrTheFlagAndThePositionRelativeToTheDropTa
         EXPECT_EQ(args.Position, QVector2D(45, 36));
     }
     EXPECT_FALSE(s.sidebar->IsDragging());
+}
+
+// A tap on the place-flag button (a press and a release in place) puts a flag into the plan; a drag from it still
+// delivers the flag where it ends and places none of its own (a flag it placed would come before the tap's).
+TEST(SidebarTest, ATapOnThePlaceFlagButtonPlacesAFlagAndADragDropsIt)
+{
+    SidebarFixture s;
+    auto flags = s.f.svc<IPlanFlagRepository>();
+    const auto placed = [&] { return flags->GetFlagsOnFloor(s.f.floor().get()).size(); };
+    QWidget* button = s.sidebar->PlaceFlagButton();
+    s.drag(button);
+    ASSERT_EQ(s.drops.size(), 1u);
+    EXPECT_EQ(s.drops[0].first.Kind, DragFromSidebarArgs::kPlanFlag);
+
+    s.under = nullptr;
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(waitUntil([&] { return placed() == 1; }));
+    EXPECT_FALSE(s.sidebar->IsDragging());
+    EXPECT_EQ(s.drops.size(), 1u);
 }
 
 TEST(SidebarTest, ARightPressStartsNothingAndAReleaseOverNoTargetRestoresTheCursor)

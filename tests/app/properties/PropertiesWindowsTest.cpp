@@ -16,6 +16,7 @@
 #include "app/navigation/FrameExtensions.h"
 #include "app/properties/ImagesList.h"
 #include "app/properties/ManualZones.h"
+#include "app/properties/ManualZonesModel.h"
 #include "app/properties/PlanFlagPropertiesWindow.h"
 #include "app/properties/SystemPropertiesWindow.h"
 #include "app/properties/ZonePropertiesWindow.h"
@@ -30,6 +31,7 @@
 #include "data/model/VanrikColors.h"
 #include "data/model/Zone.h"
 #include "data/model/VanrikSystem.h"
+#include "data/viewmodel/properties/ManualZonesVM.h"
 #include "data/repositories/IAttachmentRepository.h"
 #include "data/viewmodel/properties/attachments/ImagesListVM.h"
 #include "uicomponents/VanrikColorExtensions.h"
@@ -47,13 +49,17 @@
 #include "data/viewmodel/properties/SystemPropertiesViewModel.h"
 #include "data/viewmodel/properties/ZonePropertiesViewModel.h"
 
+#include <QAccessible>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -121,11 +127,40 @@ struct WindowsHost
     {
         return show<ElementPropertiesWindow>(ElementPropertiesPageParameter{e, tab, commentId});
     }
+    // The element's window, active, so that keys and the focus go where a planner's would; none when it is not.
+    ElementPropertiesWindow* activeElement(const std::shared_ptr<PlanElement>& e)
+    {
+        auto* w = element(e);
+        frame->activateWindow();
+        return w && QTest::qWaitForWindowActive(frame.get()) ? w : nullptr;
+    }
 };
 
 bool locked(ViewerTextBox* box)
 {
     return box->ReadOnly();
+}
+
+// What a reader hears of a widget or of one row of a list: its name and state.
+QString readerName(QWidget* widget)
+{
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(widget);
+    return a ? a->text(QAccessible::Name) : QString();
+}
+
+// The tab that holds the widget.
+int tabOf(QTabWidget* tabs, QWidget* widget)
+{
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->widget(i) == widget || tabs->widget(i)->isAncestorOf(widget))
+            return i;
+    return -1;
+}
+
+bool focusOn(QWidget* widget)
+{
+    widget->setFocus(Qt::TabFocusReason);
+    return waitFor([&] { return widget->hasFocus(); });
 }
 
 } // namespace
@@ -306,6 +341,136 @@ TEST(ElementPropertiesWindowTest, ChildRowsFollowTheElementAndViewerModeRemovesN
     EXPECT_TRUE(removes.front()->isHidden());
     runSync(locked->RemovePreAlarmClicked(other->Children()[0]));
     EXPECT_EQ(other->Children().Count(), 1);
+}
+
+// The zone list is one view over its entries, in the natural order of the names: no widget per row, each row read as
+// a check box named by its zone (also a zone without a name), disabled until the manual override is on, then Space
+// on the current row puts the element into the zone. A rename repaints that row alone; a new zone is listed in its
+// place and the keyboard keeps its row.
+TEST(ManualZonesTest, OneViewFollowsTheZonesAndNamesEachBoxByItsZone)
+{
+    WindowsHost h;
+    auto create = get<CreateZoneService>(*h.scope);
+    const auto zone = [&](const QString& name, float x) {
+        auto z = runSync(create->CreateZone(QVector2D(x, 600), h.floor()));
+        z->SetName(name);
+        return z;
+    };
+    auto z10 = zone(QStringLiteral("Z10"), 100);
+    auto z2 = zone(QStringLiteral("Z2"), 300);
+    zone(QString(), 500);
+    auto sensor = h.place(true);
+    auto* w = h.activeElement(sensor);
+    ASSERT_TRUE(w);
+    ManualZones* zones = w->ZonesList();
+    w->Tabs()->setCurrentIndex(tabOf(w->Tabs(), zones));
+    QListView* list = zones->List();
+    ASSERT_TRUE(list);
+    QAbstractItemModel* model = list->model();
+    ASSERT_TRUE(waitFor([&] { return model->rowCount() == 3; }));
+    EXPECT_TRUE(zones->findChildren<QCheckBox*>().isEmpty());
+    EXPECT_FALSE(readerName(list).isEmpty());
+
+    // The list as a reader reads it now (without a reader's bridge the tree hears of no change: it is asked anew).
+    const auto reader = [list] {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(list)));
+        return QAccessible::queryAccessibleInterface(list);
+    };
+    const auto rows = [&] {
+        QStringList names;
+        QAccessibleInterface* view = reader();
+        for (int i = 0; i < view->childCount(); ++i)
+            if (QAccessibleInterface* row = view->child(i); row && row->state().checkable)
+                names << row->text(QAccessible::Name);
+        return names;
+    };
+    EXPECT_EQ(rows(), (QStringList{qtTrId("ManualZones_UnnamedZone"), QStringLiteral("Z2"), QStringLiteral("Z10")}));
+    const auto rowOf = [&](const std::shared_ptr<Zone>& z) {
+        for (int r = 0; r < model->rowCount(); ++r)
+            if (zones->Model()->EntryAt(r)->Zone() == z)
+                return model->index(r, 0);
+        return QModelIndex();
+    };
+    // Disabled as a box is: no stop for the keyboard (Qt 6.4's bridge has no "disabled" for a row).
+    EXPECT_FALSE(model->flags(rowOf(z10)) & Qt::ItemIsEnabled);
+    EXPECT_FALSE(reader()->child(rowOf(z10).row())->state().focusable);
+
+    w->ManualZonesBox()->click();
+    ASSERT_TRUE(sensor->ZonesManualOverride());
+    EXPECT_TRUE(model->flags(rowOf(z10)) & Qt::ItemIsEnabled);
+    EXPECT_TRUE(reader()->child(rowOf(z10).row())->state().focusable);
+    ASSERT_TRUE(focusOn(list));
+    list->setCurrentIndex(rowOf(z10));
+    QTest::keyClick(list, Qt::Key_Space);
+    EXPECT_TRUE(sensor->Zones().Contains(z10));
+    EXPECT_EQ(model->data(rowOf(z10), Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    EXPECT_TRUE(reader()->child(rowOf(z10).row())->state().checked);
+    QTest::keyClick(list, Qt::Key_Space);
+    EXPECT_FALSE(sensor->Zones().Contains(z10));
+
+    std::vector<std::pair<int, int>> repainted;
+    const auto watching = QObject::connect(model, &QAbstractItemModel::dataChanged, list,
+                                           [&](const QModelIndex& top, const QModelIndex& bottom) {
+                                               repainted.emplace_back(top.row(), bottom.row());
+                                           });
+    z2->SetName(QStringLiteral("Z2 Nord"));
+    QObject::disconnect(watching);
+    const int z2Row = rowOf(z2).row();
+    EXPECT_FALSE(repainted.empty());
+    for (const auto& [top, bottom] : repainted)
+        EXPECT_TRUE(top == z2Row && bottom == z2Row) << top << "-" << bottom;
+    EXPECT_EQ(reader()->child(z2Row)->text(QAccessible::Name), QStringLiteral("Z2 Nord"));
+
+    zone(QStringLiteral("Z1"), 700);
+    ASSERT_TRUE(waitFor([&] { return model->rowCount() == 4; }));
+    EXPECT_EQ(rows(), (QStringList{qtTrId("ManualZones_UnnamedZone"), QStringLiteral("Z1"), QStringLiteral("Z2 Nord"),
+                                   QStringLiteral("Z10")}));
+    ASSERT_TRUE(list->currentIndex().isValid());
+    EXPECT_EQ(zones->Model()->EntryAt(list->currentIndex().row())->Zone(), z10);
+}
+
+// Tab and Shift+Tab move on from the comment field, as from every text box, and type nothing into it.
+TEST(ElementPropertiesWindowTest, TabAndShiftTabLeaveTheCommentField)
+{
+    WindowsHost h;
+    auto* w = h.activeElement(h.place(true));
+    ASSERT_TRUE(w);
+    w->Tabs()->setCurrentWidget(w->CommentsTab());
+    QTextEdit* input = w->Comments()->Input();
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Tab, Qt::NoModifier}, std::pair{Qt::Key_Backtab, Qt::ShiftModifier}}) {
+        ASSERT_TRUE(focusOn(input));
+        QTest::keyClicks(input, QStringLiteral("Melder pruefen"));
+        QTest::keyClick(input, key, modifiers);
+        EXPECT_FALSE(input->hasFocus()) << int(key);
+        EXPECT_EQ(input->toPlainText(), QStringLiteral("Melder pruefen")) << int(key);
+        input->clear();
+    }
+}
+
+// From the tab bar, Tab goes into the shown page's first control, never onto the page itself; on through the page,
+// every stop has a name for a reader.
+TEST(ElementPropertiesWindowTest, TabFromTheTabBarEntersThePageAndEveryStopIsNamed)
+{
+    WindowsHost h;
+    auto* w = h.activeElement(h.place(true));
+    ASSERT_TRUE(w);
+    QTabWidget* tabs = w->Tabs();
+    ASSERT_GE(tabs->count(), 5);
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        QWidget* page = tabs->widget(i);
+        const std::string tab = tabs->tabText(i).toStdString();
+        ASSERT_TRUE(focusOn(tabs->tabBar())) << tab;
+        QTest::keyClick(tabs->tabBar(), Qt::Key_Tab);
+        QWidget* stop = QApplication::focusWidget();
+        ASSERT_TRUE(stop && page->isAncestorOf(stop)) << tab << ": " << (stop ? stop->metaObject()->className() : "none");
+        for (int step = 0; step < 80 && stop && page->isAncestorOf(stop); ++step) {
+            EXPECT_FALSE(readerName(stop).trimmed().isEmpty())
+                << tab << ": " << stop->metaObject()->className() << " " << stop->objectName().toStdString();
+            QTest::keyClick(stop, Qt::Key_Tab);
+            stop = QApplication::focusWidget();
+        }
+    }
 }
 
 TEST(ZonePropertiesWindowTest, RenameChangesTheTitleAndCommentsOpenTabOne)
