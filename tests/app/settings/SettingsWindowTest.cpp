@@ -484,7 +484,7 @@ TEST(AboutTest, TheNoticesNameEveryLibraryTheProgramUses)
     const std::pair<const char*, const char*> owners[] = {
         {"libQt6", "Qt 6"}, {"libQCoro6", "QCoro"}, {"libspdlog", "spdlog"}, {"libfmt", "{fmt}"},
         {"libqpdf", "qpdf"}, {"libicu", "ICU"}, {"libsqlite3", "SQLite"}, {"liblz4", "LZ4"},
-        {"libdeflate", "libdeflate"}, {"libcrypto", "OpenSSL"}, {"libssl", "OpenSSL"}, {"libpng16", "libpng"},
+        {"libdeflate", "libdeflate"}, {"libcrypto", "OpenSSL"}, {"libssl", "OpenSSL"}, {"libpng16", "libpng"}, {"libjpeg", "libjpeg-turbo"},
         {"libz.", "zlib / minizip"}, {"libminizip", "zlib / minizip"}, {"libonnxruntime", "ONNX Runtime"},
         {"zxing", "ZXing"},
     };
