@@ -276,7 +276,10 @@ TEST_F(DataGridViewEditingTest, AnEditScrolledOutOfSightKeepsItsEditorAndTheKeys
 
     turnWheel(QPoint(0, -1200));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !view->grid().SlotIsDisplayed(1); }));
-    settle();
+    // The view has placed the editor anew: put away or hidden.
+    QLineEdit* editor = view->textEditor();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !editor->isVisible() || !view->viewport()->rect().intersects(editor->geometry()); }));
     EXPECT_EQ(view->grid().EditingColumnIndex(), 0) << "the edit goes on";
     EXPECT_EQ(QApplication::focusWidget(), view->textEditor());
     EXPECT_FALSE(view->viewport()->rect().intersects(view->textEditor()->geometry())) << "out of sight";
@@ -311,7 +314,8 @@ TEST_F(DataGridViewEditingTest, ATemplateEditorScrolledSidewaysOutOfSightKeepsTh
 
     turnWheel(QPoint(-1200, 0));
     ASSERT_TRUE(QTest::qWaitFor([&] { return view->grid().HorizontalOffset() >= 160; }));
-    settle();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !editor->isVisible() || !view->viewport()->rect().intersects(editor->geometry()); }));
     EXPECT_EQ(view->grid().EditingColumnIndex(), 0);
     EXPECT_EQ(QApplication::focusWidget(), editor);
     EXPECT_TRUE(editor->isVisible());
