@@ -126,6 +126,9 @@ struct PaintedCell
 // A style's brush, or the fallback when it sets none.
 QColor styledColor(const DataGridStyle* style, const char* property, const QColor& fallback)
 {
+    // Most elements carry no style: they are painted often and ask nothing.
+    if (!style)
+        return fallback;
     const std::optional<QBrush> brush = DataGridStyle::Brush(style, QString::fromLatin1(property));
     return brush ? brush->color() : fallback;
 }
@@ -140,6 +143,8 @@ struct TextLooks
 
 std::optional<QMarginsF> firstThickness(const DataGridStyle* style, std::initializer_list<const char*> properties)
 {
+    if (!style)
+        return std::nullopt;
     for (const char* property : properties) {
         if (auto thickness = DataGridStyle::Thickness(style, QString::fromLatin1(property)))
             return thickness;
@@ -152,6 +157,8 @@ Qt::Alignment styledAlignment(std::initializer_list<std::pair<const DataGridStyl
 {
     Qt::Alignment h = Qt::AlignLeft;
     for (const auto& [style, property] : horizontal) {
+        if (!style)
+            continue;
         if (auto a = DataGridStyle::HorizontalAlignment(style, QString::fromLatin1(property))) {
             h = *a;
             break;
@@ -159,6 +166,8 @@ Qt::Alignment styledAlignment(std::initializer_list<std::pair<const DataGridStyl
     }
     Qt::Alignment v = Qt::AlignVCenter;
     for (const auto& [style, property] : vertical) {
+        if (!style)
+            continue;
         if (auto a = DataGridStyle::VerticalAlignment(style, QString::fromLatin1(property))) {
             v = *a;
             break;
@@ -196,6 +205,13 @@ TextLooks cellLooks(const QFont& gridFont, const DataGridColumn& column, const D
     const DataGridStyle* cellStyle = cell ? cell->Style().get() : nullptr;
     const DataGridStyle* elementStyle = cell ? cell->ContentStyle().get() : nullptr;
     TextLooks looks;
+    if (!cellStyle && !elementStyle) {
+        // The common cell without styles, painted often: the grid's looks.
+        looks.Font = columnFont(gridFont, column);
+        looks.Padding = QMarginsF(kTextMargin, 0, kTextMargin, 0);
+        looks.Alignment = Qt::AlignLeft | Qt::AlignVCenter;
+        return looks;
+    }
     looks.Font = columnFont(DataGridStyle::Font(elementStyle, DataGridStyle::Font(cellStyle, gridFont)), column);
     looks.Padding = DataGridStyle::Thickness(cellStyle, QStringLiteral("Padding"))
                         .value_or(QMarginsF(kTextMargin, 0, kTextMargin, 0))
@@ -879,9 +895,12 @@ void DataGridView::paintRows(QPainter& painter)
                     QColor text = styledColor(elementStyle, "Foreground", styledColor(cellStyle, "Foreground", foreground));
                     if (textColumn && textColumn->Foreground())
                         text = textColumn->Foreground()->color();
-                    painter.setPen(text);
+                    if (text != foreground)
+                        painter.setPen(text);
                 }
-                painter.setFont(shown.Font);
+                // Most cells keep the grid's font: the painter is left as it is for them.
+                if (shown.Font != painter.font())
+                    painter.setFont(shown.Font);
                 if (!shown.Symbol.isNull())
                     painter.drawPixmap(shown.Decoration.toRect(), shown.Symbol);
                 painter.drawText(shown.Text, shown.Alignment,
