@@ -198,21 +198,24 @@ TextLooks rowHeaderLooks(const QFont& base, const DataGridRowHeader& header)
     return controlLooks(base, header.Style().get(), QMarginsF(kRowHeaderGlyphWidth, 2, 4, 2));
 }
 
-// A cell's value: the cell's style, then the style of the element showing the value (a bound column's element
-// style), then the text column's own font.
+// A cell's value: the font its row's style gives the row's cells, the cell's style, then the style of the element
+// showing the value (a bound column's element style), then the text column's own font.
 TextLooks cellLooks(const QFont& gridFont, const DataGridColumn& column, const DataGridCell* cell)
 {
     const DataGridStyle* cellStyle = cell ? cell->Style().get() : nullptr;
     const DataGridStyle* elementStyle = cell ? cell->ContentStyle().get() : nullptr;
+    const DataGridStyle* rowStyle = cell && cell->OwningRow() ? cell->OwningRow()->Style().get() : nullptr;
     TextLooks looks;
-    if (!cellStyle && !elementStyle) {
+    if (!cellStyle && !elementStyle && !rowStyle) {
         // The common cell without styles, painted often: the grid's looks.
         looks.Font = columnFont(gridFont, column);
         looks.Padding = QMarginsF(kTextMargin, 0, kTextMargin, 0);
         looks.Alignment = Qt::AlignLeft | Qt::AlignVCenter;
         return looks;
     }
-    looks.Font = columnFont(DataGridStyle::Font(elementStyle, DataGridStyle::Font(cellStyle, gridFont)), column);
+    looks.Font = columnFont(
+        DataGridStyle::Font(elementStyle, DataGridStyle::Font(cellStyle, DataGridStyle::Font(rowStyle, gridFont))),
+        column);
     looks.Padding = DataGridStyle::Thickness(cellStyle, QStringLiteral("Padding"))
                         .value_or(QMarginsF(kTextMargin, 0, kTextMargin, 0))
         + firstThickness(elementStyle, {"Margin", "Padding"}).value_or(QMarginsF());
@@ -468,7 +471,7 @@ QSizeF DataGridView::MeasureCell(DataGridColumn& column, DataGridRow& row, doubl
     // Only columns sized to their cells need the text's width; the others only the row's height.
     const DataGridLength width = column.Width();
     const DataGridCell* cell = row.Cells().at(column.Index());
-    const bool styled = cell && (cell->Style() || cell->ContentStyle());
+    const bool styled = cell && (cell->Style() || cell->ContentStyle() || row.Style());
     if (!width.IsAuto() && !width.IsSizeToCells() && !styled)
         return QSizeF(availableWidth, m_rowHeight);
     const TextLooks looks = cellLooks(font(), column, cell);
