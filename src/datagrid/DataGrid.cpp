@@ -520,6 +520,8 @@ void DataGrid::SetRowStyle(const StylePtr& value)
             }
         });
         m_lastEstimatedSlot = -1;
+        // Its font may change the rows' heights.
+        InvalidateRowsMeasure();
     });
 }
 

@@ -63,7 +63,10 @@ void DataGridRowHeader::EnsureVisibility()
 QSizeF DataGridRowHeader::Measure()
 {
     DataGrid* grid = OwningGrid();
-    if (m_visibility != Visibility::Visible || !m_owner || m_owner->ElementVisibility() != Visibility::Visible) {
+    // A header the grid does not show asks for nothing, even before its owner has told it so.
+    const bool shown = !grid || (int(grid->HeadersVisibility()) & int(DataGridHeadersVisibility::Row));
+    if (!shown || m_visibility != Visibility::Visible || !m_owner
+        || m_owner->ElementVisibility() != Visibility::Visible) {
         m_desiredSize = QSizeF(0, 0);
         return m_desiredSize;
     }

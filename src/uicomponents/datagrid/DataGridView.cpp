@@ -127,6 +127,9 @@ struct PaintedCell
 // A style's brush, or the fallback when it sets none.
 QColor styledColor(const DataGridStyle* style, const char* property, const QColor& fallback)
 {
+    // Most elements carry no style: they are painted often and ask nothing.
+    if (!style)
+        return fallback;
     const std::optional<QBrush> brush = DataGridStyle::Brush(style, QString::fromLatin1(property));
     return brush ? brush->color() : fallback;
 }
@@ -141,6 +144,8 @@ struct TextLooks
 
 std::optional<QMarginsF> firstThickness(const DataGridStyle* style, std::initializer_list<const char*> properties)
 {
+    if (!style)
+        return std::nullopt;
     for (const char* property : properties) {
         if (auto thickness = DataGridStyle::Thickness(style, QString::fromLatin1(property)))
             return thickness;
@@ -153,6 +158,8 @@ Qt::Alignment styledAlignment(std::initializer_list<std::pair<const DataGridStyl
 {
     Qt::Alignment h = Qt::AlignLeft;
     for (const auto& [style, property] : horizontal) {
+        if (!style)
+            continue;
         if (auto a = DataGridStyle::HorizontalAlignment(style, QString::fromLatin1(property))) {
             h = *a;
             break;
@@ -160,6 +167,8 @@ Qt::Alignment styledAlignment(std::initializer_list<std::pair<const DataGridStyl
     }
     Qt::Alignment v = Qt::AlignVCenter;
     for (const auto& [style, property] : vertical) {
+        if (!style)
+            continue;
         if (auto a = DataGridStyle::VerticalAlignment(style, QString::fromLatin1(property))) {
             v = *a;
             break;
@@ -190,14 +199,24 @@ TextLooks rowHeaderLooks(const QFont& base, const DataGridRowHeader& header)
     return controlLooks(base, header.Style().get(), QMarginsF(kRowHeaderGlyphWidth, 2, 4, 2));
 }
 
-// A cell's value: the cell's style, then the style of the element showing the value (a bound column's element
-// style), then the text column's own font.
+// A cell's value: the font its row's style gives the row's cells, the cell's style, then the style of the element
+// showing the value (a bound column's element style), then the text column's own font.
 TextLooks cellLooks(const QFont& gridFont, const DataGridColumn& column, const DataGridCell* cell)
 {
     const DataGridStyle* cellStyle = cell ? cell->Style().get() : nullptr;
     const DataGridStyle* elementStyle = cell ? cell->ContentStyle().get() : nullptr;
+    const DataGridStyle* rowStyle = cell && cell->OwningRow() ? cell->OwningRow()->Style().get() : nullptr;
     TextLooks looks;
-    looks.Font = columnFont(DataGridStyle::Font(elementStyle, DataGridStyle::Font(cellStyle, gridFont)), column);
+    if (!cellStyle && !elementStyle && !rowStyle) {
+        // The common cell without styles, painted often: the grid's looks.
+        looks.Font = columnFont(gridFont, column);
+        looks.Padding = QMarginsF(kTextMargin, 0, kTextMargin, 0);
+        looks.Alignment = Qt::AlignLeft | Qt::AlignVCenter;
+        return looks;
+    }
+    looks.Font = columnFont(
+        DataGridStyle::Font(elementStyle, DataGridStyle::Font(cellStyle, DataGridStyle::Font(rowStyle, gridFont))),
+        column);
     looks.Padding = DataGridStyle::Thickness(cellStyle, QStringLiteral("Padding"))
                         .value_or(QMarginsF(kTextMargin, 0, kTextMargin, 0))
         + firstThickness(elementStyle, {"Margin", "Padding"}).value_or(QMarginsF());
@@ -453,7 +472,7 @@ QSizeF DataGridView::MeasureCell(DataGridColumn& column, DataGridRow& row, doubl
     // Only columns sized to their cells need the text's width; the others only the row's height.
     const DataGridLength width = column.Width();
     const DataGridCell* cell = row.Cells().at(column.Index());
-    const bool styled = cell && (cell->Style() || cell->ContentStyle());
+    const bool styled = cell && (cell->Style() || cell->ContentStyle() || row.Style());
     if (!width.IsAuto() && !width.IsSizeToCells() && !styled)
         return QSizeF(availableWidth, m_rowHeight);
     const TextLooks looks = cellLooks(font(), column, cell);
@@ -880,9 +899,12 @@ void DataGridView::paintRows(QPainter& painter)
                     QColor text = styledColor(elementStyle, "Foreground", styledColor(cellStyle, "Foreground", foreground));
                     if (textColumn && textColumn->Foreground())
                         text = textColumn->Foreground()->color();
-                    painter.setPen(text);
+                    if (text != foreground)
+                        painter.setPen(text);
                 }
-                painter.setFont(shown.Font);
+                // Most cells keep the grid's font: the painter is left as it is for them.
+                if (shown.Font != painter.font())
+                    painter.setFont(shown.Font);
                 if (!shown.Symbol.isNull())
                     painter.drawPixmap(shown.Decoration.toRect(), shown.Symbol);
                 painter.drawText(shown.Text, shown.Alignment,

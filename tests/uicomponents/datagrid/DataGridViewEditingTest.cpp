@@ -275,8 +275,11 @@ TEST_F(DataGridViewEditingTest, AnEditScrolledOutOfSightKeepsItsEditorAndTheKeys
     QTest::keyClicks(view->textEditor(), QStringLiteral(" Kel"));
 
     turnWheel(QPoint(0, -1200));
-    QTRY_VERIFY(!view->grid().SlotIsDisplayed(1));
-    settle();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->grid().SlotIsDisplayed(1); }));
+    // The view has placed the editor anew: put away or hidden.
+    QLineEdit* editor = view->textEditor();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !editor->isVisible() || !view->viewport()->rect().intersects(editor->geometry()); }));
     EXPECT_EQ(view->grid().EditingColumnIndex(), 0) << "the edit goes on";
     EXPECT_EQ(QApplication::focusWidget(), view->textEditor());
     EXPECT_FALSE(view->viewport()->rect().intersects(view->textEditor()->geometry())) << "out of sight";
@@ -284,7 +287,8 @@ TEST_F(DataGridViewEditingTest, AnEditScrolledOutOfSightKeepsItsEditorAndTheKeys
 
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ler"));
     press(view->textEditor(), Qt::Key_Return, Qt::ControlModifier);
-    QTRY_COMPARE(devices->at(1)->name, QStringLiteral("Melder 2 Keller"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return devices->at(1)->name == QStringLiteral("Melder 2 Keller"); }))
+        << devices->at(1)->name.toStdString();
     EXPECT_EQ(devices->at(1)->calls, (QStringList{"begin", "end"}));
 }
 
@@ -309,8 +313,9 @@ TEST_F(DataGridViewEditingTest, ATemplateEditorScrolledSidewaysOutOfSightKeepsTh
     ASSERT_EQ(QApplication::focusWidget(), editor);
 
     turnWheel(QPoint(-1200, 0));
-    QTRY_VERIFY(view->grid().HorizontalOffset() >= 160);
-    settle();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->grid().HorizontalOffset() >= 160; }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !editor->isVisible() || !view->viewport()->rect().intersects(editor->geometry()); }));
     EXPECT_EQ(view->grid().EditingColumnIndex(), 0);
     EXPECT_EQ(QApplication::focusWidget(), editor);
     EXPECT_TRUE(editor->isVisible());
@@ -345,6 +350,6 @@ TEST_F(DataGridViewEditingTest, ACellPressedWhileTheWindowWasAwayDuringAnEditRun
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     after->setFocus();
-    QTRY_COMPARE(view->grid().CurrentSlot(), 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->grid().CurrentSlot() == 3; })) << view->grid().CurrentSlot();
     EXPECT_EQ(devices->at(1)->name, QStringLiteral("Melder 2X"));
 }

@@ -156,6 +156,21 @@ TEST_F(DataGridViewLooksTest, ACellsTextTakesItsStylesBrushFontAlignmentAndPaddi
     }));
 }
 
+TEST_F(DataGridViewLooksTest, ARowStylesFontReachesTheTextOfItsCells)
+{
+    fill(5, 3, 200);
+    DataGrid& grid = view.grid();
+    const QColor text = view.palette().text().color();
+    const double plainHeight = row(3).DesiredHeight();
+    int plainInk = 0;
+    ASSERT_TRUE(painted([&](const QImage& i) { return (plainInk = countOf(i, cell(3, 1), text)) > 10; }));
+
+    grid.SetRowStyle(style("DataGridRow", {{QStringLiteral("FontSize"), 22}}));
+    EXPECT_TRUE(painted([&](const QImage& i) {
+        return row(3).DesiredHeight() > plainHeight && countOf(i, cell(3, 1), text) > 2 * plainInk;
+    })) << "taller rows with larger letters";
+}
+
 TEST_F(DataGridViewLooksTest, RowHeadersShowTheirContentInTheirWidthWithTheirSeparator)
 {
     const QColor red(Qt::red), green(Qt::green);
