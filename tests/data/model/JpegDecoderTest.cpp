@@ -14,7 +14,7 @@ using namespace vanrik::test;
 
 namespace {
 
-constexpr qint64 kLimit = qint64(64) * 1024 * 1024;
+constexpr qint64 kRasterLimit = qint64(64) * 1024 * 1024;
 
 QByteArray encoded(const QImage& image, bool progressive = false, int dotsPerMeter = 0)
 {
@@ -62,7 +62,7 @@ TEST(JpegDecoderTest, GivesTheImageReadersPixels)
     for (const auto& c : cases) {
         const QImage expected = readByTheImageReader(c.bytes);
         ASSERT_FALSE(expected.isNull()) << c.name;
-        const QImage decoded = JpegDecoder::Decode(c.bytes, kLimit, true);
+        const QImage decoded = JpegDecoder::Decode(c.bytes, kRasterLimit, true);
         EXPECT_EQ(decoded.format(), QImage::Format_RGB32) << c.name;
         EXPECT_EQ(decoded, expected) << c.name;
         EXPECT_EQ(decoded.dotsPerMeterX(), expected.dotsPerMeterX()) << c.name;
@@ -77,12 +77,12 @@ TEST(JpegDecoderTest, DataCutShortIsRefusedWhereAskedFor)
     const QByteArray whole = encoded(noiseImage(100, 100, QImage::Format_RGB32));
     const QByteArray claiming = picturebombs::jpegClaiming(whole, 400, 300);
     ASSERT_TRUE(ImageHeaderReader::JpegDataCanFillFrame(claiming));
-    EXPECT_THROW(JpegDecoder::Decode(claiming, kLimit, true), FormatError);
+    EXPECT_THROW(JpegDecoder::Decode(claiming, kRasterLimit, true), FormatError);
     EXPECT_THROW(FloorTiles::DecodeRaster(claiming, true), FormatError);
-    const QImage shown = JpegDecoder::Decode(claiming, kLimit, false);
+    const QImage shown = JpegDecoder::Decode(claiming, kRasterLimit, false);
     EXPECT_EQ(shown.size(), QSize(400, 300));
     EXPECT_EQ(FloorTiles::DecodeRaster(claiming).size(), QSize(400, 300));
-    EXPECT_NO_THROW(JpegDecoder::Decode(whole, kLimit, true));
+    EXPECT_NO_THROW(JpegDecoder::Decode(whole, kRasterLimit, true));
 }
 
 // A frame far larger than its data can fill is refused by its header before anything is decoded, on every road: the
