@@ -21,6 +21,7 @@ import os
 import select
 import subprocess
 import sys
+import tempfile
 import time
 
 HEADERS = ["Nummer", "Typ", "Ort"]
@@ -41,12 +42,21 @@ DEADLINE_SECONDS = 20
 QUIET_SECONDS = 0.6
 
 
+def run_in_own_session(command, timeout):
+    """Runs a command in its own runtime and cache folders: the accessibility bus puts its socket there, and without
+    them it takes ~/.cache/at-spi/bus, which a second check running at the same time then fails to bind."""
+    with tempfile.TemporaryDirectory(prefix="vanrik-atspi-") as folder:
+        os.chmod(folder, 0o700)
+        environment = dict(os.environ, XDG_RUNTIME_DIR=folder, XDG_CACHE_HOME=os.path.join(folder, "cache"))
+        return subprocess.run(command, timeout=timeout, env=environment).returncode
+
+
 def outer(arguments):
     """Runs this script again inside a fresh session bus and a virtual display."""
     command = ["dbus-run-session", "--", "xvfb-run", "-a", "-s", "-screen 0 1280x800x24",
                sys.executable, os.path.abspath(__file__), "--inner",
                "--peer", arguments.peer, "--evidence", arguments.evidence]
-    return subprocess.run(command, timeout=120).returncode
+    return run_in_own_session(command, 120)
 
 
 class Peer:

@@ -46,7 +46,7 @@ def outer(arguments):
         command = ["dbus-run-session", "--", "xvfb-run", "-a", "-s", "-screen 0 2048x1200x24",
                    sys.executable, os.path.abspath(__file__), "--inner", "--language", language,
                    "--peer", arguments.peer, "--evidence", arguments.evidence]
-        failed |= subprocess.run(command, timeout=220).returncode != 0
+        failed |= grid_atspi_check.run_in_own_session(command, 220) != 0
     return 1 if failed else 0
 
 
