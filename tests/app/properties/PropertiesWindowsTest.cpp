@@ -463,8 +463,11 @@ TEST(ElementPropertiesWindowTest, TabFromTheTabBarEntersThePageAndEveryStopIsNam
         ASSERT_TRUE(focusOn(tabs->tabBar())) << tab;
         QTest::keyClick(tabs->tabBar(), Qt::Key_Tab);
         QWidget* stop = QApplication::focusWidget();
-        ASSERT_TRUE(stop && page->isAncestorOf(stop)) << tab << ": " << (stop ? stop->metaObject()->className() : "none");
+        // The page counts as its own ancestor: a page that takes the focus itself is the fault looked for.
+        ASSERT_TRUE(stop && stop != page && page->isAncestorOf(stop))
+            << tab << ": " << (stop ? stop->metaObject()->className() : "none");
         for (int step = 0; step < 80 && stop && page->isAncestorOf(stop); ++step) {
+            EXPECT_NE(stop, page) << tab;
             EXPECT_FALSE(readerName(stop).trimmed().isEmpty())
                 << tab << ": " << stop->metaObject()->className() << " " << stop->objectName().toStdString();
             QTest::keyClick(stop, Qt::Key_Tab);
