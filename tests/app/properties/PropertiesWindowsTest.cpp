@@ -16,6 +16,7 @@
 #include "app/navigation/FrameExtensions.h"
 #include "app/properties/ImagesList.h"
 #include "app/properties/ManualZones.h"
+#include "app/properties/ManualZonesDelegate.h"
 #include "app/properties/ManualZonesModel.h"
 #include "app/properties/PlanFlagPropertiesWindow.h"
 #include "app/properties/SystemPropertiesWindow.h"
@@ -57,6 +58,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStandardItemModel>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -427,6 +429,32 @@ TEST(ManualZonesTest, OneViewFollowsTheZonesAndNamesEachBoxByItsZone)
                                    QStringLiteral("Z10")}));
     ASSERT_TRUE(list->currentIndex().isValid());
     EXPECT_EQ(zones->Model()->EntryAt(list->currentIndex().row())->Zone(), z10);
+}
+
+// A row's floors end where the style's item views end their text, short of the list's edge and its scroll bar.
+TEST(ManualZonesTest, TheFloorsKeepTheStylesMarginToTheEdgeOfTheList)
+{
+    QStandardItemModel model;
+    auto* item = new QStandardItem(QStringLiteral("M1 Brandabschnitt"));
+    item->setCheckable(true);
+    item->setData(QStringLiteral("EG, OG 11"), ManualZonesModel::FloorsRole);
+    model.appendRow(item);
+    QListView list;
+    list.setItemDelegate(new ManualZonesDelegate(&list));
+    list.setModel(&model);
+    list.resize(320, 80);
+    list.show();
+    const QImage shown = list.viewport()->grab().toImage();
+    const QRect row = list.visualRect(model.index(0, 0));
+    const QColor base = list.palette().color(QPalette::Base);
+    int ink = -1;
+    for (int x = 0; x < shown.width(); ++x)
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            if (qGray(shown.pixel(x, y)) < qGray(base.rgb()) - 60)
+                ink = x;
+    const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+    ASSERT_GT(ink, row.width() / 2);
+    EXPECT_LE(ink, row.right() - margin);
 }
 
 // Tab and Shift+Tab move on from the comment field, as from every text box, and type nothing into it.
