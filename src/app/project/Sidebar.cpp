@@ -1053,14 +1053,20 @@ QWidget* Sidebar::buildBottomBar()
     connect(zone, &QToolButton::clicked, this, [this] { m_vm->AddZoneCommand()->Execute(); });
     auto* focus = glyphButton(VanrikFontIcon::CenterElement, qtTrId("Sidebar_FocusSelection"), bar);
     connect(focus, &QToolButton::clicked, this, [this] { m_model->FocusOnSelection()->Execute(); });
-    auto* flag = new QLabel(bar);
+    // The pointer's press and release on it are the drag's and the tap's (the event filter); a key press is the
+    // tap of a planner at the keyboard.
+    auto* flag = new QToolButton(bar);
     flag->setObjectName(QStringLiteral("PlaceFlagButton"));
-    flag->setPixmap(flagPixmap());
+    flag->setIcon(QIcon(flagPixmap()));
+    flag->setIconSize(QSize(24, 32));
     flag->setToolTip(qtTrId("Sidebar_PlaceFlag"));
+    flag->setAccessibleName(qtTrId("Sidebar_PlaceFlag"));
+    flag->setAutoRaise(true);
     flag->setFixedSize(32, 32);
-    flag->setAlignment(Qt::AlignCenter);
     flag->setCursor(Qt::OpenHandCursor);
     flag->installEventFilter(this);
+    connect(flag, &QToolButton::clicked, this,
+            [this] { fireAndForget(m_vm->AddElementCentered(DragFromSidebarArgs::kPlanFlag, nullptr)); });
     m_flagButton = flag;
     auto* floor = glyphButton(VanrikFontIcon::Floor, qtTrId("Sidebar_FloorEditing"), bar);
     connect(floor, &QToolButton::clicked, this, [this] { openFloorEditing(); });

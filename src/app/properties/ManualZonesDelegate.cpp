@@ -42,7 +42,10 @@ void ManualZonesDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text;
     painter->setPen(opt.palette.color(QPalette::Normal, textRole));
     painter->setFont(opt.font);
-    QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
+    // The style's own margin on either side of a row's text, as its item views keep it: the floors do not touch
+    // the list's edge (or its scroll bar), nor the name the swatch.
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget).adjusted(margin, 0, -margin, 0);
     const QString floors = index.data(ManualZonesModel::FloorsRole).toString();
     if (!floors.isEmpty()) {
         const int width = std::min(opt.fontMetrics.horizontalAdvance(floors), text.width() / 2);

@@ -9,6 +9,7 @@
 #include "data/model/Actortype.h"
 #include "data/model/PlanElement.h"
 #include "data/model/Sensortype.h"
+#include "data/model/PlanFlag.h"
 #include "data/model/VanrikImage.h"
 #include "data/model/VanrikSystem.h"
 #include "data/repositories/IElementRepository.h"
@@ -21,6 +22,7 @@
 
 #include "data/settings/IAppSettings.h"
 
+#include <QAccessible>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
@@ -130,7 +132,10 @@ TEST(SidebarTest, ATapOnThePlaceFlagButtonPlacesAFlagAndADragDropsIt)
 {
     SidebarFixture s;
     auto flags = s.f.svc<IPlanFlagRepository>();
+    auto selection = s.f.svc<IVanrikSelectionService>();
     const auto placed = [&] { return flags->GetFlagsOnFloor(s.f.floor().get()).size(); };
+    // A placing ends with the new flag selected.
+    const auto selectedFlag = [&] { return std::dynamic_pointer_cast<PlanFlag>(selection->SelectedElement()); };
     QWidget* button = s.sidebar->PlaceFlagButton();
     s.drag(button);
     ASSERT_EQ(s.drops.size(), 1u);
@@ -138,8 +143,19 @@ TEST(SidebarTest, ATapOnThePlaceFlagButtonPlacesAFlagAndADragDropsIt)
 
     s.under = nullptr;
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
-    ASSERT_TRUE(waitUntil([&] { return placed() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return placed() == 1 && selectedFlag(); }));
+    const auto tapped = selectedFlag();
     EXPECT_FALSE(s.sidebar->IsDragging());
+    EXPECT_EQ(s.drops.size(), 1u);
+
+    // At the keyboard: a stop of Tab, named for a reader, and Space is the tap.
+    EXPECT_TRUE(button->focusPolicy() & Qt::TabFocus);
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(button);
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->text(QAccessible::Name), qtTrId("Sidebar_PlaceFlag"));
+    EXPECT_EQ(reader->role(), QAccessible::Button);
+    QTest::keyClick(button, Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([&] { return placed() == 2 && selectedFlag() && selectedFlag() != tapped; }));
     EXPECT_EQ(s.drops.size(), 1u);
 }
 

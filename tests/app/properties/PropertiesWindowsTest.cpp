@@ -16,6 +16,7 @@
 #include "app/navigation/FrameExtensions.h"
 #include "app/properties/ImagesList.h"
 #include "app/properties/ManualZones.h"
+#include "app/properties/ManualZonesDelegate.h"
 #include "app/properties/ManualZonesModel.h"
 #include "app/properties/PlanFlagPropertiesWindow.h"
 #include "app/properties/SystemPropertiesWindow.h"
@@ -57,6 +58,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStandardItemModel>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -429,6 +431,32 @@ TEST(ManualZonesTest, OneViewFollowsTheZonesAndNamesEachBoxByItsZone)
     EXPECT_EQ(zones->Model()->EntryAt(list->currentIndex().row())->Zone(), z10);
 }
 
+// A row's floors end where the style's item views end their text, short of the list's edge and its scroll bar.
+TEST(ManualZonesTest, TheFloorsKeepTheStylesMarginToTheEdgeOfTheList)
+{
+    QStandardItemModel model;
+    auto* item = new QStandardItem(QStringLiteral("M1 Brandabschnitt"));
+    item->setCheckable(true);
+    item->setData(QStringLiteral("EG, OG 11"), ManualZonesModel::FloorsRole);
+    model.appendRow(item);
+    QListView list;
+    list.setItemDelegate(new ManualZonesDelegate(&list));
+    list.setModel(&model);
+    list.resize(320, 80);
+    list.show();
+    const QImage shown = list.viewport()->grab().toImage();
+    const QRect row = list.visualRect(model.index(0, 0));
+    const QColor base = list.palette().color(QPalette::Base);
+    int ink = -1;
+    for (int x = 0; x < shown.width(); ++x)
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            if (qGray(shown.pixel(x, y)) < qGray(base.rgb()) - 60)
+                ink = x;
+    const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+    ASSERT_GT(ink, row.width() / 2);
+    EXPECT_LE(ink, row.right() - margin);
+}
+
 // Tab and Shift+Tab move on from the comment field, as from every text box, and type nothing into it.
 TEST(ElementPropertiesWindowTest, TabAndShiftTabLeaveTheCommentField)
 {
@@ -463,8 +491,11 @@ TEST(ElementPropertiesWindowTest, TabFromTheTabBarEntersThePageAndEveryStopIsNam
         ASSERT_TRUE(focusOn(tabs->tabBar())) << tab;
         QTest::keyClick(tabs->tabBar(), Qt::Key_Tab);
         QWidget* stop = QApplication::focusWidget();
-        ASSERT_TRUE(stop && page->isAncestorOf(stop)) << tab << ": " << (stop ? stop->metaObject()->className() : "none");
+        // The page counts as its own ancestor: a page that takes the focus itself is the fault looked for.
+        ASSERT_TRUE(stop && stop != page && page->isAncestorOf(stop))
+            << tab << ": " << (stop ? stop->metaObject()->className() : "none");
         for (int step = 0; step < 80 && stop && page->isAncestorOf(stop); ++step) {
+            EXPECT_NE(stop, page) << tab;
             EXPECT_FALSE(readerName(stop).trimmed().isEmpty())
                 << tab << ": " << stop->metaObject()->className() << " " << stop->objectName().toStdString();
             QTest::keyClick(stop, Qt::Key_Tab);
