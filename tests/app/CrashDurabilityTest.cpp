@@ -664,13 +664,19 @@ TEST(CrashDurabilityTest, KilledWhileCreatingAProjectLeavesNoHalfMadeFile)
     TempXdg xdg(diskTempFolder());
     ProjectHost host(LogLevel::Warning);
     int nothingThere = 0;
-    for (unsigned seed = 1; seed <= 3; ++seed) {
+    // Killed as the creation begins, and after some of its migrations have begun.
+    const int killsAfterMigrations[] = {0, 4, 30};
+    for (unsigned seed = 1; seed <= std::size(killsAfterMigrations); ++seed) {
         const QString name = QStringLiteral("Neu %1.vanrik").arg(seed);
         const QString path = xdg.file(name);
         PeerProcess peer({QStringLiteral("edits"), path, QString::number(seed), QStringLiteral("1")});
-        // The creation begins as soon as the peer says so.
-        ASSERT_TRUE(peer.readUntil([](const QString& line) { return line == QStringLiteral("opening"); }))
-            << peer.lines.join(u'\n').toStdString();
+        const int killAfter = killsAfterMigrations[seed - 1];
+        int begun = 0;
+        ASSERT_TRUE(peer.readUntil([&](const QString& line) {
+            if (killAfter == 0)
+                return line == QStringLiteral("opening");
+            return line.startsWith(QStringLiteral("migration ")) && ++begun == killAfter;
+        })) << peer.lines.join(u'\n').toStdString();
         peer.kill();
         if (QFileInfo::exists(path)) {
             EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-journal"))) << "seed " << seed;

@@ -596,38 +596,52 @@ TEST(ProjectOpenService, AMigrationOnAFullDiskNamesTheCauseAndLeavesNoPartialBac
 }
 
 // A migration on a disk with room for its backup but not for the migrated project meets the full disk while it writes
-// the project back into the file. It is told as a full disk, and by the time the user reads that, the file is as it
-// was with nothing beside it: no journal holding the old pages, no working copy, no backup of a migration that did
-// not happen (three tries leave no more than one).
+// the project back into the file: before the journal of the old pages is whole, or once it is and the file has begun
+// to grow (SQLite leaves that journal hot for the next reader). It is told as a full disk, and by the time the user
+// reads that, the file is as it was with nothing beside it: no journal holding the old pages, no working copy, no
+// backup of a migration that did not happen (three tries leave no more than one).
 TEST(ProjectOpenService, AMigrationWithRoomForItsBackupButNotItselfIsToldAsAFullDisk)
 {
-    OpenFixture f;
-    const SmallDisk disk(f.dir.path(), qint64(9642) * 1024);
-    ASSERT_TRUE(disk.mounted) << "a small disk is mounted as root";
-    makeProjectFile(f.path, 111, {QStringLiteral(
-        "INSERT INTO PlanElements(Name, InfoText) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
-        "WHERE i < 800) SELECT 'Filler' || i, hex(randomblob(700)) FROM n;")});
-    const QByteArray before = fileHash(f.path);
-    QStringList besideWhenTold;
-    QByteArray fileWhenTold;
-    f.boxes->whileShown = [&] {
-        besideWhenTold = QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
-        fileWhenTold = fileHash(f.path);
+    const struct
+    {
+        const char* name;
+        int fillerRows;
+        qint64 diskKiB;
+    } cases[] = {
+        {"1.8 MB, full while journalling", 800, 9642},
+        {"5.8 MB, full while the file grows", 2750, 30240},
     };
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        SCOPED_TRACE(attempt);
-        f.boxes->boxes.clear();
-        EXPECT_EQ(f.open(), kFailed);
-        EXPECT_EQ(f.messages(), QStringList{T("Visual_OpenErrorWithCause")
-                                                .replace(QStringLiteral("{0}"), WriteFailureCause::Text(SQLITE_FULL))});
-        EXPECT_EQ(fileWhenTold, before);
-        EXPECT_EQ(besideWhenTold, (QStringList{QStringLiteral("Plant.vanrik"), QStringLiteral("~$Plant.vanrik.lock")}));
-        f.renew();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenFixture f;
+        const SmallDisk disk(f.dir.path(), c.diskKiB * 1024);
+        ASSERT_TRUE(disk.mounted) << "a small disk is mounted as root";
+        makeProjectFile(f.path, 111, {QStringLiteral(
+            "INSERT INTO PlanElements(Name, InfoText) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+            "WHERE i < %1) SELECT 'Filler' || i, hex(randomblob(700)) FROM n;").arg(c.fillerRows)});
+        const QByteArray before = fileHash(f.path);
+        QStringList besideWhenTold;
+        QByteArray fileWhenTold;
+        f.boxes->whileShown = [&] {
+            besideWhenTold = QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+            fileWhenTold = fileHash(f.path);
+        };
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            SCOPED_TRACE(attempt);
+            f.boxes->boxes.clear();
+            EXPECT_EQ(f.open(), kFailed);
+            EXPECT_EQ(f.messages(), QStringList{T("Visual_OpenErrorWithCause")
+                                                    .replace(QStringLiteral("{0}"), WriteFailureCause::Text(SQLITE_FULL))});
+            EXPECT_EQ(fileWhenTold, before);
+            EXPECT_EQ(besideWhenTold, (QStringList{QStringLiteral("Plant.vanrik"), QStringLiteral("~$Plant.vanrik.lock")}));
+            f.renew();
+        }
+        f.service.reset();
+        f.db->Dispose();
+        EXPECT_EQ(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  QStringList{QStringLiteral("Plant.vanrik")});
+        EXPECT_EQ(fileHash(f.path), before);
     }
-    f.service.reset();
-    f.db->Dispose();
-    EXPECT_EQ(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{QStringLiteral("Plant.vanrik")});
-    EXPECT_EQ(fileHash(f.path), before);
 }
 
 TEST(ProjectOpenService, ViewerAndReadOnlyOpensWriteNothing)
