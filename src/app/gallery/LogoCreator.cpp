@@ -245,10 +245,9 @@ LogoCreator::LogoCreator(QWidget* parent) : Page(parent)
     m_save = new QPushButton(qtTrId("LogoCreator_Save"), this);
     m_save->setObjectName(QStringLiteral("SaveButton"));
     m_save->setDefault(true);
-    m_more = new QToolButton(this);
+    // A push button with its menu keeps room for the menu's mark beside its caption.
+    m_more = new QPushButton(qtTrId("LogoCreator_More"), this);
     m_more->setObjectName(QStringLiteral("MoreButton"));
-    m_more->setText(qtTrId("LogoCreator_More"));
-    m_more->setPopupMode(QToolButton::InstantPopup);
     m_moreMenu = new QMenu(m_more);
     QAction* share = m_moreMenu->addAction(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::Share), qtTrId("LogoCreator_Share"));
     QAction* savePng = m_moreMenu->addAction(qtTrId("LogoCreator_SaveAsPng"));

@@ -17,6 +17,7 @@
 #include "utility/IClock.h"
 #include "utility/IDelay.h"
 #include "utility/PoolWork.h"
+#include "utility/TypeNames.h"
 
 #include <QDateTime>
 #include <QIODevice>
@@ -542,9 +543,7 @@ QCoro::Task<ImportExportComments::ImportResult> ImportExportComments::LoadFile(Q
         m_logger->LogCritical(QStringLiteral("Import failed."), {}, &e);
         ImportResult r;
         r.ErrorOccurred = true;
-        const auto* own = dynamic_cast<const VanrikError*>(&e);
-        r.ErrorMessage = Resources::Text(u"ImportExportComments_ErrorOccurred")
-                         + (own ? own->message() : QString::fromUtf8(e.what()));
+        r.ErrorMessage = Resources::Text(u"ImportExportComments_ErrorOccurred") + kindAndMessage(e);
         co_return r;
     }
 }

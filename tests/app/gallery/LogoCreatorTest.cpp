@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyle>
 #include <QToolButton>
 #include <QStandardPaths>
 #include <algorithm>
@@ -237,6 +238,10 @@ TEST(LogoCreatorTest, EndToEndAPictogramFromAPictureAndATextIsStoredWithItsSetti
     EXPECT_EQ(page->LogoText(), QStringLiteral("RM"));
     GalleryHost::settle();
     EXPECT_TRUE(saveEvidence(*h.window, QStringLiteral("logo-creator")));
+    // The actions read whole: the menu's mark beside the caption, not over it.
+    const QAbstractButton* more = page->MoreButton();
+    EXPECT_GE(more->width(), more->fontMetrics().horizontalAdvance(more->text())
+                                 + more->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, more));
     // The inverted white background is dark in the logo.
     const QImage rendered = QImage::fromData(runSync(page->RenderLogo()));
     ASSERT_EQ(rendered.size(), QSize(120, 120));

@@ -156,13 +156,16 @@ TEST(TypedTextEndToEndTest, NamesThatLookLikeMarkupShowAsTypedInTheProjectPageAn
     evidence(*f.window(), QStringLiteral("markup-names-project-page"));
 }
 
-// The message dialog of every question: its title and text as typed.
+// The message dialog of every question: its title, text and answers as typed (an answer may be an alarm state).
 TEST(TypedTextEndToEndTest, TheMessageDialogShowsItsTitleAndTextAsTyped)
 {
     ContentDialog dialog;
     dialog.SetTitle(kName);
     dialog.SetContent(QStringLiteral("Verbinden mit %1?").arg(kName));
+    dialog.SetPrimaryButtonText(kName);
+    dialog.SetSecondaryButtonText(kName);
+    dialog.SetCloseButtonText(kName);
     int places = 0;
     EXPECT_EQ(walked(dialog, places), "");
-    EXPECT_EQ(places, 2);
+    EXPECT_EQ(places, 5);
 }
