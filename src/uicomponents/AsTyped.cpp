@@ -15,4 +15,17 @@ QString AsTyped::Caption(const QString& text)
     return caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
+QString AsTyped::WindowTitle(const QString& text)
+{
+    // Qt shows a doubled mark as one.
+    QString title = text;
+    return title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+}
+
+QString AsTyped::FromWindowTitle(const QString& title)
+{
+    QString text = title;
+    return text.replace(QStringLiteral("[*][*]"), QStringLiteral("[*]"));
+}
+
 } // namespace vanrik

@@ -13,6 +13,10 @@ struct AsTyped
     static QString ToolTip(const QString& text);
     // The caption of a button, check box, menu entry, tab or group box, where "&" marks the mnemonic key.
     static QString Caption(const QString& text);
+    // A window's title, where "[*]" marks the place of the unsaved-changes mark and is dropped from the title bar.
+    static QString WindowTitle(const QString& text);
+    // The title as it was before WindowTitle, from what the window holds.
+    static QString FromWindowTitle(const QString& title);
 };
 
 } // namespace vanrik

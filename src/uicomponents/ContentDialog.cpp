@@ -63,7 +63,7 @@ ContentDialog::ContentDialog(QWidget* parent) : QDialog(parent)
 
 void ContentDialog::SetTitle(const QString& title)
 {
-    setWindowTitle(title);
+    setWindowTitle(AsTyped::WindowTitle(title));
     m_title->setText(title);
     // The window's title bar shows the title beside the window's own buttons, often in bold: the dialog opens wide
     // enough for it to be read whole there (a window manager cuts it in the middle otherwise).

@@ -4,6 +4,7 @@
 #include "app/navigation/IWindowAwarePage.h"
 #include "app/navigation/Page.h"
 #include "app/windows/VanrikWindow.h"
+#include "uicomponents/AsTyped.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -272,7 +273,7 @@ ModalPopupWindow* ModalPopupWindow::Enclosing(QWidget* element)
 void ModalPopupWindow::SetTitle(QWidget* element, const QString& title)
 {
     onPopupOrWindow(element, [&](ModalPopupWindow* popup) { popup->SetWindowTitle(title); },
-                    [&](QWidget* window) { window->setWindowTitle(title); });
+                    [&](QWidget* window) { window->setWindowTitle(AsTyped::WindowTitle(title)); });
 }
 
 void ModalPopupWindow::GoBackOrClose(QWidget* element)

@@ -18,6 +18,7 @@
 #include "data/service/WelcomeViewPageParameter.h"
 #include "data/settings/IAppSettings.h"
 #include "platform/IPolicySettingsService.h"
+#include "uicomponents/AsTyped.h"
 #include "utility/FireAndForget.h"
 
 #include <QCloseEvent>
@@ -76,7 +77,9 @@ MainWindow::MainWindow(std::shared_ptr<CategoryLogger<MainWindow>> logger,
     setCentralWidget(central);
 
     // Pages set the title through the window (ModalPopupWindow::SetTitle); keep the bindable title in step.
-    connect(this, &QWidget::windowTitleChanged, this, [this](const QString& title) {
+    // The window holds the title with its "[*]" doubled, so that the title bar shows it as written.
+    connect(this, &QWidget::windowTitleChanged, this, [this](const QString& held) {
+        const QString title = AsTyped::FromWindowTitle(held);
         if (m_closed || title == m_title)
             return;
         m_title = title;
@@ -115,14 +118,14 @@ MainWindow::~MainWindow() = default;
 
 QString MainWindow::VanrikBindableTitle() const
 {
-    return m_title.trimmed().isEmpty() ? windowTitle() : m_title;
+    return m_title.trimmed().isEmpty() ? AsTyped::FromWindowTitle(windowTitle()) : m_title;
 }
 
 void MainWindow::SetVanrikBindableTitle(const QString& title)
 {
     if (m_closed || title == m_title)
         return;
-    setWindowTitle(title);
+    setWindowTitle(AsTyped::WindowTitle(title));
 }
 
 void MainWindow::SetTitleBarState(vanrik::TitleBarState state)

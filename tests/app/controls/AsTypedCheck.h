@@ -16,13 +16,14 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QWidget>
+#include <QWindow>
 
 namespace vanrik::test {
 
 // Finds the places of a widget tree that show an outside text otherwise than typed. The text carries a token of
 // its own; every place whose text holds the token must show the whole text: a label or tool tip that Qt reads as
 // rich text shows what its markup renders to, a button, check box, tab, group box or menu entry shows its caption
-// without the mnemonic marks. Labels are polished first, as they are before they are shown. `places` counts the
+// without the mnemonic marks, a window's title bar its title without the unsaved-changes mark. Labels are polished first, as they are before they are shown. `places` counts the
 // places that hold the token, so that a walk that saw none can tell.
 class AsTypedCheck
 {
@@ -34,6 +35,9 @@ public:
 
     void Walk(QWidget& root)
     {
+        // The title bar drops a "[*]" of the title it is given.
+        if (root.isWindow() && root.windowHandle())
+            checkShown(root, QStringLiteral("window title"), root.windowTitle(), root.windowHandle()->title());
         QList<QWidget*> widgets = root.findChildren<QWidget*>();
         widgets.prepend(&root);
         for (QWidget* w : widgets) {

@@ -44,9 +44,10 @@ using namespace vanrik::test;
 
 namespace {
 
-// Renders bold with an escaped "<" and a mnemonic mark where Qt reads it as markup.
+// Renders bold with an escaped "<" and a mnemonic mark where Qt reads it as markup, and a title bar drops the
+// unsaved-changes mark "[*]".
 const QString kToken = QStringLiteral("Qx7");
-const QString kName = QStringLiteral("<b>Qx7 &lt; & B");
+const QString kName = QStringLiteral("<b>Qx7 &lt; & B [*]");
 
 std::string walked(QWidget& root, int& places)
 {
@@ -62,7 +63,7 @@ std::string walked(QWidget& root, int& places)
 TEST(TypedTextEndToEndTest, NamesThatLookLikeMarkupShowAsTypedInTheProjectPageAndThePropertiesWindows)
 {
     ShellFixture f;
-    const QString path = f.xdg.file(QStringLiteral("Markup.vanrik"));
+    const QString path = f.xdg.file(QStringLiteral("Markup [*].vanrik"));
     qint64 sensorId = 0;
     qint64 zoneId = 0;
     qint64 flagId = 0;
@@ -93,6 +94,10 @@ TEST(TypedTextEndToEndTest, NamesThatLookLikeMarkupShowAsTypedInTheProjectPageAn
         EXPECT_EQ(walked(*f.window(), places), "") << "project page, sidebar " << int(tab);
     }
     EXPECT_GT(places, 0);
+    // The project's name in the window's title.
+    EXPECT_EQ(f.window()->VanrikBindableTitle(), page->Model()->WindowTitle());
+    EXPECT_TRUE(f.window()->VanrikBindableTitle().contains(QStringLiteral("'Markup [*]'")));
+    EXPECT_EQ(f.window()->windowHandle()->title(), f.window()->VanrikBindableTitle());
 
     // The banner that names the system being filled.
     auto system = std::dynamic_pointer_cast<VanrikSystem>(AppServices::Require<ITagRepository>()->GetTag(kName));
@@ -165,7 +170,8 @@ TEST(TypedTextEndToEndTest, TheMessageDialogShowsItsTitleAndTextAsTyped)
     dialog.SetPrimaryButtonText(kName);
     dialog.SetSecondaryButtonText(kName);
     dialog.SetCloseButtonText(kName);
+    dialog.winId();
     int places = 0;
     EXPECT_EQ(walked(dialog, places), "");
-    EXPECT_EQ(places, 5);
+    EXPECT_EQ(places, 6);
 }
