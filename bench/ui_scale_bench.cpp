@@ -20,8 +20,9 @@
 // Then the large project from a disk folder for the export window: opened with the complete matrix, the matrix per
 // zone and the inspection plan chosen before (and, in a walk of its own, the project as a Quillet project with its
 // page), each to the first sheet of its preview and then closed (resident memory before the opening and after the
-// closing); the kind switched to the inspection plan while the complete matrix's preview is made; and the project's
-// exported comments file chosen in the comments import, to its preview; each in a walk of its own. These roads are
+// closing; the inspection plan's preview, on its tab, is scrolled to its middle and to its end before); the kind
+// switched to the inspection plan while the complete matrix's preview is made; and the project's exported comments
+// file chosen in the comments import, to its preview; each in a walk of its own. These roads are
 // bounded: past a minute, or with the walk holding more than 4 GiB (6 GiB for the kind switch), the row says "timed out" (or "over the memory limit") and the walk goes
 // on with the next.
 //
@@ -126,6 +127,8 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QSortFilterProxyModel>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -143,6 +146,7 @@
 #include <optional>
 #include <sqlite3.h>
 #include <stdexcept>
+#include <type_traits>
 #include <unistd.h>
 
 using namespace vanrik;
@@ -1353,6 +1357,83 @@ Program& openOnDisk(const QString& source, const QString& folder, const QString&
     return program;
 }
 
+// A question to the page, asked again until its answer holds: once answered, after 100 ms; unanswered, after 2 s
+// (the engine drops the answer of a script that runs while the page changes, and a busy page answers late).
+class PageAnswer
+{
+public:
+    PageAnswer(QWebEnginePage* page, QString script) : m_page(page), m_script(std::move(script)) {}
+    bool operator()()
+    {
+        if (!m_asked.isValid() || m_asked.elapsed() > (m_waiting ? 2000 : 100)) {
+            m_asked.start();
+            m_waiting = true;
+            const int question = ++m_question;
+            m_page->runJavaScript(m_script, [this, question](const QVariant& value) {
+                if (question != m_question)
+                    return;
+                m_holds = value.toBool();
+                m_waiting = false;
+            });
+        }
+        return m_holds;
+    }
+
+private:
+    QWebEnginePage* m_page;
+    QString m_script;
+    QElapsedTimer m_asked;
+    int m_question = 0;
+    bool m_waiting = false;
+    bool m_holds = false;
+};
+
+// Whether cells of the sheets are drawn in the view (and, for the end, whether the view is at the end of the page).
+QString cellsDrawnInView(bool atTheEnd)
+{
+    return QStringLiteral("(function() { var root = document.scrollingElement;"
+                          " if (%1 && root.scrollTop + root.clientHeight < root.scrollHeight - 2) return false;"
+                          " var cells = document.querySelectorAll('#grid .vk-window td');"
+                          " for (var i = 0; i < cells.length; i++) { var r = cells[i].getBoundingClientRect();"
+                          "  if (r.bottom > 0 && r.top < innerHeight && r.height > 0) return true; }"
+                          " return false; })()")
+        .arg(atTheEnd ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+// The preview's tab chosen (to the preview shown), the preview scrolled to the middle of its page, then to its end
+// with Ctrl+End, each until cells are drawn in the view (a plan of thousands of sheets sizes those it comes to as
+// they come into view).
+void scrollThePreview(ExportPage* page, const std::string& name)
+{
+    auto* preview = page ? dynamic_cast<VanrikPreviewWebView*>(page->Preview()) : nullptr;
+    if (!preview)
+        return;
+    QWebEnginePage* web = preview->View()->page();
+    // The planner looks at the preview on its tab (the page opens a matrix on its options).
+    if (auto* tabs = page->findChild<QTabWidget*>(QStringLiteral("ExportTabView")); tabs && tabs->currentIndex() != 1) {
+        QTabBar* bar = tabs->tabBar();
+        boundedRoad(name + "_tab", [&] { click(bar, bar->tabRect(1).center()); },
+                    [&] { return preview->View()->isVisible(); });
+        spinFor(1000);
+    }
+    PageAnswer middle(web, cellsDrawnInView(false));
+    boundedRoad(name + "_middle",
+                [&] {
+                    web->runJavaScript(QStringLiteral("window.scrollTo(0, (document.scrollingElement.scrollHeight"
+                                                      " - innerHeight) / 2);"));
+                },
+                [&] { return middle(); });
+    picture(page->window(), QString::fromStdString(name + "-middle"));
+    PageAnswer end(web, cellsDrawnInView(true));
+    boundedRoad(name + "_end",
+                [&] {
+                    QWidget* input = preview->View()->focusProxy() ? preview->View()->focusProxy() : preview->View();
+                    QTest::keyClick(input, Qt::Key_End, Qt::ControlModifier);
+                },
+                [&] { return end(); });
+    picture(page->window(), QString::fromStdString(name + "-end"));
+}
+
 // The export window opened with a kind chosen before (as the page keeps the last one), to the first sheet of
 // its preview; then closed.
 template <typename PageType>
@@ -1367,6 +1448,9 @@ void openExportWindow(Program& program, const std::string& name, ExportType type
                 [&] { return shown(); });
     if (PageType* page = exportPage<PageType>())
         picture(page->window(), QString::fromStdString(name));
+    if constexpr (std::is_same_v<PageType, ExportPage>)
+        if (type == ExportType::Pruefplan)
+            scrollThePreview(exportPage<ExportPage>(), name);
     closeExportWindow<PageType>(program, name);
 }
 
@@ -1612,10 +1696,10 @@ void BM_DragAnElementOfThePlan(benchmark::State& state)
 // The export window on the large project, opened with a kind chosen before, to its preview's first sheet: its
 // stall, peak and what stays resident once the window is closed (before_MiB: resident before the opening). Goals:
 // the first sheet within 1 s, no stall above 100 ms, peak below 1 GB, the memory back after closing.
-void exportRow(benchmark::State& state, const char* kind, const char* roadName)
+void exportRow(benchmark::State& state, const char* kind, const char* roadName, const std::string& moreRows = "")
 {
     publish(state, kind, roadName);
-    state.SetLabel("rows=stall_ms,peak_MiB,before_MiB,closed_MiB,closed_cpu_ms");
+    state.SetLabel("rows=stall_ms,peak_MiB,before_MiB,closed_MiB,closed_cpu_ms" + moreRows);
 }
 void BM_ExportWindowCompleteMatrixToItsFirstSheet(benchmark::State& state)
 {
@@ -1625,9 +1709,11 @@ void BM_ExportWindowZoneMatrixToItsFirstSheet(benchmark::State& state)
 {
     exportRow(state, "export-zone", "export_zone");
 }
+// Then its preview's tab (tab_stall_ms), the preview scrolled to its middle and to its end until cells are drawn
+// there (middle_ms, end_ms).
 void BM_ExportWindowInspectionPlanToItsFirstSheet(benchmark::State& state)
 {
-    exportRow(state, "export-plan", "export_plan");
+    exportRow(state, "export-plan", "export_plan", ",tab_ms,tab_stall_ms,middle_ms,middle_stall_ms,end_ms,end_stall_ms");
 }
 void BM_ExportWindowQuilletMatrixToItsFirstSheet(benchmark::State& state)
 {
