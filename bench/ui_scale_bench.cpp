@@ -45,7 +45,8 @@
 // from its page within 3 times its benchmark; the peak memory of the open project with the list window below 1 GB;
 // no write for the click without a move on the plan, one for the drag.
 //
-// VANRIK_BENCH_PICTURES names a folder where each road's window is saved as PNG after it.
+// VANRIK_BENCH_PICTURES names a folder where each road's window is saved as PNG after it; VANRIK_BENCH_PERF_FIFO
+// and VANRIK_BENCH_PERF_ROAD let perf record one road of a walk (see PerfWindow).
 #include "BareSqlite.h"
 #include "LargeProjectGenerator.h"
 #include "ProcessStatus.h"
@@ -184,9 +185,13 @@ public:
     }
     void start()
     {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        m_started = qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
         m_clock.start();
         m_last = 0;
         m_longest = 0;
+        m_longestFrom = 0;
         m_timer.start();
     }
     // Milliseconds.
@@ -196,19 +201,30 @@ public:
         m_timer.stop();
         return double(m_longest) / 1e6;
     }
+    // When the longest stall began, in seconds of the monotonic clock (the clock `perf record -k CLOCK_MONOTONIC`
+    // stamps its samples with).
+    double longestFrom() const
+    {
+        return double(m_started + m_longestFrom) / 1e9;
+    }
 
 private:
     void tick()
     {
         const qint64 now = m_clock.nsecsElapsed();
-        m_longest = std::max(m_longest, now - m_last);
+        if (now - m_last > m_longest) {
+            m_longest = now - m_last;
+            m_longestFrom = m_last;
+        }
         m_last = now;
     }
 
     QTimer m_timer;
     QElapsedTimer m_clock;
+    qint64 m_started = 0;
     qint64 m_last = 0;
     qint64 m_longest = 0;
+    qint64 m_longestFrom = 0;
 };
 
 // Counts the paint events of one widget and of the widgets inside it (a list may paint its rows as child widgets).
@@ -296,11 +312,51 @@ void spinFor(int ms)
         spinOnce();
 }
 
+// Profiles one road: with VANRIK_BENCH_PERF_FIFO naming the control fifo of a `perf record --control=fifo:...
+// -D -1 -k CLOCK_MONOTONIC` that runs the walk, and VANRIK_BENCH_PERF_ROAD naming a road, the recording runs during
+// that road only, and the error output says when the road's longest stall began.
+class PerfWindow
+{
+public:
+    explicit PerfWindow(const std::string& road)
+    {
+        const QByteArray fifo = qgetenv("VANRIK_BENCH_PERF_FIFO");
+        if (fifo.isEmpty() || qgetenv("VANRIK_BENCH_PERF_ROAD").toStdString() != road)
+            return;
+        m_control = std::fopen(fifo.constData(), "w");
+        say("enable");
+    }
+    // Where the road's longest stall began, on the error output of a profiled road.
+    void stall(const StallWatch& watch)
+    {
+        if (m_control)
+            std::fprintf(stderr, "stall from %.6f\n", watch.longestFrom());
+    }
+    ~PerfWindow()
+    {
+        say("disable");
+        if (m_control)
+            std::fclose(m_control);
+    }
+
+private:
+    void say(const char* command)
+    {
+        if (!m_control)
+            return;
+        std::fputs(command, m_control);
+        std::fputc('\n', m_control);
+        std::fflush(m_control);
+    }
+    std::FILE* m_control = nullptr;
+};
+
 // One road: the input, then the loop runs until the road is done (its time), then until it has come to rest
 // (default: a further 500 ms, for the work it leaves to later turns); the stall and the peak cover both.
 void road(const std::string& name, const std::function<void()>& input, const std::function<bool()>& done,
           const std::function<bool()>& rested = {}, int limitMs = kRoadLimitMs)
 {
+    PerfWindow perf(name);
     StallWatch watch;
     bench::resetPeakMemory();
     const double cpu = bench::processCpuMs();
@@ -321,6 +377,7 @@ void road(const std::string& name, const std::function<void()>& input, const std
     report(name + "_ms", ms);
     report(name + "_cpu_ms", cpuMs);
     report(name + "_peak_MiB", double(bench::statusKb("VmHWM")) / 1024);
+    perf.stall(watch);
 }
 
 // The window as PNG in VANRIK_BENCH_PICTURES, when that is set.
@@ -383,8 +440,10 @@ struct Program
     ShellFixture shell;
     std::shared_ptr<FakeFilePickerBackend> pickers = std::make_shared<FakeFilePickerBackend>();
 
-    // more registers services of the walk's own after the program's (the last registration of a service counts).
-    explicit Program(std::function<void(ServiceCollection&)> more = {})
+    // more registers services of the walk's own after the program's (the last registration of a service counts);
+    // the program is started with the arguments, at once or (launchNow false) by launch().
+    explicit Program(std::function<void(ServiceCollection&)> more = {},
+                     QStringList arguments = {QStringLiteral("vanrik")}, bool launchNow = true)
     {
         shell.loggers = std::make_shared<MemoryLoggerFactory>(LogLevel::Warning);
         auto& p = *shell.policies;
@@ -403,7 +462,7 @@ struct Program
             if (more)
                 more(s);
         };
-        shell.create();
+        shell.create(std::move(arguments));
         g_programEnded = [this] { return !shell.exits.empty(); };
         g_programLog = [this] {
             std::string text;
@@ -414,8 +473,11 @@ struct Program
         };
         shell.skipFirstRun();
         shell.settings()->Set(QStringLiteral("NewProjectGuideDisabled"), true);
-        shell.launch();
+        if (launchNow)
+            launch();
     }
+
+    void launch() { shell.launch(); }
 
     MainWindow* window() const { return shell.window(); }
     Visual* page() const { return qobject_cast<Visual*>(window()->ContentFrame()->Content()); }
@@ -1229,6 +1291,7 @@ double residentMiB()
 bool boundedRoad(const std::string& name, const std::function<void()>& input, const std::function<bool()>& done,
                  int limitMs = kExportRoadLimitMs, double memoryLimitMiB = kExportMemoryLimitMiB)
 {
+    PerfWindow perf(name);
     StallWatch watch;
     bench::resetPeakMemory();
     const double cpu = bench::processCpuMs();
@@ -1260,6 +1323,7 @@ bool boundedRoad(const std::string& name, const std::function<void()>& input, co
     report(name + "_stall_ms", watch.stop());
     report(name + "_cpu_ms", cpuMs);
     report(name + "_peak_MiB", double(bench::statusKb("VmHWM")) / 1024);
+    perf.stall(watch);
     if (finished)
         report(name + "_ms", ms);
     else
@@ -1520,6 +1584,127 @@ int exportWalk(const QString& source, const QString& folder, const std::string& 
     return 0;
 }
 
+// The program started with the large project on its command line (from a disk folder, with a new installation's
+// folders), then the planner's first steps, each a road whose stall counts: the first click on an element of the
+// plan; the sensor list, a row chosen and its element's properties window opened with the list's button; the
+// export window opened for the first time (its page shown, at rest with its preview's first sheet), its preview's
+// tab, a change of kind to the matrix per zone (to its first sheet), the window closed and opened again.
+int windowsWalk(const QString& source, const QString& folder)
+{
+    const QString path = folder + QStringLiteral("/Großprojekt.vanrik");
+    if (!QFile::copy(source, path))
+        throw std::runtime_error("the project was not copied");
+    // Never torn down: the walk ends the process when it is done.
+    Program& program = *new Program({}, {QStringLiteral("vanrik"), path}, false);
+    // The project's notice was accepted earlier today: the project opens without it.
+    program.shell.settings()->Set(QStringLiteral("LastTimeDisclaimerAccepted"),
+                                  std::optional<DateTimeOffset>(DateTimeOffset::fromQDateTime(QDateTime::currentDateTime())));
+    PaintWatch canvasPaints;
+    QElapsedTimer steady;
+    int lastCount = -1;
+    road("cmdline_open", [&] { program.launch(); }, [&] { return planPainted(program, canvasPaints); },
+         [&] {
+             auto* sidebar = qobject_cast<Sidebar*>(program.page()->Sidebar());
+             const int count = sidebar && sidebar->ErrorList() ? sidebar->ErrorList()->ViewModel()->BindableProjectErrorsCount() : 0;
+             if (count != lastCount || count == 0) {
+                 lastCount = count;
+                 steady.start();
+                 return false;
+             }
+             return steady.elapsed() > 2000;
+         });
+    picture(program.window(), QStringLiteral("cmdline-open"));
+
+    DrawingCanvas* canvas = program.page()->Canvas();
+    const auto takers = elementsTakingAClick(*canvas);
+    if (takers.empty())
+        throw std::runtime_error("no element in sight takes a click");
+    auto selection = AppServices::Require<IVanrikSelectionService>();
+    const std::shared_ptr<PlanElement> target = takers.front().first->PlanElement();
+    road("first_click", [&] { click(canvas->View()->viewport(), takers.front().second); },
+         [&] { return selection->SelectedElement() == target; });
+    QTest::keyClick(canvas->View()->viewport(), Qt::Key_Escape);
+    spinFor(500);
+
+    // The sensor list, its first row chosen, and the properties window of its element from the list's button.
+    program.menu("SensorList");
+    PropertiesTableWindow* table = nullptr;
+    spinUntil(
+        [&] {
+            AuxWindow* window = Program::windowOfKind(WindowKind::List);
+            auto* nav = window ? qobject_cast<PropertiesTableWindowNavigation*>(window->ContentFrame()->Content()) : nullptr;
+            table = nav ? qobject_cast<PropertiesTableWindow*>(nav->ContentFrame()->Content()) : nullptr;
+            return table && table->isVisible()
+                && !table->MainDataGrid()->grid().DisplayData().GetScrollingElements().empty();
+        },
+        "the sensor list");
+    spinFor(500);
+    DataGridView* grid = table->MainDataGrid();
+    DataGridColumn* number = table->ColumnByTag(QStringLiteral("Number"));
+    const QRectF header = grid->headerRect(*number);
+    click(grid->viewport(), QPoint(int(header.center().x()), int(header.bottom()) + 8));
+    spinUntil([&] { return table->PropertiesButton()->isEnabled(); }, "a row chosen");
+    spinFor(500);
+    PaintWatch windowPaints;
+    AuxWindow* propertiesWindow = nullptr;
+    road("list_properties", [&] { click(table->PropertiesButton()); },
+         [&] {
+             const auto element = std::dynamic_pointer_cast<PlanElement>(selection->SelectedElement());
+             AuxWindow* window = propertiesWindow = element && element->PlanElementId()
+                 ? AppServices::Require<AuxWindowInstanceManager>()->ElementWindow(*element->PlanElementId())
+                 : nullptr;
+             if (!window || !window->isVisible())
+                 return false;
+             if (!windowPaints.watching(window)) {
+                 windowPaints.watch(window);
+                 window->update();
+                 return false;
+             }
+             return windowPaints.painted();
+         });
+    picture(propertiesWindow, QStringLiteral("list-properties"));
+    propertiesWindow->close();
+    Program::windowOfKind(WindowKind::List)->close();
+    spinFor(1000);
+
+    // The export window, the first time in this installation and again.
+    for (const char* name : {"export_open", "export_open_again"}) {
+        FirstSheet<ExportPage> firstSheet(ExportType::CompleteMatrix);
+        PaintWatch pagePaints;
+        road(name, [&] { program.menu("Export"); },
+             [&] {
+                 ExportPage* page = exportPage<ExportPage>();
+                 if (!page || !page->isVisible())
+                     return false;
+                 if (!pagePaints.watching(page)) {
+                     pagePaints.watch(page);
+                     page->update();
+                     return false;
+                 }
+                 return pagePaints.painted();
+             },
+             [&] { return firstSheet(); });
+        ExportPage* page = exportPage<ExportPage>();
+        if (std::strcmp(name, "export_open") == 0) {
+            auto* tabs = page->findChild<QTabWidget*>(QStringLiteral("ExportTabView"));
+            auto* preview = dynamic_cast<VanrikPreviewWebView*>(page->Preview());
+            if (!tabs || !preview)
+                throw std::runtime_error("the export page has no preview's tab");
+            QTabBar* bar = tabs->tabBar();
+            road("export_tab", [&] { click(bar, bar->tabRect(1).center()); },
+                 [&] { return preview->View()->isVisible(); });
+            FirstSheet<ExportPage> zoneSheet(ExportType::ZoneMatrix);
+            road("export_kind", [&] { tick(page->TypeButton(ExportType::ZoneMatrix)); }, [&] { return zoneSheet(); });
+            picture(page->window(), QStringLiteral("export-kind"));
+            // The next opening shows the complete matrix again.
+            tick(page->TypeButton(ExportType::CompleteMatrix));
+            spinUntil([&] { return firstSheet(); }, "the complete matrix again");
+        }
+        closeExportWindow<ExportPage>(program, name);
+    }
+    return 0;
+}
+
 int quilletWalk(const QString& source, const QString& folder)
 {
     Program& program = openOnDisk(source, folder, QStringLiteral("Großprojekt Quillet.vanrik"), true);
@@ -1547,7 +1732,7 @@ Figures runWalk(const char* kind, const QString& source, std::string& error)
     const QString disk = qEnvironmentVariableIsEmpty("VANRIK_BENCH_DISKDIR") ? QCoreApplication::applicationDirPath()
                                                                            : qEnvironmentVariable("VANRIK_BENCH_DISKDIR");
     const bool onDisk = std::strcmp(kind, "gestures") == 0 || std::strncmp(kind, "export", 6) == 0
-        || std::strcmp(kind, "quillet") == 0;
+        || std::strcmp(kind, "quillet") == 0 || std::strcmp(kind, "windows") == 0;
     QTemporaryDir folder(onDisk ? disk + QStringLiteral("/ui-walk-XXXXXX")
                                                             : QDir::tempPath() + QStringLiteral("/ui-walk-XXXXXX"));
     QProcess child;
@@ -1593,7 +1778,7 @@ Figures runWalk(const char* kind, const QString& source, std::string& error)
 
 QString walkSource(const std::string& kind)
 {
-    if (kind == "project" || kind == "gestures" || kind.rfind("export", 0) == 0 || kind == "quillet")
+    if (kind == "project" || kind == "gestures" || kind.rfind("export", 0) == 0 || kind == "quillet" || kind == "windows")
         return Generator::Get(Generator::Plans::Rasters).path;
     if (kind == "preview")
         return inspectionPlanProject();
@@ -1732,6 +1917,41 @@ void BM_CommentsImportPreviewsAnExportedFile(benchmark::State& state)
     publish(state, "export-comments", "comments_file_preview");
     state.SetLabel("rows=stall_ms,peak_MiB");
 }
+// The program's longest waits on the planner's first steps (the windows walk): each row's time, its stall (goal:
+// none above 100 ms).
+void windowRow(benchmark::State& state, const char* roadName)
+{
+    publish(state, "windows", roadName);
+    state.SetLabel("rows=stall_ms");
+}
+void BM_ProgramOpensTheProjectFromItsCommandLine(benchmark::State& state)
+{
+    windowRow(state, "cmdline_open");
+}
+void BM_FirstClickOnAnElementOfThePlan(benchmark::State& state)
+{
+    windowRow(state, "first_click");
+}
+void BM_ElementPropertiesWindowFromTheList(benchmark::State& state)
+{
+    windowRow(state, "list_properties");
+}
+void BM_ExportWindowOpensTheFirstTime(benchmark::State& state)
+{
+    windowRow(state, "export_open");
+}
+void BM_ExportWindowShowsItsPreviewsTab(benchmark::State& state)
+{
+    windowRow(state, "export_tab");
+}
+void BM_ExportWindowChangesItsKind(benchmark::State& state)
+{
+    windowRow(state, "export_kind");
+}
+void BM_ExportWindowOpensAgain(benchmark::State& state)
+{
+    windowRow(state, "export_open_again");
+}
 // The peer the row had before: the same run on three test types, which connect nothing by default.
 void BM_GeneratorViewModelAloneOnThreeTestTypes(benchmark::State& state)
 {
@@ -1763,6 +1983,13 @@ BENCHMARK(BM_ExportWindowInspectionPlanToItsFirstSheet)->Unit(benchmark::kMillis
 BENCHMARK(BM_ExportWindowQuilletMatrixToItsFirstSheet)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_ExportWindowSwitchesTheKindDuringAPreview)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_CommentsImportPreviewsAnExportedFile)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_ProgramOpensTheProjectFromItsCommandLine)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_FirstClickOnAnElementOfThePlan)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_ElementPropertiesWindowFromTheList)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_ExportWindowOpensTheFirstTime)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_ExportWindowShowsItsPreviewsTab)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_ExportWindowChangesItsKind)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_ExportWindowOpensAgain)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 int main(int argc, char** argv)
 {
@@ -1789,6 +2016,7 @@ int main(int argc, char** argv)
                 : kind == "gestures"   ? planGestureWalk(source)
                 : kind.rfind("export-", 0) == 0 ? exportWalk(source, folder, kind.substr(7))
                 : kind == "quillet"    ? quilletWalk(source, folder)
+                : kind == "windows"    ? windowsWalk(source, folder)
                                        : generatorWalk(folder);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "the walk failed: %s\n", e.what());
