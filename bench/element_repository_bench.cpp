@@ -68,6 +68,7 @@ std::shared_ptr<ProjectDatabase> newProjectFile(const QString& path, bool noSync
     auto db = std::make_shared<ProjectDatabase>(std::make_shared<DatabaseSchema>(), nullLogger());
     db->Configure(path, true, -1, false, true, true, {}, QStringLiteral(".vanrik"), {QStringLiteral(".vanrik")});
     test::runSync(db->Initialize());
+    test::runSync(db->CompleteCreation());
     db->ExecuteQueryRaw(QStringLiteral("INSERT INTO Floors (Id, ShortName) VALUES (1, 'EG');"));
     if (noSync)
         db->ExecuteQueryRaw(QStringLiteral("PRAGMA synchronous=OFF;"));

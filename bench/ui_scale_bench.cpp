@@ -26,6 +26,11 @@
 // bounded: past a minute, or with the walk holding more than 4 GiB (6 GiB for the kind switch), the row says "timed out" (or "over the memory limit") and the walk goes
 // on with the next.
 //
+// Then the large project from a disk folder with the properties window of an element of its plan: a click on its
+// zones tab until the list shows the project's 500 zones, a zone added to the project until the list shows it, and
+// a drag of the selected element on the plan until the list has been made anew; bounded as the export window's
+// roads are.
+//
 // Every row reports, beside its time: the UI thread's longest stall (the longest gap between two turns of a 1-ms
 // timer on the UI thread, from the input until the road has come to rest; row stall_ms) and the process's peak
 // resident memory during the road (its high-water mark is reset before each road). A road runs in a child process
@@ -43,7 +48,8 @@
 // Goals (two cores): no stall above 100 ms for the click, Escape, expanding, the sort and the 500-column page; the
 // list window's first rows within 1 s; 2 000 comments within 2 s; the first preview sheet within 1 s; the generator
 // from its page within 3 times its benchmark; the peak memory of the open project with the list window below 1 GB;
-// no write for the click without a move on the plan, one for the drag.
+// no write for the click without a move on the plan, one for the drag; no stall above 100 ms for the element
+// window's zone list.
 //
 // VANRIK_BENCH_PICTURES names a folder where each road's window is saved as PNG after it; VANRIK_BENCH_PERF_FIFO
 // and VANRIK_BENCH_PERF_ROAD let perf record one road of a walk (see PerfWindow).
@@ -76,6 +82,8 @@
 #include "app/project/Sidebar.h"
 #include "app/devtools/TestDataGenerator.h"
 #include "app/project/Visual.h"
+#include "app/properties/ElementPropertiesWindow.h"
+#include "app/properties/ManualZones.h"
 #include "app/windows/AuxWindow.h"
 #include "app/windows/AuxWindowInstanceManager.h"
 #include "common/SourcePaths.h"
@@ -90,14 +98,18 @@
 #include "data/repositories/IElementTypeRepository.h"
 #include "data/repositories/IFloorRepository.h"
 #include "data/repositories/ITagRepository.h"
+#include "data/repositories/IZoneRepository.h"
 #include "data/service/CreateZoneService.h"
 #include "data/service/ICreateElementService.h"
+#include "data/service/IOpenDudazaWindowService.h"
 #include "data/service/IVanrikSelectionService.h"
 #include "data/service/IProjectInfo.h"
 #include "data/service/ImportExportComments.h"
 #include "data/viewmodel/checker/ErrorCheckingListVM.h"
 #include "data/viewmodel/export/MatrixExportPageVM.h"
 #include "data/viewmodel/lists/PropertiesTableVM.h"
+#include "data/viewmodel/properties/ElementPropertiesViewModel.h"
+#include "data/viewmodel/properties/ManualZonesVM.h"
 #include "data/viewmodel/project/VisualModel.h"
 #include "datagrid/DataGridColumn.h"
 #include "platform/IStateSaver.h"
@@ -711,6 +723,25 @@ std::vector<std::pair<PlanElementControl*, QPoint>> elementsTakingAClick(Drawing
     return takers;
 }
 
+// The first of them; the walk cannot go on without one.
+std::pair<PlanElementControl*, QPoint> firstElementTakingAClick(DrawingCanvas& canvas)
+{
+    const auto takers = elementsTakingAClick(canvas);
+    if (takers.empty())
+        throw std::runtime_error("no element in sight takes a click");
+    return takers.front();
+}
+
+// A drag of what lies at the point on the plan, 40 by 24 pixels on, in two moves.
+void dragOnThePlan(QWidget* plan, QPoint at)
+{
+    const QPoint end = at + QPoint(40, 24);
+    QTest::mousePress(plan, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseMove(plan, at + QPoint(20, 12));
+    QTest::mouseMove(plan, end);
+    QTest::mouseRelease(plan, Qt::LeftButton, Qt::NoModifier, end);
+}
+
 int projectWalk(const QString& source, const QString& folder)
 {
     // Never torn down: the walk ends the process when it is done.
@@ -1243,11 +1274,9 @@ int planGestureWalk(const QString& source)
 
     DrawingCanvas* canvas = program.page()->Canvas();
     QWidget* plan = canvas->View()->viewport();
-    const auto takers = elementsTakingAClick(*canvas);
-    if (takers.empty())
-        throw std::runtime_error("no element in sight takes a click");
-    const std::shared_ptr<PlanElement> target = takers.front().first->PlanElement();
-    const QPoint at = takers.front().second;
+    const auto taken = firstElementTakingAClick(*canvas);
+    const std::shared_ptr<PlanElement> target = taken.first->PlanElement();
+    const QPoint at = taken.second;
     const auto floor = AppServices::Require<VisualModel>()->SelectedFloor();
     const QVector2D start = target->GetPosition(floor.get());
     auto selection = AppServices::Require<IVanrikSelectionService>();
@@ -1259,16 +1288,7 @@ int planGestureWalk(const QString& source)
         throw std::runtime_error("the click moved the element");
 
     before = commits;
-    const QPoint end = at + QPoint(40, 24);
-    road(
-        "plan_drag",
-        [&] {
-            QTest::mousePress(plan, Qt::LeftButton, Qt::NoModifier, at);
-            QTest::mouseMove(plan, at + QPoint(20, 12));
-            QTest::mouseMove(plan, end);
-            QTest::mouseRelease(plan, Qt::LeftButton, Qt::NoModifier, end);
-        },
-        [&] { return commits > before; }, {}, 60000);
+    road("plan_drag", [&] { dragOnThePlan(plan, at); }, [&] { return commits > before; }, {}, 60000);
     report("plan_drag_writes", commits - before);
     picture(program.window(), QStringLiteral("dragged"));
     return 0;
@@ -1715,6 +1735,79 @@ int quilletWalk(const QString& source, const QString& folder)
     return 0;
 }
 
+// ---- the element window's zone list, with the project on a disk ----
+
+// The large project from a disk folder and the properties window of an element of its plan, on its first tab: a
+// click on the zones tab until the list shows every zone of the project and has painted; a zone added to the
+// project until the list shows it too; the element, selected, dragged on the plan until the list has been made anew
+// for the new place. Each road is bounded as the export window's are.
+int zoneListWalk(const QString& source, const QString& folder)
+{
+    Program& program = openOnDisk(source, folder, QStringLiteral("Großprojekt.vanrik"), false);
+    DrawingCanvas* canvas = program.page()->Canvas();
+    QWidget* plan = canvas->View()->viewport();
+    const auto taken = firstElementTakingAClick(*canvas);
+    const std::shared_ptr<PlanElement> target = taken.first->PlanElement();
+    const QPoint at = taken.second;
+    const auto zones = AppServices::Require<IZoneRepository>();
+    const int zoneCount = int(zones->GetList(nullptr).size());
+    report("zones_count", zoneCount);
+
+    fireAndForget(AppServices::Require<IOpenDudazaWindowService>()->OpenElementPropertiesPage(target, std::nullopt,
+                                                                                            nullptr));
+    ElementPropertiesWindow* window = nullptr;
+    spinUntil(
+        [&] {
+            window = shownWidget<ElementPropertiesWindow>();
+            return window && window->ViewModel()->Element() == target;
+        },
+        "the element window", kExportRoadLimitMs);
+    spinFor(1000);
+    ManualZones* list = window->ZonesList();
+    QTabWidget* tabs = window->Tabs();
+    int zonesTab = -1;
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->widget(i)->isAncestorOf(list))
+            zonesTab = i;
+    if (zonesTab < 0)
+        throw std::runtime_error("the element window has no zones tab");
+    PaintWatch paints;
+    paints.watch(list);
+    const auto shows = [&](int count) {
+        return list->ViewModel() && list->ViewModel()->Entries().Count() == count && paints.painted();
+    };
+
+    paints.arm();
+    if (!boundedRoad("zones_tab", [&] { click(tabs->tabBar(), tabs->tabBar()->tabRect(zonesTab).center()); },
+                     [&] { return shows(zoneCount); }))
+        return 0;
+    picture(window->window(), QStringLiteral("zones-tab"));
+
+    paints.arm();
+    const auto floor = AppServices::Require<VisualModel>()->SelectedFloor();
+    if (!boundedRoad("zones_add",
+                     [&] {
+                         fireAndForget([](std::shared_ptr<Floor> floor) -> QCoro::Task<void> {
+                             auto zone = co_await AppServices::Require<CreateZoneService>()->CreateZone(
+                                 QVector2D(40, 40), floor);
+                             zone->SetName(QStringLiteral("Neuer Bereich"));
+                         }(floor));
+                     },
+                     [&] { return shows(zoneCount + 1); }))
+        return 0;
+
+    // The element selected first, as a planner who moves it has it: what a selection costs is the click's road.
+    AppServices::Require<IVanrikSelectionService>()->SetSelectedElement(target);
+    spinFor(2000);
+    // The list made anew: emptied, then filled again.
+    bool emptied = false;
+    ScopedConnection rebuilt = list->ViewModel()->Entries().CollectionChanged.connect(
+        [&](const auto& change) { emptied |= change.action == CollectionChangeAction::Reset; });
+    paints.arm();
+    boundedRoad("zones_move", [&] { dragOnThePlan(plan, at); }, [&] { return emptied && shows(zoneCount + 1); });
+    return 0;
+}
+
 // ---- the parent: the projects, the walks and the rows ----
 
 const QString& inspectionPlanProject()
@@ -1732,7 +1825,7 @@ Figures runWalk(const char* kind, const QString& source, std::string& error)
     const QString disk = qEnvironmentVariableIsEmpty("VANRIK_BENCH_DISKDIR") ? QCoreApplication::applicationDirPath()
                                                                            : qEnvironmentVariable("VANRIK_BENCH_DISKDIR");
     const bool onDisk = std::strcmp(kind, "gestures") == 0 || std::strncmp(kind, "export", 6) == 0
-        || std::strcmp(kind, "quillet") == 0 || std::strcmp(kind, "windows") == 0;
+        || std::strcmp(kind, "quillet") == 0 || std::strcmp(kind, "windows") == 0 || std::strcmp(kind, "zones") == 0;
     QTemporaryDir folder(onDisk ? disk + QStringLiteral("/ui-walk-XXXXXX")
                                                             : QDir::tempPath() + QStringLiteral("/ui-walk-XXXXXX"));
     QProcess child;
@@ -1778,7 +1871,8 @@ Figures runWalk(const char* kind, const QString& source, std::string& error)
 
 QString walkSource(const std::string& kind)
 {
-    if (kind == "project" || kind == "gestures" || kind.rfind("export", 0) == 0 || kind == "quillet" || kind == "windows")
+    if (kind == "project" || kind == "gestures" || kind.rfind("export", 0) == 0 || kind == "quillet" || kind == "windows"
+        || kind == "zones")
         return Generator::Get(Generator::Plans::Rasters).path;
     if (kind == "preview")
         return inspectionPlanProject();
@@ -1799,7 +1893,7 @@ const Figures* walk(const std::string& kind, int index, std::string& error)
     error = done[std::size_t(index)].second;
     // The export walks' roads are bounded one by one: a road that came to its end before the walk failed keeps
     // its figures.
-    const bool bounded = kind.rfind("export", 0) == 0 || kind == "quillet";
+    const bool bounded = kind.rfind("export", 0) == 0 || kind == "quillet" || kind == "zones";
     return error.empty() || bounded ? &done[std::size_t(index)].first : nullptr;
 }
 
@@ -1958,6 +2052,16 @@ void BM_GeneratorViewModelAloneOnThreeTestTypes(benchmark::State& state)
     publish(state, "generator", "generator_testtypes_peer");
 }
 
+// The element window's zone list on the large project (500 zones): the zones tab opened, a zone added, the element
+// moved on the plan, each until the list shows it. Goal: no stall above 100 ms.
+void zoneListRow(benchmark::State& state, const char* roadName)
+{
+    publish(state, "zones", roadName);
+    state.SetLabel("rows=stall_ms,peak_MiB");
+}
+void BM_ElementWindowOpensItsZonesTab(benchmark::State& state) { zoneListRow(state, "zones_tab"); }
+void BM_ElementWindowListsANewZone(benchmark::State& state) { zoneListRow(state, "zones_add"); }
+void BM_ElementWindowFollowsAMoveOfItsElement(benchmark::State& state) { zoneListRow(state, "zones_move"); }
 } // namespace
 
 #define UI_ROAD_BENCHMARKS(name, peerName)                                                                           \
@@ -1990,6 +2094,9 @@ BENCHMARK(BM_ExportWindowOpensTheFirstTime)->Unit(benchmark::kMillisecond)->UseM
 BENCHMARK(BM_ExportWindowShowsItsPreviewsTab)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_ExportWindowChangesItsKind)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_ExportWindowOpensAgain)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_ElementWindowOpensItsZonesTab)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_ElementWindowListsANewZone)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_ElementWindowFollowsAMoveOfItsElement)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 int main(int argc, char** argv)
 {
@@ -2017,6 +2124,7 @@ int main(int argc, char** argv)
                 : kind.rfind("export-", 0) == 0 ? exportWalk(source, folder, kind.substr(7))
                 : kind == "quillet"    ? quilletWalk(source, folder)
                 : kind == "windows"    ? windowsWalk(source, folder)
+                : kind == "zones"      ? zoneListWalk(source, folder)
                                        : generatorWalk(folder);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "the walk failed: %s\n", e.what());

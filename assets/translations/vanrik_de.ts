@@ -1985,6 +1985,14 @@ P-nwM = nicht wesentlicher Mangel</translation>
         <source>Read-only file</source>
         <translation>Schreibgeschützte Datei</translation>
     </message>
+    <message id="Visual_FolderReadOnly">
+        <source>The folder of the file is read-only. The project is opened in viewer mode.</source>
+        <translation>Der Ordner der Datei ist schreibgeschützt. Das Projekt wird im Ansichtsmodus geöffnet.</translation>
+    </message>
+    <message id="Visual_FolderReadOnlyTitle">
+        <source>Read-only folder</source>
+        <translation>Schreibgeschützter Ordner</translation>
+    </message>
     <message id="Visual_ElementsLeftOutTitle">
         <source>Not all elements loaded</source>
         <translation>Nicht alle Elemente geladen</translation>
@@ -2230,10 +2238,6 @@ P-nwM = nicht wesentlicher Mangel</translation>
         <translation>OK</translation>
     </message>
     <message id="QtMessageBoxService_Cancel">
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message id="PopupProgressBar_Cancel">
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -3467,6 +3471,30 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
         <source>Leave this mode (Enter)</source>
         <translation>Modus beenden (Eingabetaste)</translation>
     </message>
+    <message id="NavigationArea_MoveLeft">
+        <source>Move the plan left</source>
+        <translation>Plan nach links verschieben</translation>
+    </message>
+    <message id="NavigationArea_MoveUp">
+        <source>Move the plan up</source>
+        <translation>Plan nach oben verschieben</translation>
+    </message>
+    <message id="NavigationArea_MoveDown">
+        <source>Move the plan down</source>
+        <translation>Plan nach unten verschieben</translation>
+    </message>
+    <message id="NavigationArea_MoveRight">
+        <source>Move the plan right</source>
+        <translation>Plan nach rechts verschieben</translation>
+    </message>
+    <message id="NavigationArea_ZoomIn">
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message id="NavigationArea_ZoomOut">
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
     <message id="Help_AddingZone">
         <source>Click on the plan to place the first corner of the new zone.</source>
         <translation>Klicken Sie in den Plan, um die erste Ecke der neuen Meldergruppe zu setzen.</translation>
@@ -4162,6 +4190,10 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
     <message id="ExportCSV_Close">
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message id="VanrikPreviewWebView_Name">
+        <source>Preview</source>
+        <translation>Vorschau</translation>
     </message>
     <message id="VanrikPreviewWebView_Unavailable">
         <source>The preview is not available here.</source>
@@ -4919,6 +4951,14 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
         <source>Assign zones by hand</source>
         <translation>Auslösebereiche manuell zuordnen</translation>
     </message>
+    <message id="ManualZones_ListName">
+        <source>Zones of the element</source>
+        <translation>Auslösebereiche des Elements</translation>
+    </message>
+    <message id="ManualZones_UnnamedZone">
+        <source>Zone without a name</source>
+        <translation>Auslösebereich ohne Namen</translation>
+    </message>
     <message id="ElementPropertiesWindow_NoSystem">
         <source>No system</source>
         <translation>Keine Anlage</translation>
@@ -5538,6 +5578,10 @@ vanrik ist ein Werkzeug für Fachleute des Brandschutzes. Es ersetzt weder die f
     <message id="ImportExportComments_FileInvalid">
         <source>File is invalid.</source>
         <translation>Datei ist ungültig.</translation>
+    </message>
+    <message id="ImportExportComments_ErrorOccurred">
+        <source>An error occurred: </source>
+        <translation>Es ist ein Fehler aufgetreten: </translation>
     </message>
     <message id="ImportExportComments_FileMismatch">
         <source>This file does not match this project.</source>

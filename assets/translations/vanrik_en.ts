@@ -1985,6 +1985,14 @@ P-nwM = Minor Defect</translation>
         <source>Read-only file</source>
         <translation>Read-only file</translation>
     </message>
+    <message id="Visual_FolderReadOnly">
+        <source>The folder of the file is read-only. The project is opened in viewer mode.</source>
+        <translation>The folder of the file is read-only. The project is opened in viewer mode.</translation>
+    </message>
+    <message id="Visual_FolderReadOnlyTitle">
+        <source>Read-only folder</source>
+        <translation>Read-only folder</translation>
+    </message>
     <message id="Visual_ElementsLeftOutTitle">
         <source>Not all elements loaded</source>
         <translation>Not all elements loaded</translation>
@@ -2230,10 +2238,6 @@ P-nwM = Minor Defect</translation>
         <translation>OK</translation>
     </message>
     <message id="QtMessageBoxService_Cancel">
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message id="PopupProgressBar_Cancel">
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
@@ -3467,6 +3471,30 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
         <source>Leave this mode (Enter)</source>
         <translation>Leave this mode (Enter)</translation>
     </message>
+    <message id="NavigationArea_MoveLeft">
+        <source>Move the plan left</source>
+        <translation>Move the plan left</translation>
+    </message>
+    <message id="NavigationArea_MoveUp">
+        <source>Move the plan up</source>
+        <translation>Move the plan up</translation>
+    </message>
+    <message id="NavigationArea_MoveDown">
+        <source>Move the plan down</source>
+        <translation>Move the plan down</translation>
+    </message>
+    <message id="NavigationArea_MoveRight">
+        <source>Move the plan right</source>
+        <translation>Move the plan right</translation>
+    </message>
+    <message id="NavigationArea_ZoomIn">
+        <source>Zoom in</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message id="NavigationArea_ZoomOut">
+        <source>Zoom out</source>
+        <translation>Zoom out</translation>
+    </message>
     <message id="Help_AddingZone">
         <source>Click on the plan to place the first corner of the new zone.</source>
         <translation>Click on the plan to place the first corner of the new zone.</translation>
@@ -4162,6 +4190,10 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
     <message id="ExportCSV_Close">
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+    <message id="VanrikPreviewWebView_Name">
+        <source>Preview</source>
+        <translation>Preview</translation>
     </message>
     <message id="VanrikPreviewWebView_Unavailable">
         <source>The preview is not available here.</source>
@@ -4919,6 +4951,14 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
         <source>Assign zones by hand</source>
         <translation>Assign zones by hand</translation>
     </message>
+    <message id="ManualZones_ListName">
+        <source>Zones of the element</source>
+        <translation>Zones of the element</translation>
+    </message>
+    <message id="ManualZones_UnnamedZone">
+        <source>Zone without a name</source>
+        <translation>Zone without a name</translation>
+    </message>
     <message id="ElementPropertiesWindow_NoSystem">
         <source>No system</source>
         <translation>No system</translation>
@@ -5538,6 +5578,10 @@ vanrik is a tool for fire-protection professionals. It replaces neither the prof
     <message id="ImportExportComments_FileInvalid">
         <source>File is invalid.</source>
         <translation>File is invalid.</translation>
+    </message>
+    <message id="ImportExportComments_ErrorOccurred">
+        <source>An error occurred: </source>
+        <translation>An error occurred: </translation>
     </message>
     <message id="ImportExportComments_FileMismatch">
         <source>This file does not match this project.</source>

@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/AppInstanceHelper.h"
+#include "app/converters/ImageResourceHelper.h"
 #include "app/AppServices.h"
 #include "data/service/IDeviceDetailsProvider.h"
 #include "utility/IContext.h"
@@ -11,6 +12,7 @@
 #include "app/account/AccountServices.h"
 #include "app/services/ICrashReportingClient.h"
 #include "app/services/ProjectServices.h"
+#include "platform/UnpackagedStateSaver.h"
 #include "app/floors/FloorEditingServices.h"
 #include "app/import/ImportServices.h"
 #include "app/comments/CommentsServices.h"
@@ -297,6 +299,8 @@ void App::closeProject(const QString& keptKey)
     std::shared_ptr<ServiceScope> scope = std::move(m_scope);
     AppServices::SetProvider(m_root.get());
     ProjectServices::CloseProject(*scope);
+    // The next project may bring other pictures under the same names; what this one read goes with it.
+    ImageResourceHelper::ClearCache();
 }
 
 void App::CleanupViewerProjects()
@@ -378,6 +382,10 @@ QCoro::Task<void> App::shutdownSequence()
 
 void App::ProcessExiting(int exitStatus)
 {
+    // The window is gone: the last settings and view state reach their files before the process ends.
+    if (m_settings)
+        m_settings->WaitForWrites();
+    UnpackagedStateSaver::WaitForWrites();
     if (auto crashReporting = AppServices::Get<ICrashReportingClient>()) {
         crashReporting->EndSession(exitStatus);
         crashReporting->Flush(std::chrono::seconds(2));

@@ -3,6 +3,7 @@
 #include "app/controls/AccessibleComboBox.h"
 #include "app/controls/ScannerButton.h"
 #include "app/windows/AppIcon.h"
+#include "uicomponents/PlainTextLabels.h"
 #include "utility/UnhandledFailures.h"
 
 namespace vanrik {
@@ -15,6 +16,8 @@ VanrikApplication::VanrikApplication(int& argc, char** argv) : QApplication(argc
     setDesktopFileName(QStringLiteral("vanrik"));
     QAccessible::installFactory(&AccessibleComboBox::Factory);
     QAccessible::installFactory(&ScannerButton::AccessibleFactory);
+    // Names, notes and server texts in labels show as typed, never as markup.
+    PlainTextLabels::Install(*this);
 }
 
 bool VanrikApplication::notify(QObject* receiver, QEvent* event)

@@ -152,9 +152,18 @@ void DataGrid::SetAreRowDetailsFrozen(bool value)
 void DataGrid::SetAreRowGroupHeadersFrozen(bool value)
 {
     SetProperty(AreRowGroupHeadersFrozenProperty, m_areRowGroupHeadersFrozen, value, false, [this](bool) {
-        // Frozen columns are reprocessed by the column layout; realised rows re-arrange.
-        ForEachRealisedRow([](DataGridRow& row) { row.InvalidateHorizontalArrange(); });
+        // The spacer in front of grouped rows is frozen with the headers.
+        ProcessFrozenColumnCount();
+        if (m_areRowGroupHeadersFrozen)
+            ForEachRealisedGroupHeader([](DataGridRowGroupHeader& header) { header.ClearFrozenStates(); });
     });
+}
+
+void DataGrid::ProcessFrozenColumnCount()
+{
+    CorrectColumnFrozenStates();
+    ComputeScrollBarsLayout();
+    ForEachRealisedRow([](DataGridRow& row) { row.InvalidateHorizontalArrange(); });
 }
 
 void DataGrid::SetCanUserReorderColumns(bool value)
@@ -174,9 +183,16 @@ void DataGrid::SetCanUserSortColumns(bool value)
 
 void DataGrid::SetCellStyle(const StylePtr& value)
 {
-    SetProperty(CellStyleProperty, m_cellStyle, value, false, [this](const StylePtr&) {
-        ForEachRealisedRow([](DataGridRow& row) { row.ApplyCellsState(false); });
+    SetProperty(CellStyleProperty, m_cellStyle, value, false, [this](const StylePtr& oldValue) {
+        // A style a cell got from elsewhere stays; cells still carrying the old grid-wide style take the new one.
+        ForEachRealisedRow([&oldValue](DataGridRow& row) {
+            for (const auto& cell : row.Cells())
+                cell->EnsureStyle(oldValue);
+            row.ApplyCellsState(false);
+        });
         m_lastEstimatedSlot = -1;
+        // Its font and padding may change the rows' heights.
+        InvalidateRowsMeasure();
     });
 }
 
@@ -212,7 +228,17 @@ void DataGrid::SetColumnHeaderHeight(double value)
 
 void DataGrid::SetColumnHeaderStyle(const StylePtr& value)
 {
-    SetPropertyPlain(ColumnHeaderStyleProperty, m_columnHeaderStyle, value);
+    SetProperty(ColumnHeaderStyleProperty, m_columnHeaderStyle, value, false, [this](const StylePtr& oldValue) {
+        // Headers not made yet take the style when they are made.
+        for (int i = 0; i < m_columns.InternalCount(); ++i) {
+            if (DataGridColumn* column = m_columns.at(i); column->HasHeaderCell())
+                column->HeaderCell()->EnsureStyle(oldValue);
+        }
+        if (DataGridColumn& filler = m_columns.FillerColumn(); filler.HasHeaderCell())
+            filler.HeaderCell()->EnsureStyle(oldValue);
+        // Its font and padding may change the headers' height.
+        InvalidateMeasure();
+    });
 }
 
 void DataGrid::SetColumnWidth(const DataGridLength& value)
@@ -263,9 +289,7 @@ void DataGrid::SetFrozenColumnCount(int value)
         } catch (const VanrikError& e) {
             RejectValue(FrozenColumnCountProperty, m_frozenColumnCount, oldValue, e);
         }
-        CorrectColumnFrozenStates();
-        ComputeScrollBarsLayout();
-        ForEachRealisedRow([](DataGridRow& row) { row.InvalidateHorizontalArrange(); });
+        ProcessFrozenColumnCount();
     });
 }
 
@@ -421,7 +445,14 @@ void DataGrid::SetRowBackground(const Brush& value)
 void DataGrid::SetRowDetailsTemplate(const TemplatePtr& value)
 {
     SetProperty(RowDetailsTemplateProperty, m_rowDetailsTemplate, value, false, [this](const TemplatePtr&) {
-        // The details area belongs to the details support; the layout is redone for the new template.
+        // Shown details of rows without a template of their own are made again from the new one.
+        ForEachRealisedRow([](DataGridRow& row) {
+            if (row.DetailsVisibility() == Visibility::Visible && !row.DetailsTemplate()) {
+                row.DropStaleDetails();
+                row.Refresh(int(IDataGridHost::ElementAspect::Details));
+            }
+        });
+        UpdateRowDetailsHeightEstimate();
         InvalidateMeasure();
     });
 }
@@ -472,6 +503,7 @@ void DataGrid::SetRowHeaderStyle(const StylePtr& value)
         ForEachRealisedGroupHeader(
             [&oldValue](DataGridRowGroupHeader& header) { header.EnsureHeaderStyleAndVisibility(oldValue); });
         m_lastEstimatedSlot = -1;
+        InvalidateRowsMeasure();
     });
 }
 
@@ -480,10 +512,16 @@ void DataGrid::SetRowStyle(const StylePtr& value)
     SetProperty(RowStyleProperty, m_rowStyle, value, false, [this](const StylePtr& oldValue) {
         // A style set on a row itself survives; rows still carrying the old grid-wide style take the new one.
         ForEachRealisedRow([&](DataGridRow& row) {
-            if (!row.Style() || row.Style() == oldValue)
+            if (!row.Style() || row.Style() == oldValue) {
                 row.SetStyle(m_rowStyle);
+                // The style's brushes count as the row's own.
+                row.EnsureBackground();
+                row.EnsureForeground();
+            }
         });
         m_lastEstimatedSlot = -1;
+        // Its font may change the rows' heights.
+        InvalidateRowsMeasure();
     });
 }
 
@@ -532,6 +570,32 @@ void DataGrid::SetVerticalScrollBarVisibility(ScrollBarVisibility value)
                     UpdateRowsPresenterManipulationMode(false, true);
                     InvalidateMeasure();
                 });
+}
+
+void DataGrid::SetBackground(const Brush& value)
+{
+    SetProperty(BackgroundProperty, m_background, value, false, [this](const Brush&) {
+        if (m_host)
+            m_host->OnLayoutChanged();
+    });
+}
+
+void DataGrid::SetBorderBrush(const Brush& value)
+{
+    SetProperty(BorderBrushProperty, m_borderBrush, value, false, [this](const Brush&) {
+        if (m_host)
+            m_host->OnLayoutChanged();
+    });
+}
+
+void DataGrid::SetBorderThickness(const QMarginsF& value)
+{
+    // The border takes room from the headers and rows.
+    SetProperty(BorderThicknessProperty, m_borderThickness, value, false, [this](const QMarginsF&) {
+        if (m_host)
+            m_host->OnLayoutChanged();
+        InvalidateMeasure();
+    });
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -669,8 +733,13 @@ int DataGrid::RowIndexFromSlot(int slot) const
 
 int DataGrid::FirstDisplayedNonFillerColumnIndex() const
 {
-    const DataGridColumn* column = m_columns.FirstVisibleColumn();
-    return column ? column->Index() : -1;
+    // Never the spacer that indents grouped rows; a scrolled grid starts at its first displayed scrolling column.
+    const DataGridColumn* column = m_columns.FirstVisibleNonFillerColumn();
+    if (!column)
+        return -1;
+    if (!column->IsFrozen() && m_displayData.FirstDisplayedScrollingCol >= column->Index())
+        return m_displayData.FirstDisplayedScrollingCol;
+    return column->Index();
 }
 
 bool DataGrid::IsColumnOutOfBounds(int columnIndex) const

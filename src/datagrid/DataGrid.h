@@ -34,6 +34,7 @@
 #include "utility/Signal.h"
 
 #include <QBrush>
+#include <QMarginsF>
 #include <QStringList>
 #include <QSizeF>
 #include <QVariant>
@@ -187,6 +188,17 @@ public:
     ScrollBarVisibility VerticalScrollBarVisibility() const { return m_verticalScrollBarVisibility; }
     void SetVerticalScrollBarVisibility(ScrollBarVisibility value);
 
+    // The control's own background and border, inside which the headers and rows lie.
+    static constexpr const char* BackgroundProperty = "Background";
+    static constexpr const char* BorderBrushProperty = "BorderBrush";
+    static constexpr const char* BorderThicknessProperty = "BorderThickness";
+    const Brush& Background() const { return m_background; }
+    void SetBackground(const Brush& value);
+    const Brush& BorderBrush() const { return m_borderBrush; }
+    void SetBorderBrush(const Brush& value);
+    const QMarginsF& BorderThickness() const { return m_borderThickness; }
+    void SetBorderThickness(const QMarginsF& value);
+
     QString RowGroupHeaderPropertyNameAlternative;
     // The styles of group headers by level; the last one serves every deeper level.
     const std::vector<StylePtr>& RowGroupHeaderStyles() const { return m_rowGroupHeaderStyles; }
@@ -224,7 +236,9 @@ public:
     DataGridColumn* CurrentColumn() const { return m_columns.at(m_currentColumnIndex); }
     void SetCurrentColumn(DataGridColumn* column);
     DataItem CurrentItem() const;
-    void ScrollIntoView(const DataItem& item, DataGridColumn* column = nullptr);
+    // Brings a row, a group header or a column into view; false when nothing could move (an edit that could not
+    // be committed, an item or column the grid does not know).
+    bool ScrollIntoView(const DataItem& item, DataGridColumn* column = nullptr);
 
     // ---- Events ----
     Signal<const QString&> PropertyChanged;
@@ -240,6 +254,8 @@ public:
     Signal<DataGridRow&> DetailsVisibilityChangedForRow;
     Signal<DataGridRowEditEndingEventArgs&> RowEditEnding;
     Signal<DataGridRow&, DataGridEditAction> RowEditEnded;
+    // A row went into edit mode (no event of its own: the automation peer announces it as invoking the row).
+    Signal<DataGridRow&> RowEditBegun;
     // A header was clicked: the handler sorts the items and sets the columns' SortDirection; the grid never sorts.
     Signal<const DataGridColumnEventArgs&> Sorting;
     Signal<const DataGridColumnEventArgs&> ColumnDisplayIndexChanged;
@@ -297,11 +313,15 @@ public:
     void OnColumnDisplayIndexChanged(DataGridColumn* column);
     void OnColumnDisplayIndexChanged_PostNotification();
     void CorrectColumnFrozenStates();
+    // The frozen states follow the frozen column count (the spacer counted): columns, scroll bars and rows.
+    void ProcessFrozenColumnCount();
     void OnColumnVisibleStateChanging(DataGridColumn& targetColumn);
     void OnColumnVisibleStateChanged(DataGridColumn& updatedColumn);
     void OnColumnReadOnlyStateChanging(DataGridColumn& column, bool isReadOnly);
     void OnColumnCellStyleChanged(DataGridColumn& column, const StylePtr& previousStyle);
     void OnColumnElementStyleChanged(DataGridColumn& column);
+    // A cell's new display (or editing) element takes its bound column's element (or editing element) style.
+    void ApplyElementStyle(DataGridColumn& column, DataGridCell& cell, bool isEditing);
     void OnColumnBindingChanged(DataGridColumn& column);
     void RefreshColumnElements(DataGridColumn& column, const QString& propertyName);
     void EnsureVerticalGridLines();
@@ -313,6 +333,9 @@ public:
     void SetHorizontalOffset(double value);
     void UpdateHorizontalOffset(double value);
     double FirstColumnHiddenWidth() const { return m_firstColumnHiddenWidth; }
+    // After the rows area grew while scrolled sideways, the part of the offset its next layout gives back: cells
+    // that this brings into view count as displayed already while the rows are measured.
+    double ExtraHorizontalShift() const { return m_pendingHorizontalCorrection; }
     int FirstDisplayedScrollingColumn() const { return m_displayData.FirstDisplayedScrollingCol; }
     int LastTotallyDisplayedScrollingColumn() const { return m_displayData.LastTotallyDisplayedScrollingCol; }
     void UpdateDisplayedColumns();
@@ -345,7 +368,7 @@ public:
 
     // ---- Visual states ----
     // Goes to the first of the names the look accepts; the view's painter knows every state name.
-    QString GoToVisualState(const QStringList& names, bool useTransitions);
+    static QString GoToVisualState(const QStringList& names, bool useTransitions);
     // Runs work on the next turn of the host's event loop (a queued sort).
     void PostToDispatcher(std::function<void()> work);
     bool IsEnabled() const { return m_isEnabled; }
@@ -400,8 +423,8 @@ public:
     static constexpr int kHideScrollBarsDelayMilliseconds = 2000;
     ScrollBarVisualState IndicatorState() const { return m_indicatorState; }
     ScrollBarsSeparatorVisualState SeparatorState() const { return m_separatorState; }
-    bool AnimationsEnabled() const { return m_animationsEnabled; }
-    void SetAnimationsEnabled(bool enabled) { m_animationsEnabled = enabled; }
+    // The desktop's setting for animations: with it the indicators and the separator take their animated states.
+    bool AnimationsEnabled() const { return m_host && m_host->AreSettingsEnablingAnimations(); }
     void ShowScrollBars();
     void HideScrollBars(bool useTransitions);
     void HideScrollBarsAfterDelay();
@@ -447,6 +470,8 @@ public:
     int VisibleSlotCount() const { return m_visibleSlotCount; }
     double RowHeightEstimate() const { return m_rowHeightEstimate; }
     double RowDetailsHeightEstimate() const { return m_rowDetailsHeightEstimate; }
+    // Measures the details template's content for the first item: rows not yet shown are estimated with it.
+    void UpdateRowDetailsHeightEstimate();
     double RowGroupHeaderHeightEstimate() const { return m_rowGroupHeaderHeightEstimate; }
     int LastEstimatedSlot() const { return m_lastEstimatedSlot; }
     const IndexToValueTable<std::shared_ptr<DataGridRowGroupInfo>>& RowGroupHeadersTable() const
@@ -808,6 +833,9 @@ private:
     DataItem m_selectedItem;
     Brush m_verticalGridLinesBrush;
     ScrollBarVisibility m_verticalScrollBarVisibility = ScrollBarVisibility::Auto;
+    Brush m_background;
+    Brush m_borderBrush;
+    QMarginsF m_borderThickness;
 
     // Owned parts.
     DataGridColumnCollection m_columns;
@@ -888,7 +916,6 @@ private:
     bool m_pointerOverVerticalBar = false;
     bool m_horizontalBarDragging = false;
     bool m_verticalBarDragging = false;
-    bool m_animationsEnabled = false;
     std::function<void()> m_stopHideTimer;
     int m_manipulationMode = 0;
 

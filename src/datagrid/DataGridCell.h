@@ -40,6 +40,10 @@ public:
     void SetVisibility(Visibility visibility) { m_visibility = visibility; }
     const std::shared_ptr<void>& Content() const { return m_content; }
     void SetContent(std::shared_ptr<void> content) { m_content = std::move(content); }
+    // The style of the element the cell shows: a bound column's ElementStyle, or its EditingElementStyle while
+    // the cell is edited. The painter draws the value and the editor with it.
+    const std::shared_ptr<const DataGridStyle>& ContentStyle() const { return m_contentStyle; }
+    void SetContentStyle(std::shared_ptr<const DataGridStyle> style) { m_contentStyle = std::move(style); }
     const std::shared_ptr<const DataGridStyle>& Style() const { return m_style; }
     void EnsureStyle(const std::shared_ptr<const DataGridStyle>& previousStyle);
 
@@ -63,6 +67,7 @@ private:
     bool m_isPointerOver = false;
     Visibility m_visibility = Visibility::Visible;
     std::shared_ptr<void> m_content;
+    std::shared_ptr<const DataGridStyle> m_contentStyle;
     std::shared_ptr<const DataGridStyle> m_style;
     QStringList m_currentStates;
 };

@@ -7,15 +7,23 @@
 
 namespace vanrik {
 
-bool DataGridCellsPresenter::ShouldDisplayCell(const DataGrid& grid, const DataGridColumn& column,
-                                               double frozenLeftEdge, double scrollingLeftEdge)
+namespace {
+// Whether a cell starting at left meets the band between the frozen columns and the cells width.
+bool meetsVisibleBand(const DataGrid& grid, const DataGridColumn& column, double frozenLeftEdge, double left)
 {
     if (!column.IsVisible())
         return false;
-    const double left = column.IsFrozen() ? frozenLeftEdge : scrollingLeftEdge;
     const double right = left + column.ActualWidth();
     return DoubleUtil::GreaterThan(right, 0) && DoubleUtil::LessThanOrClose(left, grid.CellsWidth())
         && DoubleUtil::GreaterThan(right, frozenLeftEdge);
+}
+} // namespace
+
+bool DataGridCellsPresenter::ShouldDisplayCell(const DataGrid& grid, const DataGridColumn& column,
+                                               double frozenLeftEdge, double scrollingLeftEdge)
+{
+    return meetsVisibleBand(grid, column, frozenLeftEdge,
+                            column.IsFrozen() ? frozenLeftEdge : scrollingLeftEdge + grid.ExtraHorizontalShift());
 }
 
 double DataGridCellsPresenter::Measure(DataGrid& grid, DataGridRow& row)
@@ -83,8 +91,9 @@ DataGridCellsPresenter::RowLayout DataGridCellsPresenter::Arrange(DataGrid& grid
     for (DataGridColumn* column : visible) {
         CellLayout cell;
         cell.Column = column;
-        cell.Displayed = ShouldDisplayCell(grid, *column, frozenLeft, scrollingLeft);
         const double left = column->IsFrozen() ? frozenLeft : scrollingLeft;
+        // Arranged cells stand where they are drawn: the shift of the measure no longer applies.
+        cell.Displayed = meetsVisibleBand(grid, *column, frozenLeft, left);
         if (column->IsFrozen())
             frozenLeft += column->ActualWidth();
         cell.X = left;

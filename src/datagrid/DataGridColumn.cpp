@@ -150,6 +150,9 @@ void DataGridColumn::SetHeaderStyle(const StylePtr& style)
     m_headerStyle = style;
     if (m_headerCell)
         m_headerCell->EnsureStyle(previous);
+    // Its font and padding may change the headers' height.
+    if (m_owningGrid)
+        m_owningGrid->InvalidateMeasure();
 }
 
 DataGridColumnHeader* DataGridColumn::HeaderCell()

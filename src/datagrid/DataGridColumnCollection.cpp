@@ -43,8 +43,10 @@ void DataGridColumnCollection::InsertItem(int position, std::shared_ptr<DataGrid
         m_owner.RefreshRows(false, true);
     else
         m_owner.InvalidateMeasure();
-    if (!isSpacer)
+    if (!isSpacer) {
         m_items.insert(m_items.begin() + position, column);
+        CollectionChanged.emit(ColumnChange::add({column}, position));
+    }
     m_owner.OnInsertedColumn_PostNotification(newCurrent, column->DisplayIndex());
     m_owner.OnColumnCollectionChanged();
 }
@@ -81,8 +83,10 @@ void DataGridColumnCollection::RemoveItem(int position, bool spacer)
     column->RemoveEditingElement();
     m_owner.OnRemovedColumn_PreNotification(*column);
     m_owner.InvalidateMeasure();
-    if (!spacer)
+    if (!spacer) {
         m_items.erase(m_items.begin() + position);
+        CollectionChanged.emit(ColumnChange::remove({column}, position));
+    }
     m_owner.OnRemovedColumn_PostNotification(newCurrent);
     m_owner.OnColumnCollectionChanged();
 }
@@ -103,6 +107,7 @@ void DataGridColumnCollection::Clear()
     m_rowGroupSpacerColumn->SetIsRepresented(false);
     m_owner.InvalidateMeasure();
     m_items.clear();
+    CollectionChanged.emit(ColumnChange::reset());
     m_visibleEdgedColumnsWidth = 0;
     m_visibleStarColumnCount = 0;
     m_owner.OnColumnCollectionChanged();

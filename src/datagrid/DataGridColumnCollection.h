@@ -2,6 +2,8 @@
 
 #include "datagrid/DataGridColumn.h"
 #include "datagrid/DataGridFillerColumn.h"
+#include "utility/Signal.h"
+#include "utility/collections/CollectionChange.h"
 
 #include <functional>
 #include <memory>
@@ -36,6 +38,10 @@ public:
     // Replacing an item in place is not supported: remove and insert instead.
     void SetItem(int position, std::shared_ptr<DataGridColumn> column);
     int IndexOf(const DataGridColumn* column) const;
+    // The public items changed: one insertion or removal at its position, or a reset when cleared. The spacer is
+    // no public item and raises nothing.
+    using ColumnChange = CollectionChange<std::shared_ptr<DataGridColumn>>;
+    Signal<const ColumnChange&> CollectionChanged;
 
     // ---- Internal list ----
     int InternalCount() const { return int(m_itemsInternal.size()); }

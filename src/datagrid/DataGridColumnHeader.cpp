@@ -86,11 +86,12 @@ void DataGridColumnHeader::ApplyState(bool useTransitions)
     DataGrid* grid = OwningGrid();
     const bool resizing = grid
         && grid->ColumnHeaderInteractionInfo().DragMode == DataGridColumnHeaderDragMode::Resize;
+    // A header whose column is in no grid (removed, or not added yet) keeps its states all the same.
     QStringList states;
-    states << grid->GoToVisualState(CommonStateNames(m_isPressed, m_isPointerOver, resizing), useTransitions);
-    states << grid->GoToVisualState(FocusStateNames(HasFocus()), useTransitions);
+    states << DataGrid::GoToVisualState(CommonStateNames(m_isPressed, m_isPointerOver, resizing), useTransitions);
+    states << DataGrid::GoToVisualState(FocusStateNames(HasFocus()), useTransitions);
     if (m_owningColumn)
-        states << grid->GoToVisualState(SortStateNames(m_owningColumn->SortDirection()), useTransitions);
+        states << DataGrid::GoToVisualState(SortStateNames(m_owningColumn->SortDirection()), useTransitions);
     m_currentStates = states;
     if (grid && grid->Host())
         grid->Host()->OnLayoutChanged();

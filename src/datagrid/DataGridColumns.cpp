@@ -3,9 +3,11 @@
 
 #include "datagrid/DataGridInternal.h"
 
+#include "datagrid/DataGridBoundColumn.h"
 #include "datagrid/DataGridCell.h"
 #include "datagrid/DataGridError.h"
 #include "datagrid/DoubleUtil.h"
+#include "datagrid/Extensions.h"
 
 #include <QtGlobal>
 #include <cmath>
@@ -617,20 +619,44 @@ void DataGrid::OnColumnCellStyleChanged(DataGridColumn& column, const StylePtr& 
             cell->EnsureStyle(previousStyle);
     }
     m_lastEstimatedSlot = -1;
+    InvalidateRowsMeasure();
 }
 
 void DataGrid::OnColumnElementStyleChanged(DataGridColumn& column)
 {
-    Q_UNUSED(column);
+    if (const auto* bound = dynamic_cast<const DataGridBoundColumn*>(&column)) {
+        // Every row's display element takes the new style; an edited cell shows its editor.
+        for (const auto& row : GetAllRows()) {
+            DataGridCell* cell = row->Cells().at(column.Index());
+            if (!cell || cell->IsEdited())
+                continue;
+            std::shared_ptr<const DataGridStyle> style = cell->ContentStyle();
+            Extensions::SetStyleWithType(style, bound->ElementStyle());
+            cell->SetContentStyle(style);
+        }
+    }
     m_lastEstimatedSlot = -1;
     InvalidateMeasure();
+}
+
+void DataGrid::ApplyElementStyle(DataGridColumn& column, DataGridCell& cell, bool isEditing)
+{
+    const auto* bound = dynamic_cast<const DataGridBoundColumn*>(&column);
+    if (!bound)
+        return;
+    // A new element carries the column's style for it, or none.
+    std::shared_ptr<const DataGridStyle> style;
+    Extensions::SetStyleWithType(style, isEditing ? bound->EditingElementStyle() : bound->ElementStyle());
+    cell.SetContentStyle(style);
 }
 
 void DataGrid::OnColumnBindingChanged(DataGridColumn& column)
 {
     for (const auto& row : GetAllRows()) {
-        if (DataGridCell* cell = row->Cells().at(column.Index()))
+        if (DataGridCell* cell = row->Cells().at(column.Index())) {
             cell->SetContent(column.GenerateElement(*cell, row->DataContext()));
+            ApplyElementStyle(column, *cell, false);
+        }
     }
     InvalidateMeasure();
 }
@@ -665,6 +691,7 @@ void DataGrid::AddNewCellPrivate(DataGridRow& row, DataGridColumn& column)
     auto cell = std::make_shared<DataGridCell>(&column);
     cell->SetVisibility(column.ColumnVisibility());
     cell->SetContent(column.GenerateElement(*cell, row.DataContext()));
+    ApplyElementStyle(column, *cell, false);
     row.Cells().Insert(std::min(column.Index(), row.Cells().Count()), cell);
     cell->EnsureStyle(nullptr);
 }

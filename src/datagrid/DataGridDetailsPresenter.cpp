@@ -24,15 +24,22 @@ double spacerWidth(const DataGrid& grid)
 }
 } // namespace
 
-QSizeF DataGridDetailsPresenter::Measure() const
+double DataGridDetailsPresenter::AvailableWidth() const
 {
     const DataGrid* grid = OwningGrid();
-    if (!grid || !m_hasContent)
-        return {0, 0};
+    if (!grid)
+        return 0;
     const double width = grid->AreRowDetailsFrozen()
         ? grid->CellsWidth()
         : std::max(grid->CellsWidth(), grid->Columns().VisibleEdgedColumnsWidth());
-    return {std::max(0.0, width - spacerWidth(*grid)), EffectiveHeight()};
+    return std::max(0.0, width - spacerWidth(*grid));
+}
+
+QSizeF DataGridDetailsPresenter::Measure() const
+{
+    if (!OwningGrid() || !m_hasContent)
+        return {0, 0};
+    return {AvailableWidth(), EffectiveHeight()};
 }
 
 DataGridDetailsPresenter::Arrangement DataGridDetailsPresenter::Arrange() const

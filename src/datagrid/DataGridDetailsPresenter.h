@@ -27,7 +27,10 @@ public:
     bool HasContent() const { return m_hasContent; }
     void SetHasContent(bool hasContent) { m_hasContent = hasContent; }
 
-    // The size the area asks for, and the width its content is measured with.
+    // The width its content is measured with: the cells area (only the visible part for frozen details) less
+    // the group indent.
+    double AvailableWidth() const;
+    // The size the area asks for.
     QSizeF Measure() const;
     struct Arrangement
     {

@@ -2,6 +2,8 @@
 
 #include "datagrid/DataGrid.h"
 
+#include <algorithm>
+
 namespace vanrik {
 
 int DataGridDisplayData::GetCircularListIndex(int slot) const
@@ -140,9 +142,10 @@ std::shared_ptr<DataGridRow> DataGridDisplayData::GetUsedRow()
 void DataGridDisplayData::AddRecylableRowGroupHeader(std::shared_ptr<DataGridRowGroupHeader> header)
 {
     // A header waits once: the same header put aside twice would later show two slots.
-    if (header->IsRecycled())
+    if (std::find(RecycledGroupHeaders.begin(), RecycledGroupHeaders.end(), header) != RecycledGroupHeaders.end())
         return;
-    header->SetIsRecycled(true);
+    // Its title belonged to the group it showed; it is marked recycled too.
+    header->Recycle();
     RecycledGroupHeaders.push_back(std::move(header));
 }
 

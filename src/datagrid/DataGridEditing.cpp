@@ -91,6 +91,7 @@ bool DataGrid::BeginRowEdit(const std::shared_ptr<DataGridRow>& row)
             column->GenerateEditingElementInternal(*cell, row->DataContext());
     }
     row->ApplyState(true);
+    RowEditBegun.emit(*row);
     return true;
 }
 
@@ -105,6 +106,7 @@ void DataGrid::PopulateCellContent(bool isCellEdited, DataGridColumn& column, Da
         element = column.GenerateElement(cell, row.DataContext());
     }
     cell.SetContent(element);
+    ApplyElementStyle(column, cell, isCellEdited);
     if (m_host)
         m_host->OnCellContentChanged(cell, previous, isCellEdited);
     if (isCellEdited)
@@ -256,7 +258,7 @@ bool DataGrid::CancelRowEdit(bool exitEditingMode)
 void DataGrid::ResetValidationStatus()
 {
     if (m_editingRow) {
-        m_editingRow->SetIsValid(true);
+        m_editingRow->SetIsValidInternal(true);
         if (m_editingRow->Index() != -1) {
             for (const auto& cell : m_editingRow->Cells()) {
                 if (!cell->IsValid()) {

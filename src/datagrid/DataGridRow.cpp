@@ -4,6 +4,7 @@
 #include "datagrid/DataGridError.h"
 
 #include <QHash>
+#include <utility>
 
 namespace vanrik {
 
@@ -82,7 +83,7 @@ bool DataGridRow::IsEditing() const
 
 void DataGridRow::DetachFromDataGrid(bool recycle)
 {
-    UnloadDetails();
+    UnloadDetails(recycle);
     SetSlot(-1);
     if (!recycle)
         return;
@@ -95,15 +96,33 @@ void DataGridRow::DetachFromDataGrid(bool recycle)
         grid->Host()->OnRowRecycled(*this);
 }
 
-void DataGridRow::UnloadDetails()
+void DataGridRow::AnnounceDetailsUnloading()
 {
-    if (m_detailsLoaded) {
-        m_detailsLoaded = false;
-        if (DataGrid* grid = OwningGrid())
-            grid->OnUnloadingRowDetails(*this);
-    }
+    if (!m_detailsLoaded)
+        return;
+    m_detailsLoaded = false;
+    if (DataGrid* grid = OwningGrid())
+        grid->OnUnloadingRowDetails(*this);
+}
+
+void DataGridRow::UnloadDetails(bool recycle)
+{
+    AnnounceDetailsUnloading();
     m_detailsPresenter.SetContentHeight(0);
+    if (!recycle) {
+        m_appliedDetailsTemplate.reset();
+        m_detailsTemplate.reset();
+    }
+    m_appliedDetailsVisibility.reset();
     m_detailsVisibility = Visibility::Collapsed;
+}
+
+void DataGridRow::DropStaleDetails()
+{
+    if (m_appliedDetailsTemplate == ActualDetailsTemplate())
+        return;
+    AnnounceDetailsUnloading();
+    m_appliedDetailsTemplate.reset();
 }
 
 void DataGridRow::SetDetailsVisibility(Visibility visibility)
@@ -117,16 +136,90 @@ void DataGridRow::SetDetailsVisibility(Visibility visibility)
     SetDetailsVisibilityInternal(visibility, true);
 }
 
+Visibility DataGridRow::ActualDetailsVisibility() const
+{
+    const DataGrid* grid = OwningGrid();
+    if (!grid)
+        throw DataGridError::NoOwningGrid(QStringLiteral("DataGridRow"));
+    if (m_index == -1)
+        throw DataGridError::InvalidRowIndexCannotCompleteOperation();
+    return grid->GetRowDetailsVisibility(m_index);
+}
+
+const DataGridRow::TemplatePtr& DataGridRow::ActualDetailsTemplate() const
+{
+    static const TemplatePtr none;
+    if (m_detailsTemplate)
+        return m_detailsTemplate;
+    const DataGrid* grid = OwningGrid();
+    return grid ? grid->RowDetailsTemplate() : none;
+}
+
+void DataGridRow::SetDetailsTemplate(TemplatePtr detailsTemplate)
+{
+    if (m_detailsTemplate == detailsTemplate)
+        return;
+    const TemplatePtr before = ActualDetailsTemplate();
+    m_detailsTemplate = std::move(detailsTemplate);
+    if (!OwningGrid() || ActualDetailsTemplate() == before)
+        return;
+    // The details are made again from the template that now applies.
+    DropStaleDetails();
+    Refresh(int(IDataGridHost::ElementAspect::Details));
+}
+
 void DataGridRow::SetDetailsVisibilityInternal(Visibility visibility, bool raiseNotification)
 {
-    if (m_detailsVisibility == visibility)
+    if (m_appliedDetailsVisibility == visibility)
         return;
+    m_appliedDetailsVisibility = visibility;
     m_detailsVisibility = visibility;
     Refresh(int(IDataGridHost::ElementAspect::Details));
     // Only details that exist are announced: without a template nothing appeared or went.
     DataGrid* grid = OwningGrid();
-    if (raiseNotification && grid && grid->RowDetailsTemplate())
+    if (raiseNotification && grid && ActualDetailsTemplate())
         grid->DetailsVisibilityChangedForRow.emit(*this);
+}
+
+void DataGridRow::SetIsValid(bool)
+{
+    throw DataGridError::UnderlyingPropertyIsReadOnly(QStringLiteral("IsValid"));
+}
+
+void DataGridRow::SetHeader(const QString& header)
+{
+    if (header == m_headerCell.Content())
+        return;
+    m_headerCell.SetContent(header);
+    // The header may want another width.
+    Refresh(int(IDataGridHost::ElementAspect::HeaderStyle));
+    if (DataGrid* grid = OwningGrid())
+        grid->InvalidateRowsMeasure();
+}
+
+void DataGridRow::SetHeaderStyle(std::shared_ptr<const DataGridStyle> style)
+{
+    if (style == m_headerStyle)
+        return;
+    const auto previous = std::exchange(m_headerStyle, std::move(style));
+    m_headerCell.EnsureStyle(previous);
+    Refresh(int(IDataGridHost::ElementAspect::HeaderStyle));
+}
+
+void DataGridRow::SetBackground(const Brush& brush)
+{
+    if (brush == m_background)
+        return;
+    m_background = brush;
+    EnsureBackground();
+}
+
+void DataGridRow::SetForeground(const Brush& brush)
+{
+    if (brush == m_foreground)
+        return;
+    m_foreground = brush;
+    EnsureForeground();
 }
 
 void DataGridRow::ApplyState(bool animate)
@@ -161,22 +254,60 @@ void DataGridRow::ApplyCellsState(bool animate)
 
 void DataGridRow::EnsureBackground()
 {
+    const DataGrid* grid = OwningGrid();
+    if (!grid)
+        return;
+    // An index of -1 counts as odd, as its lowest bit is set.
+    const bool odd = (m_index & 1) != 0;
+    Brush brush = m_background ? m_background : DataGridStyle::Brush(Style().get(), QStringLiteral("Background"));
+    if (!brush)
+        brush = odd && grid->AlternatingRowBackground() ? grid->AlternatingRowBackground() : grid->RowBackground();
+    if (brush == m_computedBackground)
+        return;
+    m_computedBackground = brush;
     Refresh(int(IDataGridHost::ElementAspect::Background));
 }
 
 void DataGridRow::EnsureForeground()
 {
+    const Brush own = m_foreground ? m_foreground : DataGridStyle::Brush(Style().get(), QStringLiteral("Foreground"));
+    Brush brush = own;
+    if (const DataGrid* grid = OwningGrid()) {
+        const bool odd = (m_index & 1) != 0;
+        brush = odd && grid->AlternatingRowForeground() ? grid->AlternatingRowForeground() : grid->RowForeground();
+        if (!brush)
+            brush = own;
+    }
+    if (brush == m_computedForeground)
+        return;
+    m_computedForeground = brush;
+    // The text cells take the new brush.
     Refresh(int(IDataGridHost::ElementAspect::Foreground));
 }
 
 void DataGridRow::EnsureGridLines()
 {
+    const DataGrid* grid = OwningGrid();
+    if (!grid)
+        return;
+    const DataGridGridLinesVisibility lines = grid->GridLinesVisibility();
+    m_bottomGridLineVisibility = lines == DataGridGridLinesVisibility::Horizontal
+            || lines == DataGridGridLinesVisibility::All
+        ? Visibility::Visible
+        : Visibility::Collapsed;
+    m_headerCell.SetSeparatorVisibility(m_bottomGridLineVisibility);
     Refresh(int(IDataGridHost::ElementAspect::GridLines));
 }
 
 void DataGridRow::EnsureHeaderStyleAndVisibility(const std::shared_ptr<const DataGridStyle>& previousStyle)
 {
-    Q_UNUSED(previousStyle);
+    m_headerCell.EnsureStyleAndVisibility(previousStyle);
+    Refresh(int(IDataGridHost::ElementAspect::HeaderStyle));
+}
+
+void DataGridRow::EnsureHeaderVisibility()
+{
+    m_headerCell.EnsureVisibility();
     Refresh(int(IDataGridHost::ElementAspect::HeaderStyle));
 }
 

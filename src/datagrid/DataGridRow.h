@@ -6,10 +6,14 @@
 #include "datagrid/DataGridRowHeader.h"
 #include "datagrid/IEnumerator.h"
 
+#include <QBrush>
 #include <QStringList>
 #include <limits>
+#include <optional>
 
 namespace vanrik {
+
+class DataGridDataTemplate;
 
 // The element of a data row: which item it shows at which slot and row index, and its row-level state.
 class DataGridRow : public DataGridElement
@@ -50,10 +54,38 @@ public:
     Visibility DetailsVisibility() const { return m_detailsVisibility; }
     // Shows or hides this row's details whatever the grid's mode says; kept per row index by the grid.
     void SetDetailsVisibility(Visibility visibility);
+    // What the grid's table and mode give this row's index; needs a grid and an item like SetDetailsVisibility.
+    Visibility ActualDetailsVisibility() const;
     // The details content was loaded and announced; it is announced again as it goes.
     bool AreDetailsLoaded() const { return m_detailsLoaded; }
+    // The row's own details template, else the grid's RowDetailsTemplate.
+    using TemplatePtr = std::shared_ptr<const DataGridDataTemplate>;
+    const TemplatePtr& DetailsTemplate() const { return m_detailsTemplate; }
+    void SetDetailsTemplate(TemplatePtr detailsTemplate);
+    const TemplatePtr& ActualDetailsTemplate() const;
     bool IsValid() const { return m_isValid; }
-    void SetIsValid(bool valid) { m_isValid = valid; }
+    // Read-only from outside: always refused. The grid sets it through SetIsValidInternal.
+    void SetIsValid(bool valid);
+    void SetIsValidInternal(bool valid) { m_isValid = valid; }
+
+    // What the row header shows, and its style: the row's own HeaderStyle, else the grid's RowHeaderStyle.
+    const QString& Header() const { return m_headerCell.Content(); }
+    void SetHeader(const QString& header);
+    const std::shared_ptr<const DataGridStyle>& HeaderStyle() const { return m_headerStyle; }
+    void SetHeaderStyle(std::shared_ptr<const DataGridStyle> style);
+
+    // The row's own brushes (or its style's "Background" and "Foreground"); they win over the grid's row and
+    // alternating brushes for the background, and stand in for them for the text.
+    using Brush = std::optional<QBrush>;
+    const Brush& Background() const { return m_background; }
+    void SetBackground(const Brush& brush);
+    const Brush& Foreground() const { return m_foreground; }
+    void SetForeground(const Brush& brush);
+    // What EnsureBackground and EnsureForeground chose; none leaves it to the palette.
+    const Brush& ComputedBackground() const { return m_computedBackground; }
+    const Brush& ComputedForeground() const { return m_computedForeground; }
+    // The line below the cells: shown for horizontal grid lines; the row header's separator follows it.
+    Visibility BottomGridLineVisibility() const { return m_bottomGridLineVisibility; }
 
     bool IsSelected() const;
     bool IsRecyclable() const;
@@ -71,11 +103,17 @@ public:
     void EnsureForeground();
     void EnsureGridLines();
     void EnsureHeaderStyleAndVisibility(const std::shared_ptr<const DataGridStyle>& previousStyle);
+    void EnsureHeaderVisibility();
     void InvalidateHorizontalArrange();
 
 private:
     void Refresh(int aspect);
-    void UnloadDetails();
+    // With recycle the content stays for the row's next item; without, the row forgets its template too.
+    void UnloadDetails(bool recycle);
+    // The details shown so far came from another template than the one that applies now: they go.
+    void DropStaleDetails();
+    // Loaded details content is announced as it goes.
+    void AnnounceDetailsUnloading();
     friend class DataGrid;
 
     DataGridCellCollection m_cells;
@@ -89,7 +127,18 @@ private:
     DataGridDetailsPresenter m_detailsPresenter{this};
     bool m_detailsLoaded = false;
     Visibility m_detailsVisibility = Visibility::Collapsed;
+    // The visibility last applied to the details; unset after an unload, so the next one always applies.
+    std::optional<Visibility> m_appliedDetailsVisibility = Visibility::Collapsed;
+    TemplatePtr m_detailsTemplate;
+    // The template whose content the details show.
+    TemplatePtr m_appliedDetailsTemplate;
     bool m_isValid = true;
+    std::shared_ptr<const DataGridStyle> m_headerStyle;
+    Brush m_background;
+    Brush m_foreground;
+    Brush m_computedBackground;
+    Brush m_computedForeground;
+    Visibility m_bottomGridLineVisibility = Visibility::Collapsed;
 };
 
 } // namespace vanrik

@@ -187,15 +187,7 @@ void DataGridRowGroupHeader::SetHeaderStyle(std::shared_ptr<const DataGridStyle>
 
 void DataGridRowGroupHeader::EnsureHeaderStyleAndVisibility(const std::shared_ptr<const DataGridStyle>& previousStyle)
 {
-    const DataGrid* grid = OwningGrid();
-    if (!grid)
-        return;
-    if (int(grid->HeadersVisibility()) & int(DataGridHeadersVisibility::Row)) {
-        m_headerCell.EnsureStyle(previousStyle);
-        m_headerCell.SetVisibility(Visibility::Visible);
-    } else {
-        m_headerCell.SetVisibility(Visibility::Collapsed);
-    }
+    m_headerCell.EnsureStyleAndVisibility(previousStyle);
 }
 
 void DataGridRowGroupHeader::ApplyHeaderState(bool animate)
@@ -234,8 +226,10 @@ void DataGridRowGroupHeader::ArrangeChildren(std::vector<Child>& children) const
         child.ClipLeft.reset();
         child.ClipWidth = 0;
     }
-    if (!grid || grid->AreRowGroupHeadersFrozen())
+    if (!grid || grid->AreRowGroupHeadersFrozen()) {
+        m_arrangedChildren = children;
         return;
+    }
     const double offset = grid->HorizontalOffset();
     double frozenRight = 0;
     for (Child& child : children) {
@@ -253,6 +247,13 @@ void DataGridRowGroupHeader::ArrangeChildren(std::vector<Child>& children) const
             child.ClipWidth = std::max(0.0, child.Width - *child.ClipLeft);
         }
     }
+    m_arrangedChildren = children;
+}
+
+void DataGridRowGroupHeader::ClearFrozenStates()
+{
+    for (Child& child : m_arrangedChildren)
+        child.TranslateX = 0;
 }
 
 } // namespace vanrik

@@ -90,14 +90,20 @@ public:
         std::optional<double> ClipLeft;
         double ClipWidth = 0;
     };
-    // With frozen headers off, frozen children stay in place while the others scroll beneath them.
+    // With frozen headers off, frozen children stay in place while the others scroll beneath them. The header
+    // keeps the children as they were placed last.
     void ArrangeChildren(std::vector<Child>& children) const;
+    const std::vector<Child>& ArrangedChildren() const { return m_arrangedChildren; }
+    // The whole header stays in place again: no child keeps its shift.
+    void ClearFrozenStates();
 
 private:
     void SetExpanderChecked(bool checked);
     bool HasItems() const;
 
     DataGridRowHeader m_headerCell;
+    // What the last arrange placed: painting arranges a const header.
+    mutable std::vector<Child> m_arrangedChildren;
     std::shared_ptr<const DataGridStyle> m_headerStyle;
     QString m_propertyName;
     QString m_propertyValue;

@@ -127,9 +127,7 @@ void DataGrid::EnsureRowGroupSpacerColumn()
         if (DataGridColumn* first = m_columns.FirstVisibleNonFillerColumn())
             SetCurrentCellCore(first->Index(), m_currentSlot, true, true);
     }
-    CorrectColumnFrozenStates();
-    ComputeScrollBarsLayout();
-    ForEachRealisedRow([](DataGridRow& row) { row.InvalidateHorizontalArrange(); });
+    ProcessFrozenColumnCount();
 }
 
 void DataGrid::EnsureRowGroupSpacerColumnWidth(int levelCount)

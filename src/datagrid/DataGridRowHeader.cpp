@@ -4,6 +4,8 @@
 #include "datagrid/DataGridRowGroupHeader.h"
 
 #include <QHash>
+#include <cmath>
+#include <limits>
 
 namespace vanrik {
 
@@ -33,11 +35,49 @@ void DataGridRowHeader::EnsureStyle(const std::shared_ptr<const DataGridStyle>& 
 {
     const DataGrid* grid = OwningGrid();
     const DataGridRowGroupHeader* group = OwningRowGroupHeader();
-    const std::shared_ptr<const DataGridStyle> ownerStyle = group ? group->HeaderStyle() : nullptr;
+    const DataGridRow* row = OwningRow();
+    const std::shared_ptr<const DataGridStyle> ownerStyle = group ? group->HeaderStyle()
+        : row                                                     ? row->HeaderStyle()
+                                                                  : nullptr;
     // A style of the header's own stays; one that came from the owner, the grid or before is replaced.
     if (m_style && m_style != ownerStyle && (!grid || m_style != grid->RowHeaderStyle()) && m_style != previousStyle)
         return;
     m_style = ownerStyle ? ownerStyle : grid ? grid->RowHeaderStyle() : nullptr;
+}
+
+void DataGridRowHeader::EnsureStyleAndVisibility(const std::shared_ptr<const DataGridStyle>& previousStyle)
+{
+    const DataGrid* grid = OwningGrid();
+    if (grid && (int(grid->HeadersVisibility()) & int(DataGridHeadersVisibility::Row)))
+        EnsureStyle(previousStyle);
+    EnsureVisibility();
+}
+
+void DataGridRowHeader::EnsureVisibility()
+{
+    if (const DataGrid* grid = OwningGrid())
+        m_visibility = int(grid->HeadersVisibility()) & int(DataGridHeadersVisibility::Row) ? Visibility::Visible
+                                                                                            : Visibility::Collapsed;
+}
+
+QSizeF DataGridRowHeader::Measure()
+{
+    DataGrid* grid = OwningGrid();
+    // A header the grid does not show asks for nothing, even before its owner has told it so.
+    const bool shown = !grid || (int(grid->HeadersVisibility()) & int(DataGridHeadersVisibility::Row));
+    if (!shown || m_visibility != Visibility::Visible || !m_owner
+        || m_owner->ElementVisibility() != Visibility::Visible) {
+        m_desiredSize = QSizeF(0, 0);
+        return m_desiredSize;
+    }
+    IDataGridHost* host = grid ? grid->Host() : nullptr;
+    const bool fixedWidth = grid && !std::isnan(grid->RowHeaderWidth());
+    const double offered = fixedWidth ? grid->RowHeaderWidth() : std::numeric_limits<double>::infinity();
+    const QSizeF content = host ? host->MeasureRowHeader(*this, offered) : QSizeF(0, 0);
+    m_desiredSize = QSizeF(std::min(content.width(), offered), content.height());
+    if (grid && OwningRow() && (fixedWidth || m_desiredSize.width() < grid->ActualRowHeaderWidth()))
+        m_desiredSize.setWidth(grid->ActualRowHeaderWidth());
+    return m_desiredSize;
 }
 
 QStringList DataGridRowHeader::StateChain(int stateNumber)

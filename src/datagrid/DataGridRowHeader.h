@@ -4,6 +4,7 @@
 #include "datagrid/DataGridStyle.h"
 
 #include <QBrush>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -47,6 +48,15 @@ public:
     void SetVisibility(Visibility visibility) { m_visibility = visibility; }
     const std::shared_ptr<const DataGridStyle>& Style() const { return m_style; }
     void EnsureStyle(const std::shared_ptr<const DataGridStyle>& previousStyle);
+    // Shown (and its style ensured) while the grid shows row headers, else collapsed; without a grid, as it is.
+    void EnsureStyleAndVisibility(const std::shared_ptr<const DataGridStyle>& previousStyle);
+    void EnsureVisibility();
+
+    // The size the header asks for, its content's from the host: a row's header takes a fixed RowHeaderWidth,
+    // or with an automatic one grows with its content but never below the grid's current header width. A
+    // collapsed header asks for nothing.
+    QSizeF Measure();
+    const QSizeF& DesiredSize() const { return m_desiredSize; }
 
     // The states tried for a state number (bits above), the ideal one first, then its fallbacks.
     static QStringList StateChain(int stateNumber);
@@ -62,6 +72,7 @@ private:
     Visibility m_visibility = Visibility::Visible;
     std::shared_ptr<const DataGridStyle> m_style;
     QStringList m_currentStates;
+    QSizeF m_desiredSize;
 };
 
 } // namespace vanrik

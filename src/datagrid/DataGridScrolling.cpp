@@ -84,20 +84,30 @@ void DataGrid::doLayout()
     if (!m_hasBeenMeasured) {
         m_hasBeenMeasured = true;
         RefreshRowsAndColumns(false);
+        UpdateRowDetailsHeightEstimate();
         if (FrozenColumnCountWithFiller() > 0)
             CorrectColumnFrozenStates();
     }
-    if (m_hasAvailableSize) {
+    auto measureColumnHeaders = [this] {
+        if (!m_hasAvailableSize)
+            return;
         const QSizeF headers = m_columnHeadersPresenter.Measure(
             QSizeF(std::max(0.0, m_availableSize.width() - ActualRowHeaderWidth()), DoubleUtil::kInfinity));
         m_columnHeadersHeight = headers.height();
-    }
-    RowsPresenterMeasure();
-    if (m_columns.InternalCount() == 0) {
-        m_verticalBarVisible = false;
-        m_horizontalBarVisible = false;
-    } else {
-        ComputeScrollBarsLayout();
+    };
+    const double rowHeaderWidth = ActualRowHeaderWidth();
+    // Row headers that grew while rows were measured leave the cells less room: all is measured once more.
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1 && ActualRowHeaderWidth() == rowHeaderWidth)
+            break;
+        measureColumnHeaders();
+        RowsPresenterMeasure();
+        if (m_columns.InternalCount() == 0) {
+            m_verticalBarVisible = false;
+            m_horizontalBarVisible = false;
+        } else {
+            ComputeScrollBarsLayout();
+        }
     }
 
     // Arrange.
@@ -651,15 +661,13 @@ bool DataGrid::ScrollSlotIntoView(int slot, bool scrolledHorizontally)
     return true;
 }
 
-void DataGrid::ScrollIntoView(const DataItem& item, DataGridColumn* column)
+bool DataGrid::ScrollIntoView(const DataItem& item, DataGridColumn* column)
 {
     if ((!column && (!item || FirstDisplayedNonFillerColumnIndex() == -1))
         || (column && column->OwningGrid() != this))
-        return;
-    if (!item) {
-        ScrollColumnIntoView(column->Index());
-        return;
-    }
+        return false;
+    if (!item)
+        return ScrollSlotIntoView(column->Index(), m_displayData.FirstScrollingSlot, false, true);
     const auto group = RowGroupInfoFromItem(item);
     int slot = -1;
     if (group) {
@@ -667,9 +675,10 @@ void DataGrid::ScrollIntoView(const DataItem& item, DataGridColumn* column)
     } else {
         const int rowIndex = m_dataConnection.IndexOf(item);
         if (rowIndex < 0)
-            return;
+            return false;
         slot = SlotFromRowIndex(rowIndex);
     }
+    const int columnIndex = column ? column->Index() : FirstDisplayedNonFillerColumnIndex();
     if (m_collapsedSlotsTable.Contains(slot)) {
         // A hidden slot is shown by opening the groups around it; the view then starts again at the top.
         if (group) {
@@ -682,13 +691,9 @@ void DataGrid::ScrollIntoView(const DataItem& item, DataGridColumn* column)
         ResetDisplayedRows();
         ComputeScrollBarsLayout();
     }
-    const double oldOffset = m_horizontalOffset;
-    if (column)
-        ScrollColumnIntoView(column->Index());
-    else if (FirstDisplayedNonFillerColumnIndex() != -1)
-        ScrollColumnIntoView(FirstDisplayedNonFillerColumnIndex());
-    if (slot >= 0 && slot < m_slotCount && !m_collapsedSlotsTable.Contains(slot))
-        ScrollSlotIntoView(slot, oldOffset != m_horizontalOffset);
+    // As a move of the current cell: the pending cell and row edit are committed first, and a refused commit
+    // keeps the edited row where it is.
+    return ScrollSlotIntoView(columnIndex, slot, true, true);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -1035,10 +1040,8 @@ bool DataGrid::OnPointerWheelChanged(int delta, bool horizontalWheel)
     const ScrollBarVisibility visibility = horizontal ? m_horizontalScrollBarVisibility : m_verticalScrollBarVisibility;
     if (visibility == ScrollBarVisibility::Disabled)
         return false;
-    double offsetDelta = -delta * 0.25;
-    if (horizontalWheel)
-        offsetDelta = -offsetDelta;
-    return ProcessScrollOffsetDelta(offsetDelta, horizontal);
+    // Both wheels scroll as every other view of the desktop does: a positive turn towards the start.
+    return ProcessScrollOffsetDelta(-delta * 0.25, horizontal);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -1064,7 +1067,7 @@ void DataGrid::ShowScrollBars()
         m_indicatorState = ScrollBarVisualState::TouchIndicator;
     }
     const bool full = m_indicatorState == ScrollBarVisualState::MouseIndicatorFull;
-    if (m_animationsEnabled) {
+    if (AnimationsEnabled()) {
         m_separatorState = m_isEnabled && full ? ScrollBarsSeparatorVisualState::SeparatorExpanded
                                                : ScrollBarsSeparatorVisualState::SeparatorCollapsed;
     } else if (full) {
@@ -1082,7 +1085,7 @@ void DataGrid::HideScrollBars(bool useTransitions)
     if (m_scrollBarsPinned)
         return;
     m_indicatorState = ScrollBarVisualState::NoIndicator;
-    m_separatorState = m_animationsEnabled ? ScrollBarsSeparatorVisualState::SeparatorCollapsed
+    m_separatorState = AnimationsEnabled() ? ScrollBarsSeparatorVisualState::SeparatorCollapsed
                                            : ScrollBarsSeparatorVisualState::SeparatorCollapsedWithoutAnimation;
     SwitchScrollBarsVisualStates(m_indicatorState, m_separatorState, useTransitions);
 }
@@ -1147,7 +1150,7 @@ void DataGrid::OnGridPointerMoved(bool isTouch)
         return;
     m_preferMouseIndicators = true;
     ShowScrollBars();
-    if (!m_animationsEnabled && m_stopHideTimer && (m_pointerOverHorizontalBar || m_pointerOverVerticalBar))
+    if (!AnimationsEnabled() && m_stopHideTimer && (m_pointerOverHorizontalBar || m_pointerOverVerticalBar))
         StopHideScrollBarsTimer();
 }
 
@@ -1159,7 +1162,7 @@ void DataGrid::OnGridPointerPressed()
 void DataGrid::OnScrollBarPointerEntered(bool horizontal)
 {
     (horizontal ? m_pointerOverHorizontalBar : m_pointerOverVerticalBar) = true;
-    if (!m_animationsEnabled)
+    if (!AnimationsEnabled())
         HideScrollBarsAfterDelay();
 }
 

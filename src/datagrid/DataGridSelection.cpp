@@ -210,8 +210,11 @@ void DataGrid::UpdateStateOnCurrentChanged(const DataItem& currentItem, int curr
         return;
     int column = m_currentColumnIndex;
     if (column == -1) {
-        column = !IsColumnOutOfBounds(m_desiredCurrentColumnIndex) ? m_desiredCurrentColumnIndex
-                                                                   : FirstDisplayedNonFillerColumnIndex();
+        const bool desiredIsSpacer = m_columns.RowGroupSpacerColumn().IsRepresented()
+            && m_desiredCurrentColumnIndex == m_columns.RowGroupSpacerColumn().Index();
+        column = !IsColumnOutOfBounds(m_desiredCurrentColumnIndex) && !desiredIsSpacer
+            ? m_desiredCurrentColumnIndex
+            : FirstDisplayedNonFillerColumnIndex();
     }
     m_desiredCurrentColumnIndex = -1;
     SuppressScope scope(*this, true, true);
@@ -342,9 +345,14 @@ void DataGrid::SetCurrentColumn(DataGridColumn* column)
         throw DataGridError::ColumnCannotBeCollapsed();
     if (m_currentSlot == -1)
         throw DataGridError::NoCurrentRow();
+    const int editingColumnIndex = m_editingColumnIndex;
     if (!EndCellEdit(DataGridEditAction::Commit, true, m_host && m_host->HasFocusWithin(), true))
         return;
     UpdateSelectionAndCurrency(column->Index(), m_currentSlot, DataGridSelectionAction::NoSelectionChange, false);
+    // An edit moves along to the same row's cell in the new column, where that cell may be edited.
+    if (editingColumnIndex != -1 && m_editingColumnIndex == -1 && m_currentSlot != -1 && CurrentColumn() == column
+        && column->OwningGrid() == this && !GetColumnEffectiveReadOnlyState(*column))
+        BeginCellEdit(DataGridEditingTrigger());
 }
 
 void DataGrid::NoSelectionChangeCountDecrement()

@@ -101,7 +101,10 @@ double DataGrid::MeasureElement(DataGridElement& element)
         // The details lie below the cells; the first measured ones set the estimate for rows not yet seen.
         auto& detailsRow = static_cast<DataGridRow&>(element);
         double details = 0;
-        if (m_rowDetailsTemplate && m_host && detailsRow.DetailsVisibility() == Visibility::Visible) {
+        const TemplatePtr& detailsTemplate = detailsRow.ActualDetailsTemplate();
+        if (detailsTemplate && m_host && detailsRow.DetailsVisibility() == Visibility::Visible) {
+            detailsRow.DropStaleDetails();
+            detailsRow.m_appliedDetailsTemplate = detailsTemplate;
             details = std::max(0.0, m_host->MeasureRowDetails(detailsRow));
             detailsRow.DetailsPresenter().SetHasContent(true);
             if (!detailsRow.m_detailsLoaded) {
@@ -117,7 +120,22 @@ double DataGrid::MeasureElement(DataGridElement& element)
         height = m_host ? m_host->MeasureElementHeight(element) : m_rowGroupHeaderHeightEstimate;
     }
     element.SetDesiredHeight(height);
+    // The widest row header the rows have asked for so far sets the headers' width.
+    DataGridRowHeader& header = element.IsRow() ? static_cast<DataGridRow&>(element).HeaderCell()
+                                                : static_cast<DataGridRowGroupHeader&>(element).HeaderCell();
+    SetRowHeadersDesiredWidth(header.Measure().width());
     return height;
+}
+
+void DataGrid::UpdateRowDetailsHeightEstimate()
+{
+    if (!m_hasBeenMeasured || !m_rowDetailsTemplate || !m_host)
+        return;
+    const DataItem item = m_visibleSlotCount > 0 && m_dataConnection.Count() > 0 ? m_dataConnection.GetDataItem(0)
+                                                                                  : DataItem();
+    const double height = m_host->MeasureDetailsContent(*m_rowDetailsTemplate, item);
+    if (height >= 0)
+        m_rowDetailsHeightEstimate = height;
 }
 
 double DataGrid::GetSlotElementHeight(int slot)
@@ -264,7 +282,8 @@ std::shared_ptr<DataGridRow> DataGrid::GenerateRow(int rowIndex, int slot, const
     if (auto existing = GetGeneratedRow(item))
         return existing;
     std::shared_ptr<DataGridRow> row = m_displayData.GetUsedRow();
-    if (!row) {
+    const bool created = !row;
+    if (created) {
         row = std::make_shared<DataGridRow>();
         if (m_host)
             m_host->OnRowCreated(*row);
@@ -273,6 +292,12 @@ std::shared_ptr<DataGridRow> DataGrid::GenerateRow(int rowIndex, int slot, const
     row->SetSlot(slot);
     row->SetOwningGrid(this);
     row->SetDataContext(item);
+    if (created) {
+        // A new row takes the grid's looks as it joins; a reused one when it is shown again.
+        row->EnsureBackground();
+        row->EnsureGridLines();
+        row->EnsureForeground();
+    }
     OnLoadingRow(row);
     return row;
 }
@@ -363,8 +388,11 @@ void DataGrid::LoadRowVisualsForDisplay(DataGridRow& row)
     } else if (&row == m_editingRow.get()) {
         row.ApplyCellsState(false);
     }
-    if (!row.Style())
+    if (!row.Style() && m_rowStyle) {
         row.SetStyle(m_rowStyle);
+        row.EnsureBackground();
+        row.EnsureForeground();
+    }
     row.EnsureHeaderStyleAndVisibility(nullptr);
     if (m_currentColumnIndex != -1 && m_currentSlot != -1 && row.Slot() == m_currentSlot)
         row.ApplyCellsState(false);
@@ -398,7 +426,6 @@ void DataGrid::RemoveDisplayedElement(const std::shared_ptr<DataGridElement>& el
     } else {
         auto header = std::static_pointer_cast<DataGridRowGroupHeader>(element);
         OnUnloadingRowGroup(*header);
-        header->Recycle();
         m_displayData.AddRecylableRowGroupHeader(header);
     }
     if (wasDeleted)

@@ -1,5 +1,7 @@
 #include "datagrid/Extensions.h"
 
+#include "datagrid/DataGridStyle.h"
+
 #include <map>
 
 namespace vanrik {
@@ -49,6 +51,14 @@ void Extensions::SetValueNoCallback(const void* object, const QString& property,
         ~Resume() { SuspendHandler(object, property, false); }
     } resume{object, property};
     write();
+}
+
+void Extensions::SetStyleWithType(std::shared_ptr<const DataGridStyle>& elementStyle,
+                                  const std::shared_ptr<const DataGridStyle>& style)
+{
+    if (style == elementStyle || (style && style->TargetType().isEmpty()))
+        return;
+    elementStyle = style;
 }
 
 } // namespace vanrik

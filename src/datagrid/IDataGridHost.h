@@ -11,8 +11,10 @@ namespace vanrik {
 class DataGridCell;
 class DataGridColumn;
 class DataGridColumnHeader;
+class DataGridDataTemplate;
 class DataGridElement;
 class DataGridRow;
+class DataGridRowHeader;
 
 // What the grid needs of the screen: a view implements it, tests fake it. The grid decides which elements
 // exist and where; the host measures and paints them, owns focus and the clipboard, and runs the deferred
@@ -36,12 +38,21 @@ public:
     virtual double MeasureElementHeight(DataGridElement& element) = 0;
     // The height of a row's details area below its cells (the grid asks only while they are shown).
     virtual double MeasureRowDetails(DataGridRow& /*row*/) { return 0; }
+    // The height the details template's content takes for an item (none for no item) at unbounded size; the
+    // content is made only for this. Negative when the template makes nothing the host can show.
+    virtual double MeasureDetailsContent(const DataGridDataTemplate& /*detailsTemplate*/,
+                                         const std::shared_ptr<void>& /*item*/)
+    {
+        return -1;
+    }
     virtual void RefreshElement(DataGridElement& /*element*/, ElementAspect /*aspect*/) {}
     // Asks for DataGrid::doLayout() soon (once, however often asked before it runs).
     virtual void ScheduleLayout() = 0;
     // The scroll bars, headers or other non-row parts need painting.
     virtual void OnLayoutChanged() {}
 
+    // The size a row header's content asks for within the given width (infinite while the width is automatic).
+    virtual QSizeF MeasureRowHeader(DataGridRowHeader& /*header*/, double /*availableWidth*/) { return {}; }
     // The size a header's or a cell's content asks for within the given width.
     virtual QSizeF MeasureColumnHeader(DataGridColumnHeader& /*header*/, double /*availableWidth*/) { return {}; }
     virtual QSizeF MeasureCell(DataGridColumn& /*column*/, DataGridRow& /*row*/, double /*availableWidth*/)
@@ -72,6 +83,8 @@ public:
     // Prepares a template column's editor for an edit; returns the value a cancel would go back to.
     virtual QVariant PrepareTemplateEditor(const std::shared_ptr<void>& /*element*/) { return {}; }
     virtual void SetClipboardText(const QString& /*text*/) {}
+    // Whether the desktop asks for animated effects; read at every use, so a changed setting counts at once.
+    virtual bool AreSettingsEnablingAnimations() const { return false; }
     // Calls callback once after milliseconds; the returned function stops it.
     virtual std::function<void()> StartTimer(int /*milliseconds*/, std::function<void()> /*callback*/) { return {}; }
 };

@@ -47,19 +47,38 @@ std::optional<TypedIniValue> TypedIniFile::ReadValue(const QString& path, const 
     return it->second;
 }
 
-void TypedIniFile::WriteValue(const QString& path, const QString& name, const std::optional<TypedIniValue>& value)
+void TypedIniFile::CheckName(const QString& name)
 {
     if (name.isEmpty() || name.contains(u'=') || name.contains(u'\n') || name.trimmed() != name
         || name.startsWith(u';') || name.startsWith(u'#') || name.startsWith(u'['))
         throw ArgumentError(QStringLiteral("Not a valid value name: %1").arg(name));
+}
+
+void TypedIniFile::WriteValue(const QString& path, const QString& name, const std::optional<TypedIniValue>& value)
+{
+    WriteValues(path, {{name, value}});
+}
+
+void TypedIniFile::WriteValues(const QString& path,
+                               const std::vector<std::pair<QString, std::optional<TypedIniValue>>>& changes)
+{
+    for (const auto& change : changes)
+        CheckName(change.first);
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         throw IOError(QStringLiteral("Could not create the folder of %1.").arg(path));
 
     FileLock lock(path + QStringLiteral(".lock"));
     auto values = Read(path);
-    if (value)
-        values[name] = *value;
-    else if (values.erase(name) == 0)
+    bool changed = false;
+    for (const auto& [name, value] : changes) {
+        if (value) {
+            values[name] = *value;
+            changed = true;
+        } else if (values.erase(name) != 0) {
+            changed = true;
+        }
+    }
+    if (!changed)
         return;
 
     QString content;

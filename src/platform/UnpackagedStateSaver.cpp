@@ -1,6 +1,7 @@
 #include "platform/UnpackagedStateSaver.h"
 
 #include "platform/TypedIniFile.h"
+#include "platform/ViewStateStore.h"
 #include "platform/XdgPaths.h"
 
 namespace vanrik {
@@ -12,23 +13,30 @@ QString UnpackagedStateSaver::StoreFile()
     return XdgPaths::configFolder() + QStringLiteral("/viewstate.ini");
 }
 
+void UnpackagedStateSaver::WaitForWrites()
+{
+    ViewStateStore::Instance().WaitForWrites();
+}
+
 void UnpackagedStateSaver::SaveValue(const QString& name, const std::optional<TypedIniValue>& value)
 {
-    try {
-        TypedIniFile::WriteValue(StoreFile(), valueName(name), value);
-    } catch (const IOError&) {
-        // A store that cannot be written keeps the view's state for this run only.
-    }
+    const QString full = valueName(name);
+    TypedIniFile::CheckName(full);
+    ViewStateStore::Instance().Save(StoreFile(), full, value);
 }
 
 std::optional<TypedIniValue> UnpackagedStateSaver::LoadValue(const QString& name)
 {
-    return TypedIniFile::ReadValue(StoreFile(), valueName(name));
+    const QString path = StoreFile();
+    const QString full = valueName(name);
+    if (auto waiting = ViewStateStore::Instance().Unwritten(path, full))
+        return *waiting;
+    return TypedIniFile::ReadValue(path, full);
 }
 
 void UnpackagedStateSaver::RemoveProperty(const QString& name)
 {
-    TypedIniFile::WriteValue(StoreFile(), valueName(name), std::nullopt);
+    SaveValue(name, std::nullopt);
 }
 
 } // namespace vanrik

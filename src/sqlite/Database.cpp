@@ -17,6 +17,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 #include <map>
+#include <algorithm>
 #include <mutex>
 #include <vector>
 #include "sqlite/SQLiteApi.h"
@@ -24,15 +25,27 @@
 namespace vanrik {
 
 namespace {
-// Commits wait for the disk here: never on the window's thread, never behind long work on the global pool. Two
-// threads, so one project's slow disk does not hold another database's commit. Left to the end of the process.
+// A pool of two threads of its own (one project's slow disk does not hold another database's work), left to the end
+// of the process.
+QThreadPool* twoThreadPool()
+{
+    auto* made = new QThreadPool;
+    made->setMaxThreadCount(2);
+    return made;
+}
+
+// Commits wait for the disk here: never on the window's thread, never behind long work on the global pool.
 QThreadPool& commitPool()
 {
-    static QThreadPool* const pool = [] {
-        auto* made = new QThreadPool;
-        made->setMaxThreadCount(2);
-        return made;
-    }();
+    static QThreadPool* const pool = twoThreadPool();
+    return *pool;
+}
+
+// The steps of backups run here: a step holds the transaction lock, so it must not wait behind long work on the
+// global pool (decoding plans, search) while the edits wait for it.
+QThreadPool& backupPool()
+{
+    static QThreadPool* const pool = twoThreadPool();
     return *pool;
 }
 
@@ -1106,9 +1119,12 @@ void Database::CopyPages(sqlite3* source, sqlite3* target)
 }
 
 namespace {
-// Pages of the file a backup copies per step while it holds the transaction lock: a megabyte at most, which a disk
-// writes in a few milliseconds. The units that wait for the lock are written between the steps.
+// What a backup copies per step while it holds the transaction lock: slices of a few pages, until the step has taken
+// a few milliseconds or copied 64 pages. The units that wait for the lock are written
+// between the steps, so none waits longer than a step for it.
+constexpr int kBackupSlicePages = 8;
 constexpr int kBackupStepPages = 64;
+constexpr std::chrono::milliseconds kBackupStepTime{4};
 // Steps in a row that may find the file locked by another process before the backup gives up.
 constexpr int kBackupBusySteps = 200;
 
@@ -1179,7 +1195,17 @@ bool stepCopy(SteppedCopy& copy, sqlite3* source, const QString& destination, in
         if (!copy.backup)
             throw SQLiteException(QStringLiteral("Could not init backup"), SQLiteExceptionSubType::SQLITE_CONSTRAINT);
     }
-    const int rc = sqlite3_backup_step(copy.backup, pages);
+    int rc = SQLITE_OK;
+    if (pages < 0) {
+        rc = sqlite3_backup_step(copy.backup, -1);
+    } else {
+        const auto began = std::chrono::steady_clock::now();
+        for (int copied = 0; rc == SQLITE_OK && copied < pages; copied += kBackupSlicePages) {
+            rc = sqlite3_backup_step(copy.backup, std::min(kBackupSlicePages, pages - copied));
+            if (std::chrono::steady_clock::now() - began >= kBackupStepTime)
+                break;
+        }
+    }
     if (rc == SQLITE_OK)
         return false;
     if ((rc == SQLITE_BUSY || rc == SQLITE_LOCKED) && ++copy.busySteps < kBackupBusySteps)
@@ -1258,7 +1284,7 @@ QCoro::Task<void> Database::BackupTo(QString destination, std::function<void(sql
             std::function<void()> step = [copy, source, destination]() {
                 copy->copied = stepCopy(*copy, source, destination);
             };
-            QCoro::Task<void> running = runOnWorker(state, std::move(step));
+            QCoro::Task<void> running = runOnWorker(state, std::move(step), &backupPool());
             co_await std::move(running);
         } catch (...) {
             failure = std::current_exception();

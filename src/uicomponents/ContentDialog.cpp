@@ -1,5 +1,7 @@
 #include "uicomponents/ContentDialog.h"
 
+#include "uicomponents/AsTyped.h"
+
 #include <QApplication>
 #include <QCoroSignal>
 #include <QFontMetrics>
@@ -94,19 +96,19 @@ QString ContentDialog::ContentText() const { return m_contentWidget ? QString() 
 
 void ContentDialog::SetPrimaryButtonText(const QString& text)
 {
-    m_primary->setText(text);
+    m_primary->setText(AsTyped::Caption(text));
     m_primary->setVisible(!text.isEmpty());
 }
 
 void ContentDialog::SetSecondaryButtonText(const QString& text)
 {
-    m_secondary->setText(text);
+    m_secondary->setText(AsTyped::Caption(text));
     m_secondary->setVisible(!text.isEmpty());
 }
 
 void ContentDialog::SetCloseButtonText(const QString& text)
 {
-    m_close->setText(text);
+    m_close->setText(AsTyped::Caption(text));
     m_close->setVisible(!text.isEmpty());
 }
 

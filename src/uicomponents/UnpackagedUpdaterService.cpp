@@ -8,7 +8,6 @@
 #include "utility/ILogger.h"
 #include "utility/ProgressReporter.h"
 #include "utility/VersionExtensions.h"
-#include "utility/WebAddress.h"
 
 #include <QCoreApplication>
 #include <QCoroFuture>
@@ -171,10 +170,7 @@ UpdaterOptions UpdaterOptions::FromBuild()
 {
     const OnlineAddresses& build = OnlineAddresses::FromBuild();
     UpdaterOptions o;
-    // Unless the build names another, the manifest lies at its fixed path on the website.
-    o.ManifestAddress = build.ManifestAddress.isEmpty()
-        ? WebAddress::Join(build.Website, QStringLiteral("/update/unpackaged-update.json"))
-        : QUrl(build.ManifestAddress);
+    o.ManifestAddress = build.Manifest();
     o.Website = QUrl(build.Website);
     o.PublicKey = QByteArray::fromBase64(build.UpdatePublicKey.toLatin1());
     o.TempFolder = QDir::tempPath();

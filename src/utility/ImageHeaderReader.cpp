@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -201,7 +202,52 @@ bool ImageHeaderReader::IsTruncatedJpeg(const QByteArray& bytes)
     const qint64 scan = walkJpegHeader(b, [](uchar, const Bytes&) {});
     // Inside the compressed data a 0xFF byte is followed by 0x00 or a restart marker, so the end-of-image marker
     // found there is the real one (an embedded thumbnail's lies in a header segment, before the scan).
-    return scan < 0 || bytes.indexOf("\xFF\xD9", scan) < 0;
+    return scan < 0 || bytes.indexOf("\xFF\xD9", scan) < 0 || !JpegDataCanFillFrame(bytes);
+}
+
+bool ImageHeaderReader::JpegDataCanFillFrame(const QByteArray& bytes)
+{
+    if (!bytes.startsWith("\xFF\xD8"))
+        return true;
+    const Bytes b(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size());
+    std::optional<Bytes> frame;
+    bool arithmetic = false;
+    const qint64 scan = walkJpegHeader(b, [&](uchar marker, const Bytes& segment) {
+        if (isFrameHeader(marker) && !frame) {
+            frame = segment;
+            arithmetic = marker >= 0xC9;
+        }
+    });
+    if (scan < 0 || !frame || !frame->has(0, 6))
+        return true;
+    const qint64 height = frame->u16(1, true);
+    const qint64 width = frame->u16(3, true);
+    const int components = frame->u8(5);
+    if (height == 0 || width == 0 || components == 0 || !frame->has(6, qint64(components) * 3))
+        return true;
+    int hMax = 0;
+    int vMax = 0;
+    for (int i = 0; i < components; ++i) {
+        const uchar factors = frame->u8(6 + i * 3 + 1);
+        hMax = std::max(hMax, factors >> 4);
+        vMax = std::max(vMax, factors & 0x0F);
+    }
+    if (hMax == 0 || vMax == 0)
+        return true;
+    const auto blocksAlong = [](qint64 length, int factor, int maxFactor) {
+        const qint64 samples = (length * factor + maxFactor - 1) / maxFactor;
+        return (samples + 7) / 8;
+    };
+    qint64 fewest = -1;
+    for (int i = 0; i < components; ++i) {
+        const uchar factors = frame->u8(6 + i * 3 + 1);
+        const qint64 blocks =
+            blocksAlong(width, factors >> 4, hMax) * blocksAlong(height, factors & 0x0F, vMax);
+        if (fewest < 0 || blocks < fewest)
+            fewest = blocks;
+    }
+    const qint64 dataBits = (b.size() - scan) * 8;
+    return (arithmetic ? dataBits * 32 : dataBits) >= fewest;
 }
 
 std::optional<ImageInfo> ImageHeaderReader::Identify(const QByteArray& bytes)

@@ -17,9 +17,16 @@ public:
     static std::optional<ImageInfo> Identify(const QByteArray& bytes);
     static std::optional<ImageInfo> IdentifyPng(const QByteArray& bytes);
     static std::optional<ImageInfo> IdentifyJpeg(const QByteArray& bytes);
-    // A JPEG whose data ends before its end-of-image marker: readers fill the missing rows with grey and report
-    // success. False for every other format.
+    // A JPEG whose data ends before its end-of-image marker, or whose data cannot fill its frame
+    // (JpegDataCanFillFrame): readers fill the missing rows with grey and report success. False for every other
+    // format.
     static bool IsTruncatedJpeg(const QByteArray& bytes);
+    // Whether the data after a JPEG's first scan header is long enough to code every block its frame declares: a
+    // Huffman code takes at least a bit for each block of a component in a scan, so the smallest component needs
+    // that many bits; an arithmetic code may take less, and is held to a 32nd of a bit. A frame far larger than its
+    // data would cost a decoder memory and time for pixels the file does not hold. True for every other format and
+    // for a JPEG whose frame or scan cannot be found (a decoder refuses those).
+    static bool JpegDataCanFillFrame(const QByteArray& bytes);
 };
 
 } // namespace vanrik

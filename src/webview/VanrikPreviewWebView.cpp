@@ -137,6 +137,8 @@ VanrikPreviewWebView::VanrikPreviewWebView(Services services, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_webView->Widget());
+    // The browser's view takes the focus before the page it shows: a reader hears it by name.
+    m_webView->Widget()->setAccessibleName(qtTrId("VanrikPreviewWebView_Name"));
     if (m_services.api)
         VanrikWebProfile::SchemeHandler()->SetApi(m_services.api);
     VanrikWebProfile::SchemeHandler()->SetLogger(m_services.logger);
@@ -153,7 +155,7 @@ VanrikPreviewWebView::Services VanrikPreviewWebView::ServicesOfTheProject()
     s.selection = AppServices::Get<IVanrikSelectionService>();
     s.api = AppServices::Get<api::VanrikApi>();
     if (const auto loggers = AppServices::Get<ILoggerFactory>())
-        s.logger = loggers->CreateLogger(QStringLiteral("Vanrik.Dudaza.Controls.VanrikPreviewWebView"));
+        s.logger = loggers->CreateLogger(QStringLiteral("Vanrik.Dudaza.WebView.VanrikPreviewWebView"));
     s.messageBox = AppServices::Get<IMessageBoxService>();
     s.delay = AppServices::Get<IDelay>();
     s.analytics = AppServices::Get<IVanrikAnalytics>();

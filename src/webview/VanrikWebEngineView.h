@@ -12,6 +12,8 @@
 
 namespace vanrik {
 
+class ILogger;
+
 namespace api {
 class VanrikApi;
 }
@@ -47,6 +49,7 @@ private:
     QPointer<WebChannelBridge> m_bridge;
     bool m_crashed = false;
     bool m_domLoaded = false;
+    std::shared_ptr<ILogger> m_logger;
     // The local web API that answers this page's requests; kept for the view's life.
     std::shared_ptr<api::VanrikApi> m_api;
 };

@@ -642,6 +642,9 @@ TEST(CrashDurabilityTest, KilledWhileBackingUpLeavesTheProjectUntouched)
     ASSERT_NE(scope, nullptr);
     ProjectServices::CloseProject(*scope);
     EXPECT_EQ(integrityCheck(path), QStringLiteral("ok"));
+    // The partial copies the kills left are gone once the project is opened again.
+    EXPECT_EQ(QDir(xdg.path()).entryList({QStringLiteral("~$Lager *")}, QDir::Files | QDir::Hidden | QDir::System),
+              QStringList());
     // Every file under a backup name is a complete copy, each under a name of its own; the kills left no part of a
     // copy and no empty name behind.
     const QStringList backups = QDir(xdg.path()).entryList({QStringLiteral("Lager *.vanrik")});
@@ -652,6 +655,51 @@ TEST(CrashDurabilityTest, KilledWhileBackingUpLeavesTheProjectUntouched)
                   QStringLiteral("1"))
             << name.toStdString();
     }
+}
+
+// A kill while a new project is made leaves nothing under the project's name (or the whole project, were it
+// complete); a second creation of it removes what the first left beside it.
+TEST(CrashDurabilityTest, KilledWhileCreatingAProjectLeavesNoHalfMadeFile)
+{
+    TempXdg xdg(diskTempFolder());
+    ProjectHost host(LogLevel::Warning);
+    int nothingThere = 0;
+    // Killed as the creation begins, and after some of its migrations have begun.
+    const int killsAfterMigrations[] = {0, 4, 30};
+    for (unsigned seed = 1; seed <= std::size(killsAfterMigrations); ++seed) {
+        const QString name = QStringLiteral("Neu %1.vanrik").arg(seed);
+        const QString path = xdg.file(name);
+        PeerProcess peer({QStringLiteral("edits"), path, QString::number(seed), QStringLiteral("1")});
+        const int killAfter = killsAfterMigrations[seed - 1];
+        int begun = 0;
+        ASSERT_TRUE(peer.readUntil([&](const QString& line) {
+            if (killAfter == 0)
+                return line == QStringLiteral("opening");
+            return line.startsWith(QStringLiteral("migration ")) && ++begun == killAfter;
+        })) << peer.lines.join(u'\n').toStdString();
+        peer.kill();
+        if (QFileInfo::exists(path)) {
+            EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-journal"))) << "seed " << seed;
+            EXPECT_EQ(integrityCheck(path), QStringLiteral("ok")) << "seed " << seed;
+            EXPECT_EQ(sqliteCli(path, QStringLiteral("PRAGMA user_version;")), QStringLiteral("305")) << "seed " << seed;
+        } else {
+            ++nothingThere;
+        }
+        // Made again, as a user would after the crash (the killed process's lock is unlocked when asked).
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            auto scope = host.root->CreateScope();
+            const auto result = openProject(*scope, path, true);
+            ProjectServices::CloseProject(*scope);
+            if (result == DirectlyOpenProjectResult::Opened())
+                break;
+            ASSERT_TRUE(result.Retry) << result.toString().toStdString();
+        }
+        EXPECT_EQ(QDir(xdg.path()).entryList({QStringLiteral("*Neu %1.vanrik*").arg(seed)},
+                                             QDir::Files | QDir::Hidden | QDir::System),
+                  QStringList{name})
+            << "seed " << seed;
+    }
+    EXPECT_GT(nothingThere, 0);
 }
 
 // Edits at a user's pace while a backup of a project of some megabytes runs beside them all the time, each counted as

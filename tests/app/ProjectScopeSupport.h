@@ -31,16 +31,59 @@
 #include <QDir>
 #include <QFileInfo>
 #include <functional>
+#include <mutex>
+#include <vector>
 
 namespace vanrik::test {
 
-// Every category into one memory log.
+// Every category into one memory log; each entry's category is kept beside it.
 class MemoryLoggerFactory final : public ILoggerFactory
 {
 public:
     explicit MemoryLoggerFactory(LogLevel minimum = LogLevel::Debug) : log(std::make_shared<MemoryLogger>(minimum)) {}
-    std::shared_ptr<ILogger> CreateLogger(const QString&) override { return log; }
+    std::shared_ptr<ILogger> CreateLogger(const QString& category) override
+    {
+        return std::make_shared<Tap>(log, categorized, category);
+    }
+    // Whether an entry whose text holds the part was logged under the category.
+    bool loggedUnder(const QString& category, const QString& messagePart) const
+    {
+        std::lock_guard lock(categorized->mutex);
+        for (const auto& [c, message] : categorized->entries)
+            if (c == category && message.contains(messagePart))
+                return true;
+        return false;
+    }
     std::shared_ptr<MemoryLogger> log;
+
+private:
+    struct Categorized
+    {
+        std::mutex mutex;
+        std::vector<std::pair<QString, QString>> entries;
+    };
+    class Tap final : public ILogger
+    {
+    public:
+        Tap(std::shared_ptr<MemoryLogger> log, std::shared_ptr<Categorized> categorized, QString category)
+            : m_log(std::move(log)), m_categorized(std::move(categorized)), m_category(std::move(category)) {}
+        bool IsEnabled(LogLevel level) const override { return m_log->IsEnabled(level); }
+        void Log(LogLevel level, const QString& eventName, const QString& messageTemplate, const QVariantList& args,
+                 const std::exception* error) override
+        {
+            if (!IsEnabled(level))
+                return;
+            m_log->Log(level, eventName, messageTemplate, args, error);
+            std::lock_guard lock(m_categorized->mutex);
+            m_categorized->entries.emplace_back(m_category, formatLogTemplate(messageTemplate, args));
+        }
+
+    private:
+        std::shared_ptr<MemoryLogger> m_log;
+        std::shared_ptr<Categorized> m_categorized;
+        QString m_category;
+    };
+    std::shared_ptr<Categorized> categorized = std::make_shared<Categorized>();
 };
 
 class CountingTelemetry final : public IVanrikTelemetry
@@ -96,7 +139,11 @@ inline int openProjectFile(ServiceScope& scope, const QString& path, bool create
     auto db = get<ProjectDatabase>(scope);
     db->Configure(path, true, -1, false, false, createNew, {}, QStringLiteral(".vanrik"),
                   {QStringLiteral(".vanrik"), QStringLiteral(".vanrik-quillet")});
-    return runSync(db->Initialize());
+    const int version = runSync(db->Initialize());
+    // A new project takes its name once complete, as the open completes it.
+    if (db->CreationPending())
+        runSync(db->CompleteCreation());
+    return version;
 }
 
 // Opens (or creates) the project the way the project page does, through the scope's open service.

@@ -1,8 +1,11 @@
 // The program's own windows for the accessibility check over a session bus: the list window and the element
-// properties window of a small project (one sensor, one actuator), with the program's web engine and its
+// properties window of a small project (one sensor, one actuator, two zones), with the program's web engine and its
 // accessibility set up as the program sets them up. Standard input takes "tab <n>" (the element window shows its
-// tab n), "scan" (the scanner button of the element window opens its pop-up) and "quit"; standard output answers
-// "ready" once both windows show, "tab <n> <tab title>" and "scanning".
+// tab n, the focus on its tab bar), "key Tab" or "key Backtab" (the key goes to the focused widget), "scan" (the
+// scanner button of the element window opens its pop-up) and "quit"; standard output answers "ready" once both
+// windows show, "tab <n> <tab title>", "focus <where> <class>" for a key (where: "page" for the shown tab page
+// itself, "control" for a widget inside it, "browser" for a web view inside it, "outside" for anything else) and
+// "scanning".
 #include "app/AppServices.h"
 #include "app/ProjectScopeSupport.h"
 #include "app/VanrikApplication.h"
@@ -18,17 +21,21 @@
 #include "data/service/DudazaWindowsInFrames.h"
 #include "data/service/ElementListPageParameter.h"
 #include "data/service/ElementPropertiesPageParameter.h"
+#include "data/model/Zone.h"
+#include "data/service/CreateZoneService.h"
 #include "data/service/ICreateElementService.h"
 #include "data/service/IFocusService.h"
 #include "data/strings/Resources.h"
 #include "data/viewmodel/lists/TableMode.h"
 #include "webview/VanrikWebProfile.h"
 
+#include <QKeyEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QWebEngineView>
 
 using namespace vanrik;
 using namespace vanrik::test;
@@ -85,6 +92,9 @@ int main(int argc, char** argv)
     sensor->setNumber(QStringLiteral("M-1"));
     auto actor = runSync(create->AddElement(QVector2D(300, 100), types->Actortypes().toVector().front(), floor));
     actor->setNumber(QStringLiteral("A-1"));
+    auto zones = get<CreateZoneService>(*scope);
+    for (const auto& [name, x] : {std::pair{QStringLiteral("Lager Nord"), 500.0f}, std::pair{QStringLiteral("Halle 2"), 700.0f}})
+        runSync(zones->CreateZone(QVector2D(x, 400), floor))->SetName(name);
 
     int status = 0;
     {
@@ -112,6 +122,30 @@ int main(int argc, char** argv)
                 tabs->setCurrentIndex(index);
                 tabs->tabBar()->setFocus();
                 PeerCommands::Answer(QStringLiteral("tab %1 %2").arg(index).arg(tabs->tabText(index)));
+            } else if (command.startsWith(QLatin1String("key ")) && tabs) {
+                const bool back = command.mid(4).trimmed() == u"Backtab";
+                const Qt::Key key = back ? Qt::Key_Backtab : Qt::Key_Tab;
+                const Qt::KeyboardModifiers modifiers = back ? Qt::ShiftModifier : Qt::NoModifier;
+                if (QWidget* target = QApplication::focusWidget()) {
+                    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+                    QApplication::sendEvent(target, &press);
+                }
+                if (QWidget* target = QApplication::focusWidget()) {
+                    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+                    QApplication::sendEvent(target, &release);
+                }
+                QWidget* focus = QApplication::focusWidget();
+                QWidget* shown = tabs->currentWidget();
+                QString where = QStringLiteral("outside");
+                if (focus && focus == shown)
+                    where = QStringLiteral("page");
+                else if (focus && shown->isAncestorOf(focus)) {
+                    where = QStringLiteral("control");
+                    for (QWidget* w = focus; w && w != shown; w = w->parentWidget())
+                        if (qobject_cast<QWebEngineView*>(w))
+                            where = QStringLiteral("browser");
+                }
+                PeerCommands::Answer(QStringLiteral("focus %1 %2").arg(where, focus ? QString::fromLatin1(focus->metaObject()->className()) : QStringLiteral("none")));
             } else if (command == u"scan" && page) {
                 if (tabs)
                     tabs->setCurrentIndex(0);

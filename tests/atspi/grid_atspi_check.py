@@ -21,6 +21,7 @@ import os
 import select
 import subprocess
 import sys
+import tempfile
 import time
 
 HEADERS = ["Nummer", "Typ", "Ort"]
@@ -41,12 +42,21 @@ DEADLINE_SECONDS = 20
 QUIET_SECONDS = 0.6
 
 
+def run_in_own_session(command, timeout):
+    """Runs a command in its own runtime and cache folders: the accessibility bus puts its socket there, and without
+    them it takes ~/.cache/at-spi/bus, which a second check running at the same time then fails to bind."""
+    with tempfile.TemporaryDirectory(prefix="vanrik-atspi-") as folder:
+        os.chmod(folder, 0o700)
+        environment = dict(os.environ, XDG_RUNTIME_DIR=folder, XDG_CACHE_HOME=os.path.join(folder, "cache"))
+        return subprocess.run(command, timeout=timeout, env=environment).returncode
+
+
 def outer(arguments):
     """Runs this script again inside a fresh session bus and a virtual display."""
     command = ["dbus-run-session", "--", "xvfb-run", "-a", "-s", "-screen 0 1280x800x24",
                sys.executable, os.path.abspath(__file__), "--inner",
                "--peer", arguments.peer, "--evidence", arguments.evidence]
-    return subprocess.run(command, timeout=120).returncode
+    return run_in_own_session(command, 120)
 
 
 class Peer:
@@ -112,15 +122,15 @@ def main_loop_pump():
     return pump
 
 
-def inner(arguments):
-    import pyatspi
+class FocusEvents:
+    """The focus events a reader hears, each as (type, role, name, description), while it listens."""
 
-    lines, failures, check = checks()
-    pump = main_loop_pump()
+    def __init__(self, pyatspi):
+        self._registry = pyatspi.Registry
+        self._heard = []
+        self._registry.registerEventListener(self._on_focus, "object:state-changed:focused", "focus:")
 
-    focused = []
-
-    def on_focus(event):
+    def _on_focus(self, event):
         if event.type.startswith("object:state-changed:focused") and not event.detail1:
             return
         try:
@@ -129,13 +139,27 @@ def inner(arguments):
             description = event.source.description
         except Exception:
             role, name, description = "?", "?", "?"
-        focused.append((event.type, role, name, description))
+        self._heard.append((event.type, role, name, description))
 
-    def gained():
-        """The focus gains heard so far: one per focus event of the program."""
-        return [(r, n, d) for t, r, n, d in focused if t.startswith("object:state-changed:focused")]
+    def gained(self):
+        """The focus gains heard since the last clear: one per focus event of the program."""
+        return [(r, n, d) for t, r, n, d in self._heard if t.startswith("object:state-changed:focused")]
 
-    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused", "focus:")
+    def clear(self):
+        self._heard.clear()
+
+    def close(self):
+        self._registry.deregisterEventListener(self._on_focus, "object:state-changed:focused", "focus:")
+
+
+def inner(arguments):
+    import pyatspi
+
+    lines, failures, check = checks()
+    pump = main_loop_pump()
+
+    focus = FocusEvents(pyatspi)
+    gained = focus.gained
     peer = Peer(arguments.peer)
     try:
         check(peer.read_line(pump) == "ready", "the grid window started")
@@ -176,7 +200,7 @@ def inner(arguments):
         check(cells.getColumnHeader(1).name == "Typ", "the table names the header above cell (2, 1)")
 
         for key, where in STEPS:
-            focused.clear()
+            focus.clear()
             peer.send("key " + key)
             answer = peer.read_line(pump).split(" ", 4)
             check(answer[0] == "focus" and answer[1] == where,
@@ -196,7 +220,7 @@ def inner(arguments):
                       "%s: the header tells its sort state %r; heard %r" % (key, SORTED_DESCRIPTION, heard[-1][2]))
     finally:
         peer.close()
-        pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused", "focus:")
+        focus.close()
     return lines, failures
 
 

@@ -5,8 +5,12 @@ Starts its own session bus (dbus-run-session) and X server (xvfb-run) unless --i
 and the element properties window of a small project (tests/atspi/WindowsAtSpiPeerMain.cpp) with the accessibility
 bridge on, once per interface language, and checks through pyatspi that
   - every control that takes the keyboard focus and shows, on every tab of the element window, has a name,
+  - Tab from the element window's tab bar goes into the shown page's first control, not onto the page itself, and
+    on through the page (up to its web view, where it has one) every focus event a reader hears names its object;
+    the object that holds a web document (met before the document) has a name,
+  - the zone list names each zone's box by its zone,
   - the code scanner's pop-up, while open, shows its page to the reader: a document, the page's status text and
-    its cancel button, named.
+    its cancel button, named; and the focus it takes lands on named objects.
 What it saw is written to <evidence>/atspi-windows-de.txt and atspi-windows-en.txt; the exit code is 0 when
 every check passed.
 
@@ -23,6 +27,12 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import grid_atspi_check  # noqa: E402  (its peer's command pipe)
 
 DEADLINE_SECONDS = 30
+# The zones of the peer's project, in the list's order.
+ZONES = ["Halle 2", "Lager Nord"]
+# How many stops of one page are followed with Tab at most, and how long to listen for a stop's focus events.
+PAGE_STOPS = 40
+FOCUS_SECONDS = 3
+QUIET_SECONDS = 0.3
 APPLICATION = "vanrik-windows-check"
 LANGUAGES = ("de", "en")
 SCANNER_PAGE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "webclient", "scanner.js")
@@ -36,7 +46,7 @@ def outer(arguments):
         command = ["dbus-run-session", "--", "xvfb-run", "-a", "-s", "-screen 0 2048x1200x24",
                    sys.executable, os.path.abspath(__file__), "--inner", "--language", language,
                    "--peer", arguments.peer, "--evidence", arguments.evidence]
-        failed |= subprocess.run(command, timeout=220).returncode != 0
+        failed |= grid_atspi_check.run_in_own_session(command, 220) != 0
     return 1 if failed else 0
 
 
@@ -139,6 +149,58 @@ def inner(arguments):
                 continue
         return missing
 
+    focus = grid_atspi_check.FocusEvents(pyatspi)
+
+    def gained(wait=True):
+        """The focus gains heard since the last clear, as (role, name), after waiting for the first and a quiet
+        moment."""
+        end = time.monotonic() + FOCUS_SECONDS
+        while wait and time.monotonic() < end and not focus.gained():
+            pump(0.05)
+        pump(QUIET_SECONDS)
+        return [(role, name) for role, name, _ in focus.gained()]
+
+    def zone_boxes(root):
+        """The names of the shown boxes and list rows that carry a zone's name, in their order."""
+        names = []
+        for node, _ in walk(root):
+            try:
+                if (node.getRole() in (pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_CHECK_BOX) and node.name in ZONES
+                        and node.getState().contains(pyatspi.STATE_SHOWING)):
+                    names.append(node.name)
+            except Exception:
+                continue
+        return names
+
+    def document_hosts(root):
+        """The shown web documents with their hosts (the object a reader meets before the document)."""
+        found = []
+        for node, _ in walk(root):
+            try:
+                if node.getRole() in (pyatspi.ROLE_DOCUMENT_WEB, pyatspi.ROLE_DOCUMENT_FRAME) and node.parent:
+                    found.append((describe(node), (node.parent.name or "").strip()))
+            except Exception:
+                continue
+        return found
+
+    def through_page(language, title):
+        """Tab from the tab bar into the page and on through it."""
+        for step in range(PAGE_STOPS):
+            focus.clear()
+            peer.send("key Tab")
+            answer = peer.read_line(pump).split(" ")
+            where = answer[1] if len(answer) > 1 else "?"
+            if step == 0:
+                check(where in ("control", "browser"), "%s, %s: Tab from the tab bar goes into the page's first "
+                      "control (%s)" % (language, title, " ".join(answer[1:])))
+            if where not in ("control", "browser"):
+                return
+            heard = gained()
+            check(heard and all((name or "").strip() for _, name in heard),
+                  "%s, %s: stop %d (%s) is heard by name: %s" % (language, title, step + 1, answer[2], heard))
+            if where == "browser":
+                return
+
     texts = scanner_texts()
     for language in (arguments.language,):
         page_texts = texts[1] if language == "de" else texts[0]
@@ -154,6 +216,7 @@ def inner(arguments):
             check(len(frames) >= 2 and all(frames), "%s: both windows show, named (%s)" % (language, frames))
 
             tab = 0
+            zones_listed = False
             while True:
                 peer.send("tab %d" % tab)
                 answer = peer.read_line(pump)
@@ -163,11 +226,22 @@ def inner(arguments):
                 missing = unnamed_controls(app)
                 check(not missing, "%s, %s: every focusable control has a name%s" % (
                     language, answer, "".join("\n     unnamed: " + m for m in missing)))
+                title = answer.split(" ", 2)[2] if answer.count(" ") >= 2 else answer
+                hosts = document_hosts(app)
+                check(all(name for _, name in hosts), "%s, %s: every web document's host has a name%s" % (
+                    language, title, "".join("\n     document: " + d for d, _ in hosts)))
+                items = zone_boxes(app)
+                if items:
+                    check(items == ZONES, "%s, %s: each zone's box is named by its zone: %s" % (language, title, items))
+                    zones_listed = True
+                through_page(language, title)
                 tab += 1
                 if tab > 8:
                     break
             check(tab >= 5, "%s: the element window showed %d tabs" % (language, tab))
+            check(zones_listed, "%s: the zone list shows the project's zones %s" % (language, ZONES))
 
+            focus.clear()
             peer.send("scan")
             check(peer.read_line(pump, DEADLINE_SECONDS) == "scanning", "%s: the scanner's pop-up opened" % language)
             document = cancel = status = None
@@ -196,12 +270,16 @@ def inner(arguments):
             check(status is not None, "%s: the page's status is read: %s" % (
                 language, describe(status) if status is not None else "none"))
             check(cancel is not None, "%s: the page's cancel button %r is reachable" % (language, page_texts["cancel"]))
+            heard = gained(wait=False)
+            check(all((name or "").strip() for _, name in heard),
+                  "%s: the focus the pop-up takes lands on named objects: %s" % (language, heard))
             if document is not None:
                 missing = unnamed_controls(document)
                 check(not missing, "%s: every focusable control of the page has a name%s" % (
                     language, "".join("\n     unnamed: " + m for m in missing)))
         finally:
             peer.close()
+    focus.close()
     return lines, failures
 
 

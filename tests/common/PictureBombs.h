@@ -1,6 +1,11 @@
 #pragma once
 
+#include "common/NoiseImage.h"
+
+#include <QBuffer>
 #include <QByteArray>
+#include <QImageWriter>
+#include <QtEndian>
 #include <png.h>
 
 #include <vector>
@@ -42,6 +47,36 @@ inline QByteArray hugeSvg(int side)
     const QByteArray s = QByteArray::number(side);
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + s + "\" height=\"" + s + "\"><rect width=\"" + s +
         "\" height=\"" + s + "\" fill=\"red\"/></svg>";
+}
+
+// The picture as a JPEG, written in progressive scans when asked.
+inline QByteArray jpegOf(const QImage& image, bool progressive = false, int quality = 95)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "JPEG");
+    writer.setQuality(quality);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    return bytes;
+}
+
+// A JPEG of random pixels, large in bytes for its size.
+inline QByteArray noiseJpeg(int width, int height, bool progressive = false)
+{
+    return jpegOf(noiseImage(width, height, QImage::Format_RGB32), progressive);
+}
+
+// The JPEG with the size in its frame header replaced: the data behind it is too short for a larger size.
+inline QByteArray jpegClaiming(QByteArray jpeg, quint16 width, quint16 height)
+{
+    qsizetype frame = jpeg.indexOf("\xFF\xC0");
+    if (frame < 0)
+        frame = jpeg.indexOf("\xFF\xC2");
+    qToBigEndian<quint16>(height, jpeg.data() + frame + 5);
+    qToBigEndian<quint16>(width, jpeg.data() + frame + 7);
+    return jpeg;
 }
 
 } // namespace picturebombs

@@ -403,3 +403,85 @@ TEST_F(DataGridColumnsTest, CellContentNeedsTheColumnsGrid)
 }
 
 } // namespace
+
+TEST_F(DataGridColumnsTest, AHeaderOutsideAGridShowsItsSortAndDisablesWithoutOne)
+{
+    const struct
+    {
+        const char* what;
+        std::function<std::shared_ptr<DataGridColumn>()> column;
+    } cases[] = {
+        {"never added", [] { return std::shared_ptr<DataGridColumn>(textColumn(QStringLiteral("A"))); }},
+        {"removed from its grid",
+         [this] {
+             auto column = std::shared_ptr<DataGridColumn>(textColumn(QStringLiteral("B")));
+             grid.Columns().Add(column);
+             EXPECT_EQ(column->HeaderCell()->OwningGrid(), &grid);
+             grid.Columns().Remove(column.get());
+             return column;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::shared_ptr<DataGridColumn> column = c.column();
+        DataGridColumnHeader* header = column->HeaderCell();
+        ASSERT_EQ(header->OwningGrid(), nullptr);
+        column->SetSortDirection(DataGridSortDirection::Descending);
+        EXPECT_EQ(header->CurrentStates(),
+                  (QStringList{QStringLiteral("Normal"), QStringLiteral("Unfocused"), QStringLiteral("SortDescending")}));
+        header->SetIsEnabled(false);
+        EXPECT_FALSE(header->IsEnabled());
+        EXPECT_EQ(header->CurrentStates().value(0), QStringLiteral("Normal"));
+    }
+}
+
+TEST_F(DataGridColumnsTest, ColumnsAnnounceEachChangeOfTheirItemsButNotTheSpacer)
+{
+    DataGridColumnCollection& columns = grid.Columns();
+    QStringList heard;
+    ScopedConnection listening = columns.CollectionChanged.connect([&](const DataGridColumnCollection::ColumnChange& c) {
+        const auto names = [](const std::vector<std::shared_ptr<DataGridColumn>>& items) {
+            QStringList result;
+            for (const auto& item : items)
+                result << item->Header();
+            return result.join(QLatin1Char(','));
+        };
+        switch (c.action) {
+        case CollectionChangeAction::Add:
+            heard << QStringLiteral("add %1 at %2").arg(names(c.newItems)).arg(c.newStartingIndex);
+            break;
+        case CollectionChangeAction::Remove:
+            heard << QStringLiteral("remove %1 at %2").arg(names(c.oldItems)).arg(c.oldStartingIndex);
+            break;
+        case CollectionChangeAction::Reset:
+            heard << QStringLiteral("reset, %1 left").arg(columns.Count());
+            break;
+        default:
+            heard << QStringLiteral("other");
+        }
+    });
+    DataGridColumn* a = add(DataGridLength(50));
+    ASSERT_TRUE(columns.EnsureRowGrouping(true));
+    columns.Insert(0, textColumn(QStringLiteral("B")));
+    ASSERT_TRUE(columns.EnsureRowGrouping(false));
+    columns.Remove(a);
+    columns.Clear();
+    columns.Clear();
+    EXPECT_EQ(heard, (QStringList{QStringLiteral("add C0 at 0"), QStringLiteral("add B at 0"),
+                                  QStringLiteral("remove C0 at 1"), QStringLiteral("reset, 0 left")}));
+}
+
+TEST_F(DataGridColumnsTest, TheFirstDisplayedColumnIsTheFirstScrolledIntoViewUnlessAColumnIsFrozen)
+{
+    EXPECT_EQ(grid.FirstDisplayedNonFillerColumnIndex(), -1) << "no column";
+    for (int i = 0; i < 4; ++i)
+        add(DataGridLength(100));
+    grid.SetAvailableSize(QSizeF(250, 100));
+    grid.layoutNow();
+    EXPECT_EQ(grid.FirstDisplayedNonFillerColumnIndex(), 0);
+    grid.SetHorizontalOffset(150);
+    ASSERT_EQ(grid.FirstDisplayedScrollingColumn(), 1);
+    EXPECT_EQ(grid.FirstDisplayedNonFillerColumnIndex(), 1);
+    grid.SetFrozenColumnCount(1);
+    EXPECT_EQ(grid.FirstDisplayedNonFillerColumnIndex(), 0);
+}

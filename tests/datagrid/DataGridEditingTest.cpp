@@ -451,3 +451,48 @@ TEST_F(DataGridEditingTest, TabsAndLineBreaksInsideACellKeepOneFieldPerColumn)
     ASSERT_TRUE(python.waitForFinished());
     EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput()).trimmed(), QStringLiteral("2 2 2"));
 }
+
+TEST_F(DataGridEditingTest, ANewCurrentColumnTakesTheEditAlongWhereItsCellMayBeEdited)
+{
+    select(0, 3);
+    ASSERT_TRUE(grid.BeginEdit());
+    editor().SetTextFromEditor(QStringLiteral("Neu"), 3, 0);
+    grid.SetCurrentColumn(type.get());
+    EXPECT_EQ(parts->at(3)->name, QStringLiteral("Neu")) << "the cell left behind was committed";
+    EXPECT_EQ(grid.CurrentColumnIndex(), 1);
+    ASSERT_EQ(grid.EditingColumnIndex(), 1);
+    EXPECT_EQ(editor().Text(), QStringLiteral("T3"));
+    ASSERT_TRUE(grid.EditingRow());
+    EXPECT_EQ(grid.EditingRow()->Slot(), 3);
+    EXPECT_EQ(parts->at(3)->calls, QStringList{"begin"}) << "the row's edit goes on";
+
+    name->SetIsReadOnly(true);
+    grid.SetCurrentColumn(name.get());
+    EXPECT_EQ(grid.CurrentColumnIndex(), 0);
+    EXPECT_EQ(grid.EditingColumnIndex(), -1) << "a read-only cell is not opened";
+    name->SetIsReadOnly(false);
+    grid.SetCurrentColumn(type.get());
+    EXPECT_EQ(grid.EditingColumnIndex(), -1) << "no cell was edited before";
+}
+
+TEST_F(DataGridEditingTest, ScrollingAnItemIntoViewCommitsThePendingEditOrMovesNothing)
+{
+    select(0, 2);
+    ASSERT_TRUE(grid.BeginEdit());
+    editor().SetTextFromEditor(QStringLiteral("Neu"), 3, 0);
+    const DataItem far = parts->at(25);
+    {
+        ScopedConnection refuse = grid.CellEditEnding.connect([](DataGridCellEditEndingEventArgs& e) { e.Cancel = true; });
+        EXPECT_FALSE(grid.ScrollIntoView(far));
+        grid.layoutNow();
+        EXPECT_EQ(grid.DisplayData().FirstScrollingSlot, 0) << "the edited row stays in sight";
+        EXPECT_EQ(grid.EditingColumnIndex(), 0);
+    }
+    EXPECT_TRUE(grid.ScrollIntoView(far));
+    grid.layoutNow();
+    EXPECT_TRUE(grid.SlotIsDisplayed(25));
+    EXPECT_EQ(grid.EditingRow(), nullptr);
+    EXPECT_EQ(parts->at(2)->name, QStringLiteral("Neu"));
+    EXPECT_EQ(parts->at(2)->calls, (QStringList{"begin", "end"}));
+    EXPECT_EQ(grid.CurrentSlot(), 2) << "the current cell stays where it was";
+}

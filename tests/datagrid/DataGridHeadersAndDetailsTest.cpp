@@ -111,6 +111,27 @@ TEST_F(GroupedGridFixture, FrozenChildrenOfAScrollingHeaderStayInPlace)
     EXPECT_FALSE(children[1].ClipLeft);
 }
 
+TEST_F(GroupedGridFixture, FreezingTheGroupHeadersFreezesTheIndentAtOnceAndTakesTheShiftsOffTheirChildren)
+{
+    show({group("A", things("a", 2))});
+    const DataGridColumn& spacer = grid.Columns().RowGroupSpacerColumn();
+    ASSERT_TRUE(spacer.IsFrozen());
+    grid.SetAreRowGroupHeadersFrozen(false);
+    EXPECT_FALSE(spacer.IsFrozen()) << "without waiting for a layout";
+    grid.SetHorizontalOffset(40);
+    auto header = headerAt(0);
+    std::vector<DataGridRowGroupHeader::Child> children(2);
+    children[0].Frozen = true;
+    children[0].Width = 30;
+    children[1].Width = 200;
+    header->ArrangeChildren(children);
+    ASSERT_EQ(header->ArrangedChildren().at(0).TranslateX, 40);
+
+    grid.SetAreRowGroupHeadersFrozen(true);
+    EXPECT_TRUE(spacer.IsFrozen());
+    EXPECT_EQ(header->ArrangedChildren().at(0).TranslateX, 0);
+}
+
 TEST_F(GroupedGridFixture, SublevelIndentIsCheckedAndWidensTheSpacer)
 {
     show({group("A", things("a", 2))});

@@ -492,3 +492,21 @@ TEST_F(DataGridRowGroupsTest, MixedChangesKeepTheSlotsInStep)
         }
     }
 }
+
+TEST_F(DataGridRowGroupsTest, TheIndentOfGroupedRowsNeverBecomesTheCurrentColumn)
+{
+    show(std::make_shared<GroupedView>(
+        std::initializer_list<std::shared_ptr<TestGroup>>{group("A", things("a", 3)), group("B", things("b", 2))}));
+    ASSERT_TRUE(grid.Columns().RowGroupSpacerColumn().IsRepresented());
+    const int first = grid.Columns().Item(0)->Index();
+    EXPECT_EQ(grid.FirstDisplayedNonFillerColumnIndex(), first);
+
+    // The view's current item goes away and comes back while the grid has no current cell.
+    view->MoveCurrentToPosition(0);
+    view->MoveCurrentToPosition(-1);
+    ASSERT_EQ(grid.CurrentColumnIndex(), -1);
+    view->MoveCurrentToPosition(3);
+    EXPECT_EQ(grid.CurrentSlot(), 5);
+    EXPECT_EQ(grid.CurrentColumnIndex(), first);
+    EXPECT_EQ(grid.SelectedItem(), view->GetAt(3));
+}

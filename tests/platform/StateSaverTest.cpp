@@ -1,15 +1,29 @@
 #include "platform/UnpackagedStateSaverFactory.h"
 #include "platform/TypedIniFile.h"
+#include "platform/ViewStateStore.h"
 #include "common/TestSupport.h"
 #include "utility/NText.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 using namespace vanrik;
 
 namespace {
 enum class SortOrder { ByName = 0, ByNumber = 3 };
+
+// Lets the event loop turn until the store has written more than `writes` times, or the time is up.
+bool waitForWritesBeyond(unsigned long long writes)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (ViewStateStore::Instance().FileWrites() <= writes && timer.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return ViewStateStore::Instance().FileWrites() > writes;
+}
 
 QString storeText()
 {
@@ -30,6 +44,7 @@ TEST(StateSaverTest, ValuesRoundTripUnderThePrefix)
     other->SaveProperty(qint64(1) << 40, QStringLiteral("created"));
     other->SaveProperty(QByteArray("\x01\x02", 2), QStringLiteral("PagesSelectedForPrint"));
     other->SaveProperty(812.5, QStringLiteral("targetWidth"));
+    UnpackagedStateSaver::WaitForWrites();
 
     EXPECT_TRUE(storeText().contains(QStringLiteral("sidebar_ActuatorSearchTerm=\"Rauch \\\"EG\\\"\"")));
     EXPECT_TRUE(storeText().contains(QStringLiteral("exportPDFPage_ShowDate=dword:00000001")));
@@ -94,4 +109,36 @@ TEST(StateSaverTest, SaveIntoAnUnwritableStoreDoesNothing)
     QDir().mkpath(UnpackagedStateSaver::StoreFile());
     auto saver = UnpackagedStateSaverFactory().Create(QStringLiteral("Stats"));
     EXPECT_NO_THROW(saver->SaveProperty(QStringLiteral("x"), QStringLiteral("sessionUserID")));
+}
+
+// A window that closes saves its values one by one: the thread that saves writes nothing, and one write after the
+// next turn of its event loop takes them all. Later saves follow in their order.
+TEST(StateSaverTest, TheValuesOfOneTurnReachTheFileInOneWriteOffTheSavingThread)
+{
+    test::TempXdg xdg;
+    ViewStateStore& store = ViewStateStore::Instance();
+    store.WaitForWrites();
+    const auto before = store.FileWrites();
+    auto saver = UnpackagedStateSaverFactory().Create(QStringLiteral("ExportWindow"));
+    for (int i = 0; i < 32; ++i)
+        saver->SaveProperty(i, QStringLiteral("Value%1").arg(i));
+    saver->RemoveProperty(QStringLiteral("Value7"));
+    EXPECT_FALSE(QFileInfo::exists(UnpackagedStateSaver::StoreFile()));
+    int read = -1;
+    saver->LoadProperty<int>([&](int v) { read = v; }, QStringLiteral("Value31"));
+    EXPECT_EQ(read, 31) << "a value not yet written reads as saved";
+
+    ASSERT_TRUE(waitForWritesBeyond(before));
+    store.WaitForWrites();
+    EXPECT_EQ(store.FileWrites(), before + 1);
+    const QString text = storeText();
+    EXPECT_TRUE(text.contains(QStringLiteral("ExportWindow_Value0=dword:00000000")));
+    EXPECT_TRUE(text.contains(QStringLiteral("ExportWindow_Value31=dword:0000001f")));
+    EXPECT_FALSE(text.contains(QStringLiteral("ExportWindow_Value7=")));
+
+    saver->SaveProperty(100, QStringLiteral("Value0"));
+    ASSERT_TRUE(waitForWritesBeyond(before + 1));
+    saver->SaveProperty(200, QStringLiteral("Value0"));
+    store.WaitForWrites();
+    EXPECT_TRUE(storeText().contains(QStringLiteral("ExportWindow_Value0=dword:000000c8")));
 }

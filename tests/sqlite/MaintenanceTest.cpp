@@ -1,7 +1,10 @@
 #include "SQLiteTestSupport.h"
 
+#include "common/HeldThreadPool.h"
+
 #include "sqlite/SQLiteException.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -124,13 +127,21 @@ TEST(Backup, ClosingDuringABackupWaitsForTheCopyAndOutlivesTheDatabase)
 // A backup of a large file copies it in steps: an edit made while it runs waits only for the step under way, is in
 // the file before the backup ends, and is in the copy too, which holds one whole state of the file; closing the file
 // meanwhile completes the copy.
+namespace {
+// 2000 rows of 3 KB in table t (x from 1 to 2000): a backup copies them in many steps.
+void fillSomeMegabytes(Database& db)
+{
+    db.ExecuteQueryRaw(QStringLiteral("CREATE TABLE t (x, filler)"));
+    db.ExecuteQueryRaw(QStringLiteral("INSERT INTO t WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                      "WHERE i < 2000) SELECT i, randomblob(3000) FROM n;"));
+}
+} // namespace
+
 TEST(Backup, EditsAreWrittenBetweenTheStepsOfABackup)
 {
     TempDatabase t;
     Database& db = *t.db;
-    db.ExecuteQueryRaw(QStringLiteral("CREATE TABLE t (x, filler)"));
-    db.ExecuteQueryRaw(QStringLiteral("INSERT INTO t WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
-                                      "WHERE i < 2000) SELECT i, randomblob(3000) FROM n;"));
+    fillSomeMegabytes(db);
     const QString target = t.dir.filePath(QStringLiteral("copy.db"));
     std::exception_ptr failure;
     QCoro::Task<void> backing = backUp(&db, target, {}, &failure);
@@ -159,6 +170,37 @@ TEST(Backup, EditsAreWrittenBetweenTheStepsOfABackup)
     EXPECT_EQ(copy.ExecuteLongArrayQuery(QStringLiteral("SELECT x FROM t WHERE x < 0 ORDER BY x")),
               (std::vector<qint64>{-3, -2, -1}));
     EXPECT_EQ(copy.ExecuteCountQuery(QStringLiteral("SELECT count(*) FROM t")), 2000);
+}
+
+// A step of a backup holds the transaction lock, so it runs where long work on the global pool (a plan decoded, the
+// search warmed up) cannot keep it waiting, and the edits that wait for the lock with it.
+TEST(Backup, AStepNeverWaitsBehindWorkOnTheGlobalPool)
+{
+    TempDatabase t;
+    Database& db = *t.db;
+    fillSomeMegabytes(db);
+    std::exception_ptr failure;
+    QCoro::Task<void> backing;
+    bool written = false;
+    {
+        // The global pool's only thread stays busy (for 30 s at most) while the backup and an edit run.
+        HeldThreadPool held;
+        backing = backUp(&db, t.dir.filePath(QStringLiteral("copy.db")), {}, &failure);
+        QCoro::Task<void> edit = db.Write([&db, &written] {
+            db.ExecuteQuery(QStringLiteral("UPDATE t SET x = -x WHERE x = 1;"));
+            written = true;
+        });
+        QElapsedTimer waited;
+        waited.start();
+        while (!written && waited.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_TRUE(written);
+        EXPECT_TRUE(db.BackupRunning());
+        held.Release();
+        runSync(std::move(edit));
+    }
+    runSync(std::move(backing));
+    EXPECT_FALSE(failure);
 }
 
 namespace {

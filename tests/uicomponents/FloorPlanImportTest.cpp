@@ -45,25 +45,8 @@ QByteArray hugePngHeader()
     return bytes;
 }
 
-// A JPEG of random pixels, large in bytes for its size.
-QByteArray noiseJpeg(int width, int height)
-{
-    const QImage image = noiseImage(width, height, QImage::Format_RGB32);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 95);
-    return bytes;
-}
-
-// The JPEG with the size in its frame header replaced: the data behind it is far too short for the size.
-QByteArray jpegClaiming(QByteArray jpeg, quint16 width, quint16 height)
-{
-    const qsizetype frame = jpeg.indexOf("\xFF\xC0");
-    qToBigEndian<quint16>(height, jpeg.data() + frame + 5);
-    qToBigEndian<quint16>(width, jpeg.data() + frame + 7);
-    return jpeg;
-}
+using picturebombs::jpegClaiming;
+using picturebombs::noiseJpeg;
 
 // What the project file holds for a floor.
 struct FloorRow
@@ -308,6 +291,9 @@ TEST(FloorPlanImportTest, BadInputNeverChangesTheFloor)
         {"JPEG claiming more than its data", QStringLiteral("bombe.jpg"), jpegClaiming(noiseJpeg(16, 16), 15442, 18943)},
         // A JPEG reader fills the rows that are missing with grey and calls the picture read.
         {"JPEG cut short", QStringLiteral("halb.jpg"), noiseJpeg(400, 300).chopped(3000)},
+        {"JPEG whose data ends early before its end marker", QStringLiteral("kurz.jpg"), jpegClaiming(noiseJpeg(100, 100), 400, 300)},
+        {"progressive JPEG claiming far more than its data", QStringLiteral("gross.jpg"),
+         jpegClaiming(noiseJpeg(48, 48, true), 9999, 9999)},
         {"unreadable file", QString(), QByteArray()},
     };
     for (const Case& c : cases) {

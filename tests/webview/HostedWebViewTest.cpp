@@ -1,3 +1,8 @@
+#include "app/AppServices.h"
+#include "app/services/ServiceContainer.h"
+#include "app/windows/AppTheme.h"
+#include "common/RecordingLoggerFactory.h"
+#include "data/service/IThemeSelectionService.h"
 #include "webview/VanrikWebEngineView.h"
 #include "webview/VanrikWebProfile.h"
 #include "webview/WebViewTestSupport.h"
@@ -27,7 +32,61 @@ int closePageDialogs()
     return closed;
 }
 
+class ChosenTheme final : public IThemeSelectionService
+{
+public:
+    int theme = FollowSystem;
+    int CurrentRequestedTheme() const override { return theme; }
+    void SetCurrentRequestedTheme(int value) override { theme = value; }
+};
+
 } // namespace
+
+// The view shows the window's grey until the page paints, and every page it shows is told the chosen scheme.
+TEST(VanrikWebEngineView, TheThemeReachesTheViewsBackgroundAndThePagesColourScheme)
+{
+    auto chosen = std::make_shared<ChosenTheme>();
+    auto loggers = std::make_shared<RecordingLoggerFactory>();
+    ServiceCollection services;
+    services.Add<IThemeSelectionService>(ServiceLifetime::Singleton, [chosen](ServiceResolver&) { return chosen; });
+    services.Add<ILoggerFactory>(ServiceLifetime::Singleton, [loggers](ServiceResolver&) { return loggers; });
+    ServiceContainer root(services);
+    IServiceProvider* previous = AppServices::Provider();
+    AppServices::SetProvider(&root);
+    const QPalette before = QApplication::palette();
+    const struct
+    {
+        int theme;
+        QPalette palette;
+        QColor background;
+        const char* scheme;
+    } cases[] = {
+        {IThemeSelectionService::Light, AppTheme::LightPalette(), QColor(243, 243, 243), "light"},
+        {IThemeSelectionService::Dark, AppTheme::DarkPalette(), QColor(32, 32, 32), "dark"},
+        {IThemeSelectionService::FollowSystem, AppTheme::DarkPalette(), QColor(32, 32, 32), "light dark"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scheme);
+        chosen->theme = c.theme;
+        QApplication::setPalette(c.palette);
+        VanrikWebEngineView view;
+        QWebEngineView* web = view.View();
+        EXPECT_EQ(web->page()->backgroundColor(), c.background);
+        web->resize(300, 200);
+        web->show();
+        bool loaded = false;
+        QObject::connect(web, &QWebEngineView::loadFinished, web, [&] { loaded = true; });
+        view.NavigateToString(QStringLiteral("<html><head></head><body>page</body></html>"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, 30000));
+        EXPECT_EQ(evaluate(web->page(), QStringLiteral("getComputedStyle(document.documentElement).getPropertyValue('color-scheme')"))
+                      .toString(),
+                  QString::fromLatin1(c.scheme));
+    }
+    QApplication::setPalette(before);
+    AppServices::SetProvider(previous);
+    // A hosted page's view logs under its own category.
+    EXPECT_TRUE(loggers->categories.contains(QStringLiteral("Vanrik.Dudaza.View.VanrikWebView")));
+}
 
 TEST(VanrikWebEngineView, AHostedPageOpensNoWindowsNorDialogsAndHasNoBrowserMenu)
 {

@@ -54,9 +54,11 @@
 #include "data/viewmodel/canvas/IDrawingCanvasSettings.h"
 #include "data/viewmodel/project/VisualModel.h"
 #include "utility/Errors.h"
+#include "utility/CaptureFailure.h"
 #include "utility/FireAndForget.h"
 #include "utility/IContext.h"
 #include "utility/ILogger.h"
+#include "uicomponents/AsTyped.h"
 
 #include <QCoroFuture>
 #include <QContextMenuEvent>
@@ -119,6 +121,14 @@ std::shared_ptr<PlanElement> asSensorOrActuator(const std::shared_ptr<ISelectabl
     return isSensorOrActuator(item) ? std::dynamic_pointer_cast<PlanElement>(item) : nullptr;
 }
 
+// The canvas, its view model and its two renderers each log under a category of their own.
+std::shared_ptr<ILogger> categoryLogger(IServiceProvider* services, const char* category)
+{
+    const auto loggers = service<ILoggerFactory>(services);
+    std::shared_ptr<ILogger> logger = loggers ? loggers->CreateLogger(QString::fromLatin1(category)) : nullptr;
+    return logger ? logger : nullLogger();
+}
+
 qint64 ms(const QElapsedTimer& timer)
 {
     return timer.isValid() ? timer.elapsed() : 0;
@@ -132,10 +142,7 @@ DrawingCanvas::DrawingCanvas(IServiceProvider* services, QWidget* parent)
 {
     setObjectName(QStringLiteral("DrawingCanvas"));
     m_createZone = service<CreateZoneService>(m_services);
-    if (auto factory = service<ILoggerFactory>(m_services))
-        m_logger = factory->CreateLogger(QStringLiteral("Vanrik.Dudaza.View.DrawingCanvas"));
-    if (!m_logger)
-        m_logger = nullLogger();
+    m_logger = categoryLogger(m_services, "Vanrik.Dudaza.View.DrawingCanvas");
     m_selection = service<IVanrikSelectionService>(m_services);
     m_messages = service<IMessageBoxService>(m_services);
     m_zones = service<IZoneRepository>(m_services);
@@ -233,6 +240,12 @@ DrawingCanvas::DrawingCanvas(IServiceProvider* services, QWidget* parent)
     m_zoneRenderer->SetContainer(m_scene);
     makeRenderers();
     useViewModel();
+    if (m_viewModel) {
+        m_connections.emplace_back(m_viewModel->PropertyChanged.connect([this](const QString& name) {
+            if (name == QLatin1String(DrawingCanvasVM::ShowInsertPlanButtonProperty))
+                refreshInsertPlanButton();
+        }));
+    }
     m_connections.emplace_back(m_zoneRenderer->ZoneMousePressed.connect(
         [this](ZonePolygonItem* polygon, QGraphicsSceneMouseEvent* e) { zoneMousePressed(polygon, e); }));
     m_connections.emplace_back(m_zoneRenderer->ZoneMouseReleased.connect(
@@ -297,7 +310,7 @@ void DrawingCanvas::makeRenderers()
         s.projectInfo = m_projectInfo;
         s.canvasSettings = m_settings;
         s.analytics = service<IVanrikAnalytics>(m_services);
-        s.logger = m_logger;
+        s.logger = categoryLogger(m_services, "Vanrik.Data.ViewModel.DrawingCanvasVM");
         m_viewModel = std::make_shared<DrawingCanvasVM>(std::move(s));
     }
     auto alarmStates = service<IAlarmStateChooser>(m_services);
@@ -320,7 +333,7 @@ void DrawingCanvas::makeRenderers()
     e.canvasSettings = m_settings;
     e.alarmStates = alarmStates;
     e.canvasVM = m_viewModel;
-    e.logger = m_logger;
+    e.logger = categoryLogger(m_services, "Vanrik.Dudaza.View.PlanElementRenderer");
     e.pictures = std::make_shared<ShownPictureCache>();
     m_elementRenderer = std::make_unique<vanrik::PlanElementRenderer>(std::move(e));
     m_elementRenderer->SetContainer(m_scene);
@@ -335,7 +348,7 @@ void DrawingCanvas::makeRenderers()
     fs.canvasVM = m_viewModel;
     fs.comments = service<ICommentRepository>(m_services);
     fs.attachments = service<IAttachmentRepository>(m_services);
-    fs.logger = m_logger;
+    fs.logger = categoryLogger(m_services, "Vanrik.Dudaza.View.PlanFlagRenderer");
     if (fs.flags) {
         m_flagRenderer = std::make_unique<vanrik::PlanFlagRenderer>(std::move(fs));
         m_flagRenderer->SetContainer(m_scene);
@@ -349,8 +362,9 @@ void DrawingCanvas::useViewModel()
         peers.StateTransitionIsAllowed = [vm](ViewInputState o, ViewInputState n, InputStateAboutToChangeEventArgs& a) {
             return vm->StateTransitionIsAllowed(o, n, a);
         };
-        peers.ProcessInputStateChanged = [vm](ViewInputState o, ViewInputState n, std::shared_ptr<ISelectable> sel) {
-            return vm->ProcessInputStateChanged(o, n, std::move(sel));
+        peers.ProcessInputStateChanged = [vm](ViewInputState o, ViewInputState n, std::shared_ptr<ISelectable> sel,
+                                              QObject* anchor) {
+            return vm->ProcessInputStateChanged(o, n, std::move(sel), anchor);
         };
         peers.DropElement = [vm](std::shared_ptr<PlanElement> e, QVector2D p, std::optional<Guid> t) {
             return vm->DropElement(std::move(e), p, t);
@@ -466,8 +480,8 @@ void DrawingCanvas::wireModel()
         if (*answer)
             args.Cancel = !**answer;
     }));
-    c.emplace_back(m_model->InputStateChanged.connect([this](const void*, ViewInputState oldState, ViewInputState newState) {
-        fireAndForget(inputStateChanged(oldState, newState));
+    c.emplace_back(m_model->InputStateChanged.connect([this](QObject* source, ViewInputState oldState, ViewInputState newState) {
+        fireAndForget(inputStateChanged(oldState, newState, source));
     }));
     if (m_elements) {
         c.emplace_back(m_elements->Elements().CollectionChanged.connect(
@@ -949,7 +963,7 @@ QCoro::Task<void> DrawingCanvas::selectionChanged(std::shared_ptr<ISelectable> n
     HideMarker();
 }
 
-QCoro::Task<void> DrawingCanvas::inputStateChanged(ViewInputState oldState, ViewInputState newState)
+QCoro::Task<void> DrawingCanvas::inputStateChanged(ViewInputState oldState, ViewInputState newState, QObject* source)
 {
     if (!m_model)
         co_return;
@@ -957,7 +971,9 @@ QCoro::Task<void> DrawingCanvas::inputStateChanged(ViewInputState oldState, View
     const auto sel = selection();
     bool repaint = false;
     if (m_peers.ProcessInputStateChanged) {
-        repaint = co_await m_peers.ProcessInputStateChanged(oldState, newState, sel);
+        // The alarm-state question opens beside the control that started the mode; the question is asked before
+        // the first wait, while the source is sure to be there.
+        repaint = co_await m_peers.ProcessInputStateChanged(oldState, newState, sel, source);
         if (!alive.lock())
             co_return;
     } else if (newState == ViewInputState::CombiningZones) {
@@ -979,13 +995,22 @@ QCoro::Task<void> DrawingCanvas::inputStateChanged(ViewInputState oldState, View
         endZoneDrawingPreview();
     if (oldState == ViewInputState::CombiningZones) {
         auto target = std::dynamic_pointer_cast<Zone>(sel);
+        // A merge the file refuses ends the choice too, and the plan shows the zones as they are again; the refusal
+        // passes on after that.
+        std::exception_ptr refused;
         if (target && SelectedZones().size() >= 2) {
-            co_await combineAfterChoice(target);
-            if (!alive.lock())
+            auto combining = captureFailure(combineAfterChoice(target), refused);
+            co_await std::move(combining);
+            if (!alive.lock()) {
+                if (refused)
+                    std::rethrow_exception(refused);
                 co_return;
+            }
         }
         SelectedZones().clear();
         m_zoneRenderer->RepaintZones();
+        if (refused)
+            std::rethrow_exception(refused);
     }
 }
 
@@ -1074,7 +1099,7 @@ void DrawingCanvas::refreshLegend()
         QPixmap swatch(kLegendSwatch, kLegendSwatch);
         swatch.fill(VanrikColorToSolidColorBrush::StaticConvert(QVariant::fromValue(zone->ZoneColor())).color());
         auto* item = new QListWidgetItem(QIcon(swatch), zone->LongName(), m_legendList);
-        item->setToolTip(zone->Name());
+        item->setToolTip(AsTyped::ToolTip(zone->Name()));
     }
     m_legendList->setVisible(!zones.isEmpty());
     m_legendHint->setVisible(zones.isEmpty());
@@ -1083,8 +1108,8 @@ void DrawingCanvas::refreshLegend()
 
 void DrawingCanvas::refreshInsertPlanButton()
 {
-    const auto floor = m_model ? m_model->SelectedFloor() : nullptr;
-    m_insertPlan->setVisible(floor && !floor->HasBackgroundPlan() && !(m_projectInfo && m_projectInfo->InViewerMode()));
+    // A floor without plan outside viewer mode: the view model says so, and says when it changes.
+    m_insertPlan->setVisible(m_viewModel && m_viewModel->ShowInsertPlanButton());
     layoutOverlays();
 }
 
@@ -1361,7 +1386,7 @@ void DrawingCanvas::CanvasContextMenu(QContextMenuEvent* event)
         const QString label = m_viewModel ? m_viewModel->CreateLocationBasedCommentLabel()
                                           : qtTrId("DrawingCanvasVM_CommentLabelDefault");
         QAction* comment =
-            m_contextMenu->addAction(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::Announcement), label);
+            m_contextMenu->addAction(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::Announcement), AsTyped::Caption(label));
         comment->setObjectName(QStringLiteral("DrawingCanvas_CommentWithPosition"));
         connect(comment, &QAction::triggered, this, [this] { InsertCommentPosition(m_contextMenuOpenPosition); });
     }

@@ -156,7 +156,7 @@ protected:
 private:
     QCoro::Task<void> pressOnPlan(QVector2D p, QVector2D display, Qt::MouseButton button, bool shift);
     QCoro::Task<void> dropAsync(std::shared_ptr<class PlanElement> element, QVector2D p, std::optional<Guid> type);
-    QCoro::Task<void> inputStateChanged(ViewInputState oldState, ViewInputState newState);
+    QCoro::Task<void> inputStateChanged(ViewInputState oldState, ViewInputState newState, QObject* source);
     QCoro::Task<void> selectionChanged(std::shared_ptr<ISelectable> newSelection, std::shared_ptr<ISelectable> oldSelection);
     QCoro::Task<void> combineAfterChoice(std::shared_ptr<Zone> target);
     void loaded();

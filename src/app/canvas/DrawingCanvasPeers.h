@@ -33,8 +33,10 @@ struct DrawingCanvasPeers
 
     std::function<QCoro::Task<bool>(ViewInputState, ViewInputState, InputStateAboutToChangeEventArgs&)>
         StateTransitionIsAllowed;
-    // Old state, new state, the selection; answers whether the elements need a repaint.
-    std::function<QCoro::Task<bool>(ViewInputState, ViewInputState, std::shared_ptr<ISelectable>)> ProcessInputStateChanged;
+    // Old state, new state, the selection, the control that asked for the change (or none); answers whether the
+    // elements need a repaint.
+    std::function<QCoro::Task<bool>(ViewInputState, ViewInputState, std::shared_ptr<ISelectable>, QObject*)>
+        ProcessInputStateChanged;
     std::function<QCoro::Task<void>(std::shared_ptr<PlanElement>, QVector2D, std::optional<Guid>)> DropElement;
     std::function<void(QVector2D)> SetContextMenuOpenPosition;
     std::function<QCoro::Task<void>()> PlaceFlag;

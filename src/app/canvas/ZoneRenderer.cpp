@@ -26,6 +26,7 @@
 #include "utility/Errors.h"
 #include "utility/FireAndForget.h"
 #include "utility/IContext.h"
+#include "uicomponents/AsTyped.h"
 
 #include <QCollator>
 #include <QGraphicsScene>
@@ -424,7 +425,7 @@ void ZoneRenderer::buildMenu(QMenu* menu, const std::shared_ptr<Zone>& zone, con
             return collator.compare(a->Name().value_or(QString()), b->Name().value_or(QString())) < 0;
         });
         for (const auto& type : types) {
-            QAction* entry = system->addAction(type->Name().value_or(QString()));
+            QAction* entry = system->addAction(AsTyped::Caption(type->Name().value_or(QString())));
             QObject::connect(entry, &QAction::triggered, menu, [this, zone, type] { AssignToSystem(zone, type); });
         }
         system->menuAction()->setEnabled(!m_s.elements->GetElementsInZone(zone.get()).empty() && m_s.selection

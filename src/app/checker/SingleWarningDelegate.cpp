@@ -11,6 +11,7 @@
 #include "data/model/PlanElement.h"
 #include "data/model/Sensor.h"
 #include "data/model/Zone.h"
+#include "uicomponents/AsTyped.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -332,7 +333,7 @@ bool SingleWarningDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view
         event->ignore();
         return true;
     }
-    QToolTip::showText(event->globalPos(), tip, view->viewport(), option.rect);
+    QToolTip::showText(event->globalPos(), AsTyped::ToolTip(tip), view->viewport(), option.rect);
     return true;
 }
 

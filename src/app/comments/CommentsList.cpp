@@ -204,6 +204,8 @@ void CommentsList::build()
     m_input = new QTextEdit(m_inputArea);
     m_input->setObjectName(QStringLiteral("CommentsListInput"));
     m_input->setAcceptRichText(false);
+    // Tab and Shift+Tab move on, as in every text box of the program; a comment has no use for tab characters.
+    m_input->setTabChangesFocus(true);
     m_input->setPlaceholderText(qtTrId("CommentsList_InputPlaceholder"));
     m_input->setAccessibleName(qtTrId("CommentsList_InputPlaceholder"));
     m_input->setFixedHeight(m_input->fontMetrics().lineSpacing() * 4 + 12);

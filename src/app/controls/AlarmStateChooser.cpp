@@ -5,6 +5,7 @@
 #include "data/model/Actor.h"
 #include "data/model/Sensor.h"
 #include "data/service/IMessageBoxService.h"
+#include "uicomponents/AsTyped.h"
 #include "uicomponents/VanrikColorExtensions.h"
 #include "utility/Errors.h"
 
@@ -188,7 +189,7 @@ void AlarmStateChooser::CreateFlyout(const std::shared_ptr<PlanElement>& element
     const auto alarmStates = element->SelfAndChildren();
     auto* buttons = new QBoxLayout(alarmStates.size() <= 3 ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     for (const auto& alarmState : alarmStates) {
-        auto* button = new QPushButton(Caption(*alarmState), flyout);
+        auto* button = new QPushButton(AsTyped::Caption(Caption(*alarmState)), flyout);
         UiHelpers::SetDataContext(button, QVariant::fromValue(alarmState));
         button->setMinimumWidth(120);
         QString style;

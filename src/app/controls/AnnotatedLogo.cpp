@@ -1,7 +1,9 @@
 #include "app/controls/AnnotatedLogo.h"
 
+#include "app/AppServices.h"
 #include "app/controls/Logo.h"
 #include "data/service/IExplorerService.h"
+#include "data/service/IVanrikTelemetry.h"
 #include "utility/Errors.h"
 #include "utility/FireAndForget.h"
 
@@ -25,9 +27,10 @@ QString dataFolderPath()
 
 } // namespace
 
+AnnotatedLogo::AnnotatedLogo(QWidget* parent) : AnnotatedLogo(AppServices::Get<IExplorerService>(), parent) {}
+
 AnnotatedLogo::AnnotatedLogo(std::shared_ptr<IExplorerService> explorer, QWidget* parent)
-    : QWidget(parent), m_explorer(std::move(explorer))
-{
+try : QWidget(parent), m_explorer(std::move(explorer)) {
     if (!m_explorer)
         throw ArgumentNullError(QStringLiteral("explorer"));
     auto* layout = new QVBoxLayout(this);
@@ -40,6 +43,10 @@ AnnotatedLogo::AnnotatedLogo(std::shared_ptr<IExplorerService> explorer, QWidget
         if (name.isEmpty() || name == ShowTextProperty)
             m_logo->SetShowName(m_showText);
     });
+} catch (...) {
+    // The handler of a constructor raises the failure again when it ends.
+    if (const auto telemetry = AppServices::Get<IVanrikTelemetry>())
+        telemetry->TrackException(std::current_exception());
 }
 
 AnnotatedLogo::~AnnotatedLogo()

@@ -13,7 +13,8 @@ class IExplorerService;
 class Logo;
 
 // The brand mark scaled into its space, with a hidden shortcut: releasing the pointer on it while exactly
-// Control and Shift are held opens the per-user data folder in the file manager.
+// Control and Shift are held opens the per-user data folder in the file manager. A failure while it is built is
+// reported to crash reporting and raised again.
 class AnnotatedLogo : public QWidget, public ObservableObject
 {
     Q_OBJECT
@@ -21,7 +22,9 @@ class AnnotatedLogo : public QWidget, public ObservableObject
 public:
     static constexpr QStringView ShowTextProperty = u"ShowText";
 
-    explicit AnnotatedLogo(std::shared_ptr<IExplorerService> explorer, QWidget* parent = nullptr);
+    // With the explorer service of the application's current provider.
+    explicit AnnotatedLogo(QWidget* parent = nullptr);
+    AnnotatedLogo(std::shared_ptr<IExplorerService> explorer, QWidget* parent = nullptr);
     ~AnnotatedLogo() override;
 
     bool ShowText() const { return m_showText; }

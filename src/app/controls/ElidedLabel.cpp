@@ -1,4 +1,5 @@
 #include "app/controls/ElidedLabel.h"
+#include "uicomponents/AsTyped.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -61,14 +62,16 @@ void ElidedLabel::changeEvent(QEvent* event)
 
 void ElidedLabel::elide()
 {
-    const int room = contentsRect().width() - 2 * margin();
+    // The pixel that sizeHint() adds for glyphs reaching past their advance is needed here too: a text one pixel
+    // short of it would show whole with its last glyph cut.
+    const int room = contentsRect().width() - 2 * margin() - 1;
     const QFontMetrics metrics = fontMetrics();
     const QString shown = metrics.horizontalAdvance(m_fullText) <= room
                               ? m_fullText
                               : metrics.elidedText(m_fullText, Qt::ElideRight, room);
     if (shown != text())
         QLabel::setText(shown);
-    setToolTip(shown == m_fullText ? QString() : m_fullText);
+    setToolTip(shown == m_fullText ? QString() : AsTyped::ToolTip(m_fullText));
 }
 
 } // namespace vanrik

@@ -54,9 +54,9 @@ void ProjectViewInfoBox::SetMainContent(QWidget* content)
 
 void ProjectViewInfoBox::SetButtons(const QList<QAbstractButton*>& buttons)
 {
+    // Given before the box is shown, the buttons take their places at once: the box is laid out with them.
     m_buttons = buttons;
-    if (m_loaded)
-        m_row->SetButtons(m_buttons);
+    m_row->SetButtons(m_buttons);
 }
 
 void ProjectViewInfoBox::SetShowBrandBackground(bool value)

@@ -113,8 +113,11 @@ ScannerButton::ScannerButton(std::unique_ptr<IVanrikWebView> webView, QString tr
     m_flyout->setAccessibleName(qtTrId("ScannerButton_Scan"));
     auto* flyoutLayout = new QVBoxLayout(m_flyout);
     flyoutLayout->setContentsMargins(4, 4, 4, 4);
-    if (QWidget* view = m_webView->Widget())
+    if (QWidget* view = m_webView->Widget()) {
+        // The keys go into the page through its view, which a reader then hears by name.
+        view->setAccessibleName(qtTrId("ScannerButton_Scan"));
         flyoutLayout->addWidget(view);
+    }
     m_flyout->resize(kFlyoutSize);
     m_flyout->installEventFilter(this);
 

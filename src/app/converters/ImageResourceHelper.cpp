@@ -41,6 +41,12 @@ void ImageResourceHelper::SetImagesFolder(const QString& folder)
     cache().clear();
 }
 
+void ImageResourceHelper::ClearCache()
+{
+    QMutexLocker guard(&lock());
+    cache().clear();
+}
+
 QString ImageResourceHelper::ImagesFolder()
 {
     QMutexLocker guard(&lock());

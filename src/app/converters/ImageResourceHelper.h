@@ -30,6 +30,8 @@ public:
     static std::unique_ptr<QFile> FindResourceAsStream(const NText& name);
     // The packaged file's bytes as they are stored; null as above.
     static VanrikImagePtr GetImageFromResource(const NText& name);
+    // Forgets every picture the cache holds; the next request reads the file again.
+    static void ClearCache();
     // The folder the pictures are read from; tests point it elsewhere.
     static void SetImagesFolder(const QString& folder);
     static QString ImagesFolder();

@@ -4,6 +4,7 @@
 #include "data/model/VanrikSystem.h"
 #include "data/viewmodel/export/VanrikSystemSelectionViewModel.h"
 #include "utility/ManualRelayCommand.h"
+#include "uicomponents/AsTyped.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -173,7 +174,7 @@ void CategorySelectionTree::addCategory(const ActorCategorySelectionViewModel::P
         if (all || name == u"Selected")
             setChecked(box, raw->Selected());
         if (all || name == u"ActorCategory")
-            box->setText(raw->ActorCategory() ? raw->ActorCategory()->Name().value_or(QString()) : QString());
+            box->setText(AsTyped::Caption(raw->ActorCategory() ? raw->ActorCategory()->Name().value_or(QString()) : QString()));
         if (all || name == u"ContentSummary" || name == u"Selected")
             box->setToolTip(raw->ContentSummary());
         if (all || name == u"IsSystemSelectionEnabled" || name == u"Enabled" || name == u"Selected")
@@ -229,7 +230,7 @@ QWidget* CategorySelectionTree::addSystem(QWidget* parent, QVBoxLayout* layout,
                 subSystems->setVisible(raw->Selected());
         }
         if (all || name == u"System")
-            box->setText(raw->System() ? raw->System()->NameWithoutFirstSuperSystem() : QString());
+            box->setText(AsTyped::Caption(raw->System() ? raw->System()->NameWithoutFirstSuperSystem() : QString()));
         if (all || name == u"ContentSummary" || name == u"Selected")
             box->setToolTip(raw->ContentSummary());
     };

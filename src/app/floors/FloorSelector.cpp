@@ -13,6 +13,7 @@
 #include "data/viewmodel/project/VisualModel.h"
 #include "utility/Errors.h"
 #include "utility/FireAndForget.h"
+#include "utility/ILogger.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -31,6 +32,10 @@ FloorSelector::FloorSelector(QWidget* parent) : QWidget(parent)
     m_projectInfo = AppServices::Get<IProjectInfo>();
     m_windows = AppServices::Get<IOpenDudazaWindowService>();
     m_messages = AppServices::Get<IMessageBoxService>();
+    if (const auto loggers = AppServices::Get<ILoggerFactory>())
+        m_logger = loggers->CreateLogger(QStringLiteral("Vanrik.Dudaza.View.FloorSelector"));
+    if (!m_logger)
+        m_logger = nullLogger();
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(4, 4, 4, 4);
@@ -86,12 +91,14 @@ FloorSelector::FloorSelector(QWidget* parent) : QWidget(parent)
     root->addWidget(m_dropArea);
     VanrikDragger::SetVanrikCanDrop(m_dropArea, true);
     const std::weak_ptr<FloorSelectorViewModel> weak = m_vm;
-    VanrikDragger::SetVanrikDropCommand(m_dropArea, [weak](const QVariant& item, const QPoint&) {
+    VanrikDragger::SetVanrikDropCommand(m_dropArea, [weak, logger = m_logger](const QVariant& item, const QPoint&) {
         const auto vm = weak.lock();
         if (!vm || !vm->Parent())
             throw InvalidOperationError(QStringLiteral("Model not set correctly"));
-        if (vm->DropCommand()->CanExecute(item))
+        if (vm->DropCommand()->CanExecute(item)) {
+            logger->LogInformation(QStringLiteral("Dropped on FloorSelector"));
             vm->DropCommand()->Execute(item);
+        }
     });
 
     for (auto* list : {&m_vm->Floors(), &m_vm->Schema()})

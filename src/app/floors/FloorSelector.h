@@ -15,6 +15,7 @@ namespace vanrik {
 class ConnectionNumber;
 class FloorSelectorViewModel;
 class FloorTile;
+class ILogger;
 class IMessageBoxService;
 class IOpenDudazaWindowService;
 class IProjectInfo;
@@ -59,6 +60,7 @@ private:
     std::shared_ptr<IProjectInfo> m_projectInfo;
     std::shared_ptr<IOpenDudazaWindowService> m_windows;
     std::shared_ptr<IMessageBoxService> m_messages;
+    std::shared_ptr<ILogger> m_logger;
     QVBoxLayout* m_floorLayout;
     QVBoxLayout* m_schemaLayout;
     QWidget* m_schemaArea;

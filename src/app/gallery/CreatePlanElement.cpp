@@ -35,21 +35,11 @@
 
 namespace vanrik {
 
-namespace {
-
-// What the page keeps while the logo creator (or any page after it) is shown: the form itself.
-struct EditorState
-{
-    std::shared_ptr<CreatePlanElementVM> ViewModel;
-    std::optional<IconMetaData> Pending;
-    std::shared_ptr<LogoCreatorVM> LogoCreator;
-};
-
-} // namespace
-
 CreatePlanElement::CreatePlanElement(QWidget* parent) : Page(parent)
 {
     setObjectName(QStringLiteral("CreatePlanElement"));
+    // The frame keeps the page while the logo creator is shown: coming back finds the form as it was left.
+    SetNavigationCacheMode(NavigationCacheMode::Required);
     m_messages = AppServices::Get<IMessageBoxService>();
 
     auto* layout = new QVBoxLayout(this);
@@ -312,14 +302,14 @@ void CreatePlanElement::refresh(const QString& name)
 
 void CreatePlanElement::OnNavigatedTo(const NavigationEventArgs& e)
 {
-    if (e.Mode == NavigationMode::Back) {
-        // The form of the way in, with whatever the logo creator left in its holder.
-        if (const auto* state = std::any_cast<EditorState>(&e.PageState)) {
-            m_pending = state->Pending;
-            m_logoCreator = state->LogoCreator;
-            attach(state->ViewModel);
+    // Coming back, the page is the one that was left, with whatever the logo creator put in its holder. A new
+    // visit edits another type: a form of its own, nothing pending from the last one.
+    if (e.Mode != NavigationMode::Back) {
+        if (m_visited) {
+            m_pending.reset();
+            m_logoCreator.reset();
+            attach(AppServices::Require<CreatePlanElementVM>());
         }
-    } else {
         std::optional<CreateElementTypePageParameter> parameter;
         if (PageParameterHelpers::IsExpectedPageParameters(e.Parameter, parameter) && parameter->ElementType)
             m_vm->EditElement(parameter->ElementType);
@@ -333,14 +323,10 @@ void CreatePlanElement::OnNavigatedTo(const NavigationEventArgs& e)
             m_logoCreator.reset();
         }
     }
+    m_visited = true;
     refresh(QString());
     PropertyChanged(QString::fromLatin1(ShowBackButtonProperty));
     m_vm->RefreshFilteredCategories();
-}
-
-std::any CreatePlanElement::SaveState() const
-{
-    return EditorState{m_vm, m_pending, m_logoCreator};
 }
 
 void CreatePlanElement::onLoaded()

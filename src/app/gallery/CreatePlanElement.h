@@ -71,7 +71,6 @@ public:
 
 protected:
     void OnNavigatedTo(const NavigationEventArgs& e) override;
-    std::any SaveState() const override;
 
 private:
     void attach(std::shared_ptr<CreatePlanElementVM> vm);
@@ -86,6 +85,8 @@ private:
     VanrikWindow* m_currentWindow = nullptr;
     std::optional<IconMetaData> m_pending;
     std::shared_ptr<LogoCreatorVM> m_logoCreator;
+    // Shown once already: a new visit starts a form of its own.
+    bool m_visited = false;
     std::vector<ScopedConnection> m_connections;
     ScopedConnection m_pickerBinding;
     bool m_updating = false;

@@ -37,6 +37,7 @@
 #include "utility/FireAndForget.h"
 #include "utility/NotImplementedError.h"
 #include "utility/SafeFilename.h"
+#include "uicomponents/AsTyped.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -195,9 +196,9 @@ private:
     {
         const bool hidden = m_type->Hidden();
         m_name->setText(textOrEmpty(m_type->Name()));
-        m_name->setToolTip(textOrEmpty(m_type->Name()));
+        m_name->setToolTip(AsTyped::ToolTip(textOrEmpty(m_type->Name())));
         m_deletedName->setText(textOrEmpty(m_type->Name()));
-        m_deletedName->setToolTip(textOrEmpty(m_type->Name()));
+        m_deletedName->setToolTip(AsTyped::ToolTip(textOrEmpty(m_type->Name())));
         m_name->setVisible(!hidden);
         m_deletedName->setVisible(hidden);
         m_marker->setVisible(hidden);
@@ -691,7 +692,7 @@ QWidget* Gallery::buildTypeDetails(const TypePtr& type, QWidget* parent)
         categoryButton->setObjectName(QStringLiteral("CategoryButton"));
         categoryButton->setFlat(true);
         if (actuator->ActorCategory())
-            categoryButton->setText(textOrEmpty(actuator->ActorCategory()->Name()));
+            categoryButton->setText(AsTyped::Caption(textOrEmpty(actuator->ActorCategory()->Name())));
         UiHelpers::SetDataContext(categoryButton, QVariant::fromValue(std::static_pointer_cast<Actortype>(type)));
         connect(categoryButton, &QPushButton::clicked, this, [this, categoryButton] {
             const auto t = UiHelpers::EnsureDataContextIsCorrect<std::shared_ptr<Actortype>>(categoryButton, "Actortype");
@@ -833,7 +834,7 @@ QWidget* Gallery::buildCategoryDetails(const std::shared_ptr<ActorCategoryVM>& e
             tile->setObjectName(QStringLiteral("Tile"));
             tile->setIconSize(QSize(40, 40));
             tile->setIcon(QIcon(PlanElementIconConverter::TypePixmap(actuator, 40)));
-            tile->setToolTip(textOrEmpty(actuator->Name()));
+            tile->setToolTip(AsTyped::ToolTip(textOrEmpty(actuator->Name())));
             tile->setAutoRaise(true);
             if (actuator->Hidden())
                 tile->setStyleSheet(QStringLiteral("border-bottom: 3px solid #C42B1C;"));

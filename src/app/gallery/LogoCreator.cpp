@@ -132,6 +132,8 @@ void LogoArea::mouseDoubleClickEvent(QMouseEvent* event)
 LogoCreator::LogoCreator(QWidget* parent) : Page(parent)
 {
     setObjectName(QStringLiteral("LogoCreator"));
+    // Text, colours, switches and threshold carry over from one visit to the next.
+    SetNavigationCacheMode(NavigationCacheMode::Required);
     m_logger = AppServices::Get<CategoryLogger<LogoCreator>>();
     m_messages = AppServices::Get<IMessageBoxService>();
     m_logoText = qtTrId("LogoCreator_DefaultLogoText");
@@ -243,10 +245,9 @@ LogoCreator::LogoCreator(QWidget* parent) : Page(parent)
     m_save = new QPushButton(qtTrId("LogoCreator_Save"), this);
     m_save->setObjectName(QStringLiteral("SaveButton"));
     m_save->setDefault(true);
-    m_more = new QToolButton(this);
+    // A push button with its menu keeps room for the menu's mark beside its caption.
+    m_more = new QPushButton(qtTrId("LogoCreator_More"), this);
     m_more->setObjectName(QStringLiteral("MoreButton"));
-    m_more->setText(qtTrId("LogoCreator_More"));
-    m_more->setPopupMode(QToolButton::InstantPopup);
     m_moreMenu = new QMenu(m_more);
     QAction* share = m_moreMenu->addAction(VanrikFontIcon::CreateFontIcon(VanrikFontIcon::Share), qtTrId("LogoCreator_Share"));
     QAction* savePng = m_moreMenu->addAction(qtTrId("LogoCreator_SaveAsPng"));

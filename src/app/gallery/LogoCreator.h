@@ -103,7 +103,7 @@ public:
     QPushButton* ChoosePictureButton() const { return m_choose; }
     QPushButton* SaveButton() const { return m_save; }
     QToolButton* BackButton() const { return m_back; }
-    QToolButton* MoreButton() const { return m_more; }
+    QPushButton* MoreButton() const { return m_more; }
     QAction* SaveMetadataEntry() const { return m_saveMetadata; }
     QCheckBox* ShowPictogramToggle() const { return m_showPictogramBox; }
     QCheckBox* InvertToggle() const { return m_invertBox; }
@@ -163,7 +163,7 @@ private:
     ImagePicker* m_picker = nullptr;
     QPushButton* m_choose = nullptr;
     QPushButton* m_save = nullptr;
-    QToolButton* m_more = nullptr;
+    QPushButton* m_more = nullptr;
     QMenu* m_moreMenu = nullptr;
     QAction* m_saveMetadata = nullptr;
     QCheckBox* m_showPictogramBox = nullptr;

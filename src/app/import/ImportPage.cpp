@@ -13,6 +13,7 @@
 #include "data/service/IMessageBoxService.h"
 #include "data/viewmodel/import/ImportViewModel.h"
 #include "utility/FireAndForget.h"
+#include "uicomponents/AsTyped.h"
 
 #include <QBuffer>
 #include <QButtonGroup>
@@ -398,7 +399,7 @@ void ImportPage::bindCard(int index, const std::shared_ptr<ImportColumnCardModel
     // Fonts and palettes rather than a style sheet per label: a wide file has thousands of cards.
     auto* header = new QLabel(HideTrailingIndexOne(card->ColumnHeader()), frame);
     header->setObjectName(QStringLiteral("Header"));
-    header->setToolTip(card->ColumnHeader());
+    header->setToolTip(AsTyped::ToolTip(card->ColumnHeader()));
     header->setFont(importCardFont(frame->font(), true));
     auto* sample = new QLabel(frame);
     sample->setObjectName(QStringLiteral("Sample"));
@@ -444,7 +445,7 @@ void ImportPage::refreshCard(int index)
     QFrame* frame = m_cardFrames[std::size_t(index)];
     auto* sample = frame->findChild<QLabel*>(QStringLiteral("Sample"));
     sample->setText(card->SampleValue());
-    sample->setToolTip(card->SampleValue());
+    sample->setToolTip(AsTyped::ToolTip(card->SampleValue()));
     auto* choice = frame->findChild<QComboBox*>(QStringLiteral("Choice"));
     if (choice->currentIndex() != card->SelectedIndex()) {
         const QSignalBlocker block(choice);

@@ -35,6 +35,7 @@
 #include "utility/FireAndForget.h"
 #include "utility/LinqExtensions.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFontMetrics>
@@ -276,6 +277,8 @@ PropertiesTableWindow::PropertiesTableWindow(QWidget* parent) : Page(parent)
     m_grid->grid().SetFrozenColumnCount(2);
     m_grid->grid().SetItemsSource(std::make_shared<ObservableCollectionSource<TablePlanElementVM>>(m_vm->SharedElements()));
     m_grid->viewport()->installEventFilter(this);
+    // The menu key and Shift+F10 on a focused cell.
+    m_grid->installEventFilter(this);
 
     m_connections.push_back(m_grid->grid().Sorting.connect([this](const DataGridColumnEventArgs& e) { onSorting(e.Column); }));
     // The painted cells show the elements as they are now; Qt folds many changes into one repaint.
@@ -403,13 +406,16 @@ std::shared_ptr<DataGridTemplateColumn> PropertiesTableWindow::makeSystemColumn(
             auto* close = box->findChild<CloseButton*>(QStringLiteral("SystemCloseButton"));
             QObject::disconnect(combo, &QComboBox::activated, nullptr, nullptr);
             combo->removeEventFilter(this);
+            combo->view()->removeEventFilter(this);
             close->removeEventFilter(this);
             combo->clear();
             if (!item)
                 return;
             const Row row = rowOf(item);
-            combo->setProperty("tableRow", QVariant::fromValue(static_cast<void*>(row.get())));
-            close->setProperty("tableRow", QVariant::fromValue(static_cast<void*>(row.get())));
+            // The open drop-down's list takes the keys while it is shown.
+            for (QObject* part : {static_cast<QObject*>(combo), static_cast<QObject*>(combo->view()),
+                                  static_cast<QObject*>(close)})
+                part->setProperty("tableRow", QVariant::fromValue(static_cast<void*>(row.get())));
             const auto current = row->Element()->MainSystem();
             std::vector<std::shared_ptr<VanrikSystem>> systems = vm->AllSystems().items();
             for (const auto& system : systems) {
@@ -425,6 +431,7 @@ std::shared_ptr<DataGridTemplateColumn> PropertiesTableWindow::makeSystemColumn(
                 row->Element()->setMainSystem(systems[std::size_t(index)]);
             });
             combo->installEventFilter(this);
+            combo->view()->installEventFilter(this);
             close->installEventFilter(this);
         }));
     return c;
@@ -642,6 +649,9 @@ void PropertiesTableWindow::CommitPendingEdits()
 
 bool PropertiesTableWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_grid
+        && TableGrid::ShowKeyboardMenu(*m_grid, *event, [this](const QPoint& at) { return ShowContextMenu(at); }))
+        return true;
     if (watched == m_grid->viewport()) {
         switch (event->type()) {
         case QEvent::ContextMenu: {
@@ -674,23 +684,30 @@ bool PropertiesTableWindow::eventFilter(QObject* watched, QEvent* event)
         }
         return Page::eventFilter(watched, event);
     }
-    // The system editor: Delete in its list or a press on its close button clears the row's system.
+    // The system editor: Delete in its box or in its open list, or a press on its close button, clears the row's
+    // system; Delete also closes the list.
     const QVariant rowProperty = watched->property("tableRow");
     if (rowProperty.isValid()) {
         const bool isDelete = event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete;
         const bool isClose = event->type() == QEvent::MouseButtonPress && qobject_cast<CloseButton*>(watched);
         if (isDelete || isClose) {
+            QComboBox* combo = nullptr;
+            if (isClose) {
+                if (auto* box = static_cast<QWidget*>(watched)->parentWidget())
+                    combo = box->findChild<QComboBox*>();
+            } else {
+                // The box itself, or the box whose list it is.
+                for (QObject* part = watched; part && !combo; part = part->parent())
+                    combo = qobject_cast<QComboBox*>(part);
+            }
             auto* row = static_cast<TablePlanElementVM*>(rowProperty.value<void*>());
             if (row && row->Element() && !m_grid->grid().IsReadOnly()) {
                 row->Element()->setMainSystem(nullptr);
-                if (auto* combo = qobject_cast<QComboBox*>(watched)) {
+                if (combo)
                     combo->setCurrentIndex(-1);
-                    combo->hidePopup();
-                } else if (auto* box = static_cast<QWidget*>(watched)->parentWidget()) {
-                    if (auto* combo = box->findChild<QComboBox*>())
-                        combo->setCurrentIndex(-1);
-                }
             }
+            if (isDelete && combo)
+                combo->hidePopup();
             return isDelete;
         }
     }

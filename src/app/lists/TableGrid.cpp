@@ -6,6 +6,8 @@
 #include "datagrid/DataGridRow.h"
 #include "uicomponents/datagrid/DataGridView.h"
 
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <algorithm>
 #include <unordered_set>
 
@@ -49,6 +51,28 @@ DataItem TableGrid::ItemAt(const DataGridView& view, const QPoint& viewportPoint
     if (column)
         *column = hit.ColumnIndex >= 0 ? grid.Columns().Item(hit.ColumnIndex) : nullptr;
     return row->DataContext();
+}
+
+bool TableGrid::ShowKeyboardMenu(DataGridView& view, const QEvent& event, const std::function<bool(const QPoint&)>& show)
+{
+    bool asked = false;
+    if (event.type() == QEvent::ContextMenu) {
+        asked = static_cast<const QContextMenuEvent&>(event).reason() == QContextMenuEvent::Keyboard;
+    } else if (event.type() == QEvent::KeyPress) {
+        const auto& key = static_cast<const QKeyEvent&>(event);
+        asked = key.key() == Qt::Key_Menu
+            || (key.key() == Qt::Key_F10 && (key.modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier);
+    }
+    DataGrid& grid = view.grid();
+    const DataItem item = asked ? grid.CurrentItem() : nullptr;
+    if (!item || grid.CurrentColumnIndex() < 0)
+        return false;
+    DataGridColumn* column = grid.CurrentColumn();
+    grid.ScrollIntoView(item, column);
+    view.layoutNow();
+    const auto row = grid.DisplayData().GetDisplayedRow(grid.CurrentSlot());
+    const auto cell = row && column ? view.cellRect(*row, *column) : std::nullopt;
+    return cell && show(cell->center().toPoint());
 }
 
 ScopedConnection TableGrid::CopyLabelTexts(DataGrid& grid)

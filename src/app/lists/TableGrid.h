@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+class QEvent;
+
 namespace vanrik {
 
 class DataGrid;
@@ -27,6 +29,10 @@ public:
     // The item of the displayed row at a viewport point (none over the headers or below the rows), and the column
     // there when asked.
     static DataItem ItemAt(const DataGridView& view, const QPoint& viewportPoint, DataGridColumn** column);
+
+    // The menu key, Shift+F10 or another request for a context menu from the keyboard, sent to the grid: the current
+    // cell is brought into sight and `show` asked for the menu at its middle (a viewport point). True when shown.
+    static bool ShowKeyboardMenu(DataGridView& view, const QEvent& event, const std::function<bool(const QPoint&)>& show);
 
     // Row copies take the text a label column shows for each of its cells.
     static ScopedConnection CopyLabelTexts(DataGrid& grid);

@@ -92,6 +92,8 @@ ZoneTableWindow::ZoneTableWindow(QWidget* parent) : Page(parent)
     columns.Add(description);
     m_grid->grid().SetItemsSource(std::make_shared<ObservableCollectionSource<ListZoneVM>>(m_vm->SharedZones()));
     m_grid->viewport()->installEventFilter(this);
+    // The menu key and Shift+F10 on a focused cell.
+    m_grid->installEventFilter(this);
 
     const auto& command = m_vm->RestoreLastDeletedZoneCommand();
     m_restore->setEnabled(command->CanExecute());
@@ -186,6 +188,9 @@ bool ZoneTableWindow::ShowContextMenu(const QPoint& viewportPoint)
 
 bool ZoneTableWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_grid
+        && TableGrid::ShowKeyboardMenu(*m_grid, *event, [this](const QPoint& at) { return ShowContextMenu(at); }))
+        return true;
     if (watched == m_grid->viewport()) {
         if (event->type() == QEvent::ContextMenu) {
             if (ShowContextMenu(static_cast<QContextMenuEvent*>(event)->pos()))

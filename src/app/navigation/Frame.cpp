@@ -1,5 +1,6 @@
 #include "app/navigation/Frame.h"
 
+#include "app/navigation/IWindowAwarePage.h"
 #include "app/navigation/Page.h"
 #include "utility/Errors.h"
 
@@ -50,15 +51,25 @@ bool Frame::navigate(const PageStackEntry& target, NavigationMode mode, bool rec
     NavigationEventArgs to{mode, target.SourcePageType, target.Parameter, target.Transition, nullptr,
                            mode == NavigationMode::Back ? target.PageState : std::any()};
     Page* page = nullptr;
+    QPointer<Page> cached;
+    if (const auto kept = m_cached.find(target.SourcePageType.Type); kept != m_cached.end()) {
+        cached = kept->second;
+        m_cached.erase(kept);
+    }
     try {
         if (!target.SourcePageType.IsValid())
             throw ArgumentNullError(QStringLiteral("sourcePageType"));
-        page = target.SourcePageType.Create();
+        page = cached ? cached.data() : target.SourcePageType.Create();
         page->setFrame(this);
+        if (auto* aware = dynamic_cast<IWindowAwarePage*>(page); aware && m_hostWindow)
+            aware->SetCurrentWindow(m_hostWindow);
         to.Content = page;
         page->OnNavigatedTo(to);
     } catch (...) {
-        delete page;
+        if (cached)
+            m_cached[target.SourcePageType.Type] = cached;
+        else
+            delete page;
         NavigationFailedEventArgs failed{target.SourcePageType, std::current_exception(), false};
         NavigationFailed(failed);
         if (!failed.Handled)
@@ -76,16 +87,21 @@ bool Frame::navigate(const PageStackEntry& target, NavigationMode mode, bool rec
         }
     }
 
+    const std::type_index oldType = m_current.SourcePageType.Type;
     m_current = target;
     m_page = page;
     m_layout->addWidget(page);
     m_layout->setCurrentWidget(page);
-    if (old) {
+    if (old && old != page) {
         m_layout->removeWidget(old);
         old->hide();
         old->raiseUnloaded();
-        // The old page may be the sender of the event that led here; it goes once that returns.
-        old->deleteLater();
+        if (old->NavigationCacheMode() == NavigationCacheMode::Required) {
+            m_cached[oldType] = old;
+        } else {
+            // The old page may be the sender of the event that led here; it goes once that returns.
+            old->deleteLater();
+        }
     }
 
     Navigated(to);

@@ -10,16 +10,20 @@
 #include <QPointer>
 #include <QWidget>
 #include <any>
+#include <map>
 #include <optional>
+#include <typeindex>
 
 class QStackedLayout;
 
 namespace vanrik {
 
 class Page;
+class VanrikWindow;
 
 // Shows one page at a time and keeps the pages to go back to. Every navigation makes a new page; the
-// page left behind is deleted once its events have run.
+// page left behind is deleted once its events have run, unless its cache mode asks the frame to keep it for
+// the next navigation to its type.
 class Frame : public QWidget
 {
     Q_OBJECT
@@ -39,6 +43,10 @@ public:
     PageType CurrentSourcePageType() const { return m_current.SourcePageType; }
     // The parameter the current page was navigated to with.
     const std::any& CurrentParameter() const { return m_current.Parameter; }
+    // The window whose content this frame is: each page the frame makes is told so before it is navigated to
+    // (a page's title code runs there and needs to know its window).
+    void SetHostWindow(VanrikWindow* window) { m_hostWindow = window; }
+    VanrikWindow* HostWindow() const { return m_hostWindow; }
     // Callers may edit the back stack (remove the first-run pages, for example).
     QList<PageStackEntry>& BackStack() { return m_backStack; }
     qsizetype BackStackDepth() const { return m_backStack.size(); }
@@ -56,6 +64,9 @@ private:
     QPointer<Page> m_page;
     PageStackEntry m_current;
     QList<PageStackEntry> m_backStack;
+    VanrikWindow* m_hostWindow = nullptr;
+    // Pages kept by their cache mode while another page is shown, one per type.
+    std::map<std::type_index, QPointer<Page>> m_cached;
 };
 
 } // namespace vanrik

@@ -1,8 +1,8 @@
 #include "app/navigation/OverlayHost.h"
 
+#include "app/controls/VanrikProgressBar.h"
 #include "app/navigation/ModalPopupWindow.h"
 #include "app/navigation/OverlayHelper.h"
-#include "app/navigation/PopupProgressBar.h"
 
 namespace vanrik {
 
@@ -29,22 +29,26 @@ private:
 class ProgressBarHandle final : public IProgressBar
 {
 public:
-    ProgressBarHandle() : m_widget(new PopupProgressBar())
+    ProgressBarHandle() : m_widget(new VanrikProgressBar())
     {
-        QObject::connect(m_widget.data(), &PopupProgressBar::ShownOnce, m_widget.data(), [this] { Loaded(); });
+        m_loaded = m_widget->Loaded.connect([this] { Loaded.emit(); });
     }
     ~ProgressBarHandle() override
     {
+        m_loaded.disconnect();
         if (m_widget && !m_widget->parent())
             delete m_widget.data();
-        else if (m_widget)
-            m_widget->disconnect();
     }
-    PopupProgressBar* widget() const { return m_widget; }
+    VanrikProgressBar* widget() const { return m_widget; }
 
-    bool IsLoaded() const override { return m_widget && m_widget->IsShownOnce(); }
-    void SetBoosterMode(bool value) override { m_booster = value; }
-    bool BoosterMode() const override { return m_booster; }
+    bool IsLoaded() const override { return m_widget && m_widget->IsLoaded(); }
+    void SetBoosterMode(bool value) override
+    {
+        m_booster = value;
+        if (m_widget)
+            m_widget->SetBoosterMode(value);
+    }
+    bool BoosterMode() const override { return m_widget ? m_widget->BoosterMode() : m_booster; }
     void MakeOperationCancellable(std::weak_ptr<std::stop_source> source) override
     {
         if (m_widget)
@@ -62,7 +66,8 @@ public:
     }
 
 private:
-    QPointer<PopupProgressBar> m_widget;
+    QPointer<VanrikProgressBar> m_widget;
+    ScopedConnection m_loaded;
     bool m_booster = false;
 };
 } // namespace
@@ -75,7 +80,7 @@ std::shared_ptr<IProgressBar> OverlayHost::CreateProgressBar()
 std::shared_ptr<IModalPopup> OverlayHost::AddFixedSizeOverlay(std::shared_ptr<IProgressBar> content, const QString& title)
 {
     auto* handle = dynamic_cast<ProgressBarHandle*>(content.get());
-    PopupProgressBar* widget = handle ? handle->widget() : nullptr;
+    VanrikProgressBar* widget = handle ? handle->widget() : nullptr;
     if (!m_panel || !widget)
         return std::make_shared<PopupHandle>(nullptr);
     return std::make_shared<PopupHandle>(OverlayHelper::AddFixedSizeOverlay(widget, m_panel, title, false));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/navigation/NavigationCacheMode.h"
 #include "app/navigation/NavigationEventArgs.h"
 
 #include <QWidget>
@@ -10,7 +11,8 @@ class Frame;
 
 // A page shown in a frame. The frame makes it, hands it the navigation (mode and parameter record),
 // shows it and then raises Loaded; when the frame moves on, the page is navigated from, Unloaded and
-// deleted. Going back makes a new page with the same record.
+// deleted. Going back makes a new page with the same record. A page whose cache mode is Required is kept
+// instead and shown again, as it was, on every later navigation to its type in that frame.
 class Page : public QWidget
 {
     Q_OBJECT
@@ -21,6 +23,8 @@ public:
     // The frame that shows the page; null before the first navigation to it.
     vanrik::Frame* Frame() const { return m_frame; }
     bool IsLoaded() const { return m_loaded; }
+    vanrik::NavigationCacheMode NavigationCacheMode() const { return m_cacheMode; }
+    void SetNavigationCacheMode(vanrik::NavigationCacheMode mode) { m_cacheMode = mode; }
 
 Q_SIGNALS:
     void Loaded();
@@ -42,6 +46,7 @@ private:
 
     vanrik::Frame* m_frame = nullptr;
     bool m_loaded = false;
+    vanrik::NavigationCacheMode m_cacheMode = vanrik::NavigationCacheMode::Disabled;
 };
 
 } // namespace vanrik

@@ -22,6 +22,7 @@ CreateBackup::CreateBackup(std::shared_ptr<CreateBackupVM> viewModel, QWidget* p
     m_progress->setRange(0, 0);
     m_progress->setTextVisible(false);
     m_success->setWordWrap(true);
+    m_folder->setTextFormat(Qt::RichText);
     m_folder->setText(QStringLiteral("<a href=\"folder\">%1</a>").arg(qtTrId("CreateBackup_OpenFolder").toHtmlEscaped()));
     m_folder->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
 

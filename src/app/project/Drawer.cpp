@@ -27,10 +27,12 @@
 #include "data/service/IPasteBoardService.h"
 #include "data/service/IProjectInfo.h"
 #include "data/service/IVanrikSelectionService.h"
+#include "data/viewmodel/canvas/DrawingCanvasVM.h"
 #include "data/viewmodel/project/DragFromDrawerArgs.h"
 #include "data/viewmodel/project/VisualModel.h"
 #include "utility/FireAndForget.h"
 #include "utility/ILogger.h"
+#include "uicomponents/AsTyped.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -288,7 +290,7 @@ void Drawer::addTile(const std::shared_ptr<DrawerElementVW>& entry)
     auto tile = std::make_unique<Tile>();
     tile->entry = entry;
     tile->background = m_scene->addRect(QRectF(0, 0, kTileWidth, kTileHeight), Qt::NoPen);
-    tile->background->setToolTip(entry->Element()->FullName());
+    tile->background->setToolTip(AsTyped::ToolTip(entry->Element()->FullName()));
     tile->background->setData(0, QVariant::fromValue(static_cast<void*>(entry.get())));
     auto* control = new PlanElementControl(m_services, m_model, tile->background);
     control->SetPlanElement(entry->Element());
@@ -331,7 +333,7 @@ void Drawer::paintTile(Tile& tile)
     tile.control->SetIsHidden(entry.IsHidden());
     tile.control->SetIsSelected(entry.IsSelected());
     const auto element = entry.Element();
-    tile.background->setToolTip(element->FullName());
+    tile.background->setToolTip(AsTyped::ToolTip(element->FullName()));
     for (QGraphicsItem* child : tile.background->childItems()) {
         auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(child);
         if (!text)
@@ -387,6 +389,17 @@ void Drawer::adornRelatedElements()
     const auto selection = m_services.selection ? m_services.selection->SelectedPlanElement() : nullptr;
     auto selectedSensor = std::dynamic_pointer_cast<Sensor>(selection);
     auto selectedActuator = std::dynamic_pointer_cast<Actor>(selection);
+    // The plan's own test of "wired alike", its selection's side built once for all tiles, and only when a tile is
+    // of the selection's kind: an actuator's side reads every sensor.
+    const auto sameKind = [&](const PlanElement* element) {
+        return selectedSensor ? dynamic_cast<const Sensor*>(element) != nullptr
+                              : selectedActuator && dynamic_cast<const Actor*>(element) != nullptr;
+    };
+    std::optional<DrawingCanvasVM::EqualityProbe> probe;
+    if (std::any_of(m_tiles.begin(), m_tiles.end(), [&](const auto& tile) { return sameKind(tile->entry->Element().get()); }))
+        probe = DrawingCanvasVM::MakeEqualityProbe(
+            selection, selectedActuator && m_services.elements ? m_services.elements->GetListOfSensors()
+                                                               : std::vector<std::shared_ptr<Sensor>>());
     for (const auto& tile : m_tiles) {
         const auto element = tile->entry->Element();
         std::vector<ConnectedAdorner::StatePair> pairs;
@@ -402,7 +415,7 @@ void Drawer::adornRelatedElements()
                         pairs.emplace_back(s, which);
         }
         tile->control->SetConnectedStates(pairs);
-        tile->control->SetIsSameShown(false);
+        tile->control->SetIsSameShown(probe && DrawingCanvasVM::ShouldSetIsSameProperty(element, *probe));
     }
     if (m_logger)
         m_logger->LogDebug(QStringLiteral("AdornRelatedElements took {Time}ms"), {qint64(timer.elapsed())});

@@ -18,6 +18,7 @@ NavigationArea::NavigationArea(std::shared_ptr<VisualModel> model, QWidget* pare
     struct Entry
     {
         const char* name;
+        const char* text;
         VanrikFontIcon::Glyph glyph;
         const std::shared_ptr<ManualRelayCommand>& (VisualModel::*command)();
         int row;
@@ -25,17 +26,20 @@ NavigationArea::NavigationArea(std::shared_ptr<VisualModel> model, QWidget* pare
     };
     // A cross of the four directions, the zoom pair beside it.
     const Entry entries[] = {
-        {"MoveUp", VanrikFontIcon::NavigationUp, &VisualModel::MoveUpCommand, 0, 1},
-        {"MoveLeft", VanrikFontIcon::NavigationLeft, &VisualModel::MoveLeftCommand, 1, 0},
-        {"MoveRight", VanrikFontIcon::NavigationRight, &VisualModel::MoveRightCommand, 1, 2},
-        {"MoveDown", VanrikFontIcon::NavigationDown, &VisualModel::MoveDownCommand, 2, 1},
-        {"ZoomIn", VanrikFontIcon::ZoomIn, &VisualModel::ZoomInCommand, 0, 3},
-        {"ZoomOut", VanrikFontIcon::ZoomOut, &VisualModel::ZoomOutCommand, 2, 3},
+        {"MoveUp", "NavigationArea_MoveUp", VanrikFontIcon::NavigationUp, &VisualModel::MoveUpCommand, 0, 1},
+        {"MoveLeft", "NavigationArea_MoveLeft", VanrikFontIcon::NavigationLeft, &VisualModel::MoveLeftCommand, 1, 0},
+        {"MoveRight", "NavigationArea_MoveRight", VanrikFontIcon::NavigationRight, &VisualModel::MoveRightCommand, 1, 2},
+        {"MoveDown", "NavigationArea_MoveDown", VanrikFontIcon::NavigationDown, &VisualModel::MoveDownCommand, 2, 1},
+        {"ZoomIn", "NavigationArea_ZoomIn", VanrikFontIcon::ZoomIn, &VisualModel::ZoomInCommand, 0, 3},
+        {"ZoomOut", "NavigationArea_ZoomOut", VanrikFontIcon::ZoomOut, &VisualModel::ZoomOutCommand, 2, 3},
     };
     for (const Entry& e : entries) {
         auto* button = new QToolButton(this);
         button->setObjectName(QString::fromLatin1(e.name));
         button->setIcon(VanrikFontIcon::CreateFontIcon(e.glyph, 18));
+        // Icons only: the tool tip says what each does, and a reader hears the same.
+        button->setToolTip(qtTrId(e.text));
+        button->setAccessibleName(qtTrId(e.text));
         button->setFixedSize(34, 34);
         button->setAutoRepeat(true);
         grid->addWidget(button, e.row, e.column);

@@ -43,6 +43,7 @@
 #include "utility/Errors.h"
 #include "utility/FireAndForget.h"
 #include "utility/ILogger.h"
+#include "uicomponents/AsTyped.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -448,7 +449,7 @@ QWidget* Sidebar::makeTypeItem(const std::shared_ptr<PlanElementType>& type, boo
     const int iconSize = withName ? 24 : kCellSize - 8;
     const auto show = [item, icon, label, type, sensor, iconSize] {
         const QString name = type->Name().value_or(QString());
-        item->setToolTip(name);
+        item->setToolTip(AsTyped::ToolTip(name));
         if (label)
             label->setText(name);
         icon->setPixmap(PlanElementControl::TypePictogram(type, sensor, iconSize));
@@ -1052,14 +1053,20 @@ QWidget* Sidebar::buildBottomBar()
     connect(zone, &QToolButton::clicked, this, [this] { m_vm->AddZoneCommand()->Execute(); });
     auto* focus = glyphButton(VanrikFontIcon::CenterElement, qtTrId("Sidebar_FocusSelection"), bar);
     connect(focus, &QToolButton::clicked, this, [this] { m_model->FocusOnSelection()->Execute(); });
-    auto* flag = new QLabel(bar);
+    // The pointer's press and release on it are the drag's and the tap's (the event filter); a key press is the
+    // tap of a planner at the keyboard.
+    auto* flag = new QToolButton(bar);
     flag->setObjectName(QStringLiteral("PlaceFlagButton"));
-    flag->setPixmap(flagPixmap());
+    flag->setIcon(QIcon(flagPixmap()));
+    flag->setIconSize(QSize(24, 32));
     flag->setToolTip(qtTrId("Sidebar_PlaceFlag"));
+    flag->setAccessibleName(qtTrId("Sidebar_PlaceFlag"));
+    flag->setAutoRaise(true);
     flag->setFixedSize(32, 32);
-    flag->setAlignment(Qt::AlignCenter);
     flag->setCursor(Qt::OpenHandCursor);
     flag->installEventFilter(this);
+    connect(flag, &QToolButton::clicked, this,
+            [this] { fireAndForget(m_vm->AddElementCentered(DragFromSidebarArgs::kPlanFlag, nullptr)); });
     m_flagButton = flag;
     auto* floor = glyphButton(VanrikFontIcon::Floor, qtTrId("Sidebar_FloorEditing"), bar);
     connect(floor, &QToolButton::clicked, this, [this] { openFloorEditing(); });
@@ -1256,6 +1263,8 @@ void Sidebar::startDrag(QWidget* source, std::int32_t kind, std::optional<Guid> 
     m_dragTypeId = typeId;
     m_dragSource = source;
     m_dragging = true;
+    m_dragStart = globalPos;
+    m_dragMoved = false;
     source->grabMouse();
     m_savedCursor = testAttribute(Qt::WA_SetCursor) ? std::optional<QCursor>(cursor()) : std::nullopt;
     setCursor(Qt::CrossCursor);
@@ -1273,8 +1282,11 @@ void Sidebar::startDrag(QWidget* source, std::int32_t kind, std::optional<Guid> 
 
 void Sidebar::moveDrag(const QPoint& globalPos)
 {
-    if (m_dragging)
-        m_preview->UpdatePositionInternal(window()->mapFromGlobal(globalPos));
+    if (!m_dragging)
+        return;
+    if ((globalPos - m_dragStart).manhattanLength() >= QApplication::startDragDistance())
+        m_dragMoved = true;
+    m_preview->UpdatePositionInternal(window()->mapFromGlobal(globalPos));
 }
 
 void Sidebar::endDrag(QWidget* source, const QPoint& globalPos)
@@ -1420,15 +1432,19 @@ bool Sidebar::eventFilter(QObject* watched, QEvent* event)
         auto* e = static_cast<QMouseEvent*>(event);
         if (!m_dragging || e->button() != Qt::LeftButton)
             return false;
+        const bool tapped = !m_dragMoved && (e->globalPosition().toPoint() - m_dragStart).manhattanLength()
+                                               < QApplication::startDragDistance();
         endDrag(widget, e->globalPosition().toPoint());
+        // A tap on the flag places one in the middle of the plan in sight; a drag dropped it where it ended.
+        if (isFlag && tapped)
+            fireAndForget(m_vm->AddElementCentered(DragFromSidebarArgs::kPlanFlag, nullptr));
         return true;
     }
     case QEvent::MouseButtonDblClick: {
         if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
             return false;
-        if (isFlag)
-            fireAndForget(m_vm->AddElementCentered(DragFromSidebarArgs::kPlanFlag, nullptr));
-        else
+        // The flag's first tap has placed its flag; the second of a double tap places none more.
+        if (!isFlag)
             fireAndForget(m_vm->AddElementCentered(DragFromSidebarArgs::kElementType, m_itemTypes[widget]));
         return true;
     }

@@ -190,6 +190,10 @@ private:
 
     std::unique_ptr<DragPreviewHelper> m_preview;
     bool m_dragging = false;
+    // Where the press that started the drag was, and whether the pointer has left it since: a press and release
+    // in place is a tap.
+    QPoint m_dragStart;
+    bool m_dragMoved = false;
     std::int32_t m_dragKind = 0;
     std::optional<Guid> m_dragTypeId;
     QPointer<QWidget> m_dragSource;

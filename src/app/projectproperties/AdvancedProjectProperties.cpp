@@ -33,6 +33,7 @@ AdvancedProjectProperties::AdvancedProjectProperties(QWidget* parent) : Page(par
     m_infoBar = new QLabel(this);
     m_infoBar->setObjectName(QStringLiteral("InfoBar"));
     m_infoBar->setWordWrap(true);
+    m_infoBar->setTextFormat(Qt::RichText);
     m_infoBar->setStyleSheet(QStringLiteral("background: rgba(16,124,16,40); border-radius: 4px; padding: 8px;"));
     m_infoBar->setHidden(true);
     column->addWidget(m_infoBar);

@@ -11,6 +11,7 @@
 #include "utility/Errors.h"
 #include "utility/FireAndForget.h"
 #include "utility/IDelay.h"
+#include "uicomponents/AsTyped.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -84,7 +85,7 @@ void ComponentOverview::rebuild(QWidget* list, bool sensors)
     for (const auto& row : rows) {
         auto* tile = new QWidget(list);
         tile->setObjectName(QStringLiteral("TypeTile"));
-        tile->setToolTip(row->ElementType() ? row->ElementType()->Name().value_or(QString()) : QString());
+        tile->setToolTip(AsTyped::ToolTip(row->ElementType() ? row->ElementType()->Name().value_or(QString()) : QString()));
         auto* box = new QVBoxLayout(tile);
         box->setContentsMargins(6, 6, 6, 6);
         auto* icon = new QLabel(tile);

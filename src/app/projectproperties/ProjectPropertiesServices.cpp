@@ -31,6 +31,7 @@ void ProjectPropertiesServices::Register(ServiceCollection& s)
 {
     constexpr auto Transient = ServiceLifetime::Transient;
     s.AddLogger<ProjectOverviewVM>(QStringLiteral("Vanrik.Data.ViewModel.ProjectOverviewVM"));
+    s.AddLogger<ShareableOverview>(QStringLiteral("Vanrik.Dudaza.View.Overviews.ShareableOverview"));
 
     s.Add<ProjectPropertiesViewModel>(Transient, [](ServiceResolver& r) {
         return std::make_shared<ProjectPropertiesViewModel>(r.Require<IProjectRepository>(), r.Get<IProjectInfo>(),

@@ -2,6 +2,7 @@
 
 #include "app/AppServices.h"
 #include "app/projectproperties/UIElementExtensions.h"
+#include "app/services/CategoryLogger.h"
 #include "app/services/DataTransferManagerHelper.h"
 #include "app/services/IFilePickerBackend.h"
 #include "data/model/PictureDecoder.h"
@@ -16,6 +17,7 @@
 #include "utility/Errors.h"
 #include "utility/FireAndForget.h"
 #include "utility/IDelay.h"
+#include "utility/ILogger.h"
 
 #include <QBuffer>
 #include <QButtonGroup>
@@ -76,6 +78,9 @@ ShareableOverview::ShareableOverview(QWidget* parent) : Page(parent)
     m_delay = AppServices::Get<IDelay>();
     if (!m_delay)
         m_delay = realDelay();
+    m_logger = AppServices::Get<CategoryLogger<ShareableOverview>>();
+    if (!m_logger)
+        m_logger = nullLogger();
 
     if (m_theme) {
         switch (m_theme->CurrentRequestedTheme()) {
@@ -433,21 +438,26 @@ QCoro::Task<void> ShareableOverview::Save()
     picker.AddFileTypePNG();
     picker.AddFileTypeJPEG();
     auto analytics = m_analytics;
+    auto logger = m_logger;
     std::optional<QString> saved;
+    // A file that cannot be made is logged and told by the picker.
     auto run = picker.PickAndSaveFromAction(
-        [self, analytics, &saved](QSaveFile& file) -> QCoro::Task<void> {
+        [self, analytics, logger, &saved](QSaveFile& file) -> QCoro::Task<void> {
             if (analytics)
                 analytics->TrackEvent(QStringLiteral("OverviewInNumbers_Save"));
             if (!self)
                 throw OperationCanceledError(QStringLiteral("The page is gone"));
             const QString path = file.fileName();
             auto write = self->WriteImageToStream(file, QStringLiteral(".") + QFileInfo(path).suffix());
-            // A picture that could not be written keeps the old file; its message has been shown.
-            if (!co_await std::move(write))
-                throw IOError(QStringLiteral("The picture could not be written"));
+            // A picture that could not be written keeps the old file; its message has been shown, so the save
+            // ends as called off.
+            if (!co_await std::move(write)) {
+                logger->LogError(QStringLiteral("The picture could not be written to {Path}"), {path});
+                throw OperationCanceledError(QStringLiteral("The picture could not be written"));
+            }
             saved = path;
         },
-        nullptr, [](std::exception_ptr) {});
+        m_logger);
     co_await std::move(run);
     if (!self || !saved)
         co_return;

@@ -21,6 +21,8 @@ class QRadioButton;
 
 namespace vanrik {
 
+class ILogger;
+
 class DataTransferManagerHelper;
 class IDelay;
 class IExplorerService;
@@ -78,6 +80,7 @@ private:
     std::shared_ptr<IFilePickerBackend> m_pickers;
     std::shared_ptr<IVanrikAnalytics> m_analytics;
     std::shared_ptr<IDelay> m_delay;
+    std::shared_ptr<ILogger> m_logger;
     std::unique_ptr<DataTransferManagerHelper> m_share;
     std::optional<QString> m_savedFile;
     std::shared_ptr<std::stop_source> m_successTimer;

@@ -6,6 +6,7 @@
 #include "data/viewmodel/properties/ConnectListVM.h"
 #include "data/viewmodel/properties/ConnectionVM.h"
 #include "data/viewmodel/properties/PlanElementTypeVM.h"
+#include "uicomponents/AsTyped.h"
 
 #include <QFont>
 #include <QPainter>
@@ -208,7 +209,8 @@ QVariant ConnectPartnersModel::data(const QModelIndex& index, int role) const
         case Qt::DisplayRole:
         case Qt::ToolTipRole: {
             const auto& type = m_vm->GroupedPotentialConnections()[std::size_t(node->group)].Key->Type();
-            return type ? type->Name().value_or(QString()) : QString();
+            const QString name = type ? type->Name().value_or(QString()) : QString();
+            return role == Qt::ToolTipRole ? AsTyped::ToolTip(name) : name;
         }
         case Qt::DecorationRole:
             return groupIcon(node->group);
@@ -233,8 +235,9 @@ QVariant ConnectPartnersModel::data(const QModelIndex& index, int role) const
             return {};
         switch (role) {
         case Qt::DisplayRole:
-        case Qt::ToolTipRole:
             return partner->PrintLocation();
+        case Qt::ToolTipRole:
+            return AsTyped::ToolTip(partner->PrintLocation());
         case Qt::ForegroundRole:
             return m_locationBrush;
         default:
@@ -246,8 +249,8 @@ QVariant ConnectPartnersModel::data(const QModelIndex& index, int role) const
         return child ? partner->AlarmState().value_or(QString()) : partnerText(*partner);
     case Qt::ToolTipRole:
         // The column elides long names; the tool tip has them whole.
-        return child ? partner->FullName() + QStringLiteral(" · ") + partner->AlarmState().value_or(QString())
-                     : partnerText(*partner);
+        return AsTyped::ToolTip(child ? partner->FullName() + QStringLiteral(" · ") + partner->AlarmState().value_or(QString())
+                                      : partnerText(*partner));
     case Qt::DecorationRole:
         node->shownBubble = bubbleOf(*node);
         return node->shownBubble ? bubbleIcon(*node->shownBubble) : QIcon();

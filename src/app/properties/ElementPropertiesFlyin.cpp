@@ -165,6 +165,7 @@ void ElementPropertiesFlyin::bind()
                           refreshKind();
                           // The element's own properties follow the element now selected.
                           SelectedBindings().Clear();
+                          m_typeBindings.Clear();
                           auto e = selection->SelectedPlanElement();
                           if (!e)
                               return;
@@ -196,11 +197,28 @@ void ElementPropertiesFlyin::bind()
                           });
                           SelectedBindings().OneWay(*e, {"ElementType"}, [this, weak] {
                               auto el = weak.lock();
-                              auto type = el ? el->ElementType() : nullptr;
-                              m_typeName->setText(type ? type->Name().value_or(QString()) : QString());
-                              m_typeIcon->setPixmap(type ? PlanElementIconConverter::TypePixmap(type, 24) : QPixmap());
+                              showType(el ? el->ElementType() : nullptr);
                           });
                       });
+}
+
+void ElementPropertiesFlyin::showType(const std::shared_ptr<PlanElementType>& type)
+{
+    // The type's name and picture follow a rename or a new picture of the type while its element stays selected.
+    m_typeBindings.Clear();
+    if (!type) {
+        m_typeName->setText(QString());
+        m_typeIcon->setPixmap(QPixmap());
+        return;
+    }
+    std::weak_ptr<PlanElementType> weak = type;
+    m_typeBindings.OneWay(*type,
+                          {PlanElementType::NameProperty, PlanElementType::IconProperty, PlanElementType::IconPathProperty},
+                          [this, weak] {
+                              auto shown = weak.lock();
+                              m_typeName->setText(shown ? shown->Name().value_or(QString()) : QString());
+                              m_typeIcon->setPixmap(shown ? PlanElementIconConverter::TypePixmap(shown, 24) : QPixmap());
+                          });
 }
 
 void ElementPropertiesFlyin::refreshKind()

@@ -11,6 +11,7 @@ class QToolButton;
 namespace vanrik {
 
 class PlanElement;
+class PlanElementType;
 class VisualModel;
 
 // The quick edits of the selected sensor or actuator over the plan: number, type, favourite, delete, properties,
@@ -32,6 +33,7 @@ public:
     // --- parts, for tests ---
     QLineEdit* NumberBox() const { return m_number; }
     QLabel* TypeName() const { return m_typeName; }
+    QLabel* TypeIcon() const { return m_typeIcon; }
     QToolButton* FavoriteToggle() const { return m_favorite; }
     QToolButton* ConnectToggle() const { return m_connect; }
     QToolButton* DeleteButton() const { return m_delete; }
@@ -47,6 +49,7 @@ private:
     void bind();
     // The caption of the kind of element selected.
     void refreshKind();
+    void showType(const std::shared_ptr<PlanElementType>& type);
     std::shared_ptr<PlanElement> element() const;
 
     std::shared_ptr<VisualModel> m_model;
@@ -60,6 +63,8 @@ private:
     QToolButton* m_comments;
     QToolButton* m_drawer;
     QToolButton* m_connect;
+    // The selected element's type: its name and picture.
+    PropertyBinder m_typeBindings;
 };
 
 } // namespace vanrik

@@ -35,6 +35,7 @@
 #include "data/viewmodel/checker/ErrorCheckingListVM.h"
 #include "data/viewmodel/export/MatrixExportPageVM.h"
 #include "utility/FireAndForget.h"
+#include "uicomponents/AsTyped.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -88,10 +89,12 @@ QPushButton* link(QWidget* parent, const char* name)
     return b;
 }
 
-// The area takes the focus to scroll by keys: a reader hears the tab it lies on.
+// A page that scrolls. The area is no stop of its own: Tab goes from the tab bar to the page's first control, and
+// the area scrolls every control that takes the focus into sight.
 QWidget* scrolled(QWidget* content, QWidget* parent, const QString& name)
 {
     auto* area = new QScrollArea(parent);
+    area->setFocusPolicy(Qt::NoFocus);
     area->setAccessibleName(name);
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
@@ -204,7 +207,8 @@ void ElementPropertiesWindow::build()
     zonesLayout->addWidget(m_manualZonesBox);
     m_manualZones = new ManualZones(zones);
     zonesLayout->addWidget(m_manualZones, 1);
-    m_zonesTab = scrolled(zones, m_tabs, qtTrId("ElementPropertiesWindow_TabZones"));
+    // The list scrolls its rows itself.
+    m_zonesTab = zones;
     m_tabs->addTab(m_zonesTab, qtTrId("ElementPropertiesWindow_TabZones"));
 
     m_zenTab = new QWidget(m_tabs);
@@ -937,7 +941,7 @@ void ElementPropertiesWindow::refresh()
     m_scanner->SetIsScanEnabled(!viewer);
     m_codePanel->setVisible(hasCode);
     const NText displayable = m_vm->DisplayableIdentificationCode();
-    m_codeText->setToolTip(displayable ? *displayable : qtTrId("ElementPropertiesWindow_IdentificationCodeNotDisplayable"));
+    m_codeText->setToolTip(displayable ? AsTyped::ToolTip(*displayable) : qtTrId("ElementPropertiesWindow_IdentificationCodeNotDisplayable"));
     m_removeCode->setEnabled(!viewer);
 
     m_primaryImage->setVisible(m_vm->ShouldShowPlanElementPrimaryImage());

@@ -18,6 +18,7 @@
 #include "data/service/IMessageBoxService.h"
 #include "data/viewmodel/properties/attachments/ImagesListVM.h"
 #include "utility/FireAndForget.h"
+#include "uicomponents/AsTyped.h"
 
 #include <QAction>
 #include <QCoroSignal>
@@ -158,8 +159,8 @@ void ImageTile::Refresh()
     const QString title = attachment->Title();
     // The whole title stays readable in the tooltip when the tile cuts it short.
     m_title->setText(m_title->fontMetrics().elidedText(title, Qt::ElideRight, kTitleWidth - 4));
-    m_title->setToolTip(title);
-    m_view->setToolTip(title);
+    m_title->setToolTip(AsTyped::ToolTip(title));
+    m_view->setToolTip(AsTyped::ToolTip(title));
     m_title->setVisible(!title.isEmpty());
     m_starGlyph = ImagesList::FavoriteGlyph(attachment->IsPrimary());
     m_star->setIcon(VanrikFontIcon::CreateFontIcon(starIcon(m_starGlyph)));

@@ -1,22 +1,20 @@
 #pragma once
 
-#include "utility/Signal.h"
-
 #include <QWidget>
 #include <memory>
-#include <vector>
 
-class QCheckBox;
-class QVBoxLayout;
+class QListView;
 
 namespace vanrik {
 
-class ManualZoneEntry;
+class ManualZonesModel;
 class ManualZonesVM;
 class PlanElement;
+class Zone;
 
 // The zones of the project with a check box each, on while the element lies in the zone; the boxes are live
-// while the element's manual override is on and the project is writable. A new view model while shown.
+// while the element's manual override is on and the project is writable. A new view model while shown. One list
+// view over the entries: a project's hundreds of zones cost the rows in sight.
 class ManualZones : public QWidget
 {
     Q_OBJECT
@@ -28,26 +26,22 @@ public:
     void SetTargetElement(std::shared_ptr<PlanElement> element);
     const std::shared_ptr<ManualZonesVM>& ViewModel() const noexcept { return m_vm; }
 
-    // The check box of a listed zone, in list order.
-    QCheckBox* CheckBoxAt(int row) const;
-    int RowCount() const;
+    QListView* List() const { return m_list; }
+    ManualZonesModel* Model() const { return m_model; }
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     void load();
     void unload();
-    void rebuild();
 
     std::shared_ptr<PlanElement> m_target;
     std::shared_ptr<ManualZonesVM> m_vm;
-    QWidget* m_rows = nullptr;
-    QVBoxLayout* m_rowsLayout = nullptr;
-    std::vector<QCheckBox*> m_boxes;
-    std::vector<ScopedConnection> m_connections;
-    std::vector<ScopedConnection> m_rowConnections;
+    QListView* m_list = nullptr;
+    ManualZonesModel* m_model = nullptr;
+    // The zone of the current row while the entries are rebuilt, so that the keyboard keeps its place.
+    std::weak_ptr<Zone> m_currentZone;
 };
 
 } // namespace vanrik

@@ -57,7 +57,7 @@ void PropertiesWindowsServices::Register(ServiceCollection& s)
         return std::make_shared<PlanFlagPropertiesViewModel>(r.Get<IAttachmentRepository>());
     });
 
-    s.AddLogger<ImagesList>(QStringLiteral("Vanrik.Dudaza.View.Attachments.ImagesList"));
+    s.AddLogger<ImagesList>(QStringLiteral("Vanrik.Dudaza.View.ImagesList"));
     s.AddLogger<ImagesListVM>(QStringLiteral("Vanrik.Data.ViewModel.Attachments.ImagesListVM"));
     s.Add<ImagesListVM>(Transient, [](ServiceResolver& r) {
         return std::make_shared<ImagesListVM>(r.Require<IAttachmentRepository>(), r.Get<IMessageBoxService>(),

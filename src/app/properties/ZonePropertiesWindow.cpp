@@ -33,6 +33,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -111,6 +112,11 @@ void ZonePropertiesWindow::build()
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("Tabs"));
+    // The tab view takes the zone's colour as the band does: behind its tabs and behind its pages, whose frame the
+    // style would otherwise fill with its own colour.
+    m_tabs->setAutoFillBackground(true);
+    if (auto* pages = m_tabs->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        pages->setAutoFillBackground(true);
     layout->addWidget(m_tabs, 1);
 
     auto* general = new QWidget(m_tabs);
@@ -293,13 +299,14 @@ void ZonePropertiesWindow::refresh()
     const auto& zone = m_vm->Zone();
     const bool readOnly = m_vm->ReadOnly();
     m_tabs->setCurrentIndex(std::min(m_vm->SelectedTabIndex(), m_tabs->count() - 1));
-    QPalette palette = m_band->palette();
-    if (zone)
-        palette.setColor(QPalette::Window, VanrikColorExtensions::ToColor(
-                                               VanrikColor::ConvertToOpaqueVanrikColor(zone->ZoneColor(), VanrikColors::White)));
-    else
-        palette.setColor(QPalette::Window, this->palette().color(QPalette::Window));
-    m_band->setPalette(palette);
+    const QColor background = zone ? VanrikColorExtensions::ToColor(VanrikColor::ConvertToOpaqueVanrikColor(
+                                         zone->ZoneColor(), VanrikColors::White))
+                                   : palette().color(QPalette::Window);
+    for (QWidget* coloured : {m_band, static_cast<QWidget*>(m_tabs)}) {
+        QPalette shown = coloured->palette();
+        shown.setColor(QPalette::Window, background);
+        coloured->setPalette(shown);
+    }
     m_heading->setText(zone ? zone->LongName() : qtTrId("ZonePropertiesWindow_Title"));
     m_name->SetText(zone ? NText(zone->Name()) : NText());
     m_description->SetText(zone ? zone->Description() : NText());

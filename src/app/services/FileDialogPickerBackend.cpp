@@ -4,11 +4,42 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QAbstractItemView>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QLineEdit>
 
 namespace vanrik {
+
+namespace {
+
+QLineEdit* fileNameEdit(QFileDialog* dialog)
+{
+    return dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
+
+// The name field completes what is typed once the folder's listing has come in, which may be after the dialog
+// closed: its pop-up would then open over the window that comes next and take its first click. A closed dialog's
+// field lets go of its completer (and the pop-up closes); the next pick gives it back.
+void releaseCompleter(QFileDialog* dialog)
+{
+    QLineEdit* edit = fileNameEdit(dialog);
+    if (!edit || !edit->completer())
+        return;
+    if (QAbstractItemView* popup = edit->completer()->popup())
+        popup->hide();
+    edit->setCompleter(nullptr);
+}
+
+void restoreCompleter(QFileDialog* dialog)
+{
+    QLineEdit* edit = fileNameEdit(dialog);
+    if (edit && !edit->completer())
+        if (auto* completer = dialog->findChild<QCompleter*>(QString(), Qt::FindDirectChildrenOnly))
+            edit->setCompleter(completer);
+}
+
+} // namespace
 
 QString FileDialogPickerBackend::nameFilter(const FileTypeChoice& choice)
 {
@@ -69,6 +100,7 @@ QFileDialog* FileDialogPickerBackend::create(const FilePickerRequest& request)
     }
     if (!request.commitButtonText.isEmpty())
         dialog->setLabelText(QFileDialog::Accept, request.commitButtonText);
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog] { releaseCompleter(dialog); });
     return dialog;
 }
 
@@ -87,8 +119,9 @@ QCoro::Task<std::optional<QString>> FileDialogPickerBackend::Pick(FilePickerRequ
         for (const char* name : {"listView", "treeView"})
             if (auto* view = dialog->findChild<QAbstractItemView*>(QLatin1String(name)))
                 view->clearSelection();
-        if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        if (auto* edit = fileNameEdit(dialog))
             edit->clear();
+        restoreCompleter(dialog);
         if (request.mode == FilePickerRequest::Mode::Save && !request.saveChoices.empty())
             dialog->selectNameFilter(nameFilter(request.saveChoices.front()));
     } else {

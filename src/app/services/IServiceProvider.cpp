@@ -1,17 +1,12 @@
 #include "app/services/IServiceProvider.h"
 
-#include <cxxabi.h>
-#include <cstdlib>
+#include "utility/TypeNames.h"
 
 namespace vanrik {
 
 QString serviceTypeName(std::type_index type)
 {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    const QString name = QString::fromUtf8(status == 0 && demangled ? demangled : type.name());
-    std::free(demangled);
-    return name;
+    return qualifiedTypeName(type);
 }
 
 std::shared_ptr<void> getRequiredService(IServiceProvider* provider, std::type_index type)

@@ -21,7 +21,7 @@ void OnlineServices::Register(ServiceCollection& s)
 {
     s.AddLogger<NavigationFailureReport>(QStringLiteral("Vanrik.Dudaza.NavigationFailureReport"));
     s.AddSingleton<ILinkAttributionService, LinkAttributionService>();
-    s.AddLogger<OAuthTokenRefresher>(QStringLiteral("Vanrik.Dudaza.Services.OAuthTokenRefresher"));
+    s.AddLogger<OAuthTokenRefresher>(QStringLiteral("Vanrik.Data.Service.OAuthTokenRefresher"));
     s.Add<IProxyHttpHandlerFactory>(ServiceLifetime::Singleton, [](ServiceResolver& r) {
         return std::make_shared<ProxyHttpHandlerFactory>(r.Get<IAppSettings>());
     });

@@ -214,7 +214,7 @@ ProjectOpenService::ProjectOpenService(ProjectOpenDependencies dependencies)
 
 ProjectOpenService::~ProjectOpenService() = default;
 
-bool ProjectOpenService::HasReadOnlyAttribute(const QString& path)
+ProjectOpenService::ReadOnlyPlace ProjectOpenService::ReadOnlyPlaceOf(const QString& path)
 {
     // The owner's write bit stands in for the attribute; access() alone would let root write anything. The folder
     // counts as well: the lock file and the journal of every write are made there.
@@ -222,7 +222,11 @@ bool ProjectOpenService::HasReadOnlyAttribute(const QString& path)
         return !info.isWritable() || !info.permissions().testFlag(QFileDevice::WriteOwner);
     };
     const QFileInfo info(path);
-    return readOnly(info) || readOnly(QFileInfo(info.absolutePath()));
+    if (readOnly(info))
+        return ReadOnlyPlace::File;
+    if (readOnly(QFileInfo(info.absolutePath())))
+        return ReadOnlyPlace::Folder;
+    return ReadOnlyPlace::None;
 }
 
 qint64 ProjectOpenService::ElapsedMilliseconds() const
@@ -379,10 +383,14 @@ QCoro::Task<DirectlyOpenProjectResult> ProjectOpenService::RunOpen(QString path,
     m_previousLapMs = 0;
 
     // A file that a new project replaces is not opened; its attribute does not matter.
-    if (!createNew && QFileInfo::exists(path) && HasReadOnlyAttribute(path)) {
+    if (const ReadOnlyPlace place = createNew || !QFileInfo::exists(path) ? ReadOnlyPlace::None : ReadOnlyPlaceOf(path);
+        place != ReadOnlyPlace::None) {
         m_inViewerMode = true;
         m_fileIsReadOnly = true;
-        co_await ShowMessage(text(u"Visual_FileReadOnly"), text(u"Visual_FileReadOnlyTitle"));
+        if (place == ReadOnlyPlace::File)
+            co_await ShowMessage(text(u"Visual_FileReadOnly"), text(u"Visual_FileReadOnlyTitle"));
+        else
+            co_await ShowMessage(text(u"Visual_FolderReadOnly"), text(u"Visual_FolderReadOnlyTitle"));
     }
 
     ProjectDatabase& database = *m_deps.database;

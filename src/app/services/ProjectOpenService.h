@@ -99,9 +99,10 @@ public:
     bool InViewerMode() const { return m_inViewerMode; }
     bool FileIsReadOnly() const { return m_fileIsReadOnly; }
 
-    // Whether the file carries what stands in for the read-only attribute: its owner may not write it, or the
-    // current user may not; or its folder does (nothing can be made beside the file).
-    static bool HasReadOnlyAttribute(const QString& path);
+    // What stands in for the read-only attribute: the file's owner may not write it, or the current user may not
+    // (File); else the same of its folder, where nothing can then be made beside the file (Folder).
+    enum class ReadOnlyPlace { None, File, Folder };
+    static ReadOnlyPlace ReadOnlyPlaceOf(const QString& path);
 
 private:
     QCoro::Task<DirectlyOpenProjectResult> RunOpen(QString path, bool readOnly, bool createNew,

@@ -96,7 +96,7 @@ std::shared_ptr<ILogger> logger(ServiceResolver& r)
 // One logger per category, named by the class's full name as the log lines show it.
 void registerLoggers(ServiceCollection& s)
 {
-    s.AddLogger<IVisualModel>(QStringLiteral("Vanrik.Dudaza.IVisualModel"));
+    s.AddLogger<IVisualModel>(QStringLiteral("Vanrik.Data.ViewModel.IVisualModel"));
     s.AddLogger<Database>(QStringLiteral("Vanrik.Sqlite.Database"));
     s.AddLogger<ProjectDatabaseService>(QStringLiteral("Vanrik.Data.DatabaseAccess.ProjectDatabaseService"));
     s.AddLogger<ElementTypeDatabaseService>(QStringLiteral("Vanrik.Data.DatabaseAccess.ElementTypeDatabaseService"));

@@ -119,9 +119,9 @@ void ShellServices::Register(ServiceCollection& s)
     s.AddLogger<MatomoStats>(QStringLiteral("Vanrik.Data.Service.MatomoStats"));
     s.AddLogger<AnalyticsEventService>(QStringLiteral("Vanrik.Data.Service.AnalyticsEventService"));
     s.AddLogger<AppSettings>(QStringLiteral("Vanrik.Dudaza.Services.AppSettings"));
-    s.AddLogger<ImagePicker>(QStringLiteral("Vanrik.Dudaza.Controls.ImagePicker"));
-    s.AddLogger<CameraButton>(QStringLiteral("Vanrik.Dudaza.Controls.CameraButton"));
-    s.AddLogger<ScannerButton>(QStringLiteral("Vanrik.Dudaza.Controls.ScannerButton"));
+    s.AddLogger<ImagePicker>(QStringLiteral("Vanrik.Dudaza.View.ImagePicker"));
+    s.AddLogger<CameraButton>(QStringLiteral("Vanrik.Dudaza.View.CameraButton"));
+    s.AddLogger<ScannerButton>(QStringLiteral("Vanrik.Dudaza.View.Controls.ScannerButton"));
     s.AddSingleton<ICameraCapture, NoCameraCapture>();
     s.AddLogger<SecretStorage>(QStringLiteral("Vanrik.Dudaza.Services.SecretStorage"));
 

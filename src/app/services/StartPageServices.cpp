@@ -114,7 +114,7 @@ void StartPageServices::Register(ServiceCollection& s)
     });
     s.Add<IUserNotificationFetcher>(ServiceLifetime::Singleton, [](ServiceResolver& r) {
         return std::make_shared<UserNotificationFetcher>(r.Require<IHttpService>(),
-                                                         QUrl(r.Require<OnlineAddresses>()->NotificationsAddress),
+                                                         r.Require<OnlineAddresses>()->Notifications(),
                                                          r.Require<CategoryLogger<UserNotificationFetcher>>());
     });
     s.Add<IUserNotificationService>(ServiceLifetime::Singleton, [](ServiceResolver& r) {

@@ -47,7 +47,7 @@ class Visual;
 
 void WindowServices::RegisterShell(ServiceCollection& s)
 {
-    s.AddLogger<DudazaWindowsInFrames>(QStringLiteral("Vanrik.Dudaza.DudazaWindowsInFrames"));
+    s.AddLogger<DudazaWindowsInFrames>(QStringLiteral("Vanrik.Dudaza.Components.Services.DudazaWindowsInFrames"));
     s.AddLogger<BrandLauncher>(QStringLiteral("Vanrik.Dudaza.BrandLauncher"));
     s.AddLogger<AuxWindow>(QStringLiteral("Vanrik.Dudaza.AuxWindow"));
     s.Add<IVanrikWebLauncher>(ServiceLifetime::Singleton, [](ServiceResolver& r) {
@@ -79,7 +79,7 @@ void WindowServices::RegisterProject(ServiceCollection& s)
                                                 r.Get<IVanrikTelemetry>(),
                                                 r.Require<CategoryLogger<AuxWindowInstanceManager>>());
     });
-    s.AddLogger<MainMenuVM>(QStringLiteral("Vanrik.Dudaza.ViewModel.MainMenuVM"));
+    s.AddLogger<MainMenuVM>(QStringLiteral("Vanrik.Data.ViewModel.MainMenuVM"));
     s.AddLogger<MainMenu>(QStringLiteral("Vanrik.Dudaza.View.MainMenu"));
     s.AddLogger<Visual>(QStringLiteral("Vanrik.Dudaza.View.Visual"));
     // The find bar: one model per project; colour names for the descriptions of zones.

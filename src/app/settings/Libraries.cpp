@@ -42,8 +42,15 @@ const Component kComponents[] = {
     {"LZ4", "https://lz4.org/", Licence::Other, "BSD 2-Clause License"},
     {"libdeflate", "https://github.com/ebiggers/libdeflate", Licence::MIT, "Copyright 2016 Eric Biggers"},
     {"libpng", "http://www.libpng.org/pub/png/libpng.html", Licence::Other, "PNG Reference Library License version 2"},
+    {"libjpeg-turbo", "https://libjpeg-turbo.org/", Licence::Other,
+     "IJG License, Modified (3-clause) BSD License and zlib License"},
     {"qpdf", "https://qpdf.sourceforge.io/", Licence::Apache2, nullptr},
+    {"ICU", "https://icu.unicode.org/", Licence::MIT, "Copyright (c) 1991-2022 Unicode, Inc."},
     {"Material Icons", "https://github.com/google/material-design-icons", Licence::Apache2, nullptr},
+    // Copied beside the program where the build finds them: the runtime of the search by meaning and the code
+    // scanner's decoder.
+    {"ONNX Runtime", "https://onnxruntime.ai/", Licence::MIT, "Copyright (c) Microsoft Corporation"},
+    {"ZXing", "https://github.com/zxing-js/library", Licence::Apache2, nullptr},
 };
 
 QWidget* noticeOf(const Component& c, QWidget* parent)

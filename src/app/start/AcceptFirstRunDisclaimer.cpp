@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -43,7 +44,8 @@ AcceptFirstRunDisclaimer::AcceptFirstRunDisclaimer(QWidget* parent) : Page(paren
         auto* menu = new QMenu(m_text);
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->addAction(qtTrId("AcceptFirstRunDisclaimer_CopySelection"), this, [this] {
-            const QString selected = m_text->textCursor().selectedText();
+            // The selection as plain text: line breaks stay line breaks (selectedText() gives U+2029 there).
+            const QString selected = m_text->textCursor().selection().toPlainText();
             QGuiApplication::clipboard()->setText(selected.isEmpty() ? m_text->toPlainText() : selected);
         });
         menu->addAction(qtTrId("AcceptFirstRunDisclaimer_CopyAll"), this, [this] {

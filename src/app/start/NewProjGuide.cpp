@@ -1,6 +1,7 @@
 #include "app/start/NewProjGuide.h"
 
 #include "app/AppServices.h"
+#include "app/controls/BrandBackground.h"
 #include "app/controls/UnconfiguredLink.h"
 #include "app/navigation/Frame.h"
 #include "app/navigation/ModalPopupWindow.h"
@@ -36,6 +37,11 @@ NewProjGuide::NewProjGuide(bool quillet, QWidget* parent) : Page(parent), m_quil
     m_launcher = AppServices::Get<IVanrikWebLauncher>();
     m_windows = AppServices::Get<IOpenDudazaWindowService>();
 
+    if (quillet) {
+        // The Quillet guide shows its steps over the brand graphic, which covers the whole page.
+        m_background = new BrandBackground(this);
+        m_background->setObjectName(QStringLiteral("BrandBackground"));
+    }
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(24, 16, 24, 16);
     auto* intro = new QLabel(qtTrId(quillet ? "NewQuilletProjGuide_Intro" : "NewProjGuide_Intro"), this);
@@ -129,6 +135,15 @@ void NewProjGuide::onLoaded()
     if (auto* popup = ModalPopupWindow::Enclosing(this)) {
         popup->SetCanMaximizePopUp(false);
         popup->SetInLargeWindowMode(false);
+    }
+}
+
+void NewProjGuide::resizeEvent(QResizeEvent* event)
+{
+    Page::resizeEvent(event);
+    if (m_background) {
+        m_background->setGeometry(rect());
+        m_background->lower();
     }
 }
 

@@ -11,6 +11,7 @@ class QPushButton;
 
 namespace vanrik {
 
+class BrandBackground;
 class IAppSettings;
 class ILinkAttributionService;
 class IOpenDudazaWindowService;
@@ -39,6 +40,8 @@ public:
     void OpenSupport();
 
     QCheckBox* DisableCheckBox() const { return m_disable; }
+    // The brand graphic behind the Quillet guide; none in the regular one.
+    vanrik::BrandBackground* Background() const { return m_background; }
     QPushButton* Button(const QString& name) const;
     // Whether the floor editing can be shown (its page is known).
     static bool FloorEditingAvailable();
@@ -46,6 +49,7 @@ public:
 protected:
     NewProjGuide(bool quillet, QWidget* parent);
     void OnNavigatedFrom(const NavigationEventArgs& e) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void onLoaded();
@@ -56,6 +60,7 @@ private:
     std::shared_ptr<IVanrikWebLauncher> m_launcher;
     std::shared_ptr<IOpenDudazaWindowService> m_windows;
     QCheckBox* m_disable = nullptr;
+    vanrik::BrandBackground* m_background = nullptr;
 };
 
 } // namespace vanrik

@@ -1,5 +1,6 @@
 #include "app/start/ProjectJournalEntryWidget.h"
 
+#include "app/controls/DocIcon.h"
 #include "app/controls/ElidedLabel.h"
 
 #include <QContextMenuEvent>
@@ -29,9 +30,10 @@ ProjectJournalEntryWidget::ProjectJournalEntryWidget(Entry entry, QWidget* paren
     setAccessibleName(m_entry->ProjectName());
     setAccessibleDescription(QDir::toNativeSeparators(m_entry->FolderPath()));
 
-    auto* icon = new QLabel(this);
-    const auto standard = m_entry->IsQuilletProject() ? QStyle::SP_FileDialogDetailedView : QStyle::SP_FileIcon;
-    icon->setPixmap(style()->standardIcon(standard).pixmap(32, 32));
+    auto* icon = new DocIcon(this);
+    icon->setObjectName(QStringLiteral("EntryIcon"));
+    icon->SetIsQuillet(m_entry->IsQuilletProject());
+    icon->setFixedSize(30, 40);
 
     // Names and folders of any length: cut with "…" and a tool tip rather than widening the list.
     auto* name = new ElidedLabel(m_entry->ProjectName(), this);

@@ -1,6 +1,8 @@
 #include "app/start/ProjectView.h"
 
+#include "app/controls/AnnotatedLogo.h"
 #include "app/controls/FlowLayout.h"
+#include "app/controls/ProjectViewInfoBox.h"
 #include "app/start/NewsFeed.h"
 #include "app/account/ProfileButton.h"
 #include "app/account/LoginView.h"
@@ -92,6 +94,19 @@ QWidget* makeBar(QWidget* parent, const QString& objectName, QLabel*& label, con
     return bar;
 }
 
+// A message of the start view in its framed box over the brand background, with its buttons below.
+ProjectViewInfoBox* makeInfoBox(QWidget* parent, const QString& objectName, const QString& text)
+{
+    auto* box = new ProjectViewInfoBox(parent);
+    box->setObjectName(objectName);
+    auto* label = new QLabel(text, box);
+    label->setWordWrap(true);
+    box->SetMainContent(label);
+    box->SetShowBrandBackground(true);
+    box->hide();
+    return box;
+}
+
 } // namespace
 
 ProjectView::ProjectView(QWidget* parent) : Page(parent)
@@ -124,13 +139,11 @@ ProjectView::ProjectView(QWidget* parent) : Page(parent)
     m_requirementsText = requirementsLabel;
     column->addWidget(m_requirementsBar);
 
-    QLabel* reminderLabel = nullptr;
-    m_legacyReminder = makeBar(this, QStringLiteral("LegacySignInReminder"), reminderLabel, nullptr);
-    reminderLabel->setText(qtTrId("ProjectView_LegacySignInReminder"));
+    auto* reminder = makeInfoBox(this, QStringLiteral("LegacySignInReminder"), qtTrId("ProjectView_LegacySignInReminder"));
+    m_legacyReminder = reminder;
     auto* signInAgain = new QPushButton(qtTrId("ProjectView_LegacySignInAgain"), m_legacyReminder);
     signInAgain->setObjectName(QStringLiteral("LegacySignInAgain"));
     connect(signInAgain, &QPushButton::clicked, this, [this] { NavigateToLogin(); });
-    m_legacyReminder->layout()->addWidget(signInAgain);
     auto* dismiss = new QPushButton(qtTrId("ProjectView_LegacySignInDismiss"), m_legacyReminder);
     dismiss->setObjectName(QStringLiteral("LegacySignInDismiss"));
     dismiss->setFlat(true);
@@ -138,12 +151,10 @@ ProjectView::ProjectView(QWidget* parent) : Page(parent)
         m_vm->SetShowLegacySignInReminder(false);
         m_settings->Save();
     });
-    m_legacyReminder->layout()->addWidget(dismiss);
+    reminder->SetButtons({dismiss, signInAgain});
     column->addWidget(m_legacyReminder);
 
-    QLabel* hintLabel = nullptr;
-    m_commentsHint = makeBar(this, QStringLiteral("CommentsTeaching"), hintLabel, nullptr);
-    hintLabel->setText(qtTrId("ProjectView_CommentsTeaching"));
+    m_commentsHint = makeInfoBox(this, QStringLiteral("CommentsTeaching"), qtTrId("ProjectView_CommentsTeaching"));
     column->addWidget(m_commentsHint);
 
     m_notification = makeBar(this, QStringLiteral("Notification"), m_notificationText,
@@ -218,6 +229,11 @@ QWidget* ProjectView::buildHeader()
     auto* header = new QWidget(this);
     auto* row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
+    // The mark beside the name; Ctrl+Shift and a click on it open the program's data folder.
+    m_logo = new AnnotatedLogo(header);
+    m_logo->setObjectName(QStringLiteral("AnnotatedLogo"));
+    m_logo->setFixedSize(40, 40);
+    row->addWidget(m_logo, 0, Qt::AlignTop);
     auto* title = new QLabel(QStringLiteral("vanrik"), header);
     QFont titleFont = title->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 2);
@@ -520,6 +536,7 @@ void ProjectView::ToggleSelection(const ProjectViewVM::Entry& entry)
 
 void ProjectView::showNotification(const QString& title, const QString& message)
 {
+    m_notificationText->setTextFormat(Qt::RichText);
     m_notificationText->setText(QStringLiteral("<b>%1</b><br>%2").arg(title.toHtmlEscaped(), message.toHtmlEscaped()));
     m_notification->setBackgroundRole(QPalette::Highlight);
     m_notification->show();

@@ -23,6 +23,7 @@ class QVBoxLayout;
 
 namespace vanrik {
 
+class AnnotatedLogo;
 class AuxWindow;
 
 class IDelay;
@@ -79,6 +80,7 @@ public:
     QPushButton* UpdateButton() const { return m_updateButton; }
     class ProfileButton* Profile() const { return m_profile; }
     QWidget* LegacySignInReminder() const { return m_legacyReminder; }
+    AnnotatedLogo* BrandLogo() const { return m_logo; }
     // The sign-in page, as the profile button and the reminder ask for it.
     void NavigateToLogin();
 
@@ -133,6 +135,7 @@ private:
     QWidget* m_notification = nullptr;
     QWidget* m_updateBanner = nullptr;
     QWidget* m_legacyReminder = nullptr;
+    AnnotatedLogo* m_logo = nullptr;
     class ProfileButton* m_profile = nullptr;
     QPushButton* m_updateButton = nullptr;
     QLabel* m_notificationText = nullptr;

@@ -3,6 +3,8 @@
 #include "app/App.h"
 #include "app/AppServices.h"
 #include "app/account/LoginView.h"
+#include "app/controls/BrandBackground.h"
+#include "app/controls/Logo.h"
 #include "app/navigation/Frame.h"
 #include "app/navigation/FrameExtensions.h"
 #include "app/windows/MainWindow.h"
@@ -22,6 +24,13 @@ WelcomeView::WelcomeView(QWidget* parent) : Page(parent)
 {
     setObjectName(QStringLiteral("WelcomeView"));
     m_settings = AppServices::Get<IAppSettings>();
+    // The brand graphic behind the whole page, the mark above the greeting.
+    m_background = new BrandBackground(this);
+    m_background->setObjectName(QStringLiteral("BrandBackground"));
+    m_logo = new Logo(this);
+    m_logo->setObjectName(QStringLiteral("Logo"));
+    m_logo->SetShowName(false);
+    m_logo->setFixedSize(96, 96);
 
     auto* title = new QLabel(qtTrId("WelcomeView_Title"), this);
     QFont titleFont = title->font();
@@ -51,6 +60,8 @@ WelcomeView::WelcomeView(QWidget* parent) : Page(parent)
 
     auto* column = new QVBoxLayout(this);
     column->addStretch(1);
+    column->addWidget(m_logo, 0, Qt::AlignHCenter);
+    column->addSpacing(16);
     column->addWidget(title);
     column->addSpacing(16);
     column->addLayout(bodyRow);
@@ -69,6 +80,13 @@ void WelcomeView::OnNavigatedTo(const NavigationEventArgs& e)
     App* app = App::Current();
     if (app && m_window && m_window == app->GetMainWindow())
         app->GetMainWindow()->SetVanrikBindableTitle(qtTrId("WelcomeView_WindowTitle"));
+}
+
+void WelcomeView::resizeEvent(QResizeEvent* event)
+{
+    Page::resizeEvent(event);
+    m_background->setGeometry(rect());
+    m_background->lower();
 }
 
 void WelcomeView::SignIn()

@@ -5,7 +5,6 @@
 #include "app/navigation/Frame.h"
 #include "app/navigation/FrameExtensions.h"
 #include "app/navigation/IDisposablePage.h"
-#include "app/navigation/IWindowAwarePage.h"
 #include "app/navigation/NavigationPage.h"
 #include "app/navigation/Page.h"
 #include "app/windows/WindowConfigurations.h"
@@ -113,10 +112,7 @@ AuxWindow::AuxWindow(const PageType& type, std::any parameter, QWidget* owner, b
     SetPositionRaw(m_placement.Left, m_placement.Top);
     SetSizeRaw(m_placement.Width, m_placement.Height);
 
-    m_contentFrame->Navigated.connect([this](const NavigationEventArgs&) {
-        if (auto* page = dynamic_cast<IWindowAwarePage*>(m_contentFrame->Content()))
-            page->SetCurrentWindow(this);
-    });
+    m_contentFrame->SetHostWindow(this);
     FrameExtensions::NavigateWithParameter(m_contentFrame, type, std::move(parameter));
 
     connect(this, &VanrikWindow::Closed, this, &AuxWindow::onClosed);

@@ -6,7 +6,6 @@
 #include "app/services/InstalledVersion.h"
 #include "app/navigation/Frame.h"
 #include "app/navigation/FrameExtensions.h"
-#include "app/navigation/IWindowAwarePage.h"
 #include "app/navigation/ModalPopupWindow.h"
 #include "app/navigation/NavigationFailureReport.h"
 #include "app/navigation/OverlayHelper.h"
@@ -87,10 +86,7 @@ MainWindow::MainWindow(std::shared_ptr<CategoryLogger<MainWindow>> logger,
     });
     SetVanrikBindableTitle(QStringLiteral("vanrik"));
 
-    m_navigated = m_contentFrame->Navigated.connect([this](const NavigationEventArgs& e) {
-        if (auto* page = dynamic_cast<IWindowAwarePage*>(e.Content))
-            page->SetCurrentWindow(this);
-    });
+    m_contentFrame->SetHostWindow(this);
     m_navigationFailed =
         NavigationFailureReport::Attach(m_contentFrame, QStringLiteral("MainWindow NavigationFailed"), m_logger);
     m_updater = AppServices::Get<vanrik::UpdaterViewModel>();

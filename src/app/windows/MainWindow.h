@@ -101,7 +101,6 @@ private:
     QPointer<ModalPopupWindow> m_updateOverlay;
     QPointer<VanrikProgressBar> m_updateProgress;
     ScopedConnection m_updaterChanged;
-    ScopedConnection m_navigated;
     ScopedConnection m_navigationFailed;
     ScopedConnection m_themeChanged;
 };

@@ -556,6 +556,7 @@ QCoro::Task<std::vector<ElementDatabaseService::Ptr>> ElementDatabaseService::Lo
         throw ArgumentNullError(QStringLiteral("zoneRepo"));
     LoadingZoneLookup zones(*zoneRepo);
     m_leftOut = {};
+    m_parentsNotLoaded.clear();
 
     struct Resume
     {
@@ -686,6 +687,8 @@ QCoro::Task<std::vector<ElementDatabaseService::Ptr>> ElementDatabaseService::Lo
             m_logger->LogWarning(QStringLiteral("Plan element {ElementId} refers to parent {ParentId}, which is not "
                                                 "loaded; it is loaded without parent."),
                                  {childId, parentId});
+            // The file keeps naming the parent: a row left out at the open stays as it is.
+            m_parentsNotLoaded.emplace(childId, parentId);
             continue;
         }
         // A parent chain that comes back to the child would leave every element of the ring without a top-level
@@ -960,7 +963,7 @@ QCoro::Task<void> ElementDatabaseService::FlushDeferredWrites()
             if (!element || !isStored(element->PlanElementId()) || !m_listeners.contains(element.get()))
                 continue;
             if (pending.row)
-                db().ExecuteQuery(kUpdateElement, rowParameters(*element, true));
+                db().ExecuteQuery(kUpdateElement, rowUpdateParameters(*element));
             if (auto* sensor = dynamic_cast<Sensor*>(element.get())) {
                 if (pending.sensorColumns)
                     db().ExecuteQuery(kUpdateSensor,
@@ -1007,6 +1010,26 @@ QCoro::Task<void> ElementDatabaseService::DeletePlanElement(Ptr elem)
     ReleaseChangedListeners(elem.get());
     if (auto* actor = dynamic_cast<Actor*>(elem.get()))
         m_knownActorIds.erase(actor->ActorId());
+    if (elem->PlanElementId())
+        m_parentsNotLoaded.erase(*elem->PlanElementId());
+}
+
+SQLiteParameters ElementDatabaseService::rowUpdateParameters(const PlanElement& element)
+{
+    SQLiteParameters parameters = rowParameters(element, true);
+    const auto kept = m_parentsNotLoaded.find(*element.PlanElementId());
+    if (kept == m_parentsNotLoaded.end())
+        return parameters;
+    // A parent given in memory replaces the one the file named; until then the file keeps its own.
+    if (element.Parent()) {
+        m_parentsNotLoaded.erase(kept);
+        return parameters;
+    }
+    for (SQLiteParameter& parameter : parameters) {
+        if (parameter.Name == u"@Parent")
+            parameter = SQLiteParameter(parameter.Name, std::optional<qint64>(kept->second));
+    }
+    return parameters;
 }
 
 // --- rows inside the caller's transaction ---
@@ -1369,7 +1392,7 @@ QCoro::Task<void> ElementDatabaseService::WriteRow(Ptr element, QString name)
     // the import set and then took back.
     std::function<void()> unit = [this, element] {
         if (isStored(element->PlanElementId()))
-            db().ExecuteQuery(kUpdateElement, rowParameters(*element, true));
+            db().ExecuteQuery(kUpdateElement, rowUpdateParameters(*element));
     };
     QCoro::Task<void> writing = writeThrough(element, std::move(unit));
     co_await std::move(writing);

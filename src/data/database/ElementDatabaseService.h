@@ -168,6 +168,8 @@ private:
     // file holds, and the failure passes on.
     QCoro::Task<void> writeThrough(Ptr element, std::function<void()> unit);
     void showStored(PlanElement& element) noexcept;
+    // The values of the element's whole-row update.
+    SQLiteParameters rowUpdateParameters(const PlanElement& element);
     QCoro::Task<void> WriteRow(Ptr element, QString name);
     QCoro::Task<void> WriteSensorColumns(Ptr element);
     QCoro::Task<void> WriteActorColumn(Ptr element);
@@ -190,6 +192,9 @@ private:
     // other actuator (one skipped at load because its type is missing) are never touched.
     std::unordered_set<qint64> m_knownActorIds;
     ElementsLeftOut m_leftOut;
+    // Children loaded without their parent, whose row could not be read: the parent id their row names, by
+    // their own row id.
+    std::unordered_map<qint64, qint64> m_parentsNotLoaded;
     int m_deferDepth = 0;
     bool m_bundleDeferred = false;
     std::vector<Ptr> m_pendingInserts;

@@ -1,6 +1,7 @@
 #include "data/database/HeldProjectEntry.h"
 
 #include "data/database/ProjectFileErrors.h"
+#include "platform/FileHold.h"
 #include "platform/FileIdentity.h"
 #include "platform/XdgPaths.h"
 #include "utility/Errors.h"
@@ -23,30 +24,6 @@ QString heldEntryError(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// Whether the open handle is still the file named `path` (its last owner may have deleted it meanwhile).
-bool handleIsNamed(int handle, const QByteArray& path)
-{
-    struct stat held {};
-    struct stat named {};
-    return ::fstat(handle, &held) == 0 && ::stat(path.constData(), &named) == 0 && held.st_ino == named.st_ino
-        && held.st_dev == named.st_dev;
-}
-
-// The byte of the project file whose lock holds the project: far beyond any byte SQLite locks, so neither this nor
-// another process's SQLite ever meets it. A lock of the open file description (not of the process): closing another
-// descriptor does not drop it, and two opens in one process meet each other.
-constexpr off_t kHoldByte = off_t(1) << 62;
-
-struct flock holdRange(short type)
-{
-    struct flock range {};
-    range.l_type = type;
-    range.l_whence = SEEK_SET;
-    range.l_start = kHoldByte;
-    range.l_len = 1;
-    return range;
-}
-
 } // namespace
 
 HeldProjectEntry::~HeldProjectEntry()
@@ -62,8 +39,7 @@ int HeldProjectEntry::holdFile(const QString& projectPath)
     const int handle = ::open(QFile::encodeName(projectPath).constData(), O_RDWR | O_CLOEXEC);
     if (handle < 0)
         return -1; // SQLite reports what keeps it from the file
-    struct flock range = holdRange(F_WRLCK);
-    if (::fcntl(handle, F_OFD_SETLK, &range) == 0)
+    if (FileHold::Take(handle))
         return handle;
     const int error = errno;
     ::close(handle);
@@ -115,7 +91,7 @@ void HeldProjectEntry::takeEntry(const QString& projectPath, const QString& entr
             throw IOError(QStringLiteral("Could not lock '%1': %2").arg(entry, heldEntryError(error)));
         }
         // An owner that let go deletes its entry before it unlocks: a handle to that deleted file is worth nothing.
-        if (!handleIsNamed(handle, name)) {
+        if (!FileHold::HandleIsNamed(handle, name)) {
             ::close(handle);
             continue;
         }
@@ -177,8 +153,7 @@ bool HeldProjectEntry::HeldByAnyone(const QString& projectPath)
         return false;
     const int file = ::open(QFile::encodeName(projectPath).constData(), O_RDONLY | O_CLOEXEC);
     if (file >= 0) {
-        struct flock range = holdRange(F_WRLCK);
-        const bool held = ::fcntl(file, F_OFD_GETLK, &range) == 0 && range.l_type != F_UNLCK;
+        const bool held = FileHold::HeldByAnother(file);
         ::close(file);
         if (held)
             return true;

@@ -5,6 +5,7 @@
 #include "data/database/ProjectFileErrors.h"
 #include "sqlite/DatabaseErrors.h"
 #include "sqlite/SQLiteException.h"
+#include "platform/FileHold.h"
 #include "platform/XdgPaths.h"
 #include "sqlite/SQLiteApi.h"
 #include "sqlite/SQLiteCommand.h"
@@ -124,7 +125,8 @@ bool failedAroundTheFile(const std::exception_ptr& failure)
     try {
         std::rethrow_exception(failure);
     } catch (const SQLiteException& e) {
-        switch (e.SqlLiteErrorCode() & 0xff) {
+        // Failures of opening and of copying carry only the extended code.
+        switch ((e.SqlLiteErrorCode() != 0 ? e.SqlLiteErrorCode() : e.ExtendedErrorCode()) & 0xff) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
         case SQLITE_NOMEM:
@@ -170,6 +172,22 @@ void removeWithJournal(const QString& path)
         ::unlink(QFile::encodeName(path + suffix).constData());
 }
 
+// A write that failed on the disk (a full one) leaves its changes in the file and the old pages in a hot journal,
+// which only the next reader rolls back: it is rolled back now, so the file is as it was before anyone is told.
+void rollBackFailedWrite(const QString& file) noexcept
+{
+    sqlite3* connection = nullptr;
+    try {
+        connection = Database::OpenConnection(file, SQLITE_OPEN_READWRITE);
+        sqlite3_busy_timeout(connection, Database::kBusyTimeoutMs);
+        SQLiteReader r = SQLiteCommand(connection, QStringLiteral("SELECT count(*) FROM sqlite_master;")).ExecuteReader();
+        r.Read();
+    } catch (...) {
+        // The next open rolls it back.
+    }
+    sqlite3_close_v2(connection);
+}
+
 // Writes the migrated copy into the file itself and removes the copy.
 void writeBack(const QString& copy, const QString& file)
 {
@@ -182,6 +200,7 @@ void writeBack(const QString& copy, const QString& file)
     } catch (...) {
         sqlite3_close_v2(target);
         sqlite3_close_v2(source);
+        rollBackFailedWrite(file);
         throw;
     }
     sqlite3_close_v2(source);
@@ -190,23 +209,87 @@ void writeBack(const QString& copy, const QString& file)
     removeWithJournal(copy);
 }
 
+// The mode and group of a project file, which every file holding a copy of it takes: never more than it allows.
+// Without a project file to follow (a new project), a file gets the mode SQLite gives a new database.
+struct ProjectAccess
+{
+    bool known = false;
+    mode_t mode = 0644;
+    gid_t group = gid_t(-1);
+
+    static ProjectAccess Of(const QString& path)
+    {
+        struct stat info {};
+        if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+            return {};
+        return {true, mode_t(info.st_mode & 0666), info.st_gid};
+    }
+
+    // Gives the open file (made 0600) this mode and group; where the group cannot be given, the file's own group gets
+    // no access.
+    void giveTo(int handle) const
+    {
+        mode_t given = mode;
+        if (group != gid_t(-1) && ::fchown(handle, uid_t(-1), group) != 0)
+            given &= ~mode_t(0070);
+        (void)::fchmod(handle, given);
+    }
+};
+
+// A new, empty file at `path` with the given access; -1 and errno when it cannot be made (EEXIST: a file is there).
+int createWithAccess(const QString& path, const ProjectAccess& access)
+{
+    const int handle = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                              access.known ? 0600 : access.mode);
+    if (handle >= 0 && access.known)
+        access.giveTo(handle);
+    return handle;
+}
+
+// A file made beside a project, held (FileHold) until this object goes: the open's clean-up removes only what nobody
+// holds.
+class HeldBesideFile
+{
+public:
+    HeldBesideFile(QString path, int handle) : m_path(std::move(path)), m_handle(handle) {}
+    ~HeldBesideFile()
+    {
+        if (m_handle >= 0)
+            ::close(m_handle);
+    }
+    HeldBesideFile(const HeldBesideFile&) = delete;
+    HeldBesideFile& operator=(const HeldBesideFile&) = delete;
+    const QString& path() const { return m_path; }
+
+private:
+    QString m_path;
+    int m_handle;
+};
+
 // An empty file of a new, unique name beside `path` ("~$<file name>.<hex><suffix>"), where SQLite then builds a new
-// project or a backup.
-QString createBesideFile(const QString& path, const QString& suffix)
+// project or a backup, with the given access.
+HeldBesideFile createBesideFile(const QString& path, const QString& suffix, const ProjectAccess& access)
 {
     const QFileInfo info(path);
     for (int attempt = 0; attempt < 16; ++attempt) {
         const QString name = QStringLiteral("~$") + info.fileName() + u'.'
             + QString::number(QRandomGenerator::global()->generate(), 16) + suffix;
         const QString candidate = info.absoluteDir().filePath(name);
-        const int handle = ::open(QFile::encodeName(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (handle >= 0) {
-            ::close(handle);
-            return candidate;
-        }
-        if (errno != EEXIST)
+        const int handle = createWithAccess(candidate, access);
+        if (handle < 0) {
+            if (errno == EEXIST)
+                continue;
             throw IOError(QStringLiteral("Could not create a file beside '%1': %2")
                               .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+        }
+        // A clean-up that took the new file for a leftover holds it or has deleted it: another name is made. Where
+        // the file system keeps no such locks, nothing is held and nothing is cleaned up either.
+        const bool heldElsewhere = !FileHold::Take(handle) && (errno == EAGAIN || errno == EACCES);
+        if (heldElsewhere || !FileHold::HandleIsNamed(handle, QFile::encodeName(candidate))) {
+            ::close(handle);
+            continue;
+        }
+        return HeldBesideFile(candidate, handle);
     }
     throw IOError(QStringLiteral("Could not create a file beside '%1'.").arg(path));
 }
@@ -313,12 +396,12 @@ bool ProjectDatabase::DeleteLockFile()
 
 void ProjectDatabase::discardUnfinishedCreation() noexcept
 {
-    if (m_replacedPath.isEmpty())
+    if (m_creationTarget.isEmpty())
         return;
     // The new project never took the old one's place: what was built of it goes, the old file stays.
     for (const QString& suffix : {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")})
         ::unlink(QFile::encodeName(Path() + suffix).constData());
-    m_replacedPath.clear();
+    m_creationTarget.clear();
 }
 
 void ProjectDatabase::OnDisposing()
@@ -330,10 +413,10 @@ void ProjectDatabase::OnDisposing()
 
 QCoro::Task<void> ProjectDatabase::CompleteCreation()
 {
-    if (m_replacedPath.isEmpty())
+    if (m_creationTarget.isEmpty())
         co_return;
     const QString built = Path();
-    const QString target = m_replacedPath;
+    const QString target = m_creationTarget;
     QCoro::Task<void> reopening = Reopen(target, [&built, &target] {
         // One step that replaces the old file whole: a reader sees either the old project or the new one.
         if (std::rename(QFile::encodeName(built).constData(), QFile::encodeName(target).constData()) != 0)
@@ -341,7 +424,7 @@ QCoro::Task<void> ProjectDatabase::CompleteCreation()
                               .arg(target, QString::fromLocal8Bit(std::strerror(errno))));
     });
     co_await std::move(reopening);
-    m_replacedPath.clear();
+    m_creationTarget.clear();
     setForeignKeysPragma();
     // The file at the path is the new one now.
     m_held.Move(Path());
@@ -403,7 +486,7 @@ QString ProjectDatabase::PublishBackup(const QString& complete, const QString& p
         if (errno == EEXIST)
             continue;
         // A file system without hard links: the name is taken exclusively, then the copy moved over it at once.
-        const int handle = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+        const int handle = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (handle < 0) {
             if (errno == EEXIST)
                 continue;
@@ -422,17 +505,56 @@ QString ProjectDatabase::PublishBackup(const QString& complete, const QString& p
     throw IOError(QStringLiteral("Could not find a free name for the backup of '%1'.").arg(path));
 }
 
-QString ProjectDatabase::NewestBackupOf(const QString& path) const
+std::pair<QString, QString> ProjectDatabase::backupNameParts(const QString& path) const
 {
-    const QFileInfo project(path);
-    // The name the backups of this file carry before their time stamps.
-    const QString sample = QFileInfo(BuildBackupPath(project.absoluteFilePath(), DateTime(2000, 1, 1, 0, 0, 0))).fileName();
+    const QString sample = QFileInfo(BuildBackupPath(QFileInfo(path).absoluteFilePath(), DateTime(2000, 1, 1, 0, 0, 0))).fileName();
     const QString stamp = QStringLiteral(" 2000-01-01 00-00-00");
     const qsizetype at = sample.lastIndexOf(stamp);
     if (at < 0)
         return {};
-    const QString stem = sample.left(at);
-    const QString extension = sample.mid(at + stamp.size());
+    return {sample.left(at), sample.mid(at + stamp.size())};
+}
+
+void ProjectDatabase::removeLeftoversBeside(const QString& path) const
+{
+    const QFileInfo project(path);
+    const auto [stem, extension] = backupNameParts(path);
+    if (stem.isEmpty())
+        return;
+    // "~$<backup name>.<hex>.partial" and "~$<file name>.<hex>.new", as createBesideFile names them.
+    const QRegularExpression leftover(
+        QStringLiteral("^~\\$(?:%1 \\d{4}-\\d{2}-\\d{2} \\d{2}-\\d{2}-\\d{2}(?: \\(\\d+\\))?%2\\.[0-9a-f]+\\.partial"
+                       "|%3\\.[0-9a-f]+\\.new)$")
+            .arg(QRegularExpression::escape(stem), QRegularExpression::escape(extension),
+                 QRegularExpression::escape(project.fileName())));
+    const QStringList journals{QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
+    const QDir folder = project.absoluteDir();
+    for (const QString& name : folder.entryList({QStringLiteral("~$*")}, QDir::Files | QDir::Hidden | QDir::System)) {
+        QString copy = name;
+        for (const QString& journal : journals)
+            if (copy.endsWith(journal)) {
+                copy.chop(journal.size());
+                break;
+            }
+        if (!leftover.match(copy).hasMatch())
+            continue;
+        if (copy == name) {
+            if (FileHold::RemoveUnlessHeld(folder.filePath(name), journals) && logger())
+                logger()->LogInformation(QStringLiteral("Removed {Name}, left by a backup or creation that ended"), {name});
+        } else if (!QFileInfo::exists(folder.filePath(copy))) {
+            // A journal whose copy is gone: its owner deleted the copy under its hold, so it has ended.
+            ::unlink(QFile::encodeName(folder.filePath(name)).constData());
+        }
+    }
+}
+
+QString ProjectDatabase::NewestBackupOf(const QString& path) const
+{
+    const QFileInfo project(path);
+    // The name the backups of this file carry before and after their time stamps.
+    const auto [stem, extension] = backupNameParts(path);
+    if (stem.isEmpty())
+        return {};
     static const QRegularExpression kBackupName(QStringLiteral("^ (\\d{4}-\\d{2}-\\d{2} \\d{2}-\\d{2}-\\d{2})(?: \\((\\d+)\\))?$"));
     QString newest;
     std::pair<QString, int> newestKey;
@@ -501,7 +623,7 @@ QCoro::Task<int> ProjectDatabase::applyMigrations(std::vector<DBMigration> migra
     co_return running;
 }
 
-QCoro::Task<int> ProjectDatabase::migrateCopy(std::vector<DBMigration> migrations, int running, QString backupPath)
+QCoro::Task<int> ProjectDatabase::migrateCopy(std::vector<DBMigration> migrations, int running)
 {
     // The migrations run on a copy beside the real file (a symbolic link resolved). Only a copy that took every
     // migration and holds every table of its version is written back into the file, in one transaction of the
@@ -512,6 +634,11 @@ QCoro::Task<int> ProjectDatabase::migrateCopy(std::vector<DBMigration> migration
     removeWithJournal(working); // left by a process killed while migrating
     std::exception_ptr failure;
     try {
+        // The copy holds the project: it takes the file's mode and group.
+        const int handle = createWithAccess(working, ProjectAccess::Of(original));
+        if (handle < 0)
+            throw IOError(QStringLiteral("Could not create '%1': %2").arg(working, QString::fromLocal8Bit(std::strerror(errno))));
+        ::close(handle);
         QCoro::Task<void> copying = BackupTo(working);
         co_await std::move(copying);
         QCoro::Task<void> reopening = Reopen(working, {});
@@ -528,7 +655,7 @@ QCoro::Task<int> ProjectDatabase::migrateCopy(std::vector<DBMigration> migration
     try {
         QCoro::Task<int> applying = applyMigrations(migrations, running);
         running = co_await std::move(applying);
-        verifyTables(running, backupPath);
+        verifyTables(running, QString());
     } catch (...) {
         failure = std::current_exception();
     }
@@ -562,7 +689,7 @@ QCoro::Task<int> ProjectDatabase::migrateCopy(std::vector<DBMigration> migration
         throw ProjectFileDamagedException(QStringLiteral("migrating it to version %1 failed: %2")
                                               .arg(CurrentDatabaseVersion())
                                               .arg(failureText(failure)),
-                                          backupPath);
+                                          QString());
     }
     setForeignKeysPragma();
     co_return running;
@@ -669,7 +796,9 @@ QCoro::Task<QString> ProjectDatabase::Backup()
     const QString name = BuildBackupPath(Path(), now);
     // Written under a name of its own and given a backup name only once complete: a full disk or a kill never
     // leaves a part of a copy under a backup name.
-    const QString partial = createBesideFile(name, QStringLiteral(".partial"));
+    // It takes the project's mode and group, and is held while the backup runs.
+    const HeldBesideFile held = createBesideFile(name, QStringLiteral(".partial"), ProjectAccess::Of(Path()));
+    const QString partial = held.path();
     std::function<void(sqlite3*)> markAsFinal = [ticks = now.ticks()](sqlite3* copy) {
         // Files before the project table (versions 2 and 3) have nowhere to hold the mark.
         if (!connectionHasTable(copy, QStringLiteral("project")))
@@ -753,11 +882,16 @@ QCoro::Task<int> ProjectDatabase::Initialize(bool skipChecks, bool ignoreApplica
         // The lock is taken before an existing file is looked at: a file open elsewhere is never replaced.
         if (usesLockFile)
             takeLockFile(Path());
-        // An existing file stays as it is until the new project is complete (CompleteCreation).
-        if (!inMemory && QFileInfo::exists(Path())) {
-            const QString replaced = Path();
-            setPath(createBesideFile(replaced, QStringLiteral(".new")));
-            m_replacedPath = replaced;
+        // What a killed creation or backup of this project left is nobody's now.
+        if (usesLockFile)
+            removeLeftoversBeside(Path());
+        // The new project is built beside its path and takes its name once complete (CompleteCreation): an
+        // existing file stays as it is until then, and a kill never leaves a part of a project under the name.
+        if (!inMemory) {
+            const QString target = Path();
+            // A file it replaces hands on its mode and group.
+            setPath(createBesideFile(target, QStringLiteral(".new"), ProjectAccess::Of(target)).path());
+            m_creationTarget = target;
         }
         mode = SQLiteOpenMode::ReadWriteCreate;
     } else {
@@ -772,6 +906,7 @@ QCoro::Task<int> ProjectDatabase::Initialize(bool skipChecks, bool ignoreApplica
         takeLockFile(Path());
         // A migration killed after it wrote the file back left its copy; nobody else migrates a file held here.
         removeWithJournal(WorkingCopyPathFor(CanonicalProjectPath(Path())));
+        removeLeftoversBeside(Path());
     }
     // The new file is there now (also when it is built beside the old one: the move keeps it the same file).
     if (usesLockFile && m_createNew) {
@@ -818,9 +953,25 @@ QCoro::Task<int> ProjectDatabase::Initialize(bool skipChecks, bool ignoreApplica
             backupPath = co_await std::move(backup);
         }
         if (!inMemory && !m_createNew) {
-            QCoro::Task<int> migrating = migrateCopy(migrations, running, backupPath);
-            running = co_await std::move(migrating);
-            migrated = true;
+            std::exception_ptr notMigrated;
+            try {
+                QCoro::Task<int> migrating = migrateCopy(migrations, running);
+                running = co_await std::move(migrating);
+                migrated = true;
+            } catch (...) {
+                notMigrated = std::current_exception();
+            }
+            if (notMigrated) {
+                // The file is as it was: the backup made for the migration holds nothing the file does not, and would
+                // take the room the next try needs. A damaged file names the newest backup there is instead.
+                if (!backupPath.isEmpty())
+                    removeWithJournal(backupPath);
+                try {
+                    std::rethrow_exception(notMigrated);
+                } catch (const ProjectFileDamagedException& e) {
+                    throw ProjectFileDamagedException(e, NewestBackupOf(requestedPath));
+                }
+            }
         } else {
             // A new project, which replaces nothing until it is complete.
             QCoro::Task<int> applying = applyMigrations(migrations, running);

@@ -15,9 +15,11 @@ namespace vanrik {
 // lock file "~$<file name>.lock" beside the project until Dispose; a file of an older version is
 // backed up beside itself ("<name> yyyy-MM-dd HH-mm-ss<ext>", marked as final) and migrated; a
 // read-only file of another version is copied to the viewer folder, migrated there and opened
-// read-only. A new project that replaces an existing file is built in a file of its own beside it and moved
-// over the old one by CompleteCreation; until then (and when it never comes) the old file stays as it was. Failures of opening are the kinds in ProjectFileErrors.h, FileNotFoundError for a
-// missing file, or SQLiteException.
+// read-only. A new project is built in a file of its own beside its path and takes the path by CompleteCreation;
+// until then (and when it never comes) nothing is at the path, or the file it replaces stays as it was. Backups and
+// their temporaries take the project's mode and group; a writable open removes what killed backups and creations of
+// the project left beside it, unless a live process holds it. Failures of opening are the kinds in
+// ProjectFileErrors.h, FileNotFoundError for a missing file, or SQLiteException.
 //
 //     ProjectDatabase db(std::make_shared<DatabaseSchema>(), logger);
 //     db.Configure(path, true, -1, readOnly, false, createNew, telemetry, ".vanrik", {".vanrik", ".vanrik-quillet"});
@@ -41,12 +43,12 @@ public:
     QCoro::Task<int> Initialize(bool skipChecks = false, bool ignoreApplicationId = false,
                                 std::function<void()> readOnlyErrorCallback = {});
 
-    // Moves a new project that was built beside the file it replaces over that file, once the project is complete;
-    // Path() is the replaced file's afterwards. Does nothing for any other open. IOError when the move fails (the
-    // old file is then untouched and the new project stays where it was built).
+    // Moves a new project that was built beside its path to that path (over a file it replaces), once the project is
+    // complete; Path() is that path afterwards. Does nothing for any other open. IOError when the move fails (a
+    // replaced file is then untouched and the new project stays where it was built).
     QCoro::Task<void> CompleteCreation();
     // Whether a new project waits for CompleteCreation to take its place.
-    bool CreationPending() const { return !m_replacedPath.isEmpty(); }
+    bool CreationPending() const { return !m_creationTarget.isEmpty(); }
 
     // The backup beside the file, holding the row ('MarkedAsFinal', ticks of local now). Its name is new: a second
     // backup in the same second gets " (2)" after the time stamp, and so on.
@@ -107,15 +109,20 @@ private:
     void verifyTables(int version, const QString& backupPath);
     // Runs the migrations after `running` on the open connection, up to the target version; the version reached.
     QCoro::Task<int> applyMigrations(std::vector<DBMigration> migrations, int running);
+    // Deletes what killed backups of the file at `path` (their partial copies) and killed creations of it (their new
+    // files) left beside it, with their journals, unless a live process holds them.
+    void removeLeftoversBeside(const QString& path) const;
+    // The name of the backups of the file at `path` before and after their time stamps.
+    std::pair<QString, QString> backupNameParts(const QString& path) const;
     // Migrates a copy of the file and puts it in the file's place; the version reached.
-    QCoro::Task<int> migrateCopy(std::vector<DBMigration> migrations, int running, QString backupPath);
+    QCoro::Task<int> migrateCopy(std::vector<DBMigration> migrations, int running);
 
     QString m_lockFilePath;
     // The lock file's lines before the project file's identity.
     QByteArray m_lockFileHead;
     QString m_viewerProjectsFolder;
-    // The file a new project replaces once it is complete; empty when nothing waits.
-    QString m_replacedPath;
+    // The path a new project takes once it is complete; empty when nothing waits.
+    QString m_creationTarget;
     int m_targetVersion = -1;
     bool m_readOnly = false;
     bool m_skipBackup = false;

@@ -71,6 +71,11 @@ public:
         : VanrikError(QStringLiteral("The project file is damaged: ") + reason), m_backupPath(backupPath)
     {
     }
+    // The same failure, naming another backup (or none).
+    ProjectFileDamagedException(const ProjectFileDamagedException& failure, const QString& backupPath)
+        : VanrikError(failure), m_backupPath(backupPath)
+    {
+    }
     const QString& BackupPath() const noexcept { return m_backupPath; }
 
 private:

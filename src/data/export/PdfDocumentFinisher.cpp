@@ -3,6 +3,7 @@
 #include "utility/Errors.h"
 
 #include <qpdf/Buffer.hh>
+#include <qpdf/Pl_Discard.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFExc.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -144,6 +145,22 @@ std::optional<QSizeF> PdfDocumentFinisher::FirstPageSize(const QByteArray& pdf)
         return QSizeF(std::abs(width), std::abs(height));
     } catch (...) {
         return std::nullopt;
+    }
+}
+
+std::optional<QString> PdfDocumentFinisher::FormFailure(const QByteArray& pdf)
+{
+    try {
+        std::unique_ptr<QPDF> doc = open(pdf, "plan.pdf");
+        const std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(*doc).getAllPages();
+        if (pages.empty())
+            return QStringLiteral("The stored plan has no page.");
+        QPDFPageObjectHelper page = pages.front();
+        Pl_Discard discard;
+        page.pipeContents(&discard);
+        return std::nullopt;
+    } catch (const std::exception& e) {
+        return QString::fromStdString(e.what());
     }
 }
 

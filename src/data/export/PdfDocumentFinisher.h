@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QSizeF>
+#include <QString>
 #include <optional>
 #include <vector>
 
@@ -31,6 +32,9 @@ public:
 
     // The size of the first page in points as shown (turn applied); absent when the bytes hold no readable page.
     static std::optional<QSizeF> FirstPageSize(const QByteArray& pdf);
+    // Why the first page cannot be drawn as a form (its content does not decode); absent when it can. A copied
+    // page keeps its content as it is stored, so only the form needs it read.
+    static std::optional<QString> FormFailure(const QByteArray& pdf);
 };
 
 } // namespace vanrik

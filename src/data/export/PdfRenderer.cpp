@@ -233,21 +233,28 @@ std::optional<PdfDocumentFinisher::Background> PdfRenderer::PlanBackground(const
 {
     if (!options.NewExportMode || options.OptimiseOutput || !floor.Pdf)
         return std::nullopt;
-    const std::optional<QSizeF> stored = PdfDocumentFinisher::FirstPageSize(*floor.Pdf);
-    if (!stored) {
+    const auto revert = [&](const QString& message) -> std::optional<PdfDocumentFinisher::Background> {
         if (m_logger)
             m_logger->LogError(
-                QStringLiteral(
-                    "Error loading background PDF for floor {Id}: {Message}. Reverting to blank page."),
-                {floor.Id ? QVariant(*floor.Id) : QVariant(), QStringLiteral("The stored PDF has no readable page.")});
+                QStringLiteral("Error loading background PDF for floor {Id}: {Message}. Reverting to blank page."),
+                {floor.Id ? QVariant(*floor.Id) : QVariant(), message});
         return std::nullopt;
-    }
+    };
+    const std::optional<QSizeF> stored = PdfDocumentFinisher::FirstPageSize(*floor.Pdf);
+    if (!stored)
+        return revert(QStringLiteral("The stored PDF has no readable page."));
     const double widthMM = stored->width() / kPointsPerMillimetre;
     const double heightMM = stored->height() / kPointsPerMillimetre;
     // Page boxes hold points with a few decimals: a page 0.2 mm off reads back a hair below 0.2.
     const auto close = [](double a, double b) { return std::abs(a - b) < kPaperTolerance - 1e-6; };
     const bool matches =
         close(widthMM, double(floor.PaperSizeMM.x())) && close(heightMM, double(floor.PaperSizeMM.y()));
+    // A stored page whose content does not decode cannot be drawn scaled; the page gets the raster instead, and
+    // the other floors are exported all the same.
+    if (!matches) {
+        if (const std::optional<QString> failure = PdfDocumentFinisher::FormFailure(*floor.Pdf))
+            return revert(*failure);
+    }
     return PdfDocumentFinisher::Background {*floor.Pdf, matches};
 }
 

@@ -111,14 +111,18 @@ public:
     QString path() const
     {
         QString out = QStringLiteral("$");
-        for (const Frame& f : m_frames) {
+        for (std::size_t i = 0; i < m_frames.size(); ++i) {
+            const Frame& f = m_frames[i];
             if (f.object) {
                 if (f.keyLength == 0 && f.count == 0)
                     break;
                 const std::string_view key = m_data.textOf(f.keyOffset, f.keyLength);
                 out += u'.' + QString::fromUtf8(key.data(), qsizetype(key.size()));
             } else {
-                out += u'[' + QString::number(f.count) + u']';
+                // An enclosing array has counted the item being read already; the innermost one stopped before
+                // its next item, which the count names.
+                const bool enclosing = i + 1 < m_frames.size();
+                out += u'[' + QString::number(enclosing ? f.count - 1 : f.count) + u']';
             }
         }
         return out;

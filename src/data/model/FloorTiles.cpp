@@ -1,5 +1,6 @@
 #include "data/model/FloorTiles.h"
 
+#include "data/model/JpegDecoder.h"
 #include "data/model/PngDecoder.h"
 #include "data/model/TileEncoder.h"
 #include "utility/Errors.h"
@@ -211,10 +212,12 @@ void FloorTiles::ConvertToGrayscale(uchar* bgra, qsizetype pixelCount)
     greyPixels(bgra, bgra, pixelCount);
 }
 
-QImage FloorTiles::DecodeRaster(const QByteArray& encoded)
+QImage FloorTiles::DecodeRaster(const QByteArray& encoded, bool refuseDamaged)
 {
     if (PngDecoder::IsPng(encoded))
         return PngDecoder::Decode(encoded, kRasterAllocationLimitBytes);
+    if (JpegDecoder::IsJpeg(encoded))
+        return JpegDecoder::Decode(encoded, kRasterAllocationLimitBytes, refuseDamaged);
     QBuffer buffer;
     buffer.setData(encoded);
     buffer.open(QIODevice::ReadOnly);

@@ -63,9 +63,11 @@ public:
     static void ConvertToGrayscale(uchar* bgra, qsizetype pixelCount);
 
     // Decodes an encoded raster (PNG, JPEG, ...) without applying orientation tags. Throws FormatError when the
-    // bytes are no image the library can read or claim more than the allocation limit. A raster beyond what the
-    // image reader allocates at once is read in bands of rows; the reader's process-wide limit is never changed.
-    static QImage DecodeRaster(const QByteArray& encoded);
+    // bytes are no image the library can read or claim more than the allocation limit, a JPEG whose data cannot fill
+    // its frame, and, when refuseDamaged (a plan being imported), a JPEG the decoder finds cut short or corrupt. A
+    // raster beyond what the image reader allocates at once is read in bands of rows; the reader's process-wide limit
+    // is never changed.
+    static QImage DecodeRaster(const QByteArray& encoded, bool refuseDamaged = false);
 
     // Both grids of a decoded raster, tiles computed in parallel on the global thread pool.
     static TileGrids CalculateFromImage(const QImage& raster);

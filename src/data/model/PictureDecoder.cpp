@@ -1,6 +1,7 @@
 #include "data/model/PictureDecoder.h"
 
 #include "data/strings/Resources.h"
+#include "utility/ImageHeaderReader.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -31,6 +32,11 @@ PictureDecoder::Result PictureDecoder::Decode(const QByteArray& bytes, qint64 ma
     if (!claimed.isValid() || claimed.isEmpty() || qint64(claimed.width()) * qint64(claimed.height()) > maxPixels) {
         // A header that names no size cannot be judged, so it is not decoded either.
         result.status = claimed.isValid() && !claimed.isEmpty() ? Status::TooLarge : Status::Damaged;
+        return result;
+    }
+    // A JPEG frame its data cannot fill would cost memory and time for pixels the file does not hold.
+    if (!ImageHeaderReader::JpegDataCanFillFrame(bytes)) {
+        result.status = Status::Damaged;
         return result;
     }
     if (fit.isValid() && !fit.isEmpty() && (claimed.width() > fit.width() || claimed.height() > fit.height()))

@@ -29,7 +29,8 @@ public:
 
     // No picture format the reader knows: NotAPicture. A header that claims no size or more than maxPixels:
     // TooLarge (nothing decoded). Otherwise the picture, scaled down to fit `fit` (aspect ratio kept, never
-    // enlarged) when `fit` is valid and the picture is larger, else at its own size; Damaged when it cannot be read.
+    // enlarged) when `fit` is valid and the picture is larger, else at its own size; Damaged when it cannot be read
+    // (a JPEG whose data cannot fill its frame is not decoded).
     // Orientation tags are not applied. Callable on any thread.
     static Result Decode(const QByteArray& bytes, qint64 maxPixels, QSize fit = QSize());
     // Decode at the shown limit: the picture, or a null image for whatever was refused.

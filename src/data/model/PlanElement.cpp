@@ -434,6 +434,24 @@ void PlanElement::RemoveFromFloor(const std::shared_ptr<Floor>& f, IZoneReposito
     OnPropertyChanged(PrintLocationProperty);
 }
 
+bool PlanElement::countsAt(const Zone& zone, const Floor* floor, const QVector2D& canvasPoint, bool edges)
+{
+    if (zone.IsInside(canvasPoint, floor))
+        return true;
+    if (!edges || !zone.IsOnFloor(floor))
+        return false;
+    const auto areas = zone.GetZoneAreas(floor);
+    return std::any_of(areas.begin(), areas.end(), [&](const auto& area) { return area->IsCloseToEdge(canvasPoint); });
+}
+
+bool PlanElement::LiesIn(const Zone& zone) const
+{
+    const bool edges = CountsZoneEdges();
+    return std::any_of(m_positions.begin(), m_positions.end(), [&](const auto& placed) {
+        return countsAt(zone, placed.floor.get(), placed.floor->StorageToCanvas(placed.point), edges);
+    });
+}
+
 void PlanElement::UpdateZones(IZoneRepository* zoneRepo)
 {
     if (!zoneRepo)
@@ -447,15 +465,8 @@ void PlanElement::UpdateZones(IZoneRepository* zoneRepo)
         const QVector2D canvasPoint = placed.floor->StorageToCanvas(placed.point);
         const auto zones = zoneRepo->GetListNear(floor, canvasPoint);
         for (const auto& zone : zones) {
-            if (!zone)
-                continue;
-            bool counts = zone->IsInside(canvasPoint, floor);
-            if (!counts && edges && zone->IsOnFloor(floor)) {
-                const auto areas = zone->GetZoneAreas(floor);
-                counts = std::any_of(areas.begin(), areas.end(),
-                                     [&](const auto& area) { return area->IsCloseToEdge(canvasPoint); });
-            }
-            if (counts && std::find(result.begin(), result.end(), zone) == result.end())
+            if (zone && countsAt(*zone, floor, canvasPoint, edges)
+                && std::find(result.begin(), result.end(), zone) == result.end())
                 result.push_back(zone);
         }
     }

@@ -281,6 +281,8 @@ public:
                      bool silent = false, const QList<std::shared_ptr<Zone>>& zones = {});
     void RemoveFromFloor(const std::shared_ptr<Floor>& f, IZoneRepository* zoneRepo);
     void UpdateZones(IZoneRepository* zoneRepo);
+    // Whether the zone counts for the element where it is placed, as UpdateZones decides it.
+    bool LiesIn(const Zone& zone) const;
 
     void AddTag(const std::shared_ptr<ElementTag>& tag);
     void RemoveTag(const std::shared_ptr<ElementTag>& tag);
@@ -324,6 +326,9 @@ protected:
     virtual void OnChildAdded(PlanElement&) {}
 
 private:
+    // Whether the zone counts for a point of the element on the floor: inside an area, or on its edge where the
+    // element counts edges.
+    static bool countsAt(const Zone& zone, const Floor* floor, const QVector2D& canvasPoint, bool edges);
     // The coupler and connection-detail values: most elements have none, so they are kept apart
     // (and an element stays small) until one is set.
     struct Details

@@ -638,6 +638,19 @@ QCoro::Task<void> ElementRepository::ChangeConnectionsAsOneUnit(std::vector<Sens
     std::rethrow_exception(failure);
 }
 
+void ElementRepository::ChangeInMemoryOnly(const std::function<void()>& change)
+{
+    const bool before = m_db->WriteThroughSuspended();
+    m_db->setWriteThroughSuspended(true);
+    try {
+        change();
+    } catch (...) {
+        m_db->setWriteThroughSuspended(before);
+        throw;
+    }
+    m_db->setWriteThroughSuspended(before);
+}
+
 QCoro::Task<void> ElementRepository::SetDefaultConnections(Ptr element)
 {
     m_db->BeginBundledTransaction();
@@ -866,7 +879,25 @@ void ElementRepository::OnZoneAddedOrRemoved(const CollectionChange<std::shared_
                 element->Zones().Remove(zone);
         }
     }
-    UpdateZones();
+    if (!m_zoneRepository)
+        return;
+    // One zone coming or going changes the zones of the elements it touches only: those inside it when it comes,
+    // those that have it when it goes. Asking every element of a large project all zones again held the window.
+    const bool added = change.action == CollectionChangeAction::Add;
+    if (!added && change.action != CollectionChangeAction::Remove) {
+        UpdateZones();
+        return;
+    }
+    const auto& zones = added ? change.newItems : change.oldItems;
+    for (const auto& element : GetList()) {
+        if (element->ZonesManualOverride())
+            continue;
+        const bool touched = std::any_of(zones.begin(), zones.end(), [&](const std::shared_ptr<Zone>& zone) {
+            return zone && (added ? element->LiesIn(*zone) : element->Zones().Contains(zone));
+        });
+        if (touched)
+            element->UpdateZones(m_zoneRepository.get());
+    }
 }
 
 void ElementRepository::UpdateZones()

@@ -67,6 +67,7 @@ public:
     QCoro::Task<void> ReplaceAllConnections(std::vector<SensorPtr> sensors, bool toDefault) override;
     QCoro::Task<void> ChangeConnectionsAsOneUnit(std::vector<SensorPtr> sensors, std::function<void()> change,
                                                  Ptr defaultsFor = nullptr) override;
+    void ChangeInMemoryOnly(const std::function<void()>& change) override;
     QCoro::Task<void> DeleteElement(Ptr elem) override;
     QCoro::Task<void> DeleteElementsOnFloor(std::shared_ptr<Floor> floor) override;
     QCoro::Task<void> LoadElementsFromDB(QList<std::shared_ptr<Floor>> floors, IZoneRepository* zoneRepository) override;

@@ -87,6 +87,9 @@ public:
         if (defaultsFor)
             co_await SetDefaultConnections(defaultsFor);
     }
+    // Runs change, which alters elements in memory the way a unit of its own alters them in the file (a merge of
+    // zones moves the links of hand-assigned zones), or back to what the file holds: nothing of it is written through.
+    virtual void ChangeInMemoryOnly(const std::function<void()>& change) { change(); }
     virtual QCoro::Task<void> DeleteElement(Ptr elem) = 0;
     virtual QCoro::Task<void> DeleteElementsOnFloor(std::shared_ptr<Floor> floor) = 0;
     virtual QCoro::Task<void> LoadElementsFromDB(QList<std::shared_ptr<Floor>> floors, IZoneRepository* zoneRepository) = 0;

@@ -2,16 +2,28 @@
 
 #include "data/model/Floor.h"
 #include "data/model/Zone.h"
+#include "data/model/ZoneArea.h"
 #include "data/repositories/ShowStoredOnRefusal.h"
 #include "utility/CaptureFailure.h"
 #include "utility/Errors.h"
 #include "utility/FireAndForget.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vanrik {
 
 namespace {
+
+// While it lives, changes of the repository's zones are not written through: they are what the file holds already,
+// or what a unit of their own writes.
+struct ShowingStored
+{
+    explicit ShowingStored(bool& flag) : flag(flag), before(std::exchange(flag, true)) {}
+    ~ShowingStored() { flag = before; }
+    bool& flag;
+    bool before;
+};
 
 // Keeps the zone alive until its write has run. A refused write leaves the zone as the file holds it.
 QCoro::Task<void> writeZone(std::shared_ptr<IZoneDatabaseService> service, std::shared_ptr<Zone> zone,
@@ -215,17 +227,48 @@ QCoro::Task<void> ZoneRepository::CombineZones(std::shared_ptr<Zone> target, QLi
 {
     if (!target)
         throw ArgumentNullError(QStringLiteral("selZone"));
+    QList<std::shared_ptr<Zone>> combined;
     QList<Zone*> gone;
-    for (const auto& zone : merged) {
-        if (!zone || zone == target)
-            continue;
-        target->CombineWith(zone.get());
-        m_store.Remove(zone);
-        DetachZone(zone);
-        gone.append(zone.get());
+    // The areas the target takes, in the order it takes them.
+    std::vector<std::pair<std::shared_ptr<Floor>, std::shared_ptr<ZoneArea>>> taken;
+    {
+        // The combine's own unit moves the areas in the file: the target is not written for them on its own.
+        ShowingStored quiet(*m_showingStored);
+        for (const auto& zone : merged) {
+            if (!zone || zone == target)
+                continue;
+            for (const auto& floor : zone->GetFloors())
+                for (const auto& area : zone->GetZoneAreas(floor.get()))
+                    taken.emplace_back(floor, area);
+            target->CombineWith(zone.get());
+            m_store.Remove(zone);
+            DetachZone(zone);
+            combined.append(zone);
+            gone.append(zone.get());
+        }
     }
     // The merged zones stay alive in the list until their rows have gone.
-    co_await m_service->CombineZones(target.get(), gone);
+    const auto alive = m_alive;
+    std::exception_ptr refused;
+    auto write = captureFailure(m_service->CombineZones(target.get(), gone), refused);
+    co_await std::move(write);
+    if (!refused)
+        co_return;
+    if (!*alive)
+        std::rethrow_exception(refused);
+    // The file still holds the zones apart, each with its areas: so does the repository.
+    {
+        ShowingStored quiet(*m_showingStored);
+        for (auto it = taken.rbegin(); it != taken.rend(); ++it)
+            target->DeleteZoneArea(it->first.get(), it->second);
+    }
+    for (const auto& zone : combined) {
+        m_store.Add(zone);
+        AttachZone(zone);
+    }
+    // The elements in the areas follow them back.
+    target->ZonePositionChanged.emit();
+    std::rethrow_exception(refused);
 }
 
 QCoro::Task<void> ZoneRepository::DeleteZonesOnFloor(const Floor* floor)

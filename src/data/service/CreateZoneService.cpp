@@ -10,6 +10,7 @@
 #include "data/service/CreateElementService.h"
 #include "data/service/IProjectInfo.h"
 #include "data/settings/IAppSettings.h"
+#include "utility/CaptureFailure.h"
 #include "utility/Errors.h"
 #include "utility/LinqExtensions.h"
 
@@ -90,19 +91,6 @@ QCoro::Task<void> CreateZoneService::CombineZone(std::shared_ptr<Zone> target,
     if (!target)
         throw ArgumentNullError(QStringLiteral("selZone"));
     refuseInViewerMode();
-    if (m_elements) {
-        for (const auto& element : m_elements->GetList()) {
-            if (!element->ZonesManualOverride())
-                continue;
-            for (const auto& zone : *zones) {
-                if (zone == target || !element->Zones().Contains(zone))
-                    continue;
-                if (!element->Zones().Contains(target))
-                    element->Zones().Add(target);
-                element->Zones().Remove(zone);
-            }
-        }
-    }
     // Comments already loaded follow their rows to the target.
     std::vector<CommentPtr> moved;
     if (m_comments) {
@@ -113,7 +101,42 @@ QCoro::Task<void> CreateZoneService::CombineZone(std::shared_ptr<Zone> target,
             moved.insert(moved.end(), comments.begin(), comments.end());
         }
     }
-    co_await m_zones->CombineZones(target, *zones);
+    // Elements with zones given by hand take the target for the merged zones. The merge's own unit moves their links
+    // in the file, so memory alone changes here, and takes the change back when the file refuses the merge.
+    const std::shared_ptr<IElementRepository> elements = m_elements;
+    std::vector<std::pair<std::shared_ptr<PlanElement>, std::vector<std::shared_ptr<Zone>>>> relinked;
+    if (elements) {
+        elements->ChangeInMemoryOnly([&] {
+            for (const auto& element : elements->GetList()) {
+                if (!element->ZonesManualOverride())
+                    continue;
+                for (const auto& zone : *zones) {
+                    if (zone == target || !element->Zones().Contains(zone))
+                        continue;
+                    if (relinked.empty() || relinked.back().first != element)
+                        relinked.emplace_back(element, element->Zones().items());
+                    if (!element->Zones().Contains(target))
+                        element->Zones().Add(target);
+                    element->Zones().Remove(zone);
+                }
+            }
+        });
+    }
+    std::exception_ptr refused;
+    auto combining = captureFailure(m_zones->CombineZones(target, *zones), refused);
+    co_await std::move(combining);
+    if (refused) {
+        if (elements) {
+            elements->ChangeInMemoryOnly([&] {
+                for (const auto& [element, stored] : relinked) {
+                    element->Zones().Clear();
+                    for (const auto& zone : stored)
+                        element->Zones().Add(zone);
+                }
+            });
+        }
+        std::rethrow_exception(refused);
+    }
     for (const CommentPtr& comment : moved) {
         comment->setElementId(target->Id().value_or(0));
         comment->setTarget(target);

@@ -1,5 +1,6 @@
 #include "data/service/ImportExportComments.h"
 
+#include "data/json/JsonDocument.h"
 #include "data/json/VanrikCommentsExportContract.h"
 #include "data/model/PlanElement.h"
 #include "data/model/Project.h"
@@ -16,6 +17,7 @@
 #include "utility/IClock.h"
 #include "utility/IDelay.h"
 #include "utility/PoolWork.h"
+#include "utility/TypeNames.h"
 
 #include <QDateTime>
 #include <QIODevice>
@@ -408,15 +410,10 @@ QCoro::Task<ImportExportComments::ImportResult> ImportExportComments::LoadFile(Q
             m_logger->LogError(QStringLiteral("The file is larger than a comments file can be"));
             co_return invalid();
         }
-        std::optional<QByteArray> plain;
-        try {
-            auto decrypt = DecryptFromFileAsync(file);
-            plain = co_await std::move(decrypt);
-        } catch (const CryptographicError& e) {
-            // A body cut off or damaged (or written with another key): the file is invalid; the cause is for the log.
-            m_logger->LogError(QStringLiteral("The body of the file does not decrypt"), {}, &e);
-            co_return invalid();
-        }
+        // A body cut off or damaged, or written with another key, fails here with the cipher's words, which the
+        // user is told below.
+        auto decrypt = DecryptFromFileAsync(file);
+        const std::optional<QByteArray> plain = co_await std::move(decrypt);
         if (!plain || plain->isEmpty())
             co_return invalid();
         m_logger->LogInformation(QStringLiteral("Content successfully loaded"));
@@ -426,17 +423,20 @@ QCoro::Task<ImportExportComments::ImportResult> ImportExportComments::LoadFile(Q
             VanrikCommentsExport body;
             QString reason;
         };
-        std::optional<Parsed> parsed;
-        try {
-            const std::shared_ptr<IClock> clock = m_clock;
-            auto parsing = PoolWork::Run([&plain, clock] {
-                Parsed p{VanrikCommentsExportContract::fromUtf8(*plain, *clock), QString()};
-                p.reason = validate(p.body);
-                return p;
-            });
-            parsed = co_await std::move(parsing);
-        } catch (const FormatError& e) {
-            m_logger->LogError(QStringLiteral("Content was not deserialized successfully"), {}, &e);
+        // A body that is no JSON of the contract fails with the parser's words, which the user is told below; the
+        // JSON null gives nothing.
+        const std::shared_ptr<IClock> clock = m_clock;
+        auto parsing = PoolWork::Run([&plain, clock]() -> std::optional<Parsed> {
+            const JsonDocument document = JsonDocument::parse(QByteArrayView(*plain));
+            if (document.root().kind() == JsonKind::Null)
+                return std::nullopt;
+            Parsed p{VanrikCommentsExportContract::read(document.root(), *clock), QString()};
+            p.reason = validate(p.body);
+            return p;
+        });
+        std::optional<Parsed> parsed = co_await std::move(parsing);
+        if (!parsed) {
+            m_logger->LogError(QStringLiteral("Content was not deserialized successfully"));
             co_return invalid();
         }
         VanrikCommentsExport& body = parsed->body;
@@ -543,9 +543,7 @@ QCoro::Task<ImportExportComments::ImportResult> ImportExportComments::LoadFile(Q
         m_logger->LogCritical(QStringLiteral("Import failed."), {}, &e);
         ImportResult r;
         r.ErrorOccurred = true;
-        const auto* own = dynamic_cast<const VanrikError*>(&e);
-        r.ErrorMessage = QStringLiteral("Es ist ein Fehler aufgetreten: ")
-                         + (own ? own->message() : QString::fromUtf8(e.what()));
+        r.ErrorMessage = Resources::Text(u"ImportExportComments_ErrorOccurred") + kindAndMessage(e);
         co_return r;
     }
 }

@@ -237,7 +237,8 @@ QCoro::Task<std::shared_ptr<ISelectable>> PasteBoardService::pasteElement(std::s
     }
     if (m_selection)
         m_selection->SetSelectedElement(nullptr);
-    co_await m_elements->AddElement(pasted, true, true);
+    // A copy makes no default connections, but in a Quillet project it gets its system as a placed element does.
+    co_await m_elements->AddElement(pasted, true, false);
     if (std::dynamic_pointer_cast<Actor>(pasted)) {
         track(QStringLiteral("PasteActuator"));
         const auto alarmStates = pasted->SelfAndChildren();

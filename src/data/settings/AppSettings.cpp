@@ -69,6 +69,7 @@ AppSettings::AppSettings(std::shared_ptr<ISecretStorage> secretStorage,
 AppSettings::~AppSettings()
 {
     waitLoaded();
+    m_writer.Drain();
 }
 
 void AppSettings::waitLoaded() const
@@ -79,7 +80,7 @@ void AppSettings::waitLoaded() const
 
 void AppSettings::load()
 {
-    std::lock_guard lock(m_mutex);
+    std::scoped_lock lock(m_storeMutex, m_mutex);
     const QString path = m_environment->GetSettingsDatabasePath();
     const FileIdentity failing = FileIdentity::Of(path);
     try {
@@ -244,59 +245,98 @@ void AppSettings::SetValue(const QString& key, const SettingType& type, std::any
 void AppSettings::Save()
 {
     waitLoaded();
+    Changes changes;
+    quint64 batch = 0;
     QStringList noted;
     {
         std::lock_guard lock(m_mutex);
-        if (m_changed.isEmpty())
-            return;
-        if (!m_store && m_reopenOnSave && !m_disposed)
-            noted = reopenStore();
-        if (!m_store) {
-            // Without a file to reach (no environment, disposed) the marks have nowhere to go; a file that could
-            // not be opened yet keeps them for the next save.
-            if (!m_reopenOnSave || m_disposed) {
-                m_changed.clear();
-                m_changedOrder.clear();
+        noted = std::exchange(m_unannounced, {});
+        if (!m_changed.isEmpty()) {
+            batch = ++m_lastBatch;
+            for (const QString& key : m_changedOrder) {
+                const auto it = m_values.constFind(key);
+                NText text;
+                if (it != m_values.cend() && it->type->hasValue(it->value))
+                    text = it->type->serialize(it->value);
+                if (text && SecretSettings::IsSecret(key))
+                    text = SecretSettings::Protect(m_secretStorage.get(), key, *text);
+                changes.emplace_back(key, text);
+                m_pending.insert(key, batch);
             }
-        } else {
-            writeChanges();
+            m_changed.clear();
+            m_changedOrder.clear();
         }
     }
     notifyChanged(noted);
+    if (batch == 0)
+        return;
+    m_writer.Post([this, changes = std::move(changes), batch] { writeBatch(changes, batch); });
 }
 
-void AppSettings::writeChanges()
+void AppSettings::WaitForWrites()
 {
-    std::vector<std::pair<QString, NText>> changes;
-    for (const QString& key : m_changedOrder) {
-        const auto it = m_values.constFind(key);
-        NText text;
-        if (it != m_values.cend() && it->type->hasValue(it->value))
-            text = it->type->serialize(it->value);
-        if (text && SecretSettings::IsSecret(key))
-            text = SecretSettings::Protect(m_secretStorage.get(), key, *text);
-        changes.emplace_back(key, text);
+    m_writer.Drain();
+    // Announcements belong to the thread the settings were made on.
+    if (std::this_thread::get_id() == m_ownerThread)
+        notifyChanged(takeUnannounced());
+}
+
+QStringList AppSettings::takeUnannounced()
+{
+    std::lock_guard lock(m_mutex);
+    return std::exchange(m_unannounced, {});
+}
+
+void AppSettings::writeBatch(const Changes& changes, quint64 batch)
+{
+    bool written = false;
+    bool keep = false;
+    std::lock_guard store(m_storeMutex);
+    QStringList noted;
+    if (!m_store && m_reopenOnSave && !m_disposed)
+        noted = reopenStore();
+    if (!m_store) {
+        // Without a file to reach (no environment, disposed) the changes have nowhere to go; a file that could not
+        // be opened yet keeps them for the next save.
+        keep = m_reopenOnSave && !m_disposed;
+    } else {
+        // A file that another program holds past the wait is no failure of the save: the next save writes the
+        // same keys. Any other failure is logged and keeps them as well.
+        try {
+            m_store->WriteChanges(changes);
+            written = true;
+        } catch (const SqliteStoreException& e) {
+            if (isBusyResult(e.ResultCode()))
+                noteKeptInMemory(&e);
+            else
+                m_logger->LogError(QStringLiteral("The settings could not be written to the settings database."), {}, &e);
+            keep = true;
+        } catch (const std::exception& e) {
+            m_logger->LogError(QStringLiteral("The settings could not be written to the settings database."), {}, &e);
+            keep = true;
+        }
+        if (written && std::exchange(m_keptInMemoryLogged, false))
+            m_logger->LogInformation(QStringLiteral("The settings kept in memory were written to the settings database."));
     }
-    // A failed write leaves the keys marked as changed and the known texts as they were. A file that another
-    // program holds past the wait is no failure of the save: the next save writes the same keys.
-    try {
-        m_store->WriteChanges(changes);
-    } catch (const SqliteStoreException& e) {
-        if (!isBusyResult(e.ResultCode()))
-            throw;
-        noteKeptInMemory(&e);
-        return;
-    }
+    std::lock_guard lock(m_mutex);
     for (const auto& [key, text] : changes) {
-        if (text)
-            m_texts.insert(key, *text);
-        else
-            m_texts.remove(key);
+        if (written) {
+            if (text)
+                m_texts.insert(key, *text);
+            else
+                m_texts.remove(key);
+        }
+        // A key saved again meanwhile belongs to the later batch.
+        const auto pending = m_pending.find(key);
+        if (pending == m_pending.end() || *pending != batch)
+            continue;
+        m_pending.erase(pending);
+        if (keep && !m_changed.contains(key)) {
+            m_changed.insert(key);
+            m_changedOrder.append(key);
+        }
     }
-    m_changed.clear();
-    m_changedOrder.clear();
-    if (std::exchange(m_keptInMemoryLogged, false))
-        m_logger->LogInformation(QStringLiteral("The settings kept in memory were written to the settings database."));
+    m_unannounced += noted;
 }
 
 void AppSettings::noteKeptInMemory(const std::exception* failure)
@@ -325,6 +365,7 @@ QStringList AppSettings::reopenStore()
     m_reopenOnSave = false;
     m_lastDataVersion = version;
     // What other processes stored meanwhile, except where this process has changes of its own.
+    std::lock_guard lock(m_mutex);
     return adoptRows(rows);
 }
 
@@ -332,7 +373,7 @@ QStringList AppSettings::adoptRows(const QMap<QString, QString>& rows)
 {
     QStringList noted;
     for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
-        if (m_changed.contains(it.key()))
+        if (m_changed.contains(it.key()) || m_pending.contains(it.key()))
             continue;
         const auto known = m_texts.constFind(it.key());
         if (known != m_texts.cend() && ordinalEquals(*known, it.value()))
@@ -342,7 +383,7 @@ QStringList AppSettings::adoptRows(const QMap<QString, QString>& rows)
         noted << it.key();
     }
     for (const QString& key : m_texts.keys()) {
-        if (m_changed.contains(key) || rows.contains(key))
+        if (m_changed.contains(key) || m_pending.contains(key) || rows.contains(key))
             continue;
         m_texts.remove(key);
         m_values.remove(key);
@@ -364,26 +405,32 @@ void AppSettings::notifyChanged(const QStringList& keys)
 bool AppSettings::ReloadFromStoreIfChanged()
 {
     waitLoaded();
-    QStringList noted;
+    QStringList noted = takeUnannounced();
+    const auto announce = [&] {
+        notifyChanged(noted);
+        return !noted.isEmpty();
+    };
+    // While a save is being written the file is left to it; the next reload reads what others stored.
+    std::unique_lock store(m_storeMutex, std::try_to_lock);
+    if (!store.owns_lock() || !m_store)
+        return announce();
+    QMap<QString, QString> rows;
+    try {
+        const qint64 version = m_store->ExecuteScalarLong(QStringLiteral("PRAGMA data_version;"));
+        if (version == m_lastDataVersion)
+            return announce();
+        rows = m_store->ReadAll();
+        m_lastDataVersion = version;
+    } catch (const std::exception& e) {
+        m_logger->LogWarning(QStringLiteral("The settings could not be reloaded."), {}, &e);
+        return announce();
+    }
     {
         std::lock_guard lock(m_mutex);
-        if (!m_store)
-            return false;
-        QMap<QString, QString> rows;
-        try {
-            const qint64 version = m_store->ExecuteScalarLong(QStringLiteral("PRAGMA data_version;"));
-            if (version == m_lastDataVersion)
-                return false;
-            rows = m_store->ReadAll();
-            m_lastDataVersion = version;
-        } catch (const std::exception& e) {
-            m_logger->LogWarning(QStringLiteral("The settings could not be reloaded."), {}, &e);
-            return false;
-        }
-        noted = adoptRows(rows);
+        noted += adoptRows(rows);
     }
-    notifyChanged(noted);
-    return !noted.isEmpty();
+    store.unlock();
+    return announce();
 }
 
 void AppSettings::ResetTeachingSettings()
@@ -397,7 +444,7 @@ void AppSettings::ResetTeachingSettings()
 std::vector<RecentProjectEntry> AppSettings::GetRecentProjects()
 {
     waitLoaded();
-    std::lock_guard lock(m_mutex);
+    std::lock_guard lock(m_storeMutex);
     return m_store ? m_store->GetRecentProjects() : std::vector<RecentProjectEntry>();
 }
 
@@ -412,7 +459,7 @@ std::optional<RecentProjectEntry> AppSettings::GetMostRecentProject()
 void AppSettings::AddRecentProject(const QString& path)
 {
     waitLoaded();
-    std::lock_guard lock(m_mutex);
+    std::lock_guard lock(m_storeMutex);
     if (m_store)
         m_store->AddRecentProject(NormalizePath(path), path, m_clock->utcNow());
 }
@@ -420,7 +467,7 @@ void AppSettings::AddRecentProject(const QString& path)
 void AppSettings::RemoveRecentProject(const QString& path)
 {
     waitLoaded();
-    std::lock_guard lock(m_mutex);
+    std::lock_guard lock(m_storeMutex);
     if (m_store)
         m_store->RemoveRecentProject(NormalizePath(path));
 }
@@ -428,7 +475,7 @@ void AppSettings::RemoveRecentProject(const QString& path)
 void AppSettings::SetMostRecentProjectClosed()
 {
     waitLoaded();
-    std::lock_guard lock(m_mutex);
+    std::lock_guard lock(m_storeMutex);
     if (m_store)
         m_store->SetMostRecentProjectClosed();
 }
@@ -474,7 +521,8 @@ void AppSettings::SetHelpPassword(const NText& password)
 void AppSettings::Dispose()
 {
     waitLoaded();
-    std::lock_guard lock(m_mutex);
+    m_writer.Drain();
+    std::lock_guard lock(m_storeMutex);
     if (m_disposed)
         return;
     m_disposed = true;

@@ -7,6 +7,7 @@
 #include "platform/ISecretStorage.h"
 #include "utility/IClock.h"
 #include "utility/ILogger.h"
+#include "utility/SerialWriter.h"
 
 #include <QHash>
 #include <QSet>
@@ -15,6 +16,9 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace vanrik {
 
@@ -27,7 +31,10 @@ struct AppSettingsOptions
 };
 
 // The settings service. The constructor starts the load of the settings database on a worker; every call waits
-// for it. One lock guards the caches, the changed keys and the store.
+// for it. One lock guards the caches and the changed keys, another the store. Saves are written by a worker of
+// their own, one after another: the thread that saves never waits for the file, and a key whose save has not
+// reached the file yet keeps its value against reloads. Changes that a reload or a reopened file brings while a
+// save is written are announced by the next save or reload, on its caller's thread.
 //
 // Loading: a file that is corrupt or not a database is moved aside (".broken-<time>", with its journal
 // companions) and a new one is made; the load then fails with AppSettingsResetException and the settings start
@@ -43,6 +50,7 @@ public:
     ~AppSettings() override;
 
     void Save() override;
+    void WaitForWrites() override;
     bool ReloadFromStoreIfChanged() override;
     void ResetTeachingSettings() override;
 
@@ -84,8 +92,12 @@ private:
     void readStore(const QString& path);
     void resetDamaged(const QString& path, FileIdentity failing, std::exception_ptr failure);
     void waitLoaded() const;
-    void writeChanges();
+    using Changes = std::vector<std::pair<QString, NText>>;
+    // The worker's part of a save: the batch's changes into the file.
+    void writeBatch(const Changes& changes, quint64 batch);
     QStringList reopenStore();
+    // The announcements the worker left for the callers' thread.
+    QStringList takeUnannounced();
     // Takes over stored texts of keys not changed here; the keys whose value changed.
     QStringList adoptRows(const QMap<QString, QString>& rows);
     void notifyChanged(const QStringList& keys);
@@ -104,6 +116,13 @@ private:
     QHash<QString, CachedValue> m_values;
     QStringList m_changedOrder;
     QSet<QString> m_changed;
+    // Keys handed to the writer, with the batch that carries their latest value.
+    QHash<QString, quint64> m_pending;
+    quint64 m_lastBatch = 0;
+    QStringList m_unannounced;
+    std::thread::id m_ownerThread = std::this_thread::get_id();
+    // Taken before m_mutex where both are held.
+    mutable std::mutex m_storeMutex;
     std::unique_ptr<SettingsDatabase> m_store;
     qint64 m_lastDataVersion = 0;
     bool m_disposed = false;
@@ -114,6 +133,8 @@ private:
 
     Signal<const QString&> m_propertyChanged;
     std::shared_future<void> m_initialization;
+    // Last: it goes first, and its jobs still find the members above.
+    SerialWriter m_writer;
 };
 
 } // namespace vanrik

@@ -41,8 +41,12 @@ public:
         SetValue(key, SettingType::of<T>(), std::any(value));
     }
 
-    // Writes the changed keys in one transaction (none, or an optional without value, deletes the row).
+    // Writes the changed keys in one transaction (none, or an optional without value, deletes the row). The write
+    // may happen on a worker after the call returned; saves reach the file in the order they were made.
     virtual void Save() = 0;
+    // Returns once every save made so far has reached the file (or failed there); on the thread the settings were
+    // made on, what the saves brought from the file meanwhile is announced then.
+    virtual void WaitForWrites() {}
     // Takes over what other processes saved; true when a key changed.
     virtual bool ReloadFromStoreIfChanged() = 0;
     virtual void ResetTeachingSettings() = 0;

@@ -23,4 +23,21 @@ QUrl OnlineAddresses::DownloadPage() const
     return WebAddress::Join(Website, QStringLiteral("/link/download"));
 }
 
+namespace {
+QUrl namedOrOnTheWebsite(const QString& named, const QString& website, const QString& path)
+{
+    return named.isEmpty() ? WebAddress::Join(website, path) : QUrl(named);
+}
+} // namespace
+
+QUrl OnlineAddresses::Manifest() const
+{
+    return namedOrOnTheWebsite(ManifestAddress, Website, QStringLiteral("/update/unpackaged-update.json"));
+}
+
+QUrl OnlineAddresses::Notifications() const
+{
+    return namedOrOnTheWebsite(NotificationsAddress, Website, QStringLiteral("/update/vanrik-user-notifications.json"));
+}
+
 } // namespace vanrik

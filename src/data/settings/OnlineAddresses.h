@@ -20,6 +20,10 @@ struct OnlineAddresses
 
     // The website's download page; empty while no website is configured.
     QUrl DownloadPage() const;
+    // The update manifest and the user-notification channel: the addresses the build names, else their fixed
+    // paths on the website; empty while neither is configured.
+    QUrl Manifest() const;
+    QUrl Notifications() const;
 
     // The values this build was made with.
     static const OnlineAddresses& FromBuild();

@@ -352,6 +352,11 @@ public:
     {
         QAccessible::State s;
         if (DataGridGroupItemAutomationPeer* p = peer()) {
+            // The keyboard reaches a group through its header.
+            const DataGrid& grid = m_view->grid();
+            const auto info = grid.RowGroupInfoFromCollectionViewGroup(group().get());
+            s.focusable = true;
+            s.focused = info && m_view->hasFocus() && !grid.ColumnHeaderHasFocus() && grid.CurrentSlot() == info->Slot;
             s.expandable = true;
             const bool expanded = p->State() == DataGridGroupItemAutomationPeer::ExpandCollapseState::Expanded;
             s.expanded = expanded;
@@ -460,11 +465,20 @@ public:
             return rowHeaderAt(index - rowHeadersStart());
         const auto all = groups();
         const std::size_t group = std::size_t(index - groupsStart());
-        if (group >= all.size())
+        return group < all.size() ? groupAt(all[group]) : nullptr;
+    }
+    QAccessibleInterface* groupAt(const std::shared_ptr<ICollectionViewGroup>& group) const
+    {
+        if (!group)
             return nullptr;
-        const auto item = all[group];
-        return cached(GridChildKind::Group, 0, quint64(quintptr(item.get())),
-                      [&] { return new GroupAccessible(view(), item); });
+        return cached(GridChildKind::Group, 0, quint64(quintptr(group.get())),
+                      [&] { return new GroupAccessible(view(), group); });
+    }
+    // The group whose header lies at a slot, or none.
+    QAccessibleInterface* groupAtSlot(int slot) const
+    {
+        const auto info = view()->grid().RowGroupHeadersTable().GetValueAt(slot);
+        return info ? groupAt(info->CollectionViewGroup) : nullptr;
     }
     // Arithmetic from the child's own place: a table of 15,000 rows has too many children to search.
     int indexOfChild(const QAccessibleInterface* child) const override
@@ -515,6 +529,8 @@ public:
         }
         if (!view()->hasFocus() || grid.CurrentSlot() < 0 || grid.CurrentColumnIndex() < 0)
             return QAccessibleWidget::focusChild();
+        if (QAccessibleInterface* group = groupAtSlot(grid.CurrentSlot()))
+            return group;
         const int row = grid.RowIndexFromSlot(grid.CurrentSlot());
         QAccessibleInterface* cell = cellAt(row, grid.CurrentColumnIndex() - peer().SpacerOffset());
         return cell ? cell : QAccessibleWidget::focusChild();
@@ -758,6 +774,9 @@ void announceAutomationEvent(DataGridView& view, const AutomationEventRecord& re
         target = grid->rowAt(row);
     if (record.Header)
         target = grid->columnHeaderAt(record.Column - view.automationPeer().SpacerOffset());
+    if (record.GroupHeader)
+        target = grid->groupAt(record.GroupHeader->RowGroupInfo ? record.GroupHeader->RowGroupInfo->CollectionViewGroup
+                                                                 : nullptr);
     switch (record.Event) {
     case AutomationEvent::ElementSelected:
         if (target) {

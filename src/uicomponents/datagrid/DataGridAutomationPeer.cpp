@@ -35,10 +35,14 @@ DataGridAutomationPeer::DataGridAutomationPeer(DataGrid& grid)
         record.Header = e.Column->HeaderCell();
         EventRaised.emit(record);
     }));
-    m_connections.push_back(grid.RowEditEnded.connect([this](DataGridRow& row, DataGridEditAction) {
+    // A row's edit beginning and ending are announced as invoking the row's item.
+    const auto rowInvoked = [this](DataGridRow& row) {
         if (row.DataContext() && Listens(AutomationEvent::Invoked))
             EventRaised.emit({AutomationEvent::Invoked, GetOrCreateItemPeer(row.DataContext()).Item()});
-    }));
+    };
+    m_connections.push_back(grid.RowEditBegun.connect(rowInvoked));
+    m_connections.push_back(
+        grid.RowEditEnded.connect([rowInvoked](DataGridRow& row, DataGridEditAction) { rowInvoked(row); }));
 }
 
 DataGridAutomationPeer::~DataGridAutomationPeer() = default;
@@ -320,7 +324,15 @@ void DataGridAutomationPeer::RaiseAutomationFocusChangedEvent(int slot, int colu
     if (!Listens(AutomationEvent::FocusChanged) || slot < 0 || slot >= m_grid.SlotCount() || column < 0
         || column >= m_grid.Columns().InternalCount() || !m_grid.IsSlotVisible(slot))
         return;
-    EventRaised.emit({AutomationEvent::FocusChanged, nullptr, slot, column});
+    AutomationEventRecord record(AutomationEvent::FocusChanged, nullptr, slot, column);
+    // A group header has no cells: it takes the focus itself.
+    if (m_grid.RowGroupHeadersTable().Contains(slot)) {
+        const auto element = m_grid.DisplayData().GetDisplayedElement(slot);
+        if (!element || element->IsRow())
+            return;
+        record.GroupHeader = static_cast<const DataGridRowGroupHeader*>(element.get());
+    }
+    EventRaised.emit(record);
 }
 
 DataGridAutomationPeer::ScrollValues DataGridAutomationPeer::CurrentScrollValues() const

@@ -15,6 +15,7 @@ namespace vanrik {
 class DataGridItemAutomationPeer;
 class DataGridGroupItemAutomationPeer;
 class DataGridColumnHeader;
+class DataGridRowGroupHeader;
 class DataGridRowHeader;
 
 // What a screen reader or test tool is told about a grid. The peers answer questions and carry out requests
@@ -40,6 +41,8 @@ struct AutomationEventRecord
     int Column;
     QString Property;
     const DataGridColumnHeader* Header = nullptr;
+    // A group header's own event (its slot is no row of cells).
+    const DataGridRowGroupHeader* GroupHeader = nullptr;
 };
 
 // The grid's own peer: the grid, table, selection and scroll patterns, the item and group peers, and the

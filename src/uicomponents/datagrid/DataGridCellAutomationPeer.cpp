@@ -14,10 +14,14 @@ DataGridCellAutomationPeer::DataGridCellAutomationPeer(DataGridAutomationPeer& g
 
 DataGridRow* DataGridCellAutomationPeer::Row() const
 {
-    const DataGrid& grid = m_gridPeer.Grid();
-    if (m_slot < 0 || m_slot >= grid.SlotCount() || !grid.IsSlotVisible(m_slot))
+    return RowAt(m_gridPeer.Grid(), m_slot);
+}
+
+DataGridRow* DataGridCellAutomationPeer::RowAt(const DataGrid& grid, int slot)
+{
+    if (slot < 0 || slot >= grid.SlotCount() || !grid.IsSlotVisible(slot))
         return nullptr;
-    const auto element = grid.DisplayData().GetDisplayedElement(m_slot);
+    const auto element = grid.DisplayData().GetDisplayedElement(slot);
     return element && element->IsRow() ? static_cast<DataGridRow*>(element.get()) : nullptr;
 }
 
@@ -103,10 +107,17 @@ bool DataGridCellAutomationPeer::IsSelected() const
 void DataGridCellAutomationPeer::Select()
 {
     CheckEnabled();
-    DataGrid& grid = m_gridPeer.Grid();
-    if (grid.WaitForLostFocus(DataGridDeferredOperation(DataGridDeferredOperation::Kind::CellTap, [this] { Select(); })))
+    SelectCell(m_gridPeer.Grid(), m_slot, m_column);
+}
+
+// A peer lives only as long as the client's question, so a press kept for later keeps the grid and the cell's
+// place: the grid owns the queue and outlives it.
+void DataGridCellAutomationPeer::SelectCell(DataGrid& grid, int slot, int column)
+{
+    if (grid.WaitForLostFocus(DataGridDeferredOperation(DataGridDeferredOperation::Kind::CellTap,
+                                                        [&grid, slot, column] { SelectCell(grid, slot, column); })))
         return;
-    grid.UpdateSelectionAndCurrency(m_column, m_slot, DataGridSelectionAction::SelectOnlyCurrent, false);
+    grid.UpdateSelectionAndCurrency(column, slot, DataGridSelectionAction::SelectOnlyCurrent, false);
 }
 
 void DataGridCellAutomationPeer::AddToSelection()
@@ -126,17 +137,22 @@ void DataGridCellAutomationPeer::RemoveFromSelection()
 void DataGridCellAutomationPeer::Invoke()
 {
     CheckEnabled();
-    DataGrid& grid = m_gridPeer.Grid();
-    if (grid.WaitForLostFocus(DataGridDeferredOperation(DataGridDeferredOperation::Kind::CellTap, [this] { Invoke(); })))
+    InvokeCell(m_gridPeer.Grid(), m_slot, m_column);
+}
+
+void DataGridCellAutomationPeer::InvokeCell(DataGrid& grid, int slot, int column)
+{
+    if (grid.WaitForLostFocus(DataGridDeferredOperation(DataGridDeferredOperation::Kind::CellTap,
+                                                        [&grid, slot, column] { InvokeCell(grid, slot, column); })))
         return;
-    DataGridRow* row = Row();
+    DataGridRow* row = RowAt(grid, slot);
     if (!row)
         return;
-    if (grid.EditingRow() == row && grid.EditingColumnIndex() == m_column) {
+    if (grid.EditingRow() == row && grid.EditingColumnIndex() == column) {
         grid.EndCellEdit(DataGridEditAction::Commit, true, true, true);
         return;
     }
-    if (grid.UpdateSelectionAndCurrency(m_column, m_slot, DataGridSelectionAction::SelectOnlyCurrent, true))
+    if (grid.UpdateSelectionAndCurrency(column, slot, DataGridSelectionAction::SelectOnlyCurrent, true))
         grid.BeginEdit();
 }
 

@@ -7,6 +7,7 @@
 
 namespace vanrik {
 
+class DataGrid;
 class DataGridCell;
 class DataGridColumn;
 class DataGridColumnHeader;
@@ -53,6 +54,9 @@ public:
 private:
     void CheckEnabled() const;
     bool IsCurrent() const;
+    static DataGridRow* RowAt(const DataGrid& grid, int slot);
+    static void SelectCell(DataGrid& grid, int slot, int column);
+    static void InvokeCell(DataGrid& grid, int slot, int column);
 
     DataGridAutomationPeer& m_gridPeer;
     int m_slot;

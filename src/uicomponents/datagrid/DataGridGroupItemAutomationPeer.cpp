@@ -93,8 +93,9 @@ void DataGridGroupItemAutomationPeer::ScrollIntoView()
 {
     CheckEnabled();
     DataGrid& grid = m_gridPeer->Grid();
-    if (const auto info = grid.RowGroupInfoFromCollectionViewGroup(m_group.get()); info && grid.IsSlotVisible(info->Slot))
-        grid.ScrollSlotIntoView(info->Slot, false);
+    // A header out of sight or inside a collapsed group is brought into view all the same.
+    if (grid.RowGroupInfoFromCollectionViewGroup(m_group.get()))
+        grid.ScrollIntoView(std::static_pointer_cast<void>(m_group), nullptr);
 }
 
 } // namespace vanrik

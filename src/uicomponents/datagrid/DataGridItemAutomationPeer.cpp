@@ -29,16 +29,26 @@ void DataGridItemAutomationPeer::CheckEnabled() const
 
 int DataGridItemAutomationPeer::Slot() const
 {
-    const int rowIndex = Grid().DataConnection().IndexOf(m_item);
-    return rowIndex < 0 ? -1 : Grid().SlotFromRowIndex(rowIndex);
+    return SlotOf(Grid(), m_item);
+}
+
+int DataGridItemAutomationPeer::SlotOf(const DataGrid& grid, const DataItem& item)
+{
+    const int rowIndex = grid.DataConnection().IndexOf(item);
+    return rowIndex < 0 ? -1 : grid.SlotFromRowIndex(rowIndex);
 }
 
 DataGridRow* DataGridItemAutomationPeer::OwningRow() const
 {
-    const int slot = Slot();
-    if (slot < 0 || !Grid().IsSlotVisible(slot))
+    return RowOf(Grid(), m_item);
+}
+
+DataGridRow* DataGridItemAutomationPeer::RowOf(const DataGrid& grid, const DataItem& item)
+{
+    const int slot = SlotOf(grid, item);
+    if (slot < 0 || !grid.IsSlotVisible(slot))
         return nullptr;
-    const auto element = Grid().DisplayData().GetDisplayedElement(slot);
+    const auto element = grid.DisplayData().GetDisplayedElement(slot);
     return element && element->IsRow() ? static_cast<DataGridRow*>(element.get()) : nullptr;
 }
 
@@ -58,11 +68,18 @@ bool DataGridItemAutomationPeer::IsSelected() const
     return std::find(selected.begin(), selected.end(), m_item) != selected.end();
 }
 
-bool DataGridItemAutomationPeer::CommitPendingEdit(bool (DataGridItemAutomationPeer::*retry)())
+// The peers of items that leave the source are dropped, so a request kept for later keeps the grid and the item:
+// the grid owns the queue and outlives it.
+bool DataGridItemAutomationPeer::CommitPendingEdit(DataGrid& grid, std::function<void()> retry)
 {
-    DataGrid& grid = Grid();
-    if (grid.WaitForLostFocus(DataGridDeferredOperation(DataGridDeferredOperation::Kind::CellTap,
-                                                        [this, retry] { (this->*retry)(); })))
+    // Run from the queue, a refused commit has no caller left to hear of it.
+    const auto quietRetry = [retry = std::move(retry)] {
+        try {
+            retry();
+        } catch (const VanrikError&) {
+        }
+    };
+    if (grid.WaitForLostFocus(DataGridDeferredOperation(DataGridDeferredOperation::Kind::CellTap, quietRetry)))
         return false;
     if (!grid.CommitEdit())
         throw DataGridError::OperationCannotBePerformed();
@@ -72,19 +89,18 @@ bool DataGridItemAutomationPeer::CommitPendingEdit(bool (DataGridItemAutomationP
 void DataGridItemAutomationPeer::Select()
 {
     CheckEnabled();
-    DoSelect();
+    SelectItem(Grid(), m_item);
 }
 
-bool DataGridItemAutomationPeer::DoSelect()
+void DataGridItemAutomationPeer::SelectItem(DataGrid& grid, const DataItem& item)
 {
-    DataGrid& grid = Grid();
-    const int slot = Slot();
+    const int slot = SlotOf(grid, item);
     if (slot < 0)
-        return false;
-    if (grid.EditingRow() && grid.EditingRow()->Slot() != slot && !CommitPendingEdit(&DataGridItemAutomationPeer::DoSelect))
-        return false;
-    return grid.UpdateSelectionAndCurrency(grid.CurrentColumnIndex(), slot, DataGridSelectionAction::SelectOnlyCurrent,
-                                           false);
+        return;
+    if (grid.EditingRow() && grid.EditingRow()->Slot() != slot
+        && !CommitPendingEdit(grid, [&grid, item] { SelectItem(grid, item); }))
+        return;
+    grid.UpdateSelectionAndCurrency(grid.CurrentColumnIndex(), slot, DataGridSelectionAction::SelectOnlyCurrent, false);
 }
 
 void DataGridItemAutomationPeer::AddToSelection()
@@ -102,19 +118,18 @@ void DataGridItemAutomationPeer::AddToSelection()
 void DataGridItemAutomationPeer::RemoveFromSelection()
 {
     CheckEnabled();
-    DoRemove();
+    RemoveItem(Grid(), m_item);
 }
 
-bool DataGridItemAutomationPeer::DoRemove()
+void DataGridItemAutomationPeer::RemoveItem(DataGrid& grid, const DataItem& item)
 {
-    DataGrid& grid = Grid();
-    const int slot = Slot();
+    const int slot = SlotOf(grid, item);
     if (slot < 0)
-        return false;
-    if (grid.EditingRow() && grid.EditingRow()->Slot() == slot && !CommitPendingEdit(&DataGridItemAutomationPeer::DoRemove))
-        return false;
+        return;
+    if (grid.EditingRow() && grid.EditingRow()->Slot() == slot
+        && !CommitPendingEdit(grid, [&grid, item] { RemoveItem(grid, item); }))
+        return;
     grid.SetRowSelection(slot, false, false);
-    return true;
 }
 
 void DataGridItemAutomationPeer::ScrollIntoView()
@@ -128,10 +143,16 @@ void DataGridItemAutomationPeer::Invoke()
     DataGrid& grid = Grid();
     if (!OwningRow())
         grid.ScrollIntoView(m_item, nullptr);
-    DataGridRow* row = OwningRow();
+    InvokeItem(grid, m_item);
+}
+
+void DataGridItemAutomationPeer::InvokeItem(DataGrid& grid, const DataItem& item)
+{
+    DataGridRow* row = RowOf(grid, item);
     if (!row)
         return;
-    if (grid.WaitForLostFocus(DataGridDeferredOperation(DataGridDeferredOperation::Kind::CellTap, [this] { Invoke(); })))
+    if (grid.WaitForLostFocus(
+            DataGridDeferredOperation(DataGridDeferredOperation::Kind::CellTap, [&grid, item] { InvokeItem(grid, item); })))
         return;
     if (grid.EditingRow() == row) {
         grid.CommitEdit();

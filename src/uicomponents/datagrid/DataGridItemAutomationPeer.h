@@ -3,6 +3,7 @@
 #include "datagrid/IEnumerator.h"
 
 #include <QString>
+#include <functional>
 
 namespace vanrik {
 
@@ -33,10 +34,13 @@ public:
 private:
     void CheckEnabled() const;
     DataGrid& Grid() const;
+    static int SlotOf(const DataGrid& grid, const DataItem& item);
+    static DataGridRow* RowOf(const DataGrid& grid, const DataItem& item);
     // Commits the pending edit; false when it was handed to the grid for later.
-    bool CommitPendingEdit(bool (DataGridItemAutomationPeer::*retry)());
-    bool DoSelect();
-    bool DoRemove();
+    static bool CommitPendingEdit(DataGrid& grid, std::function<void()> retry);
+    static void SelectItem(DataGrid& grid, const DataItem& item);
+    static void RemoveItem(DataGrid& grid, const DataItem& item);
+    static void InvokeItem(DataGrid& grid, const DataItem& item);
 
     DataItem m_item;
     DataGridAutomationPeer* m_gridPeer;

@@ -9,6 +9,7 @@
 #include "datagrid/DataGridTemplateColumn.h"
 #include "datagrid/DataGridTextColumn.h"
 #include "uicomponents/VanrikColorExtensions.h"
+#include "uicomponents/AsTyped.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -38,6 +39,7 @@ constexpr double kTextMargin = 12;
 constexpr double kSortGlyphWidth = 16;
 constexpr double kHeaderVerticalPadding = 12;
 constexpr double kRowVerticalPadding = 8;
+constexpr double kRowHeaderGlyphWidth = 16;
 
 // The grid's one style sheet: thin bars whose handle fades while no indicator is shown.
 const char* const kStyleSheet = R"(
@@ -100,12 +102,6 @@ QFont columnFont(const QFont& base, const DataGridColumn& column)
     return font;
 }
 
-bool hasOwnFont(const DataGridColumn& column)
-{
-    const auto* text = dynamic_cast<const DataGridTextColumn*>(&column);
-    return text && (!text->FontFamily().isEmpty() || text->FontSize() || text->FontStyle() || text->HasFontWeight());
-}
-
 // A cell the view paints itself: any column but a template column, and template columns that only show a text.
 bool paintsCellText(const DataGridColumn& column)
 {
@@ -124,16 +120,121 @@ struct PaintedCell
     QString FullText;
     QFont Font;
     QPixmap Symbol;
+    Qt::Alignment Alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool Elided = false;
 };
 
-PaintedCell layOutPaintedCell(const QFont& gridFont, const DataGridColumn& column, const DataItem& item,
-                              const QRectF& cellRect)
+// A style's brush, or the fallback when it sets none.
+QColor styledColor(const DataGridStyle* style, const char* property, const QColor& fallback)
+{
+    // Most elements carry no style: they are painted often and ask nothing.
+    if (!style)
+        return fallback;
+    const std::optional<QBrush> brush = DataGridStyle::Brush(style, QString::fromLatin1(property));
+    return brush ? brush->color() : fallback;
+}
+
+// How a text sits in its box: the first style (most specific first) that sets a look decides it.
+struct TextLooks
+{
+    QFont Font;
+    QMarginsF Padding;
+    Qt::Alignment Alignment;
+};
+
+std::optional<QMarginsF> firstThickness(const DataGridStyle* style, std::initializer_list<const char*> properties)
+{
+    if (!style)
+        return std::nullopt;
+    for (const char* property : properties) {
+        if (auto thickness = DataGridStyle::Thickness(style, QString::fromLatin1(property)))
+            return thickness;
+    }
+    return std::nullopt;
+}
+
+Qt::Alignment styledAlignment(std::initializer_list<std::pair<const DataGridStyle*, const char*>> horizontal,
+                              std::initializer_list<std::pair<const DataGridStyle*, const char*>> vertical)
+{
+    Qt::Alignment h = Qt::AlignLeft;
+    for (const auto& [style, property] : horizontal) {
+        if (!style)
+            continue;
+        if (auto a = DataGridStyle::HorizontalAlignment(style, QString::fromLatin1(property))) {
+            h = *a;
+            break;
+        }
+    }
+    Qt::Alignment v = Qt::AlignVCenter;
+    for (const auto& [style, property] : vertical) {
+        if (!style)
+            continue;
+        if (auto a = DataGridStyle::VerticalAlignment(style, QString::fromLatin1(property))) {
+            v = *a;
+            break;
+        }
+    }
+    return h | v;
+}
+
+// A control's content (a header's, a row header's): its style's font, padding and content alignment.
+TextLooks controlLooks(const QFont& base, const DataGridStyle* style, const QMarginsF& defaultPadding)
+{
+    TextLooks looks;
+    looks.Font = DataGridStyle::Font(style, base);
+    looks.Padding = DataGridStyle::Thickness(style, QStringLiteral("Padding")).value_or(defaultPadding);
+    looks.Alignment = styledAlignment({{style, "HorizontalContentAlignment"}}, {{style, "VerticalContentAlignment"}});
+    return looks;
+}
+
+TextLooks columnHeaderLooks(const QFont& base, const DataGridColumnHeader& header)
+{
+    return controlLooks(base, header.Style().get(),
+                        QMarginsF(kTextMargin, kHeaderVerticalPadding / 2, kTextMargin, kHeaderVerticalPadding / 2));
+}
+
+TextLooks rowHeaderLooks(const QFont& base, const DataGridRowHeader& header)
+{
+    // The current-row glyph keeps the left part.
+    return controlLooks(base, header.Style().get(), QMarginsF(kRowHeaderGlyphWidth, 2, 4, 2));
+}
+
+// A cell's value: the font its row's style gives the row's cells, the cell's style, then the style of the element
+// showing the value (a bound column's element style), then the text column's own font.
+TextLooks cellLooks(const QFont& gridFont, const DataGridColumn& column, const DataGridCell* cell)
+{
+    const DataGridStyle* cellStyle = cell ? cell->Style().get() : nullptr;
+    const DataGridStyle* elementStyle = cell ? cell->ContentStyle().get() : nullptr;
+    const DataGridStyle* rowStyle = cell && cell->OwningRow() ? cell->OwningRow()->Style().get() : nullptr;
+    TextLooks looks;
+    if (!cellStyle && !elementStyle && !rowStyle) {
+        // The common cell without styles, painted often: the grid's looks.
+        looks.Font = columnFont(gridFont, column);
+        looks.Padding = QMarginsF(kTextMargin, 0, kTextMargin, 0);
+        looks.Alignment = Qt::AlignLeft | Qt::AlignVCenter;
+        return looks;
+    }
+    looks.Font = columnFont(
+        DataGridStyle::Font(elementStyle, DataGridStyle::Font(cellStyle, DataGridStyle::Font(rowStyle, gridFont))),
+        column);
+    looks.Padding = DataGridStyle::Thickness(cellStyle, QStringLiteral("Padding"))
+                        .value_or(QMarginsF(kTextMargin, 0, kTextMargin, 0))
+        + firstThickness(elementStyle, {"Margin", "Padding"}).value_or(QMarginsF());
+    looks.Alignment = styledAlignment(
+        {{elementStyle, "TextAlignment"}, {elementStyle, "HorizontalAlignment"}, {cellStyle, "HorizontalContentAlignment"}},
+        {{elementStyle, "VerticalAlignment"}, {cellStyle, "VerticalContentAlignment"}});
+    return looks;
+}
+
+PaintedCell layOutPaintedCell(const QFont& gridFont, const DataGridColumn& column, const DataGridCell* gridCell,
+                              const DataItem& item, const QRectF& cellRect)
 {
     PaintedCell cell;
-    cell.Font = columnFont(gridFont, column);
+    const TextLooks looks = cellLooks(gridFont, column, gridCell);
+    cell.Font = looks.Font;
+    cell.Alignment = looks.Alignment;
     cell.FullText = column.GetCellText(item);
-    QRectF text = cellRect.adjusted(kTextMargin, 0, -kTextMargin, 0);
+    QRectF text = cellRect.marginsRemoved(looks.Padding);
     const auto* templated = dynamic_cast<const DataGridTemplateColumn*>(&column);
     if (templated && templated->CellDecoration() && item) {
         cell.Symbol = templated->CellDecoration()(item, kDecorationSide);
@@ -151,6 +252,16 @@ QWidget* cellWidget(const DataGridCell& cell)
 {
     const auto* column = dynamic_cast<const DataGridTemplateColumn*>(cell.OwningColumn());
     return column && cell.Content() ? static_cast<QWidget*>(cell.Content().get()) : nullptr;
+}
+
+// An editor whose cell left the view stays alive and keeps the focus until the edit ends, out of sight beyond the
+// viewport's top left corner, so typing goes on into it.
+void parkEditor(QWidget& editor, QWidget& viewport)
+{
+    if (editor.parentWidget() != &viewport)
+        editor.setParent(&viewport);
+    editor.move(-editor.width() - 1, -editor.height() - 1);
+    editor.show();
 }
 } // namespace
 
@@ -262,14 +373,35 @@ void DataGridView::layoutNow()
 
 // ---- Host ----
 
-double DataGridView::MeasureElementHeight(DataGridElement&)
+double DataGridView::MeasureElementHeight(DataGridElement& element)
 {
+    // A group header's style may ask for more room (its frozen grid's minimum height).
+    if (!element.IsRow()) {
+        if (const std::optional<double> minimum =
+                DataGridStyle::Number(element.Style().get(), QStringLiteral("MinHeight")))
+            return std::max(m_rowHeight, std::ceil(*minimum));
+    }
     return m_rowHeight;
+}
+
+double DataGridView::MeasureDetailsContent(const DataGridDataTemplate& detailsTemplate, const DataItem& item)
+{
+    // Made for this measure only, with the grid's font, and dropped again.
+    const std::shared_ptr<void> content = detailsTemplate.LoadContent();
+    auto* widget = static_cast<QWidget*>(content.get());
+    if (!widget)
+        return -1;
+    widget->setParent(viewport());
+    widget->hide();
+    detailsTemplate.Bind(content, item);
+    const double height = widget->sizeHint().height();
+    detailsTemplate.Bind(content, nullptr);
+    return std::max(0.0, height);
 }
 
 double DataGridView::MeasureRowDetails(DataGridRow& row)
 {
-    const DataGrid::TemplatePtr& detailsTemplate = m_grid->RowDetailsTemplate();
+    const DataGrid::TemplatePtr& detailsTemplate = row.ActualDetailsTemplate();
     if (!detailsTemplate)
         return 0;
     RowDetails& details = m_rowDetails[&row];
@@ -285,7 +417,8 @@ double DataGridView::MeasureRowDetails(DataGridRow& row)
     if (!widget)
         return 0;
     detailsTemplate->Bind(details.Content, row.DataContext());
-    const int width = int(std::max(m_grid->CellsWidth(), m_grid->Columns().VisibleEdgedColumnsWidth()));
+    // At the width its presenter gives it.
+    const int width = int(row.DetailsPresenter().AvailableWidth());
     return widget->hasHeightForWidth() ? widget->heightForWidth(width) : widget->sizeHint().height();
 }
 
@@ -314,22 +447,45 @@ void DataGridView::RefreshElement(DataGridElement& element, ElementAspect aspect
 
 QSizeF DataGridView::MeasureColumnHeader(DataGridColumnHeader& header, double availableWidth)
 {
-    const QFontMetricsF metrics(font());
-    // Whole pixels, so that the text is never elided by a fraction.
-    const double width = std::ceil(metrics.horizontalAdvance(header.Content())) + 1 + 2 * kTextMargin + kSortGlyphWidth;
-    return QSizeF(std::min(width, availableWidth), std::ceil(metrics.height() + kHeaderVerticalPadding));
+    const TextLooks looks = columnHeaderLooks(font(), header);
+    const QFontMetricsF metrics(looks.Font);
+    // Whole pixels, so that the text is never elided by a fraction; the sort glyph keeps its room on the right.
+    const double width = std::ceil(metrics.horizontalAdvance(header.Content())) + 1 + looks.Padding.left()
+        + looks.Padding.right() + kSortGlyphWidth;
+    return QSizeF(std::min(width, availableWidth),
+                  std::ceil(metrics.height() + looks.Padding.top() + looks.Padding.bottom()));
 }
+
+QSizeF DataGridView::MeasureRowHeader(DataGridRowHeader& header, double availableWidth)
+{
+    const TextLooks looks = rowHeaderLooks(font(), header);
+    const QFontMetricsF metrics(looks.Font);
+    const double width = std::ceil(metrics.horizontalAdvance(header.Content())) + looks.Padding.left()
+        + looks.Padding.right();
+    return QSizeF(std::min(width, availableWidth),
+                  std::ceil(metrics.height() + looks.Padding.top() + looks.Padding.bottom()));
+}
+
 
 QSizeF DataGridView::MeasureCell(DataGridColumn& column, DataGridRow& row, double availableWidth)
 {
     // Only columns sized to their cells need the text's width; the others only the row's height.
     const DataGridLength width = column.Width();
-    if (!width.IsAuto() && !width.IsSizeToCells())
+    const DataGridCell* cell = row.Cells().at(column.Index());
+    const bool styled = cell && (cell->Style() || cell->ContentStyle() || row.Style());
+    if (!width.IsAuto() && !width.IsSizeToCells() && !styled)
         return QSizeF(availableWidth, m_rowHeight);
-    const QFontMetricsF metrics(columnFont(font(), column));
+    const TextLooks looks = cellLooks(font(), column, cell);
+    const QFontMetricsF metrics(looks.Font);
+    // A larger font or padding of its styles makes the row taller.
+    const double height = styled ? std::max(m_rowHeight, std::ceil(metrics.height() + kRowVerticalPadding
+                                                                   + looks.Padding.top() + looks.Padding.bottom()))
+                                 : m_rowHeight;
+    if (!width.IsAuto() && !width.IsSizeToCells())
+        return QSizeF(availableWidth, height);
     const double textWidth = std::ceil(metrics.horizontalAdvance(column.GetCellText(row.DataContext()))) + 1
-        + 2 * kTextMargin;
-    return QSizeF(std::min(textWidth, availableWidth), m_rowHeight);
+        + looks.Padding.left() + looks.Padding.right();
+    return QSizeF(std::min(textWidth, availableWidth), height);
 }
 
 double DataGridView::ScrollBarThickness() const
@@ -356,6 +512,7 @@ void DataGridView::ScheduleLayout()
 void DataGridView::OnLayoutChanged()
 {
     if (m_grid) {
+        syncBorder();
         syncScrollBars();
         // Header states change through here, the header focus among them.
         scheduleFocusAnnouncement();
@@ -394,6 +551,12 @@ void DataGridView::Post(std::function<void()> work)
 bool DataGridView::HasFocusWithin() const
 {
     return hasFocus() || isAncestorOf(QApplication::focusWidget());
+}
+
+bool DataGridView::AreSettingsEnablingAnimations() const
+{
+    // The desktop's general switch for animated effects, as Qt takes it from the platform.
+    return QApplication::isEffectEnabled(Qt::UI_General);
 }
 
 std::function<void()> DataGridView::StartTimer(int milliseconds, std::function<void()> callback)
@@ -555,7 +718,7 @@ DataGridView::HitTest DataGridView::hitTest(const QPointF& point) const
 void DataGridView::paintEvent(QPaintEvent*)
 {
     QPainter painter(viewport());
-    painter.fillRect(viewport()->rect(), palette().base());
+    painter.fillRect(viewport()->rect(), m_grid->Background() ? *m_grid->Background() : palette().base());
     paintRows(painter);
     paintColumnHeaders(painter);
     if (!m_grid->IsEnabled())
@@ -574,9 +737,7 @@ void DataGridView::paintColumnHeaders(QPainter& painter)
     const double left = g.ActualRowHeaderWidth();
     const QColor background = palette().button().color();
     const QColor pressed = palette().mid().color();
-    const QColor hover = blend(QColor(palette().highlight().color().red(), palette().highlight().color().green(),
-                                      palette().highlight().color().blue(), 40),
-                               background);
+    const QColor highlight = palette().highlight().color();
     const QColor separator = palette().mid().color();
     painter.fillRect(QRectF(0, 0, viewport()->width(), height), background);
     auto paintHeader = [&](DataGridColumnHeader& header, const QRectF& rect, const std::optional<QRectF>& clip) {
@@ -585,13 +746,18 @@ void DataGridView::paintColumnHeaders(QPainter& painter)
         if (clip)
             visible = clip->translated(rect.topLeft());
         painter.setClipRect(visible.intersected(QRectF(left, 0, viewport()->width() - left, height)));
+        const DataGridStyle* style = header.Style().get();
         const QString common = header.CurrentStates().value(0, QStringLiteral("Normal"));
+        const QColor own = styledColor(style, "Background", background);
         painter.fillRect(rect, common == QStringLiteral("Pressed") ? pressed
-                                   : common == QStringLiteral("PointerOver") ? hover
-                                                                              : background);
-        painter.setPen(palette().buttonText().color());
-        const QRectF text = rect.adjusted(kTextMargin, 0, -kTextMargin - kSortGlyphWidth, 0);
-        painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
+                                   : common == QStringLiteral("PointerOver")
+                                   ? blend(QColor(highlight.red(), highlight.green(), highlight.blue(), 40), own)
+                                   : own);
+        painter.setPen(styledColor(style, "Foreground", palette().buttonText().color()));
+        const TextLooks looks = columnHeaderLooks(painter.font(), header);
+        painter.setFont(looks.Font);
+        const QRectF text = rect.marginsRemoved(looks.Padding).adjusted(0, 0, -kSortGlyphWidth, 0);
+        painter.drawText(text, looks.Alignment,
                          painter.fontMetrics().elidedText(header.Content(), Qt::ElideRight, int(text.width())));
         if (const DataGridColumn* column = header.OwningColumn(); column && column->SortDirection()) {
             // The sort arrow points up for ascending, down for descending.
@@ -603,12 +769,13 @@ void DataGridView::paintColumnHeaders(QPainter& painter)
             else
                 arrow << QPointF(cx - 4, cy - 2) << QPointF(cx + 4, cy - 2) << QPointF(cx, cy + 3);
             painter.setRenderHint(QPainter::Antialiasing, true);
-            painter.setBrush(palette().buttonText());
+            painter.setBrush(styledColor(style, "Foreground", palette().buttonText().color()));
             painter.setPen(Qt::NoPen);
             painter.drawPolygon(arrow);
         }
         if (header.SeparatorVisibility() == Visibility::Visible) {
-            painter.setPen(header.SeparatorBrush() ? QPen(*header.SeparatorBrush(), 1) : QPen(separator, 1));
+            painter.setPen(header.SeparatorBrush() ? QPen(*header.SeparatorBrush(), 1)
+                                                   : QPen(styledColor(style, "SeparatorBrush", separator), 1));
             painter.drawLine(QPointF(rect.right() - 0.5, rect.top() + 4), QPointF(rect.right() - 0.5, rect.bottom() - 4));
         }
         painter.restore();
@@ -651,15 +818,12 @@ void DataGridView::paintRows(QPainter& painter)
     painter.save();
     painter.setClipRect(QRectF(0, top, width, viewport()->height() - top));
     const QColor base = palette().base().color();
-    const QColor alternate = g.AlternatingRowBackground() ? g.AlternatingRowBackground()->color() : base;
     const QColor highlight = palette().highlight().color();
     const QColor selectedUnfocused = blend(QColor(highlight.red(), highlight.green(), highlight.blue(), 90), base);
     const bool focused = hasFocus();
     const QPen gridPen(g.HorizontalGridLinesBrush() ? g.HorizontalGridLinesBrush()->color() : palette().mid().color(), 1);
     const QPen verticalPen(g.VerticalGridLinesBrush() ? g.VerticalGridLinesBrush()->color() : palette().mid().color(),
                            1);
-    const bool horizontalLines = g.GridLinesVisibility() == DataGridGridLinesVisibility::Horizontal
-        || g.GridLinesVisibility() == DataGridGridLinesVisibility::All;
     const DataGridColumn* lastVisible = g.Columns().LastVisibleColumn();
     const double fillerWidth = g.Columns().FillerColumn().FillerWidth();
     const QColor rowHover(highlight.red(), highlight.green(), highlight.blue(), 28);
@@ -685,20 +849,13 @@ void DataGridView::paintRows(QPainter& painter)
             layoutMade = true;
         }
         const bool selected = row.IsSelected();
-        const bool odd = row.Index() % 2 == 1;
         // The pointer over a row tints it, selected or not; its header too.
         const bool pointerOver = row.IsPointerOver();
-        QColor background = g.RowBackground() ? g.RowBackground()->color() : base;
-        if (odd && g.AlternatingRowBackground())
-            background = alternate;
+        // The row's own brush, or the grid's row and alternating brushes as the row chose them.
+        QColor background = row.ComputedBackground() ? row.ComputedBackground()->color() : base;
         if (pointerOver && !selected)
             background = blend(rowHover, background);
-        // The row's text: alternating rows may have their own brush, then the grid's, then the palette's.
-        QColor foreground = palette().text().color();
-        if (odd && g.AlternatingRowForeground())
-            foreground = g.AlternatingRowForeground()->color();
-        else if (g.RowForeground())
-            foreground = g.RowForeground()->color();
+        QColor foreground = row.ComputedForeground() ? row.ComputedForeground()->color() : palette().text().color();
         if (selected) {
             background = focused ? highlight : selectedUnfocused;
             if (pointerOver)
@@ -723,18 +880,34 @@ void DataGridView::paintRows(QPainter& painter)
             if (cell.Column->IsFrozen() && !selected)
                 painter.fillRect(cellRect, background);
             const DataGridCell* gridCell = row.Cells().at(cell.Column->Index());
+            const DataGridStyle* cellStyle = gridCell ? gridCell->Style().get() : nullptr;
+            const DataGridStyle* elementStyle = gridCell ? gridCell->ContentStyle().get() : nullptr;
+            // The cell's style may give it its own background; the selection still marks the whole row.
+            if (!selected) {
+                if (const auto own = DataGridStyle::Brush(cellStyle, QStringLiteral("Background")))
+                    painter.fillRect(cellRect, *own);
+            }
             if (!selected && gridCell && gridCell->IsPointerOver())
                 painter.fillRect(cellRect, cellHover);
             if (paintsCellText(*cell.Column)) {
-                const PaintedCell shown = layOutPaintedCell(painter.font(), *cell.Column, row.DataContext(), cellRect);
-                const auto* textColumn = dynamic_cast<const DataGridTextColumn*>(cell.Column);
-                if (textColumn && textColumn->Foreground() && !(selected && focused))
-                    painter.setPen(textColumn->Foreground()->color());
-                if (hasOwnFont(*cell.Column))
+                const PaintedCell shown =
+                    layOutPaintedCell(painter.font(), *cell.Column, gridCell, row.DataContext(), cellRect);
+                // The most specific brush wins: the text column's own, its element style's, the cell style's, the
+                // row's; a focused selection shows its own text colour.
+                if (!(selected && focused)) {
+                    const auto* textColumn = dynamic_cast<const DataGridTextColumn*>(cell.Column);
+                    QColor text = styledColor(elementStyle, "Foreground", styledColor(cellStyle, "Foreground", foreground));
+                    if (textColumn && textColumn->Foreground())
+                        text = textColumn->Foreground()->color();
+                    if (text != foreground)
+                        painter.setPen(text);
+                }
+                // Most cells keep the grid's font: the painter is left as it is for them.
+                if (shown.Font != painter.font())
                     painter.setFont(shown.Font);
                 if (!shown.Symbol.isNull())
                     painter.drawPixmap(shown.Decoration.toRect(), shown.Symbol);
-                painter.drawText(shown.Text, Qt::AlignVCenter | Qt::AlignLeft,
+                painter.drawText(shown.Text, shown.Alignment,
                                  painter.fontMetrics().elidedText(shown.FullText, Qt::ElideRight,
                                                                   int(shown.Text.width())));
             }
@@ -752,48 +925,103 @@ void DataGridView::paintRows(QPainter& painter)
             }
             painter.restore();
         }
-        if (horizontalLines) {
+        if (row.BottomGridLineVisibility() == Visibility::Visible) {
             painter.setPen(gridPen);
             const double lineLeft = left;
             const double lineRight = std::min<double>(width, left + g.Columns().VisibleEdgedColumnsWidth()
                                                                   - g.HorizontalOffset() + fillerWidth);
             painter.drawLine(QPointF(lineLeft, y + height - 0.5), QPointF(lineRight, y + height - 0.5));
         }
-        if (left > 0) {
-            // The row header: a strip in the button colour, marked while its row is current.
-            const QRectF headerRect(0, y, left, cellsHeight);
-            painter.fillRect(headerRect, pointerOver ? blend(rowHover, palette().button().color())
-                                                     : palette().button().color());
-            if (g.CurrentSlot() == row.Slot()) {
-                painter.setBrush(palette().buttonText());
-                painter.setPen(Qt::NoPen);
-                const double cy = y + cellsHeight / 2;
-                painter.drawPolygon(QPolygonF{QPointF(left / 2 - 3, cy - 4), QPointF(left / 2 + 3, cy),
-                                              QPointF(left / 2 - 3, cy + 4)});
-            }
-        }
+        if (left > 0)
+            paintRowHeader(painter, row, QRectF(0, y, left, cellsHeight));
         y += height;
     }
     painter.restore();
 }
 
+void DataGridView::paintRowHeader(QPainter& painter, const DataGridRow& row, const QRectF& rect)
+{
+    // A strip in the button colour (or its style's), with the row's header content, marked while its row is
+    // current; its separator below follows the row's bottom grid line.
+    const DataGridRowHeader& header = const_cast<DataGridRow&>(row).HeaderCell();
+    const DataGridStyle* style = header.Style().get();
+    const QColor highlight = palette().highlight().color();
+    const QColor background = styledColor(style, "Background", palette().button().color());
+    const QColor foreground = styledColor(style, "Foreground", palette().buttonText().color());
+    painter.save();
+    painter.setClipRect(rect, Qt::IntersectClip);
+    painter.fillRect(rect, row.IsPointerOver()
+                               ? blend(QColor(highlight.red(), highlight.green(), highlight.blue(), 28), background)
+                               : background);
+    if (m_grid->CurrentSlot() == row.Slot()) {
+        painter.setBrush(foreground);
+        painter.setPen(Qt::NoPen);
+        const double cx = std::min(kRowHeaderGlyphWidth, rect.width()) / 2;
+        const double cy = rect.center().y();
+        painter.drawPolygon(QPolygonF{QPointF(cx - 3, cy - 4), QPointF(cx + 3, cy), QPointF(cx - 3, cy + 4)});
+    }
+    if (!header.Content().isEmpty()) {
+        const TextLooks looks = rowHeaderLooks(painter.font(), header);
+        const QRectF text = rect.marginsRemoved(looks.Padding);
+        painter.setFont(looks.Font);
+        painter.setPen(foreground);
+        painter.drawText(text, looks.Alignment,
+                         painter.fontMetrics().elidedText(header.Content(), Qt::ElideRight, int(text.width())));
+    }
+    const QColor separator = header.SeparatorBrush() ? header.SeparatorBrush()->color()
+                                                     : styledColor(style, "SeparatorBrush", palette().mid().color());
+    painter.setPen(QPen(separator, 1));
+    painter.drawLine(QPointF(rect.right() - 0.5, rect.top()), QPointF(rect.right() - 0.5, rect.bottom()));
+    if (header.SeparatorVisibility() == Visibility::Visible)
+        painter.drawLine(QPointF(rect.left(), rect.bottom() - 0.5), QPointF(rect.right(), rect.bottom() - 0.5));
+    painter.restore();
+}
+
+DataGridView::GroupHeaderParts DataGridView::groupHeaderParts(const DataGridRowGroupHeader& header,
+                                                              const QRectF& rect) const
+{
+    // A header that is not frozen scrolls with the cells; its expander (marked frozen) stays in place and the
+    // title passes beneath it.
+    const double headerLeft =
+        m_grid->ActualRowHeaderWidth() - (m_grid->AreRowGroupHeadersFrozen() ? 0 : m_grid->HorizontalOffset());
+    std::vector<DataGridRowGroupHeader::Child> children(2);
+    DataGridRowGroupHeader::Child& expander = children[0];
+    expander.Frozen = true;
+    expander.Left = header.TotalIndent;
+    expander.Width = kTextMargin + 12;
+    expander.Height = rect.height();
+    DataGridRowGroupHeader::Child& title = children[1];
+    title.Left = expander.Left + expander.Width;
+    title.Width = std::max(0.0, rect.right() - kTextMargin - headerLeft - title.Left);
+    title.Height = rect.height();
+    header.ArrangeChildren(children);
+    GroupHeaderParts parts;
+    parts.Expander = QRectF(headerLeft + expander.Left + expander.TranslateX, rect.top(), expander.Width, rect.height());
+    parts.Title = QRectF(headerLeft + title.Left, rect.top(), title.Width, rect.height());
+    if (title.ClipLeft)
+        parts.TitleClip = QRectF(parts.Title.left() + *title.ClipLeft, rect.top(), title.ClipWidth, rect.height());
+    return parts;
+}
+
 void DataGridView::paintGroupHeader(QPainter& painter, const DataGridRowGroupHeader& header, const QRectF& rect)
 {
-    // A band in the window colour: an expander that points down while the group is open, then the group's
-    // name and its item count, indented by the level.
+    // A band in the window colour (or its style's): an expander that points down while the group is open, then
+    // the group's name and its item count, indented by the level.
     painter.save();
+    const DataGridStyle* style = header.Style().get();
     const QString common = header.CommonStates().value(0);
     const QColor highlight = palette().highlight().color();
-    QColor band = palette().window().color();
+    QColor band = styledColor(style, "Background", palette().window().color());
     if (common == QLatin1String("Pressed"))
         band = palette().mid().color();
     else if (common == QLatin1String("PointerOver"))
         band = blend(QColor(highlight.red(), highlight.green(), highlight.blue(), 40), band);
+    const QColor foreground = styledColor(style, "Foreground", palette().windowText().color());
     painter.fillRect(rect, band);
     painter.setPen(palette().mid().color());
     painter.drawLine(QPointF(rect.left(), rect.bottom() - 0.5), QPointF(rect.right(), rect.bottom() - 0.5));
-    const double indent = m_grid->ActualRowHeaderWidth() + header.TotalIndent;
-    const double cx = indent + kTextMargin / 2 + 4;
+    const GroupHeaderParts parts = groupHeaderParts(header, rect);
+    const double cx = parts.Expander.left() + kTextMargin / 2 + 4;
     const double cy = rect.center().y();
     const bool expanded = header.RowGroupInfo && header.RowGroupInfo->GroupVisibility == Visibility::Visible;
     QPolygonF expander;
@@ -802,24 +1030,25 @@ void DataGridView::paintGroupHeader(QPainter& painter, const DataGridRowGroupHea
     else
         expander << QPointF(cx - 2, cy - 4) << QPointF(cx + 3, cy) << QPointF(cx - 2, cy + 4);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setBrush(palette().windowText());
+    painter.setBrush(foreground);
     painter.setPen(Qt::NoPen);
     painter.drawPolygon(expander);
-    QStringList parts;
+    QStringList texts;
     if (header.PropertyNameVisibility == Visibility::Visible)
-        parts << header.PropertyNameText();
-    parts << header.PropertyValueText();
+        texts << header.PropertyNameText();
+    texts << header.PropertyValueText();
     if (header.ItemCountVisibility == Visibility::Visible)
-        parts << header.ItemCountText();
-    parts.removeAll(QString());
-    const QString text = parts.join(QLatin1Char(' '));
-    painter.setPen(palette().windowText().color());
-    QFont bold = painter.font();
+        texts << header.ItemCountText();
+    texts.removeAll(QString());
+    const QString text = texts.join(QLatin1Char(' '));
+    painter.setPen(foreground);
+    QFont bold = DataGridStyle::Font(style, painter.font());
     bold.setBold(true);
     painter.setFont(bold);
-    const QRectF textRect = rect.adjusted(indent + kTextMargin + 12, 0, -kTextMargin, 0);
-    painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,
-                     painter.fontMetrics().elidedText(text, Qt::ElideRight, int(textRect.width())));
+    if (parts.TitleClip)
+        painter.setClipRect(*parts.TitleClip, Qt::IntersectClip);
+    painter.drawText(parts.Title, Qt::AlignVCenter | Qt::AlignLeft,
+                     painter.fontMetrics().elidedText(text, Qt::ElideRight, int(parts.Title.width())));
     painter.restore();
 }
 
@@ -830,10 +1059,21 @@ void DataGridView::placeCellWidgets()
     double y = top - m_grid->FirstElementHiddenHeight();
     DataGridCellsPresenter::RowLayout layout;
     bool layoutMade = false;
+    const DataGridCell* editingCell = m_grid->EditingCell();
+    QWidget* editor = editingCell ? cellWidget(*editingCell) : nullptr;
+    bool editingRowShown = false;
+    const auto putAway = [this, editor](QWidget* widget) {
+        if (widget == editor)
+            parkEditor(*widget, *viewport());
+        else
+            widget->hide();
+    };
     for (const auto& element : m_grid->DisplayData().GetScrollingElements()) {
         const double height = element->DesiredHeight();
         if (element->IsRow()) {
             auto& row = static_cast<DataGridRow&>(*element);
+            if (&row == m_grid->EditingRow())
+                editingRowShown = true;
             if (QWidget* details = detailsWidget(row)) {
                 // The row moves left with the cells; frozen details move back and stay put.
                 const double detailsHeight = row.DetailsContentHeight();
@@ -862,7 +1102,7 @@ void DataGridView::placeCellWidgets()
                 const auto it = std::find_if(layout.Cells.begin(), layout.Cells.end(),
                                              [&](const auto& c) { return c.Column == cell->OwningColumn(); });
                 if (it == layout.Cells.end() || !it->Displayed) {
-                    widget->hide();
+                    putAway(widget);
                     continue;
                 }
                 if (widget->parentWidget() != viewport())
@@ -871,7 +1111,7 @@ void DataGridView::placeCellWidgets()
                 // A cell scrolled partly under the frozen columns shows only its uncovered part, as painted cells do.
                 const QRect clip = it->Clip ? it->Clip->toAlignedRect().intersected(QRect(QPoint(), rect.size())) : QRect();
                 if (it->Clip && clip.isEmpty()) {
-                    widget->hide();
+                    putAway(widget);
                     continue;
                 }
                 widget->setGeometry(rect);
@@ -883,6 +1123,13 @@ void DataGridView::placeCellWidgets()
             }
         }
         y += height;
+    }
+    // The edited row stays with the grid while it is scrolled out of sight; so does its editor.
+    if (DataGridRow* editingRow = m_grid->EditingRow(); editingRow && !editingRowShown) {
+        for (const auto& cell : editingRow->Cells()) {
+            if (QWidget* widget = cellWidget(*cell))
+                putAway(widget);
+        }
     }
 }
 
@@ -1052,8 +1299,8 @@ void DataGridView::onTap(const QPointF& point, Qt::KeyboardModifiers modifiers)
     if (auto* header = groupHeaderAt(hit.Slot)) {
         header->OnTapped(shift, ctrl);
         // The expander glyph at the header's indent opens and closes the group.
-        const double expanderLeft = m_grid->ActualRowHeaderWidth() + header->TotalIndent;
-        if (point.x() >= expanderLeft && point.x() < expanderLeft + kTextMargin + 12)
+        const QRectF expander = groupHeaderParts(*header, QRectF(0, point.y(), viewport()->width(), 1)).Expander;
+        if (point.x() >= expander.left() && point.x() < expander.right())
             header->OnExpanderToggled(!header->IsExpanderChecked());
         viewport()->update();
         return;
@@ -1186,10 +1433,10 @@ bool DataGridView::showCellToolTip(const QPoint& viewportPoint, const QPoint& gl
     const auto rect = cellRect(*row, *column);
     if (!rect)
         return false;
-    const PaintedCell shown = layOutPaintedCell(font(), *column, row->DataContext(), *rect);
+    const PaintedCell shown = layOutPaintedCell(font(), *column, cell, row->DataContext(), *rect);
     if (!shown.Elided)
         return false;
-    QToolTip::showText(globalPoint, shown.FullText, viewport(), rect->toRect());
+    QToolTip::showText(globalPoint, AsTyped::ToolTip(shown.FullText), viewport(), rect->toRect());
     return true;
 }
 
@@ -1241,7 +1488,7 @@ void DataGridView::placeTextEditor()
     }
     const auto rect = cellRect(*cell->OwningRow(), *cell->OwningColumn());
     if (!rect) {
-        m_textEditor->hide();
+        parkEditor(*m_textEditor, *viewport());
         return;
     }
     // Inside the cell's frame, as the editing text box sits with its small margin.
@@ -1289,7 +1536,7 @@ void DataGridView::OnCellContentChanged(DataGridCell& cell, const std::shared_pt
         m_textEditor->setAccessibleName(cell.OwningColumn()->Header());
         m_editorTextBox = std::static_pointer_cast<DataGridTextBox>(cell.Content());
         m_editorTextBoxChanged = m_editorTextBox->Changed.connect([this] { syncTextEditor(); });
-        m_textEditor->setFont(columnFont(font(), *cell.OwningColumn()));
+        styleTextEditor(cell);
         syncTextEditor();
         placeTextEditor();
     }
@@ -1448,8 +1695,53 @@ bool DataGridView::event(QEvent* event)
         }
     } else if (event->type() == QEvent::LayoutDirectionChange) {
         m_grid->SetRightToLeft(layoutDirection() == Qt::RightToLeft);
+    } else if (event->type() == QEvent::Paint) {
+        const bool done = QAbstractScrollArea::event(event);
+        paintBorder();
+        return done;
     }
     return QAbstractScrollArea::event(event);
+}
+
+void DataGridView::syncBorder()
+{
+    // The grid's border takes its room around the headers and rows.
+    const QMargins margins = m_grid->BorderThickness().toMargins();
+    if (margins != viewportMargins()) {
+        setViewportMargins(margins);
+        update();
+    }
+}
+
+void DataGridView::paintBorder()
+{
+    const QMargins margins = viewportMargins();
+    if (margins.isNull())
+        return;
+    QPainter painter(this);
+    const QRect inner = viewport()->geometry();
+    QRegion ring(inner.marginsAdded(margins));
+    ring -= QRegion(inner);
+    painter.setClipRegion(ring);
+    painter.fillRect(inner.marginsAdded(margins), m_grid->BorderBrush() ? *m_grid->BorderBrush() : palette().mid());
+}
+
+void DataGridView::styleTextEditor(const DataGridCell& cell)
+{
+    // The column's editing element style, under the text column's own font.
+    const DataGridStyle* style = cell.ContentStyle().get();
+    m_textEditor->setFont(columnFont(DataGridStyle::Font(style, font()), *cell.OwningColumn()));
+    QPalette colors = palette();
+    if (const auto foreground = DataGridStyle::Brush(style, QStringLiteral("Foreground")))
+        colors.setBrush(QPalette::Text, *foreground);
+    if (const auto background = DataGridStyle::Brush(style, QStringLiteral("Background")))
+        colors.setBrush(QPalette::Base, *background);
+    m_textEditor->setPalette(colors);
+    m_textEditor->setAlignment(styledAlignment(
+        {{style, "TextAlignment"}, {style, "HorizontalContentAlignment"}, {style, "HorizontalAlignment"}},
+        {{style, "VerticalContentAlignment"}}));
+    m_textEditor->setTextMargins(
+        firstThickness(style, {"Padding"}).value_or(QMarginsF(kTextMargin - 4, 0, 0, 0)).toMargins());
 }
 
 bool DataGridView::editorKeyPress(QWidget* editor, QKeyEvent* event)

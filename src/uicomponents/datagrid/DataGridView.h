@@ -101,6 +101,8 @@ private:
     double MeasureRowDetails(DataGridRow& row) override;
     void RefreshElement(DataGridElement& element, ElementAspect aspect) override;
     QSizeF MeasureColumnHeader(DataGridColumnHeader& header, double availableWidth) override;
+    QSizeF MeasureRowHeader(DataGridRowHeader& header, double availableWidth) override;
+    double MeasureDetailsContent(const DataGridDataTemplate& detailsTemplate, const DataItem& item) override;
     QSizeF MeasureCell(DataGridColumn& column, DataGridRow& row, double availableWidth) override;
     double ScrollBarThickness() const override;
     void ScheduleLayout() override;
@@ -118,6 +120,7 @@ private:
     QVariant PrepareTemplateEditor(const std::shared_ptr<void>& element) override;
     void SetClipboardText(const QString& text) override;
     std::function<void()> StartTimer(int milliseconds, std::function<void()> callback) override;
+    bool AreSettingsEnablingAnimations() const override;
 
     // The row (or group header) and cell under the pointer take the pointer-over state; none when outside.
     void updatePointerOver(std::optional<QPointF> point);
@@ -130,9 +133,21 @@ private:
     void paintColumnHeaders(class QPainter& painter);
     void paintRows(class QPainter& painter);
     void placeCellWidgets();
+    void paintRowHeader(class QPainter& painter, const DataGridRow& row, const QRectF& rect);
+    // Where a group header's expander and title lie in its band, and the part of the title left visible.
+    struct GroupHeaderParts
+    {
+        QRectF Expander;
+        QRectF Title;
+        std::optional<QRectF> TitleClip;
+    };
+    GroupHeaderParts groupHeaderParts(const DataGridRowGroupHeader& header, const QRectF& rect) const;
     void paintGroupHeader(class QPainter& painter, const class DataGridRowGroupHeader& header, const QRectF& rect);
     QWidget* detailsWidget(const DataGridRow& row) const;
     void syncCorners();
+    void syncBorder();
+    void paintBorder();
+    void styleTextEditor(const DataGridCell& cell);
     void placeTextEditor();
     void syncTextEditor();
     void onTextEdited();

@@ -1,7 +1,9 @@
 #include "utility/collections/SafeEnumeratorDiagnostics.h"
 
+#include "utility/TypeNames.h"
+
 #include <QStringList>
-#include <cxxabi.h>
+#include <cstdlib>
 #include <execinfo.h>
 #include <mutex>
 #include <unistd.h>
@@ -11,18 +13,6 @@ namespace vanrik {
 namespace {
 std::mutex g_mutex;
 std::shared_ptr<ILogger> g_logger;
-
-QString simpleTypeName(const std::type_info& type)
-{
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    QString name = QString::fromUtf8(status == 0 && demangled ? demangled : type.name());
-    std::free(demangled);
-    // Drop namespaces outside template arguments: "vanrik::Actuator" reads "Actuator".
-    const int templateStart = name.indexOf(u'<');
-    const int lastScope = name.lastIndexOf(QStringLiteral("::"), templateStart < 0 ? -1 : templateStart);
-    return lastScope < 0 ? name : name.mid(lastScope + 2);
-}
 
 QString currentStack()
 {

@@ -93,3 +93,23 @@ TEST(CanvasDropTest, ReadOnlyFilesAndMalformedDataTakeNoDrop)
     EXPECT_EQ(DragAndDropHelper::DroppedPlanLocation->ScreenCoordinate(), QVector2D(200, 100));
     EXPECT_TRUE(f.svc<IElementRepository>()->GetList().empty());
 }
+
+// The canvas, its view model and its two renderers each log under their own category.
+TEST(CanvasDropTest, TheCanvasItsModelAndItsRenderersLogUnderTheirOwnCategories)
+{
+    CanvasFixture f;
+    auto type = f.svc<IElementTypeRepository>()->Sensortypes().toVector().front();
+    QMimeData data;
+    data.setData(VanrikDragData::kPlanElementGuid, type->Identifier().toString().toUtf8());
+    drop(f, data, {210, 220});
+    const auto& loggers = *f.host.loggers;
+    EXPECT_TRUE(loggers.loggedUnder(QStringLiteral("Vanrik.Data.ViewModel.DrawingCanvasVM"),
+                                    QStringLiteral("Dropped on DrawingCanvas: new element")));
+    EXPECT_TRUE(waitUntil([&] {
+        return loggers.loggedUnder(QStringLiteral("Vanrik.Dudaza.View.PlanElementRenderer"), QStringLiteral("RepaintElements took"));
+    }));
+    EXPECT_TRUE(waitUntil([&] {
+        return loggers.loggedUnder(QStringLiteral("Vanrik.Dudaza.View.PlanFlagRenderer"), QStringLiteral("RepaintFlags took"));
+    }));
+    EXPECT_FALSE(loggers.loggedUnder(QStringLiteral("Vanrik.Dudaza.View.DrawingCanvas"), QStringLiteral("Dropped on DrawingCanvas")));
+}

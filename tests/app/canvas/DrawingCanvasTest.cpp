@@ -175,6 +175,18 @@ TEST(DrawingCanvasTest, InsertPlanButtonAndEditFloorEntryOpenTheFloorPage)
     }
 }
 
+TEST(DrawingCanvasTest, TheInsertPlanButtonGoesAsViewerModeStartsAndComesBackAsItEnds)
+{
+    CanvasFixture f;
+    auto* button = f.canvas->findChild<QPushButton*>(QStringLiteral("InsertPlanButton"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible());
+    for (const bool viewer : {true, false}) {
+        f.svc<ProjectInfo>()->SetInViewerMode(viewer);
+        EXPECT_EQ(button->isVisible(), !viewer) << viewer;
+    }
+}
+
 TEST(DrawingCanvasTest, TheLegendListsTheFloorsZonesAndFollowsTheirNamesAndColours)
 {
     CanvasFixture f;

@@ -1,13 +1,17 @@
 #include "app/canvas/CanvasFixture.h"
 
 #include "app/canvas/SelectedZoneAdorner.h"
+#include "app/canvas/ZonePolygonItem.h"
 #include "app/canvas/ZoneLabelAdorner.h"
 #include "app/canvas/PlanElementRenderer.h"
+#include "data/database/ProjectDatabase.h"
 #include "data/model/Sensor.h"
 #include "data/repositories/IElementRepository.h"
+#include "data/repositories/IZoneRepository.h"
 #include "data/service/IMessageBoxService.h"
 #include "data/service/IProjectInfo.h"
 #include "data/viewmodel/canvas/IDrawingCanvasSettings.h"
+#include "utility/UnhandledFailures.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -263,6 +267,44 @@ TEST(ZoneEditingTest, TwoCombinedZonesSurviveReopening)
     ASSERT_NE(combined, nullptr);
     EXPECT_EQ(combined->GetZoneAreas(f.floor().get()).size(), 2);
     EXPECT_EQ(f.zoneNamed(nameB), nullptr);
+}
+
+TEST(ZoneEditingTest, AMergeTheFileRefusesShowsBothZonesOnThePlanAgainAndIsTold)
+{
+    CanvasFixture f;
+    auto a = rectangleZone(f, {100, 100, 100, 100});
+    auto b = rectangleZone(f, {400, 100, 100, 100});
+    f.svc<IVanrikSelectionService>()->SetSelectedElement(a);
+    settle();
+    f.model->SetInputState(ViewInputState::CombiningZones);
+    settle();
+    f.clickCanvas({450, 150});
+    ASSERT_EQ(f.canvas->SelectedZones().size(), 2u);
+    // The file refuses to let a zone row go, as it refuses any write on a full disk.
+    f.svc<ProjectDatabase>()->ExecuteQueryRaw(QStringLiteral(
+        "CREATE TEMP TRIGGER RefuseZoneDelete BEFORE DELETE ON Zones BEGIN SELECT RAISE(ABORT, 'disk full'); END;"));
+    std::exception_ptr told;
+    setUnhandledFailureHandler([&](std::exception_ptr e) { told = e; });
+    f.model->SetInputState(ViewInputState::Normal);
+    const bool reported = waitUntil([&] { return bool(told); });
+    setUnhandledFailureHandler(nullptr);
+    ASSERT_TRUE(reported);
+
+    EXPECT_EQ(f.svc<IZoneRepository>()->GetList(nullptr).size(), 2);
+    EXPECT_TRUE(f.canvas->SelectedZones().empty());
+    // One polygon and one label per area, each of its own zone: nothing is left of the merge's picture.
+    QStringList expected{a->Name(), b->Name()};
+    expected.sort();
+    QStringList polygons;
+    for (const auto& [area, polygon] : f.zones()->Polygons())
+        polygons << polygon->ViewModel().Zone->Name();
+    polygons.sort();
+    EXPECT_EQ(polygons, expected);
+    QStringList labels;
+    for (const ZoneLabelAdorner* label : f.zones()->LabelAdorners())
+        labels << label->Zone()->Name();
+    labels.sort();
+    EXPECT_EQ(labels, expected);
 }
 
 TEST(ZoneEditingTest, MarkerSizesFollowTheZoomWithinTheirClamps)

@@ -1,4 +1,5 @@
 #include "app/controls/AlarmStateChooser.h"
+#include "app/controls/AsTypedCheck.h"
 #include "data/model/Actor.h"
 #include "data/model/Sensor.h"
 #include "data/model/Sensortype.h"
@@ -166,6 +167,21 @@ TEST_F(Chooser, ButtonsInARowForThreeAColumnForFourColouredAndMarked)
     EXPECT_LT(column[0]->y(), column[1]->y());
     chooser.CancelChoice(); settleQuestions();
     EXPECT_TRUE(second->done);
+}
+
+// An alarm state is typed in the element types: its answer button shows it as typed, mnemonic mark included.
+TEST_F(Chooser, AnAlarmStateShowsOnItsButtonAsTyped)
+{
+    const QString typed = QStringLiteral("<b>Qx7 &lt; & B");
+    auto sensor = sensorWith(1);
+    sensor->Children().items()[0]->setAlarmState(typed);
+    auto outcome = ask(sensor, anchor);
+    ASSERT_NE(chooser.OpenFlyout(), nullptr);
+    vanrik::test::AsTypedCheck check(typed, QStringLiteral("Qx7"));
+    check.Walk(*chooser.OpenFlyout());
+    EXPECT_EQ(check.problems.join(u'\n').toStdString(), "");
+    EXPECT_EQ(check.places, 1);
+    chooser.CancelChoice();
 }
 
 TEST_F(Chooser, CancelAndClosingAnswerNoneOnce)

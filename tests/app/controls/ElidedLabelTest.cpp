@@ -40,3 +40,16 @@ TEST(ElidedLabelTest, ANarrowRowCutsTheNameWithAnEllipsisAndAToolTip)
     EXPECT_EQ(label->text(), QStringLiteral("EG"));
     EXPECT_TRUE(label->toolTip().isEmpty());
 }
+
+// The label's size hint keeps a pixel for glyphs that reach past their advance: at one pixel less the text is
+// cut and in the tool tip, never shown whole with its last glyph clipped.
+TEST(ElidedLabelTest, OnePixelShortOfItsSizeHintTheNameIsCut)
+{
+    ElidedLabel label(QStringLiteral("/home/planer/Projekte/Baustelle Nord"));
+    label.show();
+    for (const int lessThanHint : {0, 1}) {
+        label.resize(label.sizeHint().width() - lessThanHint, label.sizeHint().height());
+        EXPECT_EQ(label.IsElided(), lessThanHint == 1) << lessThanHint;
+        EXPECT_EQ(label.toolTip().isEmpty(), lessThanHint == 0) << lessThanHint;
+    }
+}

@@ -1,9 +1,12 @@
+#include "app/AppServices.h"
 #include "app/controls/AnnotatedLogo.h"
 #include "app/controls/BrandBackground.h"
 #include "app/controls/Logo.h"
 #include "app/controls/LogoCell.h"
 #include "WidgetEvidence.h"
 #include "app/services/OpenProjectFakes.h"
+#include "app/services/ServiceCollection.h"
+#include "app/services/ServiceContainer.h"
 #include "common/TestSupport.h"
 #include "data/service/IExplorerService.h"
 #include "utility/UnhandledFailures.h"
@@ -181,6 +184,31 @@ TEST(AnnotatedLogo, AMissingDataFolderReachesTheUnhandledFailureHandler)
     setUnhandledFailureHandler(nullptr);
     EXPECT_TRUE(failure);
     EXPECT_TRUE(explorer->opened.isEmpty());
+}
+
+// Built with the explorer of the application's provider; without one, the failure reaches crash reporting
+// and then the code that built it.
+TEST(AnnotatedLogo, AFailureWhileBuiltIsReportedAndRaisedAgain)
+{
+    auto telemetry = std::make_shared<vanrik::test::FakeTelemetry>();
+    auto explorer = std::make_shared<FakeExplorer>();
+    IServiceProvider* previous = AppServices::Provider();
+    for (const bool withExplorer : {true, false}) {
+        ServiceCollection s;
+        s.Add<IVanrikTelemetry>(ServiceLifetime::Singleton, [telemetry](ServiceResolver&) { return telemetry; });
+        if (withExplorer)
+            s.Add<IExplorerService>(ServiceLifetime::Singleton, [explorer](ServiceResolver&) { return explorer; });
+        ServiceContainer root(s);
+        AppServices::SetProvider(&root);
+        if (withExplorer) {
+            AnnotatedLogo logo;
+            EXPECT_EQ(telemetry->tracked, 0);
+        } else {
+            EXPECT_THROW(AnnotatedLogo(), ArgumentNullError);
+            EXPECT_EQ(telemetry->tracked, 1);
+        }
+        AppServices::SetProvider(previous);
+    }
 }
 
 TEST(AnnotatedLogo, ShowTextDrivesTheNameOnce)

@@ -69,7 +69,14 @@ public:
     {
         if (!shown.endsWith(QChar(0x2026)) || toolTip.isEmpty())
             return false;
-        return toolTip.contains(shown.left(shown.size() - 1));
+        // A tool tip Qt reads as rich text holds its text escaped.
+        QString tip = toolTip;
+        if (Qt::mightBeRichText(toolTip)) {
+            QTextDocument document;
+            document.setHtml(toolTip);
+            tip = document.toPlainText();
+        }
+        return tip.contains(shown.left(shown.size() - 1));
     }
 
 private:

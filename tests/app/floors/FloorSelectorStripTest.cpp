@@ -95,7 +95,10 @@ TEST(FloorSelectorStripTest, DrawerToggleFollowsTheLeftButtonOnly)
     EXPECT_FALSE(h.visual()->ShowDrawer());
     EXPECT_EQ(s.strip->DrawerCount()->text(), Resources::Text(u"FloorViewModel_Empty"));
     EXPECT_TRUE(VanrikDragger::GetVanrikCanDrop(s.strip->DropArea()));
-    EXPECT_TRUE(bool(VanrikDragger::GetVanrikDropCommand(s.strip->DropArea())));
+    const auto dropped = VanrikDragger::GetVanrikDropCommand(s.strip->DropArea());
+    ASSERT_TRUE(bool(dropped));
+    dropped(QVariant(), QPoint());
+    EXPECT_TRUE(h.host.loggers->loggedUnder(QStringLiteral("Vanrik.Dudaza.View.FloorSelector"), QStringLiteral("Dropped on FloorSelector")));
 }
 
 TEST(FloorSelectorStripTest, ATilesMenuSelectsItsPageAndOpensTheEditingWindowOnIt)

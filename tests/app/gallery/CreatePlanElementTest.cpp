@@ -131,6 +131,30 @@ TEST(CreatePlanElementTest, ThePictogramOfTheLogoCreatorComesBackIntoTheForm)
     EXPECT_EQ(type->Icon(), made);
 }
 
+// The frame keeps the editor while other pages are shown; a new visit edits its own type, with nothing pending from
+// the visit before.
+TEST(CreatePlanElementTest, ANewVisitOfTheKeptEditorStartsAFormOfItsOwn)
+{
+    GalleryHost h;
+    h.pages.add(PageType{std::type_index(typeid(FakeLogoCreator)), QString::fromLatin1(CreatePlanElement::kLogoCreatorPage),
+                         [] { return static_cast<Page*>(new FakeLogoCreator()); }});
+    CreatePlanElement* page = h.openEditor(h.actuator(QStringLiteral("Klappe")));
+    ASSERT_TRUE(page && page->OpenLogoCreator());
+    ASSERT_TRUE(GalleryHost::waitFor([&] { return h.editor() && h.editor()->PendingIconMetaData(); }));
+    ASSERT_EQ(h.editor(), page);
+
+    Frame* frame = h.window->ContentFrame();
+    frame->Navigate(PageType::Of<Page>());
+    frame->Navigate(PageType::Of<CreatePlanElement>(),
+                    CreateElementTypePageParameter{h.actuator(QStringLiteral("Tor")), std::nullopt});
+    GalleryHost::settle();
+    ASSERT_EQ(h.editor(), page);
+    EXPECT_EQ(page->NameBox()->text(), QStringLiteral("Tor"));
+    EXPECT_FALSE(page->PendingIconMetaData());
+    EXPECT_FALSE(page->ViewModel()->PreviewImage() &&
+                 QImage::fromData(page->ViewModel()->PreviewImage()->GetRawData()).size() == QSize(120, 120));
+}
+
 TEST(CreatePlanElementTest, AProjectInViewerModeOffersNoInput)
 {
     GalleryHost h([](ProjectInfo& info) { info.SetInViewerMode(true); });

@@ -3,6 +3,7 @@
 #include "app/controls/ImagePicker.h"
 #include "app/controls/WidgetEvidence.h"
 #include "app/gallery/LogoCreator.h"
+#include "app/gallery/SelectedColorPicker.h"
 #include "data/service/LogoCreatorPageParameter.h"
 #include "data/viewmodel/gallery/CreatePlanElementVM.h"
 #include "data/viewmodel/gallery/LogoCreatorVM.h"
@@ -16,6 +17,8 @@
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
+#include <QSlider>
+#include <QStyle>
 #include <QToolButton>
 #include <QStandardPaths>
 #include <algorithm>
@@ -96,7 +99,8 @@ TEST(LogoCreatorTest, ArrivingWithSettingsAndLeavingWithout)
         EXPECT_EQ(page->Holder(), holder);
     }
 
-    // Saving without a holder goes back and hands nothing over.
+    // Saving without a holder goes back and hands nothing over: the first visit of a frame, without a parameter.
+    h.openEditor(type);
     h.window->ContentFrame()->Navigate(PageType::Of<LogoCreator>(), std::any());
     GalleryHost::settle();
     page = currentCreator(h);
@@ -108,6 +112,42 @@ TEST(LogoCreatorTest, ArrivingWithSettingsAndLeavingWithout)
     EXPECT_EQ(std::count_if(h.analytics->events.begin(), h.analytics->events.end(),
                             [](const auto& e) { return e.first == QLatin1String("LogoCreatorSave"); }),
               1);
+}
+
+// The frame keeps the page: what was set on one visit is there on the next, for a type without settings of its own.
+TEST(LogoCreatorTest, TheSettingsOfOneVisitAreThereOnTheNext)
+{
+    GalleryHost h;
+    LogoCreator* page = openCreator(h, h.actuator(QStringLiteral("Klappe")));
+    ASSERT_TRUE(page);
+    page->TextBox()->clear();
+    QTest::keyClicks(page->TextBox(), QStringLiteral("TS"));
+    page->setShowPictogram(true);
+    page->InvertToggle()->click();
+    page->ReColorToggle()->click();
+    page->RemoveBackgroundToggle()->click();
+    page->BorderLessToggle()->click();
+    page->ThresholdSlider()->setValue(400);
+    page->ForegroundPicker()->SetSelectedColor(VanrikColor(0, 0, 255, 255));
+    const IconMetaData left = page->MakeIconMetaData();
+
+    QTest::mouseClick(page->BackButton(), Qt::LeftButton);
+    ASSERT_TRUE(GalleryHost::waitFor([&] { return h.editor() != nullptr; }));
+    QTest::mouseClick(h.editor()->PictogramButton(), Qt::LeftButton);
+    ASSERT_TRUE(GalleryHost::waitFor([&] { return currentCreator(h) != nullptr; }));
+    LogoCreator* again = currentCreator(h);
+    EXPECT_EQ(again->LogoText(), QStringLiteral("TS"));
+    EXPECT_TRUE(again->InvertColor());
+    EXPECT_TRUE(again->ReColorImage());
+    EXPECT_TRUE(again->RemoveBackground());
+    EXPECT_TRUE(again->IsBorderLessImageEnabled());
+    EXPECT_EQ(again->Threshold(), 400);
+    EXPECT_EQ(again->LogoForegroundColor(), VanrikColor(0, 0, 255, 255));
+    const IconMetaData back = again->MakeIconMetaData();
+    EXPECT_EQ(back.LogoText, left.LogoText);
+    EXPECT_EQ(back.ForegroundColor, left.ForegroundColor);
+    EXPECT_EQ(back.BorderColor, left.BorderColor);
+    EXPECT_EQ(back.BackgroundColor, left.BackgroundColor);
 }
 
 TEST(LogoCreatorTest, BrokenPicturesAndAMissingColourAreShownAndThePageStaysUsable)
@@ -198,6 +238,10 @@ TEST(LogoCreatorTest, EndToEndAPictogramFromAPictureAndATextIsStoredWithItsSetti
     EXPECT_EQ(page->LogoText(), QStringLiteral("RM"));
     GalleryHost::settle();
     EXPECT_TRUE(saveEvidence(*h.window, QStringLiteral("logo-creator")));
+    // The actions read whole: the menu's mark beside the caption, not over it.
+    const QAbstractButton* more = page->MoreButton();
+    EXPECT_GE(more->width(), more->fontMetrics().horizontalAdvance(more->text())
+                                 + more->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, more));
     // The inverted white background is dark in the logo.
     const QImage rendered = QImage::fromData(runSync(page->RenderLogo()));
     ASSERT_EQ(rendered.size(), QSize(120, 120));

@@ -215,6 +215,28 @@ QPoint cellPoint(DataGridView* view, int slot, DataGridColumn* column)
     return rect ? rect->center().toPoint() : QPoint(-1, -1);
 }
 
+// The system cell's editor of the first row, made and bound as the grid makes it for the row, and shown.
+struct SystemEditor
+{
+    std::shared_ptr<void> content;
+    QWidget* box = nullptr;
+    QComboBox* combo = nullptr;
+};
+
+SystemEditor systemEditorOfFirstRow(PropertiesTableWindow* w)
+{
+    auto* column = dynamic_cast<DataGridTemplateColumn*>(w->ColumnByTag(QStringLiteral("System")));
+    if (!column || !column->CellEditingTemplate())
+        return {};
+    SystemEditor editor;
+    editor.content = column->CellEditingTemplate()->LoadContent();
+    column->CellEditingTemplate()->Bind(editor.content, w->ViewModel()->Elements()[0]);
+    editor.box = static_cast<QWidget*>(editor.content.get());
+    editor.box->show();
+    editor.combo = editor.box->findChild<QComboBox*>(QStringLiteral("SystemComboBox"));
+    return editor;
+}
+
 std::optional<DataGridSortDirection> direction(PropertiesTableWindow* w, const char* tag)
 {
     return w->ColumnByTag(QLatin1String(tag))->SortDirection();
@@ -455,32 +477,97 @@ TEST(PropertiesTableWindowTest, ClosingDuringACellEditSavesTheTypedValueInTheFil
     openProject(*h.scope, h.dir.filePath(QStringLiteral("other.vanrik")), true);
 }
 
+// Delete in the system editor, in its box or in its open list, clears the row's system unless the grid is read-only,
+// and closes the list; so does the close button beside the box.
 TEST(PropertiesTableWindowTest, DeleteInTheSystemEditorClearsOnlyAWritableGrid)
 {
     for (const bool readOnly : {true, false}) {
+        for (const bool open : {false, true}) {
+            SCOPED_TRACE(std::string(readOnly ? "read-only" : "writable") + (open ? ", list open" : ", list closed"));
+            ListHost h;
+            auto actuator = h.place(false, QStringLiteral("1"));
+            auto system = runSync(get<ITagRepository>(*h.scope)->CreateSystem(QStringLiteral("RWA"), nullptr));
+            actuator->setMainSystem(system);
+            settleGrid();
+            auto* w = h.table(qint32(TableMode::Actuator), readOnly);
+            ASSERT_TRUE(w);
+            ASSERT_EQ(w->MainDataGrid()->grid().IsReadOnly(), readOnly);
+            const SystemEditor editor = systemEditorOfFirstRow(w);
+            ASSERT_TRUE(editor.combo);
+            QComboBox* combo = editor.combo;
+            EXPECT_EQ(combo->currentText(), system->BeautifulName());
+            if (open) {
+                combo->showPopup();
+                ASSERT_TRUE(QTest::qWaitFor([&] { return combo->view()->isVisible(); }));
+            }
+            // With the list open, the key reaches the list.
+            QTest::keyClick(open ? static_cast<QWidget*>(combo->view()) : combo, Qt::Key_Delete);
+            EXPECT_EQ(actuator->MainSystem() == system, readOnly);
+            EXPECT_EQ(combo->currentIndex() == -1, !readOnly);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !combo->view()->isVisible(); }));
+            actuator->setMainSystem(system);
+            QTest::mouseClick(editor.box->findChild<CloseButton*>(QStringLiteral("SystemCloseButton")), Qt::LeftButton);
+            EXPECT_EQ(actuator->MainSystem() == system, readOnly);
+        }
+    }
+}
+
+// The menu key or Shift+F10 on the grid opens the menu of the current row at its current cell, in both tables.
+TEST(PropertiesTableWindowTest, TheMenuKeyAndShiftF10OpenTheCurrentRowsMenu)
+{
+    struct Key
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    for (const Key key : {Key{Qt::Key_Menu, Qt::NoModifier}, Key{Qt::Key_F10, Qt::ShiftModifier}}) {
+        SCOPED_TRACE(key.key == Qt::Key_Menu ? "menu key" : "Shift+F10");
         ListHost h;
-        auto actuator = h.place(false, QStringLiteral("1"));
-        auto system = runSync(get<ITagRepository>(*h.scope)->CreateSystem(QStringLiteral("RWA"), nullptr));
-        actuator->setMainSystem(system);
+        h.place(false, QStringLiteral("1"));
+        auto second = h.place(false, QStringLiteral("2"));
+        auto create = get<CreateZoneService>(*h.scope);
+        runSync(create->CreateZone(QVector2D(10, 10), h.floor()))->SetName(QStringLiteral("A"));
+        auto zone = runSync(create->CreateZone(QVector2D(300, 10), h.floor()));
+        zone->SetName(QStringLiteral("B"));
         settleGrid();
-        auto* w = h.table(qint32(TableMode::Actuator), readOnly);
-        ASSERT_TRUE(w);
-        ASSERT_EQ(w->MainDataGrid()->grid().IsReadOnly(), readOnly);
-        // The system cell's editor, made and bound as the grid makes it for the row.
-        auto* column = dynamic_cast<DataGridTemplateColumn*>(w->ColumnByTag(QStringLiteral("System")));
-        ASSERT_TRUE(column && column->CellEditingTemplate());
-        const auto content = column->CellEditingTemplate()->LoadContent();
-        column->CellEditingTemplate()->Bind(content, w->ViewModel()->Elements()[0]);
-        auto* box = static_cast<QWidget*>(content.get());
-        box->show();
-        auto* combo = box->findChild<QComboBox*>(QStringLiteral("SystemComboBox"));
-        ASSERT_TRUE(combo);
-        EXPECT_EQ(combo->currentText(), system->BeautifulName());
-        QTest::keyClick(combo, Qt::Key_Delete);
-        EXPECT_EQ(actuator->MainSystem() == system, readOnly) << readOnly;
-        actuator->setMainSystem(system);
-        QTest::mouseClick(box->findChild<CloseButton*>(QStringLiteral("SystemCloseButton")), Qt::LeftButton);
-        EXPECT_EQ(actuator->MainSystem() == system, readOnly) << readOnly;
+
+        // The second row's cell is made current and the grid has the keyboard; the key asks for the menu.
+        const auto menuFromKeyboard = [&](DataGridView* view, DataGridColumn* column,
+                                          const std::function<QMenu*()>& current) -> QMenu* {
+            h.frame->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(h.frame.get()));
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cellPoint(view, 1, column));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return view->hasFocus(); }));
+            const QPoint cell = view->viewport()->mapToGlobal(cellPoint(view, 1, column));
+            QTest::keyClick(view, key.key, key.modifiers);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return current() && current()->isVisible(); }));
+            QMenu* menu = current();
+            if (menu)
+                EXPECT_EQ(menu->pos(), cell);
+            return menu;
+        };
+
+        auto* table = h.table(qint32(TableMode::Actuator));
+        ASSERT_TRUE(table);
+        ASSERT_EQ(table->ViewModel()->Elements()[1]->Element(), second);
+        QMenu* menu = menuFromKeyboard(table->MainDataGrid(), table->ColumnByTag(QStringLiteral("Number")),
+                                       [table] { return table->CurrentContextMenu(); });
+        ASSERT_TRUE(menu);
+        menu->findChild<QAction*>(QStringLiteral("SelectMenuItem"))->trigger();
+        menu->close();
+
+        ASSERT_TRUE(FrameExtensions::NavigateWithParameter(h.frame.get(), PageType::Of<ZoneTableWindow>(),
+                                                           ElementListPageParameter{false, qint32(TableMode::Zones)}));
+        auto* zones = qobject_cast<ZoneTableWindow*>(h.frame->Content());
+        ASSERT_TRUE(zones);
+        settleGrid(zones->MainDataGrid());
+        menu = menuFromKeyboard(zones->MainDataGrid(), zones->ColumnByTag(QStringLiteral("Name")),
+                                [zones] { return zones->CurrentContextMenu(); });
+        ASSERT_TRUE(menu);
+        EXPECT_TRUE(menu->findChild<QAction*>(QStringLiteral("MorePropertiesMenuItem")));
+        menu->findChild<QAction*>(QStringLiteral("SelectMenuItem"))->trigger();
+        menu->close();
+        EXPECT_EQ(h.focus->focused, (std::vector<std::shared_ptr<ISelectable>>{second, zone}));
     }
 }
 

@@ -1,8 +1,13 @@
+#include "app/controls/ProgressRing.h"
+#include "app/controls/VanrikProgressBar.h"
 #include "app/navigation/ModalPopupWindow.h"
 #include "app/navigation/OverlayHelper.h"
+#include "app/navigation/OverlayHost.h"
 #include "app/navigation/TestPages.h"
+#include "utility/ProgressReporter.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -156,3 +161,43 @@ TEST(ModalPopupWindowTest, MissingTypeOrContent)
 }
 
 #include "ModalPopupWindowTest.moc"
+
+// The bar of a project's open: the ring with the booster texts, and a cancel button only where the open can stop;
+// both are settled when the pop-up first shows.
+TEST(OverlayHostTest, TheOpensBarShowsTheRingWithItsTextsAndSettlesItsCancelButtonWhenFirstShown)
+{
+    for (const bool cancellable : {true, false}) {
+        SCOPED_TRACE(cancellable ? "opening" : "creating");
+        Host host;
+        OverlayHost overlays;
+        overlays.SetPanel(&host.panel);
+        const auto source = std::make_shared<std::stop_source>();
+        auto bar = overlays.CreateProgressBar();
+        bar->SetBoosterMode(true);
+        if (cancellable)
+            bar->MakeOperationCancellable(source);
+        auto progress = std::make_shared<ProgressReporter>();
+        bar->SetProgressIndicator(progress);
+        progress->Report(0.05);
+        overlays.AddFixedSizeOverlay(bar, QString())->SetDisableClosing(true);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return bar->IsLoaded(); }));
+
+        auto* shown = host.panel.findChild<VanrikProgressBar*>();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->BoosterMode());
+        EXPECT_TRUE(shown->BoosterTextTop()->isVisible());
+        EXPECT_TRUE(shown->BoosterTextBottom()->isVisible());
+        EXPECT_FALSE(shown->NormalText()->isVisible());
+        EXPECT_TRUE(shown->Ring()->isVisible());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shown->Ring()->Value() == 0.05; }));
+        EXPECT_EQ(shown->CancelButton()->isVisible(), cancellable);
+
+        // Later calls change what a click cancels, never whether the button shows.
+        bar->ClearCancellationSource();
+        bar->MakeOperationCancellable(cancellable ? std::shared_ptr<std::stop_source>() : source);
+        bar->SetBoosterMode(false);
+        EXPECT_EQ(shown->CancelButton()->isVisible(), cancellable);
+        EXPECT_TRUE(shown->BoosterTextTop()->isVisible());
+        overlays.RemoveAllOverlays();
+    }
+}

@@ -9,6 +9,7 @@
 #include "data/repositories/IElementRepository.h"
 #include "data/repositories/IFloorRepository.h"
 #include "data/repositories/IZoneRepository.h"
+#include "data/service/ICreateElementService.h"
 #include "data/service/IVanrikSelectionService.h"
 #include "data/viewmodel/project/VisualModel.h"
 
@@ -83,6 +84,36 @@ TEST(DrawerTest, PressingAnActuatorTileTwiceInConnectModeConnectsAndDisconnects)
     d.pressTile(actuator);
     ASSERT_TRUE(waitUntil([&] { return sensor->RelatedElements().Contains(actuator) == before; }));
     EXPECT_EQ(d.f.svc<IVanrikSelectionService>()->SelectedElement(), sensor);
+}
+
+// A parked tile shows the "same as the selection" mark by the plan's own rule: a sensor wired as the selected one is
+// marked, one wired otherwise is not, and the mark follows a change of the wiring.
+TEST(DrawerTest, TilesWiredLikeTheSelectionShowTheSameMark)
+{
+    DrawerFixture d;
+    auto alike = std::dynamic_pointer_cast<Sensor>(d.park(true));
+    auto other = std::dynamic_pointer_cast<Sensor>(d.park(true));
+    auto types = d.f.svc<IElementTypeRepository>();
+    auto create = d.f.svc<ICreateElementService>();
+    auto selected = std::dynamic_pointer_cast<Sensor>(
+        runSync(create->AddElement(QVector2D(200, 200), types->Sensortypes().toVector().front(), d.f.floor())));
+    auto actuator = runSync(create->AddElement(QVector2D(400, 200), types->Actortypes().toVector().front(), d.f.floor()));
+    // New elements may come wired by their types' defaults: the test wires them itself.
+    for (const auto& sensor : {alike, other, selected})
+        for (const auto& related : sensor->RelatedElements().toVector())
+            sensor->RemoveRelatedElement(related);
+    alike->AddRelatedElement(actuator);
+    selected->AddRelatedElement(actuator);
+    const auto marked = [&](const std::shared_ptr<PlanElement>& e) { return d.drawer->ControlFor(e)->IsSameShown(); };
+
+    d.f.svc<IVanrikSelectionService>()->SetSelectedElement(selected);
+    ASSERT_TRUE(waitUntil([&] { return marked(alike); }));
+    EXPECT_FALSE(marked(other));
+    other->AddRelatedElement(actuator);
+    ASSERT_TRUE(waitUntil([&] { return marked(other); }));
+    alike->RemoveRelatedElement(actuator);
+    ASSERT_TRUE(waitUntil([&] { return !marked(alike); }));
+    EXPECT_TRUE(marked(other));
 }
 
 TEST(DrawerTest, ATileShowsTheCurrentAbbreviationOfItsType)

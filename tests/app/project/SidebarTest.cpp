@@ -9,9 +9,11 @@
 #include "data/model/Actortype.h"
 #include "data/model/PlanElement.h"
 #include "data/model/Sensortype.h"
+#include "data/model/PlanFlag.h"
 #include "data/model/VanrikImage.h"
 #include "data/model/VanrikSystem.h"
 #include "data/repositories/IElementRepository.h"
+#include "data/repositories/IPlanFlagRepository.h"
 #include "data/repositories/ITagRepository.h"
 #include "data/service/IProjectInfo.h"
 #include "data/service/IFocusService.h"
@@ -20,6 +22,7 @@
 
 #include "data/settings/IAppSettings.h"
 
+#include <QAccessible>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
@@ -121,6 +124,39 @@ TEST(SidebarTest, ADragDeliversTheTypeOrTheFlagAndThePositionRelativeToTheDropTa
         EXPECT_EQ(args.Position, QVector2D(45, 36));
     }
     EXPECT_FALSE(s.sidebar->IsDragging());
+}
+
+// A tap on the place-flag button (a press and a release in place) puts a flag into the plan; a drag from it still
+// delivers the flag where it ends and places none of its own (a flag it placed would come before the tap's).
+TEST(SidebarTest, ATapOnThePlaceFlagButtonPlacesAFlagAndADragDropsIt)
+{
+    SidebarFixture s;
+    auto flags = s.f.svc<IPlanFlagRepository>();
+    auto selection = s.f.svc<IVanrikSelectionService>();
+    const auto placed = [&] { return flags->GetFlagsOnFloor(s.f.floor().get()).size(); };
+    // A placing ends with the new flag selected.
+    const auto selectedFlag = [&] { return std::dynamic_pointer_cast<PlanFlag>(selection->SelectedElement()); };
+    QWidget* button = s.sidebar->PlaceFlagButton();
+    s.drag(button);
+    ASSERT_EQ(s.drops.size(), 1u);
+    EXPECT_EQ(s.drops[0].first.Kind, DragFromSidebarArgs::kPlanFlag);
+
+    s.under = nullptr;
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(waitUntil([&] { return placed() == 1 && selectedFlag(); }));
+    const auto tapped = selectedFlag();
+    EXPECT_FALSE(s.sidebar->IsDragging());
+    EXPECT_EQ(s.drops.size(), 1u);
+
+    // At the keyboard: a stop of Tab, named for a reader, and Space is the tap.
+    EXPECT_TRUE(button->focusPolicy() & Qt::TabFocus);
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(button);
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->text(QAccessible::Name), qtTrId("Sidebar_PlaceFlag"));
+    EXPECT_EQ(reader->role(), QAccessible::Button);
+    QTest::keyClick(button, Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([&] { return placed() == 2 && selectedFlag() && selectedFlag() != tapped; }));
+    EXPECT_EQ(s.drops.size(), 1u);
 }
 
 TEST(SidebarTest, ARightPressStartsNothingAndAReleaseOverNoTargetRestoresTheCursor)
@@ -369,8 +405,7 @@ TEST(SidebarTest, EitherEnterKeyInTheNewSystemNameBoxCreatesTheSystem)
         QTest::keyClicks(box, QString::fromUtf8(c.name));
         QTest::keyClick(box, c.key, c.modifiers);
         EXPECT_TRUE(waitUntil([&] { return tags->GetTag(QString::fromUtf8(c.name)) != nullptr; }));
-        settle();
-        EXPECT_FALSE(box->isVisibleTo(s.sidebar.get()));
+        EXPECT_TRUE(waitUntil([&] { return !box->isVisibleTo(s.sidebar.get()); }));
     }
 }
 

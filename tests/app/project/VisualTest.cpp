@@ -31,6 +31,7 @@
 #include "data/service/IProjectInfo.h"
 #include "data/service/IVanrikSelectionService.h"
 #include "data/viewmodel/project/VisualModel.h"
+#include "common/LanguageScope.h"
 #include "common/WaitUntil.h"
 
 #include <QAction>
@@ -281,6 +282,43 @@ TEST(VisualTest, NavigationButtonsFollowTheSettingAtOnce)
     EXPECT_GT(p.model->ScaleFactor(), scale);
     p.model->SetShowNavigationButtons(false);
     EXPECT_FALSE(navigation->isVisible());
+}
+
+// The six buttons show icons only: each has a tool tip and a name for a reader, in the interface language.
+TEST(VisualTest, TheNavigationButtonsAreNamedInEitherLanguage)
+{
+    struct Case
+    {
+        QLocale::Language language;
+        std::map<QString, QString> texts;
+    };
+    const Case cases[] = {
+        {QLocale::German,
+         {{QStringLiteral("MoveLeft"), QStringLiteral("Plan nach links verschieben")},
+          {QStringLiteral("MoveUp"), QStringLiteral("Plan nach oben verschieben")},
+          {QStringLiteral("MoveDown"), QStringLiteral("Plan nach unten verschieben")},
+          {QStringLiteral("MoveRight"), QStringLiteral("Plan nach rechts verschieben")},
+          {QStringLiteral("ZoomIn"), QStringLiteral("Vergrößern")},
+          {QStringLiteral("ZoomOut"), QStringLiteral("Verkleinern")}}},
+        {QLocale::English,
+         {{QStringLiteral("MoveLeft"), QStringLiteral("Move the plan left")},
+          {QStringLiteral("MoveUp"), QStringLiteral("Move the plan up")},
+          {QStringLiteral("MoveDown"), QStringLiteral("Move the plan down")},
+          {QStringLiteral("MoveRight"), QStringLiteral("Move the plan right")},
+          {QStringLiteral("ZoomIn"), QStringLiteral("Zoom in")},
+          {QStringLiteral("ZoomOut"), QStringLiteral("Zoom out")}}},
+    };
+    for (const Case& c : cases) {
+        InterfaceLanguage language(c.language);
+        PageFixture p;
+        ASSERT_TRUE(p.page);
+        for (const auto& [name, text] : c.texts) {
+            QToolButton* button = p.page->Navigation()->Button(name);
+            ASSERT_TRUE(button) << name.toStdString();
+            EXPECT_EQ(button->toolTip(), text);
+            EXPECT_EQ(button->accessibleName(), text);
+        }
+    }
 }
 
 TEST(VisualTest, AFailedOpenGoesBackOrEndsTheProcessWithOne)

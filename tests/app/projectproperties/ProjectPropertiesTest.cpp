@@ -32,6 +32,7 @@
 #include "utility/ManualDelay.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -87,6 +88,14 @@ struct PropertiesHost
     {
         EXPECT_TRUE(FrameExtensions::Navigate<T>(frame.get()));
         return qobject_cast<T*>(frame->Content());
+    }
+    // The overview page once its picture was saved where the picker answered the path.
+    ShareableOverview* overviewSavedTo(const QString& path)
+    {
+        auto* page = show<ShareableOverview>();
+        pickers->answers.push_back(path);
+        runSync(page->Save());
+        return page;
     }
 };
 
@@ -226,10 +235,8 @@ TEST(ShareableOverviewTest, AWriteFailureIsShownAndTheCardStays)
 TEST(ShareableOverviewTest, ASaveShowsTheSuccessBarUntilTheTimerEnds)
 {
     PropertiesHost h;
-    auto* page = h.show<ShareableOverview>();
     const QString path = h.dir.filePath(QStringLiteral("Karte.PNG"));
-    h.pickers->answers.push_back(path);
-    runSync(page->Save());
+    auto* page = h.overviewSavedTo(path);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(8).startsWith("\x89PNG"));
@@ -242,6 +249,21 @@ TEST(ShareableOverviewTest, ASaveShowsTheSuccessBarUntilTheTimerEnds)
     h.delay->advance(std::chrono::seconds(1));
     QCoreApplication::processEvents();
     EXPECT_TRUE(page->SuccessBar()->isHidden());
+}
+
+TEST(ShareableOverviewTest, AFileThatCannotBeMadeIsLoggedAndTold)
+{
+    PropertiesHost h;
+    const QString path = h.dir.filePath(QStringLiteral("fehlt/Karte.png"));
+    auto* page = h.overviewSavedTo(path);
+    EXPECT_FALSE(QFileInfo::exists(path));
+    ASSERT_EQ(h.boxes()->boxes.size(), 1u);
+    EXPECT_TRUE(h.boxes()->boxes[0].message.startsWith(QStringLiteral("Die Datei konnte nicht gespeichert werden")))
+        << h.boxes()->boxes[0].message.toStdString();
+    EXPECT_TRUE(h.host.loggers->loggedUnder(QStringLiteral("Vanrik.Dudaza.View.Overviews.ShareableOverview"),
+                                            QStringLiteral("Could not create save-file: FileNotFoundException")));
+    EXPECT_TRUE(page->SuccessBar()->isHidden());
+    EXPECT_FALSE(page->SavedFile());
 }
 
 TEST(ShareableOverviewTest, TheExtraTileStartsWithWhatCanBeShown)

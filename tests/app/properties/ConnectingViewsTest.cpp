@@ -7,7 +7,9 @@
 #include "app/properties/ZonePropertiesFlyin.h"
 #include "data/model/Actor.h"
 #include "data/model/DefaultColorPalette.h"
+#include "data/model/PlanImages.h"
 #include "data/model/Sensor.h"
+#include "data/model/VanrikImage.h"
 #include "data/model/Zone.h"
 #include "data/service/EditorFixture.h"
 #include "data/viewmodel/properties/ConnectListVM.h"
@@ -156,6 +158,29 @@ TEST(ConnectingViewsTest, TheZoneColourIsPickedFromTheColoursNewZonesReceive)
     button->Dialog()->setCurrentColor(QColor(0x12, 0x34, 0x56));
     EXPECT_EQ(zone->ZoneColor(), VanrikColor(0x12, 0x34, 0x56, 0xFF));
     button->Dialog()->reject();
+}
+
+TEST(ConnectingViewsTest, TheTypeNameAndPictureFollowTheTypeWhileItsElementStaysSelected)
+{
+    Connecting f;
+    auto sensor = f.editor.place(f.editor.smoke, QVector2D(10, 10));
+    auto actuator = f.editor.place(f.editor.damper, QVector2D(40, 40));
+    f.select(sensor);
+    EXPECT_EQ(f.element->TypeName()->text(), f.editor.smoke->Name().value_or(QString()));
+
+    f.editor.smoke->setName(QStringLiteral("Rauchmelder Neu"));
+    QImage red(40, 40, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    f.editor.smoke->setIcon(std::make_shared<VanrikImage>(encodeImage(red)));
+    EXPECT_EQ(f.element->TypeName()->text(), QStringLiteral("Rauchmelder Neu"));
+    const QImage shown = f.element->TypeIcon()->pixmap().toImage();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::red));
+
+    // Another element selected: the first one's type is no longer followed.
+    f.select(actuator);
+    f.editor.smoke->setName(QStringLiteral("Rauchmelder Alt"));
+    EXPECT_EQ(f.element->TypeName()->text(), f.editor.damper->Name().value_or(QString()));
 }
 
 TEST(ConnectingViewsTest, TypingInTheNumberBoxRenamesTheElementInTheFile)

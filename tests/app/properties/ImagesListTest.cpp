@@ -97,8 +97,10 @@ struct ImagesListHost
         a->setMimeType(bytes.startsWith("\x89PNG") ? QStringLiteral("image/png") : QStringLiteral("image/jpeg"));
         a->setData(bytes);
         a->setIsPrimary(primary);
+        const int tiles = list.TileCount();
         runSync(get<IAttachmentRepository>(*scope)->AddAttachment(a));
-        settle();
+        // The list shows it once the repository's announcement has reached it.
+        EXPECT_TRUE(waitUntil([&] { return list.TileCount() > tiles; }));
         return a;
     }
 };
@@ -169,13 +171,10 @@ TEST(ImagesListTest, WithOnePictureOnlyTheStarTogglesTheMark)
     list.TileMenu()->close();
 
     QTest::mouseClick(tile->StarButton(), Qt::LeftButton);
-    settle();
-    EXPECT_FALSE(only->IsPrimary());
-    EXPECT_EQ(tile->StarGlyph(), QString(QChar(0xE1CE)));
+    EXPECT_TRUE(waitUntil([&] { return !only->IsPrimary() && tile->StarGlyph() == QString(QChar(0xE1CE)); }));
     EXPECT_EQ(list.ViewModel()->PrimaryData(), nullptr);
     QTest::mouseClick(tile->StarButton(), Qt::LeftButton);
-    settle();
-    EXPECT_TRUE(only->IsPrimary());
+    EXPECT_TRUE(waitUntil([&] { return only->IsPrimary(); }));
 
     // With two, the menu marks the other one.
     h.store(list, QStringLiteral("Zweites"), QStringLiteral("z.png"), encoded("PNG", Qt::red));
@@ -185,9 +184,7 @@ TEST(ImagesListTest, WithOnePictureOnlyTheStarTogglesTheMark)
     EXPECT_FALSE(list.PrimaryMenuItem()->isChecked());
     list.PrimaryMenuItem()->trigger();
     list.TileMenu()->close();
-    settle();
-    EXPECT_TRUE(list.TileAt(0)->Item()->Attachment()->IsPrimary());
-    EXPECT_FALSE(only->IsPrimary());
+    EXPECT_TRUE(waitUntil([&] { return list.TileAt(0)->Item()->Attachment()->IsPrimary() && !only->IsPrimary(); }));
 }
 
 TEST(ImagesListTest, ViewerModeKeepsOnlyLookingCopyingAndSaving)

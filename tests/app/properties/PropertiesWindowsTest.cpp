@@ -16,6 +16,8 @@
 #include "app/navigation/FrameExtensions.h"
 #include "app/properties/ImagesList.h"
 #include "app/properties/ManualZones.h"
+#include "app/properties/ManualZonesDelegate.h"
+#include "app/properties/ManualZonesModel.h"
 #include "app/properties/PlanFlagPropertiesWindow.h"
 #include "app/properties/SystemPropertiesWindow.h"
 #include "app/properties/ZonePropertiesWindow.h"
@@ -27,10 +29,13 @@
 #include "data/model/PlanFlag.h"
 #include "data/model/Sensor.h"
 #include "data/model/Sensortype.h"
+#include "data/model/VanrikColors.h"
 #include "data/model/Zone.h"
 #include "data/model/VanrikSystem.h"
+#include "data/viewmodel/properties/ManualZonesVM.h"
 #include "data/repositories/IAttachmentRepository.h"
 #include "data/viewmodel/properties/attachments/ImagesListVM.h"
+#include "uicomponents/VanrikColorExtensions.h"
 #include "utility/IClock.h"
 #include "data/service/CreateZoneService.h"
 #include "data/service/ElementPropertiesPageParameter.h"
@@ -45,12 +50,18 @@
 #include "data/viewmodel/properties/SystemPropertiesViewModel.h"
 #include "data/viewmodel/properties/ZonePropertiesViewModel.h"
 
+#include <QAccessible>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -118,11 +129,40 @@ struct WindowsHost
     {
         return show<ElementPropertiesWindow>(ElementPropertiesPageParameter{e, tab, commentId});
     }
+    // The element's window, active, so that keys and the focus go where a planner's would; none when it is not.
+    ElementPropertiesWindow* activeElement(const std::shared_ptr<PlanElement>& e)
+    {
+        auto* w = element(e);
+        frame->activateWindow();
+        return w && QTest::qWaitForWindowActive(frame.get()) ? w : nullptr;
+    }
 };
 
 bool locked(ViewerTextBox* box)
 {
     return box->ReadOnly();
+}
+
+// What a reader hears of a widget or of one row of a list: its name and state.
+QString readerName(QWidget* widget)
+{
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(widget);
+    return a ? a->text(QAccessible::Name) : QString();
+}
+
+// The tab that holds the widget.
+int tabOf(QTabWidget* tabs, QWidget* widget)
+{
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->widget(i) == widget || tabs->widget(i)->isAncestorOf(widget))
+            return i;
+    return -1;
+}
+
+bool focusOn(QWidget* widget)
+{
+    widget->setFocus(Qt::TabFocusReason);
+    return waitFor([&] { return widget->hasFocus(); });
 }
 
 } // namespace
@@ -305,6 +345,165 @@ TEST(ElementPropertiesWindowTest, ChildRowsFollowTheElementAndViewerModeRemovesN
     EXPECT_EQ(other->Children().Count(), 1);
 }
 
+// The zone list is one view over its entries, in the natural order of the names: no widget per row, each row read as
+// a check box named by its zone (also a zone without a name), disabled until the manual override is on, then Space
+// on the current row puts the element into the zone. A rename repaints that row alone; a new zone is listed in its
+// place and the keyboard keeps its row.
+TEST(ManualZonesTest, OneViewFollowsTheZonesAndNamesEachBoxByItsZone)
+{
+    WindowsHost h;
+    auto create = get<CreateZoneService>(*h.scope);
+    const auto zone = [&](const QString& name, float x) {
+        auto z = runSync(create->CreateZone(QVector2D(x, 600), h.floor()));
+        z->SetName(name);
+        return z;
+    };
+    auto z10 = zone(QStringLiteral("Z10"), 100);
+    auto z2 = zone(QStringLiteral("Z2"), 300);
+    zone(QString(), 500);
+    auto sensor = h.place(true);
+    auto* w = h.activeElement(sensor);
+    ASSERT_TRUE(w);
+    ManualZones* zones = w->ZonesList();
+    w->Tabs()->setCurrentIndex(tabOf(w->Tabs(), zones));
+    QListView* list = zones->List();
+    ASSERT_TRUE(list);
+    QAbstractItemModel* model = list->model();
+    ASSERT_TRUE(waitFor([&] { return model->rowCount() == 3; }));
+    EXPECT_TRUE(zones->findChildren<QCheckBox*>().isEmpty());
+    EXPECT_FALSE(readerName(list).isEmpty());
+
+    // The list as a reader reads it now (without a reader's bridge the tree hears of no change: it is asked anew).
+    const auto reader = [list] {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(list)));
+        return QAccessible::queryAccessibleInterface(list);
+    };
+    const auto rows = [&] {
+        QStringList names;
+        QAccessibleInterface* view = reader();
+        for (int i = 0; i < view->childCount(); ++i)
+            if (QAccessibleInterface* row = view->child(i); row && row->state().checkable)
+                names << row->text(QAccessible::Name);
+        return names;
+    };
+    EXPECT_EQ(rows(), (QStringList{qtTrId("ManualZones_UnnamedZone"), QStringLiteral("Z2"), QStringLiteral("Z10")}));
+    const auto rowOf = [&](const std::shared_ptr<Zone>& z) {
+        for (int r = 0; r < model->rowCount(); ++r)
+            if (zones->Model()->EntryAt(r)->Zone() == z)
+                return model->index(r, 0);
+        return QModelIndex();
+    };
+    // Disabled as a box is: no stop for the keyboard (Qt 6.4's bridge has no "disabled" for a row).
+    EXPECT_FALSE(model->flags(rowOf(z10)) & Qt::ItemIsEnabled);
+    EXPECT_FALSE(reader()->child(rowOf(z10).row())->state().focusable);
+
+    w->ManualZonesBox()->click();
+    ASSERT_TRUE(sensor->ZonesManualOverride());
+    EXPECT_TRUE(model->flags(rowOf(z10)) & Qt::ItemIsEnabled);
+    EXPECT_TRUE(reader()->child(rowOf(z10).row())->state().focusable);
+    ASSERT_TRUE(focusOn(list));
+    list->setCurrentIndex(rowOf(z10));
+    QTest::keyClick(list, Qt::Key_Space);
+    EXPECT_TRUE(sensor->Zones().Contains(z10));
+    EXPECT_EQ(model->data(rowOf(z10), Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    EXPECT_TRUE(reader()->child(rowOf(z10).row())->state().checked);
+    QTest::keyClick(list, Qt::Key_Space);
+    EXPECT_FALSE(sensor->Zones().Contains(z10));
+
+    std::vector<std::pair<int, int>> repainted;
+    const auto watching = QObject::connect(model, &QAbstractItemModel::dataChanged, list,
+                                           [&](const QModelIndex& top, const QModelIndex& bottom) {
+                                               repainted.emplace_back(top.row(), bottom.row());
+                                           });
+    z2->SetName(QStringLiteral("Z2 Nord"));
+    QObject::disconnect(watching);
+    const int z2Row = rowOf(z2).row();
+    EXPECT_FALSE(repainted.empty());
+    for (const auto& [top, bottom] : repainted)
+        EXPECT_TRUE(top == z2Row && bottom == z2Row) << top << "-" << bottom;
+    EXPECT_EQ(reader()->child(z2Row)->text(QAccessible::Name), QStringLiteral("Z2 Nord"));
+
+    zone(QStringLiteral("Z1"), 700);
+    ASSERT_TRUE(waitFor([&] { return model->rowCount() == 4; }));
+    EXPECT_EQ(rows(), (QStringList{qtTrId("ManualZones_UnnamedZone"), QStringLiteral("Z1"), QStringLiteral("Z2 Nord"),
+                                   QStringLiteral("Z10")}));
+    ASSERT_TRUE(list->currentIndex().isValid());
+    EXPECT_EQ(zones->Model()->EntryAt(list->currentIndex().row())->Zone(), z10);
+}
+
+// A row's floors end where the style's item views end their text, short of the list's edge and its scroll bar.
+TEST(ManualZonesTest, TheFloorsKeepTheStylesMarginToTheEdgeOfTheList)
+{
+    QStandardItemModel model;
+    auto* item = new QStandardItem(QStringLiteral("M1 Brandabschnitt"));
+    item->setCheckable(true);
+    item->setData(QStringLiteral("EG, OG 11"), ManualZonesModel::FloorsRole);
+    model.appendRow(item);
+    QListView list;
+    list.setItemDelegate(new ManualZonesDelegate(&list));
+    list.setModel(&model);
+    list.resize(320, 80);
+    list.show();
+    const QImage shown = list.viewport()->grab().toImage();
+    const QRect row = list.visualRect(model.index(0, 0));
+    const QColor base = list.palette().color(QPalette::Base);
+    int ink = -1;
+    for (int x = 0; x < shown.width(); ++x)
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            if (qGray(shown.pixel(x, y)) < qGray(base.rgb()) - 60)
+                ink = x;
+    const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+    ASSERT_GT(ink, row.width() / 2);
+    EXPECT_LE(ink, row.right() - margin);
+}
+
+// Tab and Shift+Tab move on from the comment field, as from every text box, and type nothing into it.
+TEST(ElementPropertiesWindowTest, TabAndShiftTabLeaveTheCommentField)
+{
+    WindowsHost h;
+    auto* w = h.activeElement(h.place(true));
+    ASSERT_TRUE(w);
+    w->Tabs()->setCurrentWidget(w->CommentsTab());
+    QTextEdit* input = w->Comments()->Input();
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Tab, Qt::NoModifier}, std::pair{Qt::Key_Backtab, Qt::ShiftModifier}}) {
+        ASSERT_TRUE(focusOn(input));
+        QTest::keyClicks(input, QStringLiteral("Melder pruefen"));
+        QTest::keyClick(input, key, modifiers);
+        EXPECT_FALSE(input->hasFocus()) << int(key);
+        EXPECT_EQ(input->toPlainText(), QStringLiteral("Melder pruefen")) << int(key);
+        input->clear();
+    }
+}
+
+// From the tab bar, Tab goes into the shown page's first control, never onto the page itself; on through the page,
+// every stop has a name for a reader.
+TEST(ElementPropertiesWindowTest, TabFromTheTabBarEntersThePageAndEveryStopIsNamed)
+{
+    WindowsHost h;
+    auto* w = h.activeElement(h.place(true));
+    ASSERT_TRUE(w);
+    QTabWidget* tabs = w->Tabs();
+    ASSERT_GE(tabs->count(), 5);
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        QWidget* page = tabs->widget(i);
+        const std::string tab = tabs->tabText(i).toStdString();
+        ASSERT_TRUE(focusOn(tabs->tabBar())) << tab;
+        QTest::keyClick(tabs->tabBar(), Qt::Key_Tab);
+        QWidget* stop = QApplication::focusWidget();
+        // The page counts as its own ancestor: a page that takes the focus itself is the fault looked for.
+        ASSERT_TRUE(stop && stop != page && page->isAncestorOf(stop))
+            << tab << ": " << (stop ? stop->metaObject()->className() : "none");
+        for (int step = 0; step < 80 && stop && page->isAncestorOf(stop); ++step) {
+            EXPECT_NE(stop, page) << tab;
+            EXPECT_FALSE(readerName(stop).trimmed().isEmpty())
+                << tab << ": " << stop->metaObject()->className() << " " << stop->objectName().toStdString();
+            QTest::keyClick(stop, Qt::Key_Tab);
+            stop = QApplication::focusWidget();
+        }
+    }
+}
+
 TEST(ZonePropertiesWindowTest, RenameChangesTheTitleAndCommentsOpenTabOne)
 {
     WindowsHost h;
@@ -354,6 +553,26 @@ TEST(ZonePropertiesWindowTest, TheColourButtonOffersTheColoursNewZonesReceive)
     expected.A = zone->ZoneColor().A;
     QTest::mouseClick(grid, Qt::LeftButton, {}, grid->CellRect(1, 0).center());
     EXPECT_EQ(zone->ZoneColor(), expected);
+}
+
+TEST(ZonePropertiesWindowTest, TheBandAndTheTabViewShowTheZoneColourOnWhiteAndFollowIt)
+{
+    WindowsHost h;
+    auto zone = runSync(get<CreateZoneService>(*h.scope)->CreateZone(QVector2D(50, 50), h.floor()));
+    auto* w = h.show<ZonePropertiesWindow>(ZonePropertiesPageParameter{zone, std::nullopt, std::nullopt});
+    ASSERT_TRUE(w);
+    auto* pages = w->Tabs()->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(pages);
+    // An empty corner of each: the band's, and the one inside the shown page.
+    const auto shown = [](QWidget* widget, QPoint at) { return widget->grab().toImage().pixelColor(at); };
+    const QPoint pageCorner = pages->geometry().bottomRight() - QPoint(2, 2);
+    for (const VanrikColor colour : {zone->ZoneColor(), VanrikColor(0, 90, 200, 0x40)}) {
+        zone->SetZoneColor(colour);
+        const QColor expected =
+            VanrikColorExtensions::ToColor(VanrikColor::ConvertToOpaqueVanrikColor(colour, VanrikColors::White));
+        EXPECT_EQ(shown(w->ColorBand(), QPoint(2, 2)), expected) << colour.ToString().toStdString();
+        EXPECT_EQ(shown(w->Tabs(), pageCorner), expected) << colour.ToString().toStdString();
+    }
 }
 
 TEST(PlanFlagPropertiesWindowTest, TitleNamesTheFlag)

@@ -3,17 +3,22 @@
 #include "common/TestSupport.h"
 #include "data/strings/Resources.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace vanrik {
@@ -184,6 +189,54 @@ TEST(FileDialogPickerBackendTest, APickWritesNoSettingsAndTheNextPickOfItsKindRe
     const QString standard = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
         QSettings::setPath(format, QSettings::UserScope, standard);
+}
+
+// A name typed and taken with Return before the folder's listing has come in: the listing arrives after the
+// dialog has closed, and the name field's completion must not open its pop-up then, over the window that comes
+// next (where it would take the next click). The next pick of the kind completes names again.
+TEST(FileDialogPickerBackendTest, ATypedNameLeavesNoCompletionOverTheNextWindow)
+{
+    QTemporaryDir files;
+    const QString target = files.filePath(QStringLiteral("Baustelle.vanrik-comments"));
+    QFile existing(target);
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    FileDialogPickerBackend backend;
+    FilePickerRequest request;
+    request.openExtensions << QStringLiteral(".vanrik-comments");
+    request.startFolder = files.path();
+    Picked picked;
+    auto task = pick(backend, request, picked);
+    QPointer<QFileDialog> dialog = backend.currentDialog();
+    ASSERT_TRUE(dialog);
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* model = dialog->findChild<QFileSystemModel*>();
+    auto* completer = dialog->findChild<QCompleter*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(edit && model && completer);
+    QSignalSpy listed(model, &QFileSystemModel::directoryLoaded);
+    const auto folderListed = [&] {
+        return std::any_of(listed.begin(), listed.end(), [&](const QList<QVariant>& args) {
+            return QDir(args.at(0).toString()) == QDir(files.path());
+        });
+    };
+    QTest::keyClicks(edit, QStringLiteral("Baustelle.vanrik-comments"));
+    ASSERT_FALSE(folderListed());
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_FALSE(dialog->isVisible());
+    QCoro::waitFor(std::move(task));
+    ASSERT_EQ(picked.path, target);
+    ASSERT_TRUE(QTest::qWaitFor(folderListed));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(completer->popup() && completer->popup()->isVisible());
+
+    Picked second;
+    auto again = pick(backend, request, second);
+    ASSERT_EQ(backend.currentDialog(), dialog.data());
+    QTest::keyClicks(edit, QStringLiteral("Bau"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return completer->popup() && completer->popup()->isVisible(); }));
+    dialog->reject();
+    QCoro::waitFor(std::move(again));
+    EXPECT_FALSE(completer->popup()->isVisible());
 }
 
 } // namespace

@@ -40,6 +40,8 @@ public:
     };
     std::vector<Box> boxes;
     std::deque<MessageBoxResult> answers;
+    // Yes/No boxes answer from here; No when it is empty (None stands for a box closed without a choice).
+    std::deque<MessageBoxResult> yesNoAnswers;
     // Yes/No/Cancel boxes answer from here; No (the second choice) when it is empty.
     std::deque<MessageBoxResult> yesNoCancelAnswers;
     // Runs while a plain box is shown (the user acts meanwhile).
@@ -72,7 +74,12 @@ public:
     {
         boxes.push_back({message, title.value_or(QString()), false, yesText.value_or(QString()),
                          noText.value_or(QString()), false, windowId});
-        co_return MessageBoxResult::No;
+        MessageBoxResult answer = MessageBoxResult::No;
+        if (!yesNoAnswers.empty()) {
+            answer = yesNoAnswers.front();
+            yesNoAnswers.pop_front();
+        }
+        co_return answer;
     }
     QCoro::Task<MessageBoxResult> ShowYesNoCancel(QString message, NText title, NText yesText, NText, NText cancelText,
                                                   QVariant, std::optional<qint64> windowId,

@@ -505,8 +505,8 @@ TEST(ProjectOpenService, AFileWithoutWriteAccessOpensInViewerMode)
 }
 
 // A damaged file is told as damaged, with the newest backup beside it when there is one: a file that lacks a table
-// of its version, one whose integrity check fails, one cut short, and one whose migration fails (the backup the open
-// made before is named, and the file is left as it was). No failure escapes the open.
+// of its version, one whose integrity check fails, one cut short, and one whose migration fails (the file is left as
+// it was, and the backup made for the migration goes with it). No failure escapes the open.
 TEST(ProjectOpenService, ADamagedFileIsToldWithItsNewestBackup)
 {
     enum class Damage { DroppedTable, Inconsistent, CutShort, BrokenMigration };
@@ -520,7 +520,7 @@ TEST(ProjectOpenService, ADamagedFileIsToldWithItsNewestBackup)
         {"no actuator types table, with a backup", Damage::DroppedTable, true},
         {"inconsistent indexes", Damage::Inconsistent, false},
         {"cut to 600000 bytes", Damage::CutShort, true},
-        {"a migration fails", Damage::BrokenMigration, false},
+        {"a migration fails, with an older backup", Damage::BrokenMigration, true},
     };
     for (const auto& c : cases) {
         OpenFixture f;
@@ -552,16 +552,18 @@ TEST(ProjectOpenService, ADamagedFileIsToldWithItsNewestBackup)
         }
         case Damage::BrokenMigration:
             makeProjectFile(f.path, 305);
+            if (c.backupBeside)
+                QFile::copy(f.path, backup);
             f.schema = std::make_shared<SchemaWithBrokenMigration>();
             f.renew();
             break;
         }
         const QByteArray before = fileHash(f.path);
         EXPECT_EQ(f.open(), kFailed) << c.name;
-        const QString named = c.damage == Damage::BrokenMigration ? f.db->NewestBackupOf(f.path)
-                                                                  : (c.backupBeside ? backup : QString());
+        // The backup made for a migration that did not happen is gone: the newest one there was before is named.
+        const QString named = c.backupBeside ? backup : QString();
         if (c.damage == Damage::BrokenMigration) {
-            EXPECT_FALSE(named.isEmpty()) << c.name;
+            EXPECT_EQ(f.db->NewestBackupOf(f.path), backup) << c.name;
         }
         QString expected = T(named.isEmpty() ? "Visual_CorruptFile" : "Visual_CorruptFileWithBackup");
         expected.replace(QStringLiteral("{0}"), named);
@@ -593,6 +595,55 @@ TEST(ProjectOpenService, AMigrationOnAFullDiskNamesTheCauseAndLeavesNoPartialBac
     EXPECT_EQ(fileHash(f.path), before);
 }
 
+// A migration on a disk with room for its backup but not for the migrated project meets the full disk while it writes
+// the project back into the file: before the journal of the old pages is whole, or once it is and the file has begun
+// to grow (SQLite leaves that journal hot for the next reader). It is told as a full disk, and by the time the user
+// reads that, the file is as it was with nothing beside it: no journal holding the old pages, no working copy, no
+// backup of a migration that did not happen (three tries leave no more than one).
+TEST(ProjectOpenService, AMigrationWithRoomForItsBackupButNotItselfIsToldAsAFullDisk)
+{
+    const struct
+    {
+        const char* name;
+        int fillerRows;
+        qint64 diskKiB;
+    } cases[] = {
+        {"1.8 MB, full while journalling", 800, 9642},
+        {"5.8 MB, full while the file grows", 2750, 30240},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenFixture f;
+        const SmallDisk disk(f.dir.path(), c.diskKiB * 1024);
+        ASSERT_TRUE(disk.mounted) << "a small disk is mounted as root";
+        makeProjectFile(f.path, 111, {QStringLiteral(
+            "INSERT INTO PlanElements(Name, InfoText) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+            "WHERE i < %1) SELECT 'Filler' || i, hex(randomblob(700)) FROM n;").arg(c.fillerRows)});
+        const QByteArray before = fileHash(f.path);
+        QStringList besideWhenTold;
+        QByteArray fileWhenTold;
+        f.boxes->whileShown = [&] {
+            besideWhenTold = QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+            fileWhenTold = fileHash(f.path);
+        };
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            SCOPED_TRACE(attempt);
+            f.boxes->boxes.clear();
+            EXPECT_EQ(f.open(), kFailed);
+            EXPECT_EQ(f.messages(), QStringList{T("Visual_OpenErrorWithCause")
+                                                    .replace(QStringLiteral("{0}"), WriteFailureCause::Text(SQLITE_FULL))});
+            EXPECT_EQ(fileWhenTold, before);
+            EXPECT_EQ(besideWhenTold, (QStringList{QStringLiteral("Plant.vanrik"), QStringLiteral("~$Plant.vanrik.lock")}));
+            f.renew();
+        }
+        f.service.reset();
+        f.db->Dispose();
+        EXPECT_EQ(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  QStringList{QStringLiteral("Plant.vanrik")});
+        EXPECT_EQ(fileHash(f.path), before);
+    }
+}
+
 TEST(ProjectOpenService, ViewerAndReadOnlyOpensWriteNothing)
 {
     const struct
@@ -605,8 +656,8 @@ TEST(ProjectOpenService, ViewerAndReadOnlyOpensWriteNothing)
     } cases[] = {
         {"opened read-only", true, false, false, {}},
         {"file without write access", false, true, false, {T("Visual_FileReadOnly")}},
-        // No lock file and no journal can be made beside a writable file in a read-only folder.
-        {"folder without write access", false, false, true, {T("Visual_FileReadOnly")}},
+        // No lock file and no journal can be made beside a writable file in a read-only folder: the folder is named.
+        {"folder without write access", false, false, true, {T("Visual_FolderReadOnly")}},
     };
     const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     const auto executable = QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;

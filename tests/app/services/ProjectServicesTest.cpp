@@ -4,6 +4,7 @@
 #include "data/viewmodel/project/VisualModel.h"
 #include "app/services/ServiceContainer.h"
 #include "app/services/ShellServices.h"
+#include "common/RecordingLoggerFactory.h"
 #include "common/TestSupport.h"
 #include "data/history/IHistoryService.h"
 #include "data/settings/IAppSettings.h"
@@ -79,25 +80,13 @@ std::vector<std::shared_ptr<void>> scopedServices(ServiceScope& scope)
                       IModelInitializationService, DatabaseCleanupRunner, IVisualModel, ProjectOpenService>(scope);
 }
 
-// Remembers the category of every logger made.
-class RecordingLoggerFactory final : public ILoggerFactory
-{
-public:
-    std::shared_ptr<ILogger> CreateLogger(const QString& category) override
-    {
-        categories << category;
-        return nullLogger();
-    }
-    QStringList categories;
-};
-
 } // namespace
 
 TEST(ProjectServicesTest, LoggersAreRegisteredUnderTheCategoriesTheLogShows)
 {
     test::TempXdg xdg;
     auto services = projectCollection();
-    auto factory = std::make_shared<RecordingLoggerFactory>();
+    auto factory = std::make_shared<test::RecordingLoggerFactory>();
     services.Add<ILoggerFactory>(ServiceLifetime::Singleton, [factory](ServiceResolver&) { return factory; });
     ServiceContainer root(services);
     auto scope = root.CreateScope();

@@ -1,4 +1,7 @@
 #include "app/services/OnlineServiceFakes.h"
+#include "app/services/ServiceContainer.h"
+#include "app/services/ShellServices.h"
+#include "data/settings/OnlineAddresses.h"
 #include "common/FakePolicies.h"
 #include "common/LanguageScope.h"
 #include "common/RecordingWebLauncher.h"
@@ -134,6 +137,26 @@ TEST(UserNotificationsTest, UnderThePolicyNothingIsFetchedAndAFailedFetchIsRetri
     runSync(display.DisplayUserNotificationIfAvailable());
     runSync(display.DisplayUserNotificationIfAvailable());
     EXPECT_EQ(h.tls.RequestsTo(kPath).size(), 2);
+}
+
+// A build that names no channel of its own reads the one at its fixed path on the website.
+TEST(UserNotificationsTest, WithoutAnAddressOfItsOwnTheChannelLiesOnTheWebsite)
+{
+    NoticeHost h;
+    h.publish({notice(1)});
+    ServiceCollection services;
+    ShellServices::Register(services);
+    services.Add<IPolicySettingsService>(ServiceLifetime::Singleton, [p = h.policies](ServiceResolver&) { return p; });
+    services.Add<IHttpService>(ServiceLifetime::Singleton, [http = h.service](ServiceResolver&) { return http; });
+    auto addresses = std::make_shared<OnlineAddresses>();
+    addresses->Website = h.tls.Url(QStringLiteral("/")).toString();
+    services.Add<OnlineAddresses>(ServiceLifetime::Singleton, [addresses](ServiceResolver&) { return addresses; });
+    ServiceContainer root(services);
+    const auto fetched = runSync(GetRequiredService<IUserNotificationFetcher>(&root)->FetchNotificationsAsync());
+    ASSERT_TRUE(fetched);
+    ASSERT_EQ(fetched->size(), 1u);
+    EXPECT_EQ(h.tls.RequestsTo(kPath).size(), 1);
+    root.Dispose();
 }
 
 TEST(UserNotificationsTest, AChannelDocumentThatDoesNotReadIsToldAsSuchAndShowsNothing)

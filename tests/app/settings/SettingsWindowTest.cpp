@@ -7,6 +7,7 @@
 #include "app/navigation/Frame.h"
 #include "app/navigation/FrameExtensions.h"
 #include "app/settings/About.h"
+#include "app/ProgramPaths.h"
 #include "app/settings/AboutDetail.h"
 #include "app/settings/Apache2.h"
 #include "app/settings/BSD3Clause.h"
@@ -30,9 +31,11 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -464,11 +467,71 @@ TEST(AboutTest, TheNoticesShowEachComponentWithItsLicence)
     EXPECT_TRUE(shown.contains(QStringLiteral("QCoro")));
     EXPECT_TRUE(shown.contains(QStringLiteral("OpenSSL")));
     // Every component's licence follows its title: one notice control or the licence's name.
-    EXPECT_EQ(page->findChildren<MITLicense*>().size(), 5);
-    EXPECT_EQ(page->findChildren<Apache2*>().size(), 3);
+    EXPECT_EQ(page->findChildren<MITLicense*>().size(), 7);
+    EXPECT_EQ(page->findChildren<Apache2*>().size(), 4);
     for (auto* m : page->findChildren<MITLicense*>())
         EXPECT_TRUE(m->CopyrightNotice().startsWith(QStringLiteral("Copyright"))) << m->CopyrightNotice().toStdString();
     h.frame->resize(800, 600);
     QDir().mkpath(QStringLiteral("evidence"));
     EXPECT_TRUE(h.frame->grab().save(QStringLiteral("evidence/about-libraries.png")));
+}
+
+// The notices name every library the built program links, and what the build puts beside it, on the page and in
+// the notices file.
+TEST(AboutTest, TheNoticesNameEveryLibraryTheProgramUses)
+{
+    // The first part of a library's file name, and the component of the notices it belongs to.
+    const std::pair<const char*, const char*> owners[] = {
+        {"libQt6", "Qt 6"}, {"libQCoro6", "QCoro"}, {"libspdlog", "spdlog"}, {"libfmt", "{fmt}"},
+        {"libqpdf", "qpdf"}, {"libicu", "ICU"}, {"libsqlite3", "SQLite"}, {"liblz4", "LZ4"},
+        {"libdeflate", "libdeflate"}, {"libcrypto", "OpenSSL"}, {"libssl", "OpenSSL"}, {"libpng16", "libpng"}, {"libjpeg", "libjpeg-turbo"},
+        {"libz.", "zlib / minizip"}, {"libminizip", "zlib / minizip"}, {"libonnxruntime", "ONNX Runtime"},
+        {"zxing", "ZXing"},
+    };
+    // The compiler's and the C library's runtime come with the system.
+    const QStringList runtime = {QStringLiteral("libstdc++."), QStringLiteral("libm."), QStringLiteral("libc."),
+                                 QStringLiteral("libgcc_s."), QStringLiteral("ld-linux")};
+
+    // What the program itself links, as the loader lists it first, and what lies beside it.
+    QProcess objdump;
+    objdump.start(QStringLiteral("objdump"), {QStringLiteral("-p"), programPath()});
+    ASSERT_TRUE(objdump.waitForFinished(60000));
+    QStringList used;
+    for (const QString& line : QString::fromUtf8(objdump.readAllStandardOutput()).split(u'\n')) {
+        const QStringList words = line.simplified().split(u' ');
+        if (words.size() == 2 && words[0] == u"NEEDED")
+            used << words[1];
+    }
+    ASSERT_FALSE(used.isEmpty());
+    QProcess ldd;
+    ldd.start(QStringLiteral("ldd"), {programPath()});
+    ASSERT_TRUE(ldd.waitForFinished(60000));
+    const QString resolved = QString::fromUtf8(ldd.readAllStandardOutput());
+    const QDir folder = QFileInfo(programPath()).dir();
+    for (const char* beside : {"libonnxruntime.so.1", "webclient/vendor/zxing.min.js"})
+        if (folder.exists(QString::fromLatin1(beside)))
+            used << QFileInfo(QString::fromLatin1(beside)).fileName();
+
+    SettingsHost h;
+    ASSERT_TRUE(FrameExtensions::Navigate<Libraries>(h.frame.get()));
+    QStringList shown;
+    for (auto* t : h.frame->Content()->findChildren<LicenseTitle*>())
+        shown << t->LibraryName();
+    QFile notices(folder.filePath(QStringLiteral("AboutPages/Libraries.txt")));
+    ASSERT_TRUE(notices.open(QIODevice::ReadOnly));
+    const QStringList titles = QString::fromUtf8(notices.readAll()).split(u'\n');
+
+    for (const QString& library : used) {
+        SCOPED_TRACE(library.toStdString());
+        if (std::any_of(runtime.begin(), runtime.end(), [&](const QString& r) { return library.startsWith(r); }))
+            continue;
+        EXPECT_FALSE(resolved.contains(library + QStringLiteral(" => not found")));
+        const auto owner = std::find_if(std::begin(owners), std::end(owners),
+                                        [&](const auto& o) { return library.startsWith(QString::fromLatin1(o.first)); });
+        ASSERT_NE(owner, std::end(owners)) << "a library no notice names";
+        const QString component = QString::fromUtf8(owner->second);
+        EXPECT_TRUE(shown.contains(component)) << component.toStdString();
+        EXPECT_TRUE(std::any_of(titles.begin(), titles.end(), [&](const QString& t) { return t.startsWith(component); }))
+            << component.toStdString();
+    }
 }

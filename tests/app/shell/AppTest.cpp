@@ -1,4 +1,14 @@
 #include "app/OpenProjectHelper.h"
+#include "app/controls/CameraButton.h"
+#include "app/controls/ImagePicker.h"
+#include "app/controls/ScannerButton.h"
+#include "app/projectproperties/ShareableOverview.h"
+#include "app/properties/ImagesList.h"
+#include "app/services/OAuthTokenRefresher.h"
+#include "data/service/DudazaWindowsInFrames.h"
+#include "data/viewmodel/project/IVisualModel.h"
+#include "data/viewmodel/project/MainMenuVM.h"
+#include "app/converters/ImageResourceHelper.h"
 #include "app/shell/ShellFixture.h"
 #include "app/start/AcceptFirstRunDisclaimer.h"
 #include "app/navigation/Frame.h"
@@ -19,6 +29,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
@@ -235,6 +246,61 @@ TEST(AppTest, ClosingQuestionOnlyOnTheProjectPage)
     EXPECT_EQ(f.boxes->boxes.size(), 1u);
     EXPECT_TRUE(f.window()->IsClosed());
     EXPECT_TRUE(f.logged(QStringLiteral("Bye.")));
+}
+
+// The program's pictures are read once while a project is open; the next project reads them afresh.
+TEST(AppTest, ClosingTheProjectForgetsTheProgramsPictures)
+{
+    ShellFixture f;
+    f.create();
+    f.skipFirstRun();
+    f.launch();
+    QTemporaryDir images;
+    const QString previous = ImageResourceHelper::ImagesFolder();
+    ImageResourceHelper::SetImagesFolder(images.path());
+    const auto paint = [&](QColor colour) {
+        QImage picture(4, 4, QImage::Format_ARGB32);
+        picture.fill(colour);
+        ASSERT_TRUE(picture.save(images.filePath(QStringLiteral("Logo.png"))));
+    };
+    const auto shown = [] {
+        return ImageResourceHelper::FindResource(QStringLiteral("Logo.png"), std::nullopt, std::nullopt,
+                                                 DecodePixelType::Physical, true)
+            .pixelColor(0, 0);
+    };
+    createProject(f, f.xdg.file(QStringLiteral("Bilder.vanrik")));
+    paint(Qt::red);
+    EXPECT_EQ(shown(), QColor(Qt::red));
+    paint(Qt::blue);
+    EXPECT_EQ(shown(), QColor(Qt::red)) << "read once while the project is open";
+    f.app->CloseProject();
+    EXPECT_EQ(shown(), QColor(Qt::blue));
+    ImageResourceHelper::SetImagesFolder(previous);
+}
+
+// The components' loggers carry the categories the log file shows.
+TEST(AppTest, TheComponentsLogUnderTheirCategories)
+{
+    ShellFixture f;
+    f.create();
+    const std::pair<const char*, std::function<std::shared_ptr<ILogger>()>> loggers[] = {
+        {"Vanrik.Data.Service.OAuthTokenRefresher", [] { return AppServices::Require<CategoryLogger<OAuthTokenRefresher>>(); }},
+        {"Vanrik.Data.ViewModel.IVisualModel", [] { return AppServices::Require<CategoryLogger<IVisualModel>>(); }},
+        {"Vanrik.Data.ViewModel.MainMenuVM", [] { return AppServices::Require<CategoryLogger<MainMenuVM>>(); }},
+        {"Vanrik.Dudaza.Components.Services.DudazaWindowsInFrames",
+         [] { return AppServices::Require<CategoryLogger<DudazaWindowsInFrames>>(); }},
+        {"Vanrik.Dudaza.View.ImagePicker", [] { return AppServices::Require<CategoryLogger<ImagePicker>>(); }},
+        {"Vanrik.Dudaza.View.CameraButton", [] { return AppServices::Require<CategoryLogger<CameraButton>>(); }},
+        {"Vanrik.Dudaza.View.Controls.ScannerButton", [] { return AppServices::Require<CategoryLogger<ScannerButton>>(); }},
+        {"Vanrik.Dudaza.View.ImagesList", [] { return AppServices::Require<CategoryLogger<ImagesList>>(); }},
+        {"Vanrik.Dudaza.View.Overviews.ShareableOverview",
+         [] { return AppServices::Require<CategoryLogger<ShareableOverview>>(); }},
+    };
+    for (const auto& [category, logger] : loggers) {
+        const QString probe = QStringLiteral("probe of %1").arg(QString::fromLatin1(category));
+        logger()->LogWarning(probe);
+        EXPECT_TRUE(f.loggers->loggedUnder(QString::fromLatin1(category), probe)) << category;
+    }
 }
 
 TEST(AppTest, UnhandledFailuresEndTheProcess)

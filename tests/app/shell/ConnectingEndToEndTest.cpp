@@ -1,4 +1,5 @@
 #include "app/AppServices.h"
+#include "app/controls/AlarmStateChooser.h"
 #include "app/OpenProjectHelper.h"
 #include "app/controls/TextFit.h"
 #include "app/controls/WidgetEvidence.h"
@@ -22,6 +23,7 @@
 #include "data/repositories/IElementRepository.h"
 #include "data/repositories/IElementTypeRepository.h"
 #include "data/repositories/IZoneRepository.h"
+#include "data/service/IAlarmStateChooser.h"
 #include "data/service/CreateElementService.h"
 #include "data/service/CreateZoneService.h"
 #include "data/service/IVanrikSelectionService.h"
@@ -33,6 +35,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeView>
@@ -117,8 +120,13 @@ TEST_P(ConnectingEndToEndTest, APlannerConnectsASensorThroughTheListBesideThePla
     ASSERT_TRUE(waitFor([&] { return flyIn->isVisible(); }));
     EXPECT_FALSE(page->ZoneFlyIn()->isVisible());
 
-    // The fly-in's toggle puts the list in the sidebar's place.
+    // The fly-in's toggle puts the list in the sidebar's place, once the planner has said which alarm state is meant.
     QTest::mouseClick(flyIn->ConnectToggle(), Qt::LeftButton);
+    EXPECT_EQ(model->InputState(), ViewInputState::ConnectingElements);
+    auto* chooser = dynamic_cast<AlarmStateChooser*>(AppServices::Require<IAlarmStateChooser>().get());
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_TRUE(waitFor([&] { return !chooser->AnswerButtons().isEmpty(); }));
+    QTest::mouseClick(chooser->AnswerButtons().front(), Qt::LeftButton);
     EXPECT_EQ(model->InputState(), ViewInputState::ConnectingElements);
     ConnectView* list = page->ConnectList();
     ASSERT_TRUE(waitFor([&] { return list->isVisible(); }));
@@ -175,6 +183,50 @@ TEST_P(ConnectingEndToEndTest, APlannerConnectsASensorThroughTheListBesideThePla
         ASSERT_EQ(storedSensor->RelatedElements().Count(), 1);
         EXPECT_EQ(storedSensor->RelatedElements().toVector().front()->PlanElementId(), actor->PlanElementId());
     }));
+}
+
+// Connecting from the element fly-in asks which alarm state beside the fly-in, with a button for each of them: the
+// second pre-alarm can be chosen as well as the first.
+TEST(ConnectingFromTheFlyInTest, TheFlyOutBesideTheFlyInOffersEveryAlarmState)
+{
+    ShellFixture f;
+    const QString path = f.xdg.file(QStringLiteral("Alarmzustände.vanrik"));
+    ASSERT_NO_FATAL_FAILURE(onProjectFile(path, true, [](ServiceScope& scope) {
+        auto floor = get<IFloorRepository>(scope)->AllFloors().first();
+        auto create = get<CreateElementService>(scope);
+        auto elements = get<IElementRepository>(scope);
+        auto sensor = runSync(create->AddElement(
+            QVector2D(300, 300), get<IElementTypeRepository>(scope)->Sensortypes().toVector().front(), floor));
+        runSync(sensor->AddChild(QStringLiteral("Voralarm 1"), elements.get(), create.get()));
+        runSync(sensor->AddChild(QStringLiteral("Voralarm 2"), elements.get(), create.get()));
+    }));
+    Visual* page = startAndOpen(f, path);
+    ASSERT_NE(page, nullptr);
+    auto selection = AppServices::Require<IVanrikSelectionService>();
+    auto sensor = AppServices::Require<IElementRepository>()->GetListOfSensors().front();
+    ASSERT_EQ(sensor->Children().Count(), 2);
+    selection->SetSelectedElement(sensor);
+    auto* flyIn = page->ElementFlyIn();
+    ASSERT_TRUE(waitFor([&] { return flyIn->isVisible(); }));
+    const std::size_t boxesBefore = f.boxes->boxes.size();
+
+    QTest::mouseClick(flyIn->ConnectToggle(), Qt::LeftButton);
+    auto* chooser = dynamic_cast<AlarmStateChooser*>(AppServices::Require<IAlarmStateChooser>().get());
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_TRUE(waitFor([&] { return chooser->OpenFlyout() && chooser->OpenFlyout()->isVisible(); }));
+    EXPECT_EQ(f.boxes->boxes.size(), boxesBefore);
+    EXPECT_EQ(chooser->OpenFlyout()->parentWidget()->window(), flyIn->window());
+    QStringList captions;
+    for (QPushButton* button : chooser->AnswerButtons())
+        captions << button->text();
+    EXPECT_EQ(captions, (QStringList{AlarmStateChooser::Caption(*sensor), QStringLiteral("Voralarm 1"),
+                                     QStringLiteral("Voralarm 2")}));
+
+    QTest::mouseClick(chooser->AnswerButtons().back(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return selection->SelectedSubElement() == sensor->Children()[1]; }));
+    EXPECT_EQ(page->Model()->InputState(), ViewInputState::ConnectingElements);
+    EXPECT_EQ(chooser->OpenFlyout(), nullptr);
+    f.window()->close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ConnectingEndToEndTest, ::testing::Values(QLocale::German, QLocale::English),

@@ -1,4 +1,5 @@
 #include "app/AppServices.h"
+#include "app/controls/BrandBackground.h"
 #include "app/project/InfoPanel.h"
 #include "app/start/DisclaimerView.h"
 #include "app/services/ServiceContainer.h"
@@ -17,6 +18,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDir>
 #include <QPushButton>
 #include <QTest>
 #include <QUrlQuery>
@@ -127,6 +129,37 @@ TEST(NewProjGuideTest, BothFloorsActions)
     PageRegistry::Unregister(QStringLiteral("FloorEditingNavigation"));
     if (registered)
         PageRegistry::Register(*registered);
+}
+
+// The Quillet guide shows its steps over the brand graphic, which covers the page at any size; the regular guide
+// has none.
+TEST(NewProjGuideTest, TheQuilletGuideShowsItsStepsOverTheBrandBackground)
+{
+    {
+        GuideHost h;
+        ASSERT_TRUE(FrameExtensions::Navigate<NewProjGuide>(&h.frame));
+        EXPECT_EQ(qobject_cast<NewProjGuide*>(h.frame.Content())->Background(), nullptr);
+    }
+    GuideHost h;
+    ASSERT_TRUE(FrameExtensions::Navigate<NewQuilletProjGuide>(&h.frame));
+    auto* guide = qobject_cast<NewProjGuide*>(h.frame.Content());
+    BrandBackground* background = guide->Background();
+    ASSERT_NE(background, nullptr);
+    h.frame.resize(640, 420);
+    h.frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&h.frame));
+    for (const QSize size : {QSize(640, 420), QSize(360, 700)}) {
+        h.frame.resize(size);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return background->geometry() == guide->rect(); }));
+        EXPECT_TRUE(background->isVisible());
+        EXPECT_EQ(background->VMax(), std::max(guide->width(), guide->height()));
+        // Behind every step: the first child painted, the buttons above it.
+        EXPECT_EQ(guide->children().indexOf(background), 0);
+    }
+    h.frame.resize(640, 420);
+    QDir().mkpath(QStringLiteral("evidence"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return background->geometry() == guide->rect(); }));
+    EXPECT_TRUE(h.frame.grab().save(QStringLiteral("evidence/quillet-guide.png")));
 }
 
 // Guide, help and call-back links are live only where their address is configured; otherwise they stay in place,

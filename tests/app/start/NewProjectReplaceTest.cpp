@@ -48,6 +48,7 @@ void writeProject(const QString& path)
     db.Configure(path, true, -1, false, false, true, {}, QStringLiteral(".vanrik"),
                  {QStringLiteral(".vanrik"), QStringLiteral(".vanrik-quillet")});
     runSync(db.Initialize());
+    runSync(db.CompleteCreation());
     db.ExecuteQueryRaw(QStringLiteral("INSERT OR REPLACE INTO project VALUES('Bestand', @value);"),
                        {{QStringLiteral("@value"), QString::fromLatin1(kMarker)}});
     db.Dispose();
@@ -62,12 +63,13 @@ QByteArray contentOf(const QString& path)
 } // namespace
 
 // Giving up anywhere on the road of a new project leaves the file it would replace as it was, and nothing beside
-// it; only a new project that is open takes its place.
+// it; only a new project that is open takes its place. Closing the symbol question without a choice is no giving
+// up: the project is made with the international symbols.
 TEST(StartPageEndToEndTest, ANewProjectReplacesAFileOnlyOnceItIsOpen)
 {
-    enum class Road { SymbolsCancelled, DisclaimerDeclined, CreationFails, Accepted };
+    enum class Road { SymbolsClosed, DisclaimerDeclined, CreationFails, Accepted };
     const std::pair<const char*, Road> cases[] = {
-        {"symbols cancelled", Road::SymbolsCancelled},
+        {"symbol question closed", Road::SymbolsClosed},
         {"disclaimer declined", Road::DisclaimerDeclined},
         {"creation fails", Road::CreationFails},
         {"accepted", Road::Accepted},
@@ -101,18 +103,12 @@ TEST(StartPageEndToEndTest, ANewProjectReplacesAFileOnlyOnceItIsOpen)
         f.launch();
         auto startPage = [&] { return qobject_cast<ProjectView*>(f.window()->ContentFrame()->Content()); };
         ASSERT_TRUE(waitUntil([&] { return startPage() && startPage()->IsReady(); }));
-        if (road == Road::SymbolsCancelled)
-            f.boxes->yesNoCancelAnswers = {MessageBoxResult::Cancel};
+        if (road == Road::SymbolsClosed)
+            f.boxes->yesNoAnswers = {MessageBoxResult::None};
 
         pickers->answers.push_back(path);
         QTest::mouseClick(startPage()->findChild<QPushButton*>(QStringLiteral("NewProjectButton")), Qt::LeftButton);
         switch (road) {
-        case Road::SymbolsCancelled:
-            ASSERT_TRUE(waitUntil([&] { return !f.boxes->boxes.empty(); }));
-            EXPECT_EQ(f.boxes->boxes.back().title, qtTrId("ProjectViewVM_IconChoiceTitle"));
-            QCoreApplication::processEvents();
-            EXPECT_EQ(f.shownPage(), QStringLiteral("ProjectView"));
-            break;
         case Road::DisclaimerDeclined: {
             ASSERT_TRUE(waitUntil([&] { return f.shownPage() == QStringLiteral("DisclaimerView"); }));
             auto* disclaimer = qobject_cast<DisclaimerView*>(f.window()->ContentFrame()->Content());
@@ -128,11 +124,14 @@ TEST(StartPageEndToEndTest, ANewProjectReplacesAFileOnlyOnceItIsOpen)
             delay->advance(std::chrono::milliseconds(300));
             ASSERT_TRUE(waitUntil([&] { return !f.app->HasProject(); }));
             break;
+        case Road::SymbolsClosed:
         case Road::Accepted: {
             ASSERT_TRUE(waitUntil([&] {
                 auto* visual = qobject_cast<Visual*>(f.window()->ContentFrame()->Content());
                 return visual && visual->IsProjectOpen();
             }));
+            ASSERT_FALSE(f.boxes->boxes.empty());
+            EXPECT_EQ(f.boxes->boxes.front().title, qtTrId("ProjectViewVM_IconChoiceTitle"));
             const QByteArray after = contentOf(path);
             EXPECT_TRUE(after.startsWith("SQLite format 3"));
             EXPECT_FALSE(after.contains(kMarker));

@@ -2,6 +2,13 @@
 #include "app/services/FakeFilePickerBackend.h"
 #include "app/shell/ShellFixture.h"
 #include "app/start/AcceptFirstRunDisclaimer.h"
+#include "app/start/WelcomeView.h"
+#include "app/controls/AnnotatedLogo.h"
+#include "app/controls/BrandBackground.h"
+#include "app/controls/DocIcon.h"
+#include "app/controls/Logo.h"
+#include "app/controls/ProjectViewInfoBox.h"
+#include "app/controls/WidgetEvidence.h"
 #include "app/start/DisclaimerView.h"
 #include "app/navigation/Frame.h"
 #include "app/start/ProjectJournalEntryWidget.h"
@@ -34,6 +41,8 @@
 #include <QApplication>
 #include <QMenu>
 #include <QBuffer>
+#include <QClipboard>
+#include <QTextEdit>
 #include <QImage>
 #include <QDir>
 #include <QDropEvent>
@@ -46,6 +55,8 @@
 #include <QFileInfo>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <map>
 
 using namespace vanrik;
 using namespace vanrik::test;
@@ -333,6 +344,113 @@ TEST(ProjectViewTest, AProjectOpenElsewhereIsReportedAndTheStartPageReturns)
     EXPECT_EQ(g.boxes->boxes[0].message, qtTrId("ProjectViewVM_CannotOverwrite"));
     EXPECT_TRUE(QFile::exists(busy));
     EXPECT_EQ(g.shownPage(), QStringLiteral("ProjectView"));
+}
+
+// The welcome page and the project disclaimer name the main window; the first-run disclaimer copies a selection
+// with its line breaks as line breaks.
+TEST(ProjectViewTest, ThePagesBeforeTheProjectsNameTheWindowAndTheDisclaimerCopiesLines)
+{
+    StartPage f;
+    f.launch();
+    ASSERT_EQ(f.shownPage(), QStringLiteral("AcceptFirstRunDisclaimer"));
+    auto* first = qobject_cast<AcceptFirstRunDisclaimer*>(f.frame()->Content());
+    auto* text = first->findChild<QTextEdit*>(QStringLiteral("DisclaimerText"));
+    ASSERT_TRUE(text);
+    const QString all = text->toPlainText();
+    const qsizetype lineBreak = all.indexOf(u'\n');
+    ASSERT_GT(lineBreak, 0);
+    QTextCursor selection(text->document());
+    selection.setPosition(lineBreak + 4, QTextCursor::KeepAnchor);
+    text->setTextCursor(selection);
+    Q_EMIT text->customContextMenuRequested(QPoint(4, 4));
+    auto* menu = text->findChild<QMenu*>();
+    ASSERT_TRUE(menu && !menu->actions().isEmpty());
+    menu->actions().first()->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), all.left(lineBreak + 4));
+    menu->close();
+
+    QTest::mouseClick(first->AcceptButton(), Qt::LeftButton);
+    ASSERT_EQ(f.shownPage(), QStringLiteral("WelcomeView"));
+    EXPECT_EQ(f.window()->VanrikBindableTitle(), QStringLiteral("vanrik - Willkommen"));
+    QTest::mouseClick(f.frame()->Content()->findChild<QPushButton*>(QStringLiteral("ContinueButton")), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return f.page() && f.page()->IsReady(); }));
+
+    runSync(f.page()->ViewModel()->OpenProject(f.file(QStringLiteral("a.vanrik")), false));
+    ASSERT_TRUE(waitUntil([&] { return f.shownPage() == QStringLiteral("DisclaimerView"); }, 5000));
+    EXPECT_EQ(f.window()->VanrikBindableTitle(), QStringLiteral("vanrik - Haftungsausschluss"));
+}
+
+// The welcome page shows the mark over the brand background. The start view carries the mark whose Ctrl+Shift
+// release opens the data folder, its hints in framed boxes over the brand background, and each recent project with
+// its document icon, the Quillet one for Quillet projects.
+TEST(ProjectViewTest, TheWelcomeAndStartViewsCarryTheBrand)
+{
+    StartPage f;
+    auto explorer = std::make_shared<FakeExplorer>();
+    const auto more = f.configureMore;
+    f.configureMore = [&, more](ServiceCollection& s) {
+        more(s);
+        s.Add<IExplorerService>(ServiceLifetime::Singleton, [explorer](ServiceResolver&) { return explorer; });
+    };
+    f.create();
+    const QString regular = f.file(QStringLiteral("Neubau.vanrik"));
+    const QString quillet = f.file(QStringLiteral("Bestand.vanrik-quillet"));
+    f.settings()->AddRecentProject(regular);
+    f.settings()->AddRecentProject(quillet);
+    f.launch();
+    f.window()->resize(1280, 800);
+    f.window()->show();
+    ASSERT_EQ(f.shownPage(), QStringLiteral("AcceptFirstRunDisclaimer"));
+    QTest::mouseClick(qobject_cast<AcceptFirstRunDisclaimer*>(f.frame()->Content())->AcceptButton(), Qt::LeftButton);
+    auto* welcome = qobject_cast<WelcomeView*>(f.frame()->Content());
+    ASSERT_TRUE(welcome);
+    ASSERT_TRUE(welcome->BrandLogo() && welcome->Background());
+    EXPECT_TRUE(welcome->BrandLogo()->isVisible());
+    EXPECT_EQ(welcome->Background()->geometry(), welcome->rect());
+    EXPECT_GT(welcome->Background()->VMax(), 0);
+    ASSERT_TRUE(saveEvidence(*f.window(), QStringLiteral("welcome-page")));
+    welcome->ContinueWithoutSignIn();
+    ASSERT_TRUE(waitUntil([&] { return f.page() && f.page()->IsReady(); }));
+
+    AnnotatedLogo* logo = f.page()->BrandLogo();
+    ASSERT_TRUE(logo && logo->isVisible());
+    QDir().mkpath(f.xdg.file(QStringLiteral("data/vanrik")));
+    QTest::mouseRelease(logo, Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier, logo->rect().center());
+    ASSERT_TRUE(waitUntil([&] { return !explorer->opened.isEmpty(); }, 5000));
+    EXPECT_EQ(explorer->opened, QStringList{f.xdg.file(QStringLiteral("data/vanrik"))});
+
+    for (const char* name : {"LegacySignInReminder", "CommentsTeaching"}) {
+        auto* box = f.page()->findChild<ProjectViewInfoBox*>(QLatin1String(name));
+        ASSERT_TRUE(box) << name;
+        EXPECT_TRUE(box->ShowBrandBackground()) << name;
+    }
+    auto* reminder = f.page()->findChild<ProjectViewInfoBox*>(QStringLiteral("LegacySignInReminder"));
+    QStringList buttons;
+    for (QAbstractButton* button : reminder->Buttons())
+        buttons << button->objectName();
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("LegacySignInDismiss"), QStringLiteral("LegacySignInAgain")}));
+
+    // The entries of the last filling of the list show once their events have run; those of earlier ones go.
+    const auto shownEntries = [&] {
+        QList<ProjectJournalEntryWidget*> shown;
+        for (auto* entry : f.page()->findChildren<ProjectJournalEntryWidget*>())
+            if (entry->isVisible())
+                shown << entry;
+        return shown;
+    };
+    ASSERT_TRUE(waitUntil([&] { return shownEntries().size() == 2; }, 5000));
+    std::map<QString, bool> icons;
+    for (auto* entry : shownEntries()) {
+        auto* icon = entry->findChild<DocIcon*>(QStringLiteral("EntryIcon"));
+        ASSERT_TRUE(icon);
+        EXPECT_TRUE(icon->isVisible());
+        icons[entry->accessibleName()] = icon->IsQuillet();
+    }
+    EXPECT_EQ(icons, (std::map<QString, bool>{{QStringLiteral("Neubau"), false}, {QStringLiteral("Bestand"), true}}));
+    f.page()->ViewModel()->SetShowVanrikCommentsTeaching(true);
+    auto* hint = f.page()->findChild<ProjectViewInfoBox*>(QStringLiteral("CommentsTeaching"));
+    ASSERT_TRUE(waitUntil([&] { return hint->isVisible() && hint->BrandBackgroundWidget()->isVisible(); }, 5000));
+    ASSERT_TRUE(saveEvidence(*f.window(), QStringLiteral("start-page-brand")));
 }
 
 TEST(ProjectViewTest, DecliningTheFirstRunDisclaimerStoresNothingAndCloses)

@@ -234,6 +234,7 @@ TEST(DatabaseSchema, ANewFileHasTheFinalSchema)
     {
         ProjectFile project(path, false, true);
         EXPECT_EQ(project.initialize(), 0);
+        runSync(project.db->CompleteCreation());
         project.db->Dispose();
     }
     EXPECT_EQ(sqliteCli(path, QStringLiteral("PRAGMA application_id; PRAGMA user_version;")),

@@ -222,6 +222,46 @@ TEST(ElementDatabaseServiceTest, LoadToleratesMissingTypesOrphansAndDeletedZones
               QStringList{QString::number(stray->ActorId())});
 }
 
+// A child loaded on its own because its parent's row was left out keeps the parent its row names when it is edited;
+// a parent given to it later is stored as any other.
+TEST(ElementDatabaseServiceTest, AChildWhoseParentIsNotLoadedKeepsItsStoredParentWhenEdited)
+{
+    struct Case
+    {
+        const char* name;
+        const char* leaveOut; // %1: the parent's row id
+    };
+    for (const Case c : {Case{"deleted parent", "UPDATE PlanElements SET Deleted = 1 WHERE Id = %1"},
+                         Case{"parent of a missing type",
+                              "UPDATE Sensors SET Type = '0badc0de-0000-0000-0000-000000000001' WHERE PlanElementId = %1"}}) {
+        SCOPED_TRACE(c.name);
+        ElementFile file;
+        QString parentId;
+        {
+            auto& repo = *file.repository;
+            auto parent = std::make_shared<Sensor>(file.smoke);
+            runSync(repo.AddElement(parent, true, true));
+            runSync(parent->AddChild(QStringLiteral("2"), &repo, nullptr));
+            runSync(repo.AddElement(std::make_shared<Sensor>(file.smoke), true, true));
+            parentId = id(*parent);
+            file.database->ExecuteQueryRaw(QString::fromLatin1(c.leaveOut).arg(parentId));
+        }
+        const auto loaded = file.load();
+        ASSERT_EQ(loaded.size(), 2u);
+        const auto orphan = loaded[0]->AlarmState() == NText(QStringLiteral("2")) ? loaded[0] : loaded[1];
+        const auto other = orphan == loaded[0] ? loaded[1] : loaded[0];
+        ASSERT_EQ(orphan->Parent(), nullptr);
+        const QString parentOf = QStringLiteral("SELECT Name, Parent FROM PlanElements WHERE Id = ") + id(*orphan);
+
+        orphan->setNumber(QStringLiteral("9"));
+        EXPECT_EQ(file.rows(parentOf), QStringList{QStringLiteral("9|") + parentId});
+        orphan->setParent(other);
+        EXPECT_EQ(file.rows(parentOf), QStringList{QStringLiteral("9|") + id(*other)});
+        orphan->setParent(nullptr);
+        EXPECT_EQ(file.rows(parentOf), QStringList{QStringLiteral("9|NULL")});
+    }
+}
+
 // The load narrows each element's zone tests down by the areas' boxes; the zones must be those the
 // plain test against every zone of the floor gives.
 TEST(ElementDatabaseServiceTest, LoadedElementsLieInTheZonesTheirPositionsGive)

@@ -91,6 +91,9 @@ inline std::shared_ptr<ProjectDatabase> openProjectDatabase(const QString& path,
     db->Configure(path, true, -1, options.readOnly, options.skipBackup, options.createNew, {}, QStringLiteral(".vanrik"),
                   options.allowedExtensions);
     runSync(db->Initialize());
+    // A new project takes its name once complete, as the open completes it.
+    if (db->CreationPending())
+        runSync(db->CompleteCreation());
     trackProjectDatabase(db);
     return db;
 }

@@ -2,6 +2,7 @@
 
 #include "data/database/DatabaseFileAnalyzer.h"
 #include "data/database/ProjectFileErrors.h"
+#include "platform/FileHold.h"
 #include "platform/FileIdentity.h"
 #include "sqlite/DatabaseErrors.h"
 #include "sqlite/SQLiteException.h"
@@ -11,6 +12,14 @@
 #include <QFileInfo>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <map>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace vanrik;
 using namespace vanrik::test;
@@ -55,6 +64,7 @@ TEST(ProjectOpening, TheLockFileLivesWhileTheProjectIsOpen)
     const QString path = dir.filePath(QStringLiteral("New.vanrik"));
     ProjectFile project(path, false, true);
     EXPECT_EQ(project.initialize(), 0);
+    runSync(project.db->CompleteCreation());
 
     const QString lockPath = dir.filePath(QStringLiteral("~$New.vanrik.lock"));
     EXPECT_EQ(project.db->LockFilePath(), lockPath);
@@ -374,20 +384,24 @@ TEST(DatabaseFileAnalyzer, ReadsTheVersionFromTheHeader)
     EXPECT_EQ(DatabaseFileAnalyzer::GetDBVersionFromStream(tooShort), 0);
 }
 
-// A new project over an existing file is built beside it; the old file is replaced only by CompleteCreation, and a
-// creation given up before leaves it as it was with nothing beside it.
+// A new project is built beside its path, over an existing file or where none is; it takes the path only by
+// CompleteCreation, and a creation given up before leaves the old file as it was (or no file) with nothing beside it.
 TEST(ProjectOpening, ANewProjectReplacesAFileOnlyWhenComplete)
 {
+    for (const bool existing : {true, false})
     for (const bool complete : {false, true}) {
-        SCOPED_TRACE(complete ? "completed" : "given up");
+        SCOPED_TRACE(std::string(existing ? "over a file, " : "where no file is, ") + (complete ? "completed" : "given up"));
         QTemporaryDir disk(QDir::current().filePath(QStringLiteral("disk-XXXXXX")));
-        const QString path = makeCurrentFile(disk);
-        const QByteArray before = fileHash(path);
+        const QString path = existing ? makeCurrentFile(disk) : disk.filePath(QStringLiteral("Plant.vanrik"));
+        const QByteArray before = existing ? fileHash(path) : QByteArray();
         {
             ProjectFile project(path, false, true);
             EXPECT_EQ(project.initialize(), 0);
             EXPECT_TRUE(project.db->CreationPending());
-            EXPECT_EQ(fileHash(path), before);
+            if (existing)
+                EXPECT_EQ(fileHash(path), before);
+            else
+                EXPECT_FALSE(QFileInfo::exists(path));
             EXPECT_NE(project.db->Path(), path);
             EXPECT_EQ(QFileInfo(project.db->Path()).absolutePath(), QFileInfo(path).absolutePath());
             if (complete) {
@@ -400,10 +414,10 @@ TEST(ProjectOpening, ANewProjectReplacesAFileOnlyWhenComplete)
                 EXPECT_EQ(filesIn(disk), (QStringList{QStringLiteral("Plant.vanrik"), QStringLiteral("~$Plant.vanrik.lock")}));
             }
         }
-        EXPECT_EQ(filesIn(disk), QStringList{QStringLiteral("Plant.vanrik")});
+        EXPECT_EQ(filesIn(disk), existing || complete ? QStringList{QStringLiteral("Plant.vanrik")} : QStringList());
         if (complete)
             EXPECT_NE(fileHash(path), before);
-        else
+        else if (existing)
             EXPECT_EQ(fileHash(path), before);
     }
 }
@@ -493,8 +507,9 @@ TEST(ProjectOpening, BackupsGetNamesOfTheirOwn)
 }
 
 // A migration either reaches the current version whole or leaves the file exactly as it was; the failure says the
-// file is damaged and names the backup made before. A failing step, a step that leaves rows pointing nowhere, and a
-// file that lacks a table its steps never touch all end so, and no copy is left behind.
+// file is damaged and names the newest backup there was before. A failing step, a step that leaves rows pointing
+// nowhere, and a file that lacks a table its steps never touch all end so, and neither a copy nor the backup made for
+// the migration that did not happen is left behind: the file itself holds what that backup would.
 TEST(ProjectOpening, AMigrationCompletesOrLeavesTheFileAsItWas)
 {
     const struct
@@ -502,21 +517,27 @@ TEST(ProjectOpening, AMigrationCompletesOrLeavesTheFileAsItWas)
         const char* name;
         int version;
         QStringList damage;
+        bool olderBackup;
     } cases[] = {
         {"a sensor of no element", 111,
          {QStringLiteral("PRAGMA foreign_keys = OFF;"),
-          QStringLiteral("INSERT INTO Sensors (Id, PlanElementId) VALUES (4242, 99999);")}},
-        {"no sensor table", 111, {QStringLiteral("PRAGMA foreign_keys = OFF;"), QStringLiteral("DROP TABLE Sensors;")}},
-        {"a column a step removes is gone", 16, {QStringLiteral("ALTER TABLE Actors DROP COLUMN TriggerDelay;")}},
+          QStringLiteral("INSERT INTO Sensors (Id, PlanElementId) VALUES (4242, 99999);")},
+         false},
+        {"no sensor table, with an older backup", 111,
+         {QStringLiteral("PRAGMA foreign_keys = OFF;"), QStringLiteral("DROP TABLE Sensors;")}, true},
+        {"a column a step removes is gone", 16, {QStringLiteral("ALTER TABLE Actors DROP COLUMN TriggerDelay;")}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir disk(QDir::current().filePath(QStringLiteral("disk-XXXXXX")));
         const QString path = disk.filePath(QStringLiteral("Alt.vanrik"));
         makeProjectFile(path, c.version, QStringList{QStringLiteral("INSERT INTO Floors (ShortName) VALUES ('EG');")} + c.damage);
+        const QString older = disk.filePath(QStringLiteral("Alt 2024-06-01 08-00-00.vanrik"));
+        if (c.olderBackup)
+            ASSERT_TRUE(QFile::copy(path, older));
         const QByteArray before = fileHash(path);
-        QString backup;
-        {
+        QString backup = QStringLiteral("none named");
+        for (int attempt = 0; attempt < 2; ++attempt) {
             ProjectFile project(path);
             try {
                 project.initialize();
@@ -527,9 +548,9 @@ TEST(ProjectOpening, AMigrationCompletesOrLeavesTheFileAsItWas)
             EXPECT_FALSE(project.db->InTransaction());
         }
         EXPECT_EQ(fileHash(path), before);
-        ASSERT_FALSE(backup.isEmpty());
-        EXPECT_EQ(sqliteCli(backup, QStringLiteral("PRAGMA user_version;")), QString::number(c.version));
-        EXPECT_EQ(filesIn(disk), (QStringList{QStringLiteral("Alt 2025-01-01 13-00-00.vanrik"), QStringLiteral("Alt.vanrik")}));
+        EXPECT_EQ(backup, c.olderBackup ? older : QString());
+        EXPECT_EQ(filesIn(disk), c.olderBackup ? (QStringList{QFileInfo(older).fileName(), QStringLiteral("Alt.vanrik")})
+                                               : QStringList{QStringLiteral("Alt.vanrik")});
     }
 }
 
@@ -553,4 +574,123 @@ TEST(ProjectOpening, AFileMissingPartsOfItsVersionIsDamaged)
     }
     project.db->Dispose();
     EXPECT_EQ(fileHash(path), before);
+}
+
+namespace {
+// The mode and group of every file whose name matches, as often as the event loop turns while something runs beside
+// it: the files that live only while a backup or a migration runs are seen too.
+class FilesSeen
+{
+public:
+    FilesSeen(QString folder, QStringList patterns) : m_folder(std::move(folder)), m_patterns(std::move(patterns))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { look(); });
+        m_timer.start(0);
+    }
+    void look()
+    {
+        for (const QString& name : QDir(m_folder).entryList(m_patterns, QDir::Files | QDir::Hidden | QDir::System)) {
+            struct stat info {};
+            if (::stat(QFile::encodeName(QDir(m_folder).filePath(name)).constData(), &info) == 0)
+                seen[name] = {info.st_mode & 07777, info.st_gid};
+        }
+    }
+    std::map<QString, std::pair<mode_t, gid_t>> seen;
+
+private:
+    QString m_folder;
+    QStringList m_patterns;
+    QTimer m_timer;
+};
+} // namespace
+
+// Every file that holds a copy of a project (a backup asked for, the backup and the working copy of a migration, and
+// their journals and partial copies while they are written) takes the project's mode and group, whatever the
+// umask would give it: nobody reads a copy who may not read the project.
+TEST(ProjectOpening, BackupsAndTheirTemporariesTakeTheProjectsModeAndGroup)
+{
+    const passwd* nobody = ::getpwnam("nobody");
+    const group* nogroup = ::getgrnam("nogroup");
+    const gid_t projectGroup = ::geteuid() == 0 && nogroup ? nogroup->gr_gid : ::getegid();
+    const struct
+    {
+        const char* name;
+        int version;
+        mode_t mode;
+        bool anotherUsers;
+    } cases[] = {
+        {"a private project backed up", 305, 0600, false},
+        {"a private project of another user, migrated", 111, 0600, true},
+        {"a project its group may read, migrated", 111, 0640, false},
+    };
+    const mode_t umaskBefore = ::umask(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir disk(QDir::current().filePath(QStringLiteral("disk-XXXXXX")));
+        const QString path = disk.filePath(QStringLiteral("Plant.vanrik"));
+        // Some megabytes: the copies are written in many steps, with the event loop turning between them.
+        makeProjectFile(path, c.version, {QStringLiteral(
+            "INSERT INTO PlanElements(Name, InfoText) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+            "WHERE i < 2000) SELECT 'Filler' || i, hex(randomblob(700)) FROM n;")});
+        const uid_t owner = c.anotherUsers && ::geteuid() == 0 && nobody ? nobody->pw_uid : ::geteuid();
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), owner, projectGroup), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.mode), 0);
+        FilesSeen files(disk.path(), {QStringLiteral("~$*"), QStringLiteral("Plant *")});
+        {
+            ProjectFile project(path);
+            project.initialize();
+            if (c.version == 305)
+                runSync(project.db->Backup());
+        }
+        files.look();
+        int copies = 0;
+        int temporaries = 0;
+        for (const auto& [name, access] : files.seen) {
+            if (name.endsWith(QStringLiteral(".lock")))
+                continue;
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_EQ(access.first, c.mode);
+            EXPECT_EQ(access.second, projectGroup);
+            ++(name.startsWith(QStringLiteral("~$")) ? temporaries : copies);
+        }
+        // The backup, and what was seen of it and of the working copy while they were written.
+        EXPECT_EQ(copies, 1);
+        EXPECT_GE(temporaries, c.version == 305 ? 1 : 2);
+    }
+    ::umask(umaskBefore);
+}
+
+// The open of a project removes what backups and creations of it that ended without finishing (killed) left beside
+// it, their journals too, but nothing a live process holds, and nothing of another project.
+TEST(ProjectOpening, TheOpenRemovesWhatEndedBackupsAndCreationsLeftButNothingHeld)
+{
+    QTemporaryDir disk(QDir::current().filePath(QStringLiteral("disk-XXXXXX")));
+    const QString path = makeCurrentFile(disk);
+    const QStringList left{
+        QStringLiteral("~$Plant 2025-03-01 10-00-00.vanrik.1f2e.partial"),
+        QStringLiteral("~$Plant 2025-03-01 10-00-00.vanrik.1f2e.partial-journal"),
+        QStringLiteral("~$Plant 2025-03-01 10-00-00 (2).vanrik.9a.partial"),
+        QStringLiteral("~$Plant 2025-03-02 10-00-00.vanrik.77.partial-journal"),
+        QStringLiteral("~$Plant.vanrik.3c4d.new"),
+        QStringLiteral("~$Plant.vanrik.3c4d.new-journal"),
+    };
+    const QStringList kept{
+        QStringLiteral("Plant 2025-03-01 10-00-00.vanrik"),
+        QStringLiteral("~$Other 2025-03-01 10-00-00.vanrik.12.partial"),
+        QStringLiteral("~$Plant 2025-03-03 10-00-00.vanrik.5c.partial"),
+    };
+    for (const QString& name : left + kept)
+        writeFile(disk.filePath(name), "SQLite format 3");
+    // A backup running in a live process holds its partial copy.
+    const int held = ::open(QFile::encodeName(disk.filePath(kept.last())).constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_TRUE(FileHold::Take(held));
+    {
+        ProjectFile project(path);
+        EXPECT_EQ(project.initialize(), 305);
+        QStringList expected = kept + QStringList{QStringLiteral("Plant.vanrik"), QStringLiteral("~$Plant.vanrik.lock")};
+        expected.sort();
+        EXPECT_EQ(filesIn(disk), expected);
+    }
+    ::close(held);
 }

@@ -38,6 +38,33 @@ QByteArray plainPdf(double widthMM, double heightMM)
     return document.Finish();
 }
 
+// A plan PDF that opens and names its page size, but whose page content does not decode.
+QByteArray damagedPdf(double widthMM, double heightMM)
+{
+    const QByteArray content = "\x01\x02 not deflated data";
+    const QByteArray objects[] = {
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + QByteArray::number(widthMM * 72 / 25.4, 'f', 4) + ' '
+            + QByteArray::number(heightMM * 72 / 25.4, 'f', 4) + "] /Contents 4 0 R >>",
+        "<< /Length " + QByteArray::number(content.size()) + " /Filter /FlateDecode >>\nstream\n" + content
+            + "\nendstream",
+    };
+    QByteArray pdf = "%PDF-1.7\n";
+    QList<qsizetype> offsets;
+    for (qsizetype i = 0; i < qsizetype(std::size(objects)); ++i) {
+        offsets << pdf.size();
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const qsizetype xref = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(offsets.size() + 1) + "\n0000000000 65535 f \n";
+    for (qsizetype offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(offsets.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
+           + QByteArray::number(xref) + "\n%%EOF\n";
+    return pdf;
+}
+
 struct PlanPdf : ::testing::Test
 {
     LanguageScope german{QLocale::German};
@@ -342,6 +369,36 @@ TEST_F(PlanPdf, UnreadableStoredPlanFallsBackToTheRaster)
     bool logged = false;
     for (const auto& e : model.logger->entries())
         logged = logged || e.messageTemplate.startsWith(QStringLiteral("Error loading background PDF for floor"));
+    EXPECT_TRUE(logged);
+}
+
+// One floor's stored page that cannot be drawn scaled ends nothing: that floor gets its raster, and the next floor
+// its vector plan.
+TEST_F(PlanPdf, AStoredPageThatDoesNotDecodeFallsBackToTheRasterAndTheOtherFloorsFollow)
+{
+    runSync(floor->SetBackgroundImage(planPng(1587, 1123, QColor(200, 30, 30))));
+    floor->SetPaperSizeMM({420, 297});
+    runSync(floor->SetPDFData(*floorData, damagedPdf(421, 297), QStringLiteral("plan.pdf"), std::nullopt));
+    auto second = runSync(model.floors->CreateFloorBelow(QStringLiteral("OG")));
+    runSync(second->SetBackgroundImage(planPng(1587, 1123)));
+    second->SetPaperSizeMM({420, 297});
+    runSync(second->SetPDFData(*floorData, plainPdf(420, 297), QStringLiteral("plan.pdf"), std::nullopt));
+    options.NewExportMode = true;
+
+    const QString path = render({floor, second});
+    EXPECT_EQ(PdfClients::info(path, QStringLiteral("Pages")), QStringLiteral("2"));
+    const auto plan = PdfClients::find(PdfClients::words(path), QStringLiteral("PLANTEXT"));
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(plan->page, 2);
+    const QImage page = PdfClients::firstPage(path, dir.filePath(QStringLiteral("damaged")));
+    ASSERT_FALSE(page.isNull());
+    const QColor shown = page.pixelColor(page.width() / 2, page.height() / 2);
+    EXPECT_NEAR(shown.red(), 200, 3);
+    EXPECT_NEAR(shown.green(), 30, 3);
+    bool logged = false;
+    for (const auto& e : model.logger->entries())
+        logged = logged || (e.message.startsWith(QStringLiteral("Error loading background PDF for floor %1:").arg(*floor->Id()))
+                            && e.message.contains(QStringLiteral("decoding")));
     EXPECT_TRUE(logged);
 }
 

@@ -67,6 +67,22 @@ TEST(JsonDocument, FailuresNameWhereTheyHappened)
                              "Path: $.a | LineNumber: 2 | BytePositionInLine: 0."));
     EXPECT_TRUE(failureOf([] { JsonDocument::parse(QByteArrayView(nested(65))); })
                     .startsWith(QStringLiteral("The maximum configured depth of 64 has been exceeded.")));
+    // A syntax error names the index of the item it stands in, in every enclosing array.
+    const struct
+    {
+        const char* text;
+        const char* path;
+    } syntax[] = {
+        {R"({"Zones":[{"Name":"a"},{"Name":x}]})", "$.Zones[1].Name"},
+        {R"({"Zones":[{"Name":"a"},{"Name":"b","Areas":[[1],[2,x]]}]})", "$.Zones[1].Areas[1][1]"},
+        {R"([1,2,x])", "$[2]"},
+        {R"([[1],[x]])", "$[1][0]"},
+    };
+    for (const auto& c : syntax) {
+        const QString failure = failureOf([&] { JsonDocument::parse(QByteArrayView(c.text)); });
+        EXPECT_TRUE(failure.contains(QStringLiteral("Path: ") + QString::fromLatin1(c.path) + QStringLiteral(" |")))
+            << c.text << ": " << failure.toStdString();
+    }
 
     const auto doc = JsonDocument::parse(R"({"Zones":[{"Name":"a"},{"Name":1}],"x.y":{"z":true}})");
     const auto zone = *doc.root().find(u"Zones");

@@ -1,4 +1,6 @@
 #include "data/database/ElementFileFixture.h"
+#include "data/model/Zone.h"
+#include "data/service/EditorFixture.h"
 
 #include "data/service/ICreateElementService.h"
 #include "sqlite/SQLiteException.h"
@@ -303,6 +305,30 @@ TEST(ElementRepositoryTest, ClosestElementPrefersTheSameZone)
     EXPECT_EQ(repo.FindElementClosestToThat(me, nullptr), inZoneFar);
     EXPECT_EQ(repo.FindElementClosestToThat(me, [&](const PlanElement::Ptr& e) { return e != inZoneFar; }), outsideNear);
     EXPECT_THROW(repo.FindElementClosestToThat(nullptr, nullptr), ArgumentNullError);
+}
+
+// A zone that goes or comes back changes the zones of the elements it touches and leaves the others alone.
+TEST(ElementRepositoryTest, AZoneGoingOrComingBackChangesTheZonesOfTheElementsItTouches)
+{
+    QTemporaryDir dir;
+    Editor editor(dir.filePath(QStringLiteral("Zonen.vanrik")));
+    auto left = editor.square(QVector2D(0, 0));
+    auto right = editor.square(QVector2D(300, 0));
+    auto inLeft = editor.place(editor.smoke, QVector2D(50, 50));
+    auto inRight = editor.place(editor.smoke, QVector2D(350, 50));
+    ProjectModel::settle();
+    using Zones = std::vector<std::shared_ptr<Zone>>;
+    ASSERT_EQ(inLeft->Zones().items(), Zones{left});
+    ASSERT_EQ(inRight->Zones().items(), Zones{right});
+    int untouchedChanges = 0;
+    ScopedConnection watch = inLeft->ZonesChanged.connect([&](const PlanElement::ZoneChange&) { ++untouchedChanges; });
+
+    runSync(editor.model->zones->SoftDeleteZone(right));
+    EXPECT_TRUE(inRight->Zones().items().empty());
+    runSync(editor.model->zones->UndeleteZone(right));
+    EXPECT_EQ(inRight->Zones().items(), Zones{right});
+    EXPECT_EQ(inLeft->Zones().items(), Zones{left});
+    EXPECT_EQ(untouchedChanges, 0);
 }
 
 TEST(ElementRepositoryTest, ElementChangesAreRelayedToWeakListenersWhileTheyLive)

@@ -50,6 +50,8 @@ struct FloorProject
         db = std::make_shared<ProjectDatabase>(std::make_shared<DatabaseSchema>(), logger);
         db->Configure(path, true, -1, readOnly, true, createNew, {}, QStringLiteral(".vanrik"), kProjectExtensions);
         runSync(db->Initialize());
+        if (db->CreationPending())
+            runSync(db->CompleteCreation());
         trackProjectDatabase(db);
         service = std::make_shared<FloorDatabaseService>(db, logger);
         repo = std::make_shared<FloorRepository>(service, logger, delay);

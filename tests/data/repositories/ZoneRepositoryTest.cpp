@@ -46,6 +46,13 @@ public:
         writes.push_back(QStringLiteral("delete ") + zone->Name());
         co_return;
     }
+    QCoro::Task<void> CombineZones(Zone* target, QList<Zone*> merged) override
+    {
+        refuseIfAsked();
+        for (Zone* zone : merged)
+            writes.push_back(QStringLiteral("combine ") + zone->Name() + QStringLiteral(" into ") + target->Name());
+        co_return;
+    }
 
     // The file takes no write (a full disk, a folder that turned read-only).
     bool refuse = false;
@@ -184,6 +191,62 @@ TEST(ZoneRepository, ARefusedWriteOfAZoneLeavesItAsTheFileHoldsIt)
     EXPECT_THROW(runSync(f.repository.AddZone(fresh)), SQLiteException);
     EXPECT_EQ(f.repository.GetList(nullptr), (QList<std::shared_ptr<Zone>> {a}));
     EXPECT_EQ(f.events, (std::vector<QString> {QStringLiteral("add N"), QStringLiteral("remove N")}));
+}
+
+// A merge is one write of its own: the target is not written for the areas it takes. When the file refuses the merge,
+// every zone is back in the project with the areas it had, and the refusal passes on.
+TEST(ZoneRepository, AMergeIsOneWriteAndARefusedOneLeavesTheZonesAsTheFileHoldsThem)
+{
+    auto eg = std::make_shared<Floor>(QStringLiteral("EG"));
+    auto og = std::make_shared<Floor>(QStringLiteral("OG"));
+    for (const bool refuse : {false, true}) {
+        SCOPED_TRACE(refuse ? "refused" : "written");
+        ZoneRepositoryFixture f;
+        auto target = zoneOn(QStringLiteral("A"), 1, {eg});
+        auto second = zoneOn(QStringLiteral("B"), 2, {eg});
+        auto third = zoneOn(QStringLiteral("C"), 3, {eg, og});
+        for (const auto& zone : {target, second, third})
+            runSync(f.repository.AddZone(zone));
+        const auto areasOf = [](const Zone& zone) {
+            QList<std::shared_ptr<ZoneArea>> areas;
+            for (const auto& floor : zone.GetFloors())
+                areas += zone.GetZoneAreas(floor.get());
+            return areas;
+        };
+        const auto ownAreas = areasOf(*target);
+        const auto secondAreas = areasOf(*second);
+        const auto thirdAreas = areasOf(*third);
+        f.events.clear();
+        f.service->refuse = refuse;
+
+        auto merging = f.repository.CombineZones(target, {target, second, third});
+        if (refuse)
+            EXPECT_THROW(runSync(std::move(merging)), SQLiteException);
+        else
+            runSync(std::move(merging));
+
+        if (refuse) {
+            EXPECT_EQ(f.repository.GetList(nullptr).size(), 3);
+            EXPECT_EQ(f.repository.GetById(2), second);
+            EXPECT_EQ(f.repository.GetById(3), third);
+            EXPECT_EQ(areasOf(*target), ownAreas);
+            EXPECT_EQ(target->GetFloors(), (QList<std::shared_ptr<Floor>>{eg}));
+            EXPECT_TRUE(f.service->writes.empty());
+            EXPECT_EQ(f.events, (std::vector<QString>{QStringLiteral("remove B"), QStringLiteral("remove C"),
+                                                      QStringLiteral("add B"), QStringLiteral("add C")}));
+            // The zones put back are written through again.
+            f.service->refuse = false;
+            second->SetName(QStringLiteral("B1"));
+            EXPECT_EQ(f.service->writes, std::vector<QString>{QStringLiteral("update B1")});
+        } else {
+            EXPECT_EQ(f.repository.GetList(nullptr), (QList<std::shared_ptr<Zone>>{target}));
+            EXPECT_EQ(areasOf(*target), ownAreas + secondAreas + thirdAreas);
+            EXPECT_EQ(f.service->writes, (std::vector<QString>{QStringLiteral("combine B into A"),
+                                                               QStringLiteral("combine C into A")}));
+        }
+        EXPECT_EQ(areasOf(*second), secondAreas);
+        EXPECT_EQ(areasOf(*third), thirdAreas);
+    }
 }
 
 TEST(ZoneRepository, DeletingAFloorDropsItsAreasAndZonesLeftOnNoFloor)

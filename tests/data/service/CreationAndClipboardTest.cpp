@@ -208,6 +208,44 @@ TEST(ZoneCombination, MovesAreasCommentsAndImagesAndSurvivesReopening)
     EXPECT_EQ(manual->Zones().items(), (std::vector<std::shared_ptr<Zone>>{zone}));
 }
 
+// The file takes nothing of a refused merge: the project shows every zone with its areas again, and the elements
+// with zones given by hand keep theirs.
+TEST(ZoneCombination, AMergeTheFileRefusesLeavesZonesAreasAndElementsAsTheFileHoldsThem)
+{
+    QTemporaryDir dir;
+    {
+        Editor editor(newProject(dir));
+        auto target = editor.square(QVector2D(0, 0));
+        auto second = editor.square(QVector2D(300, 0));
+        auto third = editor.square(QVector2D(0, 300), 100, editor.og);
+        auto manual = editor.place(editor.smoke, QVector2D(350, 50));
+        manual->setZonesManualOverride(true);
+        manual->Zones().Clear();
+        manual->Zones().Add(second);
+        ProjectModel::settle();
+
+        // The file refuses to let a zone row go, as it refuses any write on a full disk.
+        editor.model->db->ExecuteQueryRaw(QStringLiteral(
+            "CREATE TEMP TRIGGER RefuseZoneDelete BEFORE DELETE ON Zones BEGIN SELECT RAISE(ABORT, 'disk full'); END;"));
+        EXPECT_ANY_THROW(runSync(editor.createZone->CombineZone(target, QList<std::shared_ptr<Zone>>{target, second, third})));
+        ProjectModel::settle();
+        EXPECT_EQ(editor.model->zones->GetList(nullptr).size(), 3);
+        EXPECT_EQ(target->GetZoneAreas(editor.eg.get()).size(), 1);
+        EXPECT_FALSE(target->IsOnFloor(editor.og.get()));
+        EXPECT_EQ(second->GetZoneAreas(editor.eg.get()).size(), 1);
+        EXPECT_EQ(third->GetZoneAreas(editor.og.get()).size(), 1);
+        EXPECT_EQ(manual->Zones().items(), (std::vector<std::shared_ptr<Zone>>{second}));
+    }
+    Editor reopened(newProject(dir), false);
+    const auto zones = reopened.model->zones->GetList(nullptr);
+    ASSERT_EQ(zones.size(), 3);
+    for (const auto& zone : zones)
+        EXPECT_EQ(zone->GetFloors().size(), 1) << zone->Name().toStdString();
+    const auto manual = reopened.model->elements->GetList().front();
+    ASSERT_EQ(manual->Zones().Count(), 1);
+    EXPECT_EQ(manual->Zones().items().front()->GetFirstZoneArea(nullptr)->Origin(), QVector2D(300, 0));
+}
+
 TEST(Clipboard, CopyLandsBesideTheSourceOnItsFloorAndInPlaceOnAnother)
 {
     QTemporaryDir dir;
@@ -294,6 +332,30 @@ TEST(Clipboard, APastedSensorDropsAnActuatorDeletedSinceTheCopy)
     ASSERT_TRUE(pasted);
     EXPECT_TRUE(pasted->IsConnected({kept}));
     EXPECT_EQ(pasted->RelatedElements().Count(), 1);
+}
+
+TEST(Clipboard, APasteInAQuilletProjectGetsItsSystemAsAPlacedElementDoes)
+{
+    QTemporaryDir dir;
+    Editor editor(newProject(dir));
+    editor.model->projectInfo->SetInQuilletMode(true);
+    auto sensor = editor.place(editor.smoke, QVector2D(10, 10));
+    auto damper = editor.place(editor.damper, QVector2D(50, 50));
+    ASSERT_TRUE(sensor->MainSystem() && damper->MainSystem());
+
+    runSync(editor.pasteBoard->Copy(sensor));
+    auto pastedSensor = std::dynamic_pointer_cast<PlanElement>(runSync(editor.pasteBoard->Paste(editor.eg)));
+    ASSERT_TRUE(pastedSensor);
+    EXPECT_EQ(pastedSensor->MainSystem(), sensor->MainSystem()) << "the sensors' system";
+
+    runSync(editor.pasteBoard->Copy(damper));
+    auto pastedDamper = std::dynamic_pointer_cast<PlanElement>(runSync(editor.pasteBoard->Paste(editor.eg)));
+    ASSERT_TRUE(pastedDamper);
+    ASSERT_TRUE(pastedDamper->MainSystem());
+    // Each actuator of a Quillet project is a system of its own, of its type's category.
+    EXPECT_NE(pastedDamper->MainSystem(), damper->MainSystem());
+    EXPECT_EQ(pastedDamper->MainSystem()->Category(), damper->MainSystem()->Category());
+    EXPECT_TRUE(pastedDamper->Tags().Contains(pastedDamper->MainSystem()));
 }
 
 TEST(Clipboard, EnabledRulesOfTheEditorCommands)

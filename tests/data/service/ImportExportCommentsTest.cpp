@@ -272,19 +272,21 @@ TEST(ImportExportCommentsTest, FilesThatDoNotFitChangeNothing)
              return p.file(other.replace(p.projectId().toUtf8(), "00000000-0000-4000-8000-000000000001"));
          },
          QStringLiteral("Diese Datei passt nicht zu diesem Projekt.")},
-        {"key abc", [&](Exchanged& p) { return p.file(good); }, prefix + QStringLiteral("Comments-Import/Export-Key is not set correctly."),
+        {"key abc", [&](Exchanged& p) { return p.file(good); }, prefix + QStringLiteral("InvalidOperationError: Comments-Import/Export-Key is not set correctly."),
          QStringLiteral("abc")},
         {"key with a third piece", [&](Exchanged& p) { return p.file(good); },
-         prefix + QStringLiteral("Comments-Import/Export-Key is not set correctly."), kKey + QStringLiteral("#x")},
-        {"no key", [&](Exchanged& p) { return p.file(good); }, prefix + QStringLiteral("Comments-Import/Export-Key is not set correctly."),
+         prefix + QStringLiteral("InvalidOperationError: Comments-Import/Export-Key is not set correctly."), kKey + QStringLiteral("#x")},
+        {"no key", [&](Exchanged& p) { return p.file(good); }, prefix + QStringLiteral("InvalidOperationError: Comments-Import/Export-Key is not set correctly."),
          std::nullopt},
-        // A body that does not decrypt is an invalid file, whatever the cipher says (the log has its words).
-        {"wrong key", [&](Exchanged& p) { return p.file(good); }, invalid, otherKey},
-        {"truncated ciphertext", [&](Exchanged& p) { return p.file(good).chopped(5); }, invalid},
-        {"cut at a block", [&](Exchanged& p) { return p.file(good).left(25 + 32); }, invalid},
+        // A body that does not decrypt or parse is told with the kind and the words of the cipher's or the parser's failure.
+        {"wrong key", [&](Exchanged& p) { return p.file(good); }, prefix + QStringLiteral("CryptographicError: Padding is invalid"), otherKey},
+        {"truncated ciphertext", [&](Exchanged& p) { return p.file(good).chopped(5); },
+         prefix + QStringLiteral("CryptographicError: The input data is not a complete block.")},
+        {"cut at a block", [&](Exchanged& p) { return p.file(good).left(25 + 32); }, prefix + QStringLiteral("CryptographicError: Padding is invalid")},
         {"header only", [&](Exchanged& p) { return p.file(good).left(25); }, invalid},
         {"empty body", [&](Exchanged& p) { return p.file(QByteArray()); }, invalid},
-        {"non-JSON body", [&](Exchanged& p) { return p.file("Kommentare"); }, invalid},
+        {"non-JSON body", [&](Exchanged& p) { return p.file("Kommentare"); }, prefix + QStringLiteral("FormatError: syntax error")},
+        {"null body", [&](Exchanged& p) { return p.file("null"); }, invalid},
         {"version 1 in the body",
          [&](Exchanged& p) { return p.file(QByteArray(good).replace("\"version\":0", "\"version\":1")); }, invalid},
         {"comment id not a GUID",
@@ -315,6 +317,8 @@ TEST(ImportExportCommentsTest, FilesThatDoNotFitChangeNothing)
     {
         LanguageScope english(QLocale::English);
         EXPECT_EQ(a.load(a.file(good, "vanrik-comment;version=1\n")).ErrorMessage, QStringLiteral("File is invalid."));
+        EXPECT_EQ(a.load(a.file(good).chopped(5)).ErrorMessage,
+                  QStringLiteral("An error occurred: CryptographicError: The input data is not a complete block."));
     }
     // Larger than any comments file: refused unread.
     {

@@ -33,6 +33,7 @@ TEST(AppSettingsTest, FileIdentityAndStoredForms)
     // A default that is only read is not written.
     EXPECT_EQ(settings->Get(QStringLiteral("SidebarUserWidth"), 223.0), 223.0);
     settings->Save();
+    settings->WaitForWrites();
     EXPECT_EQ(storedSetting(QStringLiteral("SidebarUserWidth")), QString());
 
     settings->Set(QStringLiteral("SidebarUserWidth"), 223.0);
@@ -43,6 +44,7 @@ TEST(AppSettingsTest, FileIdentityAndStoredForms)
     settings->Set(QStringLiteral("CreatorName"), NText(QStringLiteral("Anna \"A.\" Muster")));
     settings->Set(QStringLiteral("EnhancedLogging"), true);
     settings->Save();
+    settings->WaitForWrites();
 
     EXPECT_EQ(storedSetting(QStringLiteral("SidebarUserWidth")), QStringLiteral("223"));
     EXPECT_EQ(storedSetting(QStringLiteral("FlyInRightMargin")), QStringLiteral("250.5"));
@@ -54,6 +56,7 @@ TEST(AppSettingsTest, FileIdentityAndStoredForms)
     // An optional without a value deletes the row.
     settings->Set(QStringLiteral("LoginExpiration"), std::optional<DateTimeOffset>());
     settings->Save();
+    settings->WaitForWrites();
     EXPECT_EQ(sqliteCli(settingsFile(), QStringLiteral("SELECT COUNT(*) FROM Settings WHERE Key='LoginExpiration';")),
               QStringLiteral("0"));
 
@@ -85,6 +88,7 @@ TEST(AppSettingsTest, SetNotifiesEveryTimeAndUnreadableTextsGiveTheDefault)
     settings->Set(QStringLiteral("ShowZoneLegend"), false);
     EXPECT_EQ(changed, (QStringList{QStringLiteral("ShowZoneLegend"), QStringLiteral("ShowZoneLegend")}));
     settings->Save();
+    settings->WaitForWrites();
     EXPECT_EQ(storedSetting(QStringLiteral("ShowZoneLegend")), QStringLiteral("false"));
 }
 
@@ -115,6 +119,7 @@ TEST(AppSettingsTest, GarbageIsMovedAsideAndReset)
     EXPECT_EQ(sqliteCli(path, QStringLiteral("PRAGMA application_id;")), QStringLiteral("1448305762"));
     settings->Set(QStringLiteral("EnhancedLogging"), true);
     settings->Save();
+    settings->WaitForWrites();
     EXPECT_EQ(storedSetting(QStringLiteral("EnhancedLogging")), QStringLiteral("true"));
 }
 
@@ -132,6 +137,7 @@ TEST(AppSettingsTest, AnUnopenableFileKeepsSettingsInMemory)
 
     settings->Set(QStringLiteral("EnhancedLogging"), true);
     EXPECT_NO_THROW(settings->Save());
+    settings->WaitForWrites();
     EXPECT_TRUE(settings->Get(QStringLiteral("EnhancedLogging"), false));
     EXPECT_TRUE(settings->GetRecentProjects().empty());
     EXPECT_FALSE(settings->ReloadFromStoreIfChanged());
@@ -175,6 +181,7 @@ TEST(AppSettingsTest, ReloadTakesOverWhatAnotherConnectionSaved)
     other->Set(QStringLiteral("CreatorName"), NText(QStringLiteral("theirs")));
     other->Set(QStringLiteral("CompanyLogoBase64String"), NText(QStringLiteral("iVBORw0KGgo=")));
     other->Save();
+    other->WaitForWrites();
 
     EXPECT_FALSE(other->ReloadFromStoreIfChanged()); // its own save
     EXPECT_TRUE(mine->ReloadFromStoreIfChanged());
@@ -191,6 +198,7 @@ TEST(AppSettingsTest, ReloadTakesOverWhatAnotherConnectionSaved)
     // A row deleted elsewhere is forgotten.
     other->Set(QStringLiteral("EnhancedLogging"), std::optional<qint32>());
     other->Save();
+    other->WaitForWrites();
     EXPECT_TRUE(mine->ReloadFromStoreIfChanged());
     EXPECT_FALSE(mine->Get(QStringLiteral("EnhancedLogging"), false));
 }
@@ -205,6 +213,7 @@ TEST(AppSettingsTest, PeerProcessWriter)
     settings->InitializationTask().get();
     settings->Set(QStringLiteral("CreatorCompanyName"), NText(QStringLiteral("Brandschutz Nord")));
     settings->Save();
+    settings->WaitForWrites();
 }
 
 TEST(AppSettingsTest, TwoProcessesShareTheFile)
@@ -270,6 +279,7 @@ TEST(AppSettingsTest, PasswordsAreStoredProtected)
     auto settings = fx.make(std::make_shared<SecretStorage>());
     settings->SetProxyPassword(QStringLiteral("geheim-123"));
     settings->Save();
+    settings->WaitForWrites();
     const QString stored = storedSetting(QStringLiteral("ProxyPasswordEncrypted"));
     EXPECT_FALSE(stored.isEmpty());
     EXPECT_FALSE(QByteArray::fromBase64(stored.toLatin1()).contains("geheim"));
@@ -288,6 +298,7 @@ TEST(AppSettingsTest, WithoutEnvironmentEverythingStaysInMemory)
     AppSettings settings(nullptr, nullptr);
     settings.Set(QStringLiteral("DisplayLabel"), true);
     settings.Save();
+    settings.WaitForWrites();
     settings.AddRecentProject(QStringLiteral("/x.vanrik"));
     EXPECT_TRUE(settings.Get(QStringLiteral("DisplayLabel"), false));
     EXPECT_TRUE(settings.GetRecentProjects().empty());
@@ -303,6 +314,7 @@ TEST(AppSettingsTest, TokensAreStoredProtectedWhoeverSetsThem)
     settings->Set(QStringLiteral("LoginToken"), NText(QStringLiteral("oauth:eyJ-login-token")));
     settings->Set(QStringLiteral("OAuthRefreshToken"), NText(QStringLiteral("refresh-token-7")));
     settings->Save();
+    settings->WaitForWrites();
 
     const QString file = sqliteCli(settingsFile(), QStringLiteral("SELECT Key || '=' || Value FROM Settings;"));
     EXPECT_FALSE(file.contains(QStringLiteral("eyJ-login-token"))) << file.toStdString();
@@ -326,6 +338,7 @@ TEST(AppSettingsTest, TokensAreStoredProtectedWhoeverSetsThem)
     EXPECT_EQ(bare->Get(QStringLiteral("LoginToken"), NText()), std::nullopt);
     bare->Set(QStringLiteral("LoginToken"), NText(QStringLiteral("plain-token")));
     bare->Save();
+    bare->WaitForWrites();
     EXPECT_EQ(sqliteCli(settingsFile(), QStringLiteral("SELECT COUNT(*) FROM Settings WHERE Key='LoginToken';")),
               QStringLiteral("0"));
     bare->Dispose();

@@ -98,6 +98,7 @@ TEST(SettingsContentionTest, LoadingALockedFileWaitsBrieflyAndKeepsSettingsInMem
             auto first = loadedSettings(fx);
             first->Set(QStringLiteral("CreatorName"), NText(QStringLiteral("Kept")));
             first->Save();
+            first->WaitForWrites();
             first->Dispose();
         }
         LockHolder holder(settingsFile(), begin);
@@ -134,6 +135,7 @@ TEST(SettingsContentionTest, SavingIntoALockedFileFailsBrieflyAndKeepsTheChanges
             timer.start();
             // Held past the wait by another program: no failure reaches the caller, the change waits.
             EXPECT_NO_THROW(settings->Save()) << begin;
+            settings->WaitForWrites();
             EXPECT_LT(timer.elapsed(), kMaxWaitMs) << begin;
             EXPECT_GE(timer.elapsed(), 2500) << begin;
             EXPECT_TRUE(fx.log->contains(QStringLiteral("the changed settings are kept in memory"))) << begin;
@@ -153,11 +155,37 @@ TEST(SettingsContentionTest, SavingIntoALockedFileFailsBrieflyAndKeepsTheChanges
         // The held-back save kept the change for the next one.
         EXPECT_EQ(settings->Get(QStringLiteral("CreatorName"), NText()), NText(QStringLiteral("Anna")));
         settings->Save();
+        settings->WaitForWrites();
         EXPECT_EQ(storedSetting(QStringLiteral("CreatorName")), QStringLiteral("Anna"));
         EXPECT_TRUE(fx.log->contains(QStringLiteral("kept in memory were written")));
         for (const auto& e : fx.log->entries())
             EXPECT_FALSE(e.message.contains(QStringLiteral("database is locked"))) << e.message.toStdString();
     }
+}
+
+// The thread that saves does not wait for the file: a save made while another program holds it returns, and its
+// write gets through once the holder lets go; saves follow each other in their order.
+TEST(SettingsContentionTest, ASaveLeavesItsWriteToAWorkerThatWaitsOutTheHolder)
+{
+    TempXdg xdg(diskTempFolder());
+    SettingsFixture fx;
+    auto settings = loadedSettings(fx);
+    {
+        LockHolder holder(settingsFile(), "BEGIN IMMEDIATE;");
+        settings->Set(QStringLiteral("CreatorName"), NText(QStringLiteral("Anna")));
+        settings->Save();
+        settings->Set(QStringLiteral("CreatorName"), NText(QStringLiteral("Berta")));
+        settings->Set(QStringLiteral("EnhancedLogging"), true);
+        settings->Save();
+        EXPECT_EQ(settings->Get(QStringLiteral("CreatorName"), NText()), NText(QStringLiteral("Berta")));
+        // A reload while the saves wait keeps what this process changed.
+        EXPECT_FALSE(settings->ReloadFromStoreIfChanged());
+        EXPECT_EQ(settings->Get(QStringLiteral("CreatorName"), NText()), NText(QStringLiteral("Berta")));
+    }
+    settings->WaitForWrites();
+    EXPECT_EQ(storedSetting(QStringLiteral("CreatorName")), QStringLiteral("Berta"));
+    EXPECT_EQ(storedSetting(QStringLiteral("EnhancedLogging")), QStringLiteral("true"));
+    EXPECT_FALSE(fx.log->contains(QStringLiteral("kept in memory")));
 }
 
 TEST(SettingsContentionTest, ChangesMadeWhileTheFileCouldNotBeOpenedAreWrittenOnceItCan)
@@ -168,6 +196,7 @@ TEST(SettingsContentionTest, ChangesMadeWhileTheFileCouldNotBeOpenedAreWrittenOn
         auto first = loadedSettings(fx);
         first->Set(QStringLiteral("CreatorName"), NText(QStringLiteral("Kept")));
         first->Save();
+        first->WaitForWrites();
         first->Dispose();
     }
     auto holder = std::make_unique<LockHolder>(settingsFile(), "BEGIN EXCLUSIVE;");
@@ -175,6 +204,7 @@ TEST(SettingsContentionTest, ChangesMadeWhileTheFileCouldNotBeOpenedAreWrittenOn
     settings->Set(QStringLiteral("EnhancedLogging"), true);
     // Still held: the save tries to open the file again, gives up within the wait and keeps the change.
     EXPECT_NO_THROW(settings->Save());
+    settings->WaitForWrites();
     EXPECT_TRUE(settings->Get(QStringLiteral("EnhancedLogging"), false));
     holder.reset();
     EXPECT_EQ(storedSetting(QStringLiteral("EnhancedLogging")), QString());
@@ -185,6 +215,7 @@ TEST(SettingsContentionTest, ChangesMadeWhileTheFileCouldNotBeOpenedAreWrittenOn
             ++changed;
     });
     settings->Save();
+    settings->WaitForWrites();
     EXPECT_EQ(storedSetting(QStringLiteral("EnhancedLogging")), QStringLiteral("true"));
     // The file's own values come with it.
     EXPECT_EQ(changed, 1);
@@ -201,6 +232,7 @@ TEST(SettingsContentionTest, ChangesMadeWhileTheFileCouldNotBeOpenedAreWrittenOn
     // From here on saves go straight to the file.
     settings->Set(QStringLiteral("CreatorName"), NText(QStringLiteral("Later")));
     settings->Save();
+    settings->WaitForWrites();
     EXPECT_EQ(storedSetting(QStringLiteral("CreatorName")), QStringLiteral("Later"));
 }
 
@@ -277,6 +309,7 @@ TEST(SettingsContentionTest, TwoInstancesResettingAtOnceMoveTheDamagedFileOnce)
 
     first.Set(QStringLiteral("CreatorName"), NText(QStringLiteral("Shared")));
     first.Save();
+    first.WaitForWrites();
     EXPECT_TRUE(other->ReloadFromStoreIfChanged());
     EXPECT_EQ(other->Get(QStringLiteral("CreatorName"), NText()), NText(QStringLiteral("Shared")));
 }

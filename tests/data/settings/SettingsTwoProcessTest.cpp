@@ -42,6 +42,7 @@ int writeInLoop(AppSettings& settings, bool peer)
     for (int i = 0; i < kRounds; ++i) {
         settings.Set(mine.setting, NText(mine.value.arg(i)));
         settings.Save();
+        settings.WaitForWrites();
         settings.AddRecentProject(mine.folder + (i % 2 ? QStringLiteral("b.vanrik") : QStringLiteral("a.vanrik")));
         if (settings.ReloadFromStoreIfChanged()) {
             const int round = roundOf(settings.Get(theirs.setting, NText()));

@@ -30,6 +30,24 @@ class DataGridAutomationTest : public DataGridViewFixture
 {
 protected:
     QAccessibleInterface* table() { return QAccessible::queryAccessibleInterface(&view); }
+    // The grid holds the focus in the active window, and a client listens for every event.
+    void focusAndListen()
+    {
+        view.setFocus();
+        QApplication::setActiveWindow(&view);
+        settle();
+        ASSERT_TRUE(view.hasFocus());
+        view.automationPeer().IsListening = [](AutomationEvent) { return true; };
+    }
+    // One text column that names the things of a grouped source.
+    void addNameColumn()
+    {
+        auto column = std::make_shared<DataGridTextColumn>();
+        column->SetHeader(QStringLiteral("Name"));
+        column->SetBinding(
+            DataGridBinding(QStringLiteral("name"), [](const DataItem& item) { return QVariant(nameOf(item)); }));
+        view.grid().Columns().Add(column);
+    }
 };
 
 // What the platform's accessibility would have sent, while a test listens like a screen reader.
@@ -72,6 +90,7 @@ public:
         const QString what = role == QAccessible::Cell           ? QStringLiteral("cell")
                            : role == QAccessible::ColumnHeader   ? QStringLiteral("header")
                            : role == QAccessible::EditableText   ? QStringLiteral("editor")
+                           : role == QAccessible::Grouping       ? QStringLiteral("group")
                                                                  : QString::number(int(role));
         return (what + QLatin1Char(' ') + name).toStdString();
     }
@@ -161,10 +180,7 @@ TEST_F(DataGridAutomationTest, HeaderHelpTextNamesTheSortDirection)
 
 TEST_F(DataGridAutomationTest, GroupedCellsCountColumnsWithoutTheSpacer)
 {
-    auto column = std::make_shared<DataGridTextColumn>();
-    column->SetHeader(QStringLiteral("Name"));
-    column->SetBinding(DataGridBinding(QStringLiteral("name"), [](const DataItem& item) { return QVariant(nameOf(item)); }));
-    view.grid().Columns().Add(column);
+    addNameColumn();
     auto a = group("A", things("a", 2));
     auto view_ = std::make_shared<GroupedView>(std::initializer_list<std::shared_ptr<TestGroup>>{a, group("B", things("b", 1))});
     view.grid().SetItemsSource(view_);
@@ -407,10 +423,7 @@ TEST_F(DataGridAutomationTest, RowsHeadersGroupHeadersAndDetailsHaveTheirOwnPeer
 
 TEST_F(DataGridAutomationTest, AGroupHeadersPeerNamesItsGroupAndRaisesThroughTheGroupsPeer)
 {
-    auto column = std::make_shared<DataGridTextColumn>();
-    column->SetHeader(QStringLiteral("Name"));
-    column->SetBinding(DataGridBinding(QStringLiteral("name"), [](const DataItem& item) { return QVariant(nameOf(item)); }));
-    view.grid().Columns().Add(column);
+    addNameColumn();
     auto a = group("A", things("a", 2));
     view.grid().SetItemsSource(std::make_shared<GroupedView>(std::initializer_list<std::shared_ptr<TestGroup>>{a}));
     view.setGroupHeaderText([](const DataItem& key) { return nameOf(key); });
@@ -459,11 +472,7 @@ TEST_F(DataGridAutomationTest, EachKeyTellsAReaderOnceWhatHasTheFocus)
     list = std::make_shared<RecordList>(makeRecords(20));
     view.grid().SetItemsSource(list);
     show();
-    view.setFocus();
-    QApplication::setActiveWindow(&view);
-    settle();
-    ASSERT_TRUE(view.hasFocus());
-    view.automationPeer().IsListening = [](AutomationEvent) { return true; };
+    focusAndListen();
     const auto cell = [this](int row, int column) {
         return ListeningReader::heard(QAccessible::Cell, recordOf(list->GetAt(row)).Cells[std::size_t(column)]);
     };
@@ -501,4 +510,78 @@ TEST_F(DataGridAutomationTest, QtsOwnFocusEventsInsideTheGridAreLeftToTheGrid)
     EXPECT_FALSE(isGridFocusEvent(other));
     QAccessibleEvent notFocus(&view, QAccessible::NameChanged);
     EXPECT_FALSE(isGridFocusEvent(notFocus));
+}
+
+TEST_F(DataGridAutomationTest, ARowEditIsAnnouncedAsInvokingItsItemWhenItBeginsAndWhenItEnds)
+{
+    fill(5, 2);
+    DataGridAutomationPeer& peer = view.automationPeer();
+    peer.IsListening = [](AutomationEvent) { return true; };
+    QStringList invoked;
+    ScopedConnection recording = peer.EventRaised.connect([&](const AutomationEventRecord& r) {
+        if (r.Event != AutomationEvent::Invoked)
+            return;
+        invoked << (r.Item ? QStringLiteral("row %1").arg(list->IndexOf(r.Item)) : QStringLiteral("cell %1").arg(r.Slot));
+    });
+    DataGridCellAutomationPeer(peer, 1, 0).Invoke();
+    ASSERT_EQ(view.grid().EditingColumnIndex(), 0);
+    EXPECT_EQ(invoked, (QStringList{QStringLiteral("row 1"), QStringLiteral("cell 1")}));
+    ASSERT_TRUE(view.grid().CommitEdit());
+    EXPECT_EQ(invoked, (QStringList{QStringLiteral("row 1"), QStringLiteral("cell 1"), QStringLiteral("cell 1"),
+                                    QStringLiteral("row 1")}));
+}
+
+TEST_F(DataGridAutomationTest, AGroupScrollsItsHeaderIntoViewWhereverItIs)
+{
+    addNameColumn();
+    auto inner = group("I", things("x", 2));
+    auto outer = group("O", {inner});
+    view.grid().SetItemsSource(std::make_shared<GroupedView>(
+        std::initializer_list<std::shared_ptr<TestGroup>>{group("A", things("a", 40)), outer}));
+    show();
+    DataGridAutomationPeer& peer = view.automationPeer();
+    const int outerSlot = 41;
+    ASSERT_FALSE(view.grid().SlotIsDisplayed(outerSlot));
+    peer.GetOrCreateGroupPeer(outer).ScrollIntoView();
+    settle();
+    EXPECT_TRUE(view.grid().SlotIsDisplayed(outerSlot)) << "a header below the window";
+
+    view.grid().CollapseRowGroup(outer, false);
+    view.grid().ScrollIntoView(view.grid().DataConnection().GetDataItem(0));
+    settle();
+    peer.GetOrCreateGroupPeer(inner).ScrollIntoView();
+    settle();
+    EXPECT_EQ(peer.GetOrCreateGroupPeer(outer).State(), DataGridGroupItemAutomationPeer::ExpandCollapseState::Expanded)
+        << "the group around it opens";
+    EXPECT_TRUE(view.grid().SlotIsDisplayed(outerSlot + 1)) << "a header inside a collapsed group";
+}
+
+TEST_F(DataGridAutomationTest, AGroupHeaderThatTakesTheFocusIsHeardAsItsGroup)
+{
+    addNameColumn();
+    view.grid().SetItemsSource(std::make_shared<GroupedView>(
+        std::initializer_list<std::shared_ptr<TestGroup>>{group("A", things("a", 2)), group("B", things("b", 2))}));
+    view.setGroupHeaderText([](const DataItem& key) { return nameOf(key); });
+    show();
+    focusAndListen();
+    // Slots: A 0, a0 1, a1 2, B 3, b0 4, b1 5.
+    ASSERT_TRUE(view.grid().UpdateSelectionAndCurrency(1, 4, DataGridSelectionAction::SelectOnlyCurrent, false));
+    settle();
+    const auto element = view.grid().DisplayData().GetDisplayedElement(3);
+    ASSERT_TRUE(element && !element->IsRow());
+    const QString name = DataGridRowGroupHeaderAutomationPeer(view.automationPeer(),
+                                                              static_cast<DataGridRowGroupHeader&>(*element))
+                             .Name();
+    ASSERT_TRUE(name.startsWith(QStringLiteral("B"))) << name.toStdString();
+
+    ListeningReader reader;
+    QTest::keyClick(&view, Qt::Key_Up);
+    settle();
+    ASSERT_EQ(view.grid().CurrentSlot(), 3);
+    EXPECT_EQ(reader.focused(), std::vector<std::string>{ListeningReader::heard(QAccessible::Grouping, name)});
+    QAccessibleInterface* focus = table()->focusChild();
+    ASSERT_TRUE(focus);
+    EXPECT_EQ(focus->role(), QAccessible::Grouping);
+    EXPECT_TRUE(focus->state().focused);
+    EXPECT_EQ(focus->text(QAccessible::Name), name);
 }

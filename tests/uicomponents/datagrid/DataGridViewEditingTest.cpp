@@ -3,10 +3,12 @@
 #include "datagrid/DataGridTemplateColumn.h"
 #include "datagrid/DataGridTextColumn.h"
 #include "datagrid/ObservableCollectionSource.h"
+#include "uicomponents/datagrid/DataGridAccessibleFactory.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 using namespace vanrik;
 
@@ -96,6 +99,15 @@ protected:
     {
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cellPoint(slot, columnIndex));
         settle();
+    }
+
+    // Turns the wheel over the rows, whichever widget holds the focus.
+    void turnWheel(QPoint angle)
+    {
+        const QPointF at(100, 100);
+        QWheelEvent wheel(at, view->viewport()->mapToGlobal(at), QPoint(), angle, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view->viewport(), &wheel);
     }
 
     // Sends a key to a widget as the keyboard would; true when someone took it.
@@ -251,4 +263,93 @@ TEST_F(DataGridViewEditingTest, ComboCellOpensWithItsValueSelected)
     EXPECT_TRUE(combo->view()->isVisible()) << "the list is open";
     EXPECT_EQ(view->grid().ValueBeforeEdit(), QVariant(QStringLiteral("Rauch")));
     combo->hidePopup();
+}
+
+TEST_F(DataGridViewEditingTest, AnEditScrolledOutOfSightKeepsItsEditorAndTheKeysGoOnIntoIt)
+{
+    for (int i = 8; i < 60; ++i)
+        devices->Add(std::make_shared<Device>(QStringLiteral("Melder %1").arg(i + 1), QStringLiteral("Rauch")));
+    settle();
+    tap(1, 0);
+    ASSERT_TRUE(press(view, Qt::Key_F2));
+    QTest::keyClicks(view->textEditor(), QStringLiteral(" Kel"));
+
+    turnWheel(QPoint(0, -1200));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->grid().SlotIsDisplayed(1); }));
+    // The view has placed the editor anew: put away or hidden.
+    QLineEdit* editor = view->textEditor();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !editor->isVisible() || !view->viewport()->rect().intersects(editor->geometry()); }));
+    EXPECT_EQ(view->grid().EditingColumnIndex(), 0) << "the edit goes on";
+    EXPECT_EQ(QApplication::focusWidget(), view->textEditor());
+    EXPECT_FALSE(view->viewport()->rect().intersects(view->textEditor()->geometry())) << "out of sight";
+    EXPECT_EQ(devices->at(1)->name, QStringLiteral("Melder 2")) << "nothing committed yet";
+
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ler"));
+    press(view->textEditor(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return devices->at(1)->name == QStringLiteral("Melder 2 Keller"); }))
+        << devices->at(1)->name.toStdString();
+    EXPECT_EQ(devices->at(1)->calls, (QStringList{"begin", "end"}));
+}
+
+TEST_F(DataGridViewEditingTest, ATemplateEditorScrolledSidewaysOutOfSightKeepsTheFocus)
+{
+    auto note = std::make_shared<DataGridTemplateColumn>();
+    note->SetHeader(QStringLiteral("Notiz"));
+    note->SetWidth(DataGridLength(160));
+    const auto lineEdit = [] { return std::shared_ptr<void>(std::make_shared<QLineEdit>()); };
+    const auto showKind = [](const std::shared_ptr<void>& content, const DataItem& item) {
+        static_cast<QLineEdit*>(content.get())->setText(item ? deviceOf(item).kind : QString());
+    };
+    note->SetCellTemplate(std::make_shared<DataGridDataTemplate>(lineEdit, showKind));
+    note->SetCellEditingTemplate(std::make_shared<DataGridDataTemplate>(lineEdit, showKind));
+    view->grid().Columns().Insert(0, note);
+    for (int i = 0; i < 3; ++i)
+        view->grid().Columns().Add(column(QStringLiteral("Mehr %1").arg(i + 1), &Device::kind));
+    settle();
+    tap(2, 0);
+    ASSERT_TRUE(press(view, Qt::Key_F2));
+    auto* editor = static_cast<QLineEdit*>(view->grid().EditingCell()->Content().get());
+    ASSERT_EQ(QApplication::focusWidget(), editor);
+
+    turnWheel(QPoint(-1200, 0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->grid().HorizontalOffset() >= 160; }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !editor->isVisible() || !view->viewport()->rect().intersects(editor->geometry()); }));
+    EXPECT_EQ(view->grid().EditingColumnIndex(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), editor);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_FALSE(view->viewport()->rect().intersects(editor->geometry())) << "out of sight";
+}
+
+TEST_F(DataGridViewEditingTest, ACellPressedWhileTheWindowWasAwayDuringAnEditRunsOnceTheEditorLetsGo)
+{
+    tap(1, 0);
+    ASSERT_TRUE(press(view, Qt::Key_F2));
+    QTest::keyClicks(view->textEditor(), QStringLiteral("X"));
+    ASSERT_EQ(QApplication::focusWidget(), view->textEditor());
+
+    // Another window comes to the front; the edit stays open.
+    QWidget other;
+    other.resize(200, 100);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_EQ(view->grid().EditingColumnIndex(), 0);
+
+    // A reader presses another cell meanwhile: it waits for the editor, which cannot let go before the window
+    // is back.
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
+    ASSERT_TRUE(table && table->tableInterface());
+    QAccessibleInterface* cell = table->tableInterface()->cellAt(3, 1);
+    ASSERT_TRUE(cell && cell->actionInterface());
+    cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(view->grid().CurrentSlot(), 1);
+
+    // Back in the window the focus moves on: the editor lets go and the press runs.
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    after->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->grid().CurrentSlot() == 3; })) << view->grid().CurrentSlot();
+    EXPECT_EQ(devices->at(1)->name, QStringLiteral("Melder 2X"));
 }

@@ -102,8 +102,11 @@ TEST_F(DataGridViewTest, WheelScrollsThirtyPixelsANotchAndLeavesAnUnmovedWheelTo
     EXPECT_DOUBLE_EQ(view.grid().VerticalOffset(), 30);
     EXPECT_EQ(view.verticalScrollBar()->value(), 30);
 
+    EXPECT_FALSE(wheel(QPoint(120, 0))) << "at the left edge nothing moves";
+    EXPECT_TRUE(wheel(QPoint(-240, 0)));
+    EXPECT_DOUBLE_EQ(view.grid().HorizontalOffset(), 60) << "a notch of -120 scrolls right, as in a scroll area";
     EXPECT_TRUE(wheel(QPoint(120, 0)));
-    EXPECT_DOUBLE_EQ(view.grid().HorizontalOffset(), 30) << "a horizontal notch scrolls right";
+    EXPECT_DOUBLE_EQ(view.grid().HorizontalOffset(), 30);
 
     view.grid().SetVerticalScrollBarVisibility(ScrollBarVisibility::Disabled);
     settle();
@@ -433,7 +436,7 @@ TEST_F(DataGridViewTest, HundredThousandRowsScrolledToTheMiddle)
     ASSERT_EQ(grid.Columns().Item(2)->SortDirection(), DataGridSortDirection::Ascending);
     view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum() / 2);
     settle();
-    ASSERT_TRUE(wheel(QPoint(120, 0)));
+    ASSERT_TRUE(wheel(QPoint(-120, 0))) << "a sideways notch to the right";
     const int middle = grid.DisplayData().FirstScrollingSlot;
     EXPECT_GT(middle, 40000);
     EXPECT_LT(middle, 60000);

@@ -415,7 +415,7 @@ QCoro::Task<void> DrawingCanvasVM::PlaceFlag()
 }
 
 DrawingCanvasVM::EqualityProbe DrawingCanvasVM::MakeEqualityProbe(
-    const ElementPtr& selected, const std::vector<std::shared_ptr<Sensor>>& allSensors) const
+    const ElementPtr& selected, const std::vector<std::shared_ptr<Sensor>>& allSensors)
 {
     EqualityProbe probe;
     probe.selected = selected;
@@ -438,7 +438,7 @@ DrawingCanvasVM::EqualityProbe DrawingCanvasVM::MakeEqualityProbe(
     return probe;
 }
 
-bool DrawingCanvasVM::ShouldSetIsSameProperty(const ElementPtr& element, const EqualityProbe& probe) const
+bool DrawingCanvasVM::ShouldSetIsSameProperty(const ElementPtr& element, const EqualityProbe& probe)
 {
     if (!element || !probe.selected || element == probe.selected)
         return false;
@@ -452,7 +452,7 @@ bool DrawingCanvasVM::ShouldSetIsSameProperty(const ElementPtr& element, const E
 }
 
 bool DrawingCanvasVM::ShouldSetIsSameProperty(const ElementPtr& element, const ElementPtr& selected,
-                                              const std::vector<std::shared_ptr<Sensor>>& allSensors) const
+                                              const std::vector<std::shared_ptr<Sensor>>& allSensors)
 {
     if (!element || element == selected)
         return false;

@@ -140,9 +140,10 @@ public:
     QCoro::Task<void> DrawingCanvasDropAsync(QVariant payload);
     QCoro::Task<void> PlaceFlag();
 
-    // "Wired alike": of the same kind with the same connections, child alarm states included.
-    bool ShouldSetIsSameProperty(const ElementPtr& element, const ElementPtr& selected,
-                                 const std::vector<std::shared_ptr<Sensor>>& allSensors) const;
+    // "Wired alike": of the same kind with the same connections, child alarm states included. The rule needs no
+    // canvas: the drawer asks it for its tiles as the plan does for its symbols.
+    static bool ShouldSetIsSameProperty(const ElementPtr& element, const ElementPtr& selected,
+                                        const std::vector<std::shared_ptr<Sensor>>& allSensors);
 
     // The selection's side of the test, built once for a pass over many elements.
     struct EqualityProbe
@@ -155,9 +156,9 @@ public:
         std::unordered_map<const PlanElement*, std::vector<ElementPtr>> triggeredBy;
         EqualElementsHolder key;
     };
-    EqualityProbe MakeEqualityProbe(const ElementPtr& selected,
-                                    const std::vector<std::shared_ptr<Sensor>>& allSensors) const;
-    bool ShouldSetIsSameProperty(const ElementPtr& element, const EqualityProbe& probe) const;
+    static EqualityProbe MakeEqualityProbe(const ElementPtr& selected,
+                                           const std::vector<std::shared_ptr<Sensor>>& allSensors);
+    static bool ShouldSetIsSameProperty(const ElementPtr& element, const EqualityProbe& probe);
 
     void Dispose();
 

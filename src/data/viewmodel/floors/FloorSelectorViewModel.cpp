@@ -638,10 +638,11 @@ FloorSelectorViewModel::PreparedRaster FloorSelectorViewModel::PrepareRaster(con
             if (!info || !FloorTiles::FitsAllocationLimit(info->Width, info->Height) ||
                 std::max(info->Width, info->Height) > kMaxPlanSide)
                 return prepared;
-            // The reader would fill what is missing with grey and call the picture read.
+            // A reader would fill what is missing with grey and call the picture read: a cut picture is refused by
+            // its header when it can be, else by the decoder.
             if (ImageHeaderReader::IsTruncatedJpeg(encoded))
                 return prepared;
-            prepared.Tiles = FloorTiles::CalculateFromImage(FloorTiles::DecodeRaster(encoded));
+            prepared.Tiles = FloorTiles::CalculateFromImage(FloorTiles::DecodeRaster(encoded, true));
         }
         prepared.Bytes = encoded;
         PNGParser::RepairIfNeeded(prepared.Bytes);

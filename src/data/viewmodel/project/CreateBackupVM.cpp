@@ -40,6 +40,10 @@ QCoro::Task<void> CreateBackupVM::CreateDatabaseBackup()
     } catch (const TimeoutError&) {
         m_telemetry->TrackException(std::current_exception());
         failed = true;
+    } catch (const IOError&) {
+        // The copy beside the project could not be made (a folder turned read-only, a full disk).
+        m_telemetry->TrackException(std::current_exception());
+        failed = true;
     } catch (...) {
         Set(m_doingBackup, false, DoingBackupProperty);
         throw;

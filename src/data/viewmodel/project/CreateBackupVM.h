@@ -31,7 +31,8 @@ public:
     void SetBackupSuccessVisible(bool value) { Set(m_successVisible, value, BackupSuccessVisibleProperty); }
     const QString& LastBackupPath() const noexcept { return m_lastBackup; }
 
-    // An SQLite failure or a lock time-out is reported and shown once; any other failure propagates.
+    // An SQLite failure, a lock time-out or a copy that cannot be made beside the project (IOError) is reported and
+    // shown once; any other failure propagates.
     // DoingBackup is false again on every path.
     QCoro::Task<void> CreateDatabaseBackup();
     // The last backup, else the project file, else the empty path.

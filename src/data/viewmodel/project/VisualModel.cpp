@@ -165,7 +165,7 @@ void VisualModel::SetInputState(ViewInputState value)
         return;
     const ViewInputState old = m_inputState;
     m_inputState = value;
-    const void* source = InputStateChangeSource;
+    QObject* source = InputStateChangeSource;
     InputStateChangeSource = nullptr;
     InputStateChanged.emit(source, old, value);
     OnPropertyChanged(InputStateProperty);

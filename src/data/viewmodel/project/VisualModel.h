@@ -17,6 +17,8 @@
 #include <memory>
 #include <optional>
 
+class QObject;
+
 namespace vanrik {
 
 class Floor;
@@ -115,8 +117,9 @@ public:
 
     // --- events ---
     Signal<InputStateAboutToChangeEventArgs&> InputStateAboutToChange;
-    // Source (the object that asked for the change, or none), old state, new state.
-    Signal<const void*, ViewInputState, ViewInputState> InputStateChanged;
+    // Source (the object that asked for the change, or none: a control the mode's questions open beside), old state,
+    // new state.
+    Signal<QObject*, ViewInputState, ViewInputState> InputStateChanged;
     // New floor, old floor (may be none).
     Signal<const std::shared_ptr<Floor>&, const std::shared_ptr<Floor>&> FloorChanged;
     Signal<> ModelReady;
@@ -134,7 +137,7 @@ public:
     ViewInputState InputState() const noexcept { return m_inputState; }
     void SetInputState(ViewInputState value);
     // The object that asks for the next mode change; handed to InputStateChanged once, then cleared.
-    const void* InputStateChangeSource = nullptr;
+    QObject* InputStateChangeSource = nullptr;
 
     const std::shared_ptr<Floor>& SelectedFloor() const noexcept { return m_selectedFloor; }
     void SetSelectedFloor(std::shared_ptr<Floor> value);

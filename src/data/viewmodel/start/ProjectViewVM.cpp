@@ -196,14 +196,13 @@ QCoro::Task<void> ProjectViewVM::OpenProjectInternal(QString path, bool createNe
         red.PrimaryButtonForegroundColor = VanrikColor(255, 255, 255, 255);
         // Enter takes the symbols of the installation's market.
         const bool swiss = m_services.region && m_services.region->Region() == QLatin1String("de-CH");
-        red.DefaultButton = swiss ? MessageBoxStyleOptions::Button::Primary : MessageBoxStyleOptions::Button::Secondary;
-        const auto answer = co_await m_services.messages->ShowYesNoCancel(
+        red.DefaultButton = swiss ? MessageBoxStyleOptions::Button::Primary : MessageBoxStyleOptions::Button::Close;
+        const auto answer = co_await m_services.messages->ShowYesNo(
             Resources::Text(u"ProjectViewVM_IconChoiceMessage"), Resources::Get(u"ProjectViewVM_IconChoiceTitle"),
             Resources::Get(u"ProjectViewVM_IconChoiceSwiss"), Resources::Get(u"ProjectViewVM_IconChoiceISO"),
-            std::nullopt, QVariant(), std::nullopt, red);
-        // Cancelled: no project is created, and a file chosen to be replaced stays as it is.
-        if (answer != MessageBoxResult::Yes && answer != MessageBoxResult::No)
-            co_return;
+            QVariant(), std::nullopt, red);
+        // Only the Swiss button chooses the Swiss symbols; the other, and closing the box without a choice, the
+        // international ones. The project is created either way.
         if (answer == MessageBoxResult::Yes) {
             message.PreferredIcons = PreferredIcons::Swiss;
             TrackEvent(QStringLiteral("SwissChoice_Swiss"));

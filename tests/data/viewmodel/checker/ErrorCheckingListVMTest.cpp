@@ -305,6 +305,7 @@ TEST(ErrorCheckingListVMTest, ZenModeIsSharedAndStoredAsOneOrZero)
     EXPECT_TRUE(second->ZenMode());
     EXPECT_TRUE(raised.contains(QStringLiteral("ZenMode")));
     first->Dispose();
+    UnpackagedStateSaver::WaitForWrites();
     const QString file = f.config.path() + QStringLiteral("/vanrik/viewstate.ini");
     ASSERT_TRUE(QFileInfo::exists(file));
     QFile ini(file);

@@ -114,6 +114,7 @@ TEST(CreateBackupVMTest, DatabaseFailuresAreReportedAndShownOnce)
     const std::vector<std::pair<const char*, std::function<QString()>>> cases = {
         {"sqlite", [] () -> QString { throw SQLiteException(QStringLiteral("disk I/O error"), SQLiteExceptionSubType::SQLITE_GENERAL, 10); }},
         {"lock time-out", [] () -> QString { throw TimeoutError(QStringLiteral("Could not acquire transaction lock in a reasonable time.")); }},
+        {"no copy beside the project", [] () -> QString { throw IOError(QStringLiteral("Could not create a file beside '/p/Plan.vanrik': Permission denied")); }},
     };
     for (const auto& [name, failure] : cases) {
         SCOPED_TRACE(name);

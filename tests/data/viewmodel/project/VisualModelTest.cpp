@@ -7,6 +7,7 @@
 #include "data/service/InfoBarDismissalService.h"
 #include "utility/ManualContext.h"
 
+#include <QObject>
 #include <gtest/gtest.h>
 
 using namespace vanrik;
@@ -39,9 +40,9 @@ TEST(VisualModelState, AVetoedModeChangeRaisesOnlyTheFirstEvent)
         events.append(QStringLiteral("about"));
         e.Cancel = e.NewState == ViewInputState::CombiningZones;
     });
-    std::vector<const void*> sources;
+    std::vector<QObject*> sources;
     ScopedConnection c2 = b.model.InputStateChanged.connect(
-        [&](const void* source, ViewInputState, ViewInputState) { sources.push_back(source); events.append(QStringLiteral("changed")); });
+        [&](QObject* source, ViewInputState, ViewInputState) { sources.push_back(source); events.append(QStringLiteral("changed")); });
     ScopedConnection c3 = b.model.PropertyChanged.connect([&](const QString& n) {
         if (n == u"InputState")
             events.append(n);
@@ -54,13 +55,13 @@ TEST(VisualModelState, AVetoedModeChangeRaisesOnlyTheFirstEvent)
     EXPECT_EQ(b.model.InputState(), ViewInputState::Normal);
 
     events.clear();
-    int asker = 0;
+    QObject asker;
     b.model.InputStateChangeSource = &asker;
     b.model.SetInputState(ViewInputState::ConnectingElements);
     b.model.SetInputState(ViewInputState::Normal);
     EXPECT_EQ(events, (QStringList{QStringLiteral("about"), QStringLiteral("changed"), QStringLiteral("InputState"),
                                    QStringLiteral("about"), QStringLiteral("changed"), QStringLiteral("InputState")}));
-    EXPECT_EQ(sources, (std::vector<const void*>{&asker, nullptr}));
+    EXPECT_EQ(sources, (std::vector<QObject*>{&asker, nullptr}));
 }
 
 TEST(VisualModelState, DrawingAZoneShowsTheZones)

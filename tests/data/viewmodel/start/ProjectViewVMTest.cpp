@@ -321,25 +321,27 @@ TEST_F(ProjectViewVMTest, TheStartPathOpensOnce)
 TEST_F(ProjectViewVMTest, EveryCreationAsksForTheSymbols)
 {
     auto vm = make();
-    boxes->answers = {MessageBoxResult::Yes, MessageBoxResult::No, MessageBoxResult::Cancel, MessageBoxResult::None};
+    // The Swiss button gives the Swiss symbols; the other button, and closing the box without a choice, the
+    // international ones: the project is created in every case.
+    boxes->answers = {MessageBoxResult::Yes, MessageBoxResult::No, MessageBoxResult::None};
     runSync(vm->CreateAndOpenProject(project(QStringLiteral("a.vanrik"), false), false));
     runSync(vm->CreateAndOpenProject(project(QStringLiteral("b.vanrik-quillet"), false), true));
-    // Cancelled, or closed without a choice: nothing is created.
-    const QString kept = project(QStringLiteral("c.vanrik"));
-    runSync(vm->CreateAndOpenProject(kept, false));
-    runSync(vm->CreateAndOpenProject(kept, false));
-    ASSERT_EQ(requests.size(), 2u);
-    EXPECT_TRUE(QFile::exists(kept));
-    EXPECT_FALSE(vm->LastMessage() && vm->LastMessage()->Path == kept);
+    const QString closed = project(QStringLiteral("c.vanrik"));
+    runSync(vm->CreateAndOpenProject(closed, false));
+    ASSERT_EQ(requests.size(), 3u);
     EXPECT_EQ(requests[0].message.PreferredIcons, PreferredIcons::Swiss);
     EXPECT_EQ(requests[1].message.PreferredIcons, PreferredIcons::International);
-    EXPECT_TRUE(requests[0].message.CreateNew);
+    EXPECT_EQ(requests[2].message.PreferredIcons, PreferredIcons::International);
+    EXPECT_EQ(requests[2].message.Path, closed);
+    for (const auto& request : requests)
+        EXPECT_TRUE(request.message.CreateNew);
     EXPECT_FALSE(requests[0].message.Quillet);
     EXPECT_TRUE(requests[1].message.Quillet);
-    ASSERT_EQ(boxes->shown.size(), 4u);
+    EXPECT_EQ(analytics->names.count(QStringLiteral("SwissChoice_International")), 2);
+    ASSERT_EQ(boxes->shown.size(), 3u);
     EXPECT_EQ(boxes->shown[0].title, Resources::Text(u"ProjectViewVM_IconChoiceTitle"));
     const MessageBoxStyleOptions red{VanrikColor(255, 0, 0, 255), VanrikColor(255, 255, 255, 255),
-                                     MessageBoxStyleOptions::Button::Secondary};
+                                     MessageBoxStyleOptions::Button::Close};
     EXPECT_EQ(boxes->shown[0].style, red);
 }
 
@@ -353,8 +355,8 @@ TEST_F(ProjectViewVMTest, TheSymbolQuestionDefaultsToTheInstallationsMarket)
     };
     const Case cases[] = {
         {std::make_shared<FixedUserRegion>(QStringLiteral("de-CH")), MessageBoxStyleOptions::Button::Primary},
-        {std::make_shared<FixedUserRegion>(QStringLiteral("de-DE")), MessageBoxStyleOptions::Button::Secondary},
-        {nullptr, MessageBoxStyleOptions::Button::Secondary},
+        {std::make_shared<FixedUserRegion>(QStringLiteral("de-DE")), MessageBoxStyleOptions::Button::Close},
+        {nullptr, MessageBoxStyleOptions::Button::Close},
     };
     for (const Case& c : cases) {
         region = c.region;
