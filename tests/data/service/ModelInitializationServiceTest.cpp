@@ -82,7 +82,7 @@ TEST(ModelInitializationServiceTest, ExistingProjectRestoresPhasesInOrderWithout
     EXPECT_TRUE(model.floors->Drawer());
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(phases(model), QStringList({"RestoreTypes", "RestoreFloors", "RestoreZones", "RestorePlanFlags",
-                                          "LoadElements", "RestoreTags", "ModelFinishedLoading"}));
+                                          "LoadElements", "RestoreTags", "LoadComments", "ModelFinishedLoading"}));
     const auto line = summary(model);
     ASSERT_TRUE(line);
     EXPECT_EQ(line->level, LogLevel::Information);
@@ -124,8 +124,8 @@ TEST(ModelInitializationServiceTest, NewProjectGetsItsFirstSystemAndReportsProgr
         std::vector<double> progress;
         model.restore(true, [&](double value) { progress.push_back(value); });
 
-        EXPECT_EQ(phases(model).at(6), QStringLiteral("CreateInitialSystem"));
-        EXPECT_EQ(phases(model).size(), 8);
+        EXPECT_EQ(phases(model).at(7), QStringLiteral("CreateInitialSystem"));
+        EXPECT_EQ(phases(model).size(), 9);
         auto system = std::dynamic_pointer_cast<VanrikSystem>(model.tags->GetTag(QStringLiteral("Brandmeldeanlage")));
         ASSERT_TRUE(system);
         if (c.expectedCategory) {
