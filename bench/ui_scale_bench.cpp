@@ -203,7 +203,7 @@ public:
         m_clock.start();
         m_last = 0;
         m_longest = 0;
-        m_longestFrom = 0;
+        m_long.clear();
         m_timer.start();
     }
     // Milliseconds.
@@ -213,21 +213,23 @@ public:
         m_timer.stop();
         return double(m_longest) / 1e6;
     }
-    // When the longest stall began, in seconds of the monotonic clock (the clock `perf record -k CLOCK_MONOTONIC`
-    // stamps its samples with).
-    double longestFrom() const
+    // The stalls over 40 ms: when each began, in seconds of the monotonic clock (the clock `perf record -k
+    // CLOCK_MONOTONIC` stamps its samples with), and how long it lasted, in milliseconds.
+    std::vector<std::pair<double, double>> longStalls() const
     {
-        return double(m_started + m_longestFrom) / 1e9;
+        std::vector<std::pair<double, double>> out;
+        for (const auto& [from, length] : m_long)
+            out.emplace_back(double(m_started + from) / 1e9, double(length) / 1e6);
+        return out;
     }
 
 private:
     void tick()
     {
         const qint64 now = m_clock.nsecsElapsed();
-        if (now - m_last > m_longest) {
-            m_longest = now - m_last;
-            m_longestFrom = m_last;
-        }
+        m_longest = std::max(m_longest, now - m_last);
+        if (now - m_last > 40000000)
+            m_long.emplace_back(m_last, now - m_last);
         m_last = now;
     }
 
@@ -236,7 +238,7 @@ private:
     qint64 m_started = 0;
     qint64 m_last = 0;
     qint64 m_longest = 0;
-    qint64 m_longestFrom = 0;
+    std::vector<std::pair<qint64, qint64>> m_long;
 };
 
 // Counts the paint events of one widget and of the widgets inside it (a list may paint its rows as child widgets).
@@ -326,7 +328,7 @@ void spinFor(int ms)
 
 // Profiles one road: with VANRIK_BENCH_PERF_FIFO naming the control fifo of a `perf record --control=fifo:...
 // -D -1 -k CLOCK_MONOTONIC` that runs the walk, and VANRIK_BENCH_PERF_ROAD naming a road, the recording runs during
-// that road only, and the error output says when the road's longest stall began.
+// that road only, and the error output says when each of the road's long stalls began.
 class PerfWindow
 {
 public:
@@ -338,11 +340,13 @@ public:
         m_control = std::fopen(fifo.constData(), "w");
         say("enable");
     }
-    // Where the road's longest stall began, on the error output of a profiled road.
+    // The road's long stalls, on the error output of a profiled road.
     void stall(const StallWatch& watch)
     {
-        if (m_control)
-            std::fprintf(stderr, "stall from %.6f\n", watch.longestFrom());
+        if (!m_control)
+            return;
+        for (const auto& [from, ms] : watch.longStalls())
+            std::fprintf(stderr, "stall %.6f %.1f\n", from, ms);
     }
     ~PerfWindow()
     {
