@@ -430,6 +430,17 @@ struct ShownEdits
     }
 };
 
+// Reads the peer's lines until it begins opening (`begun` 0) or until its `begun`-th migration has begun.
+bool readUntilMigrationBegun(PeerProcess& peer, int begun)
+{
+    int seen = 0;
+    return peer.readUntil([&](const QString& line) {
+        if (begun == 0)
+            return line == QStringLiteral("opening");
+        return line.startsWith(QStringLiteral("migration ")) && ++seen == begun;
+    });
+}
+
 // Reads the peer's lines up to the `count`-th after it opened; false when it failed or ended before.
 bool readUntilLineAfterOpening(PeerProcess& peer, int count)
 {
@@ -556,12 +567,7 @@ TEST(CrashDurabilityTest, KilledWhileMigratingLeavesTheFileAsItWas)
         // 0: during the backup before the first migration; else after that many migrations have begun.
         const int killAfter = int(rng() % 12);
         PeerProcess peer({QStringLiteral("migrate"), path});
-        int begun = 0;
-        ASSERT_TRUE(peer.readUntil([&](const QString& line) {
-            if (killAfter == 0)
-                return line == QStringLiteral("opening");
-            return line.startsWith(QStringLiteral("migration ")) && ++begun == killAfter;
-        })) << peer.lines.join(u'\n').toStdString();
+        ASSERT_TRUE(readUntilMigrationBegun(peer, killAfter)) << peer.lines.join(u'\n').toStdString();
         peer.kill();
         const auto begunLines = peer.lines.filter(QStringLiteral("migration "));
         killedIn << (begunLines.isEmpty() ? QStringLiteral("backup") : begunLines.last().mid(10));
@@ -671,12 +677,7 @@ TEST(CrashDurabilityTest, KilledWhileCreatingAProjectLeavesNoHalfMadeFile)
         const QString path = xdg.file(name);
         PeerProcess peer({QStringLiteral("edits"), path, QString::number(seed), QStringLiteral("1")});
         const int killAfter = killsAfterMigrations[seed - 1];
-        int begun = 0;
-        ASSERT_TRUE(peer.readUntil([&](const QString& line) {
-            if (killAfter == 0)
-                return line == QStringLiteral("opening");
-            return line.startsWith(QStringLiteral("migration ")) && ++begun == killAfter;
-        })) << peer.lines.join(u'\n').toStdString();
+        ASSERT_TRUE(readUntilMigrationBegun(peer, killAfter)) << peer.lines.join(u'\n').toStdString();
         peer.kill();
         if (QFileInfo::exists(path)) {
             EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-journal"))) << "seed " << seed;

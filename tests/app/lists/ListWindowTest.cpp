@@ -542,8 +542,9 @@ TEST(PropertiesTableWindowTest, TheMenuKeyAndShiftF10OpenTheCurrentRowsMenu)
             QTest::keyClick(view, key.key, key.modifiers);
             EXPECT_TRUE(QTest::qWaitFor([&] { return current() && current()->isVisible(); }));
             QMenu* menu = current();
-            if (menu)
+            if (menu) {
                 EXPECT_EQ(menu->pos(), cell);
+            }
             return menu;
         };
 
