@@ -5,6 +5,7 @@
 #include "data/service/ImageLoader.h"
 #include "platform/XdgPaths.h"
 #include "utility/Errors.h"
+#include "utility/WorkerPriority.h"
 
 #include <QCoroFuture>
 #include <QDir>
@@ -102,6 +103,7 @@ QCoro::Task<bool> AppDataThumbnailCache::AddAsync(QString key, VanrikImagePtr im
     // Reading, decoding, scaling and writing all happen on a worker: one of the plans' own, since a plan's
     // thumbnail takes a while and the window's painting splits large fills over the global pool and waits for them.
     auto work = QtConcurrent::run(&FloorTiles::Pool(), [path, raster]() -> Made {
+        WorkerPriority::LowerCurrentThread();
         Made made;
         try {
             QFile existing(path);
