@@ -20,8 +20,9 @@
 // Then the large project from a disk folder for the export window: opened with the complete matrix, the matrix per
 // zone and the inspection plan chosen before (and, in a walk of its own, the project as a Quillet project with its
 // page), each to the first sheet of its preview and then closed (resident memory before the opening and after the
-// closing); the kind switched to the inspection plan while the complete matrix's preview is made; and the project's
-// exported comments file chosen in the comments import, to its preview; each in a walk of its own. These roads are
+// closing; the inspection plan's preview, on its tab, is scrolled to its middle and to its end before); the kind
+// switched to the inspection plan while the complete matrix's preview is made; and the project's exported comments
+// file chosen in the comments import, to its preview; each in a walk of its own. These roads are
 // bounded: past a minute, or with the walk holding more than 4 GiB (6 GiB for the kind switch), the row says "timed out" (or "over the memory limit") and the walk goes
 // on with the next.
 //
@@ -50,7 +51,8 @@
 // no write for the click without a move on the plan, one for the drag; no stall above 100 ms for the element
 // window's zone list.
 //
-// VANRIK_BENCH_PICTURES names a folder where each road's window is saved as PNG after it.
+// VANRIK_BENCH_PICTURES names a folder where each road's window is saved as PNG after it; VANRIK_BENCH_PERF_FIFO
+// and VANRIK_BENCH_PERF_ROAD let perf record one road of a walk (see PerfWindow).
 #include "BareSqlite.h"
 #include "LargeProjectGenerator.h"
 #include "ProcessStatus.h"
@@ -157,6 +159,7 @@
 #include <optional>
 #include <sqlite3.h>
 #include <stdexcept>
+#include <type_traits>
 #include <unistd.h>
 
 using namespace vanrik;
@@ -194,9 +197,13 @@ public:
     }
     void start()
     {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        m_started = qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
         m_clock.start();
         m_last = 0;
         m_longest = 0;
+        m_long.clear();
         m_timer.start();
     }
     // Milliseconds.
@@ -206,19 +213,32 @@ public:
         m_timer.stop();
         return double(m_longest) / 1e6;
     }
+    // The stalls over 40 ms: when each began, in seconds of the monotonic clock (the clock `perf record -k
+    // CLOCK_MONOTONIC` stamps its samples with), and how long it lasted, in milliseconds.
+    std::vector<std::pair<double, double>> longStalls() const
+    {
+        std::vector<std::pair<double, double>> out;
+        for (const auto& [from, length] : m_long)
+            out.emplace_back(double(m_started + from) / 1e9, double(length) / 1e6);
+        return out;
+    }
 
 private:
     void tick()
     {
         const qint64 now = m_clock.nsecsElapsed();
         m_longest = std::max(m_longest, now - m_last);
+        if (now - m_last > 40000000)
+            m_long.emplace_back(m_last, now - m_last);
         m_last = now;
     }
 
     QTimer m_timer;
     QElapsedTimer m_clock;
+    qint64 m_started = 0;
     qint64 m_last = 0;
     qint64 m_longest = 0;
+    std::vector<std::pair<qint64, qint64>> m_long;
 };
 
 // Counts the paint events of one widget and of the widgets inside it (a list may paint its rows as child widgets).
@@ -306,11 +326,53 @@ void spinFor(int ms)
         spinOnce();
 }
 
+// Profiles one road: with VANRIK_BENCH_PERF_FIFO naming the control fifo of a `perf record --control=fifo:...
+// -D -1 -k CLOCK_MONOTONIC` that runs the walk, and VANRIK_BENCH_PERF_ROAD naming a road, the recording runs during
+// that road only, and the error output says when each of the road's long stalls began.
+class PerfWindow
+{
+public:
+    explicit PerfWindow(const std::string& road)
+    {
+        const QByteArray fifo = qgetenv("VANRIK_BENCH_PERF_FIFO");
+        if (fifo.isEmpty() || qgetenv("VANRIK_BENCH_PERF_ROAD").toStdString() != road)
+            return;
+        m_control = std::fopen(fifo.constData(), "w");
+        say("enable");
+    }
+    // The road's long stalls, on the error output of a profiled road.
+    void stall(const StallWatch& watch)
+    {
+        if (!m_control)
+            return;
+        for (const auto& [from, ms] : watch.longStalls())
+            std::fprintf(stderr, "stall %.6f %.1f\n", from, ms);
+    }
+    ~PerfWindow()
+    {
+        say("disable");
+        if (m_control)
+            std::fclose(m_control);
+    }
+
+private:
+    void say(const char* command)
+    {
+        if (!m_control)
+            return;
+        std::fputs(command, m_control);
+        std::fputc('\n', m_control);
+        std::fflush(m_control);
+    }
+    std::FILE* m_control = nullptr;
+};
+
 // One road: the input, then the loop runs until the road is done (its time), then until it has come to rest
 // (default: a further 500 ms, for the work it leaves to later turns); the stall and the peak cover both.
 void road(const std::string& name, const std::function<void()>& input, const std::function<bool()>& done,
           const std::function<bool()>& rested = {}, int limitMs = kRoadLimitMs)
 {
+    PerfWindow perf(name);
     StallWatch watch;
     bench::resetPeakMemory();
     const double cpu = bench::processCpuMs();
@@ -331,6 +393,7 @@ void road(const std::string& name, const std::function<void()>& input, const std
     report(name + "_ms", ms);
     report(name + "_cpu_ms", cpuMs);
     report(name + "_peak_MiB", double(bench::statusKb("VmHWM")) / 1024);
+    perf.stall(watch);
 }
 
 // The window as PNG in VANRIK_BENCH_PICTURES, when that is set.
@@ -393,8 +456,10 @@ struct Program
     ShellFixture shell;
     std::shared_ptr<FakeFilePickerBackend> pickers = std::make_shared<FakeFilePickerBackend>();
 
-    // more registers services of the walk's own after the program's (the last registration of a service counts).
-    explicit Program(std::function<void(ServiceCollection&)> more = {})
+    // more registers services of the walk's own after the program's (the last registration of a service counts);
+    // the program is started with the arguments, at once or (launchNow false) by launch().
+    explicit Program(std::function<void(ServiceCollection&)> more = {},
+                     QStringList arguments = {QStringLiteral("vanrik")}, bool launchNow = true)
     {
         shell.loggers = std::make_shared<MemoryLoggerFactory>(LogLevel::Warning);
         auto& p = *shell.policies;
@@ -413,7 +478,7 @@ struct Program
             if (more)
                 more(s);
         };
-        shell.create();
+        shell.create(std::move(arguments));
         g_programEnded = [this] { return !shell.exits.empty(); };
         g_programLog = [this] {
             std::string text;
@@ -424,8 +489,11 @@ struct Program
         };
         shell.skipFirstRun();
         shell.settings()->Set(QStringLiteral("NewProjectGuideDisabled"), true);
-        shell.launch();
+        if (launchNow)
+            launch();
     }
+
+    void launch() { shell.launch(); }
 
     MainWindow* window() const { return shell.window(); }
     Visual* page() const { return qobject_cast<Visual*>(window()->ContentFrame()->Content()); }
@@ -1247,6 +1315,7 @@ double residentMiB()
 bool boundedRoad(const std::string& name, const std::function<void()>& input, const std::function<bool()>& done,
                  int limitMs = kExportRoadLimitMs, double memoryLimitMiB = kExportMemoryLimitMiB)
 {
+    PerfWindow perf(name);
     StallWatch watch;
     bench::resetPeakMemory();
     const double cpu = bench::processCpuMs();
@@ -1278,6 +1347,7 @@ bool boundedRoad(const std::string& name, const std::function<void()>& input, co
     report(name + "_stall_ms", watch.stop());
     report(name + "_cpu_ms", cpuMs);
     report(name + "_peak_MiB", double(bench::statusKb("VmHWM")) / 1024);
+    perf.stall(watch);
     if (finished)
         report(name + "_ms", ms);
     else
@@ -1375,6 +1445,83 @@ Program& openOnDisk(const QString& source, const QString& folder, const QString&
     return program;
 }
 
+// A question to the page, asked again until its answer holds: once answered, after 100 ms; unanswered, after 2 s
+// (the engine drops the answer of a script that runs while the page changes, and a busy page answers late).
+class PageAnswer
+{
+public:
+    PageAnswer(QWebEnginePage* page, QString script) : m_page(page), m_script(std::move(script)) {}
+    bool operator()()
+    {
+        if (!m_asked.isValid() || m_asked.elapsed() > (m_waiting ? 2000 : 100)) {
+            m_asked.start();
+            m_waiting = true;
+            const int question = ++m_question;
+            m_page->runJavaScript(m_script, [this, question](const QVariant& value) {
+                if (question != m_question)
+                    return;
+                m_holds = value.toBool();
+                m_waiting = false;
+            });
+        }
+        return m_holds;
+    }
+
+private:
+    QWebEnginePage* m_page;
+    QString m_script;
+    QElapsedTimer m_asked;
+    int m_question = 0;
+    bool m_waiting = false;
+    bool m_holds = false;
+};
+
+// Whether cells of the sheets are drawn in the view (and, for the end, whether the view is at the end of the page).
+QString cellsDrawnInView(bool atTheEnd)
+{
+    return QStringLiteral("(function() { var root = document.scrollingElement;"
+                          " if (%1 && root.scrollTop + root.clientHeight < root.scrollHeight - 2) return false;"
+                          " var cells = document.querySelectorAll('#grid .vk-window td');"
+                          " for (var i = 0; i < cells.length; i++) { var r = cells[i].getBoundingClientRect();"
+                          "  if (r.bottom > 0 && r.top < innerHeight && r.height > 0) return true; }"
+                          " return false; })()")
+        .arg(atTheEnd ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+// The preview's tab chosen (to the preview shown), the preview scrolled to the middle of its page, then to its end
+// with Ctrl+End, each until cells are drawn in the view (a plan of thousands of sheets sizes those it comes to as
+// they come into view).
+void scrollThePreview(ExportPage* page, const std::string& name)
+{
+    auto* preview = page ? dynamic_cast<VanrikPreviewWebView*>(page->Preview()) : nullptr;
+    if (!preview)
+        return;
+    QWebEnginePage* web = preview->View()->page();
+    // The planner looks at the preview on its tab (the page opens a matrix on its options).
+    if (auto* tabs = page->findChild<QTabWidget*>(QStringLiteral("ExportTabView")); tabs && tabs->currentIndex() != 1) {
+        QTabBar* bar = tabs->tabBar();
+        boundedRoad(name + "_tab", [&] { click(bar, bar->tabRect(1).center()); },
+                    [&] { return preview->View()->isVisible(); });
+        spinFor(1000);
+    }
+    PageAnswer middle(web, cellsDrawnInView(false));
+    boundedRoad(name + "_middle",
+                [&] {
+                    web->runJavaScript(QStringLiteral("window.scrollTo(0, (document.scrollingElement.scrollHeight"
+                                                      " - innerHeight) / 2);"));
+                },
+                [&] { return middle(); });
+    picture(page->window(), QString::fromStdString(name + "-middle"));
+    PageAnswer end(web, cellsDrawnInView(true));
+    boundedRoad(name + "_end",
+                [&] {
+                    QWidget* input = preview->View()->focusProxy() ? preview->View()->focusProxy() : preview->View();
+                    QTest::keyClick(input, Qt::Key_End, Qt::ControlModifier);
+                },
+                [&] { return end(); });
+    picture(page->window(), QString::fromStdString(name + "-end"));
+}
+
 // The export window opened with a kind chosen before (as the page keeps the last one), to the first sheet of
 // its preview; then closed.
 template <typename PageType>
@@ -1389,6 +1536,9 @@ void openExportWindow(Program& program, const std::string& name, ExportType type
                 [&] { return shown(); });
     if (PageType* page = exportPage<PageType>())
         picture(page->window(), QString::fromStdString(name));
+    if constexpr (std::is_same_v<PageType, ExportPage>)
+        if (type == ExportType::Pruefplan)
+            scrollThePreview(exportPage<ExportPage>(), name);
     closeExportWindow<PageType>(program, name);
 }
 
@@ -1454,6 +1604,127 @@ int exportWalk(const QString& source, const QString& folder, const std::string& 
         boundedRoad("comments_file_preview", [&] { click(commentsPage->ChooseFileButton()); },
                     [&] { return commentsPage->ShowPreview(); });
         picture(program.window(), QStringLiteral("comments-file-preview"));
+    }
+    return 0;
+}
+
+// The program started with the large project on its command line (from a disk folder, with a new installation's
+// folders), then the planner's first steps, each a road whose stall counts: the first click on an element of the
+// plan; the sensor list, a row chosen and its element's properties window opened with the list's button; the
+// export window opened for the first time (its page shown, at rest with its preview's first sheet), its preview's
+// tab, a change of kind to the matrix per zone (to its first sheet), the window closed and opened again.
+int windowsWalk(const QString& source, const QString& folder)
+{
+    const QString path = folder + QStringLiteral("/Großprojekt.vanrik");
+    if (!QFile::copy(source, path))
+        throw std::runtime_error("the project was not copied");
+    // Never torn down: the walk ends the process when it is done.
+    Program& program = *new Program({}, {QStringLiteral("vanrik"), path}, false);
+    // The project's notice was accepted earlier today: the project opens without it.
+    program.shell.settings()->Set(QStringLiteral("LastTimeDisclaimerAccepted"),
+                                  std::optional<DateTimeOffset>(DateTimeOffset::fromQDateTime(QDateTime::currentDateTime())));
+    PaintWatch canvasPaints;
+    QElapsedTimer steady;
+    int lastCount = -1;
+    road("cmdline_open", [&] { program.launch(); }, [&] { return planPainted(program, canvasPaints); },
+         [&] {
+             auto* sidebar = qobject_cast<Sidebar*>(program.page()->Sidebar());
+             const int count = sidebar && sidebar->ErrorList() ? sidebar->ErrorList()->ViewModel()->BindableProjectErrorsCount() : 0;
+             if (count != lastCount || count == 0) {
+                 lastCount = count;
+                 steady.start();
+                 return false;
+             }
+             return steady.elapsed() > 2000;
+         });
+    picture(program.window(), QStringLiteral("cmdline-open"));
+
+    DrawingCanvas* canvas = program.page()->Canvas();
+    const auto takers = elementsTakingAClick(*canvas);
+    if (takers.empty())
+        throw std::runtime_error("no element in sight takes a click");
+    auto selection = AppServices::Require<IVanrikSelectionService>();
+    const std::shared_ptr<PlanElement> target = takers.front().first->PlanElement();
+    road("first_click", [&] { click(canvas->View()->viewport(), takers.front().second); },
+         [&] { return selection->SelectedElement() == target; });
+    QTest::keyClick(canvas->View()->viewport(), Qt::Key_Escape);
+    spinFor(500);
+
+    // The sensor list, its first row chosen, and the properties window of its element from the list's button.
+    program.menu("SensorList");
+    PropertiesTableWindow* table = nullptr;
+    spinUntil(
+        [&] {
+            AuxWindow* window = Program::windowOfKind(WindowKind::List);
+            auto* nav = window ? qobject_cast<PropertiesTableWindowNavigation*>(window->ContentFrame()->Content()) : nullptr;
+            table = nav ? qobject_cast<PropertiesTableWindow*>(nav->ContentFrame()->Content()) : nullptr;
+            return table && table->isVisible()
+                && !table->MainDataGrid()->grid().DisplayData().GetScrollingElements().empty();
+        },
+        "the sensor list");
+    spinFor(500);
+    DataGridView* grid = table->MainDataGrid();
+    DataGridColumn* number = table->ColumnByTag(QStringLiteral("Number"));
+    const QRectF header = grid->headerRect(*number);
+    click(grid->viewport(), QPoint(int(header.center().x()), int(header.bottom()) + 8));
+    spinUntil([&] { return table->PropertiesButton()->isEnabled(); }, "a row chosen");
+    spinFor(500);
+    PaintWatch windowPaints;
+    AuxWindow* propertiesWindow = nullptr;
+    road("list_properties", [&] { click(table->PropertiesButton()); },
+         [&] {
+             const auto element = std::dynamic_pointer_cast<PlanElement>(selection->SelectedElement());
+             AuxWindow* window = propertiesWindow = element && element->PlanElementId()
+                 ? AppServices::Require<AuxWindowInstanceManager>()->ElementWindow(*element->PlanElementId())
+                 : nullptr;
+             if (!window || !window->isVisible())
+                 return false;
+             if (!windowPaints.watching(window)) {
+                 windowPaints.watch(window);
+                 window->update();
+                 return false;
+             }
+             return windowPaints.painted();
+         });
+    picture(propertiesWindow, QStringLiteral("list-properties"));
+    propertiesWindow->close();
+    Program::windowOfKind(WindowKind::List)->close();
+    spinFor(1000);
+
+    // The export window, the first time in this installation and again.
+    for (const char* name : {"export_open", "export_open_again"}) {
+        FirstSheet<ExportPage> firstSheet(ExportType::CompleteMatrix);
+        PaintWatch pagePaints;
+        road(name, [&] { program.menu("Export"); },
+             [&] {
+                 ExportPage* page = exportPage<ExportPage>();
+                 if (!page || !page->isVisible())
+                     return false;
+                 if (!pagePaints.watching(page)) {
+                     pagePaints.watch(page);
+                     page->update();
+                     return false;
+                 }
+                 return pagePaints.painted();
+             },
+             [&] { return firstSheet(); });
+        ExportPage* page = exportPage<ExportPage>();
+        if (std::strcmp(name, "export_open") == 0) {
+            auto* tabs = page->findChild<QTabWidget*>(QStringLiteral("ExportTabView"));
+            auto* preview = dynamic_cast<VanrikPreviewWebView*>(page->Preview());
+            if (!tabs || !preview)
+                throw std::runtime_error("the export page has no preview's tab");
+            QTabBar* bar = tabs->tabBar();
+            road("export_tab", [&] { click(bar, bar->tabRect(1).center()); },
+                 [&] { return preview->View()->isVisible(); });
+            FirstSheet<ExportPage> zoneSheet(ExportType::ZoneMatrix);
+            road("export_kind", [&] { tick(page->TypeButton(ExportType::ZoneMatrix)); }, [&] { return zoneSheet(); });
+            picture(page->window(), QStringLiteral("export-kind"));
+            // The next opening shows the complete matrix again.
+            tick(page->TypeButton(ExportType::CompleteMatrix));
+            spinUntil([&] { return firstSheet(); }, "the complete matrix again");
+        }
+        closeExportWindow<ExportPage>(program, name);
     }
     return 0;
 }
@@ -1558,7 +1829,7 @@ Figures runWalk(const char* kind, const QString& source, std::string& error)
     const QString disk = qEnvironmentVariableIsEmpty("VANRIK_BENCH_DISKDIR") ? QCoreApplication::applicationDirPath()
                                                                            : qEnvironmentVariable("VANRIK_BENCH_DISKDIR");
     const bool onDisk = std::strcmp(kind, "gestures") == 0 || std::strncmp(kind, "export", 6) == 0
-        || std::strcmp(kind, "quillet") == 0 || std::strcmp(kind, "zones") == 0;
+        || std::strcmp(kind, "quillet") == 0 || std::strcmp(kind, "windows") == 0 || std::strcmp(kind, "zones") == 0;
     QTemporaryDir folder(onDisk ? disk + QStringLiteral("/ui-walk-XXXXXX")
                                                             : QDir::tempPath() + QStringLiteral("/ui-walk-XXXXXX"));
     QProcess child;
@@ -1604,7 +1875,8 @@ Figures runWalk(const char* kind, const QString& source, std::string& error)
 
 QString walkSource(const std::string& kind)
 {
-    if (kind == "project" || kind == "gestures" || kind.rfind("export", 0) == 0 || kind == "quillet" || kind == "zones")
+    if (kind == "project" || kind == "gestures" || kind.rfind("export", 0) == 0 || kind == "quillet" || kind == "windows"
+        || kind == "zones")
         return Generator::Get(Generator::Plans::Rasters).path;
     if (kind == "preview")
         return inspectionPlanProject();
@@ -1707,10 +1979,10 @@ void BM_DragAnElementOfThePlan(benchmark::State& state)
 // The export window on the large project, opened with a kind chosen before, to its preview's first sheet: its
 // stall, peak and what stays resident once the window is closed (before_MiB: resident before the opening). Goals:
 // the first sheet within 1 s, no stall above 100 ms, peak below 1 GB, the memory back after closing.
-void exportRow(benchmark::State& state, const char* kind, const char* roadName)
+void exportRow(benchmark::State& state, const char* kind, const char* roadName, const std::string& moreRows = "")
 {
     publish(state, kind, roadName);
-    state.SetLabel("rows=stall_ms,peak_MiB,before_MiB,closed_MiB,closed_cpu_ms");
+    state.SetLabel("rows=stall_ms,peak_MiB,before_MiB,closed_MiB,closed_cpu_ms" + moreRows);
 }
 void BM_ExportWindowCompleteMatrixToItsFirstSheet(benchmark::State& state)
 {
@@ -1720,9 +1992,11 @@ void BM_ExportWindowZoneMatrixToItsFirstSheet(benchmark::State& state)
 {
     exportRow(state, "export-zone", "export_zone");
 }
+// Then its preview's tab (tab_stall_ms), the preview scrolled to its middle and to its end until cells are drawn
+// there (middle_ms, end_ms).
 void BM_ExportWindowInspectionPlanToItsFirstSheet(benchmark::State& state)
 {
-    exportRow(state, "export-plan", "export_plan");
+    exportRow(state, "export-plan", "export_plan", ",tab_ms,tab_stall_ms,middle_ms,middle_stall_ms,end_ms,end_stall_ms");
 }
 void BM_ExportWindowQuilletMatrixToItsFirstSheet(benchmark::State& state)
 {
@@ -1740,6 +2014,41 @@ void BM_CommentsImportPreviewsAnExportedFile(benchmark::State& state)
 {
     publish(state, "export-comments", "comments_file_preview");
     state.SetLabel("rows=stall_ms,peak_MiB");
+}
+// The program's longest waits on the planner's first steps (the windows walk): each row's time, its stall (goal:
+// none above 100 ms).
+void windowRow(benchmark::State& state, const char* roadName)
+{
+    publish(state, "windows", roadName);
+    state.SetLabel("rows=stall_ms");
+}
+void BM_ProgramOpensTheProjectFromItsCommandLine(benchmark::State& state)
+{
+    windowRow(state, "cmdline_open");
+}
+void BM_FirstClickOnAnElementOfThePlan(benchmark::State& state)
+{
+    windowRow(state, "first_click");
+}
+void BM_ElementPropertiesWindowFromTheList(benchmark::State& state)
+{
+    windowRow(state, "list_properties");
+}
+void BM_ExportWindowOpensTheFirstTime(benchmark::State& state)
+{
+    windowRow(state, "export_open");
+}
+void BM_ExportWindowShowsItsPreviewsTab(benchmark::State& state)
+{
+    windowRow(state, "export_tab");
+}
+void BM_ExportWindowChangesItsKind(benchmark::State& state)
+{
+    windowRow(state, "export_kind");
+}
+void BM_ExportWindowOpensAgain(benchmark::State& state)
+{
+    windowRow(state, "export_open_again");
 }
 // The peer the row had before: the same run on three test types, which connect nothing by default.
 void BM_GeneratorViewModelAloneOnThreeTestTypes(benchmark::State& state)
@@ -1782,6 +2091,13 @@ BENCHMARK(BM_ExportWindowInspectionPlanToItsFirstSheet)->Unit(benchmark::kMillis
 BENCHMARK(BM_ExportWindowQuilletMatrixToItsFirstSheet)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_ExportWindowSwitchesTheKindDuringAPreview)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_CommentsImportPreviewsAnExportedFile)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_ProgramOpensTheProjectFromItsCommandLine)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_FirstClickOnAnElementOfThePlan)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_ElementPropertiesWindowFromTheList)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_ExportWindowOpensTheFirstTime)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_ExportWindowShowsItsPreviewsTab)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_ExportWindowChangesItsKind)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_ExportWindowOpensAgain)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_ElementWindowOpensItsZonesTab)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_ElementWindowListsANewZone)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_ElementWindowFollowsAMoveOfItsElement)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
@@ -1811,6 +2127,7 @@ int main(int argc, char** argv)
                 : kind == "gestures"   ? planGestureWalk(source)
                 : kind.rfind("export-", 0) == 0 ? exportWalk(source, folder, kind.substr(7))
                 : kind == "quillet"    ? quilletWalk(source, folder)
+                : kind == "windows"    ? windowsWalk(source, folder)
                 : kind == "zones"      ? zoneListWalk(source, folder)
                                        : generatorWalk(folder);
         } catch (const std::exception& e) {

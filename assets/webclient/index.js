@@ -33,7 +33,7 @@
   var columnsBar = document.getElementById('columns');
   var toast = document.getElementById('toast');
   var state = {
-    flags: null, features: null, zoom: 1, printing: false, selection: null, loading: false, reloadPending: false,
+    flags: null, features: null, zoom: 1, scale: 1, printing: false, selection: null, loading: false, reloadPending: false,
     loaded: false, names: null, namesAsked: false, region: 'de-DE'
   };
 
@@ -95,18 +95,22 @@
 
   // The grid is scaled as a picture, so that its layout, and with it the rows of the windows of a sheet, stays that
   // of the sheet at its own size (a zoomed layout rounds borders up to whole pixels, and windows side by side would
-  // no longer meet); its margins give back the room it no longer fills, or take more.
+  // no longer meet); its margins give back the room it no longer fills, or take more. The view keeps its place in
+  // the document.
   function applyZoom() {
-    var scale = state.printing ? 1 : state.zoom * fitScale();
-    if (scale === 1) {
-      grid.style.transform = '';
-      grid.style.marginRight = '';
-      grid.style.marginBottom = '';
-      return;
-    }
-    grid.style.transform = 'scale(' + scale + ')';
-    grid.style.marginRight = (-grid.offsetWidth * (1 - scale)) + 'px';
-    grid.style.marginBottom = (-grid.offsetHeight * (1 - scale)) + 'px';
+    keepingThePlace(function () {
+      var scale = state.printing ? 1 : state.zoom * fitScale();
+      state.scale = scale;
+      if (scale === 1) {
+        grid.style.transform = '';
+        grid.style.marginRight = '';
+        grid.style.marginBottom = '';
+        return;
+      }
+      grid.style.transform = 'scale(' + scale + ')';
+      grid.style.marginRight = (-grid.offsetWidth * (1 - scale)) + 'px';
+      grid.style.marginBottom = (-grid.offsetHeight * (1 - scale)) + 'px';
+    });
   }
 
   function loadNames() {
@@ -205,15 +209,49 @@
     grid.innerHTML = '';
     names.forEach(function (name, index) {
       var slot = document.createElement('div');
-      slot.className = 'vk-slot vk-pending';
       slot.setAttribute('data-index', String(index));
-      var label = document.createElement('div');
-      label.className = 'vk-slot-name';
-      label.textContent = name;
-      slot.appendChild(label);
+      makePending(slot, name);
       grid.appendChild(slot);
       sheets.slots.push(slot);
     });
+  }
+
+  // A sheet not sized yet: a placeholder with its name.
+  function makePending(slot, name) {
+    slot.className = 'vk-slot vk-pending';
+    slot.innerHTML = '';
+    var label = document.createElement('div');
+    label.className = 'vk-slot-name';
+    label.textContent = name;
+    slot.appendChild(label);
+  }
+
+  // The engine lays a page out up to about 33.5 million pixels and loses what lies beyond; a plan has thousands of
+  // sheets of thousands of rows each. The sheets shown at their size stay within this many CSS pixels (unscaled):
+  // past it, those farthest from the sheet just sized become placeholders again, and come back when the planner
+  // scrolls to them (the tests give a smaller budget). Whether any went.
+  var SIZED_BUDGET = window.vanrikSizedBudget || 8000000;
+  var PIXELS_PER_MM = 96 / 25.4;
+
+  function keepWithinBudget(sized) {
+    var heightOf = function (index) { return sheets.info[index].height * PIXELS_PER_MM; };
+    var total = 0;
+    sheets.shown.forEach(function (index) { total += heightOf(index); });
+    if (total <= SIZED_BUDGET) return false;
+    var near = {};
+    near[sized] = true;
+    nearIndexes().forEach(function (index) { near[index] = true; });
+    var far = sheets.shown.filter(function (index) { return !near[index]; });
+    far.sort(function (a, b) { return Math.abs(b - sized) - Math.abs(a - sized); });
+    var gone = {};
+    for (var i = 0; i < far.length && total > SIZED_BUDGET; i++) {
+      total -= heightOf(far[i]);
+      gone[far[i]] = true;
+      sheets.info[far[i]] = null;
+      makePending(sheets.slots[far[i]], sheets.names[far[i]]);
+    }
+    sheets.shown = sheets.shown.filter(function (index) { return !gone[index]; });
+    return i > 0;
   }
 
   // The start of every row or column in millimetres, and one past the last.
@@ -235,8 +273,8 @@
     return low;
   }
 
-  // An answer's window in its sheet; the sheet's first answer sizes it.
-  function placeAnswer(index, answer) {
+  // An answer's window in its sheet; the sheet's first answer sizes it (one asked `withSizes`).
+  function placeAnswer(index, answer, withSizes) {
     var part = (answer.windows || [])[0];
     var html = (answer.sheets || [])[0];
     var slot = slotOf(index);
@@ -247,7 +285,8 @@
     var win = holder.querySelector('.vk-window');
     var info = sheets.info[index];
     if (!info) {
-      if (!section) return;
+      // A window asked for before its sheet went back to its placeholder cannot size it.
+      if (!section || !withSizes) return;
       info = sheets.info[index] = {
         rows: part.rows, columns: part.columns, width: part.width, height: part.height,
         rowStarts: startsOf(part.heights || []), columnStarts: startsOf(part.widths || []), section: section,
@@ -272,6 +311,45 @@
     info.section.appendChild(win);
     info.tiles[key] = { element: win, seen: Date.now() };
     return win;
+  }
+
+  function scroller() {
+    return document.scrollingElement || document.documentElement;
+  }
+
+  // Whether the planner has scrolled the page to its end.
+  function atThePagesEnd() {
+    var root = scroller();
+    return !state.printing && root.scrollTop > 0 && root.scrollTop + root.clientHeight >= root.scrollHeight - 2;
+  }
+
+  // Where the view lies in the document: at the page's end (Ctrl+End, the thumb at the bottom: the end stays in
+  // view however much the sheets sized there push it down), or the first sheet in view and how far down it the
+  // view begins, unscaled; none at the page's top, which stays there.
+  function viewPlace() {
+    var root = scroller();
+    if (state.printing || root.scrollTop <= 0) return null;
+    if (atThePagesEnd()) return { end: true };
+    var index = firstSlotReaching(0);
+    if (index >= sheets.slots.length) return null;
+    return { index: index, down: -viewRect(sheets.slots[index]).top / state.scale };
+  }
+
+  function keepingThePlace(change) {
+    var place = viewPlace();
+    change();
+    restorePlace(place);
+  }
+
+  function restorePlace(place) {
+    if (!place) return;
+    var root = scroller();
+    if (place.end) {
+      root.scrollTop = root.scrollHeight;
+      return;
+    }
+    var slot = slotOf(place.index);
+    if (slot) root.scrollTop += viewRect(slot).top + place.down * state.scale;
   }
 
   // An element's rectangle in view pixels.
@@ -323,14 +401,20 @@
       for (var i = 0; i < count; i++) all.push(i);
       return all;
     }
+    for (var j = firstSlotReaching(-MARGIN); j < count && viewRect(sheets.slots[j]).top <= window.innerHeight + MARGIN; j++)
+      all.push(j);
+    return all;
+  }
+
+  // The first slot whose bottom lies at or below the place (view pixels); the count of slots when none does.
+  function firstSlotReaching(at) {
     var low = 0;
-    var high = count;
+    var high = sheets.slots.length;
     while (low < high) {
       var middle = (low + high) >> 1;
-      if (viewRect(sheets.slots[middle]).bottom < -MARGIN) low = middle + 1; else high = middle;
+      if (viewRect(sheets.slots[middle]).bottom < at) low = middle + 1; else high = middle;
     }
-    for (var j = low; j < count && viewRect(sheets.slots[j]).top <= window.innerHeight + MARGIN; j++) all.push(j);
-    return all;
+    return low;
   }
 
   // What the page wants now: the first window of every pending sheet near the view (of every sheet for a print),
@@ -344,7 +428,9 @@
       seen[index] = true;
       indexes.push(index);
     });
-    indexes.sort(function (a, b) { return a - b; });
+    // At the page's end the last sheets come first: the last, sized, pushes those before it out of view.
+    var fromTheEnd = atThePagesEnd();
+    indexes.sort(function (a, b) { return fromTheEnd ? b - a : a - b; });
     indexes.forEach(function (index) {
       var info = sheets.info[index];
       if (!info) {
@@ -396,12 +482,22 @@
     var build = sheets.build;
     var entry = { first: !!tile.first };
     sheets.inFlight[tile.key] = entry;
-    entry.xhr = request(previewPath(tile.index, tile.row, tile.column, !sheets.info[tile.index]), function (text) {
+    var withSizes = !sheets.info[tile.index];
+    entry.xhr = request(previewPath(tile.index, tile.row, tile.column, withSizes), function (text) {
       if (build !== sheets.build) return;
       delete sheets.inFlight[tile.key];
       var answer = null;
       try { answer = JSON.parse(text); } catch (e) { answer = null; }
-      afterTilePlaced(answer ? placeAnswer(tile.index, answer) : null);
+      // A sheet's first window sizes it, which moves what lies below it and may change the scale: the view keeps
+      // its place in the document.
+      var place = tile.first ? viewPlace() : null;
+      afterTilePlaced(answer ? placeAnswer(tile.index, answer, withSizes) : null);
+      restorePlace(place);
+      if (tile.first && !state.printing) {
+        keepingThePlace(function () {
+          if (keepWithinBudget(tile.index)) applyZoom();
+        });
+      }
       updateTiles();
     }, function (reason) {
       if (build !== sheets.build) return;
@@ -496,7 +592,7 @@
         showLoadError(reason || 'unreadable answer');
       } else {
         buildSlots(answer.names && answer.names.length ? answer.names : ['']);
-        placeAnswer(0, answer);
+        placeAnswer(0, answer, true);
       }
       finishLoad();
     }, function (status) {

@@ -1,6 +1,8 @@
 #include "utility/SystemClock.h"
 
 #include <chrono>
+#include <cstdlib>
+#include <string>
 
 namespace vanrik {
 
@@ -13,8 +15,20 @@ std::int64_t utcTicksNow()
 
 int localOffsetMinutes(std::int64_t utcTicks)
 {
-    const auto ms = (utcTicks - DateTime::UnixEpochTicks) / DateTime::TicksPerMillisecond;
-    return QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime).offsetFromUtc() / 60;
+    // Asking the time zone takes a while and thousands of objects are made with the time at once (a project's
+    // comments as they load): the offset is asked once per minute of the clock and zone, on each thread.
+    thread_local std::int64_t askedFor = -1;
+    thread_local std::string zoneAskedFor;
+    thread_local int offset = 0;
+    const std::int64_t minute = utcTicks / DateTime::TicksPerMinute;
+    const char* zone = std::getenv("TZ");
+    if (minute != askedFor || zoneAskedFor != (zone ? zone : "")) {
+        const auto ms = (utcTicks - DateTime::UnixEpochTicks) / DateTime::TicksPerMillisecond;
+        offset = QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime).offsetFromUtc() / 60;
+        askedFor = minute;
+        zoneAskedFor = zone ? zone : "";
+    }
+    return offset;
 }
 } // namespace
 

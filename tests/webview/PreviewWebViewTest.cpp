@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QThread>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineView>
 #include <gtest/gtest.h>
 
@@ -407,4 +409,72 @@ TEST(VanrikPreviewWebView, ALargeMatrixComesInWindowsAsItIsScrolled)
                           " worst = Math.max(worst, Math.abs(a[2] - b[1])); }); }); return Math.round(worst); })()"_qs;
     EXPECT_LE(number(seams), 1);
     preview->grab().save(u"evidence/preview-large-matrix-scrolled-to-its-end.png"_qs);
+}
+
+// A plan of many sheets, each far taller than the view and shrunk to its width: scrolled to its middle, to its end
+// with Ctrl+End and back with Ctrl+Home, the view shows cells of its sheets at every place, the end shows the end of
+// the last sheet, and the sheets shown at their size stay within the page's budget, those far away going back to
+// their placeholders.
+TEST(VanrikPreviewWebView, ALargePlansCellsAreDrawnInItsMiddleAndAtItsEnd)
+{
+    PreviewFixture f;
+    const auto smoke = f.p.sensorKind(QStringLiteral("RM"), QStringLiteral("Rauchmelder"));
+    const auto damper = f.p.actuatorKind(QStringLiteral("BSK"), QStringLiteral("Brandschutzklappe"), QStringLiteral("Lüftung"));
+    std::vector<std::shared_ptr<Actor>> dampers;
+    for (int i = 0; i < 1000; ++i)
+        dampers.push_back(f.p.place<Actor>(damper, QString::number(i + 1), float(10 + i % 500), QStringLiteral("zu")));
+    constexpr int kScenarios = 120;
+    for (int i = 0; i < kScenarios; ++i)
+        f.p.place<Sensor>(smoke, QString::number(i + 1), float(20 + i % 500), QStringLiteral("Alarm %1").arg(i + 1))
+            ->AddRelatedElement(dampers[std::size_t(i)]);
+    auto viewModel = f.make();
+    viewModel->setSelectedExportType(ExportType::Pruefplan);
+    auto preview = f.view();
+    QWebEnginePage* page = preview->View()->page();
+    // Room for about three sheets of a thousand rows at their size.
+    constexpr int kBudget = 60000;
+    QWebEngineScript budget;
+    budget.setSourceCode(QStringLiteral("window.vanrikSizedBudget = %1;").arg(kBudget));
+    budget.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    budget.setWorldId(QWebEngineScript::MainWorld);
+    page->scripts().insert(budget);
+    runSync(preview->InitializeWebView(viewModel));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview->DomLoaded() && viewModel->PreviewTableDimensionsKnown(); }, 30000));
+    const auto number = [&](const QString& script) { return evaluate(page, script).toDouble(); };
+    const int slots = int(number(u"document.querySelectorAll('#grid .vk-slot').length"_qs));
+    ASSERT_GT(slots, kScenarios);
+    // The sheet whose cells lie in the view (-1: none), and whether the view is at the page's end.
+    const QString drawn = uR"((function() {
+        var cells = document.querySelectorAll('#grid .vk-window td');
+        for (var i = 0; i < cells.length; i++) { var r = cells[i].getBoundingClientRect();
+          if (r.height > 0 && r.bottom > 40 && r.top < innerHeight)
+            return Number(cells[i].closest('.vk-slot').getAttribute('data-index')); }
+        return -1; })())"_qs;
+    const QString atTheEnd = u"(function() { var root = document.scrollingElement;"
+                             " return root.scrollTop > 0 && root.scrollTop + root.clientHeight >= root.scrollHeight - 2; })()"_qs;
+    QWidget* keys = preview->View()->focusProxy();
+    ASSERT_NE(keys, nullptr);
+
+    evaluate(page, u"window.scrollTo(0, (document.scrollingElement.scrollHeight - innerHeight) / 2); true"_qs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return number(drawn) > 0; }, 30000)) << "nothing drawn in the middle";
+    const int middle = int(number(drawn));
+    QDir().mkpath(u"evidence"_qs);
+    preview->grab().save(u"evidence/preview-large-plan-middle.png"_qs);
+
+    QTest::keyClick(keys, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return evaluate(page, atTheEnd).toBool() && number(drawn) == slots - 1; }, 30000))
+        << "the end shows sheet " << number(drawn);
+    // The last sheet's end is in view.
+    EXPECT_LE(number(u"document.querySelector('#grid .vk-slot:last-child .vk-sheet').getBoundingClientRect().bottom"_qs),
+              number(u"innerHeight"_qs) + 1);
+    preview->grab().save(u"evidence/preview-large-plan-end.png"_qs);
+
+    QTest::keyClick(keys, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return number(drawn) == 0; }, 30000)) << "the start shows sheet " << number(drawn);
+    // What was shown in the middle went back to its placeholder; what is shown at its size stays within the budget.
+    EXPECT_TRUE(evaluate(page, QStringLiteral("document.querySelector('#grid .vk-slot[data-index=\"%1\"]')"
+                                              ".classList.contains('vk-pending')").arg(middle)).toBool());
+    const QString sized = u"(function() { var px = 0; document.querySelectorAll('#grid .vk-slot:not(.vk-pending) .vk-sheet')"
+                          ".forEach(function(s) { px += s.offsetHeight; }); return px; })()"_qs;
+    EXPECT_LE(number(sized), kBudget + 100);
 }

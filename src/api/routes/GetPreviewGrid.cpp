@@ -10,6 +10,7 @@
 #include "utility/DotNetFormat.h"
 #include "utility/Errors.h"
 #include "utility/ILogger.h"
+#include "utility/WorkerPriority.h"
 
 #include <QCoroFuture>
 #include <QJsonArray>
@@ -377,6 +378,7 @@ QFuture<GetPreviewGrid::Outcome> GetPreviewGrid::StartAnswer(std::shared_ptr<Pre
                                                              Window window, bool sizes, std::stop_token request)
 {
     return QtConcurrent::run([preview = std::move(preview), first, count, window, sizes, request]() mutable {
+        WorkerPriority::LowerCurrentThread();
         Outcome outcome;
         try {
             outcome.Json = ToJson(preview->Answer(first, count, window, sizes, request)).toUtf8();

@@ -22,6 +22,7 @@
 #include "data/viewmodel/canvas/IDrawingCanvasSettings.h"
 #include "data/viewmodel/project/VisualModel.h"
 #include "utility/Errors.h"
+#include "utility/EventLoopTurn.h"
 #include "utility/FireAndForget.h"
 #include "utility/ILogger.h"
 
@@ -144,6 +145,9 @@ QCoro::Task<void> PlanElementRenderer::RepaintElements()
         }
         const auto probe = selectionProbe();
         std::vector<std::shared_ptr<Comment>> none;
+        // A floor of a thousand symbols takes a while: the window answers between the turns they take.
+        const std::weak_ptr<bool> alive = m_alive;
+        EventLoopTurn turn;
         for (const auto& element : m_s.elements->GetElementsOnFloor(floor.get())) {
             std::vector<std::shared_ptr<Comment>>* own = nullptr;
             if (commentsRead) {
@@ -152,6 +156,12 @@ QCoro::Task<void> PlanElementRenderer::RepaintElements()
             }
             paintElement(element, floor, probe, own);
             none.clear();
+            if (turn.Due()) {
+                co_await turn.IfDue();
+                // Gone, or another floor shown meanwhile (its repaint waits for this one).
+                if (!alive.lock() || !m_model || m_model->SelectedFloor() != floor)
+                    co_return;
+            }
         }
         if (m_s.logger)
             m_s.logger->LogDebug(QStringLiteral("RepaintElements(\"Painting\") took {Time}ms"), {qint64(phase.elapsed())});

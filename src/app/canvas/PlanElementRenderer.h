@@ -97,6 +97,8 @@ private:
     // The symbols showing a connection or likeness mark of the selection; the next selection clears only these.
     std::vector<QPointer<PlanElementControl>> m_marked;
     AsyncMutex m_repaintLock;
+    // A repaint that lets the event loop take turns goes on only while the renderer lives.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     PlanSymbolDrag m_drag;
     ScopedConnection m_settingsConnection;
 };

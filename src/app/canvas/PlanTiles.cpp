@@ -1,6 +1,7 @@
 #include "app/canvas/PlanTiles.h"
 
 #include "data/service/ImageLoader.h"
+#include "utility/WorkerPriority.h"
 
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
@@ -38,6 +39,7 @@ QImage PlanTiles::HalfSize(const QImage& image)
 
 PlanTileBitmap PlanTiles::Decode(const VanrikImagePtr& tile)
 {
+    WorkerPriority::LowerCurrentThread();
     PlanTileBitmap result;
     QImage full = ImageLoader::DecodeTileBitmap(tile);
     if (full.isNull())

@@ -74,8 +74,8 @@ QStringView withoutTrailingSlash(QStringView origin)
 } // namespace
 
 ScannerButton::ScannerButton(QWidget* parent)
-    : ScannerButton(VanrikWebViewFactory::Create(), VanrikWebViewFactory::TrustedOrigin(),
-                    AppServices::Get<CategoryLogger<ScannerButton>>(), parent)
+    : ScannerButton(nullptr, VanrikWebViewFactory::TrustedOrigin(), AppServices::Get<CategoryLogger<ScannerButton>>(),
+                    parent)
 {
 }
 
@@ -84,8 +84,6 @@ ScannerButton::ScannerButton(std::unique_ptr<IVanrikWebView> webView, QString tr
     : QWidget(parent), m_webView(std::move(webView)), m_trustedOrigin(std::move(trustedOrigin)),
       m_logger(logger ? std::move(logger) : nullLogger())
 {
-    if (!m_webView)
-        m_webView = VanrikWebViewFactory::Create();
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_button = new QToolButton(this);
@@ -113,14 +111,33 @@ ScannerButton::ScannerButton(std::unique_ptr<IVanrikWebView> webView, QString tr
     m_flyout->setAccessibleName(qtTrId("ScannerButton_Scan"));
     auto* flyoutLayout = new QVBoxLayout(m_flyout);
     flyoutLayout->setContentsMargins(4, 4, 4, 4);
+    m_flyout->resize(kFlyoutSize);
+    m_flyout->installEventFilter(this);
+    if (m_webView)
+        attachWebView();
+}
+
+IVanrikWebView& ScannerButton::WebView()
+{
+    return ensureWebView();
+}
+
+IVanrikWebView& ScannerButton::ensureWebView()
+{
+    if (!m_webView) {
+        m_webView = VanrikWebViewFactory::Create();
+        attachWebView();
+    }
+    return *m_webView;
+}
+
+void ScannerButton::attachWebView()
+{
     if (QWidget* view = m_webView->Widget()) {
         // The keys go into the page through its view, which a reader then hears by name.
         view->setAccessibleName(qtTrId("ScannerButton_Scan"));
-        flyoutLayout->addWidget(view);
+        m_flyout->layout()->addWidget(view);
     }
-    m_flyout->resize(kFlyoutSize);
-    m_flyout->installEventFilter(this);
-
     m_messageConnection = m_webView->WebMessageReceived.connect([this](const QString& text) { webMessageReceived(text); });
     m_permissionConnection =
         m_webView->PermissionRequested.connect([this](WebViewPermissionRequest& r) { permissionRequested(r); });
@@ -164,6 +181,7 @@ void ScannerButton::openFlyout()
 {
     if (m_flyout->isVisible())
         return;
+    ensureWebView();
     const QRect button(m_button->mapToGlobal(QPoint(0, 0)), m_button->size());
     QScreen* screen = QGuiApplication::screenAt(button.center());
     if (!screen)
@@ -172,7 +190,7 @@ void ScannerButton::openFlyout()
     m_flyout->setGeometry(FlyoutGeometry(button, kFlyoutSize, available));
     m_flyout->show();
     // Keys and the reader go into the page at once: its status and its cancel button.
-    if (QWidget* view = m_webView->Widget())
+    if (QWidget* view = ensureWebView().Widget())
         view->setFocus(Qt::PopupFocusReason);
 }
 
@@ -220,7 +238,7 @@ void ScannerButton::flyoutOpened()
     // The page loads with the first opening; it reports "ready" when it can take actions.
     if (!m_navigated && !m_trustedOrigin.isEmpty()) {
         m_navigated = true;
-        m_webView->Navigate(QUrl(withoutTrailingSlash(m_trustedOrigin).toString() + kScannerPath.toString()));
+        ensureWebView().Navigate(QUrl(withoutTrailingSlash(m_trustedOrigin).toString() + kScannerPath.toString()));
     }
     m_scanRequested = true;
     startScanning();
@@ -234,7 +252,7 @@ void ScannerButton::flyoutClosed()
 
 void ScannerButton::startScanning()
 {
-    if (m_scannerReady && !m_webView->WebViewCrashed()) {
+    if (m_scannerReady && !ensureWebView().WebViewCrashed()) {
         m_startPending = false;
         post(QStringLiteral("start"));
     } else {
@@ -245,14 +263,14 @@ void ScannerButton::startScanning()
 void ScannerButton::stopScanning()
 {
     m_startPending = false;
-    if (m_scannerReady && !m_webView->WebViewCrashed())
+    if (m_scannerReady && m_webView && !m_webView->WebViewCrashed())
         post(QStringLiteral("stop"));
 }
 
 void ScannerButton::post(const QString& action)
 {
     const VanrikWebViewMessage message{kTarget.toString(), QStringLiteral("action"), action};
-    WebViewExtensions::SafePostWebMessageAsJson(*m_webView, VanrikDudazaJsonContext::ToJson(message), *m_logger);
+    WebViewExtensions::SafePostWebMessageAsJson(ensureWebView(), VanrikDudazaJsonContext::ToJson(message), *m_logger);
 }
 
 void ScannerButton::webMessageReceived(const QString& text)

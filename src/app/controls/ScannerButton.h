@@ -32,7 +32,9 @@ public:
     static constexpr QStringView kScannerPath = u"/scanner";
 
     // The program's registered web view and its logger for this control; without a web view in the second form
-    // the registered one is used, without a logger nothing is logged.
+    // the registered one is used, without a logger nothing is logged. The registered web view is made when the
+    // scanner is first opened (or asked for): it starts the browser engine, which a project's page should not
+    // wait for as it opens.
     explicit ScannerButton(QWidget* parent = nullptr);
     ScannerButton(std::unique_ptr<IVanrikWebView> webView, QString trustedOrigin, std::shared_ptr<ILogger> logger,
                   QWidget* parent = nullptr);
@@ -47,7 +49,7 @@ public:
     QLabel* LabelText() const { return m_labelText; }
     QFrame* Flyout() const { return m_flyout; }
     bool IsFlyoutOpen() const;
-    IVanrikWebView& WebView() const { return *m_webView; }
+    IVanrikWebView& WebView();
 
     // Where the pop-up of the given size opens for a button at `button` (global coordinates): below the button,
     // else above it, its left edge on the button's, else its right edge; always inside `available`, the screen's
@@ -65,6 +67,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The web view in the pop-up, made when first needed.
+    IVanrikWebView& ensureWebView();
+    void attachWebView();
     void openFlyout();
     void flyoutOpened();
     void flyoutClosed();

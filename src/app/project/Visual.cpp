@@ -50,6 +50,7 @@
 #include "data/viewmodel/project/VisualModel.h"
 #include "uicomponents/DudazaMessageBoxService.h"
 #include "utility/Errors.h"
+#include "utility/EventLoopTurn.h"
 #include "utility/FireAndForget.h"
 #include "utility/IContext.h"
 
@@ -72,6 +73,40 @@
 namespace vanrik {
 
 namespace {
+
+// Keeps the planner's clicks, keys and wheel from a window while its page is built in turns.
+class HeldInput final : public QObject
+{
+public:
+    explicit HeldInput(QWidget* window) : m_window(window) { qApp->installEventFilter(this); }
+    ~HeldInput() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            break;
+        default:
+            return false;
+        }
+        // A shortcut's event goes to the shortcut, which lies in a widget of the window.
+        QObject* target = watched->isWidgetType() || !watched->parent() ? watched : watched->parent();
+        return m_window && target->isWidgetType() && static_cast<QWidget*>(target)->window() == m_window;
+    }
+
+private:
+    QPointer<QWidget> m_window;
+};
 
 QToolButton* iconButton(QWidget* parent, const char* name, VanrikFontIcon::Glyph glyph, const QString& tip)
 {
@@ -347,10 +382,22 @@ void Visual::addCanvas()
     m_navigation->raise();
     if (m_menu)
         m_menu->SetDrawingCanvas(m_canvas);
+}
+
+void Visual::addPanels()
+{
+    if (!m_canvas || m_sidebar)
+        return;
     // The sidebar and the drawer beside and below the plan, over the same project.
     SetSidebar(new vanrik::Sidebar(nullptr, m_model));
     SetDrawer(new vanrik::Drawer(nullptr, m_model));
     SetFindBar(new FindControl(nullptr));
+}
+
+void Visual::addConnectingAndKeys()
+{
+    if (!m_canvas || m_connectView)
+        return;
     addConnecting();
     // Ctrl+F opens the find bar as the menu's entry does.
     auto* find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this, nullptr, nullptr, Qt::WindowShortcut);
@@ -1027,10 +1074,20 @@ QCoro::Task<void> Visual::open()
     m_message = *message;
     m_open = result.Success;
     if (result.Success) {
+        // A large project's page takes a while to build: it is built in turns of its own, so that the window
+        // answers between them; the planner's input waits until the page is whole.
+        auto held = std::make_unique<HeldInput>(window());
         SetModel(m_injectedModel);
         addCommands();
-        addCanvas();
-        addFloorSelector();
+        for (void (Visual::*stage)() : {&Visual::addCanvas, &Visual::addPanels, &Visual::addConnectingAndKeys,
+                                        &Visual::addFloorSelector}) {
+            co_await EventLoopTurn::Next();
+            // Gone, or closed meanwhile (its model let go): nothing more to build.
+            if (!self || !m_model)
+                co_return;
+            (this->*stage)();
+        }
+        held.reset();
         layout()->activate();
         if (m_canvas)
             m_canvas->View()->setFocus(Qt::OtherFocusReason);

@@ -138,6 +138,8 @@ private:
     void onOpeningWindow(const OpenWindowEventArgs& e);
     void addCommands();
     void addCanvas();
+    void addPanels();
+    void addConnectingAndKeys();
     void addFloorSelector();
     void addConnecting();
     void refreshBanner();

@@ -1,9 +1,11 @@
 #include "app/services/AppDataThumbnailCache.h"
 
+#include "data/model/FloorTiles.h"
 #include "data/model/PictureDecoder.h"
 #include "data/service/ImageLoader.h"
 #include "platform/XdgPaths.h"
 #include "utility/Errors.h"
+#include "utility/WorkerPriority.h"
 
 #include <QCoroFuture>
 #include <QDir>
@@ -98,8 +100,10 @@ QCoro::Task<bool> AppDataThumbnailCache::AddAsync(QString key, VanrikImagePtr im
         co_return true;
     const QString path = CacheFolder() + u'/' + key + QStringLiteral(".png");
     const QByteArray raster = image ? image->RawData() : QByteArray();
-    // Reading, decoding, scaling and writing all happen on a worker.
-    auto work = QtConcurrent::run([path, raster]() -> Made {
+    // Reading, decoding, scaling and writing all happen on a worker: one of the plans' own, since a plan's
+    // thumbnail takes a while and the window's painting splits large fills over the global pool and waits for them.
+    auto work = QtConcurrent::run(&FloorTiles::Pool(), [path, raster]() -> Made {
+        WorkerPriority::LowerCurrentThread();
         Made made;
         try {
             QFile existing(path);

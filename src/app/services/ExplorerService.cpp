@@ -3,10 +3,33 @@
 #include "platform/RecentlyUsedXbel.h"
 
 #include <QCoreApplication>
+#include <QCoroFuture>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QDir>
 #include <QFileInfo>
 
 namespace vanrik {
+
+namespace {
+
+// The list is written through to the disk, which the window does not wait for: on a thread of its own, one write
+// after the other. Out of the coroutine: the compiler mishandles lambdas with captured values in coroutine frames.
+QFuture<void> addToRecentList(QString list, QString path, QString exec, QDateTime now)
+{
+    static QThreadPool writer;
+    static const bool single = [] {
+        writer.setMaxThreadCount(1);
+        return true;
+    }();
+    Q_UNUSED(single);
+    return QtConcurrent::run(&writer, [list, path, exec, now] {
+        RecentlyUsedXbel::AddFile(list, path, QStringLiteral("application/x-vanrik"), QStringLiteral("vanrik"), exec,
+                                  now);
+    });
+}
+
+} // namespace
 
 ExplorerService::ExplorerService(DesktopShell shell) : m_shell(std::move(shell)) {}
 
@@ -38,10 +61,8 @@ QCoro::Task<void> ExplorerService::AddPathToWindowsMostRecent(QString path)
         co_return;
     const QString exec = QStringLiteral("'") + QCoreApplication::applicationFilePath() + QStringLiteral("' %f");
     // A list that cannot be read or written is skipped, like a file that is gone.
-    RecentlyUsedXbel::AddFile(m_shell.recentListPath(), path, QStringLiteral("application/x-vanrik"),
-                              QStringLiteral("vanrik"), exec,
-                              m_shell.nowUtc ? m_shell.nowUtc() : QDateTime::currentDateTimeUtc());
-    co_return;
+    co_await addToRecentList(m_shell.recentListPath(), path, exec,
+                             m_shell.nowUtc ? m_shell.nowUtc() : QDateTime::currentDateTimeUtc());
 }
 
 } // namespace vanrik

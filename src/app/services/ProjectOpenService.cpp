@@ -26,13 +26,22 @@
 #include "utility/HardDriveHelper.h"
 
 #include <QApplication>
+#include <QCoroFuture>
 #include <QDir>
 #include <QFileInfo>
+#include <QtConcurrent/QtConcurrentRun>
 #include <limits>
 
 namespace vanrik {
 
 namespace {
+
+// The settings write the entry through to the disk, which the window does not wait for. Out of the coroutine: the
+// compiler mishandles lambdas with captured values in coroutine frames.
+QFuture<void> addRecentOnWorker(std::shared_ptr<IAppSettings> settings, QString path)
+{
+    return QtConcurrent::run([settings = std::move(settings), path = std::move(path)] { settings->AddRecentProject(path); });
+}
 
 // The file was found but is no SQLite database.
 constexpr int kNotADatabase = 26;
@@ -692,7 +701,7 @@ QCoro::Task<DirectlyOpenProjectResult> ProjectOpenService::OpenProject(OpenProje
         auto purge = m_deps.cleanup->RunAll(30);
         co_await std::move(purge);
     }
-    m_deps.settings->AddRecentProject(message.Path);
+    co_await addRecentOnWorker(m_deps.settings, message.Path);
 
     if (m_deps.analytics) {
         QMap<QString, QString> data;

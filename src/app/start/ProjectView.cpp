@@ -37,6 +37,7 @@
 #include "app/controls/VanrikFontIcon.h"
 #include "platform/IPolicySettingsService.h"
 #include "utility/Errors.h"
+#include "utility/EventLoopTurn.h"
 #include "utility/FireAndForget.h"
 #include "utility/IDelay.h"
 #include "utility/WebAddress.h"
@@ -436,6 +437,12 @@ QCoro::Task<void> ProjectView::onLoaded()
                 });
     }
     m_vm->Loaded();
+    // A project named on the command line opens in a turn of its own, once the start page has shown.
+    if (!m_vm->StartPath().isEmpty()) {
+        co_await EventLoopTurn::Next();
+        if (!self)
+            co_return;
+    }
     co_await m_vm->OpenPredefinedProject();
     if (!self)
         co_return;

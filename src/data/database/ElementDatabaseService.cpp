@@ -15,6 +15,7 @@
 #include "sqlite/IDatabase.h"
 #include "sqlite/RowPrefetch.h"
 #include "utility/Errors.h"
+#include "utility/EventLoopTurn.h"
 #include "utility/FireAndForget.h"
 #include "utility/UnhandledFailures.h"
 
@@ -624,9 +625,12 @@ QCoro::Task<std::vector<ElementDatabaseService::Ptr>> ElementDatabaseService::Lo
     };
     std::vector<std::pair<QString, std::shared_ptr<Sensortype>>> seenSensortypes;
     std::vector<std::pair<QString, std::shared_ptr<Actortype>>> seenActortypes;
+    // Thousands of elements are built on the window's thread: the window answers between the turns they take.
+    EventLoopTurn turn;
 
     {
         while (r.Read()) {
+            co_await turn.IfDue();
             const qint64 elementId = r.GetInt64(1);
             const std::shared_ptr<Sensortype> type = typeOf(kSensorColumns.type, sensortypes, seenSensortypes);
             if (!type) {
@@ -655,6 +659,7 @@ QCoro::Task<std::vector<ElementDatabaseService::Ptr>> ElementDatabaseService::Lo
     }
     {
         while (r.Read()) {
+            co_await turn.IfDue();
             const qint64 elementId = r.GetInt64(1);
             const std::shared_ptr<Actortype> type = typeOf(kActorColumns.type, actortypes, seenActortypes);
             if (!type) {
@@ -708,6 +713,7 @@ QCoro::Task<std::vector<ElementDatabaseService::Ptr>> ElementDatabaseService::Lo
 
     {
         while (r.Read()) {
+            co_await turn.IfDue();
             const qint64 elementId = r.IsDBNull(0) ? 0 : r.GetInt64(0);
             const qint64 floorId = r.IsDBNull(1) ? 0 : r.GetInt64(1);
             const auto element = byElementId.find(elementId);
@@ -746,6 +752,7 @@ QCoro::Task<std::vector<ElementDatabaseService::Ptr>> ElementDatabaseService::Lo
     }
     {
         while (r.Read()) {
+            co_await turn.IfDue();
             const qint64 sensorId = r.IsDBNull(0) ? 0 : r.GetInt64(0);
             const qint64 actorId = r.IsDBNull(1) ? 0 : r.GetInt64(1);
             const auto sensor = bySensorId.find(sensorId);
@@ -761,6 +768,7 @@ QCoro::Task<std::vector<ElementDatabaseService::Ptr>> ElementDatabaseService::Lo
     }
     {
         while (r.Read()) {
+            co_await turn.IfDue();
             const qint64 elementId = r.GetInt64(0);
             const qint64 zoneId = r.GetInt64(1);
             const auto element = byElementId.find(elementId);
@@ -786,6 +794,7 @@ QCoro::Task<std::vector<ElementDatabaseService::Ptr>> ElementDatabaseService::Lo
     for (qint64 id : loadOrder) {
         result.push_back(byElementId.at(id));
         AddChangedListeners(result.back());
+        co_await turn.IfDue();
     }
     co_return result;
 }

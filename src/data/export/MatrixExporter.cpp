@@ -25,6 +25,7 @@
 #include "utility/ImageHeaderReader.h"
 #include "utility/LinqExtensions.h"
 #include "utility/NText.h"
+#include "utility/WorkerPriority.h"
 
 #include <QCollator>
 #include <QCoroFuture>
@@ -121,6 +122,7 @@ QCoro::Task<void> MatrixExporter::CreateExportDocument(QIODevice* stream, std::o
     // A book or plan of a large building takes seconds to build: on a worker, like the writing of the package.
     QFuture<std::pair<std::shared_ptr<OpenDocumentSpreadsheet>, std::exception_ptr>> building =
         QtConcurrent::run([this]() -> std::pair<std::shared_ptr<OpenDocumentSpreadsheet>, std::exception_ptr> {
+            WorkerPriority::LowerCurrentThread();
             try {
                 auto document = CreateDocument();
                 // Each sheet goes aside once built, so that a book of hundreds of zone sheets holds one at a time.

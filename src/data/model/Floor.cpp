@@ -8,6 +8,7 @@
 #include "utility/Errors.h"
 #include "utility/ImageSharpHelpers.h"
 #include "utility/PNGParser.h"
+#include "utility/WorkerPriority.h"
 
 #include <QCoroFuture>
 #include <QCryptographicHash>
@@ -275,6 +276,7 @@ Floor::TileCalculation Floor::startTileCalculation(quint64 id, const VanrikImage
     calculation.id = id;
     calculation.source = source;
     calculation.future = QtConcurrent::run(&FloorTiles::Pool(), [source, cache] {
+        WorkerPriority::LowerCurrentThread();
         TileOutcome outcome;
         try {
             const QByteArray& raster = source->RawData();

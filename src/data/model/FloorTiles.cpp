@@ -5,6 +5,7 @@
 #include "data/model/TileEncoder.h"
 #include "utility/Errors.h"
 #include "utility/LargeBuffer.h"
+#include "utility/WorkerPriority.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -258,6 +259,7 @@ void encodeCells(const uchar* first, qsizetype stride, int top, const std::vecto
     std::vector<std::exception_ptr> workerFailures(static_cast<size_t>(workers));
     std::atomic<size_t> next {begin};
     const auto work = [&](int worker) {
+        WorkerPriority::LowerCurrentThread();
         try {
             // Reused from tile to tile, so a grid allocates its buffers once per worker. Each cell is read once,
             // where it lies in the raster: both blocks are written in the same pass. A plan's blocks fill a small

@@ -11,6 +11,7 @@
 #include "data/repositories/ShowStoredOnRefusal.h"
 #include "utility/CaptureFailure.h"
 #include "utility/Errors.h"
+#include "utility/EventLoopTurn.h"
 #include "utility/FireAndForget.h"
 
 namespace vanrik {
@@ -182,7 +183,15 @@ QCoro::Task<std::vector<CommentPtr>> CommentRepository::LoadComments(qint64 elem
     const std::vector<CommentPtr> loaded = co_await m_service->LoadComments(elementId, type);
     std::vector<CommentPtr> rows;
     std::vector<CommentPtr> result;
+    // A project's thousands of comments each find their owner: the window answers between the turns they take.
+    EventLoopTurn turn;
+    const auto alive = m_alive;
     for (const CommentPtr& comment : loaded) {
+        if (turn.Due()) {
+            co_await turn.IfDue();
+            if (!*alive)
+                co_return result;
+        }
         const auto held = m_comments.find(keyOf(*comment));
         const CommentPtr& row = held != m_comments.end() ? held->second : comment;
         if (held == m_comments.end())

@@ -14,6 +14,7 @@
 #include "data/service/IVanrikTelemetry.h"
 #include "utility/CaptureFailure.h"
 #include "utility/Errors.h"
+#include "utility/EventLoopTurn.h"
 
 #include <algorithm>
 #include <cmath>
@@ -817,9 +818,11 @@ QCoro::Task<void> ElementRepository::LoadElementsFromDB(QList<std::shared_ptr<Fl
     if (suspension.db)
         suspension.db->setWriteThroughSuspended(true);
     m_observers.reserve(m_observers.size() + loaded.size());
+    EventLoopTurn turn;
     for (const auto& element : loaded) {
         if (!element->Parent())
             co_await AddElement(element, true, true);
+        co_await turn.IfDue();
     }
     m_onElementChanged.emit(ElementChangedEventArgs{nullptr, QString()});
     for (const auto& element : loaded) {

@@ -573,6 +573,9 @@ void FloorRepository::LogMemoryUsage(const QString& context) const
 
 void FloorRepository::LogMemoryUsage(const State& state, ILogger& logger, const QString& context)
 {
+    // The heap's figure walks the allocator's arenas: not for a log that writes nothing.
+    if (!logger.IsEnabled(LogLevel::Information))
+        return;
     logger.Log(LogLevel::Information, QStringLiteral("LogTotalMemory"),
                QStringLiteral("Memory [{Context}]: GC={GcMemoryMB:F1}MB, WorkingSet={WorkingSetMB:F1}MB"),
                {context, megabytes(allocatedHeapBytes()), megabytes(workingSetBytes())}, nullptr);

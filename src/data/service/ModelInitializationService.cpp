@@ -15,6 +15,7 @@
 #include "data/repositories/ITagRepository.h"
 #include "data/repositories/IZoneRepository.h"
 #include "utility/Errors.h"
+#include "utility/EventLoopTurn.h"
 #include "utility/FireAndForget.h"
 
 #include <QCoroFuture>
@@ -33,6 +34,15 @@ std::shared_ptr<T> required(std::shared_ptr<T> value, const char* name)
     if (!value)
         throw ArgumentNullError(QString::fromLatin1(name));
     return value;
+}
+
+// Each phase of the restore runs in turns of its own on the window's thread, so that the window answers between
+// them; a cancel asked for meanwhile ends the restore there.
+QCoro::Task<void> nextPhase(std::stop_token cancellation)
+{
+    co_await EventLoopTurn::Next();
+    if (cancellation.stop_requested())
+        throw OperationCanceledError(QStringLiteral("The operation was canceled."));
 }
 
 // Whole milliseconds since the start, taken the same way for every phase so the parts add up to the total.
@@ -139,18 +149,24 @@ QCoro::Task<std::shared_ptr<Floor>> ModelInitializationService::RestoreModel(std
     std::shared_ptr<Floor> firstFloor = co_await std::move(floorsLoading);
     const qint64 floorsMs = lap(QStringLiteral("RestoreFloors"));
     report(0.9);
+    co_await nextPhase(cancellation);
+    previous = elapsedMs(stopwatch);
 
     const QList<std::shared_ptr<Floor>> floors = m_floorRepository->AllFloors();
     auto zones = m_zoneRepository->RestoreZones(floors);
     co_await std::move(zones);
     const qint64 zonesMs = lap(QStringLiteral("RestoreZones"));
     report(0.95);
+    co_await nextPhase(cancellation);
+    previous = elapsedMs(stopwatch);
 
     auto flags = m_planFlagRepository->RestorePlanFlags(floors);
     co_await std::move(flags);
     auto flagStates = m_commentRepository->RestoreFlagCommentStates();
     co_await std::move(flagStates);
     const qint64 flagsMs = lap(QStringLiteral("RestorePlanFlags"));
+    co_await nextPhase(cancellation);
+    previous = elapsedMs(stopwatch);
 
     const std::shared_ptr<Floor> drawer = m_floorRepository->Drawer();
     if (!drawer)
@@ -161,10 +177,21 @@ QCoro::Task<std::shared_ptr<Floor>> ModelInitializationService::RestoreModel(std
     co_await std::move(elements);
     SetLeftOutElements(m_elementRepository->LeftOutAtLoad());
     const qint64 elementsMs = lap(QStringLiteral("LoadElements"));
+    co_await nextPhase(cancellation);
+    previous = elapsedMs(stopwatch);
 
     auto tags = m_tagRepository->RestoreTags(m_elementRepository.get(), m_elementTypeRepository.get());
     co_await std::move(tags);
     const qint64 tagsMs = lap(QStringLiteral("RestoreTags"));
+    co_await nextPhase(cancellation);
+    previous = elapsedMs(stopwatch);
+
+    // The comments, which the plan's symbols show, in turns of their own before the plan is drawn.
+    auto comments = m_commentRepository->LoadAllComments();
+    co_await std::move(comments);
+    lap(QStringLiteral("LoadComments"));
+    co_await nextPhase(cancellation);
+    previous = elapsedMs(stopwatch);
 
     // What is left of the first floor's tiles belongs to the floors' figure.
     auto firstTiles = m_floorRepository->FinishRestoreFloors();

@@ -9,6 +9,7 @@
 #include "data/viewmodel/project/IVisualModel.h"
 #include "data/viewmodel/project/MainMenuVM.h"
 #include "app/converters/ImageResourceHelper.h"
+#include "common/WaitUntil.h"
 #include "app/shell/ShellFixture.h"
 #include "app/start/AcceptFirstRunDisclaimer.h"
 #include "app/navigation/Frame.h"
@@ -107,9 +108,10 @@ TEST(AppTest, CommandLine)
         EXPECT_EQ(AppInstanceHelper::Instance().HeldKey(),
                   c.selected ? AppInstanceHelper::PathToKeyNormalization(path) : QString())
             << label.toStdString();
-        // The start page opens a project given at start, behind the disclaimer that is due on a first open.
-        EXPECT_EQ(f.shownPage(), c.selected ? QStringLiteral("DisclaimerView") : QStringLiteral("ProjectView"))
-            << label.toStdString();
+        // The start page opens a project given at start, behind the disclaimer that is due on a first open (in a
+        // turn of its own, once the start page has shown).
+        const QString page = c.selected ? QStringLiteral("DisclaimerView") : QStringLiteral("ProjectView");
+        EXPECT_TRUE(waitUntil([&] { return f.shownPage() == page; })) << label.toStdString();
         EXPECT_TRUE(f.exits.empty());
     }
 }

@@ -82,7 +82,7 @@ TEST(ModelInitializationServiceTest, ExistingProjectRestoresPhasesInOrderWithout
     EXPECT_TRUE(model.floors->Drawer());
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(phases(model), QStringList({"RestoreTypes", "RestoreFloors", "RestoreZones", "RestorePlanFlags",
-                                          "LoadElements", "RestoreTags", "ModelFinishedLoading"}));
+                                          "LoadElements", "RestoreTags", "LoadComments", "ModelFinishedLoading"}));
     const auto line = summary(model);
     ASSERT_TRUE(line);
     EXPECT_EQ(line->level, LogLevel::Information);
@@ -124,8 +124,8 @@ TEST(ModelInitializationServiceTest, NewProjectGetsItsFirstSystemAndReportsProgr
         std::vector<double> progress;
         model.restore(true, [&](double value) { progress.push_back(value); });
 
-        EXPECT_EQ(phases(model).at(6), QStringLiteral("CreateInitialSystem"));
-        EXPECT_EQ(phases(model).size(), 8);
+        EXPECT_EQ(phases(model).at(7), QStringLiteral("CreateInitialSystem"));
+        EXPECT_EQ(phases(model).size(), 9);
         auto system = std::dynamic_pointer_cast<VanrikSystem>(model.tags->GetTag(QStringLiteral("Brandmeldeanlage")));
         ASSERT_TRUE(system);
         if (c.expectedCategory) {
@@ -277,16 +277,36 @@ TEST(ModelInitializationServiceTest, WarmUpGetsElementsSystemsLiveZonesAndFloors
     EXPECT_EQ(search->thread, QThread::currentThread());
 }
 
-TEST(ModelInitializationServiceTest, CancellationReachesTheFloorPhase)
+TEST(ModelInitializationServiceTest, ACancelEndsTheRestoreBeforeTheNextPhase)
 {
-    QTemporaryDir dir;
-    ProjectModel model(dir.filePath(QStringLiteral("New.vanrik")));
-    model.initialize(true);
-    int finished = 0;
-    ScopedConnection c = model.service->ModelFinishedLoading.connect([&] { ++finished; });
-    std::stop_source stop;
-    stop.request_stop();
-    EXPECT_THROW(runSync(model.service->RestoreModel({}, true, stop.get_token())), OperationCanceledError);
-    EXPECT_EQ(phases(model), QStringList{"RestoreTypes"});
-    EXPECT_EQ(finished, 0);
+    struct Case
+    {
+        const char* label;
+        // The progress at which the cancel is asked for; none: before the restore begins.
+        std::optional<double> at;
+        QStringList phases;
+    };
+    const Case cases[] = {
+        {"before the start: the types' phase is the last", std::nullopt, {"RestoreTypes"}},
+        // Asked for as the floors' phase reports its end: the zones' phase never begins.
+        {"during the floors' phase", 0.9, {"RestoreTypes", "RestoreFloors"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        QTemporaryDir dir;
+        ProjectModel model(dir.filePath(QStringLiteral("New.vanrik")));
+        model.initialize(true);
+        int finished = 0;
+        ScopedConnection connection = model.service->ModelFinishedLoading.connect([&] { ++finished; });
+        std::stop_source stop;
+        if (!c.at)
+            stop.request_stop();
+        const auto progress = [&](double value) {
+            if (c.at && value >= *c.at)
+                stop.request_stop();
+        };
+        EXPECT_THROW(runSync(model.service->RestoreModel(progress, true, stop.get_token())), OperationCanceledError);
+        EXPECT_EQ(phases(model), c.phases);
+        EXPECT_EQ(finished, 0);
+    }
 }
