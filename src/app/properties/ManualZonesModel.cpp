@@ -70,8 +70,6 @@ QVariant ManualZonesModel::data(const QModelIndex& index, int role) const
     if (!entry)
         return {};
     switch (role) {
-    case Qt::DisplayRole:
-        return entry->Zone()->LongName();
     case Qt::AccessibleTextRole: {
         // A reader names the box by its zone, also a zone without a name.
         const QString name = entry->Zone()->LongName();
