@@ -153,28 +153,25 @@ std::optional<QMarginsF> firstThickness(const DataGridStyle* style, std::initial
     return std::nullopt;
 }
 
-Qt::Alignment styledAlignment(std::initializer_list<std::pair<const DataGridStyle*, const char*>> horizontal,
-                              std::initializer_list<std::pair<const DataGridStyle*, const char*>> vertical)
+using StyledProperties = std::initializer_list<std::pair<const DataGridStyle*, const char*>>;
+
+// The alignment of the first style and property, most specific first, that sets one; else the fallback.
+Qt::Alignment firstAlignment(StyledProperties candidates, bool horizontal, Qt::Alignment fallback)
 {
-    Qt::Alignment h = Qt::AlignLeft;
-    for (const auto& [style, property] : horizontal) {
+    for (const auto& [style, property] : candidates) {
         if (!style)
             continue;
-        if (auto a = DataGridStyle::HorizontalAlignment(style, QString::fromLatin1(property))) {
-            h = *a;
-            break;
-        }
+        const QString name = QString::fromLatin1(property);
+        if (auto a = horizontal ? DataGridStyle::HorizontalAlignment(style, name)
+                                : DataGridStyle::VerticalAlignment(style, name))
+            return *a;
     }
-    Qt::Alignment v = Qt::AlignVCenter;
-    for (const auto& [style, property] : vertical) {
-        if (!style)
-            continue;
-        if (auto a = DataGridStyle::VerticalAlignment(style, QString::fromLatin1(property))) {
-            v = *a;
-            break;
-        }
-    }
-    return h | v;
+    return fallback;
+}
+
+Qt::Alignment styledAlignment(StyledProperties horizontal, StyledProperties vertical)
+{
+    return firstAlignment(horizontal, true, Qt::AlignLeft) | firstAlignment(vertical, false, Qt::AlignVCenter);
 }
 
 // A control's content (a header's, a row header's): its style's font, padding and content alignment.
