@@ -190,6 +190,16 @@ TextLooks columnHeaderLooks(const QFont& base, const DataGridColumnHeader& heade
                         QMarginsF(kTextMargin, kHeaderVerticalPadding / 2, kTextMargin, kHeaderVerticalPadding / 2));
 }
 
+// A header's text in its looks, in whole pixels, with extraWidth beside it, within the available width.
+QSizeF headerContentSize(const TextLooks& looks, const QString& text, double extraWidth, double availableWidth)
+{
+    const QFontMetricsF metrics(looks.Font);
+    const double width =
+        std::ceil(metrics.horizontalAdvance(text)) + extraWidth + looks.Padding.left() + looks.Padding.right();
+    return QSizeF(std::min(width, availableWidth),
+                  std::ceil(metrics.height() + looks.Padding.top() + looks.Padding.bottom()));
+}
+
 TextLooks rowHeaderLooks(const QFont& base, const DataGridRowHeader& header)
 {
     // The current-row glyph keeps the left part.
@@ -444,25 +454,15 @@ void DataGridView::RefreshElement(DataGridElement& element, ElementAspect aspect
 
 QSizeF DataGridView::MeasureColumnHeader(DataGridColumnHeader& header, double availableWidth)
 {
-    const TextLooks looks = columnHeaderLooks(font(), header);
-    const QFontMetricsF metrics(looks.Font);
-    // Whole pixels, so that the text is never elided by a fraction; the sort glyph keeps its room on the right.
-    const double width = std::ceil(metrics.horizontalAdvance(header.Content())) + 1 + looks.Padding.left()
-        + looks.Padding.right() + kSortGlyphWidth;
-    return QSizeF(std::min(width, availableWidth),
-                  std::ceil(metrics.height() + looks.Padding.top() + looks.Padding.bottom()));
+    // A pixel more, so that the text is never elided by a fraction; the sort glyph keeps its room on the right.
+    return headerContentSize(columnHeaderLooks(font(), header), header.Content(), 1 + kSortGlyphWidth,
+                             availableWidth);
 }
 
 QSizeF DataGridView::MeasureRowHeader(DataGridRowHeader& header, double availableWidth)
 {
-    const TextLooks looks = rowHeaderLooks(font(), header);
-    const QFontMetricsF metrics(looks.Font);
-    const double width = std::ceil(metrics.horizontalAdvance(header.Content())) + looks.Padding.left()
-        + looks.Padding.right();
-    return QSizeF(std::min(width, availableWidth),
-                  std::ceil(metrics.height() + looks.Padding.top() + looks.Padding.bottom()));
+    return headerContentSize(rowHeaderLooks(font(), header), header.Content(), 0, availableWidth);
 }
-
 
 QSizeF DataGridView::MeasureCell(DataGridColumn& column, DataGridRow& row, double availableWidth)
 {
