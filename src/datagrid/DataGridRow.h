@@ -30,6 +30,7 @@ public:
     DataGridCellCollection& Cells() { return m_cells; }
     const DataGridCellCollection& Cells() const { return m_cells; }
     DataGridRowHeader& HeaderCell() { return m_headerCell; }
+    const DataGridRowHeader& HeaderCell() const { return m_headerCell; }
     bool IsPointerOver() const { return m_isPointerOver; }
     void SetIsPointerOver(bool over);
 

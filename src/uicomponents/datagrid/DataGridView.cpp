@@ -940,7 +940,7 @@ void DataGridView::paintRowHeader(QPainter& painter, const DataGridRow& row, con
 {
     // A strip in the button colour (or its style's), with the row's header content, marked while its row is
     // current; its separator below follows the row's bottom grid line.
-    const DataGridRowHeader& header = const_cast<DataGridRow&>(row).HeaderCell();
+    const DataGridRowHeader& header = row.HeaderCell();
     const DataGridStyle* style = header.Style().get();
     const QColor highlight = palette().highlight().color();
     const QColor background = styledColor(style, "Background", palette().button().color());
