@@ -114,7 +114,6 @@ void DataGridRow::UnloadDetails(bool recycle)
         m_detailsTemplate.reset();
     }
     m_appliedDetailsVisibility.reset();
-    m_detailsVisibility = Visibility::Collapsed;
 }
 
 void DataGridRow::DropStaleDetails()
@@ -173,7 +172,6 @@ void DataGridRow::SetDetailsVisibilityInternal(Visibility visibility, bool raise
     if (m_appliedDetailsVisibility == visibility)
         return;
     m_appliedDetailsVisibility = visibility;
-    m_detailsVisibility = visibility;
     Refresh(int(IDataGridHost::ElementAspect::Details));
     // Only details that exist are announced: without a template nothing appeared or went.
     DataGrid* grid = OwningGrid();

@@ -30,6 +30,7 @@ public:
     DataGridCellCollection& Cells() { return m_cells; }
     const DataGridCellCollection& Cells() const { return m_cells; }
     DataGridRowHeader& HeaderCell() { return m_headerCell; }
+    const DataGridRowHeader& HeaderCell() const { return m_headerCell; }
     bool IsPointerOver() const { return m_isPointerOver; }
     void SetIsPointerOver(bool over);
 
@@ -51,7 +52,7 @@ public:
     void SetDetailsContentHeight(double height) { m_detailsPresenter.SetContentHeight(height); }
     DataGridDetailsPresenter& DetailsPresenter() { return m_detailsPresenter; }
     const DataGridDetailsPresenter& DetailsPresenter() const { return m_detailsPresenter; }
-    Visibility DetailsVisibility() const { return m_detailsVisibility; }
+    Visibility DetailsVisibility() const { return m_appliedDetailsVisibility.value_or(Visibility::Collapsed); }
     // Shows or hides this row's details whatever the grid's mode says; kept per row index by the grid.
     void SetDetailsVisibility(Visibility visibility);
     // What the grid's table and mode give this row's index; needs a grid and an item like SetDetailsVisibility.
@@ -126,8 +127,8 @@ private:
     double m_height = std::numeric_limits<double>::quiet_NaN();
     DataGridDetailsPresenter m_detailsPresenter{this};
     bool m_detailsLoaded = false;
-    Visibility m_detailsVisibility = Visibility::Collapsed;
-    // The visibility last applied to the details; unset after an unload, so the next one always applies.
+    // The visibility last applied to the details; unset after an unload (collapsed), so the next one always
+    // applies.
     std::optional<Visibility> m_appliedDetailsVisibility = Visibility::Collapsed;
     TemplatePtr m_detailsTemplate;
     // The template whose content the details show.

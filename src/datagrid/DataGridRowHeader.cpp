@@ -9,6 +9,13 @@
 
 namespace vanrik {
 
+namespace {
+bool showsRowHeaders(const DataGrid& grid)
+{
+    return int(grid.HeadersVisibility()) & int(DataGridHeadersVisibility::Row);
+}
+} // namespace
+
 DataGridRow* DataGridRowHeader::OwningRow() const
 {
     return m_owner && m_owner->IsRow() ? static_cast<DataGridRow*>(m_owner) : nullptr;
@@ -48,7 +55,7 @@ void DataGridRowHeader::EnsureStyle(const std::shared_ptr<const DataGridStyle>& 
 void DataGridRowHeader::EnsureStyleAndVisibility(const std::shared_ptr<const DataGridStyle>& previousStyle)
 {
     const DataGrid* grid = OwningGrid();
-    if (grid && (int(grid->HeadersVisibility()) & int(DataGridHeadersVisibility::Row)))
+    if (grid && showsRowHeaders(*grid))
         EnsureStyle(previousStyle);
     EnsureVisibility();
 }
@@ -56,15 +63,14 @@ void DataGridRowHeader::EnsureStyleAndVisibility(const std::shared_ptr<const Dat
 void DataGridRowHeader::EnsureVisibility()
 {
     if (const DataGrid* grid = OwningGrid())
-        m_visibility = int(grid->HeadersVisibility()) & int(DataGridHeadersVisibility::Row) ? Visibility::Visible
-                                                                                            : Visibility::Collapsed;
+        m_visibility = showsRowHeaders(*grid) ? Visibility::Visible : Visibility::Collapsed;
 }
 
 QSizeF DataGridRowHeader::Measure()
 {
     DataGrid* grid = OwningGrid();
     // A header the grid does not show asks for nothing, even before its owner has told it so.
-    const bool shown = !grid || (int(grid->HeadersVisibility()) & int(DataGridHeadersVisibility::Row));
+    const bool shown = !grid || showsRowHeaders(*grid);
     if (!shown || m_visibility != Visibility::Visible || !m_owner
         || m_owner->ElementVisibility() != Visibility::Visible) {
         m_desiredSize = QSizeF(0, 0);

@@ -158,13 +158,4 @@ QFont DataGridStyle::Font(const DataGridStyle* style, const QFont& base)
     return font;
 }
 
-bool DataGridStyle::SetsFont(const DataGridStyle* style)
-{
-    for (const char* name : {"FontFamily", "FontSize", "FontWeight", "FontStyle"}) {
-        if (setter(style, QString::fromLatin1(name)))
-            return true;
-    }
-    return false;
-}
-
 } // namespace vanrik

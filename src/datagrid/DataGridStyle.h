@@ -29,7 +29,6 @@ public:
     static std::optional<Qt::Alignment> VerticalAlignment(const DataGridStyle* style, const QString& property);
     // The font setters ("FontFamily", "FontSize", "FontWeight", "FontStyle") over a font.
     static QFont Font(const DataGridStyle* style, const QFont& base);
-    static bool SetsFont(const DataGridStyle* style);
 
 private:
     QString m_targetType;

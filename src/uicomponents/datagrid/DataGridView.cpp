@@ -153,28 +153,25 @@ std::optional<QMarginsF> firstThickness(const DataGridStyle* style, std::initial
     return std::nullopt;
 }
 
-Qt::Alignment styledAlignment(std::initializer_list<std::pair<const DataGridStyle*, const char*>> horizontal,
-                              std::initializer_list<std::pair<const DataGridStyle*, const char*>> vertical)
+using StyledProperties = std::initializer_list<std::pair<const DataGridStyle*, const char*>>;
+
+// The alignment of the first style and property, most specific first, that sets one; else the fallback.
+Qt::Alignment firstAlignment(StyledProperties candidates, bool horizontal, Qt::Alignment fallback)
 {
-    Qt::Alignment h = Qt::AlignLeft;
-    for (const auto& [style, property] : horizontal) {
+    for (const auto& [style, property] : candidates) {
         if (!style)
             continue;
-        if (auto a = DataGridStyle::HorizontalAlignment(style, QString::fromLatin1(property))) {
-            h = *a;
-            break;
-        }
+        const QString name = QString::fromLatin1(property);
+        if (auto a = horizontal ? DataGridStyle::HorizontalAlignment(style, name)
+                                : DataGridStyle::VerticalAlignment(style, name))
+            return *a;
     }
-    Qt::Alignment v = Qt::AlignVCenter;
-    for (const auto& [style, property] : vertical) {
-        if (!style)
-            continue;
-        if (auto a = DataGridStyle::VerticalAlignment(style, QString::fromLatin1(property))) {
-            v = *a;
-            break;
-        }
-    }
-    return h | v;
+    return fallback;
+}
+
+Qt::Alignment styledAlignment(StyledProperties horizontal, StyledProperties vertical)
+{
+    return firstAlignment(horizontal, true, Qt::AlignLeft) | firstAlignment(vertical, false, Qt::AlignVCenter);
 }
 
 // A control's content (a header's, a row header's): its style's font, padding and content alignment.
@@ -191,6 +188,16 @@ TextLooks columnHeaderLooks(const QFont& base, const DataGridColumnHeader& heade
 {
     return controlLooks(base, header.Style().get(),
                         QMarginsF(kTextMargin, kHeaderVerticalPadding / 2, kTextMargin, kHeaderVerticalPadding / 2));
+}
+
+// A header's text in its looks, in whole pixels, with extraWidth beside it, within the available width.
+QSizeF headerContentSize(const TextLooks& looks, const QString& text, double extraWidth, double availableWidth)
+{
+    const QFontMetricsF metrics(looks.Font);
+    const double width =
+        std::ceil(metrics.horizontalAdvance(text)) + extraWidth + looks.Padding.left() + looks.Padding.right();
+    return QSizeF(std::min(width, availableWidth),
+                  std::ceil(metrics.height() + looks.Padding.top() + looks.Padding.bottom()));
 }
 
 TextLooks rowHeaderLooks(const QFont& base, const DataGridRowHeader& header)
@@ -447,25 +454,15 @@ void DataGridView::RefreshElement(DataGridElement& element, ElementAspect aspect
 
 QSizeF DataGridView::MeasureColumnHeader(DataGridColumnHeader& header, double availableWidth)
 {
-    const TextLooks looks = columnHeaderLooks(font(), header);
-    const QFontMetricsF metrics(looks.Font);
-    // Whole pixels, so that the text is never elided by a fraction; the sort glyph keeps its room on the right.
-    const double width = std::ceil(metrics.horizontalAdvance(header.Content())) + 1 + looks.Padding.left()
-        + looks.Padding.right() + kSortGlyphWidth;
-    return QSizeF(std::min(width, availableWidth),
-                  std::ceil(metrics.height() + looks.Padding.top() + looks.Padding.bottom()));
+    // A pixel more, so that the text is never elided by a fraction; the sort glyph keeps its room on the right.
+    return headerContentSize(columnHeaderLooks(font(), header), header.Content(), 1 + kSortGlyphWidth,
+                             availableWidth);
 }
 
 QSizeF DataGridView::MeasureRowHeader(DataGridRowHeader& header, double availableWidth)
 {
-    const TextLooks looks = rowHeaderLooks(font(), header);
-    const QFontMetricsF metrics(looks.Font);
-    const double width = std::ceil(metrics.horizontalAdvance(header.Content())) + looks.Padding.left()
-        + looks.Padding.right();
-    return QSizeF(std::min(width, availableWidth),
-                  std::ceil(metrics.height() + looks.Padding.top() + looks.Padding.bottom()));
+    return headerContentSize(rowHeaderLooks(font(), header), header.Content(), 0, availableWidth);
 }
-
 
 QSizeF DataGridView::MeasureCell(DataGridColumn& column, DataGridRow& row, double availableWidth)
 {
@@ -943,7 +940,7 @@ void DataGridView::paintRowHeader(QPainter& painter, const DataGridRow& row, con
 {
     // A strip in the button colour (or its style's), with the row's header content, marked while its row is
     // current; its separator below follows the row's bottom grid line.
-    const DataGridRowHeader& header = const_cast<DataGridRow&>(row).HeaderCell();
+    const DataGridRowHeader& header = row.HeaderCell();
     const DataGridStyle* style = header.Style().get();
     const QColor highlight = palette().highlight().color();
     const QColor background = styledColor(style, "Background", palette().button().color());
