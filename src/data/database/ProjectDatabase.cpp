@@ -125,8 +125,7 @@ bool failedAroundTheFile(const std::exception_ptr& failure)
     try {
         std::rethrow_exception(failure);
     } catch (const SQLiteException& e) {
-        // Failures of opening and of copying carry only the extended code.
-        switch ((e.SqlLiteErrorCode() != 0 ? e.SqlLiteErrorCode() : e.ExtendedErrorCode()) & 0xff) {
+        switch (e.ResultCode() & 0xff) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
         case SQLITE_NOMEM:
