@@ -87,18 +87,16 @@ void ViewStateStore::postFlush()
 
 void ViewStateStore::flush()
 {
-    std::map<QString, std::vector<std::pair<QString, std::optional<TypedIniValue>>>> batches;
-    std::map<QString, std::map<QString, unsigned long long>> taken;
+    std::map<QString, std::map<QString, Entry>> taken;
     {
         std::lock_guard lock(m_mutex);
         m_flushPending = false;
-        for (const auto& [path, names] : m_unwritten)
-            for (const auto& [name, entry] : names) {
-                batches[path].emplace_back(name, entry.value);
-                taken[path][name] = entry.generation;
-            }
+        taken = m_unwritten;
     }
-    for (const auto& [path, values] : batches) {
+    for (const auto& [path, names] : taken) {
+        std::vector<std::pair<QString, std::optional<TypedIniValue>>> values;
+        for (const auto& [name, entry] : names)
+            values.emplace_back(name, entry.value);
         try {
             TypedIniFile::WriteValues(path, values);
         } catch (const std::exception&) {
@@ -106,15 +104,15 @@ void ViewStateStore::flush()
         }
     }
     std::lock_guard lock(m_mutex);
-    m_fileWrites += batches.size();
+    m_fileWrites += taken.size();
     for (const auto& [path, names] : taken) {
         const auto file = m_unwritten.find(path);
         if (file == m_unwritten.end())
             continue;
-        for (const auto& [name, generation] : names) {
+        for (const auto& [name, written] : names) {
             const auto entry = file->second.find(name);
             // A value saved again meanwhile waits for the next write.
-            if (entry != file->second.end() && entry->second.generation == generation)
+            if (entry != file->second.end() && entry->second.generation == written.generation)
                 file->second.erase(entry);
         }
         if (file->second.empty())

@@ -23,6 +23,8 @@ public:
     // The primary result code of a failed statement; 0 for failures of opening and of the backup interface.
     int SqlLiteErrorCode() const noexcept { return m_errorCode; }
     int ExtendedErrorCode() const noexcept { return m_extendedErrorCode; }
+    // The code of any failure: the statement's primary code, else the extended code opening and backups carry.
+    int ResultCode() const noexcept { return m_errorCode != 0 ? m_errorCode : m_extendedErrorCode; }
     const QString& Sql() const noexcept { return m_sql; }
 
     // The message followed by "(SubType: <name>)".

@@ -125,8 +125,7 @@ bool failedAroundTheFile(const std::exception_ptr& failure)
     try {
         std::rethrow_exception(failure);
     } catch (const SQLiteException& e) {
-        // Failures of opening and of copying carry only the extended code.
-        switch ((e.SqlLiteErrorCode() != 0 ? e.SqlLiteErrorCode() : e.ExtendedErrorCode()) & 0xff) {
+        switch (e.ResultCode() & 0xff) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
         case SQLITE_NOMEM:
@@ -166,9 +165,17 @@ QString failureText(const std::exception_ptr& failure)
     }
 }
 
+// The files SQLite keeps beside a database, named after it.
+const QStringList& journalSuffixes()
+{
+    static const QStringList suffixes{QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
+    return suffixes;
+}
+
 void removeWithJournal(const QString& path)
 {
-    for (const QString& suffix : {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")})
+    ::unlink(QFile::encodeName(path).constData());
+    for (const QString& suffix : journalSuffixes())
         ::unlink(QFile::encodeName(path + suffix).constData());
 }
 
@@ -399,8 +406,7 @@ void ProjectDatabase::discardUnfinishedCreation() noexcept
     if (m_creationTarget.isEmpty())
         return;
     // The new project never took the old one's place: what was built of it goes, the old file stays.
-    for (const QString& suffix : {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")})
-        ::unlink(QFile::encodeName(Path() + suffix).constData());
+    removeWithJournal(Path());
     m_creationTarget.clear();
 }
 
@@ -527,7 +533,7 @@ void ProjectDatabase::removeLeftoversBeside(const QString& path) const
                        "|%3\\.[0-9a-f]+\\.new)$")
             .arg(QRegularExpression::escape(stem), QRegularExpression::escape(extension),
                  QRegularExpression::escape(project.fileName())));
-    const QStringList journals{QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
+    const QStringList& journals = journalSuffixes();
     const QDir folder = project.absoluteDir();
     for (const QString& name : folder.entryList({QStringLiteral("~$*")}, QDir::Files | QDir::Hidden | QDir::System)) {
         QString copy = name;

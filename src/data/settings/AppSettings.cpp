@@ -305,16 +305,14 @@ void AppSettings::writeBatch(const Changes& changes, quint64 batch)
         try {
             m_store->WriteChanges(changes);
             written = true;
-        } catch (const SqliteStoreException& e) {
-            if (isBusyResult(e.ResultCode()))
+        } catch (const std::exception& e) {
+            const auto* storeFailure = dynamic_cast<const SqliteStoreException*>(&e);
+            if (storeFailure && isBusyResult(storeFailure->ResultCode()))
                 noteKeptInMemory(&e);
             else
                 m_logger->LogError(QStringLiteral("The settings could not be written to the settings database."), {}, &e);
-            keep = true;
-        } catch (const std::exception& e) {
-            m_logger->LogError(QStringLiteral("The settings could not be written to the settings database."), {}, &e);
-            keep = true;
         }
+        keep = !written;
         if (written && std::exchange(m_keptInMemoryLogged, false))
             m_logger->LogInformation(QStringLiteral("The settings kept in memory were written to the settings database."));
     }

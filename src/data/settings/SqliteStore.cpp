@@ -106,7 +106,7 @@ sqlite3* SqliteStore::RequireDb() const
 
 void SqliteStore::throwStoreError(const SQLiteException& e) const
 {
-    const int code = e.SqlLiteErrorCode() != 0 ? e.SqlLiteErrorCode() : e.ExtendedErrorCode();
+    const int code = e.ResultCode();
     if (code == SQLITE_ROW)
         throw SqliteStoreException(
             QStringLiteral("Unexpected step result %1 for '%2'.").arg(code).arg(e.Sql()), code);
