@@ -185,9 +185,7 @@ QString openErrorMessage(const std::exception_ptr& failure)
     try {
         std::rethrow_exception(failure);
     } catch (const SQLiteException& e) {
-        // Failures of opening and of backups carry only the extended code.
-        const int code = e.SqlLiteErrorCode() != 0 ? e.SqlLiteErrorCode() : e.ExtendedErrorCode();
-        switch (code & 0xff) {
+        switch (e.ResultCode() & 0xff) {
         case SQLITE_FULL:
         case SQLITE_IOERR:
         case SQLITE_READONLY:
