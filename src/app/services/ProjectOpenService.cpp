@@ -185,7 +185,8 @@ QString openErrorMessage(const std::exception_ptr& failure)
     try {
         std::rethrow_exception(failure);
     } catch (const SQLiteException& e) {
-        switch (e.ResultCode() & 0xff) {
+        const int code = e.ResultCode();
+        switch (code & 0xff) {
         case SQLITE_FULL:
         case SQLITE_IOERR:
         case SQLITE_READONLY:
