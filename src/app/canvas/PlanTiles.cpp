@@ -3,6 +3,7 @@
 #include "data/service/ImageLoader.h"
 #include "utility/WorkerPriority.h"
 
+#include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
@@ -10,6 +11,27 @@
 #include <numeric>
 
 namespace vanrik {
+
+namespace {
+
+// The tiles of the floor shown are decoded here, not on Qt's global pool: the raster painter of the window's
+// thread splits its large fills and image draws over the global pool and waits for them, behind every tile queued
+// there (over 100 ms on two cores while a floor's tiles were decoded). Nor on the pool that cuts the floors'
+// tiles, so that the floor shown does not wait behind the others.
+QThreadPool& decodePool()
+{
+    // Destroyed at exit after waiting for its work, as the global pool is.
+    static QThreadPool pool;
+    static const bool named = [] {
+        pool.setObjectName(QStringLiteral("PlanTileDecode"));
+        pool.setMaxThreadCount(QThread::idealThreadCount());
+        return true;
+    }();
+    Q_UNUSED(named);
+    return pool;
+}
+
+} // namespace
 
 QImage PlanTiles::HalfSize(const QImage& image)
 {
@@ -57,9 +79,9 @@ PlanTileBitmap PlanTiles::Decode(const VanrikImagePtr& tile)
 
 QFuture<std::vector<PlanTileBitmap>> PlanTiles::StartDecodeAll(std::vector<VanrikImagePtr> tiles)
 {
-    // The waiter has a thread of its own, outside the global pool that decodes the tiles: on two cores that pool has
-    // two workers, and two overlapping repaints waiting there would take both, while their tiles and the painter's
-    // own image segments queue behind them for ever.
+    // The waiter has a thread of its own, outside the pool that decodes the tiles: on two cores that pool has two
+    // workers, and two overlapping repaints waiting there would take both, while their tiles queue behind them for
+    // ever.
     static QThreadPool waiters;
     return QtConcurrent::run(&waiters, &PlanTiles::DecodeAll, std::move(tiles));
 }
@@ -69,7 +91,7 @@ std::vector<PlanTileBitmap> PlanTiles::DecodeAll(const std::vector<VanrikImagePt
     std::vector<PlanTileBitmap> result(tiles.size());
     std::vector<int> indexes(tiles.size());
     std::iota(indexes.begin(), indexes.end(), 0);
-    QtConcurrent::blockingMap(indexes, [&](int i) { result[size_t(i)] = Decode(tiles[size_t(i)]); });
+    QtConcurrent::blockingMap(&decodePool(), indexes, [&](int i) { result[size_t(i)] = Decode(tiles[size_t(i)]); });
     return result;
 }
 
