@@ -19,6 +19,9 @@
 #include "utility/ILogger.h"
 #include "utility/ManualRelayCommand.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace vanrik {
 
 ErrorCheckingListVM::ErrorCheckingListVM(Services services) : m_s(std::move(services))
@@ -51,9 +54,15 @@ ErrorCheckingListVM::ErrorCheckingListVM(Services services) : m_s(std::move(serv
                 onCheckerChanged(change);
                 return;
             }
-            m_s.context->Invoke([this, alive, change] {
+            {
+                std::lock_guard lock(m_pendingLock);
+                m_pending.push_back(change);
+                if (m_pending.size() > 1)
+                    return;
+            }
+            m_s.context->Invoke([this, alive] {
                 if (*alive)
-                    onCheckerChanged(change);
+                    applyCheckerChanges();
             });
         });
     ResetBindableCollection();
@@ -112,21 +121,50 @@ std::shared_ptr<ISelectable> ErrorCheckingListVM::currentSelection() const
     return m_s.selection ? m_s.selection->SelectedElement() : nullptr;
 }
 
+void ErrorCheckingListVM::applyCheckerChanges()
+{
+    std::vector<CollectionChange<std::shared_ptr<IProjectError>>> changes;
+    {
+        std::lock_guard lock(m_pendingLock);
+        changes.swap(m_pending);
+    }
+    std::vector<std::shared_ptr<IProjectError>> added;
+    for (const auto& change : changes) {
+        if (change.action == CollectionChangeAction::Add) {
+            added.insert(added.end(), change.newItems.begin(), change.newItems.end());
+            continue;
+        }
+        addFindings(std::exchange(added, {}));
+        onCheckerChanged(change);
+    }
+    addFindings(added);
+}
+
+void ErrorCheckingListVM::addFindings(const std::vector<std::shared_ptr<IProjectError>>& found)
+{
+    if (m_disposed || found.empty())
+        return;
+    const auto selected = currentSelection();
+    std::vector<std::shared_ptr<IProjectError>> shown;
+    shown.reserve(found.size());
+    for (const auto& error : found) {
+        if (!error || !passesFilter(*error))
+            continue;
+        error->SetSelectedElement(selected);
+        shown.push_back(error);
+    }
+    // Appended; a large batch (the first evaluation) is announced as one reset.
+    m_errors.AddRange(shown);
+}
+
 void ErrorCheckingListVM::onCheckerChanged(const CollectionChange<std::shared_ptr<IProjectError>>& change)
 {
     if (m_disposed)
         return;
     switch (change.action) {
-    case CollectionChangeAction::Add: {
-        const auto selected = currentSelection();
-        for (const auto& error : change.newItems) {
-            if (!error || !passesFilter(*error))
-                continue;
-            error->SetSelectedElement(selected);
-            m_errors.Add(error);
-        }
+    case CollectionChangeAction::Add:
+        addFindings(change.newItems);
         break;
-    }
     case CollectionChangeAction::Remove:
         for (const auto& error : change.oldItems) {
             if (!error)
@@ -148,15 +186,20 @@ void ErrorCheckingListVM::onCheckerChanged(const CollectionChange<std::shared_pt
 
 void ErrorCheckingListVM::ResetBindableCollection()
 {
-    m_errors.Clear();
     const auto selected = currentSelection();
+    std::vector<std::shared_ptr<IProjectError>> shown;
     for (const auto& error : m_s.checker->ProjectErrors().items()) {
         if (!error || !passesFilter(*error))
             continue;
         error->SetSelectedElement(selected);
-        m_errors.Add(error);
+        shown.push_back(error);
     }
-    SortBindableCollection();
+    // The order SortBindableCollection gives, made before the list is filled: thousands of findings, each moved
+    // into place with an announcement of its own, held the window's thread for long.
+    const auto rest = std::stable_partition(shown.begin(), shown.end(),
+                                            [](const auto& error) { return error->IsElementSelected(); });
+    std::stable_sort(rest, shown.end(), [](const auto& a, const auto& b) { return a->CompareTo(b.get()) < 0; });
+    m_errors.ReplaceWith(std::move(shown));
 }
 
 void ErrorCheckingListVM::onSelectionChanged(const std::shared_ptr<ISelectable>& selected)

@@ -3,10 +3,12 @@
 #include "data/checker/IProjectError.h"
 #include "data/viewmodel/checker/IErrorCheckingListVM.h"
 #include "utility/collections/CollectionChange.h"
-#include "utility/collections/ObservableCollection.h"
+#include "utility/collections/PausibleObservableCollection.h"
 
 #include <QCoroTask>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 namespace vanrik {
 
@@ -72,6 +74,9 @@ public:
 private:
     void onModelReady();
     void onCheckerChanged(const CollectionChange<std::shared_ptr<IProjectError>>& change);
+    // The checker's changes since the last run, in their order; the new findings of consecutive adds join one batch.
+    void applyCheckerChanges();
+    void addFindings(const std::vector<std::shared_ptr<IProjectError>>& found);
     void onSelectionChanged(const std::shared_ptr<ISelectable>& selected);
     void ResetBindableCollection();
     void SortBindableCollection();
@@ -79,7 +84,11 @@ private:
     std::shared_ptr<ISelectable> currentSelection() const;
 
     Services m_s;
-    ObservableCollection<std::shared_ptr<IProjectError>> m_errors;
+    PausibleObservableCollection<std::shared_ptr<IProjectError>> m_errors;
+    // The checker's changes waiting for the one queued run that applies them (an evaluation adds hundreds of
+    // findings one by one; a run for each held the window's thread for tens of ms).
+    std::mutex m_pendingLock;
+    std::vector<CollectionChange<std::shared_ptr<IProjectError>>> m_pending;
     std::shared_ptr<ISelectable> m_filter;
     bool m_disposed = false;
     bool m_selecting = false;

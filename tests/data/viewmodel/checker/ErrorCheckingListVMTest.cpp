@@ -224,6 +224,41 @@ TEST(ErrorCheckingListVMTest, ChangesReachTheListOnlyThroughTheContextAndGoneFin
     EXPECT_EQ(vm->BindableProjectErrorsCount(), 0);
 }
 
+// An evaluation announces its findings one by one: the list takes them all in one queued run, a large batch as one
+// reset, and a removal between additions keeps its place in the order.
+TEST(ErrorCheckingListVMTest, AnEvaluationsChangesReachTheListInOneRunAndABatchAsOneReset)
+{
+    ListFixture f;
+    std::vector<std::shared_ptr<PlanElement>> elements;
+    for (int i = 0; i < 8; ++i)
+        elements.push_back(f.element(QString::number(i + 1)));
+    auto vm = f.list();
+    f.settle();
+    f.rule->findings = {about(elements[0], QStringLiteral("gone"))};
+    f.refresh();
+    ASSERT_EQ(names(*vm), QStringList{QStringLiteral("gone 1")});
+
+    std::vector<CollectionChangeAction> actions;
+    ScopedConnection c = vm->BindableProjectErrors().CollectionChanged.connect(
+        [&](const CollectionChange<std::shared_ptr<IProjectError>>& change) { actions.push_back(change.action); });
+    f.rule->findings.clear();
+    for (int i = 0; i < 8; ++i)
+        f.rule->findings.push_back(about(elements[std::size_t(i)], QStringLiteral("F%1").arg(i)));
+    runSync(f.checker->Refresh());
+    EXPECT_EQ(f.context->queued(), 1u);
+    EXPECT_EQ(vm->BindableProjectErrorsCount(), 1);
+    f.context->runAll();
+    EXPECT_EQ(actions, (std::vector<CollectionChangeAction>{CollectionChangeAction::Remove, CollectionChangeAction::Reset}));
+    EXPECT_EQ(names(*vm), (QStringList{"F0 1", "F1 2", "F2 3", "F3 4", "F4 5", "F5 6", "F6 7", "F7 8"}));
+
+    // A few new findings are added one by one.
+    actions.clear();
+    f.rule->findings.push_back(about(elements[0], QStringLiteral("G")));
+    f.refresh();
+    EXPECT_EQ(actions, std::vector<CollectionChangeAction>{CollectionChangeAction::Add});
+    EXPECT_EQ(names(*vm).last(), QStringLiteral("G 1"));
+}
+
 TEST(ErrorCheckingListVMTest, EveryDoubleClickTarget)
 {
     ListFixture f;
