@@ -1,146 +1,121 @@
 #include "sqlite/RowPrefetch.h"
 
+#include <QCoroFuture>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 #include <stdexcept>
 
 namespace vanrik {
 
 namespace {
 
-// The first batch is small so that the caller starts soon; later ones amortise the hand-over.
-constexpr std::size_t kFirstBatchRows = 32;
-constexpr std::size_t kBatchRows = 256;
-// Batches read ahead at most: the reading side waits rather than holding a whole table's rows.
-constexpr std::size_t kMaxReadyBatches = 16;
+// One thread: the readers of a load are read one after the other, and one load does not wait behind another's
+// thread-pool work (nor Qt's painter behind it).
+QThreadPool& readPool()
+{
+    // Destroyed at exit after waiting for its work, as the global pool is.
+    static QThreadPool pool;
+    static const bool named = [] {
+        pool.setObjectName(QStringLiteral("RowPrefetch"));
+        pool.setMaxThreadCount(1);
+        return true;
+    }();
+    Q_UNUSED(named);
+    return pool;
+}
 
 } // namespace
 
 RowPrefetch::RowPrefetch(std::vector<Query> queries) : m_queries(std::move(queries))
 {
-    m_thread = std::thread([this] { run(); });
+    if (!m_queries.empty())
+        startReading(0);
 }
 
 RowPrefetch::~RowPrefetch()
 {
-    {
-        std::lock_guard lock(m_mutex);
-        m_stop.store(true, std::memory_order_relaxed);
+    m_stop.store(true, std::memory_order_relaxed);
+    // The readers go with this object: the read that uses them ends first (at its next row).
+    if (m_reading)
+        m_reading->waitForFinished();
+}
+
+void RowPrefetch::startReading(std::size_t query)
+{
+    m_reading = QtConcurrent::run(&readPool(), [this, query] { return readAll(query); });
+}
+
+RowPrefetch::Rows RowPrefetch::readAll(std::size_t q)
+{
+    Query& query = m_queries[q];
+    const std::size_t columns = query.columns.size();
+    Rows rows;
+    rows.query = q;
+    if (query.failure) {
+        rows.failure = query.failure;
+        return rows;
     }
-    m_changed.notify_all();
-    m_thread.join();
-}
-
-bool RowPrefetch::hand(Batch& batch)
-{
-    std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [this] {
-        return m_stop.load(std::memory_order_relaxed) || m_ready.size() < kMaxReadyBatches;
-    });
-    if (m_stop.load(std::memory_order_relaxed))
-        return false;
-    m_ready.push_back(std::move(batch));
-    lock.unlock();
-    m_changed.notify_all();
-    return true;
-}
-
-void RowPrefetch::run()
-{
-    readAll();
-    {
-        std::lock_guard lock(m_mutex);
-        m_finished = true;
-    }
-    m_changed.notify_all();
-}
-
-void RowPrefetch::readAll()
-{
-    for (std::size_t q = 0; q < m_queries.size(); ++q) {
-        Query& query = m_queries[q];
-        const std::size_t columns = query.columns.size();
-        std::size_t batchRows = kFirstBatchRows;
-        Batch batch;
-        batch.query = q;
-        try {
-            if (query.failure)
-                std::rethrow_exception(query.failure);
-            batch.cells.reserve(batchRows * columns);
-            while (true) {
-                if (m_stop.load(std::memory_order_relaxed))
-                    return;
-                if (!query.reader.Read()) {
-                    batch.last = true;
+    try {
+        while (!m_stop.load(std::memory_order_relaxed) && query.reader.Read()) {
+            for (std::size_t c = 0; c < columns; ++c) {
+                Cell& cell = rows.cells.emplace_back();
+                const int i = int(c);
+                switch (query.columns[c]) {
+                case Column::Skipped:
+                    break;
+                case Column::Number:
+                    cell.null = query.reader.IsDBNull(i);
+                    cell.number = query.reader.GetInt64(i);
+                    break;
+                case Column::NumberAndText:
+                    cell.null = query.reader.IsDBNull(i);
+                    cell.number = query.reader.GetInt64(i);
+                    [[fallthrough]];
+                case Column::Text:
+                    try {
+                        cell.text = query.reader.GetString(i);
+                        cell.null = !cell.text.has_value();
+                    } catch (...) {
+                        cell.failure = std::current_exception();
+                    }
                     break;
                 }
-                for (std::size_t c = 0; c < columns; ++c) {
-                    Cell& cell = batch.cells.emplace_back();
-                    const int i = int(c);
-                    switch (query.columns[c]) {
-                    case Column::Skipped:
-                        break;
-                    case Column::Number:
-                        cell.null = query.reader.IsDBNull(i);
-                        cell.number = query.reader.GetInt64(i);
-                        break;
-                    case Column::NumberAndText:
-                        cell.null = query.reader.IsDBNull(i);
-                        cell.number = query.reader.GetInt64(i);
-                        [[fallthrough]];
-                    case Column::Text:
-                        try {
-                            cell.text = query.reader.GetString(i);
-                            cell.null = !cell.text.has_value();
-                        } catch (...) {
-                            cell.failure = std::current_exception();
-                        }
-                        break;
-                    }
-                }
-                if (++batch.rows == batchRows) {
-                    if (!hand(batch))
-                        return;
-                    batchRows = kBatchRows;
-                    batch = Batch();
-                    batch.query = q;
-                    batch.cells.reserve(batchRows * columns);
-                }
             }
-        } catch (...) {
-            // The reader ends here, as it would have for the caller; nothing after it is read.
-            batch.last = true;
-            batch.failure = std::current_exception();
-            hand(batch);
-            return;
+            ++rows.rows;
         }
-        if (!hand(batch))
-            return;
+    } catch (...) {
+        // The reader ends here, as it would have for the caller; nothing after it is read.
+        rows.failure = std::current_exception();
     }
+    return rows;
+}
+
+QCoro::Task<void> RowPrefetch::NextQuery()
+{
+    m_holding = false;
+    if (!m_reading)
+        co_return;
+    QFuture<Rows> reading = *m_reading;
+    m_current = co_await reading;
+    m_reading.reset();
+    m_holding = true;
+    m_next = 0;
+    if (!m_current.failure && m_current.query + 1 < m_queries.size())
+        startReading(m_current.query + 1);
 }
 
 bool RowPrefetch::Read()
 {
-    while (true) {
-        if (m_holding && m_next < m_current.rows) {
-            m_row = m_next++;
-            return true;
-        }
-        if (m_holding && m_current.last) {
-            m_holding = false;
-            if (m_current.failure)
-                std::rethrow_exception(std::exchange(m_current.failure, nullptr));
-            return false;
-        }
-        std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [this] { return !m_ready.empty() || m_finished; });
-        if (m_ready.empty())
-            return false;
-        m_current = std::move(m_ready.front());
-        m_ready.pop_front();
-        lock.unlock();
-        m_changed.notify_all();
-        m_holding = true;
-        m_next = 0;
+    if (!m_holding)
+        return false;
+    if (m_next < m_current.rows) {
+        m_row = m_next++;
+        return true;
     }
+    m_holding = false;
+    if (m_current.failure)
+        std::rethrow_exception(std::exchange(m_current.failure, nullptr));
+    return false;
 }
 
 const RowPrefetch::Cell& RowPrefetch::cell(int i, Access access) const

@@ -3,25 +3,26 @@
 #include "sqlite/SQLiteReader.h"
 #include "utility/NText.h"
 
+#include <QCoroTask>
+#include <QFuture>
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <exception>
-#include <mutex>
-#include <thread>
+#include <optional>
 #include <vector>
 
 namespace vanrik {
 
-// Steps the readers of a load on a thread of its own, one after the other, and hands their rows over in batches, so
-// that the caller builds its objects from the rows already read while SQLite steps and the texts are decoded.
+// The rows of a load, read ahead on a worker: each reader is stepped to its end there (its texts decoded) in one
+// job, so that no statement stays open while the caller builds its objects from the rows in steps between turns of
+// the event loop. While the caller builds from one reader's rows, the next reader is read; never more than that.
 //
-// The readers are this object's; it stops its thread and waits for it before they are disposed. Their connection
-// must be opened with its own mutex (SQLITE_OPEN_FULLMUTEX), and the caller uses it for nothing else meanwhile.
-// The caller reads the rows as it would read the readers: Read() moves to the next row of the current reader and
-// answers false once that reader's rows ended (a failure of its step is raised there, after the rows before it); the
-// next Read() goes on with the next reader. Each column is read as it was declared: a number, a text, or both.
+// The readers are this object's; it stops the read and waits for it before they are disposed. Their connection
+// must be opened with its own mutex (SQLITE_OPEN_FULLMUTEX).
+// The caller waits for each reader's rows with NextQuery(), then reads them as it would read the reader: Read()
+// moves to the next row and answers false once the rows ended (a failure of the reader's step is raised there,
+// after the rows before it; nothing after it is read). Each column is read as it was declared: a number, a text,
+// or both.
 class RowPrefetch
 {
 public:
@@ -30,7 +31,8 @@ public:
     {
         SQLiteReader reader;
         std::vector<Column> columns;
-        // What preparing the reader raised: raised at this reader's first Read(), and nothing after it is read.
+        // What preparing the reader raised: raised at the end of this reader's rows (it has none), and nothing
+        // after it is read.
         std::exception_ptr failure;
     };
 
@@ -39,6 +41,9 @@ public:
     RowPrefetch(const RowPrefetch&) = delete;
     RowPrefetch& operator=(const RowPrefetch&) = delete;
 
+    // The rows of the next reader, once a worker has read them; the one after it is read meanwhile. After the last
+    // reader (or one that failed) there are no more rows.
+    QCoro::Task<void> NextQuery();
     bool Read();
     bool IsDBNull(int i) const;
     qint32 GetInt32(int i) const;
@@ -55,41 +60,33 @@ private:
         // What reading the text raised; GetString raises it again.
         std::exception_ptr failure;
     };
-    struct Batch
+    struct Rows
     {
         std::size_t query = 0;
         std::size_t rows = 0;
         std::vector<Cell> cells;
-        // The reader's rows end with this batch; `failure` is what its step raised, if it did.
-        bool last = false;
+        // What the reader's step raised, after the rows before it.
         std::exception_ptr failure;
     };
 
     // How a getter reads a cell: any declared column has its null flag.
     enum class Access : std::uint8_t { Null, Number, Text };
 
-    void run();
-    // Reads the queries until they end, one fails, or the object stops.
-    void readAll();
-    bool hand(Batch& batch);
+    void startReading(std::size_t query);
+    // Steps one reader to its end (on the worker), or until the object stops.
+    Rows readAll(std::size_t query);
     const Cell& cell(int i, Access access) const;
 
     std::vector<Query> m_queries;
-
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::deque<Batch> m_ready;
-    // Set under the lock, so that the waits see it; looked at between rows without it.
     std::atomic<bool> m_stop{false};
-    bool m_finished = false;
+    // The read under way: the next reader's rows.
+    std::optional<QFuture<Rows>> m_reading;
 
-    // The consumer's side.
-    Batch m_current;
+    // The rows handed over.
+    Rows m_current;
     bool m_holding = false;
     std::size_t m_next = 0;
     std::size_t m_row = 0;
-
-    std::thread m_thread;
 };
 
 } // namespace vanrik

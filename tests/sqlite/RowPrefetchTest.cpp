@@ -4,6 +4,7 @@
 #include "sqlite/SQLiteException.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <stdexcept>
 
 using namespace vanrik;
@@ -66,13 +67,43 @@ TEST(RowPrefetch, HandsOverTheRowsOfEachReaderAsTheReaderGivesThem)
     queries.push_back(queryOf(db, QStringLiteral("SELECT a FROM t WHERE a < 0;"), {Column::Number}));
     queries.push_back(queryOf(db, kSelectFew, {Column::Number}));
     RowPrefetch r(std::move(queries));
+    runSync(r.NextQuery());
     EXPECT_EQ(rowsOf(r), expected);
+    runSync(r.NextQuery());
     EXPECT_FALSE(r.Read()) << "the empty reader";
+    runSync(r.NextQuery());
     QList<qint64> few;
     while (r.Read())
         few << r.GetInt64(0);
     EXPECT_EQ(few, (QList<qint64>{1, 2, 3}));
+    runSync(r.NextQuery());
     EXPECT_FALSE(r.Read()) << "nothing after the last reader";
+}
+
+// The caller builds from rows read whole: once a reader's rows are handed over, no statement of the connection
+// is left open (nor while the caller has not asked for the next reader yet, whose rows are read meanwhile).
+TEST(RowPrefetch, NoStatementStaysOpenWhileTheCallerBuildsFromTheRows)
+{
+    TempDatabase t;
+    Database& db = *t.db;
+    fillTable(db, 20000);
+    const auto openStatements = [&db] {
+        int busy = 0;
+        for (sqlite3_stmt* s = sqlite3_next_stmt(db.connectionHandle(), nullptr); s;
+             s = sqlite3_next_stmt(db.connectionHandle(), s))
+            busy += sqlite3_stmt_busy(s) ? 1 : 0;
+        return busy;
+    };
+    std::vector<RowPrefetch::Query> queries;
+    queries.push_back(queryOf(db, kSelectAll, {Column::Number, Column::Text, Column::Text, Column::Text}));
+    RowPrefetch r(std::move(queries));
+    runSync(r.NextQuery());
+    ASSERT_TRUE(r.Read());
+    EXPECT_EQ(openStatements(), 0);
+    int rows = 1;
+    while (r.Read())
+        ++rows;
+    EXPECT_EQ(rows, 20000);
 }
 
 // A column is read only as it was declared: anything else is a mistake of the caller, not an unreadable row.
@@ -84,6 +115,7 @@ TEST(RowPrefetch, AColumnIsReadOnlyAsDeclared)
     std::vector<RowPrefetch::Query> queries;
     queries.push_back(queryOf(db, kSelectAll, {Column::Number, Column::Text, Column::Skipped, Column::Text}));
     RowPrefetch r(std::move(queries));
+    runSync(r.NextQuery());
     EXPECT_THROW(r.GetInt64(0), std::logic_error) << "before the first row";
     ASSERT_TRUE(r.Read());
     EXPECT_THROW(r.GetString(0), std::logic_error);
@@ -108,6 +140,7 @@ TEST(RowPrefetch, AFailureEndsTheReadWhereItHappened)
             {Column::Number}));
         queries.push_back(queryOf(db, kSelectFew, {Column::Number}));
         RowPrefetch r(std::move(queries));
+        runSync(r.NextQuery());
         qint64 read = 0;
         EXPECT_THROW(
             {
@@ -117,6 +150,8 @@ TEST(RowPrefetch, AFailureEndsTheReadWhereItHappened)
             SQLiteException);
         EXPECT_EQ(read, 699);
         EXPECT_FALSE(r.Read());
+        runSync(r.NextQuery());
+        EXPECT_FALSE(r.Read()) << "nothing after the failed reader";
     }
     {
         std::vector<RowPrefetch::Query> queries;
@@ -132,17 +167,21 @@ TEST(RowPrefetch, AFailureEndsTheReadWhereItHappened)
         queries.push_back(std::move(missing));
         queries.push_back(queryOf(db, kSelectFew, {Column::Number}));
         RowPrefetch r(std::move(queries));
+        runSync(r.NextQuery());
         int first = 0;
         while (r.Read())
             ++first;
         EXPECT_EQ(first, 3);
+        runSync(r.NextQuery());
         EXPECT_THROW(r.Read(), SQLiteException);
         EXPECT_FALSE(r.Read());
+        runSync(r.NextQuery());
+        EXPECT_FALSE(r.Read()) << "nothing after the unprepared reader";
     }
 }
 
-// A caller that stops early (its own failure) does not wait for the rest of the rows, and the statements go back
-// to the connection's cache usable.
+// A caller that stops early (its own failure, or before it took the rows) does not wait for the rest of the rows,
+// and the statements go back to the connection's cache usable.
 TEST(RowPrefetch, StoppingEarlyLeavesTheStatementsUsable)
 {
     TempDatabase t;
@@ -152,8 +191,15 @@ TEST(RowPrefetch, StoppingEarlyLeavesTheStatementsUsable)
         std::vector<RowPrefetch::Query> queries;
         queries.push_back(queryOf(db, kSelectAll, {Column::Number, Column::Text, Column::Text, Column::Text}));
         RowPrefetch r(std::move(queries));
+        runSync(r.NextQuery());
         ASSERT_TRUE(r.Read());
         EXPECT_EQ(r.GetInt64(0), 1);
+    }
+    {
+        // Gone while its first reader is still being read.
+        std::vector<RowPrefetch::Query> queries;
+        queries.push_back(queryOf(db, kSelectAll, {Column::Number, Column::Text, Column::Text, Column::Text}));
+        RowPrefetch r(std::move(queries));
     }
     SQLiteReader again = db.ExecuteSelectQuery(kSelectAll);
     ASSERT_TRUE(again.Read());

@@ -572,7 +572,8 @@ QCoro::Task<std::vector<ElementDatabaseService::Ptr>> ElementDatabaseService::Lo
     std::unordered_map<qint64, std::shared_ptr<Actor>> byActorId;
     std::vector<std::pair<qint64, qint64>> childToParent;
 
-    // The rows are stepped and their texts decoded on a thread of their own while the elements are built here. The
+    // Each query's rows are read whole and their texts decoded on a worker (the next query's while the elements are
+    // built here from the rows before), so that no statement stays open across the turns the building takes. The
     // statements are prepared here, in the order they are read; one that cannot be prepared fails where its rows
     // would have been read, after everything read before it.
     using Column = RowPrefetch::Column;
@@ -629,6 +630,7 @@ QCoro::Task<std::vector<ElementDatabaseService::Ptr>> ElementDatabaseService::Lo
     EventLoopTurn turn;
 
     {
+        co_await r.NextQuery();
         while (r.Read()) {
             co_await turn.IfDue();
             const qint64 elementId = r.GetInt64(1);
@@ -658,6 +660,7 @@ QCoro::Task<std::vector<ElementDatabaseService::Ptr>> ElementDatabaseService::Lo
         }
     }
     {
+        co_await r.NextQuery();
         while (r.Read()) {
             co_await turn.IfDue();
             const qint64 elementId = r.GetInt64(1);
@@ -712,6 +715,7 @@ QCoro::Task<std::vector<ElementDatabaseService::Ptr>> ElementDatabaseService::Lo
     }
 
     {
+        co_await r.NextQuery();
         while (r.Read()) {
             co_await turn.IfDue();
             const qint64 elementId = r.IsDBNull(0) ? 0 : r.GetInt64(0);
@@ -751,6 +755,7 @@ QCoro::Task<std::vector<ElementDatabaseService::Ptr>> ElementDatabaseService::Lo
         }
     }
     {
+        co_await r.NextQuery();
         while (r.Read()) {
             co_await turn.IfDue();
             const qint64 sensorId = r.IsDBNull(0) ? 0 : r.GetInt64(0);
@@ -767,6 +772,7 @@ QCoro::Task<std::vector<ElementDatabaseService::Ptr>> ElementDatabaseService::Lo
         }
     }
     {
+        co_await r.NextQuery();
         while (r.Read()) {
             co_await turn.IfDue();
             const qint64 elementId = r.GetInt64(0);
