@@ -947,8 +947,14 @@ QCoro::Task<int> ProjectDatabase::Initialize(bool skipChecks, bool ignoreApplica
     // Refusals come before anything is written, so a refused file stays as it was.
     if (running > currentVersion && !CanOpenDatabaseVersion(running, currentVersion))
         throw DatabaseModifiedByNewerVersionException();
-    if (!skipChecks && DoesDatabaseContainUnsupportedFeatures())
-        throw DatabaseContainsUnsupportedFeaturesException();
+    if (!skipChecks) {
+        // The look for more than one place of an element reads every position (tens of ms for a large project):
+        // on a worker, while nothing else uses the connection yet.
+        const bool unsupported = inMemory ? DoesDatabaseContainUnsupportedFeatures()
+                                          : co_await PoolWork::Run([this] { return DoesDatabaseContainUnsupportedFeatures(); });
+        if (unsupported)
+            throw DatabaseContainsUnsupportedFeaturesException();
+    }
 
     bool migrated = false;
     if (!m_readOnly && running < currentVersion) {
