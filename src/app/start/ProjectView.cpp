@@ -437,8 +437,13 @@ QCoro::Task<void> ProjectView::onLoaded()
                 });
     }
     m_vm->Loaded();
-    // A project named on the command line opens in a turn of its own, once the start page has shown.
+    // A project named on the command line opens in a turn of its own, once the start page has shown: the second
+    // turn comes after the events its showing posted (its layout and first paint), which the first one still
+    // shares, and after the timers due meanwhile.
     if (!m_vm->StartPath().isEmpty()) {
+        co_await EventLoopTurn::Next();
+        if (!self)
+            co_return;
         co_await EventLoopTurn::Next();
         if (!self)
             co_return;
