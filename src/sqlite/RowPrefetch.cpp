@@ -1,5 +1,7 @@
 #include "sqlite/RowPrefetch.h"
 
+#include "utility/NamedThreadPool.h"
+
 #include <QCoroFuture>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
@@ -13,14 +15,7 @@ namespace {
 // thread-pool work (nor Qt's painter behind it).
 QThreadPool& readPool()
 {
-    // Destroyed at exit after waiting for its work, as the global pool is.
-    static QThreadPool pool;
-    static const bool named = [] {
-        pool.setObjectName(QStringLiteral("RowPrefetch"));
-        pool.setMaxThreadCount(1);
-        return true;
-    }();
-    Q_UNUSED(named);
+    static NamedThreadPool pool(QStringLiteral("RowPrefetch"), 1);
     return pool;
 }
 

@@ -1,9 +1,9 @@
 #include "app/canvas/PlanTiles.h"
 
 #include "data/service/ImageLoader.h"
+#include "utility/NamedThreadPool.h"
 #include "utility/WorkerPriority.h"
 
-#include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
@@ -20,14 +20,7 @@ namespace {
 // tiles, so that the floor shown does not wait behind the others.
 QThreadPool& decodePool()
 {
-    // Destroyed at exit after waiting for its work, as the global pool is.
-    static QThreadPool pool;
-    static const bool named = [] {
-        pool.setObjectName(QStringLiteral("PlanTileDecode"));
-        pool.setMaxThreadCount(QThread::idealThreadCount());
-        return true;
-    }();
-    Q_UNUSED(named);
+    static NamedThreadPool pool(QStringLiteral("PlanTileDecode"));
     return pool;
 }
 

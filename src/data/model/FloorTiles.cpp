@@ -5,11 +5,11 @@
 #include "data/model/TileEncoder.h"
 #include "utility/Errors.h"
 #include "utility/LargeBuffer.h"
+#include "utility/NamedThreadPool.h"
 #include "utility/WorkerPriority.h"
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtEndian>
@@ -29,14 +29,7 @@ namespace vanrik {
 
 QThreadPool& FloorTiles::Pool()
 {
-    // Destroyed at exit after waiting for its work, as the global pool is.
-    static QThreadPool pool;
-    static const bool named = [] {
-        pool.setObjectName(QStringLiteral("FloorTiles"));
-        pool.setMaxThreadCount(QThread::idealThreadCount());
-        return true;
-    }();
-    Q_UNUSED(named);
+    static NamedThreadPool pool(QStringLiteral("FloorTiles"));
     return pool;
 }
 
