@@ -60,10 +60,21 @@ ErrorCheckingListVM::ErrorCheckingListVM(Services services) : m_s(std::move(serv
                 if (m_pending.size() > 1)
                     return;
             }
-            m_s.context->Invoke([this, alive] {
-                if (*alive)
-                    applyCheckerChanges();
-            });
+            // Changes that could not be queued are dropped, as they were one by one; the next change queues anew.
+            const auto drop = [this] {
+                std::lock_guard lock(m_pendingLock);
+                m_pending.clear();
+            };
+            try {
+                if (!m_s.context->Invoke([this, alive] {
+                        if (*alive)
+                            applyCheckerChanges();
+                    }))
+                    drop();
+            } catch (...) {
+                drop();
+                throw;
+            }
         });
     ResetBindableCollection();
     if (m_s.modelInitialization) {

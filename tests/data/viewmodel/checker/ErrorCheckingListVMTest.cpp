@@ -259,6 +259,41 @@ TEST(ErrorCheckingListVMTest, AnEvaluationsChangesReachTheListInOneRunAndABatchA
     EXPECT_EQ(names(*vm).last(), QStringLiteral("G 1"));
 }
 
+// A context that cannot queue drops the changes of that moment; the next evaluation's changes are queued anew.
+TEST(ErrorCheckingListVMTest, ChangesThatCouldNotBeQueuedDoNotHoldBackTheNextOnes)
+{
+    class RefusingContext final : public IContext
+    {
+    public:
+        explicit RefusingContext(std::shared_ptr<ManualContext> inner) : m_inner(std::move(inner)) {}
+        bool Invoke(std::function<void()> action) override { return !refuse && m_inner->Invoke(std::move(action)); }
+        QCoro::Task<void> InvokeAsync(std::function<void()> action) override { return m_inner->InvokeAsync(std::move(action)); }
+        bool isContextThread() const override { return true; }
+        bool refuse = false;
+
+    private:
+        std::shared_ptr<ManualContext> m_inner;
+    };
+    ListFixture f;
+    auto a = f.element(QStringLiteral("1"));
+    auto context = std::make_shared<RefusingContext>(f.context);
+    ErrorCheckingListVM::Services s;
+    s.checker = f.checker;
+    s.context = context;
+    s.selection = f.editor.selection;
+    ErrorCheckingListVM vm(std::move(s));
+    context->refuse = true;
+    f.rule->findings = {about(a, QStringLiteral("A"))};
+    runSync(f.checker->Refresh());
+    f.context->runAll();
+    EXPECT_EQ(vm.BindableProjectErrorsCount(), 0);
+    context->refuse = false;
+    f.rule->findings.push_back(about(a, QStringLiteral("B")));
+    runSync(f.checker->Refresh());
+    f.context->runAll();
+    EXPECT_EQ(names(vm), QStringList{QStringLiteral("B 1")});
+}
+
 TEST(ErrorCheckingListVMTest, EveryDoubleClickTarget)
 {
     ListFixture f;
