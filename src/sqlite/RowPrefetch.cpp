@@ -1,11 +1,12 @@
 #include "sqlite/RowPrefetch.h"
 
 #include "utility/NamedThreadPool.h"
+#include "utility/PoolWork.h"
 
 #include <QCoroFuture>
 #include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
 #include <stdexcept>
+#include <utility>
 
 namespace vanrik {
 
@@ -31,13 +32,15 @@ RowPrefetch::~RowPrefetch()
 {
     m_stop.store(true, std::memory_order_relaxed);
     // The readers go with this object: the read that uses them ends first (at its next row).
-    if (m_reading)
+    if (m_reading) {
         m_reading->waitForFinished();
+        PoolWork::Received(&m_ahead);
+    }
 }
 
 void RowPrefetch::startReading(std::size_t query)
 {
-    m_reading = QtConcurrent::run(&readPool(), [this, query] { return readAll(query); });
+    m_reading = PoolWork::Start([this, query] { m_ahead = readAll(query); }, &m_ahead, &readPool());
 }
 
 RowPrefetch::Rows RowPrefetch::readAll(std::size_t q)
@@ -90,9 +93,11 @@ QCoro::Task<void> RowPrefetch::NextQuery()
     m_holding = false;
     if (!m_reading)
         co_return;
-    QFuture<Rows> reading = *m_reading;
-    m_current = co_await reading;
+    QFuture<void> reading = *m_reading;
+    co_await reading;
+    PoolWork::Received(&m_ahead);
     m_reading.reset();
+    m_current = std::exchange(m_ahead, Rows());
     m_holding = true;
     m_next = 0;
     if (!m_current.failure && m_current.query + 1 < m_queries.size())

@@ -79,8 +79,9 @@ private:
 
     std::vector<Query> m_queries;
     std::atomic<bool> m_stop{false};
-    // The read under way: the next reader's rows.
-    std::optional<QFuture<Rows>> m_reading;
+    // The read under way, and the rows it fills (the worker's until the read has finished and been received).
+    std::optional<QFuture<void>> m_reading;
+    Rows m_ahead;
 
     // The rows handed over.
     Rows m_current;
