@@ -1618,8 +1618,12 @@ int windowsWalk(const QString& source, const QString& folder)
     const QString path = folder + QStringLiteral("/Großprojekt.vanrik");
     if (!QFile::copy(source, path))
         throw std::runtime_error("the project was not copied");
-    // Never torn down: the walk ends the process when it is done.
+    // Never torn down: the walk ends the process when it is done. The program made, before its launch (the
+    // browser's engine starts there): row program_ms.
+    QElapsedTimer made;
+    made.start();
     Program& program = *new Program({}, {QStringLiteral("vanrik"), path}, false);
+    report("cmdline_open_program_ms", double(made.nsecsElapsed()) / 1e6);
     // The project's notice was accepted earlier today: the project opens without it.
     program.shell.settings()->Set(QStringLiteral("LastTimeDisclaimerAccepted"),
                                   std::optional<DateTimeOffset>(DateTimeOffset::fromQDateTime(QDateTime::currentDateTime())));

@@ -6,6 +6,7 @@
 #include "data/service/IDeviceDetailsProvider.h"
 #include "utility/IContext.h"
 #include "app/RunningMutex.h"
+#include "app/controls/VanrikWebViewFactory.h"
 #include "app/devtools/DocumentationServices.h"
 #include "app/logging/FileLoggerProvider.h"
 #include "app/logging/ILoggerProvider.h"
@@ -159,6 +160,14 @@ App::App(Options options) : m_options(std::move(options))
         analytics->TrackLaunchTime(QStringLiteral("Launch"), {{QStringLiteral("Theme"), theme}});
     track(theme);
     track(QStringLiteral("Runtime-Unpackaged"));
+
+    // The browser's engine starts now, before the first window: its first start waits for the engine's helper
+    // process, which would otherwise hold the window that makes the first web view (an element's window, the
+    // export window), and the helper is forked from a process that is still small.
+    if (!VanrikWebViewFactory::StartEngine())
+        m_logger->LogWarning(QStringLiteral("The browser engine cannot start: it refuses to run as root with its sandbox on "
+                                            "(QTWEBENGINE_DISABLE_SANDBOX switches the sandbox off). The web pages stay "
+                                            "empty."));
 }
 
 App::~App()

@@ -242,7 +242,12 @@ void VanrikWebEngineView::RegisterSchemes()
 void VanrikWebEngineView::InstallFactory()
 {
     VanrikWebViewFactory::SetTrustedOrigin(WebClientSchemeHandler::ClientOrigin());
-    VanrikWebViewFactory::SetFactory([] { return std::make_unique<VanrikWebEngineView>(); });
+    VanrikWebViewFactory::SetFactory([]() -> std::unique_ptr<IVanrikWebView> {
+        if (!VanrikWebProfile::EngineCanStart())
+            return nullptr;
+        return std::make_unique<VanrikWebEngineView>();
+    });
+    VanrikWebViewFactory::SetEngineStart(&VanrikWebProfile::StartEngine);
 }
 
 } // namespace vanrik

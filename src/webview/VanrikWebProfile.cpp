@@ -8,6 +8,8 @@
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 
+#include <unistd.h>
+
 namespace vanrik {
 
 namespace {
@@ -122,6 +124,32 @@ QWebEngineProfile* VanrikWebProfile::Shared()
         return p;
     }();
     return profile;
+}
+
+bool VanrikWebProfile::EngineCanStart(bool root, bool disableSandboxSet, const QByteArray& chromiumFlags,
+                                      const QStringList& arguments)
+{
+    if (!root || disableSandboxSet)
+        return true;
+    const QByteArray noSandbox("--no-sandbox");
+    if (chromiumFlags.split(' ').contains(noSandbox))
+        return true;
+    const qsizetype engineArguments = arguments.indexOf(QStringLiteral("--webEngineArgs"));
+    return engineArguments >= 0 && arguments.indexOf(QString::fromLatin1(noSandbox), engineArguments + 1) >= 0;
+}
+
+bool VanrikWebProfile::EngineCanStart()
+{
+    return EngineCanStart(geteuid() == 0, qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"),
+                          qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").simplified(), QCoreApplication::arguments());
+}
+
+bool VanrikWebProfile::StartEngine()
+{
+    if (!EngineCanStart())
+        return false;
+    Shared();
+    return true;
 }
 
 WebClientSchemeHandler* VanrikWebProfile::SchemeHandler()

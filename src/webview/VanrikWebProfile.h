@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -19,6 +21,14 @@ public:
 
     // Created on first use, after the application object.
     static QWebEngineProfile* Shared();
+    // Whether the engine can start in this process. Run as root it refuses to start with its sandbox on, and ends
+    // the process: then no view is made. The sandbox is off only where the user switched it off
+    // (QTWEBENGINE_DISABLE_SANDBOX, or --no-sandbox in QTWEBENGINE_CHROMIUM_FLAGS or after --webEngineArgs).
+    static bool EngineCanStart();
+    static bool EngineCanStart(bool root, bool disableSandboxSet, const QByteArray& chromiumFlags,
+                               const QStringList& arguments);
+    // Starts the engine and makes the profile, where the engine can start; false where it cannot.
+    static bool StartEngine();
     static WebClientSchemeHandler* SchemeHandler();
     // The folder of the web client's files; beside the executable unless set before the first use.
     static void SetClientFolder(const QString& folder);

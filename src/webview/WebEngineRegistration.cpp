@@ -1,6 +1,7 @@
 #include "app/controls/VanrikPreviewWebViewFactory.h"
 #include "webview/VanrikPreviewWebView.h"
 #include "webview/VanrikWebEngineView.h"
+#include "webview/VanrikWebProfile.h"
 
 #include <QCoreApplication>
 
@@ -16,7 +17,11 @@ const bool kRegistered = [] {
     vanrik::VanrikWebEngineView::RegisterSchemes();
     vanrik::VanrikWebEngineView::InstallFactory();
     vanrik::VanrikPreviewWebViewFactory::SetFactory(
-        [](QWidget* parent) -> vanrik::IVanrikPreviewWebView* { return vanrik::VanrikPreviewWebView::CreateFromServices(parent); });
+        [](QWidget* parent) -> vanrik::IVanrikPreviewWebView* {
+            if (!vanrik::VanrikWebProfile::EngineCanStart())
+                return nullptr;
+            return vanrik::VanrikPreviewWebView::CreateFromServices(parent);
+        });
     return true;
 }();
 

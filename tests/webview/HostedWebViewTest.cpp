@@ -125,3 +125,30 @@ TEST(VanrikWebEngineView, AHostedPageOpensNoWindowsNorDialogsAndHasNoBrowserMenu
     }
     VanrikWebProfile::SetDeveloperTools({});
 }
+
+// Run as root, the engine refuses to start with its sandbox on (and would end the program): it is started only where
+// the sandbox was switched off; any other user always starts it.
+TEST(VanrikWebProfile, RunAsRootTheEngineStartsOnlyWithItsSandboxSwitchedOff)
+{
+    const QStringList program{QStringLiteral("vanrik")};
+    struct Case
+    {
+        bool root;
+        bool disableSandboxSet;
+        QByteArray chromiumFlags;
+        QStringList arguments;
+        bool starts;
+    } cases[] = {
+        {false, false, {}, program, true},
+        {true, false, {}, program, false},
+        {true, true, {}, program, true},
+        {true, false, "--use-fake-device-for-media-stream --no-sandbox", program, true},
+        {true, false, "--no-sandboxing", program, false},
+        {true, false, {}, program + QStringList{QStringLiteral("--webEngineArgs"), QStringLiteral("--no-sandbox")}, true},
+        // Before the marker the switch is the program's own argument, which the engine does not read.
+        {true, false, {}, program + QStringList{QStringLiteral("--no-sandbox"), QStringLiteral("--webEngineArgs")}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(VanrikWebProfile::EngineCanStart(c.root, c.disableSandboxSet, c.chromiumFlags, c.arguments), c.starts)
+            << c.root << c.disableSandboxSet << c.chromiumFlags.constData() << c.arguments.join(u' ').toStdString();
+}

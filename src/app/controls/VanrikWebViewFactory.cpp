@@ -21,6 +21,12 @@ VanrikWebViewFactory::Factory& webViewFactory()
     return f;
 }
 
+VanrikWebViewFactory::EngineStart& engineStart()
+{
+    static VanrikWebViewFactory::EngineStart start;
+    return start;
+}
+
 QString& trustedOrigin()
 {
     static QString origin = QStringLiteral("vanrik-webclient://app");
@@ -47,6 +53,22 @@ std::unique_ptr<IVanrikWebView> VanrikWebViewFactory::Create()
             return view;
     }
     return std::make_unique<UnavailableWebView>();
+}
+
+void VanrikWebViewFactory::SetEngineStart(EngineStart start)
+{
+    QMutexLocker lock(&webViewFactoryMutex());
+    engineStart() = std::move(start);
+}
+
+bool VanrikWebViewFactory::StartEngine()
+{
+    EngineStart start;
+    {
+        QMutexLocker lock(&webViewFactoryMutex());
+        start = engineStart();
+    }
+    return !start || start();
 }
 
 QString VanrikWebViewFactory::TrustedOrigin()

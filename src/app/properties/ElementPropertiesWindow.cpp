@@ -34,6 +34,7 @@
 #include "data/service/EnumLabelOptions.h"
 #include "data/viewmodel/checker/ErrorCheckingListVM.h"
 #include "data/viewmodel/export/MatrixExportPageVM.h"
+#include "utility/EventLoopTurn.h"
 #include "utility/FireAndForget.h"
 #include "uicomponents/AsTyped.h"
 
@@ -69,6 +70,26 @@ void selectKey(QComboBox* box, int key)
 {
     const QSignalBlocker block(box);
     box->setCurrentIndex(box->findData(key));
+}
+
+// Moves the keyboard stops of a widget made late (in their own order) to follow the stops before the place it was
+// made for, as though it had been made there.
+void placeInFocusOrder(QWidget* late, QWidget* place)
+{
+    std::vector<QWidget*> stops;
+    for (QWidget* w = late; w == late || late->isAncestorOf(w); w = w->nextInFocusChain()) {
+        if (w->focusPolicy() != Qt::NoFocus)
+            stops.push_back(w);
+        if (w->nextInFocusChain() == late)
+            break;
+    }
+    QWidget* before = place;
+    while (before->focusPolicy() == Qt::NoFocus && before->previousInFocusChain() != place)
+        before = before->previousInFocusChain();
+    for (QWidget* stop : stops) {
+        QWidget::setTabOrder(before, stop);
+        before = stop;
+    }
 }
 
 ViewerTextBox* textBox(QWidget* parent, const char* name, const QString& header)
@@ -127,6 +148,7 @@ ElementPropertiesWindow::ElementPropertiesWindow(QWidget* parent) : Page(parent)
     connect(this, &Page::Unloaded, this, [this] { onUnloaded(); });
     refillSystems();
     refresh();
+    fireAndForget(buildFindings());
 }
 
 ElementPropertiesWindow::~ElementPropertiesWindow()
@@ -211,18 +233,9 @@ void ElementPropertiesWindow::build()
     m_zonesTab = zones;
     m_tabs->addTab(m_zonesTab, qtTrId("ElementPropertiesWindow_TabZones"));
 
+    // Its list comes a turn after the window (buildFindings).
     m_zenTab = new QWidget(m_tabs);
-    auto* zenLayout = new QVBoxLayout(m_zenTab);
-    try {
-        if (auto listVM = AppServices::Get<ErrorCheckingListVM>()) {
-            m_errorList = new ErrorCheckingList(listVM, m_zenTab);
-            m_errorList->setObjectName(QStringLiteral("ErrorCheckingListPropWindow"));
-            zenLayout->addWidget(m_errorList);
-            m_warningNumber->SetErrorCheckingList(listVM);
-        }
-    } catch (const std::exception&) {
-        // Without the checker the findings tab stays empty; the rest of the window works.
-    }
+    new QVBoxLayout(m_zenTab);
     m_tabs->addTab(m_zenTab, qtTrId("ElementPropertiesWindow_TabFindings"));
 
     m_commentsTab = new QWidget(m_tabs);
@@ -358,6 +371,31 @@ void ElementPropertiesWindow::build()
             [this](ScannerButton*, const ScanCompletedEventArgs& args) {
                 fireAndForget(IdentificationScannerButton_ScanCompleted(args.Code));
             });
+}
+
+// The findings' view model gathers the project's findings as it is made: the window shows first, and its findings
+// follow in the next turn, in their place of the focus order.
+QCoro::Task<void> ElementPropertiesWindow::buildFindings()
+{
+    QPointer<ElementPropertiesWindow> self(this);
+    co_await EventLoopTurn::Next();
+    // Closed meanwhile: its project may be gone with it.
+    if (!self || m_unloaded)
+        co_return;
+    try {
+        if (auto listVM = AppServices::Get<ErrorCheckingListVM>()) {
+            m_errorList = new ErrorCheckingList(listVM, m_zenTab);
+            m_errorList->setObjectName(QStringLiteral("ErrorCheckingListPropWindow"));
+            m_zenTab->layout()->addWidget(m_errorList);
+            // Made last, the list would come last in the focus order; it belongs where its tab stands.
+            placeInFocusOrder(m_errorList, m_zenTab);
+            m_warningNumber->SetErrorCheckingList(listVM);
+            if (m_vm->Element())
+                m_errorList->SetElement(m_vm->Element());
+        }
+    } catch (const std::exception&) {
+        // Without the checker the findings tab stays empty; the rest of the window works.
+    }
 }
 
 QWidget* ElementPropertiesWindow::buildGeneralTab()
@@ -998,6 +1036,7 @@ QCoro::Task<void> ElementPropertiesWindow::onLoaded()
 
 void ElementPropertiesWindow::onUnloaded()
 {
+    m_unloaded = true;
     if (m_registered && m_messages) {
         m_messages->UnregisterWindow(m_registeredKey);
         m_registered = false;

@@ -134,6 +134,7 @@ protected:
 private:
     void build();
     QWidget* buildGeneralTab();
+    QCoro::Task<void> buildFindings();
     void SetTitle();
     void AdjustVisibleTabs();
     void handleViewModelPropertyChanged(const QString& name);
@@ -158,6 +159,7 @@ private:
     QString m_title;
     bool m_refreshing = false;
     bool m_registered = false;
+    bool m_unloaded = false;
     qint64 m_registeredKey = 0;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 

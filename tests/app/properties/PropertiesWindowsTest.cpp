@@ -239,7 +239,8 @@ TEST(ElementPropertiesWindowTest, TabsFollowNavigationAndZenMode)
     // The comments and the findings are the element's own.
     EXPECT_EQ(w->Comments()->Element(), sensor);
     EXPECT_EQ(w->Comments()->ScrollToCommentId(), NText(QStringLiteral("c-17")));
-    ASSERT_TRUE(w->ErrorList());
+    // The findings' list comes a turn after the window, for the element the window was opened with.
+    ASSERT_TRUE(waitFor([&] { return w->ErrorList() != nullptr; }));
     EXPECT_EQ(w->ErrorList()->ViewModel()->ElementFilter(), sensor);
     EXPECT_TRUE(w->ZenModeTab()->isAncestorOf(w->ErrorList()));
 
@@ -273,6 +274,28 @@ TEST(ElementPropertiesWindowTest, TabsFollowNavigationAndZenMode)
     EXPECT_EQ(plain->ViewModel()->SelectedTabIndex(), 0);
     // Actuators have no preview.
     EXPECT_EQ(plain->Tabs()->indexOf(plain->PreviewTab()), -1);
+}
+
+// A window closed before its findings' list was made makes none; the next window gets its own.
+TEST(ElementPropertiesWindowTest, AWindowClosedBeforeItsFindingsListMakesNone)
+{
+    WindowsHost h;
+    auto sensor = h.place(true);
+    QPointer<ElementPropertiesWindow> closed;
+    {
+        Frame frame;
+        FrameExtensions::NavigateWithParameter(&frame, PageType::Of<ElementPropertiesWindow>(),
+                                               ElementPropertiesPageParameter{sensor, std::nullopt, std::nullopt});
+        closed = qobject_cast<ElementPropertiesWindow*>(frame.Content());
+        ASSERT_TRUE(closed);
+        EXPECT_FALSE(closed->ErrorList());
+    }
+    EXPECT_FALSE(closed);
+    // Its turn comes before the next window's.
+    auto* w = h.element(sensor);
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(waitFor([&] { return w->ErrorList() != nullptr; }));
+    EXPECT_EQ(w->ErrorList()->ViewModel()->ElementFilter(), sensor);
 }
 
 TEST(ElementPropertiesWindowTest, TitlesAndWindowIds)
@@ -482,6 +505,8 @@ TEST(ElementPropertiesWindowTest, TabFromTheTabBarEntersThePageAndEveryStopIsNam
     WindowsHost h;
     auto* w = h.activeElement(h.place(true));
     ASSERT_TRUE(w);
+    // The findings' list, made after the window, stands in the focus order where its tab does.
+    ASSERT_TRUE(waitFor([&] { return w->ErrorList() != nullptr; }));
     QTabWidget* tabs = w->Tabs();
     ASSERT_GE(tabs->count(), 5);
     for (int i = 0; i < tabs->count(); ++i) {
