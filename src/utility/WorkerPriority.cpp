@@ -18,18 +18,18 @@ id_t currentThreadId()
 
 } // namespace
 
-void WorkerPriority::LowerCurrentThread()
+void WorkerPriority::LowerCurrentThread(int niceness)
 {
-    thread_local bool lowered = false;
-    if (lowered)
+    thread_local int lowered = 0;
+    if (lowered >= niceness)
         return;
     const QCoreApplication* application = QCoreApplication::instance();
     if (!application || QThread::currentThread() == application->thread())
         return;
-    lowered = true;
+    lowered = niceness;
     // On Linux a niceness is each thread's own; raising it needs no privilege.
-    if (CurrentNiceness() < kWorkerNiceness)
-        setpriority(PRIO_PROCESS, currentThreadId(), kWorkerNiceness);
+    if (CurrentNiceness() < niceness)
+        setpriority(PRIO_PROCESS, currentThreadId(), niceness);
 }
 
 int WorkerPriority::CurrentNiceness()

@@ -22,3 +22,23 @@ TEST(WorkerPriority, AWorkerGivesWayAndTheApplicationsThreadKeepsItsPriority)
     EXPECT_GE(lowered, WorkerPriority::kWorkerNiceness);
     EXPECT_EQ(WorkerPriority::CurrentNiceness(), before);
 }
+
+// Background work gives way to the other workers as well, and a thread lowered that far stays there.
+TEST(WorkerPriority, BackgroundWorkGoesLowerAndStaysThere)
+{
+    int worker = 0;
+    int background = 0;
+    int afterwards = 0;
+    std::thread thread([&] {
+        WorkerPriority::LowerCurrentThread();
+        worker = WorkerPriority::CurrentNiceness();
+        WorkerPriority::LowerCurrentThread(WorkerPriority::kBackgroundNiceness);
+        background = WorkerPriority::CurrentNiceness();
+        WorkerPriority::LowerCurrentThread();
+        afterwards = WorkerPriority::CurrentNiceness();
+    });
+    thread.join();
+    EXPECT_GE(worker, WorkerPriority::kWorkerNiceness);
+    EXPECT_GE(background, WorkerPriority::kBackgroundNiceness);
+    EXPECT_EQ(afterwards, background);
+}

@@ -1,6 +1,5 @@
 #include "app/services/AppDataThumbnailCache.h"
 
-#include "data/model/FloorTiles.h"
 #include "data/model/PictureDecoder.h"
 #include "data/service/ImageLoader.h"
 #include "platform/XdgPaths.h"
@@ -12,8 +11,11 @@
 #include <QFile>
 #include <QImage>
 #include <QSaveFile>
+#include <QThread>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <exception>
 
 namespace vanrik {
@@ -33,6 +35,20 @@ bool isPlanHash(const QString& key)
             return false;
     }
     return true;
+}
+
+// The thumbnails' own workers, half the cores: they run at the lowest priority, beside the plans' and the previews'.
+QThreadPool& thumbnailPool()
+{
+    // Destroyed at exit after waiting for its work, as the global pool is.
+    static QThreadPool pool;
+    static const bool named = [] {
+        pool.setObjectName(QStringLiteral("Thumbnails"));
+        pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount() / 2));
+        return true;
+    }();
+    Q_UNUSED(named);
+    return pool;
 }
 
 struct Made
@@ -100,10 +116,12 @@ QCoro::Task<bool> AppDataThumbnailCache::AddAsync(QString key, VanrikImagePtr im
         co_return true;
     const QString path = CacheFolder() + u'/' + key + QStringLiteral(".png");
     const QByteArray raster = image ? image->RawData() : QByteArray();
-    // Reading, decoding, scaling and writing all happen on a worker: one of the plans' own, since a plan's
+    // Reading, decoding, scaling and writing all happen on a worker: one of the thumbnails' own, since a plan's
     // thumbnail takes a while and the window's painting splits large fills over the global pool and waits for them.
-    auto work = QtConcurrent::run(&FloorTiles::Pool(), [path, raster]() -> Made {
-        WorkerPriority::LowerCurrentThread();
+    // No one waits for a thumbnail: on two cores the plans' thumbnails of a new installation took the processor
+    // from the preview's sheets and the plan's tiles.
+    auto work = QtConcurrent::run(&thumbnailPool(), [path, raster]() -> Made {
+        WorkerPriority::LowerCurrentThread(WorkerPriority::kBackgroundNiceness);
         Made made;
         try {
             QFile existing(path);

@@ -647,6 +647,20 @@ void PlanElement::CopyValuesFrom(const PlanElement& source)
     m_details = source.m_details ? std::make_unique<Details>(*source.m_details) : nullptr;
 }
 
+void PlanElement::SetLinksOfCopy(CopyLinks links)
+{
+    if (!m_parent.expired() || m_children.Count() > 0 || m_zones.Count() > 0 || m_tags.Count() > 0
+        || !m_positions.empty())
+        throw InvalidOperationError(QStringLiteral("Only an element without links takes the links of a copy."));
+    m_parent = links.parent;
+    m_children.FillSilently(std::move(links.children));
+    m_zones.FillSilently(std::move(links.zones));
+    m_tags.FillSilently(std::move(links.tags));
+    m_positions.reserve(links.positions.size());
+    for (auto& [floor, point] : links.positions)
+        m_positions.push_back(PlacedOn{std::move(floor), point, {}});
+}
+
 // --- zones ---
 
 void PlanElement::listenToZone(const std::shared_ptr<Zone>& zone)

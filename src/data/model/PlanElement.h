@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace vanrik {
@@ -312,6 +313,27 @@ public:
     // Takes every value of source, ids included, without announcing anything; the links to other objects (type,
     // parent, children, tags, favourite tag, zones, floors) stay as they are. What copies of the model are made of.
     virtual void CopyValuesFrom(const PlanElement& source);
+
+    // The links of a copy of the model, each already leading to a copy.
+    struct CopyLinks
+    {
+        Ptr parent;
+        std::vector<Ptr> children;
+        std::vector<std::shared_ptr<Zone>> zones;
+        std::vector<std::shared_ptr<ElementTag>> tags;
+        std::vector<std::pair<std::shared_ptr<Floor>, QVector2D>> positions;
+    };
+    // Gives a copy made by CopyValuesFrom its links at once, announcing nothing and without the listeners that keep
+    // a model's element in step with its children, zones and floors: a snapshot's copies never change. The tags'
+    // side (ElementTag::Elements) is the caller's. InvalidOperationError for an element that has links already.
+    void SetLinksOfCopy(CopyLinks links);
+    // Each floor the element is placed on with its point there (what GetFloors and GetPosition give one by one).
+    template <typename Visit>
+    void ForEachPlacement(Visit&& visit) const
+    {
+        for (const auto& placed : m_positions)
+            visit(placed.floor, placed.point);
+    }
 
 protected:
     // restoring: the element comes from the project file or is a clone; it keeps the defaults

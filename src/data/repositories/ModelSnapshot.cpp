@@ -31,10 +31,7 @@ namespace {
 template <typename T, typename Map>
 std::shared_ptr<T> snapshotCopyFound(const Map& copies, const T* original)
 {
-    if (!original)
-        return nullptr;
-    const auto it = copies.find(original);
-    return it == copies.end() ? nullptr : std::static_pointer_cast<T>(it->second);
+    return std::static_pointer_cast<T>(copies.Find(original));
 }
 
 template <typename Copy, typename List, typename Make>
@@ -102,12 +99,16 @@ std::shared_ptr<ModelSnapshot> ModelSnapshot::Take(const Sources& sources)
             snapshotCopiesOf<ElementTag>(sources.tags->GetTags(), [&s](const auto& tag) { return s->copyTag(tag); }));
     if (sources.elements) {
         const auto copyElement = [&s](const auto& element) { return s->elementCopy(element); };
+        const auto sensorsAndChildren = sources.elements->GetSensorsAndChildSensors();
+        const auto actuatorsAndChildren = sources.elements->GetActuatorsAndChildActuators();
+        s->m_elements.Reserve(sensorsAndChildren.size() + actuatorsAndChildren.size());
+        s->m_sensorOriginals.reserve(sensorsAndChildren.size());
         SnapshotElementRepository::Lists lists;
         lists.elements = snapshotCopiesOf<PlanElement>(sources.elements->GetList(), copyElement);
         lists.sensors = snapshotCopiesOf<Sensor>(sources.elements->GetListOfSensors(), copyElement);
         lists.actuators = snapshotCopiesOf<Actor>(sources.elements->GetListOfActuators(), copyElement);
-        lists.sensorsAndChildren = snapshotCopiesOf<Sensor>(sources.elements->GetSensorsAndChildSensors(), copyElement);
-        lists.actuatorsAndChildren = snapshotCopiesOf<Actor>(sources.elements->GetActuatorsAndChildActuators(), copyElement);
+        lists.sensorsAndChildren = snapshotCopiesOf<Sensor>(sensorsAndChildren, copyElement);
+        lists.actuatorsAndChildren = snapshotCopiesOf<Actor>(actuatorsAndChildren, copyElement);
         s->m_elementRepository = std::make_unique<SnapshotElementRepository>(std::move(lists), s->m_tagRepository.get());
     }
     s->copyLinksOfTagsAndConnections();
@@ -161,7 +162,7 @@ std::shared_ptr<PlanElementType> ModelSnapshot::copyType(const std::shared_ptr<P
         copy = std::make_shared<Sensortype>(type->Identifier());
     }
     copy->CopyValuesFrom(*type);
-    m_types.emplace(type.get(), copy);
+    m_types[type.get()] = copy;
     return copy;
 }
 
@@ -183,7 +184,7 @@ std::shared_ptr<Zone> ModelSnapshot::copyZone(const std::shared_ptr<Zone>& zone)
             areaCopy->SetLabelAlwaysHidden(area->LabelAlwaysHidden());
         }
     }
-    m_zones.emplace(zone.get(), copy);
+    m_zones[zone.get()] = copy;
     return copy;
 }
 
@@ -202,7 +203,7 @@ std::shared_ptr<ElementTag> ModelSnapshot::copyTag(const std::shared_ptr<Element
         copy = std::make_shared<ElementTag>();
     }
     copy->CopyValuesFrom(*tag);
-    m_tags.emplace(tag.get(), copy);
+    m_tags[tag.get()] = copy;
     m_tagOriginals.push_back(tag);
     return copy;
 }
@@ -217,20 +218,25 @@ std::shared_ptr<PlanElement> ModelSnapshot::copyElement(const std::shared_ptr<Pl
     } else {
         copy = std::make_shared<Actor>(std::static_pointer_cast<Actortype>(copyType(element->ElementType())), true);
     }
-    m_elements.emplace(element.get(), copy);
+    m_elements[element.get()] = copy;
     copy->CopyValuesFrom(*element);
     copy->setFavoriteTag(copyTag(element->FavoriteTag()));
-    if (parentCopy)
-        copy->setParent(parentCopy);
+    PlanElement::CopyLinks links;
+    links.parent = parentCopy;
+    links.children.reserve(std::size_t(element->Children().Count()));
     for (const auto& child : element->Children())
-        copy->Children().Add(copyElement(child, copy));
+        links.children.push_back(copyElement(child, copy));
+    links.zones.reserve(std::size_t(element->Zones().Count()));
     for (const auto& zone : element->Zones())
-        copy->Zones().Add(copyZone(zone));
+        links.zones.push_back(copyZone(zone));
     // The tags' side follows once every element has its copy, in the tags' own order.
+    links.tags.reserve(std::size_t(element->Tags().Count()));
     for (const auto& tag : element->Tags())
-        copy->Tags().Add(copyTag(tag));
-    for (const auto& floor : element->GetFloors())
-        copy->SetPosition(copyFloor(floor), element->GetPosition(floor.get()), nullptr, true);
+        links.tags.push_back(copyTag(tag));
+    element->ForEachPlacement([&](const std::shared_ptr<Floor>& floor, const QVector2D& point) {
+        links.positions.emplace_back(copyFloor(floor), point);
+    });
+    copy->SetLinksOfCopy(std::move(links));
     return copy;
 }
 
@@ -251,21 +257,22 @@ std::shared_ptr<PlanElement> ModelSnapshot::elementCopy(const std::shared_ptr<Pl
 
 void ModelSnapshot::copyLinksOfTagsAndConnections()
 {
+    std::vector<PlanElement*> members;
     for (const auto& tag : m_tagOriginals) {
-        const auto copy = snapshotCopyFound(m_tags, tag.get());
+        members.clear();
         for (PlanElement* element : tag->Elements())
-            if (const auto elementCopy = snapshotCopyFound(m_elements, element))
-                copy->Elements().Add(elementCopy.get());
+            if (const auto elementCopy = m_elements.Find(element))
+                members.push_back(elementCopy.get());
+        m_tags.Find(tag.get())->Elements().FillSilently(members);
     }
+    std::vector<std::shared_ptr<Actor>> actuators;
     for (const auto& sensor : m_sensorOriginals) {
-        std::vector<std::shared_ptr<Actor>> actuators;
-        for (const auto& actuator : sensor->RelatedElements().toVector())
-            if (auto copy = snapshotCopyFound(m_elements, static_cast<const PlanElement*>(actuator.get())))
+        actuators.clear();
+        for (const auto& actuator : sensor->RelatedElements().GetEnumerator())
+            if (auto copy = m_elements.Find(actuator.get()))
                 actuators.push_back(std::static_pointer_cast<Actor>(std::move(copy)));
         if (!actuators.empty())
-            std::static_pointer_cast<Sensor>(snapshotCopyFound(m_elements, static_cast<const PlanElement*>(sensor.get())))
-                ->RelatedElements()
-                .AddRange(actuators);
+            std::static_pointer_cast<Sensor>(m_elements.Find(sensor.get()))->RelatedElements().FillSilently(actuators);
     }
     m_tagOriginals.clear();
     m_sensorOriginals.clear();

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "data/repositories/SnapshotCopyIndex.h"
 #include "utility/Errors.h"
 
 #include <memory>
-#include <unordered_map>
+#include <vector>
 
 namespace vanrik {
 
@@ -34,7 +35,9 @@ class Zone;
 // and categories, the tags and systems, the zones and the project, each copied with its links leading to copies,
 // behind read-only repositories. It is taken on the thread that owns the model (a few tens of milliseconds for a
 // building of 10,000 elements) and from then on shares nothing with the model that this thread may change: only
-// pictures, which never change, and implicitly shared texts. The floors come without their plans.
+// pictures, which never change, and implicitly shared texts. The floors come without their plans. The copies do not
+// listen to one another as the model's objects do (an element to its zones, floors and children): nothing in a
+// snapshot changes.
 //
 // One reader at a time: like the model's own entities, the copies make some of their texts on first use.
 class ModelSnapshot : public std::enable_shared_from_this<ModelSnapshot>
@@ -92,7 +95,7 @@ private:
     void copyLinksOfTagsAndConnections();
 
     template <typename T>
-    using CopyMap = std::unordered_map<const T*, std::shared_ptr<T>>;
+    using CopyMap = SnapshotCopyIndex<T>;
     CopyMap<Floor> m_floors;
     CopyMap<ActorCategory> m_categories;
     CopyMap<PlanElementType> m_types;

@@ -88,6 +88,15 @@ public:
     }
     void Clear() { ClearItems(); }
 
+    // Fills an empty collection at once without announcing it, and without the owner's hook: for an owner that is
+    // made as a copy and takes its items before anyone can listen to it. InvalidOperationError where it holds items.
+    void FillSilently(std::vector<T> items)
+    {
+        if (!m_items.empty())
+            throw InvalidOperationError(QStringLiteral("Only an empty collection is filled silently."));
+        m_items = std::move(items);
+    }
+
 protected:
     virtual void InsertItem(int index, const T& item)
     {

@@ -61,6 +61,18 @@ public:
         OnCollectionChanged(CollectionChange<T>::add(items));
     }
 
+    // Fills an empty set at once without announcing it, and without the owner's hook (see
+    // ObservableCollection::FillSilently); an item given twice is kept once. InvalidOperationError where it holds items.
+    void FillSilently(const std::vector<T>& items)
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_items.empty())
+            throw InvalidOperationError(QStringLiteral("Only an empty set is filled silently."));
+        m_index.reserve(items.size());
+        for (const auto& item : items)
+            insert(item);
+    }
+
     bool Remove(const T& item)
     {
         {
