@@ -4,6 +4,7 @@
 #include "data/service/ImageLoader.h"
 #include "platform/XdgPaths.h"
 #include "utility/Errors.h"
+#include "utility/NamedThreadPool.h"
 #include "utility/WorkerPriority.h"
 
 #include <QCoroFuture>
@@ -40,14 +41,7 @@ bool isPlanHash(const QString& key)
 // The thumbnails' own workers, half the cores: they run at the lowest priority, beside the plans' and the previews'.
 QThreadPool& thumbnailPool()
 {
-    // Destroyed at exit after waiting for its work, as the global pool is.
-    static QThreadPool pool;
-    static const bool named = [] {
-        pool.setObjectName(QStringLiteral("Thumbnails"));
-        pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount() / 2));
-        return true;
-    }();
-    Q_UNUSED(named);
+    static NamedThreadPool pool(QStringLiteral("Thumbnails"), std::max(1, QThread::idealThreadCount() / 2));
     return pool;
 }
 
