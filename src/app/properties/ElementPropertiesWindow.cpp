@@ -34,11 +34,11 @@
 #include "data/service/EnumLabelOptions.h"
 #include "data/viewmodel/checker/ErrorCheckingListVM.h"
 #include "data/viewmodel/export/MatrixExportPageVM.h"
-#include "utility/EventLoopTurn.h"
 #include "utility/FireAndForget.h"
 #include "uicomponents/AsTyped.h"
 
 #include <QCheckBox>
+#include <QCoroTimer>
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
@@ -374,11 +374,14 @@ void ElementPropertiesWindow::build()
 }
 
 // The findings' view model gathers the project's findings as it is made: the window shows first, and its findings
-// follow in the next turn, in their place of the focus order.
+// follow in a later turn, in their place of the focus order. That turn is a timer's, not a posted one: posted, it
+// would run in the same batch of events as the window's opening, with no turn of the loop's timers in between.
+// The preview's first work (its page's navigation and the copy of the model its sheets are built from) starts after
+// the findings, so that it falls into a later turn than theirs.
 QCoro::Task<void> ElementPropertiesWindow::buildFindings()
 {
     QPointer<ElementPropertiesWindow> self(this);
-    co_await EventLoopTurn::Next();
+    co_await QCoro::sleepFor(std::chrono::milliseconds(1));
     // Closed meanwhile: its project may be gone with it.
     if (!self || m_unloaded)
         co_return;
@@ -396,6 +399,9 @@ QCoro::Task<void> ElementPropertiesWindow::buildFindings()
     } catch (const std::exception&) {
         // Without the checker the findings tab stays empty; the rest of the window works.
     }
+    m_findingsMade = true;
+    if (m_previewWaiting)
+        startPreview();
 }
 
 QWidget* ElementPropertiesWindow::buildGeneralTab()
@@ -1028,9 +1034,16 @@ QCoro::Task<void> ElementPropertiesWindow::onLoaded()
         if (!*alive)
             co_return;
     }
+    m_previewWaiting = true;
+    if (m_findingsMade)
+        startPreview();
+}
+
+void ElementPropertiesWindow::startPreview()
+{
+    m_previewWaiting = false;
     if (m_matrixVM && m_vm->ShowPreviewTab()) {
-        auto init = m_preview->InitializeWebView(m_matrixVM);
-        co_await init;
+        fireAndForget(m_preview->InitializeWebView(m_matrixVM));
     }
 }
 

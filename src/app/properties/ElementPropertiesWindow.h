@@ -135,6 +135,7 @@ private:
     void build();
     QWidget* buildGeneralTab();
     QCoro::Task<void> buildFindings();
+    void startPreview();
     void SetTitle();
     void AdjustVisibleTabs();
     void handleViewModelPropertyChanged(const QString& name);
@@ -160,6 +161,9 @@ private:
     bool m_refreshing = false;
     bool m_registered = false;
     bool m_unloaded = false;
+    // The preview starts once the window is loaded and its findings are made, whichever comes last.
+    bool m_findingsMade = false;
+    bool m_previewWaiting = false;
     qint64 m_registeredKey = 0;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 

@@ -6,6 +6,7 @@
 #include "app/controls/ColorPickerButton.h"
 #include "app/controls/PickerTestHost.h"
 #include "app/controls/ZoneColorPaletteGrid.h"
+#include "app/export/ExportPageFakes.h"
 #include "app/controls/ScannerButton.h"
 #include "app/properties/ViewerTextBox.h"
 #include "app/controls/WidgetEvidence.h"
@@ -296,6 +297,31 @@ TEST(ElementPropertiesWindowTest, AWindowClosedBeforeItsFindingsListMakesNone)
     ASSERT_TRUE(w);
     ASSERT_TRUE(waitFor([&] { return w->ErrorList() != nullptr; }));
     EXPECT_EQ(w->ErrorList()->ViewModel()->ElementFilter(), sensor);
+}
+
+// The preview's page and its copy of the model start after the findings' list, in a turn of their own.
+TEST(ElementPropertiesWindowTest, ThePreviewStartsOnceTheFindingsListIsMade)
+{
+    test::FakePreviewFactory previews;
+    WindowsHost h;
+    auto sensor = h.place(true);
+    ASSERT_TRUE(FrameExtensions::NavigateWithParameter(h.frame.get(), PageType::Of<ElementPropertiesWindow>(),
+                                                       ElementPropertiesPageParameter{sensor, std::nullopt, std::nullopt}));
+    h.frame->show();
+    auto* w = qobject_cast<ElementPropertiesWindow*>(h.frame->Content());
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(previews.last);
+    EXPECT_FALSE(w->ErrorList());
+    EXPECT_FALSE(previews.last->calls.contains(QStringLiteral("init")));
+    QPointer<FakePreview> preview = previews.last;
+    bool listBeforeInit = false;
+    ASSERT_TRUE(waitFor([&] {
+        if (!preview || !preview->calls.contains(QStringLiteral("init")))
+            return false;
+        listBeforeInit = w->ErrorList() != nullptr;
+        return true;
+    }));
+    EXPECT_TRUE(listBeforeInit);
 }
 
 TEST(ElementPropertiesWindowTest, TitlesAndWindowIds)
