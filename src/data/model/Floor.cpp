@@ -243,15 +243,17 @@ void Floor::ReleaseTiles()
 
 // Coroutine locals live at function scope: block-scoped objects that live across a suspension
 // point are destroyed twice by the compiler this project builds with.
-QCoro::Task<void> Floor::EnsureTilesCalculated()
+QCoro::Task<void> Floor::EnsureTilesCalculated(TileUrgency urgency)
 {
     // The floor stays alive while a caller waits for its tiles.
     const auto keepAlive = weak_from_this().lock();
     TileCalculation running;
     TileOutcome outcome;
     while (m_tiles.isEmpty() && m_rawPlan && !m_rawPlan->RawData().isEmpty()) {
-        if (!m_tileCalculation || m_tileCalculation->source != m_rawPlan)
-            m_tileCalculation = startTileCalculation(m_nextTileCalculationId++, m_rawPlan, m_tileCache);
+        // The floor shown does not wait behind a calculation cut ahead of time: that runs behind every other worker.
+        if (!m_tileCalculation || m_tileCalculation->source != m_rawPlan
+            || (urgency == TileUrgency::Shown && m_tileCalculation->urgency == TileUrgency::Ahead))
+            m_tileCalculation = startTileCalculation(m_nextTileCalculationId++, urgency, m_rawPlan, m_tileCache);
         running = *m_tileCalculation;
         outcome = co_await running.future;
         // Back on the owning thread: the first waiter to resume ends the calculation.
@@ -269,23 +271,24 @@ QCoro::Task<void> Floor::EnsureTilesCalculated()
     }
 }
 
-Floor::TileCalculation Floor::startTileCalculation(quint64 id, const VanrikImagePtr& source,
+Floor::TileCalculation Floor::startTileCalculation(quint64 id, TileUrgency urgency, const VanrikImagePtr& source,
                                                   std::shared_ptr<IFloorTileCache> cache)
 {
     TileCalculation calculation;
     calculation.id = id;
+    calculation.urgency = urgency;
     calculation.source = source;
-    calculation.future = QtConcurrent::run(&FloorTiles::Pool(), [source, cache] {
-        WorkerPriority::LowerCurrentThread();
+    calculation.future = QtConcurrent::run(&FloorTiles::Pool(urgency), [urgency, source, cache] {
+        WorkerPriority::LowerCurrentThread(FloorTiles::Niceness(urgency));
         TileOutcome outcome;
         try {
             const QByteArray& raster = source->RawData();
             std::optional<TileGrids> kept = cache ? cache->Find(raster) : std::nullopt;
             if (!kept) {
-                kept = FloorTiles::Calculate(raster);
+                kept = FloorTiles::Calculate(raster, urgency);
                 // Written beside the open, not before it goes on.
                 if (cache && !kept->Tiles.isEmpty())
-                    FloorTiles::Pool().start([cache, raster, grids = *kept] { cache->Keep(raster, grids); });
+                    FloorTiles::Pool(urgency).start([cache, raster, grids = *kept] { cache->Keep(raster, grids); });
             }
             outcome.tiles = wrapGrid(kept->Tiles);
             outcome.optimizedTiles = wrapGrid(kept->OptimizedTiles);

@@ -119,8 +119,9 @@ public:
     // The same with both grids already cut from the decoded raster, so the plan is not decoded twice.
     QCoro::Task<void> SetBackgroundImage(const QByteArray& plan, const TileGrids& tiles);
     // Computes both tile grids when missing. A call while a calculation of the same raster runs
-    // shares that calculation; it completes with tiles or with the calculation's failure.
-    QCoro::Task<void> EnsureTilesCalculated();
+    // shares that calculation; it completes with tiles or with the calculation's failure. A call for the floor shown
+    // does not wait for one cut ahead of time: it starts its own, and the first to end gives the floor its tiles.
+    QCoro::Task<void> EnsureTilesCalculated(TileUrgency urgency = TileUrgency::Shown);
     void ReleaseTiles();
 
     // The PDF bytes, read through the service on first use; none when the file holds none.
@@ -166,6 +167,7 @@ private:
     struct TileCalculation
     {
         quint64 id = 0;
+        TileUrgency urgency = TileUrgency::Shown;
         VanrikImagePtr source;
         QFuture<TileOutcome> future;
     };
@@ -177,7 +179,7 @@ private:
         std::exception_ptr failure;
     };
 
-    static TileCalculation startTileCalculation(quint64 id, const VanrikImagePtr& source,
+    static TileCalculation startTileCalculation(quint64 id, TileUrgency urgency, const VanrikImagePtr& source,
                                                 std::shared_ptr<IFloorTileCache> cache);
     static QFuture<RasterFacts> startRasterFacts(const QByteArray& raster, bool withHash);
     void onOwnPropertyChanged(const QString& name);

@@ -27,10 +27,16 @@
 
 namespace vanrik {
 
-QThreadPool& FloorTiles::Pool()
+QThreadPool& FloorTiles::Pool(TileUrgency urgency)
 {
-    static NamedThreadPool pool(QStringLiteral("FloorTiles"));
-    return pool;
+    static NamedThreadPool shown(QStringLiteral("FloorTiles"));
+    static NamedThreadPool ahead(QStringLiteral("FloorTilesAhead"));
+    return urgency == TileUrgency::Shown ? shown : ahead;
+}
+
+int FloorTiles::Niceness(TileUrgency urgency)
+{
+    return urgency == TileUrgency::Shown ? WorkerPriority::kWorkerNiceness : WorkerPriority::kBackgroundNiceness;
 }
 
 namespace {
@@ -239,11 +245,14 @@ QImage FloorTiles::DecodeRaster(const QByteArray& encoded, bool refuseDamaged)
 
 namespace {
 
-// Both blobs of every cell in [begin, end) of cells, whose pixels lie at first + (Y - top) * stride + X * 4, on
-// `workers` threads (this one included). Each slot is written by exactly one worker; the pixels are only read.
+// Both blobs of every cell in [begin, end) of cells, whose pixels lie at first + (Y - top) * stride + X * 4, on as
+// many threads as the urgency's pool has (this one included). Each slot is written by exactly one worker; the pixels
+// are only read.
 void encodeCells(const uchar* first, qsizetype stride, int top, const std::vector<TileCell>& cells, size_t begin,
-                 size_t end, int workers, std::vector<QByteArray>& colour, std::vector<QByteArray>& grey)
+                 size_t end, TileUrgency urgency, std::vector<QByteArray>& colour, std::vector<QByteArray>& grey)
 {
+    QThreadPool& pool = FloorTiles::Pool(urgency);
+    int workers = pool.maxThreadCount();
     std::vector<std::exception_ptr> failures(end - begin);
     size_t largestCell = 0;
     for (size_t i = begin; i < end; ++i)
@@ -252,7 +261,7 @@ void encodeCells(const uchar* first, qsizetype stride, int top, const std::vecto
     std::vector<std::exception_ptr> workerFailures(static_cast<size_t>(workers));
     std::atomic<size_t> next {begin};
     const auto work = [&](int worker) {
-        WorkerPriority::LowerCurrentThread();
+        WorkerPriority::LowerCurrentThread(FloorTiles::Niceness(urgency));
         try {
             // Reused from tile to tile, so a grid allocates its buffers once per worker. Each cell is read once,
             // where it lies in the raster: both blocks are written in the same pass. A plan's blocks fill a small
@@ -281,7 +290,7 @@ void encodeCells(const uchar* first, qsizetype stride, int top, const std::vecto
     };
     std::vector<QFuture<void>> running;
     for (int i = 1; i < workers; ++i)
-        running.push_back(QtConcurrent::run(&FloorTiles::Pool(), work, i));
+        running.push_back(QtConcurrent::run(&pool, work, i));
     work(0);
     for (auto& f : running)
         f.waitForFinished();
@@ -318,7 +327,7 @@ TileGrids gridsOf(const std::vector<TileCell>& cells, std::vector<QByteArray>& c
 
 // A PNG decoded one row of cells at a time, each band cut by every worker before the next is decoded: the whole
 // raster is never in memory, and a plain file's bands lie in the memory of its inflated rows.
-TileGrids calculateBanded(PngDecoder::RowReader& reader)
+TileGrids calculateBanded(PngDecoder::RowReader& reader, TileUrgency urgency)
 {
     const int width = reader.Width();
     const int height = reader.Height();
@@ -330,19 +339,18 @@ TileGrids calculateBanded(PngDecoder::RowReader& reader)
     const qsizetype stride = qsizetype(width) * 4;
     std::vector<QByteArray> colour(cells.size());
     std::vector<QByteArray> grey(cells.size());
-    const int workers = FloorTiles::Pool().maxThreadCount();
     for (int top = 0, row = 0; top < height; top += bandRows, ++row) {
         const int rows = std::min(bandRows, height - top);
         const uchar* band = reader.ReadBand(rows);
         const size_t begin = size_t(row) * size_t(columns);
-        encodeCells(band, stride, top, cells, begin, begin + size_t(columns), workers, colour, grey);
+        encodeCells(band, stride, top, cells, begin, begin + size_t(columns), urgency, colour, grey);
     }
     return gridsOf(cells, colour, grey);
 }
 
 } // namespace
 
-TileGrids FloorTiles::CalculateFromImage(const QImage& image)
+TileGrids FloorTiles::CalculateFromImage(const QImage& image, TileUrgency urgency)
 {
     const std::vector<TileCell> cells = Layout(image.width(), image.height());
     if (cells.empty())
@@ -351,21 +359,20 @@ TileGrids FloorTiles::CalculateFromImage(const QImage& image)
     const QImage raster = isPlainBgra(image.format()) ? image : image.convertToFormat(QImage::Format_ARGB32);
     std::vector<QByteArray> colour(cells.size());
     std::vector<QByteArray> grey(cells.size());
-    encodeCells(raster.constBits(), raster.bytesPerLine(), 0, cells, 0, cells.size(),
-                FloorTiles::Pool().maxThreadCount(), colour, grey);
+    encodeCells(raster.constBits(), raster.bytesPerLine(), 0, cells, 0, cells.size(), urgency, colour, grey);
     return gridsOf(cells, colour, grey);
 }
 
-TileGrids FloorTiles::Calculate(const QByteArray& encoded)
+TileGrids FloorTiles::Calculate(const QByteArray& encoded, TileUrgency urgency)
 {
     if (encoded.isEmpty())
         return {};
     if (PngDecoder::IsPng(encoded)) {
         PngDecoder::RowReader reader(encoded, kRasterAllocationLimitBytes, kTileEdge);
         if (!reader.Interlaced())
-            return calculateBanded(reader);
+            return calculateBanded(reader, urgency);
     }
-    return CalculateFromImage(DecodeRaster(encoded));
+    return CalculateFromImage(DecodeRaster(encoded), urgency);
 }
 
 } // namespace vanrik

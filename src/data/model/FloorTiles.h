@@ -29,6 +29,14 @@ struct TileGrids
     QList<QList<QByteArray>> OptimizedTiles; // grayscale
 };
 
+// Whom a floor's tiles are cut for: the floor shown, which the planner waits for, or a floor cut ahead of time (the
+// preload of the other floors), which gives way to every other worker, a preview's sheet among them.
+enum class TileUrgency
+{
+    Shown,
+    Ahead,
+};
+
 // Cuts a plan raster into tiles of at most kTileEdge square pixels and keeps each one as an
 // in-memory blob: int32 width, int32 height, int32 raw length (all little-endian), then one LZ4
 // block of the BGRA pixels, alpha not premultiplied.
@@ -37,8 +45,11 @@ class FloorTiles
 public:
     // The threads that cut and keep tiles. Not Qt's global pool: the raster paint engine splits large fills over
     // that pool and waits for them on the interface thread, so tile work there, which runs for a band at a time,
-    // would hold up painting.
-    static QThreadPool& Pool();
+    // would hold up painting. Each urgency has threads of its own: a thread lowered for work cut ahead of time
+    // cannot be raised again.
+    static QThreadPool& Pool(TileUrgency urgency = TileUrgency::Shown);
+    // The niceness the threads of that urgency's work run at.
+    static int Niceness(TileUrgency urgency);
 
     static constexpr int kTileEdge = 2048;
     static constexpr int kHeaderSize = 12;
@@ -69,10 +80,10 @@ public:
     // is never changed.
     static QImage DecodeRaster(const QByteArray& encoded, bool refuseDamaged = false);
 
-    // Both grids of a decoded raster, tiles computed in parallel on the global thread pool.
-    static TileGrids CalculateFromImage(const QImage& raster);
+    // Both grids of a decoded raster, tiles computed in parallel on the urgency's pool, this thread included.
+    static TileGrids CalculateFromImage(const QImage& raster, TileUrgency urgency = TileUrgency::Shown);
     // Decodes, then calculates; the decoded raster is freed before returning.
-    static TileGrids Calculate(const QByteArray& encoded);
+    static TileGrids Calculate(const QByteArray& encoded, TileUrgency urgency = TileUrgency::Shown);
 };
 
 } // namespace vanrik

@@ -518,7 +518,8 @@ QCoro::Task<void> FloorRepository::PreloadBody(std::shared_ptr<State> state, std
             continue;
         floorName = floor->InternalName().value_or(QString());
         failure = nullptr;
-        step = captureFailure(floor->EnsureTilesCalculated(), failure);
+        // No one waits for these floors yet: their tiles give way to the floor shown and to every other worker.
+        step = captureFailure(floor->EnsureTilesCalculated(TileUrgency::Ahead), failure);
         co_await std::move(step);
         if (!failure) {
             ++preloaded;

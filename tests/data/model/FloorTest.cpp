@@ -238,6 +238,37 @@ TEST(Floor, TilesAreComputedOnceAndSharedByConcurrentCallers)
     EXPECT_EQ(floor->EstimateMemoryUsage().Tiles, 0);
 }
 
+// The floor shown does not wait behind its tiles being cut ahead of time: that work's threads are all busy here, and
+// the shown floor's call still ends with tiles.
+TEST(Floor, TheFloorShownDoesNotWaitForItsTilesCutAheadOfTime)
+{
+    auto floor = std::make_shared<Floor>(QStringLiteral("EG"));
+    runSync(floor->SetBackgroundImage(planPng(2049, 3)));
+    QThreadPool* ahead = &FloorTiles::Pool(TileUrgency::Ahead);
+    ASSERT_NE(ahead, &FloorTiles::Pool(TileUrgency::Shown));
+    const int threads = ahead->maxThreadCount();
+    // Shared, as a holder may only start after this test has ended.
+    const auto held = std::make_shared<QSemaphore>();
+    for (int i = 0; i < threads; ++i)
+        ahead->start([held] { held->tryAcquire(1, 30000); });
+    auto preload = floor->EnsureTilesCalculated(TileUrgency::Ahead);
+    auto shown = floor->EnsureTilesCalculated(TileUrgency::Shown);
+    QElapsedTimer waited;
+    waited.start();
+    while (floor->Tiles().isEmpty() && waited.elapsed() < 10000) {
+        QCoreApplication::processEvents();
+        QThread::msleep(1);
+    }
+    EXPECT_EQ(floor->Tiles().size(), 1);
+    held->release(threads);
+    runSync(std::move(shown));
+    const FloorTileGrid tiles = floor->Tiles();
+    runSync(std::move(preload));
+    // The calculation that ended later leaves the tiles as they are.
+    EXPECT_EQ(floor->Tiles(), tiles);
+    EXPECT_FALSE(floor->IsCalculatingTiles());
+}
+
 TEST(Floor, UndecodableRasterFailsTheCallerAndClearsTheFlag)
 {
     auto floor = std::make_shared<Floor>(QStringLiteral("EG"));

@@ -11,11 +11,15 @@
 #include "utility/Errors.h"
 #include "utility/ManualDelay.h"
 #include "utility/MemoryLogger.h"
+#include "utility/WorkerPriority.h"
 
 #include <QCoreApplication>
 #include <QSemaphore>
 #include <QThreadPool>
 #include <gtest/gtest.h>
+
+#include <mutex>
+#include <vector>
 
 namespace vanrik::test {
 namespace {
@@ -265,6 +269,49 @@ TEST(FloorRepositoryTest, ALaterOpenReadsTheFirstFloorsTilesFromTheCache)
         for (qsizetype c = 0; c < made[r].size(); ++c)
             EXPECT_EQ(again->Tiles()[r][c]->RawData(), made[r][c]->RawData());
     EXPECT_EQ(cache->kept, 1);
+}
+
+// The floor the restore opens on gets its tiles at a worker's priority; the floors the preload cuts ahead of time get
+// theirs at the background's, so that they give way to what the planner waits for (a preview's sheet).
+TEST(FloorRepositoryTest, ThePreloadsFloorsAreCutInTheBackgroundAndTheFirstFloorIsNot)
+{
+    struct NicenessCache final : IFloorTileCache
+    {
+        std::mutex mutex;
+        std::vector<int> niceness;
+        std::optional<TileGrids> Find(const QByteArray&) override
+        {
+            const std::lock_guard lock(mutex);
+            niceness.push_back(WorkerPriority::CurrentNiceness());
+            return std::nullopt;
+        }
+        void Keep(const QByteArray&, const TileGrids&) override {}
+        std::vector<int> seen()
+        {
+            const std::lock_guard lock(mutex);
+            return niceness;
+        }
+    };
+    PreloadProject p;
+    const auto cache = std::make_shared<NicenessCache>();
+    p.repo = std::make_shared<FloorRepository>(p.service, p.logger, p.delay, cache);
+    const auto first = runSync(p.repo->RestoreFloors());
+    ASSERT_FALSE(first->Tiles().isEmpty());
+    ASSERT_EQ(cache->seen().size(), 1u);
+    EXPECT_GE(cache->seen()[0], WorkerPriority::kWorkerNiceness);
+    EXPECT_LT(cache->seen()[0], WorkerPriority::kBackgroundNiceness);
+
+    auto task = p.repo->StartTilePreload(first);
+    p.delay->advance(std::chrono::milliseconds(500));
+    for (int n = 1; n <= 2; ++n) {
+        p.pumpUntil([&] { return p.delay->pendingCount() >= 1u; });  // the pause after the floor
+        p.delay->advance(std::chrono::milliseconds(100));
+    }
+    runSync(std::move(task));
+    const std::vector<int> seen = cache->seen();
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_GE(seen[1], WorkerPriority::kBackgroundNiceness);
+    EXPECT_GE(seen[2], WorkerPriority::kBackgroundNiceness);
 }
 
 TEST(FloorRepositoryTest, PreloadCancelledInItsFirstWaitOnlyReportsMemory)
