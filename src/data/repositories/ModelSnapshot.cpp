@@ -31,7 +31,7 @@ namespace {
 template <typename T, typename Map>
 std::shared_ptr<T> snapshotCopyFound(const Map& copies, const T* original)
 {
-    return std::static_pointer_cast<T>(copies.Find(original));
+    return std::static_pointer_cast<T>(copies.value(original));
 }
 
 template <typename Copy, typename List, typename Make>
@@ -101,7 +101,7 @@ std::shared_ptr<ModelSnapshot> ModelSnapshot::Take(const Sources& sources)
         const auto copyElement = [&s](const auto& element) { return s->elementCopy(element); };
         const auto sensorsAndChildren = sources.elements->GetSensorsAndChildSensors();
         const auto actuatorsAndChildren = sources.elements->GetActuatorsAndChildActuators();
-        s->m_elements.Reserve(sensorsAndChildren.size() + actuatorsAndChildren.size());
+        s->m_elements.reserve(sensorsAndChildren.size() + actuatorsAndChildren.size());
         s->m_sensorOriginals.reserve(sensorsAndChildren.size());
         SnapshotElementRepository::Lists lists;
         lists.elements = snapshotCopiesOf<PlanElement>(sources.elements->GetList(), copyElement);
@@ -261,18 +261,18 @@ void ModelSnapshot::copyLinksOfTagsAndConnections()
     for (const auto& tag : m_tagOriginals) {
         members.clear();
         for (PlanElement* element : tag->Elements())
-            if (const auto elementCopy = m_elements.Find(element))
+            if (const auto elementCopy = m_elements.value(element))
                 members.push_back(elementCopy.get());
-        m_tags.Find(tag.get())->Elements().FillSilently(members);
+        m_tags.value(tag.get())->Elements().FillSilently(members);
     }
     std::vector<std::shared_ptr<Actor>> actuators;
     for (const auto& sensor : m_sensorOriginals) {
         actuators.clear();
         for (const auto& actuator : sensor->RelatedElements().GetEnumerator())
-            if (auto copy = m_elements.Find(actuator.get()))
+            if (auto copy = m_elements.value(actuator.get()))
                 actuators.push_back(std::static_pointer_cast<Actor>(std::move(copy)));
         if (!actuators.empty())
-            std::static_pointer_cast<Sensor>(m_elements.Find(sensor.get()))->RelatedElements().FillSilently(actuators);
+            std::static_pointer_cast<Sensor>(m_elements.value(sensor.get()))->RelatedElements().FillSilently(actuators);
     }
     m_tagOriginals.clear();
     m_sensorOriginals.clear();

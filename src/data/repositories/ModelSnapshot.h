@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/repositories/SnapshotCopyIndex.h"
 #include "utility/Errors.h"
 
+#include <QHash>
 #include <memory>
 #include <vector>
 
@@ -95,7 +95,7 @@ private:
     void copyLinksOfTagsAndConnections();
 
     template <typename T>
-    using CopyMap = SnapshotCopyIndex<T>;
+    using CopyMap = QHash<const T*, std::shared_ptr<T>>;
     CopyMap<Floor> m_floors;
     CopyMap<ActorCategory> m_categories;
     CopyMap<PlanElementType> m_types;
